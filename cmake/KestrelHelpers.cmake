@@ -1,0 +1,60 @@
+# Build helpers shared by every folder.
+
+# Adds every direct child folder that holds a CMakeLists.txt, in name order.
+function(kestrel_add_subdirs)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(child IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# kestrel_add_library(<name> [SOURCES files...] [GLOB] [PUBLIC_LIBS libs...] [PRIVATE_LIBS libs...])
+# A static library of one folder. With GLOB, every .cpp/.h of the folder (not its children) is a source.
+function(kestrel_add_library name)
+  cmake_parse_arguments(ARG "GLOB;GLOB_RECURSE" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  if(ARG_GLOB)
+    file(GLOB globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(APPEND sources ${globbed})
+  endif()
+  if(ARG_GLOB_RECURSE)
+    file(GLOB_RECURSE globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(APPEND sources ${globbed})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB])
+# One test executable of an area. Every test case runs with its own temporary program folder
+# (made by the test main), with the offscreen Qt platform. GUI links the Qt application main.
+function(kestrel_add_test name)
+  cmake_parse_arguments(ARG "GUI;XVFB" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE kestrel_test_main_gui ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE kestrel_test_main ${ARG_LIBS})
+  endif()
+  set(env "QT_QPA_PLATFORM=offscreen;KESTREL_TEST_ROOT=${CMAKE_BINARY_DIR}/test-programs;KESTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESTREL_STAGED_DIR=${KESTREL_PROGRAM_DIR}")
+  set(launcher "")
+  if(ARG_XVFB)
+    set(env "KESTREL_TEST_ROOT=${CMAKE_BINARY_DIR}/test-programs;KESTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESTREL_STAGED_DIR=${KESTREL_PROGRAM_DIR}")
+    set(launcher CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+  endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+    ${launcher})
+endfunction()

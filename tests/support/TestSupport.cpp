@@ -1,0 +1,92 @@
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace KestrelTest
+{
+namespace
+{
+std::string g_programDir;
+
+void RemoveProgramDir()
+{
+    if (!g_programDir.empty() && std::getenv("KESTREL_KEEP_TEST_DIRS") == nullptr)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_programDir, ignored);
+    }
+}
+}  // namespace
+
+void SetUpProgramDir()
+{
+    const char* root = std::getenv("KESTREL_TEST_ROOT");
+    std::string base = root != nullptr && *root != '\0' ? root : std::filesystem::temp_directory_path().string();
+    std::filesystem::create_directories(base);
+    std::string pattern = base + "/prog-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+    {
+        throw std::runtime_error("cannot create the test program folder under " + base);
+    }
+    g_programDir = pattern;
+    setenv("KESTREL_PROGRAM_DIR", g_programDir.c_str(), 1);
+    std::atexit(RemoveProgramDir);
+}
+
+const std::string& ProgramDir() { return g_programDir; }
+
+std::string SourceDir()
+{
+    const char* dir = std::getenv("KESTREL_SOURCE_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+std::string StagedDir()
+{
+    const char* dir = std::getenv("KESTREL_STAGED_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            return condition();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+}  // namespace KestrelTest

@@ -1,0 +1,29 @@
+#pragma once
+// Helpers shared by every test executable.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace KestrelTest
+{
+// Gives this process a fresh program folder (KESTREL_PROGRAM_DIR) under KESTREL_TEST_ROOT and
+// removes it at exit unless KESTREL_KEEP_TEST_DIRS is set. Called by the test mains.
+void SetUpProgramDir();
+
+// The program folder of this test process, without a final "/".
+const std::string& ProgramDir();
+
+// The source tree (for fixtures) and the staged program folder of the build.
+std::string SourceDir();
+std::string StagedDir();
+
+// Waits until the condition holds or the time runs out; true when it held.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// Whole-file helpers for fixtures.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+bool FileExists(const std::string& path);
+}  // namespace KestrelTest
