@@ -6,6 +6,22 @@
 
 #include "Singleton.h"
 
+namespace Kestrel
+{
+namespace Detail
+{
+// QMutexLocker takes a pointer; the shared creation code locks through a reference.
+class QtMutexLock
+{
+public:
+    explicit QtMutexLock(QMutex& mutex) : m_locker(&mutex) {}
+
+private:
+    QMutexLocker<QMutex> m_locker;
+};
+}  // namespace Detail
+}  // namespace Kestrel
+
 template <typename T>
 class CUiSingleton
 {
@@ -14,6 +30,6 @@ public:
     {
         static Kestrel::Detail::SingletonHolder<T> s_instance;
         static QMutex m_mutex;
-        return Kestrel::Detail::SingletonInstance<T, QMutex, QMutexLocker<QMutex>>(s_instance, m_mutex);
+        return Kestrel::Detail::SingletonInstance<T, QMutex, Kestrel::Detail::QtMutexLock>(s_instance, m_mutex);
     }
 };
