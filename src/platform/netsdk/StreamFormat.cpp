@@ -1,0 +1,334 @@
+#include "StreamFormat.h"
+
+#include <array>
+#include <cstring>
+
+namespace KxStream
+{
+namespace
+{
+constexpr std::array<uint32_t, 256> MakeCrcTable()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i)
+    {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+        {
+            c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
+        }
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+constexpr size_t kStreamCrcSpan = offsetof(StreamHeader, crc);
+constexpr size_t kPacketCrcSpan = offsetof(PacketHeader, headerCrc);
+
+void SealPacketHeader(uint8_t* header)
+{
+    const uint32_t crc = Crc32(header, kPacketCrcSpan);
+    std::memcpy(header + kPacketCrcSpan, &crc, sizeof(crc));
+}
+
+bool ValidStreamHeader(const uint8_t* data, StreamHeader& h)
+{
+    std::memcpy(&h, data, sizeof(h));
+    return std::memcmp(h.magic, kStreamMagic, 4) == 0 && h.headerSize == kStreamHeaderSize &&
+           h.version == kFormatVersion && h.container == kContainerPacketStream &&
+           h.crc == Crc32(data, kStreamCrcSpan);
+}
+}  // namespace
+
+uint32_t Crc32(const void* data, size_t length, uint32_t crc)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    crc = ~crc;
+    for (size_t i = 0; i < length; ++i)
+    {
+        crc = kCrcTable[(crc ^ p[i]) & 0xFFu] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+void BuildStreamHeader(const StreamInfo& info, uint8_t (&out)[kStreamHeaderSize])
+{
+    StreamHeader h{};
+    std::memcpy(h.magic, kStreamMagic, 4);
+    h.version = kFormatVersion;
+    h.headerSize = kStreamHeaderSize;
+    h.container = kContainerPacketStream;
+    h.videoCodec = info.videoCodec;
+    h.width = info.width;
+    h.height = info.height;
+    h.frameRateNum = info.frameRateNum;
+    h.frameRateDen = info.frameRateDen;
+    h.audioCodec = info.audioCodec;
+    h.audioChannels = info.audioChannels;
+    h.audioBits = info.audioBits;
+    h.audioSampleRate = info.audioSampleRate;
+    std::memcpy(out, &h, sizeof(h));
+    h.crc = Crc32(out, kStreamCrcSpan);
+    std::memcpy(out, &h, sizeof(h));
+}
+
+bool ParseStreamHeader(const uint8_t* data, size_t length, StreamInfo& info)
+{
+    StreamHeader h;
+    if (data == nullptr || length < kStreamHeaderSize || !ValidStreamHeader(data, h))
+    {
+        return false;
+    }
+    info.videoCodec = h.videoCodec;
+    info.width = h.width;
+    info.height = h.height;
+    info.frameRateNum = h.frameRateNum;
+    info.frameRateDen = h.frameRateDen;
+    info.audioCodec = h.audioCodec;
+    info.audioChannels = h.audioChannels;
+    info.audioBits = h.audioBits;
+    info.audioSampleRate = h.audioSampleRate;
+    return true;
+}
+
+bool IsStreamHeader(const uint8_t* data, size_t length)
+{
+    StreamInfo info;
+    return ParseStreamHeader(data, length, info);
+}
+
+void BuildPacketHeader(const PacketInfo& info, uint32_t payloadSize, uint32_t payloadCrc,
+                       uint8_t (&out)[kPacketHeaderSize])
+{
+    PacketHeader h{};
+    std::memcpy(h.magic, kPacketMagic, 4);
+    h.headerSize = kPacketHeaderSize;
+    h.version = kFormatVersion;
+    h.payloadSize = payloadSize;
+    h.payloadCrc = payloadCrc;
+    h.timeStamp = info.timeStamp;
+    h.year = info.time.year;
+    h.month = info.time.month;
+    h.day = info.time.day;
+    h.hour = info.time.hour;
+    h.minute = info.time.minute;
+    h.second = info.time.second;
+    h.duration = info.duration;
+    h.packetNumber = IsNumberedType(info.type) ? info.number : 0;
+    h.width = info.width;
+    h.height = info.height;
+    h.packetType = info.type;
+    std::memcpy(out, &h, sizeof(h));
+    SealPacketHeader(out);
+}
+
+void PatchPacketHeader(uint8_t* header, uint32_t number, uint64_t timeStamp, const FrameTime& time)
+{
+    uint32_t type;
+    std::memcpy(&type, header + offsetof(PacketHeader, packetType), sizeof(type));
+    if (!IsNumberedType(type))
+    {
+        number = 0;
+    }
+    std::memcpy(header + offsetof(PacketHeader, packetNumber), &number, sizeof(number));
+    std::memcpy(header + offsetof(PacketHeader, timeStamp), &timeStamp, sizeof(timeStamp));
+    std::memcpy(header + offsetof(PacketHeader, year), &time.year, sizeof(time.year));
+    uint8_t* t = header + offsetof(PacketHeader, month);
+    t[0] = time.month;
+    t[1] = time.day;
+    t[2] = time.hour;
+    t[3] = time.minute;
+    t[4] = time.second;
+    SealPacketHeader(header);
+}
+
+bool ParsePacketHeader(const uint8_t* data, size_t length, PacketHeader& out)
+{
+    if (data == nullptr || length < kPacketHeaderSize)
+    {
+        return false;
+    }
+    std::memcpy(&out, data, sizeof(out));
+    return std::memcmp(out.magic, kPacketMagic, 4) == 0 && out.headerSize == kPacketHeaderSize &&
+           out.version == kFormatVersion && out.payloadSize <= kMaxPayloadSize &&
+           out.headerCrc == Crc32(data, kPacketCrcSpan);
+}
+
+bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8_t* payload,
+                  uint32_t payloadSize)
+{
+    if (payloadSize > kMaxPayloadSize || (payload == nullptr && payloadSize != 0))
+    {
+        return false;
+    }
+    uint8_t header[kPacketHeaderSize];
+    BuildPacketHeader(info, payloadSize, Crc32(payload, payloadSize), header);
+    out.insert(out.end(), header, header + kPacketHeaderSize);
+    out.insert(out.end(), payload, payload + payloadSize);
+    return true;
+}
+
+CStreamParser::CStreamParser(size_t capacity) : m_capacity(capacity)
+{
+    // The kept packet and a waiting packet of the largest size must always fit.
+    if (m_capacity < kDefaultCapacity)
+    {
+        m_capacity = kDefaultCapacity;
+    }
+}
+
+void CStreamParser::Reset()
+{
+    m_data.clear();
+    m_pos = 0;
+    m_tail = kNoTail;
+    m_base = 0;
+    m_skipped = 0;
+    m_haveHeader = false;
+}
+
+void CStreamParser::Compact()
+{
+    const size_t keep = (m_tail != kNoTail) ? m_tail : m_pos;
+    if (keep == 0)
+    {
+        return;
+    }
+    m_data.erase(m_data.begin(), m_data.begin() + static_cast<std::ptrdiff_t>(keep));
+    m_base += keep;
+    m_pos -= keep;
+    if (m_tail != kNoTail)
+    {
+        m_tail -= keep;
+    }
+}
+
+bool CStreamParser::Feed(const uint8_t* data, size_t length)
+{
+    if (length == 0)
+    {
+        return true;
+    }
+    if (data == nullptr)
+    {
+        return false;
+    }
+    Compact();
+    if (length > m_capacity || m_data.size() > m_capacity - length)
+    {
+        return false;
+    }
+    m_data.insert(m_data.end(), data, data + length);
+    return true;
+}
+
+bool CStreamParser::Next(Packet& packet)
+{
+    const uint8_t* base = m_data.data();
+    const size_t end = m_data.size();
+    while (m_pos < end)
+    {
+        const size_t avail = end - m_pos;
+        const uint8_t* p = base + m_pos;
+        if (p[0] != 'K')
+        {
+            const void* k = std::memchr(p + 1, 'K', avail - 1);
+            const size_t next = k ? static_cast<size_t>(static_cast<const uint8_t*>(k) - base) : end;
+            m_skipped += next - m_pos;
+            m_pos = next;
+            continue;
+        }
+        // A possible magic: wait until its four bytes are there.
+        const size_t prefix = avail < 4 ? avail : 4;
+        const bool packetMagic = std::memcmp(p, kPacketMagic, prefix) == 0;
+        const bool headerMagic = std::memcmp(p, kStreamMagic, prefix) == 0;
+        if ((packetMagic || headerMagic) && avail < 4)
+        {
+            return false;
+        }
+        if (packetMagic)
+        {
+            if (avail < kPacketHeaderSize)
+            {
+                return false;
+            }
+            PacketHeader h;
+            if (ParsePacketHeader(p, avail, h))
+            {
+                const size_t total = size_t(kPacketHeaderSize) + h.payloadSize;
+                if (avail < total)
+                {
+                    return false;
+                }
+                if (Crc32(p + kPacketHeaderSize, h.payloadSize) == h.payloadCrc)
+                {
+                    packet.header = h;
+                    packet.payload = p + kPacketHeaderSize;
+                    packet.payloadSize = h.payloadSize;
+                    packet.raw = p;
+                    packet.rawSize = static_cast<uint32_t>(total);
+                    packet.offset = m_base + m_pos;
+                    m_tail = m_pos;
+                    m_pos += total;
+                    return true;
+                }
+            }
+        }
+        else if (headerMagic)
+        {
+            if (avail < kStreamHeaderSize)
+            {
+                return false;
+            }
+            StreamInfo info;
+            if (ParseStreamHeader(p, avail, info))
+            {
+                m_header = info;
+                m_haveHeader = true;
+                std::memset(&packet.header, 0, sizeof(packet.header));
+                std::memcpy(packet.header.magic, kStreamMagic, 4);
+                packet.header.headerSize = kStreamHeaderSize;
+                packet.header.version = kFormatVersion;
+                packet.header.payloadSize = kStreamHeaderSize;
+                packet.header.width = info.width;
+                packet.header.height = info.height;
+                packet.header.packetType = kPacketStreamHeader;
+                packet.payload = p;
+                packet.payloadSize = kStreamHeaderSize;
+                packet.raw = p;
+                packet.rawSize = kStreamHeaderSize;
+                packet.offset = m_base + m_pos;
+                m_tail = m_pos;
+                m_pos += kStreamHeaderSize;
+                return true;
+            }
+        }
+        // Not a packet here: step over this byte and search on.
+        ++m_skipped;
+        ++m_pos;
+    }
+    return false;
+}
+
+bool CStreamParser::Tail(const uint8_t*& data, size_t& length) const
+{
+    if (m_tail == kNoTail)
+    {
+        return false;
+    }
+    data = m_data.data() + m_tail;
+    length = m_data.size() - m_tail;
+    return true;
+}
+
+bool CStreamParser::LastHeader(StreamInfo& info) const
+{
+    if (!m_haveHeader)
+    {
+        return false;
+    }
+    info = m_header;
+    return true;
+}
+}  // namespace KxStream
