@@ -182,10 +182,11 @@ protected:
 TEST_F(GlobalLog, ReturnCodesFollowTheServiceState)
 {
     const std::string dir = MakeDir("codes");
-    const char* noFormat = nullptr;
+    // Through a pointer, so the compiler's format check lets the null format pass.
+    int (*write)(int, const char*, int, const char*, ...) = WriteLog;
     EXPECT_EQ(StartLogService(), 0);
 
-    EXPECT_EQ(WriteLog(LOG_INF, __FILE__, __LINE__, noFormat), -6);
+    EXPECT_EQ(write(LOG_INF, __FILE__, __LINE__, nullptr), -6);
     EXPECT_EQ(WriteLog(LOG_INF, nullptr, __LINE__, "x"), -6);
     EXPECT_EQ(WriteLog(LOG_INF, __FILE__, __LINE__, "no target"), -5);
     EXPECT_FALSE(Service()->IsStarted());
@@ -447,6 +448,7 @@ TEST_F(GlobalLog, SlowTargetLosesNoQueuedLine)
 TEST_F(GlobalLog, StoppingWhileOthersWriteIsSafe)
 {
     const std::string dir = MakeDir("race");
+    const std::string text = Payload(1, 8000);
     std::atomic<bool> done{false};
     std::atomic<int> unexpected{0};
     std::vector<std::thread> threads;
@@ -457,7 +459,7 @@ TEST_F(GlobalLog, StoppingWhileOthersWriteIsSafe)
             {
                 while (!done)
                 {
-                    int result = WriteLog(LOG_INF, __FILE__, __LINE__, "%s", "racing line");
+                    int result = WriteLog(LOG_INF, __FILE__, __LINE__, "%s", text.c_str());
                     if (result != 0 && result != -2 && result != -4 && result != -5)
                     {
                         ++unexpected;
