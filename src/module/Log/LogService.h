@@ -45,8 +45,8 @@ LogService* GetLogService();
 // objects are independent (tests make their own).
 //
 // Threads: every public method may be called from any thread. WriteLogProc runs on the writer
-// thread only. Locks, always taken in this order: m_serviceLock (start and stop), then m_fileLock
-// (file state); m_hQueueLock (ring and queue) is never held together with another lock.
+// thread only. Locks: m_serviceLock (start and stop) is taken first; under it m_fileLock (file
+// state) or m_hQueueLock (ring and queue), which are never held together.
 class LogService
 {
 public:
