@@ -579,6 +579,20 @@ TEST(LogFiles, WorkingFileOfAnEarlierRunIsContinued)
     }
 }
 
+TEST(LogFiles, NewFolderTakesTheNextLines)
+{
+    const std::string first = MakeDir("switch_first");
+    const std::string second = MakeDir("switch_second");
+    LogService service;
+    const std::string lines[] = {NumberedLine(1), NumberedLine(2)};
+    ASSERT_EQ(service.SwitchFileService(true, first.c_str(), 1000, false), 0);
+    ASSERT_EQ(service.InputDataToFile(lines[0].c_str(), static_cast<unsigned>(lines[0].size())), 0);
+    ASSERT_EQ(service.SwitchFileService(true, second.c_str(), 1000, false), 0);
+    ASSERT_EQ(service.InputDataToFile(lines[1].c_str(), static_cast<unsigned>(lines[1].size())), 0);
+    EXPECT_TRUE(FilesIn(first) == (std::map<std::string, std::string>{{WorkingName(1), lines[0]}}));
+    EXPECT_TRUE(FilesIn(second) == (std::map<std::string, std::string>{{WorkingName(1), lines[1]}}));
+}
+
 TEST(LogFiles, UnopenableFileDropsTheLine)
 {
     const std::string dir = ProgramDir() + "/missing/deeper/";
