@@ -13,6 +13,7 @@
 
 namespace
 {
+template <int Tag>
 struct RacedOnce
 {
     RacedOnce()
@@ -28,11 +29,8 @@ struct RacedOnce
     int m_ready = 0;
     static std::atomic<int> s_constructed;
 };
-std::atomic<int> RacedOnce::s_constructed{0};
-
-struct UiRacedOnce : RacedOnce
-{
-};
+template <int Tag>
+std::atomic<int> RacedOnce<Tag>::s_constructed{0};
 
 template <typename Getter>
 void RaceFirstCall(Getter getter, std::vector<void*>* seen, std::vector<int>* ready)
@@ -65,22 +63,22 @@ TEST(SingletonTest, RacingFirstCallsConstructOnceAndSeeTheFinishedObject)
 {
     std::vector<void*> seen;
     std::vector<int> ready;
-    RaceFirstCall([] { return Kestrel::CSingleton<RacedOnce>::Instance(); }, &seen, &ready);
-    EXPECT_EQ(RacedOnce::s_constructed.load(), 1);
+    RaceFirstCall([] { return Kestrel::CSingleton<RacedOnce<0>>::Instance(); }, &seen, &ready);
+    EXPECT_EQ(RacedOnce<0>::s_constructed.load(), 1);
     for (size_t i = 0; i < seen.size(); ++i)
     {
         EXPECT_EQ(seen[i], seen[0]);
         EXPECT_EQ(ready[i], 42);
     }
-    EXPECT_EQ(Kestrel::CSingleton<RacedOnce>::Instance(), seen[0]);
+    EXPECT_EQ(Kestrel::CSingleton<RacedOnce<0>>::Instance(), seen[0]);
 }
 
 TEST(SingletonTest, UiSingletonRacingFirstCallsConstructOnce)
 {
     std::vector<void*> seen;
     std::vector<int> ready;
-    RaceFirstCall([] { return CUiSingleton<UiRacedOnce>::Instance(); }, &seen, &ready);
-    EXPECT_EQ(RacedOnce::s_constructed.load(), 1);
+    RaceFirstCall([] { return CUiSingleton<RacedOnce<1>>::Instance(); }, &seen, &ready);
+    EXPECT_EQ(RacedOnce<1>::s_constructed.load(), 1);
     for (size_t i = 0; i < seen.size(); ++i)
     {
         EXPECT_EQ(seen[i], seen[0]);

@@ -1,0 +1,192 @@
+#include "BaseThread.h"
+
+#include <cxxabi.h>
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include "Error.h"
+#include "LogService.h"
+#include "Singleton.h"
+
+namespace Kestrel
+{
+CBaseThread::CBaseThread() = default;
+
+CBaseThread::~CBaseThread()
+{
+    if (m_hThread != 0)
+    {
+        EndThread();
+    }
+    if (m_hStartSem != nullptr)
+    {
+        OSAL_SemDestroy(m_hStartSem);
+        m_hStartSem = nullptr;
+    }
+}
+
+void CBaseThread::JoinEnded()
+{
+    if (m_hThread != 0 && !m_bRunning.load(std::memory_order_acquire))
+    {
+        if (OSAL_Thread_Wait(m_hThread) == 0)
+        {
+            m_hThread = 0;
+        }
+    }
+}
+
+bool CBaseThread::BeginThread()
+{
+    JoinEnded();
+    if (m_hThread != 0)
+    {
+        return false;  // already running
+    }
+    OSAL_SEM_HANDLE sem = nullptr;
+    if (OSAL_SemCreate(&sem, 0) != 0)
+    {
+        return false;
+    }
+    m_hStartSem = sem;
+    m_bStartPosted.store(false);
+    m_bStarted.store(false);
+    m_bRunning.store(true, std::memory_order_release);
+    OSAL_THREAD_HANDLE thread = OSAL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0, 0);
+    if (thread == OSAL_INVALID_THREAD)
+    {
+        m_bRunning.store(false);
+        OSAL_SemDestroy(sem);
+        m_hStartSem = nullptr;
+        return false;
+    }
+    m_hThread = thread;
+    OSAL_SemWait(sem);
+    OSAL_SemDestroy(sem);
+    m_hStartSem = nullptr;
+    if (!m_bStarted.load(std::memory_order_acquire))
+    {
+        // InitInstance refused or threw: the worker is on its way out; join it now.
+        if (OSAL_Thread_Wait(m_hThread) == 0)
+        {
+            m_hThread = 0;
+        }
+        return false;
+    }
+    return true;
+}
+
+int CBaseThread::EndThread()
+{
+    if (m_hThread == 0)
+    {
+        return 0;
+    }
+    m_bStop.store(true, std::memory_order_release);
+    int result = OSAL_Thread_Wait(m_hThread);
+    if (result == 0)
+    {
+        m_hThread = 0;
+    }
+    return result;
+}
+
+void* CBaseThread::WorkThread(void* object)
+{
+    static_cast<CBaseThread*>(object)->Work();
+    return nullptr;
+}
+
+void CBaseThread::PostStart()
+{
+    if (!m_bStartPosted.exchange(true))
+    {
+        OSAL_SemPost(m_hStartSem);
+    }
+}
+
+void CBaseThread::Work()
+{
+    const unsigned long id = OSAL_Thread_GetSelfId();
+    m_threadId.store(id, std::memory_order_release);
+    auto report = [this](const CError& error) {
+        PostStart();
+        try
+        {
+            CSingleton<CErrorImplMgr>::Instance()->Send(&error);  // the thread ends whatever a sink says
+        }
+        catch (abi::__forced_unwind&)
+        {
+            throw;
+        }
+        catch (...)
+        {
+            OSAL_OutputDebug("[CBaseThread::WorkThread]An error sink threw while the thread quit\n");
+        }
+    };
+    try
+    {
+        if (InitInstance())
+        {
+            m_bStop.store(false, std::memory_order_release);
+            m_bStarted.store(true, std::memory_order_release);
+            PostStart();
+            while (!m_bStop.load(std::memory_order_acquire))
+            {
+                if (!Run())
+                {
+                    break;
+                }
+            }
+            ExitInstance();
+        }
+        else
+        {
+            ExitInstance();
+            PostStart();
+        }
+    }
+    catch (const CError& error)
+    {
+        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: [%d],  error "
+                         "code level1: [%d], error code level2: [%d], error message :[%s]\n",
+                         static_cast<int>(id), error.GetKind(), error.GetCode(), error.GetMessage().c_str());
+        report(error);
+    }
+    catch (const std::bad_alloc& failure)
+    {
+        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: [%d], error "
+                         "message [%s]\n",
+                         static_cast<int>(id), failure.what());
+        report(CError(ERROR_KIND_OUT_OF_MEMORY, failure.what(), 1));
+    }
+    catch (const std::exception& failure)
+    {
+        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an exception. Thread id: [%d], error message "
+                         "[%s]\n",
+                         static_cast<int>(id), failure.what());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an exception: %s",
+                 failure.what());
+        report(CError(ERROR_KIND_UNKNOWN, failure.what(), 0));
+    }
+    catch (abi::__forced_unwind&)
+    {
+        // Thread cancellation: let the unwind finish, but leave the object consistent first.
+        PostStart();
+        m_threadId.store(0, std::memory_order_release);
+        m_bRunning.store(false, std::memory_order_release);
+        throw;
+    }
+    catch (...)
+    {
+        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%d]\n",
+                         static_cast<int>(id));
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an unknown exception");
+        report(CError(ERROR_KIND_UNKNOWN, "unknown exception", 0));
+    }
+    m_threadId.store(0, std::memory_order_release);
+    m_bRunning.store(false, std::memory_order_release);
+}
+}  // namespace Kestrel

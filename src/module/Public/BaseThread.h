@@ -1,0 +1,64 @@
+#pragma once
+// Base of the core's worker threads. A derived class supplies Run: one cycle of work that sleeps
+// its own period at the end; the base calls it back to back until EndThread or until it returns
+// false. Anything thrown on the worker is reported to the error sinks and ends that thread only.
+//
+// Threads: BeginThread, EndThread and the destructor are called by the owner's thread, never at the
+// same time for one object, and never from the worker itself. InitInstance, Run and ExitInstance
+// run on the worker. m_hThread belongs to the owner's thread (the worker never writes it); a thread
+// that ended by itself is joined by the next EndThread or BeginThread. m_bStop, m_bRunning,
+// m_threadId and m_bStartPosted are shared and atomic. m_hStartSem exists only while BeginThread
+// waits; the worker posts it once.
+
+#include <atomic>
+
+#include "osal.h"
+
+namespace Kestrel
+{
+class CBaseThread
+{
+public:
+    CBaseThread();
+    // The owner must have called EndThread; a thread left over is stopped and joined here.
+    virtual ~CBaseThread();
+    CBaseThread(const CBaseThread&) = delete;
+    CBaseThread& operator=(const CBaseThread&) = delete;
+
+    // Starts the worker and returns after its InitInstance has run: true when it accepted and the
+    // thread runs Run; false when a thread already runs, a resource could not be made, or
+    // InitInstance refused or threw.
+    bool BeginThread();
+    // Sets the stop flag and joins the worker (it stops after its current cycle). 0 with no thread,
+    // else the wait's result (-1 on failure, the handle is then kept).
+    int EndThread();
+
+    // True from BeginThread until the worker leaves (also when it ended by itself).
+    bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
+    // The worker's id while it runs, 0 otherwise.
+    unsigned long GetThreadId() const { return m_threadId.load(std::memory_order_acquire); }
+
+    static void* WorkThread(void* object);
+
+protected:
+    virtual bool InitInstance() { return true; }
+    virtual void ExitInstance() {}
+    virtual bool Run() = 0;
+
+    // True once EndThread asked the worker to stop (a long Run may check it).
+    bool IsStopRequested() const { return m_bStop.load(std::memory_order_acquire); }
+
+private:
+    void Work();
+    void PostStart();
+    void JoinEnded();
+
+    OSAL_THREAD_HANDLE m_hThread = 0;        // owner's thread only
+    std::atomic<unsigned long> m_threadId{0};
+    OSAL_SEM_HANDLE m_hStartSem = nullptr;   // set before the worker starts, posted once by it
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bStartPosted{false};
+    std::atomic<bool> m_bStarted{false};     // InitInstance accepted
+};
+}  // namespace Kestrel
