@@ -1,0 +1,105 @@
+#pragma once
+// The process-wide connections to "RevUzi.db" and "ResourceSys.db", the conversion of a failing
+// statement into a database error (CError kind 3), and the helpers every table class shares.
+//
+// Threads: every operation may be called from any thread.
+// Locks, outermost first:
+//   1. callers' own locks (managers, model objects);
+//   2. the connection lock (CSQLite3Conn::GetLock, re-entrant): held by every statement from
+//      prepare to finalise, by an insert together with its key read-back, and by a
+//      CDBTransaction from "begin immediate;" to "commit";
+//   3. a table class's m_mutex, taken inside the connection lock by that class's inserts.
+// Nothing else is locked while the connection lock is held, except the error sinks of
+// CErrorImplMgr when a statement inside a CDBTransaction fails: sinks must not use the database
+// from another thread while they run.
+
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "SQLite3Conn.h"
+
+namespace Kestrel
+{
+class CBaseProcess
+{
+public:
+    // The shared connection to RevUzi.db of the program folder, opened on the first call and
+    // published to other threads only once the open has ended. Throws CError (kind 3, not offered
+    // to the sinks) when that first open fails; later calls return the unopened object.
+    static CSQLite3Conn* GetSQLite3Conn();
+    // The same for ResourceSys.db.
+    static CSQLite3Conn* GetSQLite3ConnEx();
+    static bool IsConnectDB();
+
+    // Run a statement on the shared main connection: true on success; false when not open or
+    // when an error sink accepted the failure; otherwise the CError is thrown.
+    static bool Execute(const std::string& sql);
+    static bool Execute(const std::string& sql, CSQLite3Recordset& rs);
+    static bool Execute(const std::string& sql, const CSQLParams& params);
+    static bool Execute(const std::string& sql, const CSQLParams& params, CSQLite3Recordset& rs);
+
+    // Runs a query and calls onRow for each row, prepare to finalise under the connection lock.
+    // A failing prepare or step is raised as Execute does. Exceptions of onRow pass through.
+    static bool Query(const std::string& sql, const CSQLParams& params,
+                      const std::function<void(const CSQLite3Recordset&)>& onRow);
+    // Runs an INSERT and hands back the new row's key; key is -1 unless the insert succeeded.
+    static bool Insert(const std::string& sql, const CSQLParams& params, uint32_t& key);
+    // Insert under the connection lock and then classMutex (rule of the keyed tables).
+    static bool InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params,
+                            uint32_t& key);
+
+    // The folder of the database files, with a final "/": strAppDir of the core texts, or the
+    // program folder while that is not set.
+    static std::string GetDBFolder();
+};
+
+// One whole transaction on a connection: "begin immediate;" at construction, "commit" at
+// destruction, holding the connection lock in between so that no other thread's statement
+// lands in it. Nested guards on one thread join the outer transaction. Used on one thread.
+class CDBTransaction
+{
+public:
+    CDBTransaction();
+    explicit CDBTransaction(CSQLite3Conn* conn);
+    ~CDBTransaction();
+    CDBTransaction(const CDBTransaction&) = delete;
+    CDBTransaction& operator=(const CDBTransaction&) = delete;
+
+private:
+    CSQLite3Conn* m_pConn;
+};
+
+// A point in time as local "%Y-%m-%d %H:%M:%S"; "0000-00-00 00:00:00" when negative.
+std::string FormatDateTime(time_t moment);
+// A time of day as local "%H:%M:%S"; "00:00:00" when negative.
+std::string FormatTimeOfDay(time_t moment);
+
+// Sets every byte of a record to 0.
+template <typename T>
+void ZeroFill(T& record)
+{
+    static_assert(std::is_trivially_copyable_v<T>, "records are plain bytes");
+    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+}
+
+// Copies at most size - 1 bytes of text into a zero-filled field of size bytes.
+inline void CopyField(char* field, size_t size, const std::string& text)
+{
+    std::memset(field, 0, size);
+    std::strncpy(field, text.c_str(), size - 1);
+}
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& text)
+{
+    CopyField(field, N, text);
+}
+
+// Reads a stored credential: empty when it does not decode; at most 64 bytes kept by the caller.
+std::string DecodeCredential(const std::string& stored);
+// The stored form of a credential; false (and logged under the operation's name) when the
+// cipher fails, so that the caller refuses the write instead of storing an empty text.
+bool EncodeCredential(std::string& stored, const char* plain, const char* operation);
+}  // namespace Kestrel

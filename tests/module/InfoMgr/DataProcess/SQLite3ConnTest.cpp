@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "DbTestSupport.h"
+#include "SQLite3Conn.h"
+#include "TestSupport.h"
+
+namespace
+{
+using Kestrel::CSQLite3Conn;
+using Kestrel::CSQLite3Recordset;
+using Kestrel::CSQlite3Error;
+
+class SQLite3ConnTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KestrelTest::InstallTemplate();
+        m_path = KestrelTest::ProgramDir() + "/conn-test.db";
+        std::remove(m_path.c_str());
+        m_conn.Open(m_path);
+        m_conn.Execute("CREATE TABLE T (a INTEGER, b TEXT, c REAL)");
+    }
+
+    time_t Local(int year, int month, int day, int hour, int minute, int second)
+    {
+        struct tm fields = {};
+        fields.tm_year = year - 1900;
+        fields.tm_mon = month - 1;
+        fields.tm_mday = day;
+        fields.tm_hour = hour;
+        fields.tm_min = minute;
+        fields.tm_sec = second;
+        fields.tm_isdst = -1;
+        return mktime(&fields);
+    }
+
+    std::string m_path;
+    CSQLite3Conn m_conn;
+};
+
+TEST_F(SQLite3ConnTest, OpenInAMissingFolderThrowsCantOpen)
+{
+    CSQLite3Conn conn;
+    try
+    {
+        conn.Open(KestrelTest::ProgramDir() + "/no/such/folder/x.db");
+        FAIL() << "no exception";
+    }
+    catch (const CSQlite3Error& error)
+    {
+        EXPECT_EQ(SQLITE_CANTOPEN, error.m_iErrorCode);
+        EXPECT_FALSE(error.m_strErrorMsg.empty());
+    }
+    EXPECT_EQ(nullptr, conn.m_pDB);
+    EXPECT_TRUE(conn.Close());
+}
+
+TEST_F(SQLite3ConnTest, CloseWithAnAttachedCursorFailsAndKeepsTheConnection)
+{
+    CSQLite3Conn never;
+    EXPECT_TRUE(never.Close());
+    m_conn.Execute("INSERT INTO T VALUES (1, 'x', 0.5)");
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT * FROM T", rs));
+        EXPECT_FALSE(m_conn.Close());
+        EXPECT_NE(nullptr, m_conn.m_pDB);
+    }
+    EXPECT_TRUE(m_conn.Execute("SELECT 1"));
+    m_conn.Open(m_path);  // reopen commits and closes first
+    EXPECT_TRUE(m_conn.Close());
+}
+
+TEST_F(SQLite3ConnTest, IndexAndNameErrors)
+{
+    m_conn.Execute("INSERT INTO T VALUES (1, 'x', 0.5)");
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Execute("SELECT * FROM T", rs));
+    ASSERT_FALSE(rs.m_bEOF);
+    EXPECT_THROW(rs.GetInt(-1), std::out_of_range);
+    EXPECT_THROW(rs.GetInt(3), std::out_of_range);
+    try
+    {
+        rs.GetInt(std::string("missing"));
+        FAIL();
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ("Invalid filed name", error.what());
+    }
+    EXPECT_EQ(-1, rs.GetFieldIndex(""));
+    EXPECT_EQ(1, rs.GetFieldIndex("b"));
+    EXPECT_EQ("x", rs.GetString(std::string("b")));
+    CSQLite3Recordset detached;
+    EXPECT_THROW(detached.GetInt(0), std::out_of_range);
+}
+
+TEST_F(SQLite3ConnTest, DateTimeAndTimeReading)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;  // nullptr: NULL
+        bool timeOfDay;
+        time_t expected;
+    };
+    const Row rows[] = {
+        {"date_time", "2013-05-06 07:08:09", false, Local(2013, 5, 6, 7, 8, 9)},
+        {"date_time_null", nullptr, false, 0},
+        {"date_time_short", "2013-5-6 7:8:9", false, 0},
+        {"date_time_letters", "abcdefghijklmnopqrs", false, -1},
+        {"time", "23:59:59", true, Local(1970, 1, 4, 23, 59, 59)},
+        {"time_short", "8:00:00", true, 0},
+        {"time_letters", "ab:cd:ef", true, -1},
+        {"time_null", nullptr, true, 0},
+    };
+    for (const Row& row : rows)
+    {
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT ?", {row.text != nullptr ? Kestrel::CSQLParam(row.text)
+                                                                    : Kestrel::CSQLParam::Null()},
+                                   rs));
+        ASSERT_FALSE(rs.m_bEOF);
+        EXPECT_EQ(row.expected, row.timeOfDay ? rs.GetTime(0) : rs.GetDateTime(0)) << row.name;
+    }
+}
+
+TEST_F(SQLite3ConnTest, BoundTextsAreStoredUnchanged)
+{
+    const char* texts[] = {"O'Neil", "x'); DROP TABLE T; --", "\"quoted\" 'twice''", "全角テキスト"};
+    for (const char* text : texts)
+    {
+        m_conn.Execute("DELETE FROM T");
+        m_conn.Execute("INSERT INTO T (b) VALUES (?)", {text});
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT b FROM T WHERE b = ?", {text}, rs));
+        ASSERT_FALSE(rs.m_bEOF) << text;
+        EXPECT_EQ(text, rs.GetString(0));
+    }
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Execute("SELECT COUNT(*) FROM sqlite_master WHERE name = 'T'", rs));
+    EXPECT_EQ(1, rs.GetInt(0));
+}
+
+TEST_F(SQLite3ConnTest, RealsKeepSixDecimalsWhateverTheLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = previous != nullptr ? previous : "C";
+    bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    m_conn.Execute("INSERT INTO T (c) VALUES (?)", {1.5});
+    m_conn.Execute("INSERT INTO T (c) VALUES (?)", {0.1234567});
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Execute("SELECT c FROM T ORDER BY c", rs));
+    EXPECT_DOUBLE_EQ(0.123457, rs.GetDouble(0));
+    rs.Next();
+    EXPECT_DOUBLE_EQ(1.5, rs.GetDouble(0));
+    if (!comma)
+    {
+        GTEST_LOG_(INFO) << "no comma locale on this machine; checked in the C locale only";
+    }
+}
+
+TEST_F(SQLite3ConnTest, StepFailureIsRecordedNotASilentEnd)
+{
+    // Another connection holds an exclusive lock: the step reports BUSY after the time-out.
+    m_conn.Execute("INSERT INTO T VALUES (1, 'x', 0)");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_path.c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+    sqlite3_busy_timeout(m_conn.m_pDB, 10);
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Execute("SELECT * FROM T", rs));
+    EXPECT_TRUE(rs.m_bEOF);
+    EXPECT_EQ(SQLITE_BUSY, rs.m_iStepError & 0xFF);
+    rs.Detach();
+    EXPECT_THROW(m_conn.Execute("INSERT INTO T VALUES (2, 'y', 0)", Kestrel::CSQLParams()), CSQlite3Error);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+}  // namespace
