@@ -1,0 +1,275 @@
+#include "MediaLoop.h"
+
+#include "TestPicture.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+}
+
+namespace KxDevsim
+{
+namespace
+{
+struct CodecCtx
+{
+    AVCodecContext* ctx = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    ~CodecCtx()
+    {
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&ctx);
+    }
+};
+
+void SetError(std::string* error, const std::string& text)
+{
+    if (error != nullptr)
+    {
+        *error = text;
+    }
+}
+
+// Opens the first encoder that works: H.264 through libx264 or the default H.264 encoder, else
+// MPEG-4 part 2.
+bool OpenEncoder(const LoopSpec& spec, CodecCtx& c, uint16_t& codecId, const char*& name)
+{
+    struct Choice
+    {
+        const AVCodec* codec;
+        uint16_t id;
+    } choices[] = {
+        {avcodec_find_encoder_by_name("libx264"), KxStream::kVideoH264},
+        {avcodec_find_encoder(AV_CODEC_ID_H264), KxStream::kVideoH264},
+        {avcodec_find_encoder(AV_CODEC_ID_MPEG4), KxStream::kVideoMpeg4},
+    };
+    for (const Choice& choice : choices)
+    {
+        if (choice.codec == nullptr)
+        {
+            continue;
+        }
+        avcodec_free_context(&c.ctx);
+        c.ctx = avcodec_alloc_context3(choice.codec);
+        if (c.ctx == nullptr)
+        {
+            continue;
+        }
+        AVCodecContext* ctx = c.ctx;
+        ctx->width = spec.width;
+        ctx->height = spec.height;
+        ctx->time_base = AVRational{1, spec.frameRate};
+        ctx->framerate = AVRational{spec.frameRate, 1};
+        ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+        ctx->gop_size = spec.frameRate;
+        ctx->max_b_frames = 0;
+        ctx->thread_count = 1;
+        if (choice.id == KxStream::kVideoH264)
+        {
+            // Parameter sets in band before the key frame; no delay, no B frames.
+            av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
+            av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
+            av_opt_set(ctx->priv_data, "crf", "30", 0);
+            const std::string params = "keyint=" + std::to_string(spec.frameRate) +
+                                       ":min-keyint=" + std::to_string(spec.frameRate) +
+                                       ":scenecut=0:repeat-headers=1";
+            av_opt_set(ctx->priv_data, "x264-params", params.c_str(), 0);
+        }
+        else
+        {
+            ctx->flags |= AV_CODEC_FLAG_QSCALE;
+            ctx->global_quality = FF_QP2LAMBDA * 6;
+        }
+        if (avcodec_open2(ctx, choice.codec, nullptr) == 0)
+        {
+            codecId = choice.id;
+            name = choice.codec->name;
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void PacketRef::AppendTo(std::vector<uint8_t>& out) const
+{
+    out.insert(out.end(), header, header + KxStream::kPacketHeaderSize);
+    out.insert(out.end(), payload, payload + payloadSize);
+}
+
+std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, std::string* error)
+{
+    if (spec.width < 16 || spec.height < 16 || spec.width > 4096 || spec.height > 4096 || (spec.width & 1) ||
+        (spec.height & 1))
+    {
+        SetError(error, "picture size must be even and within 16..4096");
+        return nullptr;
+    }
+    if (spec.frameRate == 0 || spec.frameRate > 120)
+    {
+        SetError(error, "frame rate must be within 1..120");
+        return nullptr;
+    }
+
+    std::shared_ptr<CEncodedLoop> loop(new CEncodedLoop());
+    loop->m_spec = spec;
+    CodecCtx c;
+    if (!OpenEncoder(spec, c, loop->m_codec, loop->m_encoderName))
+    {
+        SetError(error, "no video encoder could be opened");
+        return nullptr;
+    }
+    c.frame = av_frame_alloc();
+    c.packet = av_packet_alloc();
+    if (c.frame == nullptr || c.packet == nullptr)
+    {
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+    c.frame->format = AV_PIX_FMT_YUV420P;
+    c.frame->width = spec.width;
+    c.frame->height = spec.height;
+    if (av_frame_get_buffer(c.frame, 0) < 0)
+    {
+        SetError(error, "out of memory");
+        return nullptr;
+    }
+
+    const int count = spec.frameRate;
+    auto drain = [&]() -> bool {
+        for (;;)
+        {
+            const int r = avcodec_receive_packet(c.ctx, c.packet);
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            {
+                return true;
+            }
+            if (r < 0)
+            {
+                return false;
+            }
+            Frame f;
+            f.key = (c.packet->flags & AV_PKT_FLAG_KEY) != 0;
+            KxStream::PacketInfo info;
+            info.type = f.key ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
+            info.width = spec.width;
+            info.height = spec.height;
+            info.duration = 1000u / spec.frameRate;
+            const bool ok = KxStream::AppendPacket(f.packet, info, c.packet->data,
+                                                   static_cast<uint32_t>(c.packet->size));
+            av_packet_unref(c.packet);
+            if (!ok)
+            {
+                return false;
+            }
+            loop->m_frames.push_back(std::move(f));
+        }
+    };
+    for (int i = 0; i < count; ++i)
+    {
+        if (av_frame_make_writable(c.frame) < 0)
+        {
+            SetError(error, "encoder frame not writable");
+            return nullptr;
+        }
+        YuvPlanes planes{c.frame->data[0],     c.frame->data[1],     c.frame->data[2], c.frame->linesize[0],
+                         c.frame->linesize[1], c.frame->linesize[2], spec.width,       spec.height};
+        DrawTestPicture(spec.name, i, count, planes);
+        c.frame->pts = i;
+        c.frame->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+        if (avcodec_send_frame(c.ctx, c.frame) < 0 || !drain())
+        {
+            SetError(error, "encoding failed");
+            return nullptr;
+        }
+    }
+    if (avcodec_send_frame(c.ctx, nullptr) < 0 || !drain())
+    {
+        SetError(error, "encoding failed");
+        return nullptr;
+    }
+    if (loop->m_frames.size() != static_cast<size_t>(count) || !loop->m_frames.front().key)
+    {
+        SetError(error, "encoder gave an unexpected group of pictures");
+        return nullptr;
+    }
+
+    KxStream::StreamInfo info;
+    info.videoCodec = loop->m_codec;
+    info.width = spec.width;
+    info.height = spec.height;
+    info.frameRateNum = spec.frameRate;
+    info.frameRateDen = 1;
+    KxStream::BuildStreamHeader(info, loop->m_header);
+    return loop;
+}
+
+void CEncodedLoop::MakePacket(uint64_t frameIndex, uint32_t number, const KxStream::FrameTime& time,
+                              uint8_t (&header)[KxStream::kPacketHeaderSize], PacketRef& out) const
+{
+    const Frame& f = FrameAt(static_cast<size_t>(frameIndex % m_frames.size()));
+    std::memcpy(header, f.packet.data(), KxStream::kPacketHeaderSize);
+    KxStream::PatchPacketHeader(header, number, TimeStampOf(frameIndex), time);
+    out.header = header;
+    out.payload = f.packet.data() + KxStream::kPacketHeaderSize;
+    out.payloadSize = static_cast<uint32_t>(f.packet.size() - KxStream::kPacketHeaderSize);
+    out.type = f.key ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
+}
+
+CMediaLibrary& CMediaLibrary::Instance()
+{
+    static CMediaLibrary library;
+    return library;
+}
+
+std::shared_ptr<const CEncodedLoop> CMediaLibrary::Get(const LoopSpec& spec, std::string* error)
+{
+    const Key key(spec.name, spec.width, spec.height, spec.frameRate);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_loops.find(key);
+    if (it != m_loops.end())
+    {
+        return it->second;
+    }
+    std::shared_ptr<const CEncodedLoop> loop = CEncodedLoop::Create(spec, error);
+    if (loop)
+    {
+        m_loops.emplace(key, loop);
+    }
+    return loop;
+}
+
+size_t CMediaLibrary::Size()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loops.size();
+}
+
+void CMediaLibrary::Clear()
+{
+    std::map<Key, std::shared_ptr<const CEncodedLoop>> old;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        old.swap(m_loops);
+    }
+}
+
+KxStream::FrameTime LocalFrameTime(std::time_t seconds)
+{
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    KxStream::FrameTime t;
+    t.year = static_cast<uint16_t>(tm.tm_year + 1900);
+    t.month = static_cast<uint8_t>(tm.tm_mon + 1);
+    t.day = static_cast<uint8_t>(tm.tm_mday);
+    t.hour = static_cast<uint8_t>(tm.tm_hour);
+    t.minute = static_cast<uint8_t>(tm.tm_min);
+    t.second = static_cast<uint8_t>(tm.tm_sec);
+    return t;
+}
+}  // namespace KxDevsim
