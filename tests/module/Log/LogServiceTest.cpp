@@ -101,6 +101,25 @@ public:
 
     bool Ok() const { return m_ok; }
 
+    // Fills the pipe with '#' so that the next write to standard output blocks until read.
+    void FillUp()
+    {
+        int flags = fcntl(m_fd[1], F_GETFL);
+        fcntl(m_fd[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string filler(4096, '#');
+        for (;;)
+        {
+            ssize_t n = write(m_fd[1], filler.data(), filler.size());
+            if (n <= 0)
+            {
+                break;
+            }
+            m_filled += static_cast<size_t>(n);
+        }
+        fcntl(m_fd[1], F_SETFL, flags);
+    }
+    size_t Filled() const { return m_filled; }
+
     void StartReading(size_t chunk)
     {
         if (m_reader.joinable())
@@ -153,6 +172,7 @@ private:
     int m_saved = -1;
     bool m_ok = false;
     bool m_finished = false;
+    size_t m_filled = 0;
     std::thread m_reader;
     std::string m_text;
 };
@@ -342,12 +362,15 @@ TEST_F(GlobalLog, FullRingRefusesAndKeepsEveryQueuedLine)
     int refusedWhileBlocked = 0;
     bool acceptedAgain = false;
     std::string output;
+    size_t filled = 0;
+    size_t queuedWhenFull = 0;
     {
         StdoutPipe pipe;
         ASSERT_TRUE(pipe.Ok());
+        pipe.FillUp();
         EnableTarget(LOG_TARGET_STDOUT, nullptr, 0, 0);
         int id = 0;
-        // Nobody reads the pipe: the writer blocks on one line and the ring fills up.
+        // Nobody reads the full pipe: the writer blocks on its first line and the ring fills up.
         for (; id < 1000; ++id)
         {
             int result = WriteLog(LOG_INF, __FILE__, __LINE__, "R%04d %s", id, Payload(id, kText).c_str());
@@ -359,9 +382,14 @@ TEST_F(GlobalLog, FullRingRefusesAndKeepsEveryQueuedLine)
         }
         for (int i = 0; i < 5; ++i)
         {
-            refusedWhileBlocked +=
-                WriteLog(LOG_INF, __FILE__, __LINE__, "R%04d %s", id, Payload(id, kText).c_str()) == -4;
+            int result = WriteLog(LOG_INF, __FILE__, __LINE__, "R%04d %s", id, Payload(id, kText).c_str());
+            refusedWhileBlocked += result == -4;
+            if (result == 0)
+            {
+                accepted.push_back(id++);
+            }
         }
+        queuedWhenFull = accepted.size();
         pipe.StartReading(4096);
         acceptedAgain = KestrelTest::WaitFor(
             [&] {
@@ -373,11 +401,16 @@ TEST_F(GlobalLog, FullRingRefusesAndKeepsEveryQueuedLine)
         }
         DisableTarget(LOG_TARGET_STDOUT);
         output = pipe.Finish();
+        filled = pipe.Filled();
     }
+    ASSERT_GE(output.size(), filled);
+    EXPECT_EQ(output.substr(0, filled), std::string(filled, '#'));
+    output.erase(0, filled);
     EXPECT_EQ(refusedWhileBlocked, 5);
     EXPECT_TRUE(acceptedAgain);
     // The ring held close to its size: at most two lines' worth lost to placement.
-    EXPECT_GE(accepted.size() * lineLength, LogService::kRingSize - 2 * lineLength);
+    EXPECT_GE(queuedWhenFull * lineLength, LogService::kRingSize - 2 * lineLength);
+    EXPECT_LE(queuedWhenFull * lineLength, LogService::kRingSize);
 
     std::vector<std::string> expected;
     for (int id : accepted)
