@@ -1,0 +1,87 @@
+#pragma once
+// The client's XML files: one current document (CXMLManager) and a small wrapper of one of its
+// elements (CGenericDS). Files keep the encoding their XML declaration names; documents begun with
+// CreateASRoot are declared GB2312.
+//
+// Threads: GUI thread only. The current document is process-wide and has no lock: a user loads or
+// creates, changes and saves one file completely before the next.
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+#include <string>
+
+class CXMLManager
+{
+public:
+    CXMLManager() = default;
+    ~CXMLManager();
+    CXMLManager(const CXMLManager&) = delete;
+    CXMLManager& operator=(const CXMLManager&) = delete;
+
+    // Replaces the current document by a new empty one.
+    void CreatDomDocument();
+    // Makes a new document and parses the file into it, converting from its declared encoding.
+    // False when the file cannot be read, the encoding is unknown or the text does not parse.
+    bool LoadXML(const QString& path);
+    // Writes the current document in the encoding its declaration names (UTF-8 without one),
+    // through a temporary file that replaces the old one only when everything was written.
+    bool SaveXML(const QString& path);
+    QDomDocument* GetDomDocument() const { return m_pDomDocument; }
+
+    static CXMLManager m_sInstance;
+
+private:
+    QDomDocument* m_pDomDocument = nullptr;
+};
+
+class CGenericDS
+{
+public:
+    CGenericDS() = default;
+    explicit CGenericDS(const QDomElement& element);
+
+    bool IsNull() const { return m_element.isNull(); }
+    const QDomElement& Element() const { return m_element; }
+
+    // Loads into the current document; on success holds its root element.
+    bool LoadXML(const QString& path);
+    // Saves the current document, whichever element this holds.
+    bool SaveXML(const QString& path);
+    // A new current document with the declaration version "1.0", encoding "GB2312", and a root
+    // element of that name, which this then holds.
+    bool CreateASRoot(const std::string& name);
+
+    int GetNumberOfChildren() const;
+    CGenericDS GetChild(int index) const;
+    // The first descendant element of that name, in document order.
+    CGenericDS GetChildByName(const std::string& name) const;
+    std::string GetName() const;
+    CGenericDS CreateChild(const std::string& name);
+    // Removes the first descendant of that name when it is a direct child; always true.
+    bool RemoveChild(const QString& name);
+    bool RemoveChild(int index);
+    bool SetAttribute(const QString& name, const QString& value);
+
+    // The text is the first text (or CDATA) child's data.
+    bool SetValue(const std::string& text);
+    bool GetValue(std::string& value) const;
+    bool GetValue(QString& value) const;
+    QString GetValue() const;
+    bool GetValue(int& value) const;
+    bool GetValue(bool& value) const;
+    bool GetValue(double& value) const;
+    bool GetValue(unsigned long& value) const;
+
+    bool GetAttribute(const std::string& name, std::string& value) const;
+    bool GetAttribute(const std::string& name, int& value) const;
+    bool GetAttribute(const std::string& name, double& value) const;
+    QString GetAttribute(const QString& name, const QString& defaultValue) const;
+
+private:
+    // The first text or CDATA child; null when there is none.
+    QDomText TextNode() const;
+
+    QDomElement m_element;
+};
