@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "Error.h"
 #include "LogService.h"
@@ -52,6 +53,7 @@ bool CBaseThread::BeginThread()
     }
     m_hStartSem = sem;
     m_bStartPosted.store(false);
+    m_bStartPostDone.store(false);
     m_bStarted.store(false);
     m_bRunning.store(true, std::memory_order_release);
     OSAL_THREAD_HANDLE thread = OSAL_Thread_Create(&CBaseThread::WorkThread, this, 0, 0, 0, 0);
@@ -64,6 +66,11 @@ bool CBaseThread::BeginThread()
     }
     m_hThread = thread;
     OSAL_SemWait(sem);
+    // The poster may still be inside OSAL_SemPost after the wait returned: destroy only after it left.
+    while (!m_bStartPostDone.load(std::memory_order_acquire))
+    {
+        std::this_thread::yield();
+    }
     OSAL_SemDestroy(sem);
     m_hStartSem = nullptr;
     if (!m_bStarted.load(std::memory_order_acquire))
@@ -104,6 +111,7 @@ void CBaseThread::PostStart()
     if (!m_bStartPosted.exchange(true))
     {
         OSAL_SemPost(m_hStartSem);
+        m_bStartPostDone.store(true, std::memory_order_release);
     }
 }
 
@@ -111,7 +119,8 @@ void CBaseThread::Work()
 {
     const unsigned long id = OSAL_Thread_GetSelfId();
     m_threadId.store(id, std::memory_order_release);
-    auto report = [this](const CError& error) {
+    auto report = [this](const CError& error)
+    {
         PostStart();
         try
         {
@@ -150,25 +159,28 @@ void CBaseThread::Work()
     }
     catch (const CError& error)
     {
-        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: [%d],  error "
-                         "code level1: [%d], error code level2: [%d], error message :[%s]\n",
-                         static_cast<int>(id), error.GetKind(), error.GetCode(), error.GetMessage().c_str());
+        OSAL_OutputDebug(
+            "[CBaseThread::WorkThread]The thread quit with a CError exception. Thread id: [%d],  error "
+            "code level1: [%d], error code level2: [%d], error message :[%s]\n",
+            static_cast<int>(id), error.GetKind(), error.GetCode(), error.GetMessage().c_str());
         report(error);
     }
     catch (const std::bad_alloc& failure)
     {
-        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: [%d], error "
-                         "message [%s]\n",
-                         static_cast<int>(id), failure.what());
+        OSAL_OutputDebug(
+            "[CBaseThread::WorkThread]The thread quit with a bad_alloc exception. Thread id: [%d], error "
+            "message [%s]\n",
+            static_cast<int>(id), failure.what());
         report(CError(ERROR_KIND_OUT_OF_MEMORY, failure.what(), 1));
     }
     catch (const std::exception& failure)
     {
-        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an exception. Thread id: [%d], error message "
-                         "[%s]\n",
-                         static_cast<int>(id), failure.what());
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an exception: %s",
-                 failure.what());
+        OSAL_OutputDebug(
+            "[CBaseThread::WorkThread]The thread quit with an exception. Thread id: [%d], error message "
+            "[%s]\n",
+            static_cast<int>(id), failure.what());
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CBaseThread::WorkThread]The thread quit with an exception: %s", failure.what());
         report(CError(ERROR_KIND_UNKNOWN, failure.what(), 0));
     }
     catch (abi::__forced_unwind&)
@@ -181,9 +193,11 @@ void CBaseThread::Work()
     }
     catch (...)
     {
-        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%d]\n",
-                         static_cast<int>(id));
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an unknown exception");
+        OSAL_OutputDebug(
+            "[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%d]\n",
+            static_cast<int>(id));
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CBaseThread::WorkThread]The thread quit with an unknown exception");
         report(CError(ERROR_KIND_UNKNOWN, "unknown exception", 0));
     }
     m_threadId.store(0, std::memory_order_release);

@@ -7,7 +7,7 @@
 // same time for one object, and never from the worker itself. InitInstance, Run and ExitInstance
 // run on the worker. m_hThread belongs to the owner's thread (the worker never writes it); a thread
 // that ended by itself is joined by the next EndThread or BeginThread. m_bStop, m_bRunning,
-// m_threadId and m_bStartPosted are shared and atomic. m_hStartSem exists only while BeginThread
+// m_threadId, m_bStarted and the start flags are shared and atomic. m_hStartSem exists only while BeginThread
 // waits; the worker posts it once.
 
 #include <atomic>
@@ -53,12 +53,13 @@ private:
     void PostStart();
     void JoinEnded();
 
-    OSAL_THREAD_HANDLE m_hThread = 0;        // owner's thread only
+    OSAL_THREAD_HANDLE m_hThread = 0;  // owner's thread only
     std::atomic<unsigned long> m_threadId{0};
-    OSAL_SEM_HANDLE m_hStartSem = nullptr;   // set before the worker starts, posted once by it
+    OSAL_SEM_HANDLE m_hStartSem = nullptr;  // set before the worker starts, posted once by it
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bStartPosted{false};
-    std::atomic<bool> m_bStarted{false};     // InitInstance accepted
+    std::atomic<bool> m_bStartPostDone{false};  // the worker has left OSAL_SemPost
+    std::atomic<bool> m_bStarted{false};        // InitInstance accepted
 };
 }  // namespace Kestrel

@@ -17,7 +17,10 @@ namespace Kestrel
 class CError : public std::exception
 {
 public:
-    CError(int32_t kind, const std::string& message, int32_t code) : m_kind(kind), m_code(code), m_message(message) {}
+    CError(int32_t kind, const std::string& message, int32_t code)
+        : m_kind(kind), m_code(code), m_message(message)
+    {
+    }
 
     int32_t GetKind() const { return m_kind; }
     int32_t GetCode() const { return m_code; }
@@ -112,10 +115,7 @@ class CErrorMgr
 {
 public:
     // main << 16 | source
-    static uint32_t CreateModuleCode(uint32_t main, uint32_t source)
-    {
-        return (main << 16) + source;
-    }
+    static uint32_t CreateModuleCode(uint32_t main, uint32_t source) { return (main << 16) + source; }
     // module code in the high 32 bits, the source's own number in the low 32 bits
     static uint64_t CreateErrorCode(uint32_t main, uint32_t source, uint32_t number)
     {

@@ -15,10 +15,10 @@
 //
 // Threads: any thread may copy, assign, compare, test, dereference and destroy handles. The link
 // count is atomic. Each handle object guards its own link pointer with m_mutex (re-entrant) for
-// assignment, test and dereference (Unlink takes it only to read the link); copying and comparing read the source without a lock,
-// so a handle object being assigned on one thread must not be copied or compared on another at the
-// same moment. The link's m_bEmpty and m_pObject are atomics, written under the link's m_mutex;
-// m_relink serialises LinkTo. Lock order: handle, then link (then the observer locks of Observer.h).
+// assignment, test and dereference (Unlink takes it only to read the link); copying and comparing read the
+// source without a lock, so a handle object being assigned on one thread must not be copied or compared on
+// another at the same moment. The link's m_bEmpty and m_pObject are atomics, written under the link's
+// m_mutex; m_relink serialises LinkTo. Lock order: handle, then link (then the observer locks of Observer.h).
 // A dereferenced pointer is not protected once returned: the owner may delete the object later.
 
 #include <atomic>
@@ -114,15 +114,16 @@ public:
 
         bool IsEmptyLink() const
         {
-            return m_bEmpty.load(std::memory_order_acquire) || m_pObject.load(std::memory_order_acquire) == nullptr;
+            return m_bEmpty.load(std::memory_order_acquire) ||
+                   m_pObject.load(std::memory_order_acquire) == nullptr;
         }
 
         std::atomic<bool> m_bEmpty{true};
-        OSAL_Mutex m_mutex;                    // held for the assignment in LinkTo and across a dereference
-        std::atomic<T*> m_pObject{nullptr};    // not owned
-        bool m_bObserve = false;               // guarded by m_relink
-        CObservable* m_pSubject = nullptr;     // m_pObject as a subject; guarded by m_relink
-        std::mutex m_relink;                   // one LinkTo at a time
+        OSAL_Mutex m_mutex;                  // held for the assignment in LinkTo and across a dereference
+        std::atomic<T*> m_pObject{nullptr};  // not owned
+        bool m_bObserve = false;             // guarded by m_relink
+        CObservable* m_pSubject = nullptr;   // m_pObject as a subject; guarded by m_relink
+        std::mutex m_relink;                 // one LinkTo at a time
     };
 
     // An empty handle with a link of its own.

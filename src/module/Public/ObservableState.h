@@ -43,7 +43,8 @@ public:
 
     void NotifyObservers(StateType state)
     {
-        NotifyWith(state, [] {}, [] {});
+        NotifyWith(
+            state, [] {}, [] {});
     }
 
 protected:
@@ -80,7 +81,8 @@ public:
 
     void NotifyObservers(StateType state)
     {
-        NotifyWith(state, [] {}, [] {});
+        NotifyWith(
+            state, [] {}, [] {});
     }
 
 protected:

@@ -30,6 +30,7 @@ public:
     {
         static Kestrel::Detail::SingletonHolder<T> s_instance;
         static QMutex m_mutex;
-        return Kestrel::Detail::SingletonInstance<T, QMutex, Kestrel::Detail::QtMutexLock>(s_instance, m_mutex);
+        return Kestrel::Detail::SingletonInstance<T, QMutex, Kestrel::Detail::QtMutexLock>(s_instance,
+                                                                                           m_mutex);
     }
 };

@@ -72,15 +72,15 @@ TEST_P(CheckIPStrTest, Table)
     EXPECT_EQ(value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckIPStrTest,
-                         ::testing::Values(IpCase{"192.168.1.64", true, 3232235840u}, IpCase{"192.168.1", false, 0},
-                                           IpCase{"192.168.1.256", false, 0}, IpCase{"", true, 0},
-                                           IpCase{"0.0.0.0", true, 0}, IpCase{"255.255.255.255", true, 0xFFFFFFFFu},
-                                           IpCase{"1.2.3.4.5", false, 0}, IpCase{"1..2.3", false, 0},
-                                           IpCase{"1.2.3.", false, 0}, IpCase{".1.2.3", false, 0},
-                                           IpCase{"0001.2.3.4", false, 0}, IpCase{"1.2.3.4a", false, 0},
-                                           IpCase{"-1.2.3.4", false, 0}, IpCase{" 10. 0.0.1 ", true, 0x0A000001u},
-                                           IpCase{"10 .0.0.1", false, 0}, IpCase{"1 2.0.0.1", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckIPStrTest,
+    ::testing::Values(IpCase{"192.168.1.64", true, 3232235840u}, IpCase{"192.168.1", false, 0},
+                      IpCase{"192.168.1.256", false, 0}, IpCase{"", true, 0}, IpCase{"0.0.0.0", true, 0},
+                      IpCase{"255.255.255.255", true, 0xFFFFFFFFu}, IpCase{"1.2.3.4.5", false, 0},
+                      IpCase{"1..2.3", false, 0}, IpCase{"1.2.3.", false, 0}, IpCase{".1.2.3", false, 0},
+                      IpCase{"0001.2.3.4", false, 0}, IpCase{"1.2.3.4a", false, 0},
+                      IpCase{"-1.2.3.4", false, 0}, IpCase{" 10. 0.0.1 ", true, 0x0A000001u},
+                      IpCase{"10 .0.0.1", false, 0}, IpCase{"1 2.0.0.1", false, 0}));
 
 class FolderTest : public ::testing::Test
 {

@@ -20,7 +20,8 @@ namespace
 class Probe : public CObserver
 {
 public:
-    Probe(std::string name = "", std::vector<std::string>* journal = nullptr) : m_name(std::move(name)), m_journal(journal)
+    Probe(std::string name = "", std::vector<std::string>* journal = nullptr)
+        : m_name(std::move(name)), m_journal(journal)
     {
     }
     // Copies take the registrations of the source (CObserver's rules) and start counting at 0.
@@ -201,7 +202,8 @@ TEST(ObserverTest, TwoThreadsNotifyWhileAThirdRegisters)
     base.RegisterWith(&subject);
     const int rounds = 2000;
     std::atomic<bool> go{false};
-    auto notifier = [&] {
+    auto notifier = [&]
+    {
         while (!go)
         {
             std::this_thread::yield();
@@ -217,20 +219,22 @@ TEST(ObserverTest, TwoThreadsNotifyWhileAThirdRegisters)
         added.push_back(std::make_unique<Probe>());
     }
     std::thread n1(notifier), n2(notifier);
-    std::thread registrar([&] {
-        while (!go)
+    std::thread registrar(
+        [&]
         {
-            std::this_thread::yield();
-        }
-        for (auto& p : added)
-        {
-            p->RegisterWith(&subject);
-        }
-        for (size_t i = 0; i < added.size(); i += 2)
-        {
-            added[i]->UnregisterWith(&subject);
-        }
-    });
+            while (!go)
+            {
+                std::this_thread::yield();
+            }
+            for (auto& p : added)
+            {
+                p->RegisterWith(&subject);
+            }
+            for (size_t i = 0; i < added.size(); i += 2)
+            {
+                added[i]->UnregisterWith(&subject);
+            }
+        });
     go = true;
     n1.join();
     n2.join();
@@ -255,7 +259,8 @@ class DeviceSubject : public CStateObservable<DeviceState>
 public:
     void NotifyObservers(DeviceState state, int channel)
     {
-        NotifyWith(state, [&] { m_channel = channel; }, [&] { m_channel = 0; });
+        NotifyWith(
+            state, [&] { m_channel = channel; }, [&] { m_channel = 0; });
     }
     using CStateObservable<DeviceState>::NotifyObservers;
     int m_channel = 0;
@@ -267,7 +272,8 @@ TEST(ObservableStateTest, StateIsVisibleOnlyInsideUpdate)
     Probe probe;
     DeviceState seen = DeviceState::None;
     int seenChannel = -1;
-    probe.m_action = [&] {
+    probe.m_action = [&]
+    {
         seen = subject.GetState();
         seenChannel = subject.m_channel;
     };
@@ -295,14 +301,16 @@ TEST(ObservableStateTest, SerialFormKeepsEachNotificationsStateAndThreadAndRelea
     Probe probe;
     std::atomic<int> mismatches{0};
     thread_local int expected = 0;
-    probe.m_action = [&] {
+    probe.m_action = [&]
+    {
         if (subject.GetState() != expected || subject.GetNotifyThreadId() != OSAL_Thread_GetSelfId())
         {
             ++mismatches;
         }
     };
     probe.RegisterWith(&subject);
-    auto worker = [&](int state) {
+    auto worker = [&](int state)
+    {
         expected = state;
         for (int i = 0; i < 500; ++i)
         {
