@@ -77,7 +77,7 @@ bool OpenEncoder(const LoopSpec& spec, CodecCtx& c, uint16_t& codecId, const cha
             av_opt_set(ctx->priv_data, "crf", "30", 0);
             const std::string params = "keyint=" + std::to_string(spec.frameRate) +
                                        ":min-keyint=" + std::to_string(spec.frameRate) +
-                                       ":scenecut=0:repeat-headers=1";
+                                       ":scenecut=0:repeat-headers=1:log=-1";
             av_opt_set(ctx->priv_data, "x264-params", params.c_str(), 0);
         }
         else
