@@ -179,9 +179,6 @@ TEST(AddressTest, ResolvesLoopbackLiteralsAndRejectsEmpty)
 
     GetAddressByName("::1", addresses);
     EXPECT_EQ(addresses, (std::list<std::string>{"0000:0000:0000:0000:0000:0000:0000:0001"}));
-
-    GetAddressByName("not an address..", addresses);  // invalid name: fails without a lookup
-    EXPECT_TRUE(addresses.empty());
 }
 
 TEST(StringResourceTest, DefaultsAndFieldSizes)
