@@ -282,10 +282,9 @@ int OSAL_SemPost(OSAL_SEM_HANDLE sem)
     {
         return Fail(EINVAL);
     }
-    {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        ++s->count;
-    }
+    // Notified under the lock: a waiter may destroy the semaphore as soon as it wakes.
+    std::lock_guard<std::mutex> lock(s->mutex);
+    ++s->count;
     s->posted.notify_one();
     return 0;
 }
