@@ -63,16 +63,16 @@ inline bool IsNumberedType(uint32_t type)
 // The 40-byte stream header as it stands on the wire and at the start of a stored file.
 struct StreamHeader
 {
-    uint8_t magic[4];          // "KXMS"
-    uint16_t version;          // kFormatVersion
-    uint16_t headerSize;       // 40
-    uint16_t container;        // Container
-    uint16_t videoCodec;       // VideoCodec
-    uint16_t width;            // picture size in pixels
+    uint8_t magic[4];     // "KXMS"
+    uint16_t version;     // kFormatVersion
+    uint16_t headerSize;  // 40
+    uint16_t container;   // Container
+    uint16_t videoCodec;  // VideoCodec
+    uint16_t width;       // picture size in pixels
     uint16_t height;
-    uint16_t frameRateNum;     // frames per second = num / den
+    uint16_t frameRateNum;  // frames per second = num / den
     uint16_t frameRateDen;
-    uint16_t audioCodec;       // AudioCodec
+    uint16_t audioCodec;  // AudioCodec
     uint8_t audioChannels;
     uint8_t audioBits;         // bits per sample before coding
     uint32_t audioSampleRate;  // Hz
@@ -187,12 +187,12 @@ bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8
 // and payload points at the 40 header bytes.
 struct Packet
 {
-    PacketHeader header;      // first, so a record's packet number is at 36 and its type at 52
-    const uint8_t* payload;   // the payload bytes
+    PacketHeader header;     // first, so a record's packet number is at 36 and its type at 52
+    const uint8_t* payload;  // the payload bytes
     uint32_t payloadSize;
-    const uint8_t* raw;       // the packet as it stood in the data, header included
+    const uint8_t* raw;  // the packet as it stood in the data, header included
     uint32_t rawSize;
-    uint64_t offset;          // offset of raw within everything fed since Reset
+    uint64_t offset;  // offset of raw within everything fed since Reset
 };
 static_assert(offsetof(Packet, header) == 0, "header leads the packet record");
 
@@ -230,10 +230,10 @@ private:
 
     size_t m_capacity;
     std::vector<uint8_t> m_data;
-    size_t m_pos = 0;                      // next byte to examine
-    size_t m_tail = kNoTail;               // start of the last packet taken (<= m_pos)
+    size_t m_pos = 0;         // next byte to examine
+    size_t m_tail = kNoTail;  // start of the last packet taken (<= m_pos)
     static constexpr size_t kNoTail = ~size_t(0);
-    uint64_t m_base = 0;         // stream offset of m_data[0]
+    uint64_t m_base = 0;  // stream offset of m_data[0]
     uint64_t m_skipped = 0;
     bool m_haveHeader = false;
     StreamInfo m_header;

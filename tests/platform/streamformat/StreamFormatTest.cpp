@@ -60,7 +60,7 @@ PacketInfo Frame(uint32_t type, uint32_t number)
 struct Built
 {
     Bytes data;
-    std::vector<uint32_t> types;    // of every packet the parser must yield, in order
+    std::vector<uint32_t> types;  // of every packet the parser must yield, in order
     std::vector<uint32_t> numbers;
     std::vector<size_t> offsets;
 };
@@ -69,7 +69,8 @@ void Add(Built& b, uint32_t type, uint32_t number, size_t payloadSize)
 {
     b.offsets.push_back(b.data.size());
     const Bytes payload = Payload(payloadSize, static_cast<uint8_t>(number));
-    ASSERT_TRUE(AppendPacket(b.data, Frame(type, number), payload.data(), static_cast<uint32_t>(payload.size())));
+    ASSERT_TRUE(
+        AppendPacket(b.data, Frame(type, number), payload.data(), static_cast<uint32_t>(payload.size())));
     b.types.push_back(type);
     b.numbers.push_back(IsNumberedType(type) ? number : 0);
 }
@@ -115,8 +116,8 @@ void TakeAll(CStreamParser& parser, Taken& taken)
     while (parser.Next(p))
     {
         taken.types.push_back(p.header.packetType);
-        taken.numbers.push_back(Read32(p.raw == p.payload ? reinterpret_cast<const uint8_t*>(&p.header) + 36
-                                                           : p.raw + 36));
+        taken.numbers.push_back(
+            Read32(p.raw == p.payload ? reinterpret_cast<const uint8_t*>(&p.header) + 36 : p.raw + 36));
         taken.offsets.push_back(p.offset);
     }
 }
@@ -315,7 +316,8 @@ TEST(StreamParser, ByteByByteAndThreeWaySplitsAroundHeaders)
             {
                 continue;
             }
-            ExpectSame(b, ParseInChunks(b.data, {c1, c2}), "cuts " + std::to_string(c1) + "," + std::to_string(c2));
+            ExpectSame(b, ParseInChunks(b.data, {c1, c2}),
+                       "cuts " + std::to_string(c1) + "," + std::to_string(c2));
         }
     }
 }
@@ -366,15 +368,12 @@ TEST(StreamParser, TornOrCorruptPacketsAreDroppedAndTheNextOnesFound)
     struct Row
     {
         const char* name;
-        size_t keep;       // bytes of the damaged packet left in place (0: corrupt instead)
-        size_t flipAt;     // byte of the damaged packet to flip when keep is 0
+        size_t keep;    // bytes of the damaged packet left in place (0: corrupt instead)
+        size_t flipAt;  // byte of the damaged packet to flip when keep is 0
     } rows[] = {
-        {"torn_in_header", 30, 0},
-        {"torn_after_header", 64, 0},
-        {"torn_in_payload", 64 + 700, 0},
-        {"torn_one_byte_short", 64 + 999, 0},
-        {"corrupt_payload", 0, 64 + 500},
-        {"corrupt_header", 0, 37},
+        {"torn_in_header", 30, 0},        {"torn_after_header", 64, 0},
+        {"torn_in_payload", 64 + 700, 0}, {"torn_one_byte_short", 64 + 999, 0},
+        {"corrupt_payload", 0, 64 + 500}, {"corrupt_header", 0, 37},
     };
     for (const Row& row : rows)
     {
@@ -566,4 +565,41 @@ TEST(StreamParser, FeedBeyondCapacityIsRefusedWithoutLoss)
     ASSERT_TRUE(parser.Next(p));
     EXPECT_EQ(77u, p.header.packetNumber);
     EXPECT_EQ(accepted, parser.SkippedBytes());
+}
+
+TEST(StreamParser, RandomGarbageAndRandomChunksStillGiveEveryPacket)
+{
+    uint32_t seed = 12345;
+    auto rnd = [&seed](uint32_t n)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 20; ++round)
+    {
+        Built b;
+        for (uint32_t n = 1; n <= 30; ++n)
+        {
+            std::string garbage;
+            const uint32_t len = rnd(4) == 0 ? rnd(200) : 0;
+            for (uint32_t i = 0; i < len; ++i)
+            {
+                // Mostly magic letters, to tempt false starts.
+                static const char letters[] = "KXPMS\0\x01";
+                garbage.push_back(letters[rnd(sizeof(letters) - 1)]);
+            }
+            AddGarbage(b, garbage);
+            if (n % 10 == 1)
+            {
+                AddHeader(b, Info(352, 288));
+            }
+            Add(b, n % 10 == 1 ? kPacketVideoKey : kPacketVideo, n, rnd(600));
+        }
+        std::vector<size_t> cuts;
+        for (size_t at = rnd(300) + 1; at < b.data.size(); at += rnd(300) + 1)
+        {
+            cuts.push_back(at);
+        }
+        ExpectSame(b, ParseInChunks(b.data, cuts), "round " + std::to_string(round));
+    }
 }

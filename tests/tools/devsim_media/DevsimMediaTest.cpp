@@ -9,7 +9,8 @@
 #include <ctime>
 #include <vector>
 
-extern "C" {
+extern "C"
+{
 #include <libavcodec/avcodec.h>
 }
 
@@ -154,12 +155,9 @@ TEST(DevsimMediaLoop, BadSpecsAreRefusedWithAReason)
         const char* name;
         LoopSpec spec;
     } rows[] = {
-        {"odd_width", Spec("x", 353, 288)},
-        {"odd_height", Spec("x", 352, 287)},
-        {"too_small", Spec("x", 8, 8)},
-        {"too_large", Spec("x", 8192, 288)},
-        {"zero_rate", Spec("x", 352, 288, 0)},
-        {"rate_too_high", Spec("x", 352, 288, 500)},
+        {"odd_width", Spec("x", 353, 288)},    {"odd_height", Spec("x", 352, 287)},
+        {"too_small", Spec("x", 8, 8)},        {"too_large", Spec("x", 8192, 288)},
+        {"zero_rate", Spec("x", 352, 288, 0)}, {"rate_too_high", Spec("x", 352, 288, 500)},
     };
     for (const Row& row : rows)
     {
@@ -190,7 +188,8 @@ TEST(DevsimMediaLoop, LibraryEncodesEachSpecOnce)
 TEST(DevsimMediaPicture, NameIsDrawnIntoTheBand)
 {
     const int w = 352, h = 288;
-    auto draw = [&](const std::string& name, int index, std::vector<uint8_t>& y) {
+    auto draw = [&](const std::string& name, int index, std::vector<uint8_t>& y)
+    {
         y.assign(size_t(w) * h, 0);
         std::vector<uint8_t> u(size_t(w / 2) * (h / 2)), v(u.size());
         DrawTestPicture(name, index, 25, YuvPlanes{y.data(), u.data(), v.data(), w, w / 2, w / 2, w, h});
@@ -212,7 +211,7 @@ TEST(DevsimMediaPicture, NameIsDrawnIntoTheBand)
         }
     }
     EXPECT_GT(added, 500);
-    EXPECT_NE(a, b);  // the names differ
+    EXPECT_NE(a, b);   // the names differ
     EXPECT_NE(a, a2);  // the marker moved
     EXPECT_TRUE(std::equal(a.begin(), a.begin() + w * (h / 2), a2.begin()));
 }
@@ -243,7 +242,8 @@ TEST(DevsimMediaLive, PacketsCarryIncreasingNumbersAndTimesAtTheFrameRate)
     EXPECT_EQ(1060u, source.NextNumber());
     EXPECT_EQ(60u, source.VideoFramesSent());
     EXPECT_EQ(start, due[0]);
-    EXPECT_EQ(std::chrono::milliseconds(40), std::chrono::duration_cast<std::chrono::milliseconds>(due[1] - due[0]));
+    EXPECT_EQ(std::chrono::milliseconds(40),
+              std::chrono::duration_cast<std::chrono::milliseconds>(due[1] - due[0]));
     EXPECT_EQ(std::chrono::milliseconds(2360),
               std::chrono::duration_cast<std::chrono::milliseconds>(due[59] - due[0]));
 
@@ -304,7 +304,8 @@ TEST(DevsimMediaLive, AudioOptionInterleavesSilenceFrames)
         {
             EXPECT_EQ(uint32_t(KxStream::kPacketAudio), p.type);
             EXPECT_EQ(due, source.Due() - std::chrono::milliseconds(40));  // right after its frame
-            EXPECT_TRUE(std::all_of(p.payload, p.payload + p.payloadSize, [](uint8_t b) { return b == 0xFF; }));
+            EXPECT_TRUE(
+                std::all_of(p.payload, p.payload + p.payloadSize, [](uint8_t b) { return b == 0xFF; }));
             samples += p.payloadSize;
         }
         else

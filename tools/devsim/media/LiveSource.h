@@ -46,7 +46,7 @@ private:
     uint64_t m_frameIndex = 0;  // video frames handed out
     size_t m_loopPos = 0;       // frame of the loop to send next
     uint32_t m_number;
-    bool m_audioDue = false;    // the audio packet of the last video frame is next
+    bool m_audioDue = false;  // the audio packet of the last video frame is next
     std::atomic<bool> m_keyRequested{false};
     std::time_t m_cachedSecond = -1;
     KxStream::FrameTime m_cachedTime;

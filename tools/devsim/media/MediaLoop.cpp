@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-extern "C" {
+extern "C"
+{
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 #include <libavutil/opt.h>
@@ -141,7 +142,8 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
     }
 
     const int count = spec.frameRate;
-    auto drain = [&]() -> bool {
+    auto drain = [&]() -> bool
+    {
         for (;;)
         {
             const int r = avcodec_receive_packet(c.ctx, c.packet);
@@ -160,8 +162,8 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
             info.width = spec.width;
             info.height = spec.height;
             info.duration = 1000u / spec.frameRate;
-            const bool ok = KxStream::AppendPacket(f.packet, info, c.packet->data,
-                                                   static_cast<uint32_t>(c.packet->size));
+            const bool ok =
+                KxStream::AppendPacket(f.packet, info, c.packet->data, static_cast<uint32_t>(c.packet->size));
             av_packet_unref(c.packet);
             if (!ok)
             {

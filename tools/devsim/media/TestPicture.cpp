@@ -138,8 +138,8 @@ void DrawText(const YuvPlanes& p, const std::string& text, int x, int y, int sca
             {
                 if (g[row] & (0x10 >> col))
                 {
-                    FillRect(p, x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale,
-                             c);
+                    FillRect(p, x + col * scale, y + row * scale, x + (col + 1) * scale,
+                             y + (row + 1) * scale, c);
                 }
             }
         }
@@ -162,8 +162,8 @@ int FitScale(size_t chars, int width, int maxScale)
 
 void DrawTestPicture(const std::string& name, int index, int count, const YuvPlanes& p)
 {
-    static const int kBars[8][3] = {{235, 235, 235}, {235, 235, 16},  {16, 235, 235}, {16, 235, 16},
-                                    {235, 16, 235},  {235, 16, 16},   {16, 16, 235},  {16, 16, 16}};
+    static const int kBars[8][3] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235}, {16, 235, 16},
+                                    {235, 16, 235},  {235, 16, 16},  {16, 16, 235},  {16, 16, 16}};
     for (int i = 0; i < 8; ++i)
     {
         FillRect(p, p.width * i / 8, 0, p.width * (i + 1) / 8, p.height,
