@@ -1,10 +1,8 @@
 #include "ClientConfigMgr.h"
 
+#include "Encrypt.h"
 #include "GenericDS.h"
 #include "TextCodec.h"
-
-const char* const ClientConfigMgr::kDefaultAesKey = "tofu8@grendaler!";
-const char* const ClientConfigMgr::kDefaultAesVector = "4216303742163037";
 
 namespace
 {
@@ -103,12 +101,12 @@ const QString& ClientConfigMgr::GetDBToolName() const
 
 QByteArray ClientConfigMgr::GetAesKey() const
 {
-    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesKeySetting)), kDefaultAesKey);
+    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesKeySetting)), AesEncrypt::DefaultKey);
 }
 
 QByteArray ClientConfigMgr::GetAesVector() const
 {
-    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)), kDefaultAesVector);
+    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)), AesEncrypt::DefaultVector);
 }
 
 void ClientConfigMgr::Clear()

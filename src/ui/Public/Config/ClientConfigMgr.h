@@ -62,15 +62,12 @@ public:
     const qKestrel::CTextCodec* GetDeviceCodec() const;
     const QString& GetDBToolName() const;
 
-    // The field cipher's key and vector ("AesKey", "AesVector"), as bytes; the built-in values
-    // when the setting is missing or empty.
+    // The credential cipher's key and vector ("AesKey", "AesVector"), as bytes; AesEncrypt's
+    // built-in values when the setting is missing or empty.
     QByteArray GetAesKey() const;
     QByteArray GetAesVector() const;
 
     void Clear();
-
-    static const char* const kDefaultAesKey;
-    static const char* const kDefaultAesVector;
 
 private:
     std::vector<ClientConfig*> m_vecConfig;
