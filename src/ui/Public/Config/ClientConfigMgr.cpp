@@ -19,14 +19,21 @@ QByteArray SettingOrDefault(const ClientConfig* config, const char* defaultValue
 }
 }  // namespace
 
-int ClientConfig::GetIntValue() const { return m_strValue.trimmed().toInt(); }
+int ClientConfig::GetIntValue() const
+{
+    return m_strValue.trimmed().toInt();
+}
 
 ClientConfigMgr::ClientConfigMgr()
-    : m_pLocaleCodec(qKestrel::CTextCodec::CodecForName("System")), m_strDBToolName(QStringLiteral("RevUziApp"))
+    : m_pLocaleCodec(qKestrel::CTextCodec::CodecForName("System")),
+      m_strDBToolName(QStringLiteral("RevUziApp"))
 {
 }
 
-ClientConfigMgr::~ClientConfigMgr() { Clear(); }
+ClientConfigMgr::~ClientConfigMgr()
+{
+    Clear();
+}
 
 bool ClientConfigMgr::LoadConfigXml(const QString& path)
 {
@@ -70,16 +77,16 @@ QString ClientConfigMgr::GetKey(int number) const
 {
     switch (number)
     {
-    case CONFIG_TRANSLATOR:
-        return QStringLiteral("Translator");
-    case CONFIG_LOG_LEVEL:
-        return QStringLiteral("LogLevel");
-    case CONFIG_VERSION_TYPE:
-        return QStringLiteral("VersionType");
-    case CONFIG_DB_TOOL_NAME:
-        return QStringLiteral("DBToolName");
-    default:
-        return QString();
+        case CONFIG_TRANSLATOR:
+            return QStringLiteral("Translator");
+        case CONFIG_LOG_LEVEL:
+            return QStringLiteral("LogLevel");
+        case CONFIG_VERSION_TYPE:
+            return QStringLiteral("VersionType");
+        case CONFIG_DB_TOOL_NAME:
+            return QStringLiteral("DBToolName");
+        default:
+            return QString();
     }
 }
 
@@ -88,7 +95,8 @@ const qKestrel::CTextCodec* ClientConfigMgr::GetDeviceCodec() const
     const ClientConfig* translator = GetClientConfig(CONFIG_TRANSLATOR);
     if (translator == nullptr || static_cast<unsigned>(translator->GetIntValue()) <= 1u)
     {
-        return qKestrel::CTextCodec::CodecForName("GBK");
+        static const qKestrel::CTextCodec* const s_gbk = qKestrel::CTextCodec::CodecForName("GBK");
+        return s_gbk;
     }
     return m_pLocaleCodec;
 }
@@ -106,7 +114,8 @@ QByteArray ClientConfigMgr::GetAesKey() const
 
 QByteArray ClientConfigMgr::GetAesVector() const
 {
-    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)), AesEncrypt::DefaultVector);
+    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)),
+                            AesEncrypt::DefaultVector);
 }
 
 void ClientConfigMgr::Clear()

@@ -63,9 +63,15 @@ void ClientLanguageProperty::SetQtTranslator(QTranslator* translator)
     }
 }
 
-ClientPropertyMgr::ClientPropertyMgr() { InitTranslator(); }
+ClientPropertyMgr::ClientPropertyMgr()
+{
+    InitTranslator();
+}
 
-ClientPropertyMgr::~ClientPropertyMgr() { Clear(); }
+ClientPropertyMgr::~ClientPropertyMgr()
+{
+    Clear();
+}
 
 void ClientPropertyMgr::InitTranslator()
 {

@@ -47,7 +47,8 @@ int ScreenOfWindow(const ClientRestoreMgr::ScreenLayout& screens, const QWidget&
     for (int i = 0; i < static_cast<int>(screens.geometries.size()); ++i)
     {
         const QRect common = frame.intersected(screens.geometries.at(i));
-        const long long area = common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+        const long long area =
+            common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
         if (area > bestArea)
         {
             best = i;
@@ -96,7 +97,10 @@ void CClientWriterProperty::InsertValue(int position, int value)
     m_listValues.insert(std::clamp(position, 0, count), value);
 }
 
-void CClientWriterProperty::RemoveValue(int value) { m_listValues.removeOne(value); }
+void CClientWriterProperty::RemoveValue(int value)
+{
+    m_listValues.removeOne(value);
+}
 
 void CClientWriterProperty::MoveValue(int from, int to)
 {
@@ -107,7 +111,10 @@ void CClientWriterProperty::MoveValue(int from, int to)
     }
 }
 
-ClientRestoreMgr::~ClientRestoreMgr() { Clear(); }
+ClientRestoreMgr::~ClientRestoreMgr()
+{
+    Clear();
+}
 
 ClientRestoreMgr::ScreenLayout ClientRestoreMgr::Screens()
 {
@@ -129,7 +136,10 @@ ClientRestoreMgr::ScreenLayout ClientRestoreMgr::Screens()
     return layout;
 }
 
-void ClientRestoreMgr::SetScreenSource(ScreenSource source) { ScreenSourceHolder() = std::move(source); }
+void ClientRestoreMgr::SetScreenSource(ScreenSource source)
+{
+    ScreenSourceHolder() = std::move(source);
+}
 
 bool ClientRestoreMgr::LoadXml(const QString& path)
 {

@@ -6,9 +6,10 @@
 CCustomConfigMgr::CCustomConfigMgr()
 {
     static const char* const kNames[] = {
-        "logochnetu", "eye",        "abouticon",  "appname",    "version",   "helpdoc",
-        "maxusers",   "maxgroups",  "maxgroupstreams", "maxstreams", "maxmedias", "maxpcnvrs",
-        "maxdecodes", "maxencodes", "maxmemry",   "maxroadtrafficdevice",
+        "logochnetu",      "eye",        "abouticon", "appname",
+        "version",         "helpdoc",    "maxusers",  "maxgroups",
+        "maxgroupstreams", "maxstreams", "maxmedias", "maxpcnvrs",
+        "maxdecodes",      "maxencodes", "maxmemry",  "maxroadtrafficdevice",
     };
     for (int i = 0; i < 16; ++i)
     {
@@ -52,4 +53,7 @@ CCustomConfigMgr::CustomKey CCustomConfigMgr::GetCustomKey(const QString& name) 
     return m_mapKeys.value(name, CUSTOM_NONE);
 }
 
-QVariant CCustomConfigMgr::GetCustomValue(CustomKey key) const { return m_mapValues.value(key); }
+QVariant CCustomConfigMgr::GetCustomValue(CustomKey key) const
+{
+    return m_mapValues.value(key);
+}

@@ -10,7 +10,8 @@
 
 namespace
 {
-const char* const kDefaultKeyTexts[3] = {"Kestrel-LinkKey-0005!", "Kestrel-LinkKey-0006!", "Kestrel-LinkKey-0007!"};
+const char* const kDefaultKeyTexts[3] = {"Kestrel-LinkKey-0005!", "Kestrel-LinkKey-0006!",
+                                         "Kestrel-LinkKey-0007!"};
 const char* const kDefaultGetKeyText = "Kestrel-LinkKey-Base!";
 const char* const kKeySettings[3] = {"ep_key_5", "ep_key_6", "ep_key_7"};
 const char* const kDefaultKeySetting = "ep_key_default";
@@ -26,8 +27,9 @@ void TakeKeyText(const QString& name, const QString& value, bool& taken, QByteAr
     const QByteArray bytes = value.toUtf8();
     if (bytes.size() != EncpyLoader::kKeyTextLength)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "config2.xml: %s is not %d bytes long; the built-in key is kept",
-                 name.toUtf8().constData(), EncpyLoader::kKeyTextLength);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "config2.xml: %s is not %d bytes long; the built-in key is kept", name.toUtf8().constData(),
+                 EncpyLoader::kKeyTextLength);
         return;
     }
     target = bytes;
@@ -121,7 +123,10 @@ EncpyData EncpyLoader::GetKeyConfig() const
     return it != m_mapTable.end() ? it->second : EncpyData();
 }
 
-void EncpyLoader::Clear() { m_mapTable.clear(); }
+void EncpyLoader::Clear()
+{
+    m_mapTable.clear();
+}
 
 int EncpyLoader::ApplyKeyConfig(unsigned char* block, std::size_t blockSize, const EncpyData& data)
 {

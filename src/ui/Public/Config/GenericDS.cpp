@@ -91,7 +91,10 @@ QDomElement ChildElementAt(const QDomElement& parent, int index)
     return QDomElement();
 }
 
-std::string ToStd(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
+std::string ToStd(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), bytes.size());
+}
 
 QString FromStd(const std::string& text)
 {
@@ -99,7 +102,10 @@ QString FromStd(const std::string& text)
 }
 }  // namespace
 
-CXMLManager::~CXMLManager() { delete m_pDomDocument; }
+CXMLManager::~CXMLManager()
+{
+    delete m_pDomDocument;
+}
 
 void CXMLManager::CreatDomDocument()
 {
@@ -156,7 +162,8 @@ bool CXMLManager::SaveXML(const QString& path)
         QTextStream stream(&text);
         for (QDomNode node = m_pDomDocument->firstChild(); !node.isNull(); node = node.nextSibling())
         {
-            if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
+            if (node.isProcessingInstruction() &&
+                node.toProcessingInstruction().target() == QLatin1String("xml"))
             {
                 const QString declaration = node.toProcessingInstruction().data();
                 encoding = EncodingOf(declaration);
@@ -172,7 +179,8 @@ bool CXMLManager::SaveXML(const QString& path)
     {
         return false;
     }
-    const QByteArray bytes = codec->FromUnicode(text, qKestrel::CTextCodec::Unmappable::XmlCharacterReference);
+    const QByteArray bytes =
+        codec->FromUnicode(text, qKestrel::CTextCodec::Unmappable::XmlCharacterReference);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -206,7 +214,10 @@ bool CGenericDS::LoadXML(const QString& path)
     return true;
 }
 
-bool CGenericDS::SaveXML(const QString& path) { return CXMLManager::m_sInstance.SaveXML(path); }
+bool CGenericDS::SaveXML(const QString& path)
+{
+    return CXMLManager::m_sInstance.SaveXML(path);
+}
 
 bool CGenericDS::CreateASRoot(const std::string& name)
 {
@@ -229,14 +240,20 @@ int CGenericDS::GetNumberOfChildren() const
     return count;
 }
 
-CGenericDS CGenericDS::GetChild(int index) const { return CGenericDS(ChildElementAt(m_element, index)); }
+CGenericDS CGenericDS::GetChild(int index) const
+{
+    return CGenericDS(ChildElementAt(m_element, index));
+}
 
 CGenericDS CGenericDS::GetChildByName(const std::string& name) const
 {
     return CGenericDS(FirstDescendant(m_element, FromStd(name)));
 }
 
-std::string CGenericDS::GetName() const { return m_element.isNull() ? std::string() : ToStd(m_element.tagName().toUtf8()); }
+std::string CGenericDS::GetName() const
+{
+    return m_element.isNull() ? std::string() : ToStd(m_element.tagName().toUtf8());
+}
 
 CGenericDS CGenericDS::CreateChild(const std::string& name)
 {

@@ -65,7 +65,8 @@ void CTemporaryMgr::SetOrganizationAppName(const QString& organization, const QS
 QSettings* CTemporaryMgr::OpenStore() const
 {
     QMutexLocker<QMutex> lock(&m_lock);
-    auto* settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, m_strOrganization, m_strApplication);
+    auto* settings =
+        new QSettings(QSettings::NativeFormat, QSettings::UserScope, m_strOrganization, m_strApplication);
     m_strFile = settings->fileName();
     return settings;
 }

@@ -27,7 +27,8 @@ QByteArray LocaleCharset()
         freelocale(locale);
     }
     // The C and POSIX locales name plain ASCII, of which UTF-8 is the superset the toolkit uses.
-    if (charset.isEmpty() || charset == "ANSI_X3.4-1968" || charset.compare("ASCII", Qt::CaseInsensitive) == 0)
+    if (charset.isEmpty() || charset == "ANSI_X3.4-1968" ||
+        charset.compare("ASCII", Qt::CaseInsensitive) == 0)
     {
         charset = "UTF-8";
     }
@@ -180,23 +181,24 @@ QByteArray CTextCodec::FromUnicode(const QString& text, Unmappable unmappable) c
     {
         return utf8;
     }
-    return Convert(m_name.constData(), "UTF-8", utf8.constData(), static_cast<std::size_t>(utf8.size()),
-                   [unmappable](const char* in, std::size_t inLeft, QByteArray& out)
-                   {
-                       const auto* bytes = reinterpret_cast<const unsigned char*>(in);
-                       std::size_t length = Utf8SequenceLength(bytes[0]);
-                       if (unmappable == Unmappable::XmlCharacterReference && length > 1 && length <= inLeft)
-                       {
-                           out.append("&#x");
-                           out.append(QByteArray::number(static_cast<quint32>(Utf8CodePoint(bytes, length)), 16)
-                                          .toUpper());
-                           out.append(';');
-                       }
-                       else
-                       {
-                           out.append('?');
-                       }
-                       return length;
-                   });
+    return Convert(
+        m_name.constData(), "UTF-8", utf8.constData(), static_cast<std::size_t>(utf8.size()),
+        [unmappable](const char* in, std::size_t inLeft, QByteArray& out)
+        {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(in);
+            std::size_t length = Utf8SequenceLength(bytes[0]);
+            if (unmappable == Unmappable::XmlCharacterReference && length > 1 && length <= inLeft)
+            {
+                out.append("&#x");
+                out.append(
+                    QByteArray::number(static_cast<quint32>(Utf8CodePoint(bytes, length)), 16).toUpper());
+                out.append(';');
+            }
+            else
+            {
+                out.append('?');
+            }
+            return length;
+        });
 }
 }  // namespace qKestrel

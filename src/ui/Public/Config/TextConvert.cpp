@@ -49,7 +49,10 @@ QString GetTargetPath()
     return QStringLiteral("./");
 }
 
-QString GetResources() { return GetTargetPath() + QStringLiteral("../Resources/"); }
+QString GetResources()
+{
+    return GetTargetPath() + QStringLiteral("../Resources/");
+}
 
 QString ConvertToUnicode(const char* text, bool device)
 {
@@ -63,7 +66,8 @@ QString ConvertToUnicode(const char* field, std::size_t fieldSize, bool device)
         return QString();
     }
     const void* zero = std::memchr(field, 0, fieldSize);
-    std::size_t length = zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldSize;
+    std::size_t length =
+        zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldSize;
     return Decode(field, length, device);
 }
 

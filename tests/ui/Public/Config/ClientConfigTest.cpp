@@ -17,7 +17,10 @@ namespace
 {
 using ConfigTest::LoadSetup;
 
-ClientConfigMgr* Config() { return Kestrel::CSingleton<ClientConfigMgr>::Instance(); }
+ClientConfigMgr* Config()
+{
+    return Kestrel::CSingleton<ClientConfigMgr>::Instance();
+}
 
 class SetupFileTest : public ::testing::Test
 {
@@ -33,11 +36,12 @@ protected:
 
 TEST_F(SetupFileTest, ValueIsFoundAtAnyDepthAndTheFirstKeyWins)
 {
-    LoadSetup(QStringLiteral("<!-- comment -->"
-                             "<Translator><Group><Value>2</Value></Group><Value>9</Value></Translator>"
-                             "<LogLevel><Value>3</Value></LogLevel>"
-                             "<Translator><Value>5</Value></Translator>"
-                             "<VersionType/>"));
+    LoadSetup(
+        QStringLiteral("<!-- comment -->"
+                       "<Translator><Group><Value>2</Value></Group><Value>9</Value></Translator>"
+                       "<LogLevel><Value>3</Value></LogLevel>"
+                       "<Translator><Value>5</Value></Translator>"
+                       "<VersionType/>"));
     EXPECT_EQ(Value(ClientConfigMgr::CONFIG_TRANSLATOR), QStringLiteral("2"));
     EXPECT_EQ(Value(ClientConfigMgr::CONFIG_LOG_LEVEL), QStringLiteral("3"));
     // Without a "Value" the setting exists with an empty value, whose number is 0.
@@ -76,8 +80,9 @@ TEST_F(SetupFileTest, MissingFileAddsNothingAndASecondLoadAppends)
     EXPECT_EQ(Config()->GetDeviceCodec()->Name(), QByteArray("GBK"));
 
     LoadSetup(QStringLiteral("<Translator><Value>3</Value></Translator>"));
-    ConfigTest::WriteBytes(ConfigTest::TestPath("second.xml"),
-                           "<S><Translator><Value>4</Value></Translator><LogLevel><Value>2</Value></LogLevel></S>");
+    ConfigTest::WriteBytes(
+        ConfigTest::TestPath("second.xml"),
+        "<S><Translator><Value>4</Value></Translator><LogLevel><Value>2</Value></LogLevel></S>");
     EXPECT_TRUE(Config()->LoadConfigXml(ConfigTest::TestPath("second.xml")));
     EXPECT_EQ(Value(0), QStringLiteral("3"));
     EXPECT_EQ(Value(1), QStringLiteral("2"));
@@ -88,8 +93,9 @@ TEST_F(SetupFileTest, CipherKeyAndVectorSettings)
     LoadSetup(QString());
     EXPECT_EQ(Config()->GetAesKey(), QByteArray("tofu8@grendaler!"));
     EXPECT_EQ(Config()->GetAesVector(), QByteArray("4216303742163037"));
-    LoadSetup(QStringLiteral("<AesKey><Value>0123456789abcdef</Value></AesKey>"
-                             "<AesVector><Value>fedcba9876543210</Value></AesVector>"));
+    LoadSetup(
+        QStringLiteral("<AesKey><Value>0123456789abcdef</Value></AesKey>"
+                       "<AesVector><Value>fedcba9876543210</Value></AesVector>"));
     EXPECT_EQ(Config()->GetAesKey(), QByteArray("0123456789abcdef"));
     EXPECT_EQ(Config()->GetAesVector(), QByteArray("fedcba9876543210"));
 }
@@ -120,8 +126,8 @@ protected:
     // An empty catalogue: the smallest file the translator loads.
     static void Put(const QString& name)
     {
-        static const QByteArray kEmptyCatalogue = QByteArray::fromHex(
-            "3cb86418caef9c95cd211cbf60a1bddda700000005656e5f555388000000020101");
+        static const QByteArray kEmptyCatalogue =
+            QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddda700000005656e5f555388000000020101");
         ConfigTest::WriteBytes(Translations() + name, kEmptyCatalogue);
     }
 
@@ -148,12 +154,15 @@ TEST_F(LanguageTest, TheSettingsChooseTheType)
     const Row rows[] = {
         {"no_settings", "", 12},
         {"greek_standard", "<Translator><Value>2</Value></Translator>", 14},
-        {"greek_rebranded", "<Translator><Value>2</Value></Translator><VersionType><Value>1</Value></VersionType>", 2},
-        {"direct_type", "<Translator><Value>13</Value></Translator><VersionType><Value>1</Value></VersionType>", 13},
+        {"greek_rebranded",
+         "<Translator><Value>2</Value></Translator><VersionType><Value>1</Value></VersionType>", 2},
+        {"direct_type",
+         "<Translator><Value>13</Value></Translator><VersionType><Value>1</Value></VersionType>", 13},
         {"beyond_the_types", "<Translator><Value>24</Value></Translator>", 0},
         {"negative", "<Translator><Value>-1</Value></Translator>", 0},
         {"not_a_number", "<Translator><Value>abc</Value></Translator>", 12},
-        {"traditional_chinese", "<Translator><Value>11</Value></Translator><VersionType><Value>7</Value></VersionType>", 11},
+        {"traditional_chinese",
+         "<Translator><Value>11</Value></Translator><VersionType><Value>7</Value></VersionType>", 11},
     };
     for (const Row& row : rows)
     {
@@ -243,11 +252,13 @@ TEST(StagedTranslations, EveryLanguageLoadsFromTheBuild)
     ClientPropertyMgr languages;
     for (int type = 0; type < ClientPropertyMgr::LANGUAGE_COUNT; ++type)
     {
-        if (type % 12 == ClientPropertyMgr::LANGUAGE_CHINESE && !QFile::exists("/usr/share/qt6/translations/qt_zh_CN.qm"))
+        if (type % 12 == ClientPropertyMgr::LANGUAGE_CHINESE &&
+            !QFile::exists("/usr/share/qt6/translations/qt_zh_CN.qm"))
         {
             continue;  // without the toolkit's catalogue the build cannot stage it
         }
-        EXPECT_NE(languages.GetClientLanguageProperty(static_cast<ClientPropertyMgr::LanguageType>(type)), nullptr)
+        EXPECT_NE(languages.GetClientLanguageProperty(static_cast<ClientPropertyMgr::LanguageType>(type)),
+                  nullptr)
             << type;
     }
 }

@@ -68,7 +68,8 @@ TEST_F(ClientRestoreTest, SaveThenLoadRoundTrip)
     m_restore->SetCurrentValue(1, 9);
     const QString path = TestPath("ClientRestore.xml");
     ASSERT_TRUE(m_restore->SaveXml(path));
-    EXPECT_TRUE(ReadBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kestrel>\n<Views "));
+    EXPECT_TRUE(
+        ReadBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kestrel>\n<Views "));
 
     ClientRestoreMgr loaded;
     ASSERT_TRUE(loaded.LoadXml(path));
@@ -111,9 +112,10 @@ TEST_F(ClientRestoreTest, MissingAttributes)
 
 TEST_F(ClientRestoreTest, PagesListedTwiceAndOtherElements)
 {
-    ClientRestoreMgr& restore = Load("<Other Screen=\"0\"><View>1</View></Other>\n"
-                                     "<Views><View>5</View><View>5</View><View>x</View><View/></Views>\n"
-                                     "<Views><View>5</View><View>6</View></Views>\n");
+    ClientRestoreMgr& restore = Load(
+        "<Other Screen=\"0\"><View>1</View></Other>\n"
+        "<Views><View>5</View><View>5</View><View>x</View><View/></Views>\n"
+        "<Views><View>5</View><View>6</View></Views>\n");
     ASSERT_NE(restore.GetReaderProperty(1), nullptr);
     EXPECT_EQ(restore.GetReaderProperty(2), nullptr);
     EXPECT_EQ(restore.GetReaderProperty(0)->m_vecValues, (std::vector<int>{5, 5, 0, -1}));
@@ -130,9 +132,9 @@ TEST_F(ClientRestoreTest, YBeyondTheScreenBeforeTheStoredOne)
         int expected;
     };
     const Row rows[] = {
-        {"first_screen_inside", 0, 1079, 1079}, {"first_screen_edge", 0, 1080, 0},
+        {"first_screen_inside", 0, 1079, 1079},    {"first_screen_edge", 0, 1080, 0},
         {"screen_1_uses_screen_0", 1, 1079, 1079}, {"screen_2_uses_screen_1", 2, 720, 0},
-        {"screen_2_inside", 2, 719, 719},        {"out_of_range_is_primary", 7, 1000, 1000},
+        {"screen_2_inside", 2, 719, 719},          {"out_of_range_is_primary", 7, 1000, 1000},
         {"negative_is_primary", -3, 1080, 0},
     };
     for (const Row& row : rows)
@@ -147,13 +149,13 @@ TEST_F(ClientRestoreTest, YBeyondTheScreenBeforeTheStoredOne)
 
 TEST_F(ClientRestoreTest, OffScreenWindowIsPulledBack)
 {
-    ClientRestoreMgr& restore =
-        Load("<Views Screen=\"0\" X=\"5000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
-             "<Views Screen=\"1\" X=\"2000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
-             "<Views Screen=\"0\" X=\"2000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
-             "<Views Screen=\"9\" X=\"10\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
-             "<Views Screen=\"9\" X=\"2000\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
-             "<Views/>\n");
+    ClientRestoreMgr& restore = Load(
+        "<Views Screen=\"0\" X=\"5000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
+        "<Views Screen=\"1\" X=\"2000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
+        "<Views Screen=\"0\" X=\"2000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
+        "<Views Screen=\"9\" X=\"10\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
+        "<Views Screen=\"9\" X=\"2000\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
+        "<Views/>\n");
     struct Row
     {
         int x;

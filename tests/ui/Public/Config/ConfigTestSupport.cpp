@@ -12,7 +12,10 @@
 
 namespace ConfigTest
 {
-QString TestPath(const std::string& name) { return QString::fromStdString(KestrelTest::ProgramDir() + "/" + name); }
+QString TestPath(const std::string& name)
+{
+    return QString::fromStdString(KestrelTest::ProgramDir() + "/" + name);
+}
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
@@ -38,12 +41,16 @@ ScopedProgramDir::ScopedProgramDir(const std::string& dir)
     setenv("KESTREL_PROGRAM_DIR", dir.c_str(), 1);
 }
 
-ScopedProgramDir::~ScopedProgramDir() { setenv("KESTREL_PROGRAM_DIR", m_previous.c_str(), 1); }
+ScopedProgramDir::~ScopedProgramDir()
+{
+    setenv("KESTREL_PROGRAM_DIR", m_previous.c_str(), 1);
+}
 
 void LoadSetup(const QString& children)
 {
     const QString path = TestPath("Setup.xml");
-    WriteBytes(path, ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").toUtf8());
+    WriteBytes(path,
+               ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").toUtf8());
     ClientConfigMgr* config = Kestrel::CSingleton<ClientConfigMgr>::Instance();
     config->Clear();
     config->LoadConfigXml(path);

@@ -6,12 +6,16 @@
 
 namespace
 {
-QByteArray Entry(const char* name, const QByteArray& text) { return "<" + QByteArray(name) + ">" + text + "</" + name + ">"; }
+QByteArray Entry(const char* name, const QByteArray& text)
+{
+    return "<" + QByteArray(name) + ">" + text + "</" + name + ">";
+}
 
 QString WriteCustom(const QByteArray& entries)
 {
     const QString path = ConfigTest::TestPath("custom/CustomizeTool.xml");
-    ConfigTest::WriteBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Custom>" + entries + "</Custom>\n");
+    ConfigTest::WriteBytes(path,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Custom>" + entries + "</Custom>\n");
     return path;
 }
 
@@ -24,7 +28,8 @@ TEST(CustomConfig, ValuesAreBase64AndZeroOrNothingMeansUnset)
         QVariant expected;  // invalid: not set
     };
     const Row rows[] = {
-        {"title", Entry("appname", QByteArray("Kestrel Pro").toBase64()), QVariant(QByteArray("Kestrel Pro"))},
+        {"title", Entry("appname", QByteArray("Kestrel Pro").toBase64()),
+         QVariant(QByteArray("Kestrel Pro"))},
         {"base64_of_zero", Entry("appname", "MA=="), QVariant()},
         {"empty", Entry("appname", ""), QVariant()},
         {"no_text", "<appname/>", QVariant()},

@@ -14,7 +14,8 @@ using Record = std::array<unsigned char, 128>;
 QString WriteConfig(const QByteArray& children)
 {
     const QString path = ConfigTest::TestPath("config2.xml");
-    ConfigTest::WriteBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>" + children + "</Config>\n");
+    ConfigTest::WriteBytes(path,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>" + children + "</Config>\n");
     return path;
 }
 
@@ -43,8 +44,10 @@ TEST_F(EncpyLoaderTest, TheFileSelectsASection)
     const Row rows[] = {
         {"no_file", nullptr, false, 0},
         {"lower_case_name", "<ep_solution>6</ep_solution>", true, 6},
-        {"refused_values_then_2", "<EP_SOLUTION>4</EP_SOLUTION><EP_SOLUTION>8</EP_SOLUTION>"
-                                  "<EP_SOLUTION>06</EP_SOLUTION><EP_SOLUTION>2</EP_SOLUTION>", true, 2},
+        {"refused_values_then_2",
+         "<EP_SOLUTION>4</EP_SOLUTION><EP_SOLUTION>8</EP_SOLUTION>"
+         "<EP_SOLUTION>06</EP_SOLUTION><EP_SOLUTION>2</EP_SOLUTION>",
+         true, 2},
         {"first_qualifying_wins", "<EP_SOLUTION>3</EP_SOLUTION><EP_SOLUTION>1</EP_SOLUTION>", true, 3},
         {"space_is_no_digit", "<EP_SOLUTION> 5</EP_SOLUTION>", false, 0},
         {"other_children_ignored", "<Other>7</Other>", false, 0},
@@ -53,7 +56,8 @@ TEST_F(EncpyLoaderTest, TheFileSelectsASection)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const QString path = row.children != nullptr ? WriteConfig(row.children) : ConfigTest::TestPath("absent.xml");
+        const QString path =
+            row.children != nullptr ? WriteConfig(row.children) : ConfigTest::TestPath("absent.xml");
         EXPECT_EQ(EncpyLoader::Instance()->LoadKeyXml(path), row.selected);
         EXPECT_EQ(EncpyLoader::Instance()->GetSelectedSection(), row.section);
     }
@@ -81,8 +85,9 @@ TEST_F(EncpyLoaderTest, SectionsAndKeyTexts)
 
     // Settings after the selecting child are still read; the first of a key wins; a text of the
     // wrong length keeps the built-in one.
-    loader->LoadKeyXml(WriteConfig("<EP_SOLUTION>6</EP_SOLUTION><EP_KEY_6>abcdefghijklmnopqrstu</EP_KEY_6>"
-                                   "<EP_KEY_6>ABCDEFGHIJKLMNOPQRSTU</EP_KEY_6><ep_key_7>short</ep_key_7>"));
+    loader->LoadKeyXml(
+        WriteConfig("<EP_SOLUTION>6</EP_SOLUTION><EP_KEY_6>abcdefghijklmnopqrstu</EP_KEY_6>"
+                    "<EP_KEY_6>ABCDEFGHIJKLMNOPQRSTU</EP_KEY_6><ep_key_7>short</ep_key_7>"));
     EXPECT_EQ(loader->GetKeyConfig().m_keyMaterial, QByteArray("abcdefghijklmnopqrstu"));
     loader->LoadKeyXml(WriteConfig("<EP_SOLUTION>7</EP_SOLUTION><EP_KEY_7>short</EP_KEY_7>"));
     EXPECT_EQ(loader->GetKeyConfig().m_keyMaterial, defaults[2]);
@@ -103,19 +108,19 @@ TEST(EncryptGetKey, Refusals)
         int result;
     };
     const Row rows[] = {
-        {"length_1", true, 1, true, 128, -1},   {"length_20", true, 20, true, 128, -1},
-        {"length_21", true, 21, true, 128, 0},  {"length_22", true, 22, true, 128, 0},
+        {"length_1", true, 1, true, 128, -1},         {"length_20", true, 20, true, 128, -1},
+        {"length_21", true, 21, true, 128, 0},        {"length_22", true, 22, true, 128, 0},
         {"negative_length", true, -1, true, 128, -1}, {"no_text", false, 0, true, 128, 0},
-        {"empty_text", true, 0, true, 128, 0},  {"null_record", true, 22, false, 128, -1},
-        {"size_127", true, 22, true, 127, -1},  {"size_129", true, 22, true, 129, -1},
+        {"empty_text", true, 0, true, 128, 0},        {"null_record", true, 22, false, 128, -1},
+        {"size_127", true, 22, true, 127, -1},        {"size_129", true, 22, true, 129, -1},
     };
     const char text[] = "abcdefghijklmnopqrstu";
     for (const Row& row : rows)
     {
         Record record;
         record.fill(0xAA);
-        const int result =
-            ENCRYPT_GetKey(row.text ? text : nullptr, row.length, row.record ? record.data() : nullptr, row.size);
+        const int result = ENCRYPT_GetKey(row.text ? text : nullptr, row.length,
+                                          row.record ? record.data() : nullptr, row.size);
         EXPECT_EQ(result, row.result) << row.name;
         if (result != 0 && row.record)
         {
@@ -143,7 +148,8 @@ TEST_F(EncpyLoaderTest, DefaultKeyTextIsASetting)
 {
     Record before{};
     ENCRYPT_GetKey(nullptr, 0, before.data(), 128);
-    EncpyLoader::Instance()->LoadKeyXml(WriteConfig("<EP_KEY_DEFAULT>0123456789abcdefghijk</EP_KEY_DEFAULT>"));
+    EncpyLoader::Instance()->LoadKeyXml(
+        WriteConfig("<EP_KEY_DEFAULT>0123456789abcdefghijk</EP_KEY_DEFAULT>"));
     Record after{};
     ENCRYPT_GetKey(nullptr, 0, after.data(), 128);
     EXPECT_NE(before, after);

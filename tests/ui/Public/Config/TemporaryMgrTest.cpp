@@ -16,9 +16,15 @@
 namespace
 {
 // The settings store of this test: a folder of its own (XDG_CONFIG_HOME for a child process).
-QString StoreFolder() { return QString::fromStdString(KestrelTest::ProgramDir() + "/settings"); }
+QString StoreFolder()
+{
+    return QString::fromStdString(KestrelTest::ProgramDir() + "/settings");
+}
 
-QString StoreFile() { return StoreFolder() + "/Temporary.conf"; }
+QString StoreFile()
+{
+    return StoreFolder() + "/Temporary.conf";
+}
 
 class TemporaryMgrTest : public ::testing::Test
 {
@@ -42,14 +48,15 @@ TEST_F(TemporaryMgrTest, KeepsValuesEncryptedInAnOwnerOnlyFile)
     store.SetValue(QStringLiteral("NVR/Password"), QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
     EXPECT_EQ(store.GetValue(QStringLiteral("Device/UserName")).toString(), QStringLiteral("operator7"));
     EXPECT_EQ(store.GetValue(QStringLiteral("Device/Password")).toString(), QStringLiteral("S3cret!pass"));
-    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/Password")).toString(), QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
+    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/Password")).toString(),
+              QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
 
     const QByteArray file = ConfigTest::ReadBytes(StoreFile());
     ASSERT_FALSE(file.isEmpty());
     EXPECT_FALSE(file.contains("operator7"));
     EXPECT_FALSE(file.contains("S3cret"));
     EXPECT_EQ(QFile::permissions(StoreFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
 }
 
@@ -60,7 +67,8 @@ TEST_F(TemporaryMgrTest, ValueThatDoesNotDecryptReadsAsTheDefault)
         raw.setValue(QStringLiteral("NVR/UserName"), QStringLiteral("plain-admin"));
     }
     CTemporaryMgr store;
-    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/UserName"), QStringLiteral("dflt")).toString(), QStringLiteral("dflt"));
+    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/UserName"), QStringLiteral("dflt")).toString(),
+              QStringLiteral("dflt"));
     // Too long for the cipher: not stored, and no older value lingers.
     store.SetValue(QStringLiteral("NVR/UserName"), QStringLiteral("ok"));
     store.SetValue(QStringLiteral("NVR/UserName"), QString(2000, QLatin1Char('x')));
@@ -92,7 +100,8 @@ TEST(TemporaryMgrChild, DISABLED_StoresAndExits)
     CTemporaryMgr* store = Kestrel::CSingleton<CTemporaryMgr>::Instance();
     store->SetValue(QStringLiteral("Device/UserName"), QStringLiteral("child-user"));
     EXPECT_EQ(store->GetValue(QStringLiteral("Device/UserName")).toString(), QStringLiteral("child-user"));
-    EXPECT_TRUE(ConfigTest::ReadBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Temporary.conf").contains("Device"));
+    EXPECT_TRUE(ConfigTest::ReadBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Temporary.conf")
+                    .contains("Device"));
 }
 
 TEST_F(TemporaryMgrTest, WipedAtTheEndOfARunThatUsedIt)

@@ -20,7 +20,10 @@ using qKestrel::CTextCodec;
 const QByteArray kNiHaoGbk("\xC4\xE3\xBA\xC3");
 const QString kNiHao = QString::fromUtf8("\xE4\xBD\xA0\xE5\xA5\xBD");  // 你好
 
-ClientConfigMgr* Config() { return Kestrel::CSingleton<ClientConfigMgr>::Instance(); }
+ClientConfigMgr* Config()
+{
+    return Kestrel::CSingleton<ClientConfigMgr>::Instance();
+}
 
 TEST(TextCodec, LooksNamesUpOnceAndCaseInsensitively)
 {
@@ -46,9 +49,13 @@ TEST(TextCodec, ReplacesWhatTheCodePageCannotHold)
     const CTextCodec* gbk = CTextCodec::CodecForName("GBK");
     const QString grin = QString::fromUtf8("a\xF0\x9F\x98\x80z");  // a😀z
     EXPECT_EQ(gbk->FromUnicode(grin), QByteArray("a?z"));
-    EXPECT_EQ(gbk->FromUnicode(grin, CTextCodec::Unmappable::XmlCharacterReference), QByteArray("a&#x1F600;z"));
+    EXPECT_EQ(gbk->FromUnicode(grin, CTextCodec::Unmappable::XmlCharacterReference),
+              QByteArray("a&#x1F600;z"));
     // A stray byte, and a double-byte character cut at the end.
-    EXPECT_EQ(gbk->ToUnicode(QByteArray("a\xFF" "b")), QString::fromUtf8("a\xEF\xBF\xBD" "b"));
+    EXPECT_EQ(gbk->ToUnicode(QByteArray("a\xFF"
+                                        "b")),
+              QString::fromUtf8("a\xEF\xBF\xBD"
+                                "b"));
     EXPECT_EQ(gbk->ToUnicode(QByteArray("\xC4\xE3\xBA")), QString::fromUtf8("\xE4\xBD\xA0\xEF\xBF\xBD"));
 }
 
@@ -68,16 +75,17 @@ struct DeviceCodePageRow
 TEST_F(CodePageTest, DeviceCodePageFollowsTheLanguage)
 {
     const DeviceCodePageRow rows[] = {
-        {"missing", nullptr, true}, {"english", "0", true},    {"chinese", "1", true},
-        {"greek", "2", false},      {"negative", "-1", false}, {"not_a_number", "abc", true},
+        {"missing", nullptr, true},   {"english", "0", true},    {"chinese", "1", true},
+        {"greek", "2", false},        {"negative", "-1", false}, {"not_a_number", "abc", true},
         {"direct_type", "13", false},
     };
     for (const DeviceCodePageRow& row : rows)
     {
         SCOPED_TRACE(row.name);
-        ConfigTest::LoadSetup(row.translator == nullptr
-                                  ? QString()
-                                  : QStringLiteral("<Translator><Value>%1</Value></Translator>").arg(row.translator));
+        ConfigTest::LoadSetup(
+            row.translator == nullptr
+                ? QString()
+                : QStringLiteral("<Translator><Value>%1</Value></Translator>").arg(row.translator));
         const CTextCodec* expected = row.gbk ? CTextCodec::CodecForName("GBK") : Config()->GetLocaleCodec();
         EXPECT_EQ(Config()->GetDeviceCodec(), expected);
         EXPECT_EQ(qKestrel::ConvertFromUnicodeByteArray(kNiHao, true), expected->FromUnicode(kNiHao));
@@ -130,11 +138,16 @@ TEST(ParseGBK, FindsALeadAndTrailPair)
         bool expected;
     };
     const Row rows[] = {
-        {"ascii", "plain text", false},        {"chinese", "\xC4\xE3", true},
-        {"lead_is_last", "\x41\x81", false},   {"trail_too_low", "\x81\x3F", false},
-        {"no_lead_byte", "\xFF\x50", false},   {"empty", "", false},
-        {"one_byte", "\x81", false},           {"lowest_pair", "\x81\x40", true},
-        {"overlapping_pair", "\x41\x81\x40", true}, {"highest_pair", "\xFE\xFE", true},
+        {"ascii", "plain text", false},
+        {"chinese", "\xC4\xE3", true},
+        {"lead_is_last", "\x41\x81", false},
+        {"trail_too_low", "\x81\x3F", false},
+        {"no_lead_byte", "\xFF\x50", false},
+        {"empty", "", false},
+        {"one_byte", "\x81", false},
+        {"lowest_pair", "\x81\x40", true},
+        {"overlapping_pair", "\x41\x81\x40", true},
+        {"highest_pair", "\xFE\xFE", true},
     };
     for (const Row& row : rows)
     {
