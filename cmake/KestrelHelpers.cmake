@@ -45,16 +45,16 @@ function(kestrel_add_test name)
   else()
     target_link_libraries(${name} PRIVATE kestrel_test_main ${ARG_LIBS})
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen;KESTREL_TEST_ROOT=${CMAKE_BINARY_DIR}/test-programs;KESTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESTREL_STAGED_DIR=${KESTREL_PROGRAM_DIR}")
-  set(launcher "")
+  # The folders the tests need are compiled into the test support library; the environment carries
+  # only the platform (one value: CTest's property lists cannot hold several).
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   if(ARG_XVFB)
-    set(env "KESTREL_TEST_ROOT=${CMAKE_BINARY_DIR}/test-programs;KESTREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESTREL_STAGED_DIR=${KESTREL_PROGRAM_DIR}")
-    set(launcher CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+    set(properties TIMEOUT 120)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
-    ${launcher})
+    PROPERTIES ${properties})
 endfunction()

@@ -29,7 +29,7 @@ void RemoveProgramDir()
 void SetUpProgramDir()
 {
     const char* root = std::getenv("KESTREL_TEST_ROOT");
-    std::string base = root != nullptr && *root != '\0' ? root : std::filesystem::temp_directory_path().string();
+    std::string base = root != nullptr && *root != '\0' ? root : KESTREL_DEFAULT_TEST_ROOT;
     std::filesystem::create_directories(base);
     std::string pattern = base + "/prog-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
@@ -46,13 +46,13 @@ const std::string& ProgramDir() { return g_programDir; }
 std::string SourceDir()
 {
     const char* dir = std::getenv("KESTREL_SOURCE_DIR");
-    return dir != nullptr ? dir : ".";
+    return dir != nullptr && *dir != '\0' ? dir : KESTREL_DEFAULT_SOURCE_DIR;
 }
 
 std::string StagedDir()
 {
     const char* dir = std::getenv("KESTREL_STAGED_DIR");
-    return dir != nullptr ? dir : ".";
+    return dir != nullptr && *dir != '\0' ? dir : KESTREL_DEFAULT_STAGED_DIR;
 }
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
