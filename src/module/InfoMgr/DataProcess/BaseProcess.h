@@ -13,6 +13,7 @@
 // CErrorImplMgr when a statement inside a CDBTransaction fails: sinks must not use the database
 // from another thread while they run.
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -89,7 +90,8 @@ void ZeroFill(T& record)
 inline void CopyField(char* field, size_t size, const std::string& text)
 {
     std::memset(field, 0, size);
-    std::strncpy(field, text.c_str(), size - 1);
+    size_t length = std::min(std::strlen(text.c_str()), size - 1);
+    std::memcpy(field, text.c_str(), length);
 }
 template <size_t N>
 void CopyField(char (&field)[N], const std::string& text)
