@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Error.h"
 #include "SQLite3Conn.h"
@@ -50,6 +51,25 @@ public:
     int GetDBVersion(const std::string& path);
     // The same over an open connection; a failing query throws CSQlite3Error.
     int GetDBVersion(CSQLite3Conn& conn);
+
+    // Data transfer between database versions (DBTransfer.cpp). Each operation opens its own
+    // connections on the caller's thread and takes no lock.
+    bool ImportData(const std::string& source, const std::string& target, unsigned int level);
+    bool Compare(const std::string& a, const std::string& b);
+    bool ChangeDefaultSysPath(const std::string& path, const std::string& base);
+
+    void GetTableNames(std::vector<std::string>& names, CSQLite3Conn& conn);
+    void ExcludedByLevel(std::vector<std::string>& names, unsigned int level);
+    int ClearDataOfTables(CSQLite3Conn& target, const std::vector<std::string>& names);
+    int ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names);
+    bool ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    bool ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    bool ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    bool ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    bool ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    bool ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv);
+    void ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
+                            const std::string& query);
 
     std::string m_strErrorMsg;
 };
