@@ -22,7 +22,7 @@ void CopyToField(char* field, size_t size, const char* text)
         length = size - 1;
     }
     std::memcpy(field, text, length);
-    field[length] = '\0';
+    std::memset(field + length, 0, size - length);
 }
 
 StringResource::StringResource()

@@ -33,11 +33,17 @@ struct StringResource
 
 extern StringResource g_struStrResource;
 
-// Copies text into a fixed field, cut to the field size less one byte and always terminated.
+// Copies text into a fixed field, cut to the field size less one byte; the rest of the field is zero.
 void CopyToField(char* field, size_t size, const char* text);
+inline void CopyToField(char* field, size_t size, const std::string& text) { CopyToField(field, size, text.c_str()); }
 template <size_t N>
 void CopyToField(char (&field)[N], const char* text)
 {
     CopyToField(field, N, text);
+}
+template <size_t N>
+void CopyToField(char (&field)[N], const std::string& text)
+{
+    CopyToField(field, N, text.c_str());
 }
 }  // namespace Kestrel

@@ -3,12 +3,11 @@
 #include <atomic>
 #include <memory>
 
+#include "CoreHelper.h"
 #include "Encrypt.h"
 #include "Error.h"
 #include "LogService.h"
-#if __has_include("StringResource.h")
 #include "StringResource.h"
-#endif
 
 namespace Kestrel
 {
@@ -60,20 +59,11 @@ bool Raise(int code, const std::string& message)
 
 std::string CBaseProcess::GetDBFolder()
 {
-#if __has_include("StringResource.h")
     if (!g_struStrResource.strAppDir.empty())
     {
         return g_struStrResource.strAppDir;
     }
-#endif
-    char path[4096] = {};
-    if (OSAL_GetCurExePath(path, sizeof(path)) != 0)
-    {
-        return std::string();
-    }
-    std::string folder(path);
-    std::string::size_type slash = folder.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    return GetCurExeDir();
 }
 
 CSQLite3Conn* CBaseProcess::GetSQLite3Conn()

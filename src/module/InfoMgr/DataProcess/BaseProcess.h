@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "SQLite3Conn.h"
+#include "StringResource.h"
 
 namespace Kestrel
 {
@@ -84,19 +85,6 @@ void ZeroFill(T& record)
 {
     static_assert(std::is_trivially_copyable_v<T>, "records are plain bytes");
     std::memset(static_cast<void*>(&record), 0, sizeof(record));
-}
-
-// Copies at most size - 1 bytes of text into a zero-filled field of size bytes.
-inline void CopyField(char* field, size_t size, const std::string& text)
-{
-    std::memset(field, 0, size);
-    size_t length = std::min(std::strlen(text.c_str()), size - 1);
-    std::memcpy(field, text.c_str(), length);
-}
-template <size_t N>
-void CopyField(char (&field)[N], const std::string& text)
-{
-    CopyField(field, N, text);
 }
 
 // Reads a stored credential: empty when it does not decode; at most 64 bytes kept by the caller.

@@ -65,13 +65,13 @@ void CDecoderDataProcess::SelectAll(std::vector<tagDecoderData>& decoders)
     CBaseProcess::Query("SELECT * FROM TInfo_Decoder;", {}, [&](const CSQLite3Recordset& rs) {
         tagDecoderData row;
         row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyField(row.Name, rs.GetString(1));
-        CopyField(row.Address, rs.GetString(2));
-        CopyField(row.UserName, DecodeCredential(rs.GetString(3)));
-        CopyField(row.UserPwd, DecodeCredential(rs.GetString(4)));
+        CopyToField(row.Name, rs.GetString(1));
+        CopyToField(row.Address, rs.GetString(2));
+        CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
+        CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
         row.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyField(row.Identifier, rs.GetString(6));
-        CopyField(row.IPServerAddr, rs.GetString(7));
+        CopyToField(row.Identifier, rs.GetString(6));
+        CopyToField(row.IPServerAddr, rs.GetString(7));
         row.LoginType = rs.GetInt(8);
         row.BNCOutputNum = rs.GetInt(9);
         row.VGAOutputNum = rs.GetInt(10);
@@ -135,7 +135,7 @@ void CDecoderOutputDataProcess::SelectAll(std::vector<tagDecoderOutputData>& out
                         [&](const CSQLite3Recordset& rs) {
                             tagDecoderOutputData row;
                             row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyField(row.Name, rs.GetString(1));
+                            CopyToField(row.Name, rs.GetString(1));
                             row.DecoderLSH = static_cast<uint32_t>(rs.GetInt(2));
                             row.OutputNo = rs.GetInt(3);
                             row.OutputType = rs.GetInt(4);
@@ -186,7 +186,7 @@ void CDecoderOutputRegionDataProcess::SelectByOutputLSH(std::vector<tagDecoderOu
                             tagDecoderOutputRegionData row;
                             row.DecoderOutputLSH = static_cast<uint32_t>(rs.GetInt(0));
                             row.RegionNo = rs.GetInt(1);
-                            CopyField(row.RegionIndex, rs.GetString(2));
+                            CopyToField(row.RegionIndex, rs.GetString(2));
                             row.Usage = static_cast<tagDecoderOutputRegionData::UsageType>(rs.GetInt(3));
                             regions.push_back(row);
                         });

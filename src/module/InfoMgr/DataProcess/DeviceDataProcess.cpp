@@ -16,14 +16,14 @@ void ReadDevice(const CSQLite3Recordset& rs, tagDeviceData& row)
 {
     row = tagDeviceData();
     row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyField(row.Name, rs.GetString(1));
-    CopyField(row.Address, rs.GetString(2));
-    CopyField(row.UserName, DecodeCredential(rs.GetString(3)));
-    CopyField(row.UserPwd, DecodeCredential(rs.GetString(4)));
+    CopyToField(row.Name, rs.GetString(1));
+    CopyToField(row.Address, rs.GetString(2));
+    CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
+    CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
     row.Port = static_cast<uint16_t>(rs.GetInt(5));
-    CopyField(row.Identifier, rs.GetString(6));
-    CopyField(row.IPServerAddr, rs.GetString(7));
-    CopyField(row.MulticastAddr, rs.GetString(8));
+    CopyToField(row.Identifier, rs.GetString(6));
+    CopyToField(row.IPServerAddr, rs.GetString(7));
+    CopyToField(row.MulticastAddr, rs.GetString(8));
     row.LoginType = static_cast<LoginType::Type>(rs.GetInt(9));
     row.InputChanNum = static_cast<uint32_t>(rs.GetInt(10));
     row.InputIpChanNum = static_cast<uint32_t>(rs.GetInt(11));
@@ -32,7 +32,7 @@ void ReadDevice(const CSQLite3Recordset& rs, tagDeviceData& row)
     row.ZeroChanNum = static_cast<uint32_t>(rs.GetInt(14));
     row.StarChanNo = static_cast<uint32_t>(rs.GetInt(15));
     row.DVRType = rs.GetInt(16);
-    CopyField(row.IDForLoginIPServer, rs.GetString(17));
+    CopyToField(row.IDForLoginIPServer, rs.GetString(17));
     row.ServerPort = static_cast<uint16_t>(rs.GetInt(18));
 }
 
@@ -71,11 +71,11 @@ void ReadChannel(const CSQLite3Recordset& rs, tagChannelData& row)
 {
     row = tagChannelData();
     row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyField(row.Name, rs.GetString(1));
+    CopyToField(row.Name, rs.GetString(1));
     row.DeviceLSH = static_cast<uint32_t>(rs.GetInt(2));
     row.ChannelType = rs.GetInt(3);
     row.ChannelNo = rs.GetInt(4);
-    CopyField(row.PicturePath, rs.GetString(5));
+    CopyToField(row.PicturePath, rs.GetString(5));
     row.NVRLSH = static_cast<uint32_t>(rs.GetInt(6));
 }
 
@@ -306,7 +306,7 @@ void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& rows, uns
                         [&](const CSQLite3Recordset& rs) {
                             tagPresetData row;
                             row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyField(row.Name, rs.GetString(1));
+                            CopyToField(row.Name, rs.GetString(1));
                             row.ChannelLSH = static_cast<uint32_t>(rs.GetInt(2));
                             row.PresetNo = rs.GetInt(3);
                             rows.push_back(row);

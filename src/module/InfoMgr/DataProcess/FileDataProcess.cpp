@@ -19,9 +19,9 @@ void ReadClip(const CSQLite3Recordset& rs, tagClipFileData& row)
     row.StreamLSH = static_cast<uint32_t>(rs.GetInt(2));
     row.FileType = static_cast<enum tagClipFileData::FileType>(rs.GetInt(3));
     row.CreateTime = rs.GetDateTime(4);
-    CopyField(row.FileName, rs.GetString(5));
-    CopyField(row.Picture, rs.GetString(6));
-    CopyField(row.FilePath, rs.GetString(7));
+    CopyToField(row.FileName, rs.GetString(5));
+    CopyToField(row.Picture, rs.GetString(6));
+    CopyToField(row.FilePath, rs.GetString(7));
     row.FileStartTime = rs.GetDateTime(8);
     row.FileStopTime = rs.GetDateTime(9);
     row.FileSize = static_cast<uint64_t>(rs.GetInt64(10));
@@ -34,8 +34,8 @@ void ReadSnapshot(const CSQLite3Recordset& rs, tagSnapshotFileData& row)
     row.ChannelLSH = static_cast<uint32_t>(rs.GetInt(1));
     row.StreamLSH = static_cast<uint32_t>(rs.GetInt(2));
     row.CreateTime = rs.GetDateTime(3);
-    CopyField(row.FileName, rs.GetString(4));
-    CopyField(row.FilePath, rs.GetString(5));
+    CopyToField(row.FileName, rs.GetString(4));
+    CopyToField(row.FilePath, rs.GetString(5));
     row.FileSize = static_cast<uint32_t>(rs.GetInt(6));
 }
 

@@ -20,8 +20,8 @@ void ReadGroup(const CSQLite3Recordset& rs, tagGroupData& group)
 {
     group = tagGroupData();
     group.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyField(group.Name, rs.GetString(1));
-    CopyField(group.GroupIndex, rs.GetString(2));
+    CopyToField(group.Name, rs.GetString(1));
+    CopyToField(group.GroupIndex, rs.GetString(2));
     group.Sequence = rs.GetInt(3);
 }
 
@@ -29,13 +29,13 @@ void ReadStream(const CSQLite3Recordset& rs, tagStreamData& entry)
 {
     entry = tagStreamData();
     entry.LSH = static_cast<uint32_t>(rs.GetInt(0));
-    CopyField(entry.Name, rs.GetString(1));
+    CopyToField(entry.Name, rs.GetString(1));
     entry.GroupLSH = static_cast<uint32_t>(rs.GetInt(2));
     entry.ChannelLSH = static_cast<uint32_t>(rs.GetInt(3));
     entry.StreamType = static_cast<enum tagStreamData::StreamType>(rs.GetInt(4));
     entry.Protocol = static_cast<tagStreamData::ProtocolType>(rs.GetInt(5));
     entry.SMSLSH = static_cast<uint32_t>(rs.GetInt(6));
-    CopyField(entry.StreamIndex, rs.GetString(7));
+    CopyToField(entry.StreamIndex, rs.GetString(7));
     entry.IsInAlarm = rs.GetInt(8) != 0;
     entry.Sequence = rs.GetInt(9);
 }
@@ -278,9 +278,9 @@ void CEmapDataProcess::SelectAll(std::vector<tagEmapData>& emaps)
     CBaseProcess::Query("SELECT * FROM TInfo_Emap;", {}, [&](const CSQLite3Recordset& rs) {
         tagEmapData emap;
         emap.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyField(emap.Name, rs.GetString(1));
+        CopyToField(emap.Name, rs.GetString(1));
         emap.GroupLSH = static_cast<uint32_t>(rs.GetInt(2));
-        CopyField(emap.MapFilePath, rs.GetString(3));
+        CopyToField(emap.MapFilePath, rs.GetString(3));
         emap.ViewXPos = rs.GetInt(4);
         emap.ViewYPos = rs.GetInt(5);
         emap.IsLockScale = rs.GetInt(6) != 0;
@@ -324,7 +324,7 @@ void CHotSpotDataProcess::SelectByEMapLSH(std::vector<tagHotSpotData>& spots, un
                         [&](const CSQLite3Recordset& rs) {
                             tagHotSpotData spot;
                             spot.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyField(spot.Name, rs.GetString(1));
+                            CopyToField(spot.Name, rs.GetString(1));
                             spot.EmapLSH = static_cast<uint32_t>(rs.GetInt(2));
                             spot.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
                             spot.XPos = rs.GetInt(4);
@@ -369,7 +369,7 @@ void CHotZoneDataProcess::SelectByLocationEMapLSH(std::vector<tagHotZoneData>& z
                         [&](const CSQLite3Recordset& rs) {
                             tagHotZoneData zone;
                             zone.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyField(zone.Name, rs.GetString(1));
+                            CopyToField(zone.Name, rs.GetString(1));
                             zone.XPos = rs.GetInt(2);
                             zone.YPos = rs.GetInt(3);
                             zone.Color = static_cast<uint32_t>(rs.GetInt(4));

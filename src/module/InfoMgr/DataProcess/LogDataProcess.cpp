@@ -70,10 +70,10 @@ void ReadAlarm(const CSQLite3Recordset& rs, tagALarmLog& row)
     row.DecoderLSH = static_cast<uint32_t>(rs.GetInt(4));
     row.HappenTime = rs.GetDateTime(5);
     row.LogType = static_cast<enum tagALarmLog::LogType>(rs.GetInt(6));
-    CopyField(row.Content, rs.GetString(7));
-    CopyField(row.Details, rs.GetString(8));
+    CopyToField(row.Content, rs.GetString(7));
+    CopyToField(row.Details, rs.GetString(8));
     row.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(9));
-    CopyField(row.Comment, rs.GetString(10));
+    CopyToField(row.Comment, rs.GetString(10));
 }
 
 void ReadOperation(const CSQLite3Recordset& rs, tagOperationLog& row)
@@ -84,7 +84,7 @@ void ReadOperation(const CSQLite3Recordset& rs, tagOperationLog& row)
     row.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
     row.HappenTime = rs.GetDateTime(4);
     row.LogType = static_cast<enum tagOperationLog::LogType>(rs.GetInt(5));
-    CopyField(row.Content, rs.GetString(6));
+    CopyToField(row.Content, rs.GetString(6));
     row.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(7));
     row.IsSnapshot = rs.GetInt(8) != 0;
     row.SnapShotFileLSH = static_cast<uint32_t>(rs.GetInt(9));
@@ -97,7 +97,7 @@ void ReadSystem(const CSQLite3Recordset& rs, tagSystemLog& row)
     row.LSH = static_cast<uint32_t>(rs.GetInt(0));
     row.HappenTime = rs.GetDateTime(1);
     row.LogType = static_cast<enum tagSystemLog::LogType>(rs.GetInt(2));
-    CopyField(row.Content, rs.GetString(3));
+    CopyToField(row.Content, rs.GetString(3));
     row.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(4));
 }
 

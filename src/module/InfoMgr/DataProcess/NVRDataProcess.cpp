@@ -52,15 +52,15 @@ void CNVRDataProcess::SelectAll(std::vector<tagNVRData>& rows)
     CBaseProcess::Query("SELECT * FROM TInfo_NVR;", {}, [&](const CSQLite3Recordset& rs) {
         tagNVRData row;
         row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyField(row.Name, rs.GetString(1));
-        CopyField(row.Address, rs.GetString(2));
-        CopyField(row.UserName, DecodeCredential(rs.GetString(3)));
-        CopyField(row.UserPwd, DecodeCredential(rs.GetString(4)));
+        CopyToField(row.Name, rs.GetString(1));
+        CopyToField(row.Address, rs.GetString(2));
+        CopyToField(row.UserName, DecodeCredential(rs.GetString(3)));
+        CopyToField(row.UserPwd, DecodeCredential(rs.GetString(4)));
         row.Port = static_cast<uint16_t>(rs.GetInt(5));
-        CopyField(row.Identifier, rs.GetString(6));
-        CopyField(row.IPServerAddr, rs.GetString(7));
+        CopyToField(row.Identifier, rs.GetString(6));
+        CopyToField(row.IPServerAddr, rs.GetString(7));
         row.LoginType = static_cast<LoginType::Type>(rs.GetInt(8));
-        CopyField(row.IDForLoginIPServer, rs.GetString(9));
+        CopyToField(row.IDForLoginIPServer, rs.GetString(9));
         rows.push_back(row);
     });
 }
@@ -114,8 +114,8 @@ void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& rows)
     CBaseProcess::Query("SELECT * FROM TInfo_SMS;", {}, [&](const CSQLite3Recordset& rs) {
         tagSMSData row;
         row.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyField(row.Name, rs.GetString(1));
-        CopyField(row.Address, rs.GetString(2));
+        CopyToField(row.Name, rs.GetString(1));
+        CopyToField(row.Address, rs.GetString(2));
         row.Port = static_cast<uint16_t>(rs.GetInt(3));
         row.Protocol = static_cast<tagSMSData::ProtocolType>(rs.GetInt(4));
         rows.push_back(row);

@@ -14,7 +14,7 @@ void CRecordScheduleTemplateDataProcess::SelectAll(std::vector<tagRecordSchedule
                         [&](const CSQLite3Recordset& rs) {
                             tagRecordScheduleTemplate row;
                             row.No = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyField(row.Name, rs.GetString(1));
+                            CopyToField(row.Name, rs.GetString(1));
                             templates.push_back(row);
                         });
 }

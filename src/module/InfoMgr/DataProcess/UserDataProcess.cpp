@@ -43,8 +43,8 @@ void CUserDataProcess::SelectAll(std::vector<tagUserData>& users)
     CBaseProcess::Query("SELECT * FROM TInfo_User;", {}, [&](const CSQLite3Recordset& rs) {
         tagUserData user;
         user.LSH = static_cast<uint32_t>(rs.GetInt(0));
-        CopyField(user.Name, DecodeCredential(rs.GetString(1)));
-        CopyField(user.Password, DecodeCredential(rs.GetString(2)));
+        CopyToField(user.Name, DecodeCredential(rs.GetString(1)));
+        CopyToField(user.Password, DecodeCredential(rs.GetString(2)));
         user.Type = static_cast<tagUserData::UserLevel>(rs.GetInt(3));
         user.LoginTimes = rs.GetInt(4);
         user.LastLoginTime = rs.GetDateTime(5);

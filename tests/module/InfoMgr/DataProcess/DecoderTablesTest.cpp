@@ -15,10 +15,10 @@ using DecoderTablesTest = KestrelTest::DbTest;
 TEST_F(DecoderTablesTest, DecoderRoundTrip)
 {
     tagDecoderData decoder;
-    CopyField(decoder.Name, "Hall's wall");
-    CopyField(decoder.UserName, "admin");
-    CopyField(decoder.UserPwd, "pw");
-    CopyField(decoder.Identifier, "DEC'1");
+    CopyToField(decoder.Name, "Hall's wall");
+    CopyToField(decoder.UserName, "admin");
+    CopyToField(decoder.UserPwd, "pw");
+    CopyToField(decoder.Identifier, "DEC'1");
     decoder.HDMIOutputNum = 4;
     CDecoderDataProcess::InsertInto(decoder);
     EXPECT_EQ(0, KestrelTest::CountRows("TInfo_Decoder", "UserName = 'admin' OR UserPwd = 'pw'"));
@@ -45,7 +45,7 @@ TEST_F(DecoderTablesTest, OutputsRegionsAndDivisions)
     for (int number : {3, 1})
     {
         tagDecoderOutputData output;
-        CopyField(output.Name, "Out'put");
+        CopyToField(output.Name, "Out'put");
         output.DecoderLSH = 2;
         output.OutputNo = number;
         CDecoderOutputDataProcess::InsertInto(output);
@@ -67,7 +67,7 @@ TEST_F(DecoderTablesTest, OutputsRegionsAndDivisions)
     tagDecoderOutputRegionData region;
     region.DecoderOutputLSH = 5;
     region.RegionNo = 1;
-    CopyField(region.RegionIndex, "r'1");
+    CopyToField(region.RegionIndex, "r'1");
     CDecoderOutputRegionDataProcess::InsertInto(region);
     CDecoderOutputRegionDataProcess::UpdateByOutputAndRegNo("r'2", tagDecoderOutputRegionData::UsageType(2), 5, 1);
     std::vector<tagDecoderOutputRegionData> regions;

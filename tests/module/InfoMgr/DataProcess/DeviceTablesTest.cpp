@@ -28,12 +28,12 @@ TEST_F(DeviceTablesTest, DeviceRoundTrip)
     for (const char* name : names)
     {
         tagDeviceData device;
-        CopyField(device.Name, name);
-        CopyField(device.Address, "10.0.0.'1");
-        CopyField(device.UserName, "admin");
-        CopyField(device.UserPwd, std::string(64, 'p'));
-        CopyField(device.Identifier, std::string(256, 'I'));
-        CopyField(device.IDForLoginIPServer, "全角");
+        CopyToField(device.Name, name);
+        CopyToField(device.Address, "10.0.0.'1");
+        CopyToField(device.UserName, "admin");
+        CopyToField(device.UserPwd, std::string(64, 'p'));
+        CopyToField(device.Identifier, std::string(256, 'I'));
+        CopyToField(device.IDForLoginIPServer, "全角");
         device.LoginType = LoginType::IPServer;
         device.Port = 65535;
         device.ServerPort = 7071;
@@ -53,7 +53,7 @@ TEST_F(DeviceTablesTest, DeviceRoundTrip)
         EXPECT_FALSE(CDeviceDataProcess::IsAddressPortExistWithoutLSH("10.0.0.'1", 65535, device.LSH));
         EXPECT_TRUE(CDeviceDataProcess::IsIdentifierExistWithoutLSH(std::string(256, 'I'), 0));
 
-        CopyField(read.UserPwd, "new'pass");
+        CopyToField(read.UserPwd, "new'pass");
         read.DVRType = 42;
         CDeviceDataProcess::Update(read);
         tagDeviceData updated;
@@ -80,7 +80,7 @@ TEST_F(DeviceTablesTest, KeysAreNotRevivedAndAddressLookupMisses)
     unsigned int lsh = 5;
     EXPECT_FALSE(CDeviceDataProcess::SelectLSHByAddressPort(lsh, "nowhere", 1));
     EXPECT_EQ(static_cast<unsigned>(-1), lsh);
-    CopyField(second.Address, "cam.local");
+    CopyToField(second.Address, "cam.local");
     CDeviceDataProcess::Update(second);
     EXPECT_TRUE(CDeviceDataProcess::SelectLSHByAddressPort(lsh, "cam.local", 8000));
     EXPECT_EQ(second.LSH, lsh);
@@ -97,7 +97,7 @@ TEST_F(DeviceTablesTest, KeysAreNotRevivedAndAddressLookupMisses)
 TEST_F(DeviceTablesTest, ACredentialThatDoesNotDecodeReadsEmpty)
 {
     tagDeviceData device;
-    CopyField(device.UserName, "admin");
+    CopyToField(device.UserName, "admin");
     CDeviceDataProcess::InsertInto(device);
     CBaseProcess::Execute("UPDATE TInfo_Device SET UserName = 'not*base64' WHERE LSH = ?", {device.LSH});
     tagDeviceData read;
@@ -119,7 +119,7 @@ TEST_F(DeviceTablesTest, ChannelsAndCounts)
         for (int type : {0, 0, 1, 2, 1, 0})
         {
             tagChannelData channel;
-            CopyField(channel.Name, "Camera'01");
+            CopyToField(channel.Name, "Camera'01");
             channel.DeviceLSH = 3;
             channel.ChannelType = type;
             channel.ChannelNo = 1;
@@ -137,7 +137,7 @@ TEST_F(DeviceTablesTest, ChannelsAndCounts)
     EXPECT_STREQ("Camera'01", rows[0].Name);
     EXPECT_EQ(static_cast<uint32_t>(-1), rows[0].NVRLSH);
     rows[0].NVRLSH = 2;
-    CopyField(rows[0].PicturePath, "/pics/a'b.jpg");
+    CopyToField(rows[0].PicturePath, "/pics/a'b.jpg");
     CChannelDataProcess::Update(rows[0]);
     tagChannelData read;
     ASSERT_TRUE(CChannelDataProcess::SelectByLSH(read, rows[0].LSH));
@@ -169,7 +169,7 @@ TEST_F(DeviceTablesTest, PresetsComeBackByNumber)
     EXPECT_EQ(3, rows[1].PresetNo);
     EXPECT_EQ(5, rows[2].PresetNo);
     EXPECT_EQ(256, rows[3].PresetNo);
-    CopyField(rows[1].Name, "Gate's view");
+    CopyToField(rows[1].Name, "Gate's view");
     CPresetDataProcess::Update(rows[1]);
     CPresetDataProcess::SeletByChannelLSH(rows, 8);
     EXPECT_STREQ("Gate's view", rows[1].Name);

@@ -35,8 +35,8 @@ TEST_F(FileTablesTest, ClipRoundTripKeepsAFiveGibSize)
     clip.FileStartTime = At(10, 0);
     clip.FileStopTime = At(10, 30);
     clip.FileSize = 5ull << 30;
-    CopyField(clip.FileName, std::string(256, 'f'));
-    CopyField(clip.FilePath, "/video/O'Neil's clip.mp4");
+    CopyToField(clip.FileName, std::string(256, 'f'));
+    CopyToField(clip.FilePath, "/video/O'Neil's clip.mp4");
     CClipFileDataProcess::InsertInto(clip);
     ASSERT_NE(static_cast<uint32_t>(-1), clip.LSH);
     tagClipFileData read;
@@ -45,7 +45,7 @@ TEST_F(FileTablesTest, ClipRoundTripKeepsAFiveGibSize)
     CClipFileDataProcess::UpdateFileSize((6ull << 30) + 1, clip.LSH);
     ASSERT_TRUE(CClipFileDataProcess::SelectByLSH(read, clip.LSH));
     EXPECT_EQ((6ull << 30) + 1, read.FileSize);
-    CopyField(read.Picture, "a'b.jpg");
+    CopyToField(read.Picture, "a'b.jpg");
     CClipFileDataProcess::Update(read);
     tagClipFileData updated;
     ASSERT_TRUE(CClipFileDataProcess::SelectByLSH(updated, clip.LSH));
@@ -86,7 +86,7 @@ TEST_F(FileTablesTest, Snapshots)
     shot.StreamLSH = 4;
     shot.CreateTime = At(12, 0);
     shot.FileSize = 0xF0000000u;
-    CopyField(shot.FilePath, "/capture/x'y.jpg");
+    CopyToField(shot.FilePath, "/capture/x'y.jpg");
     CSnapshotFileDataProcess::InsertInto(shot);
     tagSnapshotFileData read;
     ASSERT_TRUE(CSnapshotFileDataProcess::SelectByLSH(read, shot.LSH));

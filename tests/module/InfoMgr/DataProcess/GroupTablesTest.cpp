@@ -34,8 +34,8 @@ TEST_F(GroupTablesTest, GroupsWithoutAPlaceComeLast)
 TEST_F(GroupTablesTest, GroupRoundTripAndSequence)
 {
     tagGroupData group;
-    CopyField(group.Name, "O'Neil's cameras");
-    CopyField(group.GroupIndex, "idx'1");
+    CopyToField(group.Name, "O'Neil's cameras");
+    CopyToField(group.GroupIndex, "idx'1");
     CGroupDataProcess::InsertInto(group);
     tagGroupData read;
     ASSERT_TRUE(CGroupDataProcess::SelectByLSH(read, group.LSH));
@@ -48,7 +48,7 @@ TEST_F(GroupTablesTest, GroupRoundTripAndSequence)
     CGroupDataProcess::InsertInto(other);
     CGroupDataProcess::UpdateSequence(1, other.LSH);
     CGroupDataProcess::UpdateSequence(0, group.LSH);
-    CopyField(read.Name, "Renamed");
+    CopyToField(read.Name, "Renamed");
     read.Sequence = 99;  // not written by Update
     CGroupDataProcess::Update(read);
     std::vector<tagGroupData> groups;
@@ -72,7 +72,7 @@ TEST_F(GroupTablesTest, CameraEntriesOrderedAndByServer)
     for (int i = 0; i < 3; ++i)
     {
         tagStreamData entry;
-        CopyField(entry.Name, i == 0 ? std::string(128, 'N') : std::string("Gate's ") + char('a' + i));
+        CopyToField(entry.Name, i == 0 ? std::string(128, 'N') : std::string("Gate's ") + char('a' + i));
         entry.GroupLSH = 4;
         entry.ChannelLSH = 10 + i;
         entry.SMSLSH = i == 1 ? 2 : static_cast<uint32_t>(-1);
@@ -98,7 +98,7 @@ TEST_F(GroupTablesTest, CameraEntriesOrderedAndByServer)
     ASSERT_TRUE(CStreamDataProcess::SelectByLSH(entry, keys[1]));
     entry.SMSLSH = static_cast<uint32_t>(-1);
     entry.Protocol = tagStreamData::PROTOCOL_UDP;
-    CopyField(entry.StreamIndex, "s'1");
+    CopyToField(entry.StreamIndex, "s'1");
     CStreamDataProcess::Update(entry);
     ASSERT_TRUE(CStreamDataProcess::SelectByLSH(entry, keys[1]));
     EXPECT_EQ(tagStreamData::PROTOCOL_UDP, entry.Protocol);
@@ -113,8 +113,8 @@ TEST_F(GroupTablesTest, CameraEntriesOrderedAndByServer)
 TEST_F(GroupTablesTest, EmapsHotSpotsAndZones)
 {
     tagEmapData emap;
-    CopyField(emap.Name, "Floor's plan");
-    CopyField(emap.MapFilePath, "/maps/floor'1.png");
+    CopyToField(emap.Name, "Floor's plan");
+    CopyToField(emap.MapFilePath, "/maps/floor'1.png");
     emap.GroupLSH = 1;
     emap.Scale = 0.1234567;
     CEmapDataProcess::InsertInto(emap);
@@ -131,7 +131,7 @@ TEST_F(GroupTablesTest, EmapsHotSpotsAndZones)
     EXPECT_TRUE(emaps[0].IsLockScale);
 
     tagHotSpotData spot;
-    CopyField(spot.Name, "Door's camera");
+    CopyToField(spot.Name, "Door's camera");
     spot.EmapLSH = emap.LSH;
     spot.StreamLSH = 3;
     CHotSpotDataProcess::InsertInto(spot);
@@ -150,7 +150,7 @@ TEST_F(GroupTablesTest, EmapsHotSpotsAndZones)
     EXPECT_TRUE(spots.empty());
 
     tagHotZoneData zone;
-    CopyField(zone.Name, "Stair's zone");
+    CopyToField(zone.Name, "Stair's zone");
     zone.LocationEMapLSH = emap.LSH;
     zone.AssociatedEMapLSH = 9;
     zone.Color = 0x80FF0000u;

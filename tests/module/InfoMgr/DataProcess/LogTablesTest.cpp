@@ -60,7 +60,7 @@ protected:
         row.HappenTime = when;
         row.LogType = type;
         row.CurrentUserLSH = user;
-        CopyField(row.Details, "door's sensor");
+        CopyToField(row.Details, "door's sensor");
         CAlarmLogDataProcess::InsertInto(row);
     }
     static std::vector<uint32_t> Keys(const std::vector<tagALarmLog>& rows)
@@ -179,7 +179,7 @@ TEST_F(LogTablesTest, OperationSearches)
         log.HappenTime = Moment(1, 10);
         log.CurrentUserLSH = 1;
         log.IsClip = true;
-        CopyField(log.Content, std::string(256, 'c'));
+        CopyToField(log.Content, std::string(256, 'c'));
         COperationLogDataProcess::InsertInto(log);
     }
     auto keys = [](const std::vector<tagOperationLog>& found) {
@@ -229,7 +229,7 @@ TEST_F(LogTablesTest, SystemSearchHasNoLimit)
         log.HappenTime = Moment(1, i);
         log.LogType = i % 2 == 0 ? tagSystemLog::USER_LOGIN : tagSystemLog::LOCK;
         log.CurrentUserLSH = 1;
-        CopyField(log.Content, "user's login");
+        CopyToField(log.Content, "user's login");
         CSystemLogDataProcess::InsertInto(log);
     }
     std::vector<tagSystemLog> found;

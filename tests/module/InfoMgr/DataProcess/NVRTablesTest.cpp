@@ -18,12 +18,12 @@ TEST_F(NVRTablesTest, NVRRoundTripWithIPServerLogin)
     {
         CNVRDataProcess::DeleteAll();
         tagNVRData nvr;
-        CopyField(nvr.Name, name);
-        CopyField(nvr.UserName, "admin");
-        CopyField(nvr.UserPwd, "pa'ss");
-        CopyField(nvr.IPServerAddr, "ipserver.local");
-        CopyField(nvr.IDForLoginIPServer, "NVR'01");
-        CopyField(nvr.Identifier, "SERIAL1");
+        CopyToField(nvr.Name, name);
+        CopyToField(nvr.UserName, "admin");
+        CopyToField(nvr.UserPwd, "pa'ss");
+        CopyToField(nvr.IPServerAddr, "ipserver.local");
+        CopyToField(nvr.IDForLoginIPServer, "NVR'01");
+        CopyToField(nvr.Identifier, "SERIAL1");
         nvr.LoginType = LoginType::IPServer;
         CNVRDataProcess::InsertInto(nvr);
         ASSERT_NE(static_cast<uint32_t>(-1), nvr.LSH);
@@ -45,7 +45,7 @@ TEST_F(NVRTablesTest, NVRRoundTripWithIPServerLogin)
         EXPECT_FALSE(CNVRDataProcess::IsIdentifierExistWithoutLSH("x' OR '1'='1", nvr.LSH + 1));
 
         rows[0].Port = 9000;
-        CopyField(rows[0].Identifier, "SERIAL2");
+        CopyToField(rows[0].Identifier, "SERIAL2");
         CNVRDataProcess::Update(rows[0]);
         CNVRDataProcess::SelectAll(rows);
         EXPECT_EQ(9000, rows[0].Port);
@@ -59,8 +59,8 @@ TEST_F(NVRTablesTest, NVRRoundTripWithIPServerLogin)
 TEST_F(NVRTablesTest, ServerRoundTrip)
 {
     tagSMSData server;
-    CopyField(server.Name, "Relay's one");
-    CopyField(server.Address, "127.0.0.1");
+    CopyToField(server.Name, "Relay's one");
+    CopyToField(server.Address, "127.0.0.1");
     CSMSDataProcess::InsertInto(server);
     std::vector<tagSMSData> rows;
     CSMSDataProcess::SelectAll(rows);

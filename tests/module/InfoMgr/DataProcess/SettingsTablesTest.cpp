@@ -42,11 +42,11 @@ TEST_F(SettingsTablesTest, CustomisedValuesInsertThenUpdate)
     tagSystemParamData defaults;
     ASSERT_TRUE(CSystemParamDataProcess::Select(defaults, tagSystemParamData::CONFIG_DEFAULT));
     tagSystemParamData row = defaults;
-    CopyField(row.VideoFile, "/data/O'Neil's video/");
-    CopyField(row.AlarmInputSoundFile, "/sounds/x'); DROP TABLE TCfg_SystemParam; --");
+    CopyToField(row.VideoFile, "/data/O'Neil's video/");
+    CopyToField(row.AlarmInputSoundFile, "/sounds/x'); DROP TABLE TCfg_SystemParam; --");
     row.LogRetentionTime = 7;
     row.IsAutoSyncTime = true;
-    CopyField(row.SyncTime, "03:30:00");
+    CopyToField(row.SyncTime, "03:30:00");
     row.PlaybackPriority = 1;
     row.Reserved15 = 12345;  // never written back
     CSystemParamDataProcess::UpdateCustomize(row);
@@ -83,13 +83,13 @@ TEST_F(SettingsTablesTest, EmailKeepsOneRow)
     EXPECT_EQ(25, row.SMTPPort);
     EXPECT_STREQ("", row.SMTPAddr);
 
-    CopyField(row.SMTPAddr, "127.0.0.1");
-    CopyField(row.SMTPUserName, "mailer");
-    CopyField(row.SMTPPwd, std::string(64, 's'));
-    CopyField(row.EmailTo, "o'neil@example.invalid");
+    CopyToField(row.SMTPAddr, "127.0.0.1");
+    CopyToField(row.SMTPUserName, "mailer");
+    CopyToField(row.SMTPPwd, std::string(64, 's'));
+    CopyToField(row.EmailTo, "o'neil@example.invalid");
     row.IsSTARTTLS = true;
     CEmailDataProcess::Update(row);
-    CopyField(row.EmailFrom, "alarm@example.invalid");
+    CopyToField(row.EmailFrom, "alarm@example.invalid");
     row.SMTPPort = 2525;
     CEmailDataProcess::Update(row);
     EXPECT_EQ(1, KestrelTest::CountRows("TCfg_Email"));

@@ -16,8 +16,8 @@ typedef tagPermissionData::PermissionType Right;
 TEST_F(UserTablesTest, UserRoundTripStoresNeitherNameNorPasswordInTheClear)
 {
     tagUserData user;
-    CopyField(user.Name, "O'Neil");
-    CopyField(user.Password, "secret'1");
+    CopyToField(user.Name, "O'Neil");
+    CopyToField(user.Password, "secret'1");
     user.Type = tagUserData::Operator;
     user.LastLoginTime = -1;
     CUserDataProcess::InsertInto(user);
@@ -101,8 +101,8 @@ TEST_F(UserTablesTest, DuplicatesAndDeletion)
 TEST_F(UserTablesTest, RemovedUsersRightsLeaveNothingToInherit)
 {
     tagUserData first;
-    CopyField(first.Name, "first");
-    CopyField(first.Password, "p");
+    CopyToField(first.Name, "first");
+    CopyToField(first.Password, "p");
     CUserDataProcess::InsertInto(first);
     CPermissionDataProcess::InsertPermis(first.LSH, Right(300));
     CPermissionDataProcess::InsertPermisWithStreamLSH(first.LSH, Right(1), 2);
@@ -110,8 +110,8 @@ TEST_F(UserTablesTest, RemovedUsersRightsLeaveNothingToInherit)
     CUserDataProcess::DeleteByLSH(first.LSH);
 
     tagUserData second;
-    CopyField(second.Name, "second");
-    CopyField(second.Password, "p");
+    CopyToField(second.Name, "second");
+    CopyToField(second.Password, "p");
     CUserDataProcess::InsertInto(second);
     EXPECT_NE(first.LSH, second.LSH);
     std::vector<tagPermissionWrap> rights;
