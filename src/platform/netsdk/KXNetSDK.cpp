@@ -1,0 +1,902 @@
+#include "KXNetSDK.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "KXSdkCore.h"
+#include "KXSdkLog.h"
+#include "KXSdkTesting.h"
+
+using kxsdk::CSdk;
+using kxsdk::SdkLog;
+using kxsdk::SetLastError;
+
+namespace kxsdk
+{
+namespace
+{
+thread_local uint32_t t_lastError = 0;
+thread_local char t_errorText[96];
+
+const char* ErrorText(uint32_t code)
+{
+    switch (code)
+    {
+        case NET_KX_NOERROR: return "no error";
+        case NET_KX_PASSWORD_ERROR: return "wrong user name or password";
+        case NET_KX_NOENOUGHPRI: return "no permission";
+        case NET_KX_NOINIT: return "SDK not initialised";
+        case NET_KX_CHANNEL_ERROR: return "no such channel";
+        case NET_KX_OVER_MAXLINK: return "too many connections";
+        case NET_KX_NETWORK_FAIL_CONNECT: return "connect to the device failed";
+        case NET_KX_NETWORK_SEND_ERROR: return "sending to the device failed";
+        case NET_KX_NETWORK_RECV_ERROR: return "receiving from the device failed";
+        case NET_KX_NETWORK_RECV_TIMEOUT: return "the device did not answer in time";
+        case NET_KX_NETWORK_ERRORDATA: return "malformed data from the device";
+        case NET_KX_ORDER_ERROR: return "unknown handle";
+        case NET_KX_PARAMETER_ERROR: return "parameter error";
+        case NET_KX_NOSUPPORT: return "not supported by the device";
+        case NET_KX_OPERATION_FAILED: return "the device operation failed";
+        case NET_KX_CREATEFILE_ERROR: return "cannot create the file";
+        case NET_KX_USERNOTEXIST: return "login id not valid";
+        case NET_KX_USER_LOCKED: return "user locked";
+        default: return "device SDK error";
+    }
+}
+}  // namespace
+
+void SetLastError(uint32_t error)
+{
+    t_lastError = error;
+}
+
+void SetTimingForTest(uint32_t keepAliveMs, uint32_t deadAfterMs, uint32_t requestMs)
+{
+    Timing timing = CSdk::Instance().GetTiming();
+    timing.keepAliveMs = keepAliveMs;
+    timing.deadAfterMs = deadAfterMs;
+    timing.requestMs = requestMs;
+    CSdk::Instance().SetTiming(timing);
+}
+}  // namespace kxsdk
+
+namespace
+{
+std::vector<uint8_t> ConfigRequest(uint32_t op, uint32_t command, int32_t channel, uint32_t size,
+                                   const void* extra = nullptr, size_t extraSize = 0)
+{
+    kxwire::ConfigRequest request{op, command, channel, size};
+    std::vector<uint8_t> bytes(sizeof(request) + extraSize);
+    memcpy(bytes.data(), &request, sizeof(request));
+    if (extraSize)
+    {
+        memcpy(bytes.data() + sizeof(request), extra, extraSize);
+    }
+    return bytes;
+}
+
+// Record size of a known parameter command (get or set number), 0 for other commands.
+uint32_t RecordSize(uint32_t command)
+{
+    switch (command)
+    {
+        case NET_KX_GET_DEVICECFG:
+        case NET_KX_SET_DEVICECFG: return sizeof(NET_KX_DEVICECFG);
+        case NET_KX_GET_TIMECFG:
+        case NET_KX_SET_TIMECFG: return sizeof(NET_KX_TIME);
+        case NET_KX_GET_PICCFG_V30:
+        case NET_KX_SET_PICCFG_V30: return sizeof(NET_KX_PICCFG_V30);
+        case NET_KX_GET_ALARMINCFG_V30:
+        case NET_KX_SET_ALARMINCFG_V30: return sizeof(NET_KX_ALARMINCFG_V30);
+        case NET_KX_GET_NET_DISKCFG:
+        case NET_KX_SET_NET_DISKCFG: return sizeof(NET_KX_NET_DISKCFG);
+        case NET_KX_GET_COMPRESSCFG_V30:
+        case NET_KX_SET_COMPRESSCFG_V30: return sizeof(NET_KX_COMPRESSIONCFG_V30);
+        case NET_KX_GET_IPALARMININFO:
+        case NET_KX_SET_IPALARMININFO: return sizeof(NET_KX_IPALARMININFO);
+        case NET_KX_GET_IPPARACFG_V40:
+        case NET_KX_SET_IPPARACFG_V40: return sizeof(NET_KX_IPPARACFG_V40);
+        case NET_KX_GET_ZEROCHANCFG:
+        case NET_KX_SET_ZEROCHANCFG: return sizeof(NET_KX_ZEROCHANCFG);
+        case NET_KX_GET_ZERO_ZOOM:
+        case NET_KX_SET_ZERO_ZOOM: return sizeof(NET_KX_ZERO_ZOOMCFG);
+        default: return 0;
+    }
+}
+
+constexpr uint32_t kMaxBlock = 1024 * 1024;
+
+bool Fail(uint32_t error)
+{
+    SetLastError(error);
+    return false;
+}
+
+int32_t StartStream(int32_t userId, NET_KX_CLIENTINFO* info, REALDATACALLBACK callback, void* user, bool zero)
+{
+    if (!info)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return -1;
+    }
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    const bool sub = (static_cast<uint32_t>(info->lLinkMode) & 0x80000000u) != 0;
+    auto stream = std::make_shared<kxsdk::CStream>(CSdk::Instance().NextStreamHandle(), userId, info->lChannel,
+                                                   sub && !zero, zero);
+    stream->Data().Set(callback, user);
+    if (!stream->Open(login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs))
+    {
+        SdkLog(1, "Login %d: stream of channel %d refused (%u)", userId, info->lChannel, NET_KX_GetLastError());
+        return -1;
+    }
+    // Listed before it reads, so a callback may already stop it by its handle.
+    CSdk::Instance().AddStream(stream);
+    stream->StartReading();
+    SdkLog(3, "Login %d: stream %d of %schannel %d (%s)", userId, stream->Handle(), zero ? "zero " : "",
+           info->lChannel, sub ? "sub" : "main");
+    SetLastError(NET_KX_NOERROR);
+    return stream->Handle();
+}
+
+int StopStream(int32_t handle)
+{
+    auto stream = CSdk::Instance().TakeStream(handle);
+    if (!stream)
+    {
+        return 0;
+    }
+    stream->Stop();
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int SimpleCall(int32_t userId, std::vector<uint8_t> request, std::vector<uint8_t>* reply = nullptr)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    std::vector<uint8_t> answer;
+    if (!login->Call(request, &answer))
+    {
+        return 0;
+    }
+    if (reply)
+    {
+        *reply = std::move(answer);
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+bool Resolve(const char* serverIP, uint16_t serverPort, const uint8_t* name, uint16_t nameLength,
+             const uint8_t* serial, uint16_t serialLength, char* getIP, uint32_t* port)
+{
+    if (!CSdk::Instance().IsInit())
+    {
+        return Fail(NET_KX_NOINIT);
+    }
+    kxwire::ResolveReq request{};
+    if (!serverIP || !*serverIP || serverPort == 0 || !getIP || nameLength >= sizeof(request.name) ||
+        serialLength >= sizeof(request.serial) || (nameLength && !name) || (serialLength && !serial) ||
+        (nameLength == 0 && serialLength == 0))
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    if (nameLength)
+    {
+        memcpy(request.name, name, nameLength);
+    }
+    if (serialLength)
+    {
+        memcpy(request.serial, serial, serialLength);
+    }
+    auto deadline = kxwire::Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
+    auto link = kxsdk::ConnectLink(serverIP, serverPort, kxwire::LinkKeyConfig(), deadline);
+    if (!link)
+    {
+        return false;
+    }
+    if (!link->Send(kxwire::MSG_RESOLVE_REQ, 0, &request, sizeof(request), deadline))
+    {
+        return Fail(NET_KX_NETWORK_SEND_ERROR);
+    }
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    kxwire::ReadResult result = link->Read(&header, &payload, deadline);
+    if (result != kxwire::ReadResult::Ok)
+    {
+        return Fail(kxsdk::ErrorOfRead(result));
+    }
+    kxwire::ResolveRsp reply{};
+    if (header.type != kxwire::MSG_RESOLVE_RSP || payload.size() != sizeof(reply))
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    memcpy(&reply, payload.data(), sizeof(reply));
+    if (reply.status != 0)
+    {
+        return Fail(reply.status);
+    }
+    if (reply.port == 0 || reply.port > 65535 || memchr(reply.address, 0, sizeof(reply.address)) == nullptr)
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    snprintf(getIP, 64, "%s", reply.address);
+    if (port)
+    {
+        *port = reply.port;
+    }
+    SdkLog(3, "Resolved a device through %s:%u to %s:%u", serverIP, serverPort, reply.address, reply.port);
+    SetLastError(NET_KX_NOERROR);
+    return true;
+}
+}  // namespace
+
+// ---- Library -----------------------------------------------------------------------------------
+int NET_KX_Init()
+{
+    CSdk::Instance().Init();
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_Cleanup()
+{
+    if (!CSdk::Instance().IsInit())
+    {
+        return Fail(NET_KX_NOINIT);
+    }
+    CSdk::Instance().Cleanup();
+    SdkLog(3, "SDK cleaned up");
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_SetConnectTime(uint32_t waitTimeMs, uint32_t tryTimes)
+{
+    (void)tryTimes;
+    kxsdk::Timing timing = CSdk::Instance().GetTiming();
+    timing.connectMs = std::max<uint32_t>(100, std::min<uint32_t>(waitTimeMs, 75000));
+    CSdk::Instance().SetTiming(timing);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_SetLogToFile(int logLevel, const char* logDir, int autoDelete)
+{
+    if (logLevel < 0 || logLevel > 3)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    if (!kxsdk::SetSdkLog(logLevel, logDir, autoDelete != 0))
+    {
+        return Fail(NET_KX_CREATEFILE_ERROR);
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_GetSDKLocalConfig(NET_KX_SDKLOCAL_CFG* config)
+{
+    if (!config)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    CSdk::Instance().GetLocalConfig(config);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_SetSDKLocalConfig(const NET_KX_SDKLOCAL_CFG* config)
+{
+    if (!config)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    CSdk::Instance().SetLocalConfig(*config);
+    SdkLog(3, "Link encryption %s (configuration %u)", config->byEnableEncrypt == 1 ? "on" : "off",
+           config->byKeyConfigNo);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_LoadAdditionalLib(int type, const char* path)
+{
+    if (!path || !*path || type < 0)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    SdkLog(3, "Add-on library %d noted: %s", type, path);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+uint32_t NET_KX_GetLastError()
+{
+    return kxsdk::t_lastError;
+}
+
+const char* NET_KX_GetErrorMsg(int32_t* errorNo)
+{
+    uint32_t code = kxsdk::t_lastError;
+    if (errorNo)
+    {
+        *errorNo = static_cast<int32_t>(code);
+    }
+    snprintf(kxsdk::t_errorText, sizeof(kxsdk::t_errorText), "%s", kxsdk::ErrorText(code));
+    return kxsdk::t_errorText;
+}
+
+// ---- Logins ------------------------------------------------------------------------------------
+int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                         NET_KX_DEVICEINFO_V30* deviceInfo)
+{
+    CSdk& sdk = CSdk::Instance();
+    if (!sdk.IsInit())
+    {
+        SetLastError(NET_KX_NOINIT);
+        return -1;
+    }
+    if (!address || !*address || port == 0 || !userName || !password || strlen(userName) >= 64 ||
+        strlen(address) > 128)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return -1;
+    }
+    auto deadline = kxwire::Clock::now() + std::chrono::milliseconds(sdk.GetTiming().connectMs);
+    auto link = kxsdk::ConnectLink(address, port, sdk.Keys(), deadline);
+    if (!link)
+    {
+        SdkLog(1, "Login to %s:%u as %s failed (%u)", address, port, userName, NET_KX_GetLastError());
+        return -1;
+    }
+    kxwire::LoginReq request{};
+    snprintf(request.userName, sizeof(request.userName), "%s", userName);
+    uint8_t key[32];
+    kxwire::PasswordKey(userName, password, key);
+    kxwire::ClientProof(key, link->Transcript(), request.proof);
+    bool sent = link->Send(kxwire::MSG_LOGIN_REQ, 0, &request, sizeof(request), deadline);
+    kxwire::Cleanse(&request, sizeof(request));
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    kxwire::ReadResult result = sent ? link->Read(&header, &payload, deadline) : kxwire::ReadResult::Closed;
+    uint32_t error = NET_KX_NOERROR;
+    kxwire::LoginRsp reply{};
+    if (result == kxwire::ReadResult::Timeout)
+    {
+        error = NET_KX_NETWORK_RECV_TIMEOUT;
+    }
+    else if (result == kxwire::ReadResult::Closed || result == kxwire::ReadResult::Tampered)
+    {
+        error = NET_KX_NETWORK_FAIL_CONNECT;  // also a device with another link-encryption key
+    }
+    else if (result != kxwire::ReadResult::Ok || header.type != kxwire::MSG_LOGIN_RSP ||
+             payload.size() != sizeof(reply))
+    {
+        error = NET_KX_NETWORK_ERRORDATA;
+    }
+    else
+    {
+        memcpy(&reply, payload.data(), sizeof(reply));
+        kxwire::Cleanse(payload.data(), payload.size());
+        uint8_t expected[32];
+        kxwire::DeviceProof(key, link->Transcript(), expected);
+        if (reply.status != 0)
+        {
+            error = reply.status;
+        }
+        else if (!kxwire::SafeEqual(expected, reply.proof, sizeof(expected)))
+        {
+            error = NET_KX_PASSWORD_ERROR;  // the peer does not know the password: not our device
+        }
+        kxwire::Cleanse(expected, sizeof(expected));
+    }
+    kxwire::Cleanse(key, sizeof(key));
+    if (error != NET_KX_NOERROR)
+    {
+        kxwire::Cleanse(&reply, sizeof(reply));
+        link->Shutdown();
+        SdkLog(1, "Login to %s:%u as %s failed (%u)", address, port, userName, error);
+        SetLastError(error);
+        return -1;
+    }
+    const int32_t id = sdk.NextLoginId();
+    auto login = std::make_shared<kxsdk::CLogin>(&sdk, id, link, reply, address, port, sdk.GetTiming());
+    kxwire::Cleanse(&reply, sizeof(reply));
+    if (deviceInfo)
+    {
+        *deviceInfo = login->Info();
+    }
+    sdk.AddLogin(login);
+    login->Start();
+    SdkLog(3, "Login %d to %s:%u as %s", id, address, port, userName);
+    SetLastError(NET_KX_NOERROR);
+    return id;
+}
+
+int NET_KX_Logout_V30(int32_t userId)
+{
+    auto login = CSdk::Instance().TakeLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    for (auto& stream : CSdk::Instance().TakeStreamsOf(userId))
+    {
+        stream->Stop();
+    }
+    login->Close();
+    SdkLog(3, "Logout %d", userId);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG* params)
+{
+    CSdk& sdk = CSdk::Instance();
+    if (!sdk.IsInit())
+    {
+        return Fail(NET_KX_NOINIT);
+    }
+    if (!address || !*address || port == 0 || port > 65535 || !params)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    auto deadline = kxwire::Clock::now() + std::chrono::milliseconds(sdk.GetTiming().connectMs);
+    auto link = kxsdk::ConnectLink(address, static_cast<uint16_t>(port), sdk.Keys(), deadline);
+    if (!link)
+    {
+        SdkLog(1, "Activation of %s:%u failed (%u)", address, port, NET_KX_GetLastError());
+        return 0;
+    }
+    kxwire::ActivateReq request{};
+    memcpy(request.password, params->sPassword, sizeof(request.password));
+    bool sent = link->Send(kxwire::MSG_ACTIVATE_REQ, 0, &request, sizeof(request), deadline);
+    kxwire::Cleanse(&request, sizeof(request));
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    kxwire::ReadResult result = sent ? link->Read(&header, &payload, deadline) : kxwire::ReadResult::Closed;
+    kxwire::StatusRsp reply{};
+    uint32_t error = NET_KX_NOERROR;
+    if (result != kxwire::ReadResult::Ok)
+    {
+        error = result == kxwire::ReadResult::Timeout ? NET_KX_NETWORK_RECV_TIMEOUT : NET_KX_NETWORK_FAIL_CONNECT;
+    }
+    else if (header.type != kxwire::MSG_ACTIVATE_RSP || payload.size() != sizeof(reply))
+    {
+        error = NET_KX_NETWORK_ERRORDATA;
+    }
+    else
+    {
+        memcpy(&reply, payload.data(), sizeof(reply));
+        error = reply.status;
+    }
+    link->Shutdown();
+    if (error != NET_KX_NOERROR)
+    {
+        SdkLog(1, "Activation of %s:%u failed (%u)", address, port, error);
+        return Fail(error);
+    }
+    SdkLog(3, "Activated %s:%u", address, port);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_GetDVRIPByResolveSvr(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
+                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
+                                char* getIP)
+{
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, nullptr) ? 1 : 0;
+}
+
+int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
+                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
+                                   char* getIP, uint32_t* port)
+{
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, port) ? 1 : 0;
+}
+
+// ---- Parameters --------------------------------------------------------------------------------
+int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer,
+                        uint32_t outBufferSize, uint32_t* bytesReturned)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    const uint32_t size = RecordSize(command);
+    if (!outBuffer || outBufferSize == 0 || outBufferSize > kMaxBlock || (size && outBufferSize != size))
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_GET_CONFIG, command, channel, outBufferSize), &reply))
+    {
+        return 0;
+    }
+    if (reply.size() != outBufferSize)
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    memcpy(outBuffer, reply.data(), reply.size());
+    if (bytesReturned)
+    {
+        *bytesReturned = static_cast<uint32_t>(reply.size());
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    const uint32_t size = RecordSize(command);
+    if (!inBuffer || inBufferSize == 0 || inBufferSize > kMaxBlock || (size && inBufferSize != size))
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_SET_CONFIG, command, channel, inBufferSize, inBuffer, inBufferSize),
+                     &reply))
+    {
+        return 0;
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+static int MultiQuery(uint32_t op, int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
+                      uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    if (count == 0 || count > 1024 || (inBufferSize && !inBuffer) || inBufferSize > kMaxBlock || !outBuffer ||
+        outBufferSize == 0 || outBufferSize > kMaxBlock)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    kxwire::MultiRequest request{op, command, count, inBufferSize, outBufferSize};
+    std::vector<uint8_t> bytes(sizeof(request) + inBufferSize);
+    memcpy(bytes.data(), &request, sizeof(request));
+    if (inBufferSize)
+    {
+        memcpy(bytes.data() + sizeof(request), inBuffer, inBufferSize);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(bytes, &reply))
+    {
+        return 0;
+    }
+    const size_t statusBytes = count * sizeof(uint32_t);
+    if (reply.size() != statusBytes + outBufferSize)
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    if (statusList)
+    {
+        memcpy(statusList, reply.data(), statusBytes);
+    }
+    memcpy(outBuffer, reply.data() + statusBytes, outBufferSize);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize)
+{
+    return MultiQuery(kxwire::OP_GET_DEVICE_CONFIG, userId, command, count, inBuffer, inBufferSize, statusList,
+                      outBuffer, outBufferSize);
+}
+
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize)
+{
+    return MultiQuery(kxwire::OP_GET_DEVICE_STATUS, userId, command, count, inBuffer, inBufferSize, statusList,
+                      outBuffer, outBufferSize);
+}
+
+int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize)
+{
+    if ((inBufferSize && !inBuffer) || inBufferSize > kMaxBlock)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    return SimpleCall(userId, ConfigRequest(kxwire::OP_REMOTE_CONTROL, command, 0, inBufferSize, inBuffer, inBufferSize));
+}
+
+int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
+                            char* outBuffer, uint32_t outLength)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    if ((inLength && !inBuffer) || inLength > kMaxBlock || !outBuffer || outLength == 0 || outLength > kMaxBlock)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_GET_ABILITY, abilityType, 0, outLength, inBuffer, inLength), &reply))
+    {
+        return 0;
+    }
+    if (reply.size() > outLength)
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    memcpy(outBuffer, reply.data(), reply.size());
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_GetDVRWorkState_V30(int32_t userId, NET_KX_WORKSTATE_V30* workState)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    if (!workState)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_GET_WORKSTATE, 0, 0, sizeof(NET_KX_WORKSTATE_V30)), &reply))
+    {
+        return 0;
+    }
+    if (reply.size() != sizeof(NET_KX_WORKSTATE_V30))
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);  // the call has no size: only an exact record is taken
+    }
+    memcpy(workState, reply.data(), reply.size());
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* params, const char* fileName)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    if (!params || !fileName || !*fileName)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_CAPTURE_JPEG, params->wPicSize, channel, params->wPicQuality), &reply))
+    {
+        return 0;
+    }
+    if (reply.size() < 4 || reply[0] != 0xFF || reply[1] != 0xD8)
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    FILE* file = fopen(fileName, "wb");
+    if (!file)
+    {
+        return Fail(NET_KX_CREATEFILE_ERROR);
+    }
+    bool written = fwrite(reply.data(), 1, reply.size(), file) == reply.size();
+    written = fclose(file) == 0 && written;
+    if (!written)
+    {
+        remove(fileName);
+        return Fail(NET_KX_CREATEFILE_ERROR);
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+// ---- Live --------------------------------------------------------------------------------------
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                            int blocked)
+{
+    (void)blocked;
+    return StartStream(userId, clientInfo, callback, user, false);
+}
+
+int NET_KX_StopRealPlay(int32_t realHandle)
+{
+    return StopStream(realHandle);
+}
+
+int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
+                             void* user, int blocked)
+{
+    (void)blocked;
+    return StartStream(userId, clientInfo, callback, user, true);
+}
+
+int NET_KX_ZeroStopPlay(int32_t realHandle)
+{
+    return StopStream(realHandle);
+}
+
+int NET_KX_MakeKeyFrame(int32_t userId, int32_t channel)
+{
+    return SimpleCall(userId, ConfigRequest(kxwire::OP_MAKE_KEYFRAME, 0, channel, 0));
+}
+
+int NET_KX_MakeKeyFrameSub(int32_t userId, int32_t channel)
+{
+    return SimpleCall(userId, ConfigRequest(kxwire::OP_MAKE_KEYFRAME, 1, channel, 0));
+}
+
+int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel)
+{
+    return SimpleCall(userId, ConfigRequest(kxwire::OP_MAKE_KEYFRAME, 2, zeroChannel, 0));
+}
+
+int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue)
+{
+    auto stream = CSdk::Instance().FindStream(realHandle);
+    if (!stream)
+    {
+        return 0;
+    }
+    if (!brightness || !contrast || !saturation || !hue || stream->IsZero())
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, 0, stream->Channel(), 0), &reply))
+    {
+        return 0;
+    }
+    kxwire::VideoEffect effect;
+    if (reply.size() != sizeof(effect))
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    memcpy(&effect, reply.data(), sizeof(effect));
+    *brightness = effect.brightness;
+    *contrast = effect.contrast;
+    *saturation = effect.saturation;
+    *hue = effect.hue;
+    return 1;
+}
+
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                                uint32_t hue)
+{
+    auto stream = CSdk::Instance().FindStream(realHandle);
+    if (!stream)
+    {
+        return 0;
+    }
+    if (brightness > 10 || contrast > 10 || saturation > 10 || hue > 10 || stream->IsZero())
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    kxwire::VideoEffect effect{brightness, contrast, saturation, hue};
+    return SimpleCall(stream->UserId(),
+                      ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0, &effect, sizeof(effect)));
+}
+
+int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user)
+{
+    auto stream = CSdk::Instance().FindStream(realHandle);
+    if (!stream)
+    {
+        return 0;
+    }
+    stream->Data().Set(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user)
+{
+    CSdk::Instance().PreviewResponses().Set(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request, uint32_t reserved)
+{
+    (void)reserved;
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return 0;
+    }
+    if (!request || request->byStreamType > 1)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    CSdk& sdk = CSdk::Instance();
+    auto stream = std::make_shared<kxsdk::CStream>(sdk.NextStreamHandle(), userId, channel,
+                                                   request->byStreamType == 1, false);
+    sdk.AddStream(stream);
+    stream->StartPreview(login, sdk.Keys(), sdk.GetTiming().connectMs, *request, &sdk.PreviewResponses());
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+// ---- Alarms and exceptions ---------------------------------------------------------------------
+int NET_KX_SetDVRMessageCallBack_V30(MSGCallBack callback, void* user)
+{
+    CSdk::Instance().Messages().Set(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int32_t NET_KX_SetupAlarmChan_V30(int32_t userId)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    if (login->AlarmHandle() >= 0)
+    {
+        SetLastError(NET_KX_NOERROR);
+        return login->AlarmHandle();  // armed already
+    }
+    login->SetArmed(true);
+    std::vector<uint8_t> reply;
+    if (!login->Call(ConfigRequest(kxwire::OP_ARM, 0, 0, 0), &reply))
+    {
+        uint32_t error = NET_KX_GetLastError();
+        login->SetArmed(false);
+        SetLastError(error);
+        return -1;
+    }
+    int32_t handle = CSdk::Instance().AddAlarmChannel(userId);
+    login->SetAlarmHandle(handle);
+    SdkLog(3, "Login %d armed (alarm channel %d)", userId, handle);
+    SetLastError(NET_KX_NOERROR);
+    return handle;
+}
+
+int NET_KX_CloseAlarmChan_V30(int32_t alarmHandle)
+{
+    int32_t userId = CSdk::Instance().TakeAlarmChannel(alarmHandle);
+    if (userId < 0)
+    {
+        return Fail(CSdk::Instance().IsInit() ? NET_KX_ORDER_ERROR : NET_KX_NOINIT);
+    }
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        SetLastError(NET_KX_NOERROR);
+        return 1;
+    }
+    login->SetArmed(false);  // no message of this login is delivered after this
+    login->SetAlarmHandle(-1);
+    std::vector<uint8_t> reply;
+    uint32_t saved = NET_KX_NOERROR;
+    login->Call(ConfigRequest(kxwire::OP_DISARM, 0, 0, 0), &reply);
+    SdkLog(3, "Login %d disarmed", userId);
+    SetLastError(saved);
+    return 1;
+}
+
+int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCALLBACK callback, void* user)
+{
+    (void)message;
+    (void)window;
+    CSdk::Instance().Exceptions().Set(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}

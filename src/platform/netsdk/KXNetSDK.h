@@ -1,0 +1,163 @@
+#pragma once
+// The device SDK: logins to devices over the framed, encrypted device protocol, parameter blocks by
+// command number, live streams, alarm messages and exceptions.
+//
+// Conventions: calls returning a success flag give 1 (TRUE) or 0 (FALSE); calls returning a handle give
+// -1 on failure. After a failure NET_KX_GetLastError() on the same thread tells why (the last error is
+// kept per thread). Login ids and stream handles are never reused within a run.
+//
+// Threads: every function may be called from any thread, also from inside the SDK's own callbacks.
+// Callbacks run on the SDK's threads: stream data on the stream's thread, alarm messages and exceptions of
+// a login on that login's thread. A call that stops or unregisters a callback (NET_KX_StopRealPlay,
+// NET_KX_ZeroStopPlay, NET_KX_CloseAlarmChan_V30, NET_KX_Logout_V30, setting the message or exception
+// callback to null) returns only when no call of that callback is running, and none runs afterwards;
+// made from inside a callback of the same thread it does not wait for itself.
+
+#include <cstdint>
+
+#include "KXRecords.h"
+
+// ---- Error numbers (NET_KX_GetLastError) -------------------------------------------------------
+#define NET_KX_NOERROR 0
+#define NET_KX_PASSWORD_ERROR 1          // wrong user or password, or the device could not prove it
+#define NET_KX_NOENOUGHPRI 2
+#define NET_KX_NOINIT 3                  // NET_KX_Init not called
+#define NET_KX_CHANNEL_ERROR 4           // no such channel
+#define NET_KX_OVER_MAXLINK 5
+#define NET_KX_VERSIONNOMATCH 6
+#define NET_KX_NETWORK_FAIL_CONNECT 7    // no device at the address, or the link could not be set up
+#define NET_KX_NETWORK_SEND_ERROR 8
+#define NET_KX_NETWORK_RECV_ERROR 9      // the connection broke
+#define NET_KX_NETWORK_RECV_TIMEOUT 10   // the device did not answer in time
+#define NET_KX_NETWORK_ERRORDATA 11      // the device answered with malformed data
+#define NET_KX_ORDER_ERROR 12            // unknown stream or alarm handle
+#define NET_KX_PARAMETER_ERROR 17        // bad argument, wrong buffer size
+#define NET_KX_NOSUPPORT 23
+#define NET_KX_OPERATION_FAILED 29       // the device could not do it (already active, not registered, ...)
+#define NET_KX_CREATEFILE_ERROR 34
+#define NET_KX_USERNOTEXIST 47           // login id not valid
+#define NET_KX_USER_LOCKED 153           // the user is locked after failed logins (no text in the client)
+
+// ---- Exceptions and stream data types ----------------------------------------------------------
+#define EXCEPTION_EXCHANGE 0x8000        // the exchange with a logged-in device was lost
+#define EXCEPTION_AUDIOEXCHANGE 0x8001   // voice talk broke
+
+#define NET_KX_SYSHEAD 1     // the 40-byte stream header
+#define NET_KX_STREAMDATA 2  // stream packets
+
+// ---- Records used only through the functions ---------------------------------------------------
+struct NET_KX_CLIENTINFO
+{
+    int32_t lChannel;
+    int32_t lLinkMode;   // bit 31 set: the sub stream; low bits: transport (0 TCP)
+    void* hPlayWnd;      // unused: the caller plays the data itself
+    char* sMultiCastIP;  // unused (null or empty)
+    uint8_t byProtoType; // 0
+    uint8_t byRes[3];
+};
+
+// Asynchronous preview request (160 bytes).
+#pragma pack(push, 1)
+struct NET_KX_PREVIEW_REQUEST
+{
+    uint8_t byStreamType;   // 0: 0 main, 1 sub
+    uint8_t byLinkMode;     // 1
+    uint8_t byRes1[144];    // 2
+    uint16_t wRequestId1;   // 146
+    uint16_t wRequestId2;   // 148
+    uint8_t byFlag1;        // 150
+    uint8_t byFlag2;        // 151
+    uint8_t byRes2[8];      // 152
+};
+#pragma pack(pop)
+static_assert(sizeof(NET_KX_PREVIEW_REQUEST) == 160, "preview request is 160 bytes");
+
+typedef void (*REALDATACALLBACK)(int32_t realHandle, uint32_t dataType, uint8_t* buffer, uint32_t size,
+                                 void* user);
+// Called once the device accepted an asynchronous preview; return 0 to keep the stream, anything else
+// to stop it. param points at the request record.
+typedef int (*PREVIEWRESPONSECALLBACK)(int32_t userId, int32_t realHandle, void* param, void* user);
+typedef void (*MSGCallBack)(int32_t command, NET_KX_ALARMER* alarmer, char* alarmInfo, uint32_t length,
+                            void* user);
+typedef void (*EXCEPTIONCALLBACK)(uint32_t type, int32_t userId, int32_t handle, void* user);
+
+// ---- Library -----------------------------------------------------------------------------------
+int NET_KX_Init();
+int NET_KX_Cleanup();  // logs everything out and stops every stream
+// Time allowed for every connect (connection, handshake and login answer), in milliseconds
+// (clamped to 100..75000); tries is kept but each connect makes one attempt.
+int NET_KX_SetConnectTime(uint32_t waitTimeMs, uint32_t tryTimes);
+// Log files in the folder: level 0 off, 1 errors, 2 also debug lines, 3 everything. autoDelete keeps the
+// newest 10 files. The log never holds a password, nonce, proof, activation block or key record.
+int NET_KX_SetLogToFile(int logLevel, const char* logDir, int autoDelete);
+int NET_KX_GetSDKLocalConfig(NET_KX_SDKLOCAL_CFG* config);
+// Byte 0 and 3 and the key record at 384 take effect for later connections; the rest is kept as given.
+int NET_KX_SetSDKLocalConfig(const NET_KX_SDKLOCAL_CFG* config);
+// Add-on libraries: the path is recorded, nothing is loaded (the stand-in needs none).
+int NET_KX_LoadAdditionalLib(int type, const char* path);
+uint32_t NET_KX_GetLastError();
+// Text of the calling thread's last error (for log lines); errorNo receives the number when not null.
+const char* NET_KX_GetErrorMsg(int32_t* errorNo = nullptr);
+
+// ---- Logins ------------------------------------------------------------------------------------
+// Address: a literal IPv4 or IPv6 address or "localhost". Returns the login id, -1 on failure.
+int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
+                         NET_KX_DEVICEINFO_V30* deviceInfo);
+int NET_KX_Logout_V30(int32_t userId);
+// Gives an inactive device its first admin password; 1 on success.
+int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG* params);
+// Asks an IP server / DDNS resolver for a device's address by name (nameLength > 0) or serial. getIP
+// receives at most 63 characters and a terminating zero (64 bytes).
+int NET_KX_GetDVRIPByResolveSvr(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
+                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
+                                char* getIP);
+int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
+                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
+                                   char* getIP, uint32_t* port);
+
+// ---- Parameters --------------------------------------------------------------------------------
+// The buffer size must be the record size of a known command (else 17); other commands are kept by the
+// device as given.
+int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer,
+                        uint32_t outBufferSize, uint32_t* bytesReturned);
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize);
+// Batch queries: count entries; statusList receives count 32-bit results.
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize);
+int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
+                            char* outBuffer, uint32_t outLength);
+int NET_KX_GetDVRWorkState_V30(int32_t userId, NET_KX_WORKSTATE_V30* workState);
+int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* params, const char* fileName);
+
+// ---- Live --------------------------------------------------------------------------------------
+// Opens a stream of the channel; returns the handle once the device accepted it (both values of
+// blocked). The callback gets the 40-byte header first (NET_KX_SYSHEAD), then packets (NET_KX_STREAMDATA).
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                            int blocked);
+int NET_KX_StopRealPlay(int32_t realHandle);
+int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
+                             void* user, int blocked);
+int NET_KX_ZeroStopPlay(int32_t realHandle);
+int NET_KX_MakeKeyFrame(int32_t userId, int32_t channel);
+int NET_KX_MakeKeyFrameSub(int32_t userId, int32_t channel);
+int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel);
+// Video effect of the stream's channel, each value 0 to 10.
+int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue);
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                                uint32_t hue);
+// Replaces the data callback of a stream (null stops the delivery).
+int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
+int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);
+// Starts an asynchronous preview; the response callback gets the stream handle once the device accepted.
+int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request, uint32_t reserved);
+
+// ---- Alarms and exceptions ---------------------------------------------------------------------
+int NET_KX_SetDVRMessageCallBack_V30(MSGCallBack callback, void* user);
+// Arms the login: alarm messages of the device arrive at the message callback. Returns the handle.
+int32_t NET_KX_SetupAlarmChan_V30(int32_t userId);
+int NET_KX_CloseAlarmChan_V30(int32_t alarmHandle);
+int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCALLBACK callback, void* user);

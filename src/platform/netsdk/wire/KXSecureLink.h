@@ -1,0 +1,100 @@
+#pragma once
+// One connection of the device protocol: socket, handshake, and encrypted frames.
+//
+// Threads: one reader thread calls Read*; any thread may call Send (serialised by m_sendLock).
+// Close/Shutdown may be called from any thread and make a blocked reader return Closed.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "KXWire.h"
+
+typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
+
+namespace kxwire
+{
+using Clock = std::chrono::steady_clock;
+
+// Connects to address:port within the deadline. Returns the socket, or -1 with refused/timedOut set.
+int ConnectTcp(const std::string& address, uint16_t port, Clock::time_point deadline, bool* timedOut);
+
+// Listens on the loopback address of the family (AF_INET or AF_INET6); port 0 takes an ephemeral one.
+int ListenLoopback(int family, uint16_t port, uint16_t* boundPort);
+
+// Constant-time comparison.
+bool SafeEqual(const uint8_t* a, const uint8_t* b, size_t size);
+void RandomBytes(uint8_t* out, size_t size);
+
+// HMAC-SHA256 of label | data under key.
+void Hmac(const uint8_t* key, size_t keySize, const char* label, const uint8_t* data, size_t dataSize,
+          const uint8_t* extra, size_t extraSize, uint8_t out[32]);
+
+// The key a password proves: HMAC-SHA256(password, "kx-login-v1" | user).
+void PasswordKey(const std::string& user, const std::string& password, uint8_t out[32]);
+
+// Proofs of the login and of further connections, bound to the connection's transcript.
+void ClientProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32]);
+void DeviceProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32]);
+void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32]);
+// Wipes a secret.
+void Cleanse(void* data, size_t size);
+
+class CSecureLink
+{
+public:
+    explicit CSecureLink(int fd);
+    ~CSecureLink();
+    CSecureLink(const CSecureLink&) = delete;
+    CSecureLink& operator=(const CSecureLink&) = delete;
+
+    // Handshake as the connecting side or as the device. False on any failure (result tells why).
+    bool ClientHandshake(const LinkKeyConfig& keys, Clock::time_point deadline, ReadResult* result);
+    bool ServerHandshake(const LinkKeyConfig& keys, Clock::time_point deadline, ReadResult* result);
+
+    // Hash of both public keys and nonces; proofs are bound to it.
+    const uint8_t* Transcript() const { return m_transcript; }
+
+    // Sends one frame (encrypted after the handshake). False when the link is closed or broken.
+    bool Send(uint16_t type, uint32_t requestId, const void* payload, size_t size,
+              Clock::time_point deadline = Clock::time_point::max());
+    // Reads one frame before the deadline; payload holds the plain text.
+    ReadResult Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline);
+
+    // Ends the connection; a blocked Read returns Closed.
+    void Shutdown();
+    bool IsShutdown() const { return m_shutdown.load(); }
+    int Fd() const { return m_fd; }
+
+    // Raw access for tests of malformed frames.
+    bool SendRaw(const void* data, size_t size, Clock::time_point deadline);
+
+private:
+    bool DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32], const uint8_t serverNonce[32],
+                    const uint8_t clientPublic[32], const uint8_t serverPublic[32], const LinkKeyConfig& keys,
+                    bool isClient);
+    bool MakeKeyPair(uint8_t publicKey[32]);
+    bool WriteAll(const uint8_t* data, size_t size, Clock::time_point deadline);
+    ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline);
+
+    int m_fd;
+    std::atomic<bool> m_shutdown{false};
+    void* m_privateKey = nullptr;  // EVP_PKEY of this side, freed after the handshake
+    bool m_encrypted = false;
+    bool m_isClientSide = false;
+    bool m_broken = false;         // reader thread only: a frame was cut or refused
+    uint8_t m_sendKey[32] = {};
+    uint8_t m_recvKey[32] = {};
+    uint8_t m_transcript[32] = {};
+    uint64_t m_sendCounter = 0;    // guarded by m_sendLock
+    uint64_t m_recvCounter = 0;    // reader thread only
+    EVP_CIPHER_CTX* m_sendCtx = nullptr;  // guarded by m_sendLock
+    EVP_CIPHER_CTX* m_recvCtx = nullptr;  // reader thread only
+    std::mutex m_sendLock;
+    std::vector<uint8_t> m_sendBuffer;    // guarded by m_sendLock
+    std::vector<uint8_t> m_recvBuffer;    // reader thread only
+};
+}  // namespace kxwire

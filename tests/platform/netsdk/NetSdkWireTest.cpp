@@ -1,0 +1,228 @@
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <thread>
+
+#include "KXSecureLink.h"
+#include "NetSdkFixture.h"
+
+using namespace netsdktest;
+using kxwire::Clock;
+
+namespace
+{
+std::vector<uint8_t> Frame(uint32_t magic, uint8_t version, uint8_t flags, uint16_t type, uint32_t length,
+                           size_t bodySize)
+{
+    kxwire::FrameHeader h{magic, version, flags, type, 0, length, 0};
+    std::vector<uint8_t> bytes(sizeof(h) + bodySize, 0xAB);
+    memcpy(bytes.data(), &h, sizeof(h));
+    return bytes;
+}
+
+struct BadFrame
+{
+    const char* name;
+    bool afterHandshake;  // sent in place of the first encrypted frame
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<BadFrame> BadFrames()
+{
+    using namespace kxwire;
+    std::vector<BadFrame> rows = {
+        {"truncated_header", false, std::vector<uint8_t>(7, 0x4B)},
+        {"wrong_magic", false, Frame(0x12345678, kVersion, 0, MSG_HELLO, 68, 68)},
+        {"wrong_version", false, Frame(kMagic, 9, 0, MSG_HELLO, 68, 68)},
+        {"oversized", false, Frame(kMagic, kVersion, 0, MSG_HELLO, kMaxPayload + 1, 16)},
+        {"hello_of_wrong_length", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 20, 20)},
+        {"truncated_payload", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 68, 30)},
+        {"plain_after_handshake", true, Frame(kMagic, kVersion, 0, MSG_LOGIN_REQ, 96, 96)},
+        {"tampered", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
+        {"reserved_field_set", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
+    };
+    rows.back().bytes[16] = 1;
+    return rows;
+}
+
+// Sends the bytes to the device and expects it to close the connection.
+bool DeviceCloses(uint16_t port, const BadFrame& row)
+{
+    bool timedOut = false;
+    auto deadline = Clock::now() + std::chrono::seconds(3);
+    int fd = kxwire::ConnectTcp("127.0.0.1", port, deadline, &timedOut);
+    if (fd < 0)
+    {
+        return false;
+    }
+    kxwire::CSecureLink link(fd);
+    kxwire::ReadResult result;
+    if (row.afterHandshake && !link.ClientHandshake(kxwire::LinkKeyConfig(), deadline, &result))
+    {
+        return false;
+    }
+    link.SendRaw(row.bytes.data(), row.bytes.size(), deadline);
+    if (row.name == std::string("truncated_payload") || row.name == std::string("truncated_header"))
+    {
+        shutdown(fd, SHUT_WR);  // nothing more comes
+    }
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    result = link.Read(&header, &payload, deadline);
+    return result == kxwire::ReadResult::Closed;
+}
+
+// A device stand-in that completes the handshake and the login, then sends the bytes.
+class HostileDevice
+{
+public:
+    explicit HostileDevice(std::function<void(kxwire::CSecureLink&)> act) : m_act(std::move(act))
+    {
+        m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
+        m_thread = std::thread([this] {
+            int fd = accept(m_fd, nullptr, nullptr);
+            if (fd < 0)
+            {
+                return;
+            }
+            kxwire::CSecureLink link(fd);
+            kxwire::ReadResult result;
+            auto deadline = Clock::now() + std::chrono::seconds(3);
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> payload;
+            if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result) ||
+                link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
+            {
+                return;
+            }
+            m_act(link);
+            while (link.Read(&header, &payload, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
+            {
+            }
+        });
+    }
+    ~HostileDevice()
+    {
+        shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        close(m_fd);
+    }
+    uint16_t Port() const { return m_port; }
+
+    // The device's correct login answer for admin / Secret123.
+    static void AcceptLogin(kxwire::CSecureLink& link)
+    {
+        uint8_t key[32];
+        kxwire::PasswordKey("admin", "Secret123", key);
+        kxwire::LoginRsp reply{};
+        kxwire::DeviceProof(key, link.Transcript(), reply.proof);
+        link.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + std::chrono::seconds(2));
+    }
+
+private:
+    std::function<void(kxwire::CSecureLink&)> m_act;
+    int m_fd = -1;
+    uint16_t m_port = 0;
+    std::thread m_thread;
+};
+}  // namespace
+
+class WireTest : public SdkFixture
+{
+};
+
+TEST_F(WireTest, DeviceClosesMalformedFramesAndStaysUp)
+{
+    for (const BadFrame& row : BadFrames())
+    {
+        EXPECT_TRUE(DeviceCloses(Port("dvr"), row)) << row.name;
+    }
+    EXPECT_GE(Login("dvr"), 0) << "the device still serves";
+}
+
+TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(kxwire::CSecureLink&)> act;
+        uint32_t error;
+    };
+    const Row rows[] = {
+        {"short_answer",
+         [](kxwire::CSecureLink& l) {
+             uint8_t small[10] = {};
+             l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), Clock::now() + std::chrono::seconds(1));
+         },
+         NET_KX_NETWORK_ERRORDATA},
+        {"wrong_type",
+         [](kxwire::CSecureLink& l) {
+             kxwire::LoginRsp reply{};
+             l.Send(kxwire::MSG_RESPONSE, 0, &reply, sizeof(reply), Clock::now() + std::chrono::seconds(1));
+         },
+         NET_KX_NETWORK_ERRORDATA},
+        {"oversized_frame",
+         [](kxwire::CSecureLink& l) {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_RSP,
+                                kxwire::kMaxPayload + 5, 0);
+             l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
+         },
+         NET_KX_NETWORK_ERRORDATA},
+        {"tampered_frame",
+         [](kxwire::CSecureLink& l) {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_RSP, 8,
+                                8 + kxwire::kTagSize);
+             l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
+         },
+         NET_KX_NETWORK_FAIL_CONNECT},
+    };
+    for (const Row& row : rows)
+    {
+        HostileDevice device(row.act);
+        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1) << row.name;
+        EXPECT_EQ(NET_KX_GetLastError(), row.error) << row.name;
+    }
+}
+
+TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
+{
+    ExceptionLog exceptions;
+    NET_KX_SetExceptionCallBack_V30(0, nullptr, &ExceptionLog::Callback, &exceptions);
+    struct Row
+    {
+        const char* name;
+        std::function<void(kxwire::CSecureLink&)> act;
+    };
+    const Row rows[] = {
+        {"alarm_length_lies",
+         [](kxwire::CSecureLink& l) {
+             HostileDevice::AcceptLogin(l);
+             kxwire::AlarmHead head{};
+             head.command = 0x4000;
+             head.length = 268;  // but nothing follows
+             l.Send(kxwire::MSG_ALARM, 0, &head, sizeof(head), Clock::now() + std::chrono::seconds(1));
+         }},
+        {"unknown_frame_type",
+         [](kxwire::CSecureLink& l) {
+             HostileDevice::AcceptLogin(l);
+             l.Send(0x7777, 0, nullptr, 0, Clock::now() + std::chrono::seconds(1));
+         }},
+        {"garbage_bytes",
+         [](kxwire::CSecureLink& l) {
+             HostileDevice::AcceptLogin(l);
+             std::vector<uint8_t> junk(64, 0x5A);
+             l.SendRaw(junk.data(), junk.size(), Clock::now() + std::chrono::seconds(1));
+         }},
+    };
+    size_t expected = 0;
+    for (const Row& row : rows)
+    {
+        HostileDevice device(row.act);
+        int32_t id = NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr);
+        ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
+        ++expected;
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return exceptions.Count() == expected; })) << row.name;
+        NET_KX_Logout_V30(id);
+    }
+}

@@ -1,0 +1,365 @@
+#include "DevSimConfig.h"
+
+#include <json/json.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace devsim
+{
+namespace
+{
+bool ReadInt(const Json::Value& object, const char* key, int64_t low, int64_t high, int64_t* out,
+             std::string* error)
+{
+    if (!object.isMember(key))
+    {
+        return true;
+    }
+    const Json::Value& v = object[key];
+    if (!v.isIntegral() || v.asInt64() < low || v.asInt64() > high)
+    {
+        *error = std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high);
+        return false;
+    }
+    *out = v.asInt64();
+    return true;
+}
+
+template <typename T>
+bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t high, T* out, std::string* error)
+{
+    int64_t value = static_cast<int64_t>(*out);
+    if (!ReadInt(object, key, low, high, &value, error))
+    {
+        return false;
+    }
+    *out = static_cast<T>(value);
+    return true;
+}
+
+bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std::string* out, std::string* error)
+{
+    if (!object.isMember(key))
+    {
+        return true;
+    }
+    if (!object[key].isString() || object[key].asString().size() > maxLength)
+    {
+        *error = std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) +
+                 " bytes";
+        return false;
+    }
+    *out = object[key].asString();
+    return true;
+}
+
+bool ReadBool(const Json::Value& object, const char* key, bool* out, std::string* error)
+{
+    if (!object.isMember(key))
+    {
+        return true;
+    }
+    if (!object[key].isBool())
+    {
+        *error = std::string("\"") + key + "\" must be true or false";
+        return false;
+    }
+    *out = object[key].asBool();
+    return true;
+}
+
+bool ReadStream(const Json::Value& object, const char* key, SimStreamSize* out, std::string* error)
+{
+    if (!object.isMember(key))
+    {
+        return true;
+    }
+    const Json::Value& v = object[key];
+    if (!v.isObject())
+    {
+        *error = std::string("\"") + key + "\" must be an object";
+        return false;
+    }
+    return ReadNumber(v, "width", 16, 4096, &out->width, error) &&
+           ReadNumber(v, "height", 16, 4096, &out->height, error) &&
+           ReadNumber(v, "frameRate", 1, 60, &out->frameRate, error) &&
+           ((out->width % 2 == 0 && out->height % 2 == 0) || (*error = "picture sizes must be even", false));
+}
+
+bool HexToBytes(const std::string& text, std::vector<uint8_t>* out)
+{
+    if (text.size() % 2 != 0)
+    {
+        return false;
+    }
+    out->clear();
+    for (size_t i = 0; i < text.size(); i += 2)
+    {
+        int value = 0;
+        for (int k = 0; k < 2; ++k)
+        {
+            char c = text[i + k];
+            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                    : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0)
+            {
+                return false;
+            }
+            value = value * 16 + d;
+        }
+        out->push_back(static_cast<uint8_t>(value));
+    }
+    return true;
+}
+
+bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
+{
+    if (!d.isObject())
+    {
+        *error = "a device must be an object";
+        return false;
+    }
+    std::string role = "device";
+    if (!ReadText(d, "name", 63, &c->name, error) || !ReadText(d, "role", 32, &role, error))
+    {
+        return false;
+    }
+    if (c->name.empty())
+    {
+        *error = "a device needs a \"name\"";
+        return false;
+    }
+    if (role == "device")
+    {
+        c->role = SimRole::Device;
+    }
+    else if (role == "streamServer")
+    {
+        c->role = SimRole::StreamServer;
+    }
+    else if (role == "resolver")
+    {
+        c->role = SimRole::Resolver;
+    }
+    else
+    {
+        *error = "\"role\" must be device, streamServer or resolver";
+        return false;
+    }
+    std::string key;
+    bool ok = ReadNumber(d, "type", 0, 65535, &c->deviceType, error) &&
+              ReadText(d, "serial", 47, &c->serial, error) && ReadText(d, "ddns", 63, &c->ddnsName, error) &&
+              ReadNumber(d, "port", 0, 65535, &c->port, error) &&
+              ReadNumber(d, "analogChannels", 0, 64, &c->analogChannels, error) &&
+              ReadNumber(d, "startChannel", 1, 200, &c->startChannel, error) &&
+              ReadNumber(d, "ipChannels", 0, 64, &c->ipChannels, error) &&
+              ReadNumber(d, "startDChannel", 1, 200, &c->startDChannel, error) &&
+              ReadNumber(d, "zeroChannels", 0, 16, &c->zeroChannels, error) &&
+              ReadNumber(d, "alarmInputs", 0, 32, &c->alarmInputs, error) &&
+              ReadNumber(d, "alarmOutputs", 0, 32, &c->alarmOutputs, error) &&
+              ReadNumber(d, "disks", 0, 33, &c->disks, error) &&
+              ReadNumber(d, "language", 0, 255, &c->language, error) &&
+              ReadNumber(d, "support", 0, 255, &c->support, error) && ReadBool(d, "active", &c->active, error) &&
+              ReadBool(d, "ptz", &c->ptz, error) &&
+              ReadNumber(d, "clockOffsetSeconds", -100LL * 365 * 86400, 100LL * 365 * 86400,
+                         &c->clockOffsetSeconds, error) &&
+              ReadStream(d, "mainStream", &c->mainStream, error) && ReadStream(d, "subStream", &c->subStream, error) &&
+              ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
+              ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
+              ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&
+              ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error);
+    if (!ok)
+    {
+        return false;
+    }
+    if (c->analogChannels > 0 && c->ipChannels > 0 && c->startDChannel < c->startChannel + c->analogChannels)
+    {
+        *error = "IP channel numbers overlap the analog ones";
+        return false;
+    }
+    if (c->analogChannels + c->ipChannels > 64)
+    {
+        *error = "at most 64 analog and IP channels";
+        return false;
+    }
+    if (d.isMember("users"))
+    {
+        if (!d["users"].isArray())
+        {
+            *error = "\"users\" must be a list";
+            return false;
+        }
+        for (const Json::Value& u : d["users"])
+        {
+            SimUser user;
+            if (!u.isObject() || !ReadText(u, "name", 31, &user.name, error) ||
+                !ReadText(u, "password", 63, &user.password, error) ||
+                !ReadNumber(u, "level", 0, 2, &user.level, error))
+            {
+                if (error->empty())
+                {
+                    *error = "a user must be an object";
+                }
+                return false;
+            }
+            if (user.name.empty())
+            {
+                *error = "a user needs a \"name\"";
+                return false;
+            }
+            c->users.push_back(user);
+        }
+    }
+    if (d.isMember("channelNames"))
+    {
+        if (!d["channelNames"].isArray())
+        {
+            *error = "\"channelNames\" must be a list";
+            return false;
+        }
+        for (const Json::Value& n : d["channelNames"])
+        {
+            if (!n.isString() || n.asString().size() > 31)
+            {
+                *error = "a channel name is a text of at most 31 bytes";
+                return false;
+            }
+            c->channelNames.push_back(n.asString());
+        }
+    }
+    if (d.isMember("linkKey"))
+    {
+        const Json::Value& k = d["linkKey"];
+        std::string hex;
+        if (!k.isObject() || !ReadNumber(k, "number", 1, 255, &c->linkKeyNumber, error) ||
+            !ReadText(k, "key", 256, &hex, error))
+        {
+            if (error->empty())
+            {
+                *error = "\"linkKey\" must be an object";
+            }
+            return false;
+        }
+        if (!HexToBytes(hex, &c->linkKey) || c->linkKey.size() != 128)
+        {
+            *error = "\"linkKey\".\"key\" must be 128 bytes in hexadecimal";
+            return false;
+        }
+        c->linkKeyEnabled = true;
+    }
+    if (d.isMember("script"))
+    {
+        if (!d["script"].isArray())
+        {
+            *error = "\"script\" must be a list";
+            return false;
+        }
+        for (const Json::Value& s : d["script"])
+        {
+            SimScriptAlarm a;
+            if (!s.isObject() || !ReadNumber(s, "atMs", 0, 86400000, &a.atMs, error) ||
+                !ReadNumber(s, "repeatMs", 0, 86400000, &a.repeatMs, error) ||
+                !ReadNumber(s, "command", 0, 0xFFFF, &a.command, error) ||
+                !ReadNumber(s, "alarmType", 0, 0xFFFF, &a.alarmType, error) ||
+                !ReadNumber(s, "channel", -1, 255, &a.channel, error) ||
+                !ReadNumber(s, "alarmInput", 0, 159, &a.alarmInput, error))
+            {
+                if (error->empty())
+                {
+                    *error = "a script entry must be an object";
+                }
+                return false;
+            }
+            if (a.repeatMs != 0 && a.repeatMs < 100)
+            {
+                *error = "\"repeatMs\" must be 0 or at least 100";
+                return false;
+            }
+            c->script.push_back(a);
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool ParseConfig(const std::string& text, SimConfig* config, std::string* error)
+{
+    error->clear();
+    *config = SimConfig();
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["rejectDupKeys"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string parseError;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseError))
+    {
+        *error = "not valid JSON: " + parseError;
+        return false;
+    }
+    if (!root.isObject() || !root["devices"].isArray())
+    {
+        *error = "the file needs a \"devices\" list";
+        return false;
+    }
+    if (root.isMember("control"))
+    {
+        const Json::Value& c = root["control"];
+        if (!c.isObject() || !ReadNumber(c, "port", 0, 65535, &config->controlPort, error))
+        {
+            if (error->empty())
+            {
+                *error = "\"control\" must be an object";
+            }
+            return false;
+        }
+        config->controlEnabled = true;
+    }
+    std::set<std::string> names;
+    std::set<uint16_t> ports;
+    for (const Json::Value& d : root["devices"])
+    {
+        SimDeviceConfig device;
+        if (!ParseDevice(d, &device, error))
+        {
+            *error = "device " + std::to_string(config->devices.size() + 1) +
+                     (device.name.empty() ? "" : " (" + device.name + ")") + ": " + *error;
+            return false;
+        }
+        if (!names.insert(device.name).second)
+        {
+            *error = "device name \"" + device.name + "\" is used twice";
+            return false;
+        }
+        if (device.port != 0 && !ports.insert(device.port).second)
+        {
+            *error = "port " + std::to_string(device.port) + " is used twice";
+            return false;
+        }
+        config->devices.push_back(device);
+    }
+    return true;
+}
+
+bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (text.str().size() > 4 * 1024 * 1024)
+    {
+        *error = path + " is too large";
+        return false;
+    }
+    return ParseConfig(text.str(), config, error);
+}
+}  // namespace devsim

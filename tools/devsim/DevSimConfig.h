@@ -1,0 +1,86 @@
+#pragma once
+// The emulator's device descriptions, read from a JSON file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devsim
+{
+struct SimUser
+{
+    std::string name;
+    std::string password;
+    int level = 0;  // 0 administrator, 1 operator, 2 user
+};
+
+struct SimStreamSize
+{
+    int width = 0;
+    int height = 0;
+    int frameRate = 25;
+};
+
+enum class SimRole
+{
+    Device,        // a camera, DVR, NVR or encoder
+    StreamServer,  // a stream-media server relaying its channels
+    Resolver,      // an IP server / DDNS resolver; answers address look-ups only
+};
+
+struct SimScriptAlarm
+{
+    int atMs = 0;        // after start
+    int repeatMs = 0;    // 0: once
+    uint32_t command = 0x4000;
+    uint32_t alarmType = 3;
+    int channel = -1;
+    uint32_t alarmInput = 0;
+};
+
+struct SimDeviceConfig
+{
+    std::string name;
+    SimRole role = SimRole::Device;
+    uint16_t deviceType = 0;         // type code reported at login
+    std::string serial;
+    std::string ddnsName;            // name on the resolver
+    uint16_t port = 0;               // 0: ephemeral
+    std::vector<SimUser> users;
+    int analogChannels = 0;
+    int startChannel = 1;
+    int ipChannels = 0;
+    int startDChannel = 33;
+    int zeroChannels = 0;
+    int alarmInputs = 0;
+    int alarmOutputs = 0;
+    int disks = 1;
+    uint8_t language = 2;            // bit 0 Chinese, bit 1 English
+    uint8_t support = 0;
+    bool active = true;
+    bool ptz = false;
+    int64_t clockOffsetSeconds = 0;  // device clock minus host clock
+    std::vector<std::string> channelNames;
+    SimStreamSize mainStream{704, 576, 25};
+    SimStreamSize subStream{352, 288, 25};
+    bool linkKeyEnabled = false;
+    uint8_t linkKeyNumber = 0;
+    std::vector<uint8_t> linkKey;    // 128 bytes when enabled
+    int lockAfterFailures = 5;       // 0: never lock
+    int lockSeconds = 1800;
+    int keepAliveTimeoutMs = 60000;  // a login connection silent this long is closed
+    int randomAlarmMs = 0;           // mean interval of random alarms, 0 none
+    std::vector<SimScriptAlarm> script;
+};
+
+struct SimConfig
+{
+    uint16_t controlPort = 0;  // 0: no control interface unless controlEnabled
+    bool controlEnabled = false;
+    std::vector<SimDeviceConfig> devices;
+};
+
+// Parses the JSON text; false with the reason (and the offending device) in error.
+bool ParseConfig(const std::string& text, SimConfig* config, std::string* error);
+bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* error);
+}  // namespace devsim

@@ -1,0 +1,1459 @@
+#include "SimDevice.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "LiveSource.h"
+#include "MediaLoop.h"
+#include "SimStream.h"
+
+namespace devsim
+{
+namespace
+{
+using kxwire::Clock;
+
+// SDK error numbers the device answers with.
+constexpr uint32_t kErrPassword = 1;
+constexpr uint32_t kErrChannel = 4;
+constexpr uint32_t kErrParameter = 17;
+constexpr uint32_t kErrNotSupported = 23;
+constexpr uint32_t kErrOperation = 29;
+constexpr uint32_t kErrUserLocked = 153;
+
+constexpr auto kHandshakeTime = std::chrono::seconds(10);
+constexpr uint32_t kMaxGenericBlock = 1024 * 1024;
+
+enum class Scope
+{
+    Device,
+    Channel,
+    AlarmIn,
+    Zero,
+    Time,
+};
+
+struct BlockDef
+{
+    uint32_t get;
+    uint32_t set;
+    uint32_t size;
+    Scope scope;
+};
+
+const BlockDef kBlocks[] = {
+    {NET_KX_GET_DEVICECFG, NET_KX_SET_DEVICECFG, sizeof(NET_KX_DEVICECFG), Scope::Device},
+    {NET_KX_GET_TIMECFG, NET_KX_SET_TIMECFG, sizeof(NET_KX_TIME), Scope::Time},
+    {NET_KX_GET_PICCFG_V30, NET_KX_SET_PICCFG_V30, sizeof(NET_KX_PICCFG_V30), Scope::Channel},
+    {NET_KX_GET_ALARMINCFG_V30, NET_KX_SET_ALARMINCFG_V30, sizeof(NET_KX_ALARMINCFG_V30), Scope::AlarmIn},
+    {NET_KX_GET_NET_DISKCFG, NET_KX_SET_NET_DISKCFG, sizeof(NET_KX_NET_DISKCFG), Scope::Device},
+    {NET_KX_GET_COMPRESSCFG_V30, NET_KX_SET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30), Scope::Channel},
+    {NET_KX_GET_IPALARMININFO, NET_KX_SET_IPALARMININFO, sizeof(NET_KX_IPALARMININFO), Scope::Device},
+    {NET_KX_GET_IPPARACFG_V40, NET_KX_SET_IPPARACFG_V40, sizeof(NET_KX_IPPARACFG_V40), Scope::Device},
+    {NET_KX_GET_ZEROCHANCFG, NET_KX_SET_ZEROCHANCFG, sizeof(NET_KX_ZEROCHANCFG), Scope::Zero},
+    {NET_KX_GET_ZERO_ZOOM, NET_KX_SET_ZERO_ZOOM, sizeof(NET_KX_ZERO_ZOOMCFG), Scope::Zero},
+};
+
+const BlockDef* FindBlock(uint32_t command, bool set)
+{
+    for (const BlockDef& b : kBlocks)
+    {
+        if ((set ? b.set : b.get) == command)
+        {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+void CopyText(uint8_t* field, size_t size, const std::string& text)
+{
+    memset(field, 0, size);
+    memcpy(field, text.data(), std::min(size, text.size()));
+}
+
+// Resolution code of the compression record for a picture size.
+uint8_t ResolutionCode(int width, int height)
+{
+    struct
+    {
+        int w, h;
+        uint8_t code;
+    } const table[] = {{352, 288, 1}, {176, 144, 2}, {640, 480, 16}, {1280, 720, 19}, {1920, 1080, 27}};
+    for (const auto& e : table)
+    {
+        if (e.w == width && e.h == height)
+        {
+            return e.code;
+        }
+    }
+    return 1;
+}
+
+// Picture sizes of the JPEG size indexes the emulator serves.
+bool JpegSize(uint16_t index, int* width, int* height)
+{
+    struct
+    {
+        uint16_t index;
+        int w, h;
+    } const table[] = {{0, 352, 288}, {1, 176, 144}, {2, 704, 576}, {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080}};
+    for (const auto& e : table)
+    {
+        if (e.index == index)
+        {
+            *width = e.w;
+            *height = e.h;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendStatus(std::vector<uint8_t>* reply, uint32_t status)
+{
+    reply->resize(sizeof(kxwire::ResponseHead));
+    memcpy(reply->data(), &status, sizeof(status));
+}
+
+}  // namespace
+
+CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
+    : m_owner(owner), m_config(config), m_port(config.port), m_active(config.active),
+      m_clockOffset(config.clockOffsetSeconds)
+{
+    for (const SimUser& user : m_config.users)
+    {
+        m_passwords[user.name] = user.password;
+    }
+}
+
+CSimDevice::~CSimDevice()
+{
+    Stop();
+}
+
+bool CSimDevice::Listen(std::string* error)
+{
+    // With an ephemeral port, ::1 must get the same number; a few tries cover a clash.
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        uint16_t port = 0;
+        m_listenV4 = kxwire::ListenLoopback(AF_INET, m_config.port, &port);
+        if (m_listenV4 < 0)
+        {
+            *error = "device " + m_config.name + ": cannot listen on 127.0.0.1:" + std::to_string(m_config.port);
+            return false;
+        }
+        m_listenV6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);
+        if (m_listenV6 >= 0 || m_config.port != 0)
+        {
+            m_port = port;
+            return true;  // a machine without IPv6 serves 127.0.0.1 alone
+        }
+        close(m_listenV4);
+        m_listenV4 = -1;
+    }
+    *error = "device " + m_config.name + ": no port free on both 127.0.0.1 and ::1";
+    return false;
+}
+
+void CSimDevice::StartAccepting()
+{
+    m_acceptThread = std::thread([this] { AcceptLoop(); });
+}
+
+void CSimDevice::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_stopping.exchange(true))
+        {
+            return;
+        }
+    }
+    m_wake.notify_all();
+    if (m_acceptThread.joinable())
+    {
+        m_acceptThread.join();
+    }
+    Drop(true, true);
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> threads;
+    {
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        threads.swap(m_threads);
+    }
+    for (auto& t : threads)
+    {
+        t.first.join();
+    }
+    if (m_listenV4 >= 0)
+    {
+        close(m_listenV4);
+    }
+    if (m_listenV6 >= 0)
+    {
+        close(m_listenV6);
+    }
+    m_listenV4 = m_listenV6 = -1;
+}
+
+void CSimDevice::AcceptLoop()
+{
+    while (!m_stopping.load())
+    {
+        pollfd fds[2] = {{m_listenV4, POLLIN, 0}, {m_listenV6, POLLIN, 0}};
+        int count = m_listenV6 >= 0 ? 2 : 1;
+        int n = poll(fds, count, 200);
+        {
+            // Reap finished connection threads.
+            std::lock_guard<std::mutex> lock(m_threadLock);
+            for (auto it = m_threads.begin(); it != m_threads.end();)
+            {
+                if (it->second->load())
+                {
+                    it->first.join();
+                    it = m_threads.erase(it);
+                }
+                else
+                {
+                    ++it;
+                }
+            }
+        }
+        if (n <= 0)
+        {
+            continue;
+        }
+        for (int i = 0; i < count; ++i)
+        {
+            if (!(fds[i].revents & POLLIN))
+            {
+                continue;
+            }
+            int fd = accept4(fds[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+            {
+                continue;
+            }
+            if (!m_online.load())
+            {
+                close(fd);
+                continue;
+            }
+            std::lock_guard<std::mutex> lock(m_threadLock);
+            if (m_threads.size() >= 512)
+            {
+                close(fd);  // more connections than any test or demo makes
+                continue;
+            }
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            m_threads.emplace_back(std::thread([this, fd, done] {
+                HandleConnection(fd);
+                done->store(true);
+            }),
+                                   done);
+        }
+    }
+}
+
+kxwire::LinkKeyConfig CSimDevice::Keys() const
+{
+    kxwire::LinkKeyConfig keys;
+    keys.enabled = m_config.linkKeyEnabled;
+    keys.number = m_config.linkKeyNumber;
+    if (keys.enabled)
+    {
+        memcpy(keys.keyRecord, m_config.linkKey.data(), kxwire::kKeyRecordSize);
+    }
+    return keys;
+}
+
+bool CSimDevice::WaitWhileSilent()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_wake.wait(lock, [this] { return !m_silent.load() || m_stopping.load(); });
+    return !m_stopping.load();
+}
+
+void CSimDevice::HandleConnection(int fd)
+{
+    auto link = std::make_shared<kxwire::CSecureLink>(fd);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_stopping.load())
+        {
+            return;
+        }
+        m_pending.push_back(link);
+    }
+    auto forget = [this, &link] {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), link), m_pending.end());
+    };
+    // A silent device holds the connection without a word.
+    while (m_silent.load() && !link->IsShutdown())
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (m_stopping.load())
+        {
+            break;
+        }
+    }
+    kxwire::ReadResult result;
+    if (m_stopping.load() || link->IsShutdown() ||
+        !link->ServerHandshake(Keys(), Clock::now() + kHandshakeTime, &result))
+    {
+        forget();
+        return;
+    }
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    result = link->Read(&header, &payload, Clock::now() + kHandshakeTime);
+    while (result == kxwire::ReadResult::Ok && m_silent.load() && !m_stopping.load() && !link->IsShutdown())
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_wake.wait_for(lock, std::chrono::milliseconds(100));
+    }
+    if (result != kxwire::ReadResult::Ok || m_stopping.load())
+    {
+        forget();
+        return;  // a frame that fails authentication (another key) ends here
+    }
+    switch (header.type)
+    {
+        case kxwire::MSG_LOGIN_REQ:
+            ServeLogin(link, payload);
+            break;
+        case kxwire::MSG_ATTACH_REQ:
+            ServeAttach(link, payload);
+            break;
+        case kxwire::MSG_ACTIVATE_REQ:
+            ServeActivate(link, payload);
+            break;
+        case kxwire::MSG_RESOLVE_REQ:
+            ServeResolve(link, payload);
+            break;
+        default:
+            break;
+    }
+    forget();
+    link->Shutdown();
+}
+
+void CSimDevice::FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const
+{
+    memset(info, 0, sizeof(*info));
+    CopyText(info->sSerialNumber, sizeof(info->sSerialNumber), m_config.serial);
+    info->byAlarmInPortNum = static_cast<uint8_t>(m_config.alarmInputs);
+    info->byAlarmOutPortNum = static_cast<uint8_t>(m_config.alarmOutputs);
+    info->byDiskNum = static_cast<uint8_t>(m_config.disks);
+    info->byDVRType = static_cast<uint8_t>(m_config.deviceType & 0xFF);
+    info->byChanNum = static_cast<uint8_t>(m_config.analogChannels);
+    info->byStartChan = static_cast<uint8_t>(m_config.startChannel);
+    info->byAudioChanNum = 1;
+    info->byIPChanNum = static_cast<uint8_t>(m_config.ipChannels & 0xFF);
+    info->byHighDChanNum = static_cast<uint8_t>(m_config.ipChannels >> 8);
+    info->byZeroChanNum = static_cast<uint8_t>(m_config.zeroChannels);
+    info->bySupport = m_config.support;
+    info->wDevType = m_config.deviceType;
+    info->byStartDChan = static_cast<uint8_t>(m_config.startDChannel);
+    info->byLanguageType = m_config.language;
+}
+
+void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
+{
+    kxwire::LoginRsp reply{};
+    if (request.size() != sizeof(kxwire::LoginReq) || m_config.role == SimRole::Resolver)
+    {
+        reply.status = request.size() != sizeof(kxwire::LoginReq) ? kErrParameter : kErrNotSupported;
+        link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+        return;
+    }
+    kxwire::LoginReq req;
+    memcpy(&req, request.data(), sizeof(req));
+    const std::string user(req.userName, strnlen(req.userName, sizeof(req.userName)));
+    std::shared_ptr<Session> session;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto now = Clock::now();
+        auto locked = m_lockedUntil.find(user);
+        if (locked != m_lockedUntil.end() && locked->second <= now)
+        {
+            m_lockedUntil.erase(locked);
+            locked = m_lockedUntil.end();
+        }
+        auto password = m_passwords.find(user);
+        uint8_t key[32];
+        uint8_t expected[32];
+        if (password != m_passwords.end())
+        {
+            kxwire::PasswordKey(user, password->second, key);
+        }
+        else
+        {
+            kxwire::RandomBytes(key, sizeof(key));  // same work for an unknown user
+        }
+        kxwire::ClientProof(key, link->Transcript(), expected);
+        const bool proven = password != m_passwords.end() && m_active &&
+                            kxwire::SafeEqual(expected, req.proof, sizeof(expected));
+        if (m_refuseError.load() != 0)
+        {
+            reply.status = m_refuseError.load();
+        }
+        else if (locked != m_lockedUntil.end())
+        {
+            reply.status = kErrUserLocked;
+        }
+        else if (!proven)
+        {
+            reply.status = kErrPassword;
+            if (password != m_passwords.end() && m_config.lockAfterFailures > 0 &&
+                ++m_failures[user] >= m_config.lockAfterFailures)
+            {
+                m_failures.erase(user);
+                m_lockedUntil[user] = now + std::chrono::seconds(m_config.lockSeconds);
+            }
+        }
+        else
+        {
+            m_failures.erase(user);
+            session = std::make_shared<Session>();
+            session->id = m_nextSession++;
+            kxwire::RandomBytes(session->ticket, sizeof(session->ticket));
+            session->user = user;
+            session->link = link;
+            m_sessions[session->id] = session;
+            reply.status = 0;
+            kxwire::DeviceProof(key, link->Transcript(), reply.proof);
+            reply.sessionId = session->id;
+            memcpy(reply.ticket, session->ticket, sizeof(reply.ticket));
+            reply.keepAliveMs = static_cast<uint32_t>(m_config.keepAliveTimeoutMs / 3);
+            FillDeviceInfo(&reply.deviceInfo);
+        }
+        kxwire::Cleanse(key, sizeof(key));
+    }
+    bool sent = link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+    kxwire::Cleanse(&reply, sizeof(reply));
+    if (session && sent)
+    {
+        SessionLoop(session);
+    }
+    if (session)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_sessions.erase(session->id);
+        }
+        link->Shutdown();
+    }
+}
+
+void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
+{
+    auto& link = session->link;
+    auto lastHeard = Clock::now();
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    std::vector<uint8_t> reply;
+    while (!m_stopping.load() && !link->IsShutdown())
+    {
+        if (m_silent.load())
+        {
+            if (!WaitWhileSilent())
+            {
+                break;
+            }
+            lastHeard = Clock::now();
+            continue;
+        }
+        kxwire::ReadResult result = link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(200));
+        if (result == kxwire::ReadResult::Timeout)
+        {
+            if (Clock::now() - lastHeard > std::chrono::milliseconds(m_config.keepAliveTimeoutMs))
+            {
+                break;  // the client has gone
+            }
+            continue;
+        }
+        if (result != kxwire::ReadResult::Ok)
+        {
+            break;
+        }
+        lastHeard = Clock::now();
+        while (m_silent.load() && !m_stopping.load() && !link->IsShutdown())
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_wake.wait_for(lock, std::chrono::milliseconds(100));
+        }
+        if (header.type == kxwire::MSG_PING && payload.empty())
+        {
+            link->Send(kxwire::MSG_PONG, header.requestId, nullptr, 0, Clock::now() + std::chrono::seconds(2));
+            continue;
+        }
+        if (header.type != kxwire::MSG_REQUEST)
+        {
+            break;  // anything else ends the login
+        }
+        uint32_t op = 0;
+        if (payload.size() >= sizeof(op))
+        {
+            memcpy(&op, payload.data(), sizeof(op));
+        }
+        HandleRequest(*session, payload, &reply);
+        if (!link->Send(kxwire::MSG_RESPONSE, header.requestId, reply.data(), reply.size(),
+                        Clock::now() + std::chrono::seconds(5)) ||
+            op == kxwire::OP_LOGOUT)
+        {
+            break;
+        }
+    }
+}
+
+void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply)
+{
+    reply->clear();
+    if (request.size() < sizeof(kxwire::ConfigRequest))
+    {
+        AppendStatus(reply, kErrParameter);
+        return;
+    }
+    kxwire::ConfigRequest req;
+    memcpy(&req, request.data(), sizeof(req));
+    const uint8_t* extra = request.data() + sizeof(req);
+    const size_t extraSize = request.size() - sizeof(req);
+    std::vector<uint8_t> data;
+    uint32_t status = 0;
+    switch (req.op)
+    {
+        case kxwire::OP_GET_CONFIG:
+            status = extraSize != 0 ? kErrParameter : GetConfig(req.command, req.channel, req.size, &data);
+            break;
+        case kxwire::OP_SET_CONFIG:
+            status = extraSize != req.size ? kErrParameter : SetConfig(req.command, req.channel, extra, req.size);
+            break;
+        case kxwire::OP_GET_DEVICE_CONFIG:
+        case kxwire::OP_GET_DEVICE_STATUS:
+        {
+            kxwire::MultiRequest multi;
+            if (request.size() < sizeof(multi))
+            {
+                status = kErrParameter;
+                break;
+            }
+            memcpy(&multi, request.data(), sizeof(multi));
+            if (request.size() != sizeof(multi) + multi.inSize || multi.count == 0 || multi.count > 1024 ||
+                multi.outSize > kMaxGenericBlock)
+            {
+                status = kErrParameter;
+                break;
+            }
+            // Generic answer: every entry succeeded, nothing to report.
+            data.assign(multi.count * sizeof(uint32_t) + multi.outSize, 0);
+            break;
+        }
+        case kxwire::OP_REMOTE_CONTROL:
+            status = extraSize != req.size ? kErrParameter : 0;
+            break;
+        case kxwire::OP_GET_ABILITY:
+            status = GetAbility(req.command, extra, static_cast<uint32_t>(extraSize), req.size, &data);
+            break;
+        case kxwire::OP_GET_WORKSTATE:
+        {
+            data.assign(sizeof(NET_KX_WORKSTATE_V30), 0);
+            FillWorkState(reinterpret_cast<NET_KX_WORKSTATE_V30*>(data.data()));
+            break;
+        }
+        case kxwire::OP_CAPTURE_JPEG:
+        {
+            int width = 0;
+            int height = 0;
+            if (!HasChannel(req.channel))
+            {
+                status = kErrChannel;
+            }
+            else if (!JpegSize(static_cast<uint16_t>(req.command), &width, &height) || req.size > 2)
+            {
+                status = kErrParameter;
+            }
+            else if (!EncodeTestJpeg(width, height, static_cast<int>(req.size), &data))
+            {
+                status = kErrOperation;
+            }
+            break;
+        }
+        case kxwire::OP_ARM:
+            session.armed.store(true);
+            break;
+        case kxwire::OP_DISARM:
+            session.armed.store(false);
+            break;
+        case kxwire::OP_MAKE_KEYFRAME:
+        {
+            const bool zero = req.command == 2;
+            if (zero ? !HasZeroChannel(req.channel) : !HasChannel(req.channel))
+            {
+                status = kErrChannel;
+                break;
+            }
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (auto& s : m_streams)
+            {
+                if (s->channel == req.channel && s->zero == zero && (zero || s->sub == (req.command == 1)))
+                {
+                    s->keyFrame.store(true);
+                }
+            }
+            break;
+        }
+        case kxwire::OP_GET_VIDEO_EFFECT:
+        case kxwire::OP_SET_VIDEO_EFFECT:
+        {
+            if (!HasChannel(req.channel))
+            {
+                status = kErrChannel;
+                break;
+            }
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_effects.emplace(req.channel, kxwire::VideoEffect{6, 6, 6, 6}).first;
+            if (req.op == kxwire::OP_GET_VIDEO_EFFECT)
+            {
+                data.resize(sizeof(kxwire::VideoEffect));
+                memcpy(data.data(), &it->second, sizeof(it->second));
+            }
+            else if (extraSize != sizeof(kxwire::VideoEffect))
+            {
+                status = kErrParameter;
+            }
+            else
+            {
+                kxwire::VideoEffect effect;
+                memcpy(&effect, extra, sizeof(effect));
+                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 || effect.hue > 10)
+                {
+                    status = kErrParameter;
+                }
+                else
+                {
+                    it->second = effect;
+                }
+            }
+            break;
+        }
+        case kxwire::OP_LOGOUT:
+            break;
+        default:
+            status = kErrNotSupported;
+            break;
+    }
+    AppendStatus(reply, status);
+    if (status == 0)
+    {
+        reply->insert(reply->end(), data.begin(), data.end());
+    }
+}
+
+bool CSimDevice::HasChannel(int channel) const
+{
+    const SimDeviceConfig& c = m_config;
+    return (channel >= c.startChannel && channel < c.startChannel + c.analogChannels) ||
+           (channel >= c.startDChannel && channel < c.startDChannel + c.ipChannels);
+}
+
+std::vector<int> CSimDevice::Channels() const
+{
+    std::vector<int> out;
+    for (int i = 0; i < m_config.analogChannels; ++i)
+    {
+        out.push_back(m_config.startChannel + i);
+    }
+    for (int i = 0; i < m_config.ipChannels; ++i)
+    {
+        out.push_back(m_config.startDChannel + i);
+    }
+    return out;
+}
+
+std::string CSimDevice::ChannelName(int channel) const
+{
+    std::vector<int> channels = Channels();
+    auto it = std::find(channels.begin(), channels.end(), channel);
+    if (it == channels.end())
+    {
+        return "Zero " + std::to_string(channel);
+    }
+    size_t index = static_cast<size_t>(it - channels.begin());
+    if (index < m_config.channelNames.size())
+    {
+        return m_config.channelNames[index];
+    }
+    char name[32];
+    snprintf(name, sizeof(name), "%s %02d", channel >= m_config.startDChannel && m_config.ipChannels ? "IP" : "Ch",
+             channel);
+    return m_config.name.substr(0, 16) + " " + name;
+}
+
+uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std::vector<uint8_t>* out)
+{
+    const BlockDef* def = FindBlock(command, false);
+    if (!def)
+    {
+        if (size == 0 || size > kMaxGenericBlock)
+        {
+            return kErrParameter;
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_store.find({command, channel});
+        if (it != m_store.end() && it->second.size() != size)
+        {
+            return kErrParameter;
+        }
+        out->assign(size, 0);
+        if (it != m_store.end())
+        {
+            *out = it->second;
+        }
+        return 0;
+    }
+    if (size != def->size)
+    {
+        return kErrParameter;
+    }
+    switch (def->scope)
+    {
+        case Scope::Channel:
+            if (!HasChannel(channel))
+            {
+                return kErrChannel;
+            }
+            break;
+        case Scope::AlarmIn:
+            if (channel < 0 || channel >= m_config.alarmInputs)
+            {
+                return kErrChannel;
+            }
+            break;
+        case Scope::Zero:
+            if (!HasZeroChannel(channel))
+            {
+                return kErrChannel;
+            }
+            break;
+        case Scope::Device:
+            channel = 0;
+            break;
+        case Scope::Time:
+        {
+            int64_t offset;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                offset = m_clockOffset;
+            }
+            time_t now = time(nullptr) + offset;
+            tm parts{};
+            localtime_r(&now, &parts);
+            NET_KX_TIME t{static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
+                          static_cast<uint32_t>(parts.tm_mday), static_cast<uint32_t>(parts.tm_hour),
+                          static_cast<uint32_t>(parts.tm_min), static_cast<uint32_t>(parts.tm_sec)};
+            out->resize(sizeof(t));
+            memcpy(out->data(), &t, sizeof(t));
+            return 0;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto key = std::make_pair(def->get, channel);
+    auto it = m_store.find(key);
+    if (it != m_store.end())
+    {
+        *out = it->second;
+        return 0;
+    }
+    std::vector<uint8_t> block(def->size, 0);
+    uint8_t* p = block.data();
+    memcpy(p, &def->size, sizeof(uint32_t));  // every record leads with its size
+    const SimDeviceConfig& c = m_config;
+    switch (def->get)
+    {
+        case NET_KX_GET_DEVICECFG:
+        {
+            auto* r = reinterpret_cast<NET_KX_DEVICECFG*>(p);
+            CopyText(r->sDVRName, sizeof(r->sDVRName), c.name);
+            CopyText(r->sSerialNumber, sizeof(r->sSerialNumber), c.serial);
+            r->dwSoftwareVersion = (3u << 16) | 2u;
+            r->dwSoftwareBuildDate = (24u << 16) | (6u << 8) | 1u;
+            r->byAlarmInPortNum = static_cast<uint8_t>(c.alarmInputs);
+            r->byAlarmOutPortNum = static_cast<uint8_t>(c.alarmOutputs);
+            r->byNetworkPortNum = 1;
+            r->byDiskNum = static_cast<uint8_t>(c.disks);
+            r->byDVRType = static_cast<uint8_t>(c.deviceType & 0xFF);
+            r->byChanNum = static_cast<uint8_t>(c.analogChannels);
+            r->byStartChan = static_cast<uint8_t>(c.startChannel);
+            r->byAudioNum = 1;
+            r->byIPChanNum = static_cast<uint8_t>(c.ipChannels);
+            break;
+        }
+        case NET_KX_GET_PICCFG_V30:
+        {
+            auto* r = reinterpret_cast<NET_KX_PICCFG_V30*>(p);
+            CopyText(r->sChanName, sizeof(r->sChanName), ChannelName(channel));
+            r->dwVideoFormat = 2;
+            r->dwShowChanName = 1;
+            r->wShowNameTopLeftX = 16;
+            r->wShowNameTopLeftY = 16;
+            r->struMotion.byMotionSensitive = 2;
+            r->dwShowOsd = 1;
+            r->wOSDTopLeftX = 400;
+            r->wOSDTopLeftY = 16;
+            r->byDispWeek = 1;
+            r->byFontSize = 1;
+            break;
+        }
+        case NET_KX_GET_ALARMINCFG_V30:
+        {
+            auto* r = reinterpret_cast<NET_KX_ALARMINCFG_V30*>(p);
+            char name[32];
+            snprintf(name, sizeof(name), "AlarmIn %02d", channel + 1);
+            CopyText(r->sAlarmInName, sizeof(r->sAlarmInName), name);
+            r->byAlarmInHandle = 1;
+            std::vector<int> channels = Channels();
+            if (!channels.empty())
+            {
+                int linked = channels[static_cast<size_t>(channel) % channels.size()];
+                int index = ChannelIndex(linked);
+                if (index >= 0 && index < 64)
+                {
+                    r->byRelRecordChan[index] = 1;
+                }
+            }
+            break;
+        }
+        case NET_KX_GET_COMPRESSCFG_V30:
+        {
+            auto* r = reinterpret_cast<NET_KX_COMPRESSIONCFG_V30*>(p);
+            for (NET_KX_COMPRESSION_INFO_V30* s : {&r->struNormHighRecordPara, &r->struEventRecordPara})
+            {
+                s->byResolution = ResolutionCode(c.mainStream.width, c.mainStream.height);
+                s->byBitrateType = 1;
+                s->dwVideoBitrate = 23;
+                s->dwVideoFrameRate = 0;
+                s->wIntervalFrameI = static_cast<uint16_t>(c.mainStream.frameRate);
+                s->byVideoEncType = 1;
+            }
+            r->struNetPara.byResolution = ResolutionCode(c.subStream.width, c.subStream.height);
+            r->struNetPara.dwVideoBitrate = 19;
+            r->struNetPara.wIntervalFrameI = static_cast<uint16_t>(c.subStream.frameRate);
+            r->struNetPara.byVideoEncType = 1;
+            break;
+        }
+        case NET_KX_GET_IPPARACFG_V40:
+        {
+            auto* r = reinterpret_cast<NET_KX_IPPARACFG_V40*>(p);
+            r->dwGroupNum = 1;
+            r->dwAChanNum = static_cast<uint32_t>(c.analogChannels);
+            r->dwDChanNum = static_cast<uint32_t>(c.ipChannels);
+            r->dwStartDChan = static_cast<uint32_t>(c.startDChannel);
+            for (int i = 0; i < c.analogChannels; ++i)
+            {
+                r->byAnalogChanEnable[i] = 1;
+            }
+            for (int i = 0; i < c.ipChannels; ++i)
+            {
+                NET_KX_IPDEVINFO_V31& dev = r->struIPDevInfo[i];
+                dev.byEnable = 1;
+                CopyText(dev.sUserName, sizeof(dev.sUserName), "admin");
+                snprintf(dev.struIP.sIpV4, sizeof(dev.struIP.sIpV4), "127.0.0.1");
+                dev.wDVRPort = static_cast<uint16_t>(8000 + i);
+                NET_KX_STREAM_MODE& mode = r->struStreamMode[i];
+                mode.byEnable = 1;
+                mode.byIPID = static_cast<uint8_t>(i + 1);
+                mode.byChannel = 1;
+            }
+            break;
+        }
+        case NET_KX_GET_ZEROCHANCFG:
+        {
+            auto* r = reinterpret_cast<NET_KX_ZEROCHANCFG*>(p);
+            r->byEnable = 1;
+            r->dwVideoBitrate = 19;
+            break;
+        }
+        case NET_KX_GET_ZERO_ZOOM:
+        {
+            auto* r = reinterpret_cast<NET_KX_ZERO_ZOOMCFG*>(p);
+            r->fX = 0.5f;
+            r->fY = 0.5f;
+            r->byPreviewNumber = static_cast<uint8_t>(std::min(c.analogChannels + c.ipChannels, 30));
+            for (int i = 0; i < r->byPreviewNumber; ++i)
+            {
+                r->byPreviewSeq[i] = static_cast<uint8_t>(i + 1);
+            }
+            break;
+        }
+        default:
+            break;  // network disks, IP alarm inputs: empty tables
+    }
+    m_store[key] = block;
+    *out = std::move(block);
+    return 0;
+}
+
+uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* data, uint32_t size)
+{
+    const BlockDef* def = FindBlock(command, true);
+    if (!def)
+    {
+        if (size == 0 || size > kMaxGenericBlock)
+        {
+            return kErrParameter;
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_store.find({command, channel});
+        if (it != m_store.end() && it->second.size() != size)
+        {
+            return kErrParameter;
+        }
+        m_store[{command, channel}].assign(data, data + size);
+        return 0;
+    }
+    if (size != def->size)
+    {
+        return kErrParameter;
+    }
+    if (def->scope == Scope::Time)
+    {
+        NET_KX_TIME t;
+        memcpy(&t, data, sizeof(t));
+        if (t.dwYear < 1970 || t.dwYear > 2037 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 ||
+            t.dwDay > 31 || t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
+        {
+            return kErrParameter;
+        }
+        tm parts{};
+        parts.tm_year = static_cast<int>(t.dwYear) - 1900;
+        parts.tm_mon = static_cast<int>(t.dwMonth) - 1;
+        parts.tm_mday = static_cast<int>(t.dwDay);
+        parts.tm_hour = static_cast<int>(t.dwHour);
+        parts.tm_min = static_cast<int>(t.dwMinute);
+        parts.tm_sec = static_cast<int>(t.dwSecond);
+        parts.tm_isdst = -1;
+        time_t deviceTime = mktime(&parts);
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_clockOffset = static_cast<int64_t>(deviceTime) - static_cast<int64_t>(time(nullptr));
+        return 0;
+    }
+    // Channel checks as for a read; the read also creates the defaults kept beside the new record.
+    std::vector<uint8_t> current;
+    uint32_t status = GetConfig(def->get, channel, def->size, &current);
+    if (status != 0)
+    {
+        return status;
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);
+    return 0;
+}
+
+uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSize, uint32_t outSize,
+                                std::vector<uint8_t>* out)
+{
+    if (type != NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL && type != NET_KX_COMPRESSIONCFG_ABILITY_STREAM &&
+        type != NET_KX_PIC_CAPTURE_ABILITY)
+    {
+        return kErrNotSupported;
+    }
+    if (outSize != sizeof(NET_KX_COMPRESSIONCFG_ABILITY))
+    {
+        return kErrParameter;
+    }
+    if (type != NET_KX_COMPRESSIONCFG_ABILITY_STREAM)
+    {
+        int32_t channel = 0;
+        if (inSize != sizeof(channel))
+        {
+            return kErrParameter;
+        }
+        memcpy(&channel, in, sizeof(channel));
+        if (!HasChannel(channel))
+        {
+            return kErrChannel;
+        }
+    }
+    out->assign(sizeof(NET_KX_COMPRESSIONCFG_ABILITY), 0);
+    auto* a = reinterpret_cast<NET_KX_COMPRESSIONCFG_ABILITY*>(out->data());
+    a->dwSize = sizeof(*a);
+    auto addList = [a](uint32_t listType, const std::vector<std::pair<int, const char*>>& nodes) {
+        NET_KX_ABILITY_LIST& list = a->struAbilityNode[a->dwAbilityNum++];
+        list.dwAbilityType = listType;
+        list.dwNodeNum = static_cast<uint32_t>(nodes.size());
+        for (size_t i = 0; i < nodes.size(); ++i)
+        {
+            list.struDescNode[i].iValue = nodes[i].first;
+            CopyText(list.struDescNode[i].byDescribe, sizeof(list.struDescNode[i].byDescribe), nodes[i].second);
+        }
+    };
+    if (type == NET_KX_PIC_CAPTURE_ABILITY)
+    {
+        // Picture size indexes a snapshot may use, largest first.
+        addList(1, {{5, "1280*720"}, {2, "704*576"}, {0, "352*288"}});
+    }
+    else
+    {
+        addList(1, {{19, "1280*720"}, {16, "640*480"}, {1, "352*288"}});
+        addList(2, {{1, "352*288"}, {2, "176*144"}});
+        addList(3, {{19, "1280*720"}, {1, "352*288"}});
+        addList(6, {{23, "2048K"}});
+    }
+    return 0;
+}
+
+void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
+{
+    memset(state, 0, sizeof(*state));
+    for (int i = 0; i < m_config.disks && i < 33; ++i)
+    {
+        state->struHardDiskStatic[i] = NET_KX_DISKSTATE{1907729, 953864, 0};
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (int channel : Channels())
+    {
+        int index = ChannelIndex(channel);
+        if (index < 0 || index >= 64)
+        {
+            continue;
+        }
+        NET_KX_CHANNELSTATE_V30& s = state->struChanStatic[index];
+        s.byRecordStatic = 1;
+        s.dwBitRate = 2048 * 1024;
+        s.dwChannel = static_cast<uint32_t>(channel);
+        for (const auto& stream : m_streams)
+        {
+            if (!stream->zero && stream->channel == channel)
+            {
+                ++s.dwLinkNum;
+            }
+        }
+        s.dwIPLinkNum = static_cast<uint32_t>(m_config.ipChannels);
+    }
+}
+
+void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link,
+                             const std::vector<uint8_t>& request)
+{
+    kxwire::StatusRsp reply{kErrParameter};
+    auto deadline = Clock::now() + kHandshakeTime;
+    if (request.size() != sizeof(kxwire::AttachReq))
+    {
+        link->Send(kxwire::MSG_ATTACH_RSP, 0, &reply, sizeof(reply), deadline);
+        return;
+    }
+    kxwire::AttachReq req;
+    memcpy(&req, request.data(), sizeof(req));
+    std::shared_ptr<StreamConn> stream;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto session = m_sessions.find(req.sessionId);
+        uint8_t expected[32];
+        if (session == m_sessions.end())
+        {
+            reply.status = kErrPassword;
+        }
+        else
+        {
+            kxwire::AttachProof(session->second->ticket, link->Transcript(), expected);
+            if (!kxwire::SafeEqual(expected, req.proof, sizeof(expected)))
+            {
+                reply.status = kErrPassword;
+            }
+            else if (req.zeroChannel > 1 || req.streamType > 1)
+            {
+                reply.status = kErrParameter;
+            }
+            else if (req.zeroChannel ? !HasZeroChannel(req.channel) : !HasChannel(req.channel))
+            {
+                reply.status = kErrChannel;
+            }
+            else
+            {
+                reply.status = 0;
+                stream = std::make_shared<StreamConn>();
+                stream->link = link;
+                stream->channel = req.channel;
+                stream->sub = req.streamType == 1;
+                stream->zero = req.zeroChannel == 1;
+                m_streams.push_back(stream);
+            }
+        }
+    }
+    if (link->Send(kxwire::MSG_ATTACH_RSP, 0, &reply, sizeof(reply), deadline) && stream)
+    {
+        StreamLoop(stream);
+    }
+    if (stream)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end());
+    }
+}
+
+void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
+{
+    const SimStreamSize& size = stream->sub ? m_config.subStream : m_config.mainStream;
+    KxDevsim::LoopSpec spec;
+    spec.name = ChannelName(stream->channel);
+    spec.width = static_cast<uint16_t>(size.width);
+    spec.height = static_cast<uint16_t>(size.height);
+    spec.frameRate = static_cast<uint16_t>(size.frameRate);
+    // Encoded once per channel name and size, on first use.
+    std::shared_ptr<const KxDevsim::CEncodedLoop> loop = KxDevsim::CMediaLibrary::Instance().Get(spec);
+    if (!loop)
+    {
+        return;
+    }
+    KxDevsim::CLiveSource live(loop, 1);
+    auto& link = stream->link;
+    if (!link->Send(kxwire::MSG_STREAM_HEADER, 0, live.Header(), KxStream::kStreamHeaderSize,
+                    Clock::now() + std::chrono::seconds(2)))
+    {
+        return;
+    }
+    std::vector<uint8_t> packet;
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    int64_t offset = 0;
+    while (!m_stopping.load() && !link->IsShutdown())
+    {
+        if (m_silent.load() && !WaitWhileSilent())
+        {
+            break;
+        }
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_wake.wait_until(lock, live.Due(), [this] { return m_stopping.load() || m_silent.load(); });
+            offset = m_clockOffset;
+        }
+        if (m_silent.load())
+        {
+            continue;  // a silent device sends nothing; the stream resumes at its due time
+        }
+        // The client sends nothing on a stream; its close ends the stream.
+        if (link->Read(&header, &payload, Clock::now()) != kxwire::ReadResult::Timeout)
+        {
+            break;
+        }
+        if (stream->keyFrame.exchange(false))
+        {
+            live.RequestKeyFrame();
+        }
+        KxDevsim::PacketRef ref;
+        live.Next(static_cast<std::time_t>(time(nullptr) + offset), ref);
+        packet.clear();
+        ref.AppendTo(packet);
+        if (!link->Send(kxwire::MSG_STREAM_DATA, 0, packet.data(), packet.size(), Clock::now() + std::chrono::seconds(2)))
+        {
+            break;
+        }
+        m_framesSent.fetch_add(1);
+    }
+}
+
+void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link,
+                               const std::vector<uint8_t>& request)
+{
+    kxwire::StatusRsp reply{0};
+    if (request.size() != sizeof(kxwire::ActivateReq) || m_config.role == SimRole::Resolver)
+    {
+        reply.status = request.size() != sizeof(kxwire::ActivateReq) ? kErrParameter : kErrNotSupported;
+    }
+    else
+    {
+        kxwire::ActivateReq req;
+        memcpy(&req, request.data(), sizeof(req));
+        std::string password(reinterpret_cast<const char*>(req.password),
+                             strnlen(reinterpret_cast<const char*>(req.password), sizeof(req.password)));
+        kxwire::Cleanse(&req, sizeof(req));
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_active)
+        {
+            reply.status = kErrOperation;  // already active
+        }
+        else if (password.size() < 8)
+        {
+            reply.status = kErrParameter;
+        }
+        else
+        {
+            m_passwords["admin"] = password;
+            m_active = true;
+        }
+        kxwire::Cleanse(&password[0], password.size());
+    }
+    link->Send(kxwire::MSG_ACTIVATE_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+}
+
+void CSimDevice::ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link,
+                              const std::vector<uint8_t>& request)
+{
+    kxwire::ResolveRsp reply{};
+    if (m_config.role != SimRole::Resolver)
+    {
+        reply.status = kErrNotSupported;
+    }
+    else if (request.size() != sizeof(kxwire::ResolveReq))
+    {
+        reply.status = kErrParameter;
+    }
+    else
+    {
+        kxwire::ResolveReq req;
+        memcpy(&req, request.data(), sizeof(req));
+        std::string name(req.name, strnlen(req.name, sizeof(req.name)));
+        std::string serial(req.serial, strnlen(req.serial, sizeof(req.serial)));
+        std::string address;
+        uint16_t port = 0;
+        if (m_owner->Resolve(name, serial, &address, &port))
+        {
+            snprintf(reply.address, sizeof(reply.address), "%s", address.c_str());
+            reply.port = port;
+        }
+        else
+        {
+            reply.status = kErrOperation;
+        }
+    }
+    link->Send(kxwire::MSG_RESOLVE_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+}
+
+int CSimDevice::RaiseAlarm(const AlarmSpec& alarm)
+{
+    std::vector<int> channels = Channels();
+    int channel = alarm.channel >= 0 ? alarm.channel : (channels.empty() ? 1 : channels.front());
+    int index = ChannelIndex(channel);
+    std::vector<uint8_t> body;
+    switch (alarm.command)
+    {
+        case COMM_ALARM_V30:
+        {
+            NET_KX_ALARMINFO_V30 m{};
+            m.dwAlarmType = alarm.alarmType;
+            m.dwAlarmInputNumber = alarm.alarmInput;
+            if (alarm.alarmType == 0)
+            {
+                std::vector<uint8_t> cfg;
+                if (GetConfig(NET_KX_GET_ALARMINCFG_V30, static_cast<int>(alarm.alarmInput),
+                              sizeof(NET_KX_ALARMINCFG_V30), &cfg) == 0)
+                {
+                    memcpy(m.byAlarmRelateChannel,
+                           reinterpret_cast<NET_KX_ALARMINCFG_V30*>(cfg.data())->byRelRecordChan, 64);
+                }
+            }
+            else if (index >= 0 && index < 64)
+            {
+                m.byChannel[index] = 1;
+            }
+            for (int disk : alarm.disks)
+            {
+                if (disk >= 1 && disk <= 33)
+                {
+                    m.byDiskNumber[disk - 1] = 1;
+                }
+            }
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_ALARM:
+        {
+            NET_KX_ALARMINFO m{};
+            m.dwAlarmType = alarm.alarmType;
+            m.dwAlarmInputNumber = alarm.alarmInput;
+            if (alarm.alarmType == 0 && index >= 0 && index < 16)
+            {
+                m.dwAlarmRelateChannel[index] = 1;
+            }
+            else if (index >= 0 && index < 16)
+            {
+                m.dwChannel[index] = 1;
+            }
+            for (int disk : alarm.disks)
+            {
+                if (disk >= 1 && disk <= 16)
+                {
+                    m.dwDiskNumber[disk - 1] = 1;
+                }
+            }
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_ALARM_RULE:
+        {
+            NET_VCA_RULE_ALARM m{};
+            m.dwSize = sizeof(m);
+            m.dwEventType = alarm.alarmType;
+            m.byChannel = static_cast<uint8_t>(channel);
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_UPLOAD_FACESNAP_RESULT:
+        {
+            NET_VCA_FACESNAP_RESULT m{};
+            m.dwSize = sizeof(m);
+            m.byChannel = static_cast<uint8_t>(channel);
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_SCENECHANGE_DETECTION:
+        {
+            NET_KX_SCENECHANGE_DETECTION_RESULT m{};
+            m.dwSize = sizeof(m);
+            m.byChannel = static_cast<uint8_t>(channel);
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_ALARM_AUDIOEXCEPTION:
+        {
+            NET_KX_AUDIOEXCEPTION_ALARM m{};
+            m.dwSize = sizeof(m);
+            m.byAlarmType = static_cast<uint8_t>(alarm.alarmType);
+            m.byChannel = static_cast<uint8_t>(channel);
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        case COMM_ALARM_DEFOCUS:
+        {
+            NET_KX_DEFOCUS_ALARM m{};
+            m.dwSize = sizeof(m);
+            m.byChannel = static_cast<uint8_t>(channel);
+            body.assign(reinterpret_cast<uint8_t*>(&m), reinterpret_cast<uint8_t*>(&m) + sizeof(m));
+            break;
+        }
+        default:
+            body.assign(16, 0);  // a command the client does not know
+            break;
+    }
+    if (alarm.lengthOverride >= 0)
+    {
+        body.resize(static_cast<size_t>(std::min<int64_t>(alarm.lengthOverride, 65536)), 0);
+    }
+    kxwire::AlarmHead head{};
+    head.command = alarm.command;
+    head.claimed.bySerialValid = 1;
+    CopyText(head.claimed.sSerialNumber, sizeof(head.claimed.sSerialNumber),
+             alarm.claimedSerial.empty() ? m_config.serial : alarm.claimedSerial);
+    head.length = static_cast<uint32_t>(body.size());
+    std::vector<uint8_t> frame(sizeof(head) + body.size());
+    memcpy(frame.data(), &head, sizeof(head));
+    if (!body.empty())
+    {
+        memcpy(frame.data() + sizeof(head), body.data(), body.size());
+    }
+    std::vector<std::shared_ptr<Session>> armed;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& s : m_sessions)
+        {
+            if (s.second->armed.load())
+            {
+                armed.push_back(s.second);
+            }
+        }
+    }
+    int delivered = 0;
+    if (m_silent.load())
+    {
+        return 0;
+    }
+    for (auto& s : armed)
+    {
+        if (s->link->Send(kxwire::MSG_ALARM, 0, frame.data(), frame.size(), Clock::now() + std::chrono::seconds(2)))
+        {
+            ++delivered;
+        }
+    }
+    return delivered;
+}
+
+void CSimDevice::Drop(bool logins, bool streams)
+{
+    std::vector<std::shared_ptr<kxwire::CSecureLink>> links;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (logins)
+        {
+            for (auto& s : m_sessions)
+            {
+                links.push_back(s.second->link);
+            }
+            links.insert(links.end(), m_pending.begin(), m_pending.end());
+        }
+        if (streams)
+        {
+            for (auto& s : m_streams)
+            {
+                links.push_back(s->link);
+            }
+        }
+    }
+    for (auto& link : links)
+    {
+        link->Shutdown();
+    }
+    m_wake.notify_all();
+}
+
+void CSimDevice::SetSilent(bool silent)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_silent.store(silent);
+    }
+    m_wake.notify_all();
+}
+
+bool CSimDevice::LockUser(const std::string& user, bool locked)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_passwords.count(user))
+    {
+        return false;
+    }
+    if (locked)
+    {
+        m_lockedUntil[user] = Clock::now() + std::chrono::seconds(m_config.lockSeconds);
+    }
+    else
+    {
+        m_lockedUntil.erase(user);
+        m_failures.erase(user);
+    }
+    return true;
+}
+
+void CSimDevice::SetActive(bool active)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_active = active;
+}
+
+int CSimDevice::ActiveStreams() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return static_cast<int>(m_streams.size());
+}
+
+int CSimDevice::ArmedSessions() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    int count = 0;
+    for (auto& s : m_sessions)
+    {
+        count += s.second->armed.load() ? 1 : 0;
+    }
+    return count;
+}
+}  // namespace devsim

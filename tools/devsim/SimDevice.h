@@ -1,0 +1,125 @@
+#pragma once
+// One simulated device: its users, activation state, clock, parameter blocks, sessions and connections.
+//
+// Threads: the device's accept thread calls Accept; each connection runs HandleConnection on a thread of
+// its own (kept in m_threads); the failure-injection calls come from any thread. m_lock guards users,
+// failure counts, the parameter store, sessions and the connection lists; the flags are atomics.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DevSim.h"
+#include "DevSimConfig.h"
+#include "KXSecureLink.h"
+
+namespace devsim
+{
+class CDevSim;
+
+class CSimDevice
+{
+public:
+    CSimDevice(CDevSim* owner, const SimDeviceConfig& config);
+    ~CSimDevice();
+
+    bool Listen(std::string* error);  // binds 127.0.0.1 and ::1
+    void StartAccepting();
+    void Stop();  // closes listeners and connections, joins every thread
+
+    const SimDeviceConfig& Config() const { return m_config; }
+    uint16_t Port() const { return m_port; }
+
+    int RaiseAlarm(const AlarmSpec& alarm);  // sessions the message went to
+    void Drop(bool logins, bool streams);
+    void SetSilent(bool silent);
+    void SetRefuse(uint32_t error) { m_refuseError.store(error); }
+    bool LockUser(const std::string& user, bool locked);
+    void SetActive(bool active);
+    void SetOnline(bool online) { m_online.store(online); }
+
+    int ActiveStreams() const;
+    int ArmedSessions() const;
+    uint64_t FramesSent() const { return m_framesSent.load(); }
+
+    // Channel helpers (device numbering).
+    bool HasChannel(int channel) const;
+    bool HasZeroChannel(int channel) const { return channel >= 1 && channel <= m_config.zeroChannels; }
+    int ChannelIndex(int channel) const { return channel - m_config.startChannel; }
+    std::string ChannelName(int channel) const;
+    std::vector<int> Channels() const;
+
+private:
+    struct Session
+    {
+        uint32_t id = 0;
+        uint8_t ticket[32] = {};
+        std::string user;
+        std::shared_ptr<kxwire::CSecureLink> link;
+        std::atomic<bool> armed{false};
+    };
+    struct StreamConn
+    {
+        std::shared_ptr<kxwire::CSecureLink> link;
+        int channel = 0;
+        bool sub = false;
+        bool zero = false;
+        std::atomic<bool> keyFrame{false};
+    };
+
+    void AcceptLoop();
+    void HandleConnection(int fd);
+    void ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void SessionLoop(const std::shared_ptr<Session>& session);
+    void StreamLoop(const std::shared_ptr<StreamConn>& stream);
+    // Handles one request; fills the reply (status first).
+    void HandleRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
+    uint32_t GetConfig(uint32_t command, int channel, uint32_t size, std::vector<uint8_t>* out);
+    uint32_t SetConfig(uint32_t command, int channel, const uint8_t* data, uint32_t size);
+    uint32_t GetAbility(uint32_t type, const uint8_t* in, uint32_t inSize, uint32_t outSize,
+                        std::vector<uint8_t>* out);
+    void FillWorkState(NET_KX_WORKSTATE_V30* state);
+    void FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const;
+    bool WaitWhileSilent();  // false when the device stops meanwhile
+    kxwire::LinkKeyConfig Keys() const;
+
+    CDevSim* m_owner;
+    SimDeviceConfig m_config;
+    uint16_t m_port = 0;
+    int m_listenV4 = -1;
+    int m_listenV6 = -1;
+    std::thread m_acceptThread;
+
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_silent{false};
+    std::atomic<bool> m_online{true};
+    std::atomic<uint32_t> m_refuseError{0};
+    std::atomic<uint64_t> m_framesSent{0};
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;  // silent cleared or stopping
+    bool m_active = true;
+    std::map<std::string, std::string> m_passwords;         // user -> password
+    std::map<std::string, int> m_failures;                  // user -> failed logins in a row
+    std::map<std::string, std::chrono::steady_clock::time_point> m_lockedUntil;
+    std::map<std::pair<uint32_t, int>, std::vector<uint8_t>> m_store;  // (block, channel) -> record
+    std::map<int, kxwire::VideoEffect> m_effects;
+    int64_t m_clockOffset = 0;
+    uint32_t m_nextSession = 1;
+    std::map<uint32_t, std::shared_ptr<Session>> m_sessions;
+    std::vector<std::shared_ptr<StreamConn>> m_streams;
+    std::vector<std::shared_ptr<kxwire::CSecureLink>> m_pending;  // connections not yet logged in
+
+    std::mutex m_threadLock;
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> m_threads;  // guarded by m_threadLock
+};
+}  // namespace devsim

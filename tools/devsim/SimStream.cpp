@@ -1,0 +1,74 @@
+#include "SimStream.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+}
+
+namespace devsim
+{
+bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* out)
+{
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    if (!codec)
+    {
+        return false;
+    }
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    bool ok = ctx && frame && packet;
+    if (ok)
+    {
+        ctx->width = width;
+        ctx->height = height;
+        ctx->pix_fmt = AV_PIX_FMT_YUVJ420P;
+        ctx->time_base = AVRational{1, 25};
+        ctx->flags |= AV_CODEC_FLAG_QSCALE;
+        ctx->global_quality = FF_QP2LAMBDA * (2 + 4 * quality);
+        ok = avcodec_open2(ctx, codec, nullptr) == 0;
+    }
+    if (ok)
+    {
+        frame->format = ctx->pix_fmt;
+        frame->width = width;
+        frame->height = height;
+        ok = av_frame_get_buffer(frame, 0) == 0;
+    }
+    if (ok)
+    {
+        // Vertical colour bars over a luminance ramp.
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(16 + (219 * y) / height);
+            }
+        }
+        for (int y = 0; y < height / 2; ++y)
+        {
+            for (int x = 0; x < width / 2; ++x)
+            {
+                int bar = (x * 8) / (width / 2);
+                frame->data[1][y * frame->linesize[1] + x] = static_cast<uint8_t>(64 + bar * 20);
+                frame->data[2][y * frame->linesize[2] + x] = static_cast<uint8_t>(200 - bar * 20);
+            }
+        }
+        frame->quality = ctx->global_quality;
+        frame->pts = 0;
+        ok = avcodec_send_frame(ctx, frame) == 0 && avcodec_send_frame(ctx, nullptr) == 0 &&
+             avcodec_receive_packet(ctx, packet) == 0;
+    }
+    if (ok)
+    {
+        out->assign(packet->data, packet->data + packet->size);
+    }
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+    return ok;
+}
+}  // namespace devsim
