@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "DevSim.h"
+#include "KXSecureLink.h"
+#include "TestSupport.h"
+
+using devsim::SimConfig;
+
+TEST(DevSimConfigTest, DemoFileDescribesEveryRole)
+{
+    SimConfig config;
+    std::string error;
+    ASSERT_TRUE(devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
+        << error;
+    bool dvrWithZero = false, inactive = false, nvr = false, ptz = false, sms = false, resolver = false;
+    int cameras = 0;
+    for (const auto& d : config.devices)
+    {
+        dvrWithZero |= d.analogChannels > 1 && d.zeroChannels > 0;
+        inactive |= !d.active;
+        nvr |= d.deviceType == 202 && d.ipChannels > 0;
+        ptz |= d.ptz;
+        sms |= d.role == devsim::SimRole::StreamServer;
+        resolver |= d.role == devsim::SimRole::Resolver && d.port == 7071;
+        cameras += d.analogChannels == 1 && d.active ? 1 : 0;
+    }
+    EXPECT_TRUE(dvrWithZero && inactive && nvr && ptz && sms && resolver);
+    EXPECT_GE(cameras, 2);
+    EXPECT_TRUE(config.controlEnabled);
+}
+
+TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
+{
+    struct Case
+    {
+        const char* name;
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not_json", "{devices", "not valid JSON"},
+        {"no_device_list", "{}", "\"devices\" list"},
+        {"nameless_device", R"({"devices":[{"port":1}]})", "needs a \"name\""},
+        {"port_out_of_range", R"({"devices":[{"name":"a","port":70000}]})", "\"port\""},
+        {"port_not_a_number", R"({"devices":[{"name":"a","port":"80"}]})", "\"port\""},
+        {"duplicate_name", R"({"devices":[{"name":"a"},{"name":"a"}]})", "used twice"},
+        {"duplicate_port", R"({"devices":[{"name":"a","port":9000},{"name":"b","port":9000}]})", "used twice"},
+        {"unknown_role", R"({"devices":[{"name":"a","role":"toaster"}]})", "\"role\""},
+        {"short_link_key", R"({"devices":[{"name":"a","linkKey":{"number":1,"key":"abcd"}}]})", "128 bytes"},
+        {"odd_picture", R"({"devices":[{"name":"a","mainStream":{"width":321,"height":240}}]})", "even"},
+        {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})", "overlap"},
+        {"duplicate_key", R"({"devices":[{"name":"a","name":"b"}]})", "not valid JSON"},
+    };
+    for (const Case& c : cases)
+    {
+        SimConfig config;
+        std::string error;
+        EXPECT_FALSE(devsim::ParseConfig(c.json, &config, &error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+class ControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SimConfig config;
+        std::string error;
+        ASSERT_TRUE(devsim::ParseConfig(
+                        R"({"control":{"port":0},"devices":[{"name":"cam","analogChannels":2,
+                            "users":[{"name":"admin","password":"Secret123"}]}]})",
+                        &config, &error))
+            << error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+    }
+
+    std::string Send(const std::string& bytes)
+    {
+        bool timedOut = false;
+        auto deadline = kxwire::Clock::now() + std::chrono::seconds(3);
+        int fd = kxwire::ConnectTcp("127.0.0.1", m_sim.ControlPort(), deadline, &timedOut);
+        EXPECT_GE(fd, 0);
+        send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        shutdown(fd, SHUT_WR);
+        std::string reply;
+        char buffer[256];
+        while (kxwire::Clock::now() < deadline)
+        {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+            {
+                continue;
+            }
+            ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
+            if (n <= 0)
+            {
+                break;
+            }
+            reply.append(buffer, static_cast<size_t>(n));
+        }
+        close(fd);
+        return reply;
+    }
+
+    devsim::CDevSim m_sim;
+};
+
+TEST_F(ControlTest, CommandsAreCheckedStrictly)
+{
+    struct Case
+    {
+        const char* line;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"list", "OK cam="},
+        {"status cam", "OK streams=0"},
+        {"alarm cam motion 1", "OK delivered=0"},
+        {"alarm cam 0x1151 2 length=220", "OK delivered=0"},
+        {"alarm cam input input=1 serial=OTHER disks=1,3", "OK"},
+        {"alarm cam motion 1 type=x", "ERR bad option"},
+        {"alarm cam bogus", "ERR unknown alarm kind"},
+        {"alarm cam motion 300", "ERR channel"},
+        {"alarm cam hddfull disks=0", "ERR disks"},
+        {"alarm nobody motion", "ERR no device"},
+        {"drop cam everything", "ERR unknown command"},
+        {"drop cam streams", "OK"},
+        {"silent cam on", "OK"},
+        {"silent cam off", "OK"},
+        {"refuse cam 52", "OK"},
+        {"refuse cam off", "OK"},
+        {"refuse cam -1", "ERR"},
+        {"lock cam admin on", "OK"},
+        {"lock cam ghost on", "ERR no user"},
+        {"active cam off", "OK"},
+        {"online cam on", "OK"},
+        {"", "ERR empty"},
+        {"list  extra", "ERR words are separated"},
+        {"list\t", "ERR only printable"},
+        {"alarm cam motion 1;rm", "ERR bad word"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string reply = m_sim.Control(c.line);
+        EXPECT_EQ(reply.compare(0, strlen(c.reply), c.reply), 0) << "\"" << c.line << "\" gave \"" << reply << "\"";
+    }
+    EXPECT_EQ(m_sim.Control(std::string(600, 'a')).compare(0, 3, "ERR"), 0);
+}
+
+TEST_F(ControlTest, TheSocketTakesOneShortLine)
+{
+    EXPECT_EQ(Send("list\n").compare(0, 6, "OK cam"), 0);
+    EXPECT_EQ(Send("status cam\r\n").compare(0, 2, "OK"), 0);
+    EXPECT_EQ(Send(std::string(2000, 'x') + "\n").compare(0, 3, "ERR"), 0) << "oversized";
+    EXPECT_EQ(Send("list").compare(0, 3, "ERR"), 0) << "no line end";
+    EXPECT_EQ(Send(std::string("li\0st\n", 6)).compare(0, 3, "ERR"), 0) << "binary";
+    EXPECT_EQ(Send("list\n").compare(0, 2, "OK"), 0) << "still serving";
+}
