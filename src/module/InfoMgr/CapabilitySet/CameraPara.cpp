@@ -1,0 +1,6 @@
+#include "CameraPara.h"
+
+namespace Kestrel
+{
+CameraPara::CameraPara(const std::string& document) : m_strDocument(document) {}
+}  // namespace Kestrel

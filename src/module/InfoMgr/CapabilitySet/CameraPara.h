@@ -1,0 +1,34 @@
+#pragma once
+// The camera-parameter capability record of a device, parsed from its capability document. A device
+// keeps one; a fresh record is made from empty text at construction and at every logout.
+//
+// Threads: a value; guarded by its owner's lock.
+
+#include <string>
+#include <vector>
+
+namespace Kestrel
+{
+// The camera-parameter abilities of one channel.
+struct CameraParaChannelEntry
+{
+    int channelNo = 0;
+    std::vector<std::string> abilities;  // names of the parameters the channel offers
+};
+
+class CameraPara
+{
+public:
+    // An empty text gives a record without channels. The document's own elements are read by the
+    // camera-parameter pages of the configuration, which are not part of this layer yet.
+    explicit CameraPara(const std::string& document = std::string());
+
+    const std::string& GetDocument() const { return m_strDocument; }
+    const std::vector<CameraParaChannelEntry>& GetChannels() const { return m_vecChannels; }
+    bool IsEmpty() const { return m_vecChannels.empty(); }
+
+private:
+    std::string m_strDocument;
+    std::vector<CameraParaChannelEntry> m_vecChannels;
+};
+}  // namespace Kestrel
