@@ -1,0 +1,97 @@
+#include "LineEdit.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include "ToolTip.h"
+
+namespace
+{
+// A pattern that matches any one of the characters.
+QRegularExpression CharacterAlternation(const QString& characters)
+{
+    QStringList escaped;
+    for (QChar c : characters)
+    {
+        escaped << QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QLatin1Char('(') + escaped.join(QLatin1Char('|')) + QLatin1Char(')'));
+}
+}  // namespace
+
+CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::editingFinished, this, &CLineEdit::OnEditingFinished);
+}
+
+void CLineEdit::OnEditingFinished()
+{
+    emit SignalEditingFinished(text());
+}
+
+void CLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit SignalCursorPosition(cursorPosition());
+}
+
+void CLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit SignalFocusIn();
+}
+
+CPasswordLineEdit::CPasswordLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setEchoMode(QLineEdit::Password);
+}
+
+void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
+        event->matches(QKeySequence::Cut))
+    {
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+CValidateLineEdit::CValidateLineEdit(QWidget* parent)
+    : CLineEdit(parent), m_regExp(CharacterAlternation(QStringLiteral("\\/:*?\"<>|")))
+{
+    connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::OnTextChanged);
+}
+
+void CValidateLineEdit::SetRegExp(const QRegularExpression& pattern, const QString& message)
+{
+    m_regExp = pattern;
+    m_strMessage = message;
+    m_bCustomMessage = true;
+}
+
+void CValidateLineEdit::OnTextChanged(const QString& text)
+{
+    if (!m_regExp.match(text).hasMatch())
+    {
+        if (text != m_strLastText)
+        {
+            m_strLastText = text;
+            emit SignalTextChanged(text);
+        }
+        return;
+    }
+    setText(m_strLastText);
+    const QString message = m_bCustomMessage ? m_strMessage
+                                             : tr("Input cannot contain any of the following characters:") +
+                                                   QStringLiteral("\n / \\ : * ? \" < > |");
+    CToolTip::showText(mapToGlobal(QPoint(0, 0)), message, nullptr);
+}
+
+CValidateLineEditEx::CValidateLineEditEx(QWidget* parent) : CValidateLineEdit(parent)
+{
+    SetRegExp(CharacterAlternation(QStringLiteral("'\\/:*?\"<>|")),
+              tr("Input cannot contain any of the following characters:") +
+                  QStringLiteral("\n ' / \\ : * ? \" < > |"));
+}

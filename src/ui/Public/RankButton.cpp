@@ -1,0 +1,78 @@
+#include "RankButton.h"
+
+#include <QGridLayout>
+
+#include "PushButton.h"
+
+namespace
+{
+const char* const kButtonImage = "border-image: url(:/images/button/button.png);";
+const char* const kButtonSelectedImage = "border-image: url(:/images/button/button_hover.png);";
+}  // namespace
+
+CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
+{
+    const QString texts[3] = {tr("Low"), tr("Middle"), tr("High")};
+    m_pLayout = new QGridLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        m_pRankBtn[i] = new CPushButton(texts[i], this);
+        m_pRankBtn[i]->setFocusPolicy(Qt::ClickFocus);
+        m_pRankBtn[i]->setMaximumHeight(9000);
+        m_pLayout->addWidget(m_pRankBtn[i], 0, i);
+    }
+    setStyleSheet(QStringLiteral(
+        "QFrame{border:transparent;} QPushButton{border-image: url(:/images/button/button.png);}"));
+    connect(m_pRankBtn[0], &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
+    connect(m_pRankBtn[1], &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
+    connect(m_pRankBtn[2], &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);
+    SetRank(1);
+    emit ClickRank(1);
+}
+
+bool CRankButton::SetRank(unsigned int level)
+{
+    if (level == 0 || level > 3)
+    {
+        return false;
+    }
+    if (level != m_nRank)
+    {
+        emit RankChanged(level);
+    }
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        m_pRankBtn[i]->setStyleSheet(QString::fromLatin1(i < level ? kButtonSelectedImage : kButtonImage));
+    }
+    m_nRank = level;
+    return true;
+}
+
+void CRankButton::SetRankText(QString low, QString middle, QString high)
+{
+    m_pRankBtn[0]->setText(low);
+    m_pRankBtn[1]->setText(middle);
+    m_pRankBtn[2]->setText(high);
+}
+
+void CRankButton::Click(unsigned int level)
+{
+    SetRank(level);
+    emit ClickRank(level);
+}
+
+void CRankButton::ClickRank1Btn()
+{
+    Click(1);
+}
+
+void CRankButton::ClickRank2Btn()
+{
+    Click(2);
+}
+
+void CRankButton::ClickRank3Btn()
+{
+    Click(3);
+}

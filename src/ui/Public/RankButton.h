@@ -1,0 +1,39 @@
+#pragma once
+// The Low / Middle / High selector: three buttons that read as a filled bar up to the level.
+//
+// Threads: GUI thread only.
+
+#include <QFrame>
+#include <QString>
+
+class CPushButton;
+class QGridLayout;
+
+class CRankButton : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CRankButton(QWidget* parent = nullptr);
+
+    // False for 0 or above 3, changing nothing.
+    bool SetRank(unsigned int level);
+    unsigned int GetRank() const { return m_nRank; }
+    void SetRankText(QString low, QString middle, QString high);
+
+signals:
+    void ClickRank(uint level);
+    void RankChanged(uint level);
+
+public slots:
+    void ClickRank1Btn();
+    void ClickRank2Btn();
+    void ClickRank3Btn();
+
+private:
+    void Click(unsigned int level);
+
+    CPushButton* m_pRankBtn[3] = {};
+    QGridLayout* m_pLayout = nullptr;
+    unsigned int m_nRank = 1;
+};

@@ -1,0 +1,109 @@
+#pragma once
+// Names and version of the application, path and size texts, window placement, shapes, dropped
+// files, sort orders and the code page the interface keeps for its own texts.
+//
+// Threads: GUI thread. The GUI code page and locale are written once at start-up, before any
+// window exists, and only read afterwards.
+
+#include <QEvent>
+#include <QList>
+#include <QLocale>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "osal.h"
+
+class QMimeData;
+class QWidget;
+
+namespace qKestrel
+{
+class CTextCodec;
+
+void InitGuiTextCodec(const CTextCodec* codec);
+// The locale's code page until InitGuiTextCodec replaces it.
+const CTextCodec* GetGuiTextCodec();
+void InitGuiLocale(const QLocale& locale);
+QLocale GetGuiLocale();
+
+QString GetWindowTitle();
+QString GetSoftwareVersion();
+// The cloud service name of the edition; empty without a "VersionType" setting.
+QString GetVardConnectName();
+
+// A relative path taken from the program folder; an absolute one unchanged.
+QString GetTargetPathFile(const QString& path);
+// Every "//" replaced by "/" in one pass.
+QString ParsePathName(QString path);
+// "1.5 MB" and the like, numbers in the default locale.
+QString GetFileSize(quint64 bytes);
+
+// The image at the path, read once and then taken from the pixmap cache.
+QPixmap QStringCovertPixmap(const QString& path);
+
+QRegion RoundedRect(const QRect& rect, int radius);
+QRegion RoundedLeftRect(const QRect& rect, int radius);
+QRegion RoundedRightRect(const QRect& rect, int radius);
+QRegion RoundedTopRect(const QRect& rect, int radius);
+
+// One screen as placement code sees it: the whole screen and the part left by panels and docks.
+struct ScreenGeometry
+{
+    QRect geometry;
+    QRect available;
+};
+// The screens, the primary one first. Taken from QGuiApplication unless a test source is set.
+QList<ScreenGeometry> GetScreenGeometries();
+// Replaces the screens seen by the placement helpers (tests); an empty function restores them.
+void SetScreenGeometrySource(std::function<QList<ScreenGeometry>()> source);
+// The index of the screen whose geometry holds the point; the primary screen (0) when none does.
+int GetScreenNumber(const QList<ScreenGeometry>& screens, const QPoint& point);
+
+// The point unchanged when some screen's available area holds it, else clamped into the
+// available area of the screen that holds it (or the primary screen).
+QPoint GetAvailablePoint(QPoint point);
+// Fits a w x h picture into maxW x maxH keeping its aspect.
+void GetShowWindowsSize(int w, int h, int maxW, int maxH, int& outW, int& outH);
+// The widget itself or its first ancestor that is a window; null when none is.
+QWidget* GetIndependentWindow(QWidget* widget);
+// Local files of the dropped URLs, in order.
+QStringList GetDragFiles(const QMimeData* data);
+
+bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b);
+bool SortRectByX(const QRect* a, const QRect* b);
+bool SortRectByY(const QRect* a, const QRect* b);
+
+// Window-split layout numbers of the live view.
+bool IsCustomSplitType(int type);
+bool IsConfigurableCustomSplitType(int type);
+
+// The enumerator name of common event types; any other type as its number.
+QString GetEventName(QEvent::Type type);
+
+// Kept for callers that freeze worker threads; the operations do nothing.
+class CMultiThreadControl
+{
+public:
+    CMultiThreadControl() = default;
+    ~CMultiThreadControl() = default;
+    CMultiThreadControl(const CMultiThreadControl&) = delete;
+    CMultiThreadControl& operator=(const CMultiThreadControl&) = delete;
+
+    void Freeze() {}
+    void Unfreeze() {}
+    void CheckFreeze() {}
+
+private:
+    OSAL_Mutex m_mutex;
+    int m_nFreezeCount = 0;
+    int m_nRunning = 0;
+    int m_nEnabled = 1;
+};
+}  // namespace qKestrel

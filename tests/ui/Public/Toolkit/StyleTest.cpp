@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
+
+#include "KestrelStyle.h"
+#include "ToolkitTestSupport.h"
+
+namespace
+{
+const QRgb kGrooveEnd = qRgb(90, 90, 90);
+const QRgb kGrooveMiddle = qRgb(120, 120, 120);
+const QRgb kChunkLeft = qRgb(40, 140, 40);
+const QRgb kChunkMiddle = qRgb(60, 180, 60);
+const QRgb kChunkRight = qRgb(30, 110, 30);
+const QRgb kSliderGroove = qRgb(150, 150, 150);
+const QRgb kSliderFilled = qRgb(74, 144, 217);
+const QRgb kBlank = qRgb(255, 0, 255);
+
+QImage BlankImage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kBlank);
+    return image;
+}
+
+class ToolkitStyle : public ToolkitTest::WidgetTest
+{
+protected:
+    // The colour of each pixel of one row, as runs "colour x count".
+    static std::vector<std::pair<QRgb, int>> Runs(const QImage& image, int y)
+    {
+        std::vector<std::pair<QRgb, int>> runs;
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            if (runs.empty() || runs.back().first != pixel)
+            {
+                runs.emplace_back(pixel, 0);
+            }
+            ++runs.back().second;
+        }
+        return runs;
+    }
+
+    QImage RenderBar(int minimum, int maximum, int value, int width = 104)
+    {
+        QProgressBar bar;
+        bar.setStyle(&m_style);
+        bar.setTextVisible(false);
+        bar.setRange(minimum, maximum);
+        bar.setValue(value);
+        bar.resize(width, 8);
+        QImage image = BlankImage(bar.size());
+        bar.render(&image);
+        return image;
+    }
+
+    QImage DrawGroove(int minimum, int maximum, int progress)
+    {
+        QStyleOptionProgressBar option;
+        option.rect = QRect(0, 0, 104, 8);
+        option.minimum = minimum;
+        option.maximum = maximum;
+        option.progress = progress;
+        QImage image = BlankImage(QSize(104, 8));
+        QPainter painter(&image);
+        m_style.drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, nullptr);
+        return image;
+    }
+
+    CKestrelStyle m_style;
+};
+
+using RunList = std::vector<std::pair<QRgb, int>>;
+
+TEST_F(ToolkitStyle, ProgressBarIsDrawnFromGrooveAndChunkImages)
+{
+    EXPECT_EQ(Runs(RenderBar(0, 100, 0), 4),
+              (RunList{{kGrooveEnd, 4}, {kGrooveMiddle, 96}, {kGrooveEnd, 4}}));
+    // (104 - 4 - 4) * 50 / 100 = 48 pixels of stretched chunk after the left ends.
+    EXPECT_EQ(Runs(RenderBar(0, 100, 50), 4),
+              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 48}, {kGrooveMiddle, 48}, {kGrooveEnd, 4}}));
+    EXPECT_EQ(Runs(RenderBar(0, 100, 100), 4),
+              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 96}, {kChunkRight, 4}}));
+    EXPECT_EQ(Runs(RenderBar(-50, 50, 0), 4),
+              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 48}, {kGrooveMiddle, 48}, {kGrooveEnd, 4}}));
+}
+
+TEST_F(ToolkitStyle, ProgressBarWithEmptyOrReversedRangeShowsTheGrooveOnly)
+{
+    const RunList grooveOnly{{kGrooveEnd, 4}, {kGrooveMiddle, 96}, {kGrooveEnd, 4}};
+    EXPECT_EQ(Runs(DrawGroove(5, 5, 5), 4), grooveOnly);
+    EXPECT_EQ(Runs(DrawGroove(10, 0, 5), 4), grooveOnly);
+    EXPECT_EQ(Runs(DrawGroove(0, 100, 60), 4)[1], std::make_pair(kChunkMiddle, 57));
+    // Large ranges do not overflow.
+    EXPECT_EQ(Runs(DrawGroove(0, 2000000000, 1000000000), 4)[1], std::make_pair(kChunkMiddle, 48));
+}
+
+TEST_F(ToolkitStyle, ProgressBarElementsNeedAProgressBarOption)
+{
+    QStyleOption option;
+    option.rect = QRect(0, 0, 104, 8);
+    QImage image = BlankImage(QSize(104, 8));
+    QPainter painter(&image);
+    m_style.drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, nullptr);
+    m_style.drawControl(QStyle::CE_ProgressBarContents, &option, &painter, nullptr);
+    painter.end();
+    EXPECT_EQ(Runs(image, 4), (RunList{{kBlank, 104}}));
+}
+
+TEST_F(ToolkitStyle, HorizontalSliderBandsAndMetrics)
+{
+    QSlider slider(Qt::Horizontal);
+    slider.setStyle(&m_style);
+    slider.setRange(0, 100);
+    slider.resize(100, 20);
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.sliderPosition = option.sliderValue = 0;
+    option.subControls = QStyle::SC_All;
+
+    const QRect groove = m_style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect handle = m_style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    EXPECT_EQ(groove.top(), 8);
+    EXPECT_EQ(groove.bottom(), 11);
+    EXPECT_EQ(handle.top(), 6);
+    EXPECT_EQ(handle.bottom(), 15);
+    EXPECT_EQ(handle.width(), 13);
+    EXPECT_EQ(m_style.pixelMetric(QStyle::PM_SliderLength), 13);
+    EXPECT_EQ(m_style.sizeFromContents(QStyle::CT_Slider, &option, QSize(84, 20), &slider).height(), 10);
+
+    slider.setValue(100);
+    QImage image = BlankImage(slider.size());
+    slider.render(&image);
+    EXPECT_EQ(image.pixel(40, 9) | 0xFF000000u, kSliderFilled);
+    EXPECT_NE(image.pixel(40, 7) | 0xFF000000u, kSliderFilled);
+    slider.setValue(0);
+    image = BlankImage(slider.size());
+    slider.render(&image);
+    EXPECT_EQ(image.pixel(60, 9) | 0xFF000000u, kSliderGroove);
+    EXPECT_EQ(image.pixel(60, 12) | 0xFF000000u, image.pixel(60, 3) | 0xFF000000u);
+}
+
+TEST_F(ToolkitStyle, VerticalSliderIsLeftToTheBaseStyle)
+{
+    QSlider slider(Qt::Vertical);
+    slider.setStyle(&m_style);
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.resize(20, 100);
+    QImage image = BlankImage(slider.size());
+    slider.render(&image);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            ASSERT_NE(pixel, kSliderFilled) << x << "," << y;
+            ASSERT_NE(pixel, kSliderGroove) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(ToolkitStyle, StyledPanelFramesHaveNoBorderAndOtherOptionsDrawNothing)
+{
+    QFrame frame;
+    frame.setStyle(&m_style);
+    frame.setFrameShape(QFrame::StyledPanel);
+    frame.setLineWidth(2);
+    frame.resize(40, 40);
+    QImage image = BlankImage(frame.size());
+    frame.render(&image);
+    EXPECT_EQ(image.pixel(0, 20), image.pixel(20, 20));
+
+    frame.setFrameShape(QFrame::Box);
+    frame.setFrameShadow(QFrame::Plain);
+    image = BlankImage(frame.size());
+    frame.render(&image);
+    EXPECT_NE(image.pixel(0, 20), image.pixel(20, 20));
+
+    QStyleOption plain;
+    plain.rect = QRect(0, 0, 40, 40);
+    image = BlankImage(QSize(40, 40));
+    QPainter painter(&image);
+    m_style.drawControl(QStyle::CE_ShapedFrame, &plain, &painter, nullptr);
+    m_style.drawPrimitive(QStyle::PE_FrameFocusRect, &plain, &painter, nullptr);
+    painter.end();
+    EXPECT_EQ(Runs(image, 0), (RunList{{kBlank, 40}}));
+}
+
+TEST_F(ToolkitStyle, SelectedViewItemGetsTheHighlightUnderItsIcon)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 100, 80);
+    option.features = QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = QSize(32, 32);
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.state = QStyle::State_Enabled;
+    const QRect icon = m_style.subElementRect(QStyle::SE_ItemViewItemDecoration, &option, nullptr);
+    ASSERT_TRUE(icon.isValid());
+
+    QImage image = BlankImage(QSize(100, 80));
+    QPainter painter(&image);
+    m_style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, nullptr);
+    EXPECT_EQ(image.pixel(icon.center()) | 0xFF000000u, kBlank);
+
+    option.state |= QStyle::State_Selected;
+    m_style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, nullptr);
+    painter.end();
+    EXPECT_NE(image.pixel(icon.center()) | 0xFF000000u, kBlank);
+    const QPoint outside(icon.right() + 2, icon.center().y());
+    if (option.rect.contains(outside))
+    {
+        EXPECT_EQ(image.pixel(outside) | 0xFF000000u, kBlank);
+    }
+}
+
+TEST_F(ToolkitStyle, MetricsAndSizesAgainstTheBaseStyle)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    EXPECT_EQ(m_style.pixelMetric(QStyle::PM_MenuButtonIndicator), 0);
+    EXPECT_EQ(m_style.pixelMetric(QStyle::PM_ScrollBarExtent),
+              fusion->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QStyleOptionButton button;
+    button.rect = QRect(0, 0, 80, 20);
+    EXPECT_EQ(m_style.sizeFromContents(QStyle::CT_RadioButton, &button, QSize(50, 16)).width(),
+              fusion->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(50, 16)).width() + 20);
+    EXPECT_EQ(m_style.sizeFromContents(QStyle::CT_PushButton, &button, QSize(50, 16)),
+              fusion->sizeFromContents(QStyle::CT_PushButton, &button, QSize(50, 16)));
+    EXPECT_TRUE(m_style.baseStyle()->inherits("QFusionStyle"));
+}
+
+QRgb IconColour(const QIcon& icon)
+{
+    return icon.pixmap(6, 6).toImage().pixel(2, 2) | 0xFF000000u;
+}
+
+TEST_F(ToolkitStyle, IconLookupTakesTheFirstFolderThatHoldsTheName)
+{
+    EXPECT_EQ(IconColour(qKestrel::CreateIconSet(QStringLiteral("ToolkitProbe.png"))), qRgb(255, 0, 0));
+    EXPECT_EQ(IconColour(qKestrel::CreateIconSet(QStringLiteral("ToolkitTabOnly.png"))), qRgb(0, 0, 255));
+    EXPECT_FALSE(qKestrel::CreateIconSet(QStringLiteral("lineEdit/EditClear.png")).isNull());
+    EXPECT_TRUE(qKestrel::CreateIconSet(QStringLiteral("NoSuchIcon.png")).isNull());
+    EXPECT_TRUE(qKestrel::CreateIconSet(QString()).isNull());
+}
+
+TEST_F(ToolkitStyle, BothImagePrefixesNameTheSameResources)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/public/ProgressBar/ProgressBar.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/public/ProgressBar/ProgressBar.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/ControlPanel/ListView-hover.png")));
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+QStringList* g_warnings = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_warnings != nullptr && type >= QtWarningMsg)
+    {
+        g_warnings->append(message);
+    }
+    else if (g_previousHandler != nullptr)
+    {
+        g_previousHandler(type, context, message);
+    }
+}
+
+TEST_F(ToolkitStyle, StyleSheetParsesAndEveryImageItNamesIsCompiledIn)
+{
+    QFile file(QStringLiteral(":/qss/Kestrel.qss"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromLatin1(file.readAll()) + QStringLiteral("CPushButton{outline:none;}");
+
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)"));
+    int images = 0;
+    for (auto it = url.globalMatch(sheet); it.hasNext();)
+    {
+        const QString path = it.next().captured(1).trimmed();
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        ++images;
+    }
+    EXPECT_GT(images, 50);
+
+    QStringList warnings;
+    g_warnings = &warnings;
+    g_previousHandler = qInstallMessageHandler(CollectWarnings);
+    {
+        QFrame host;
+        host.setStyle(&m_style);
+        host.setStyleSheet(sheet);
+        QProgressBar bar(&host);
+        QSlider slider(Qt::Horizontal, &host);
+        host.ensurePolished();
+        bar.ensurePolished();
+        slider.ensurePolished();
+        QImage image = BlankImage(QSize(100, 100));
+        host.resize(100, 100);
+        host.render(&image);
+    }
+    qInstallMessageHandler(g_previousHandler);
+    g_warnings = nullptr;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+}  // namespace
