@@ -112,7 +112,8 @@ int main(int argc, char** argv)
         int32_t id = -1;
         for (int attempt = 0; attempt < 100 && id < 0; ++attempt)
         {
-            id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base + d), "admin", "Bench12345", nullptr);
+            id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base + d), "admin", "Bench12345",
+                                  nullptr);
             if (id < 0)
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the emulator is starting
@@ -179,8 +180,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i)
     {
         auto t0 = std::chrono::steady_clock::now();
-        int32_t id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base), "admin", "Bench12345", nullptr);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        int32_t id =
+            NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base), "admin", "Bench12345", nullptr);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         NET_KX_Logout_V30(id);
     }
     std::sort(times.begin(), times.end());

@@ -137,17 +137,22 @@ struct KindName
 };
 
 const KindName kKinds[] = {
-    {"input", 0x4000, 0},       {"hddfull", 0x4000, 1},       {"videoloss", 0x4000, 2},
-    {"motion", 0x4000, 3},      {"hddunformatted", 0x4000, 4}, {"hdderror", 0x4000, 5},
-    {"mask", 0x4000, 6},        {"standard", 0x4000, 7},      {"illegal", 0x4000, 8},
-    {"signal", 0x4000, 9},      {"record", 0x4000, 10},       {"raid", 0x4000, 12},
-    {"resolution", 0x4000, 13}, {"old", 0x1100, 3},           {"traverse", 0x1102, 1},
-    {"intrusion", 0x1102, 8},   {"facesnap", 0x1112, 0},      {"scenechange", 0x1130, 0},
-    {"audio", 0x1150, 1},       {"audiomutation", 0x1150, 2}, {"defocus", 0x1151, 0},
+    {"input", 0x4000, 0},          {"hddfull", 0x4000, 1},
+    {"videoloss", 0x4000, 2},      {"motion", 0x4000, 3},
+    {"hddunformatted", 0x4000, 4}, {"hdderror", 0x4000, 5},
+    {"mask", 0x4000, 6},           {"standard", 0x4000, 7},
+    {"illegal", 0x4000, 8},        {"signal", 0x4000, 9},
+    {"record", 0x4000, 10},        {"raid", 0x4000, 12},
+    {"resolution", 0x4000, 13},    {"old", 0x1100, 3},
+    {"traverse", 0x1102, 1},       {"intrusion", 0x1102, 8},
+    {"facesnap", 0x1112, 0},       {"scenechange", 0x1130, 0},
+    {"audio", 0x1150, 1},          {"audiomutation", 0x1150, 2},
+    {"defocus", 0x1151, 0},
 };
 }  // namespace
 
-bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm, std::string* error)
+bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm,
+                         std::string* error)
 {
     // KIND [CHANNEL] [type=N] [input=N] [disks=1,2] [serial=S] [length=N]
     if (first >= words.size())
@@ -361,8 +366,8 @@ public:
             }
             if (d.randomAlarmMs > 0)
             {
-                m_events.push_back({now + std::chrono::milliseconds(d.randomAlarmMs), d.name, SimScriptAlarm(), true,
-                                    d.randomAlarmMs});
+                m_events.push_back({now + std::chrono::milliseconds(d.randomAlarmMs), d.name,
+                                    SimScriptAlarm(), true, d.randomAlarmMs});
             }
         }
         if (!m_events.empty())
@@ -413,10 +418,11 @@ private:
             AlarmSpec spec;
             if (next->random)
             {
-                static const uint32_t kCommands[] = {0x4000, 0x4000, 0x4000, 0x1102, 0x1112, 0x1130, 0x1150, 0x1151};
+                static const uint32_t kCommands[] = {0x4000, 0x4000, 0x4000, 0x1102,
+                                                     0x1112, 0x1130, 0x1150, 0x1151};
                 spec.command = kCommands[random() % 8];
                 static const uint32_t kTypes[] = {0, 2, 3, 6};
-                spec.alarmType = spec.command == 0x4000 ? kTypes[random() % 4]
+                spec.alarmType = spec.command == 0x4000   ? kTypes[random() % 4]
                                  : spec.command == 0x1102 ? (random() % 2 ? 1u : 8u)
                                  : spec.command == 0x1150 ? 1u + random() % 2
                                                           : 0u;
@@ -425,10 +431,13 @@ private:
                 if (c && channels > 0)
                 {
                     int i = static_cast<int>(random() % static_cast<unsigned>(channels));
-                    spec.channel = i < c->analogChannels ? c->startChannel + i : c->startDChannel + i - c->analogChannels;
-                    spec.alarmInput = c->alarmInputs > 0 ? random() % static_cast<unsigned>(c->alarmInputs) : 0;
+                    spec.channel = i < c->analogChannels ? c->startChannel + i
+                                                         : c->startDChannel + i - c->analogChannels;
+                    spec.alarmInput =
+                        c->alarmInputs > 0 ? random() % static_cast<unsigned>(c->alarmInputs) : 0;
                 }
-                next->at += std::chrono::milliseconds(next->meanMs / 2 + random() % static_cast<unsigned>(next->meanMs));
+                next->at += std::chrono::milliseconds(next->meanMs / 2 +
+                                                      random() % static_cast<unsigned>(next->meanMs));
             }
             else
             {
@@ -455,8 +464,8 @@ private:
     CDevSim* m_owner;
     std::mutex m_lock;
     std::condition_variable m_wake;
-    bool m_stopping = false;     // guarded by m_lock
-    std::vector<Event> m_events; // guarded by m_lock
+    bool m_stopping = false;      // guarded by m_lock
+    std::vector<Event> m_events;  // guarded by m_lock
     std::thread m_thread;
 };
 

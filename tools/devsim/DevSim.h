@@ -24,13 +24,13 @@ class CAlarmScheduler;
 // One alarm to raise; fields not used by the command are ignored.
 struct AlarmSpec
 {
-    uint32_t command = 0x4000;      // one of the seven message commands, or any number (malformed tests)
-    uint32_t alarmType = 3;         // 0x4000 / 0x1100: alarm type; 0x1102: rule event; 0x1150: audio kind
-    int channel = -1;               // channel number as the device numbers it (-1: the first)
-    uint32_t alarmInput = 0;        // alarm type 0
-    std::vector<int> disks;         // 1-based disk numbers for the disk types
-    std::string claimedSerial;      // serial the message claims for its sender (empty: the device's own)
-    int64_t lengthOverride = -1;    // send a body of this length instead (malformed tests)
+    uint32_t command = 0x4000;    // one of the seven message commands, or any number (malformed tests)
+    uint32_t alarmType = 3;       // 0x4000 / 0x1100: alarm type; 0x1102: rule event; 0x1150: audio kind
+    int channel = -1;             // channel number as the device numbers it (-1: the first)
+    uint32_t alarmInput = 0;      // alarm type 0
+    std::vector<int> disks;       // 1-based disk numbers for the disk types
+    std::string claimedSerial;    // serial the message claims for its sender (empty: the device's own)
+    int64_t lengthOverride = -1;  // send a body of this length instead (malformed tests)
 };
 
 class CDevSim
@@ -72,7 +72,8 @@ public:
     std::string Control(const std::string& line);
 
     // Used by the resolver role: address and port of the device with that serial or DDNS name.
-    bool Resolve(const std::string& name, const std::string& serial, std::string* address, uint16_t* port) const;
+    bool Resolve(const std::string& name, const std::string& serial, std::string* address,
+                 uint16_t* port) const;
 
     CSimDevice* Find(const std::string& device) const;
 
@@ -87,5 +88,6 @@ private:
 };
 
 // Splits and checks one control command; false with the reason in error. Exposed for tests.
-bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm, std::string* error);
+bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm,
+                         std::string* error);
 }  // namespace devsim

@@ -30,7 +30,8 @@ bool ReadInt(const Json::Value& object, const char* key, int64_t low, int64_t hi
 }
 
 template <typename T>
-bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t high, T* out, std::string* error)
+bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t high, T* out,
+                std::string* error)
 {
     int64_t value = static_cast<int64_t>(*out);
     if (!ReadInt(object, key, low, high, &value, error))
@@ -41,7 +42,8 @@ bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t
     return true;
 }
 
-bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std::string* out, std::string* error)
+bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std::string* out,
+              std::string* error)
 {
     if (!object.isMember(key))
     {
@@ -49,8 +51,8 @@ bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std:
     }
     if (!object[key].isString() || object[key].asString().size() > maxLength)
     {
-        *error = std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) +
-                 " bytes";
+        *error =
+            std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) + " bytes";
         return false;
     }
     *out = object[key].asString();
@@ -103,8 +105,10 @@ bool HexToBytes(const std::string& text, std::vector<uint8_t>* out)
         for (int k = 0; k < 2; ++k)
         {
             char c = text[i + k];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                    : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0)
             {
                 return false;
@@ -163,11 +167,12 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "alarmOutputs", 0, 32, &c->alarmOutputs, error) &&
               ReadNumber(d, "disks", 0, 33, &c->disks, error) &&
               ReadNumber(d, "language", 0, 255, &c->language, error) &&
-              ReadNumber(d, "support", 0, 255, &c->support, error) && ReadBool(d, "active", &c->active, error) &&
-              ReadBool(d, "ptz", &c->ptz, error) &&
+              ReadNumber(d, "support", 0, 255, &c->support, error) &&
+              ReadBool(d, "active", &c->active, error) && ReadBool(d, "ptz", &c->ptz, error) &&
               ReadNumber(d, "clockOffsetSeconds", -100LL * 365 * 86400, 100LL * 365 * 86400,
                          &c->clockOffsetSeconds, error) &&
-              ReadStream(d, "mainStream", &c->mainStream, error) && ReadStream(d, "subStream", &c->subStream, error) &&
+              ReadStream(d, "mainStream", &c->mainStream, error) &&
+              ReadStream(d, "subStream", &c->subStream, error) &&
               ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
               ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
               ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&

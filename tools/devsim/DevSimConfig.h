@@ -30,8 +30,8 @@ enum class SimRole
 
 struct SimScriptAlarm
 {
-    int atMs = 0;        // after start
-    int repeatMs = 0;    // 0: once
+    int atMs = 0;      // after start
+    int repeatMs = 0;  // 0: once
     uint32_t command = 0x4000;
     uint32_t alarmType = 3;
     int channel = -1;
@@ -42,10 +42,10 @@ struct SimDeviceConfig
 {
     std::string name;
     SimRole role = SimRole::Device;
-    uint16_t deviceType = 0;         // type code reported at login
+    uint16_t deviceType = 0;  // type code reported at login
     std::string serial;
-    std::string ddnsName;            // name on the resolver
-    uint16_t port = 0;               // 0: ephemeral
+    std::string ddnsName;  // name on the resolver
+    uint16_t port = 0;     // 0: ephemeral
     std::vector<SimUser> users;
     int analogChannels = 0;
     int startChannel = 1;
@@ -55,7 +55,7 @@ struct SimDeviceConfig
     int alarmInputs = 0;
     int alarmOutputs = 0;
     int disks = 1;
-    uint8_t language = 2;            // bit 0 Chinese, bit 1 English
+    uint8_t language = 2;  // bit 0 Chinese, bit 1 English
     uint8_t support = 0;
     bool active = true;
     bool ptz = false;
@@ -65,8 +65,8 @@ struct SimDeviceConfig
     SimStreamSize subStream{352, 288, 25};
     bool linkKeyEnabled = false;
     uint8_t linkKeyNumber = 0;
-    std::vector<uint8_t> linkKey;    // 128 bytes when enabled
-    int lockAfterFailures = 5;       // 0: never lock
+    std::vector<uint8_t> linkKey;  // 128 bytes when enabled
+    int lockAfterFailures = 5;     // 0: never lock
     int lockSeconds = 1800;
     int keepAliveTimeoutMs = 60000;  // a login connection silent this long is closed
     int randomAlarmMs = 0;           // mean interval of random alarms, 0 none

@@ -53,7 +53,8 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_PICCFG_V30, NET_KX_SET_PICCFG_V30, sizeof(NET_KX_PICCFG_V30), Scope::Channel},
     {NET_KX_GET_ALARMINCFG_V30, NET_KX_SET_ALARMINCFG_V30, sizeof(NET_KX_ALARMINCFG_V30), Scope::AlarmIn},
     {NET_KX_GET_NET_DISKCFG, NET_KX_SET_NET_DISKCFG, sizeof(NET_KX_NET_DISKCFG), Scope::Device},
-    {NET_KX_GET_COMPRESSCFG_V30, NET_KX_SET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30), Scope::Channel},
+    {NET_KX_GET_COMPRESSCFG_V30, NET_KX_SET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30),
+     Scope::Channel},
     {NET_KX_GET_IPALARMININFO, NET_KX_SET_IPALARMININFO, sizeof(NET_KX_IPALARMININFO), Scope::Device},
     {NET_KX_GET_IPPARACFG_V40, NET_KX_SET_IPPARACFG_V40, sizeof(NET_KX_IPPARACFG_V40), Scope::Device},
     {NET_KX_GET_ZEROCHANCFG, NET_KX_SET_ZEROCHANCFG, sizeof(NET_KX_ZEROCHANCFG), Scope::Zero},
@@ -103,7 +104,8 @@ bool JpegSize(uint16_t index, int* width, int* height)
     {
         uint16_t index;
         int w, h;
-    } const table[] = {{0, 352, 288}, {1, 176, 144}, {2, 704, 576}, {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080}};
+    } const table[] = {{0, 352, 288},  {1, 176, 144}, {2, 704, 576},
+                       {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080}};
     for (const auto& e : table)
     {
         if (e.index == index)
@@ -125,7 +127,10 @@ void AppendStatus(std::vector<uint8_t>* reply, uint32_t status)
 }  // namespace
 
 CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
-    : m_owner(owner), m_config(config), m_port(config.port), m_active(config.active),
+    : m_owner(owner),
+      m_config(config),
+      m_port(config.port),
+      m_active(config.active),
       m_clockOffset(config.clockOffsetSeconds)
 {
     for (const SimUser& user : m_config.users)
@@ -148,7 +153,8 @@ bool CSimDevice::Listen(std::string* error)
         m_listenV4 = kxwire::ListenLoopback(AF_INET, m_config.port, &port);
         if (m_listenV4 < 0)
         {
-            *error = "device " + m_config.name + ": cannot listen on 127.0.0.1:" + std::to_string(m_config.port);
+            *error =
+                "device " + m_config.name + ": cannot listen on 127.0.0.1:" + std::to_string(m_config.port);
             return false;
         }
         m_listenV6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);
@@ -254,10 +260,12 @@ void CSimDevice::AcceptLoop()
                 continue;
             }
             auto done = std::make_shared<std::atomic<bool>>(false);
-            m_threads.emplace_back(std::thread([this, fd, done] {
-                HandleConnection(fd);
-                done->store(true);
-            }),
+            m_threads.emplace_back(std::thread(
+                                       [this, fd, done]
+                                       {
+                                           HandleConnection(fd);
+                                           done->store(true);
+                                       }),
                                    done);
         }
     }
@@ -293,7 +301,8 @@ void CSimDevice::HandleConnection(int fd)
         }
         m_pending.push_back(link);
     }
-    auto forget = [this, &link] {
+    auto forget = [this, &link]
+    {
         std::lock_guard<std::mutex> lock(m_lock);
         m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), link), m_pending.end());
     };
@@ -368,7 +377,8 @@ void CSimDevice::FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const
     info->byLanguageType = m_config.language;
 }
 
-void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
+void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link,
+                            const std::vector<uint8_t>& request)
 {
     kxwire::LoginRsp reply{};
     if (request.size() != sizeof(kxwire::LoginReq) || m_config.role == SimRole::Resolver)
@@ -474,7 +484,8 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
             lastHeard = Clock::now();
             continue;
         }
-        kxwire::ReadResult result = link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(200));
+        kxwire::ReadResult result =
+            link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(200));
         if (result == kxwire::ReadResult::Timeout)
         {
             if (Clock::now() - lastHeard > std::chrono::milliseconds(m_config.keepAliveTimeoutMs))
@@ -495,7 +506,8 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
         }
         if (header.type == kxwire::MSG_PING && payload.empty())
         {
-            link->Send(kxwire::MSG_PONG, header.requestId, nullptr, 0, Clock::now() + std::chrono::seconds(2));
+            link->Send(kxwire::MSG_PONG, header.requestId, nullptr, 0,
+                       Clock::now() + std::chrono::seconds(2));
             continue;
         }
         if (header.type != kxwire::MSG_REQUEST)
@@ -517,7 +529,8 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
     }
 }
 
-void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply)
+void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& request,
+                               std::vector<uint8_t>* reply)
 {
     reply->clear();
     if (request.size() < sizeof(kxwire::ConfigRequest))
@@ -537,7 +550,8 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             status = extraSize != 0 ? kErrParameter : GetConfig(req.command, req.channel, req.size, &data);
             break;
         case kxwire::OP_SET_CONFIG:
-            status = extraSize != req.size ? kErrParameter : SetConfig(req.command, req.channel, extra, req.size);
+            status =
+                extraSize != req.size ? kErrParameter : SetConfig(req.command, req.channel, extra, req.size);
             break;
         case kxwire::OP_GET_DEVICE_CONFIG:
         case kxwire::OP_GET_DEVICE_STATUS:
@@ -636,7 +650,8 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             {
                 kxwire::VideoEffect effect;
                 memcpy(&effect, extra, sizeof(effect));
-                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 || effect.hue > 10)
+                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 ||
+                    effect.hue > 10)
                 {
                     status = kErrParameter;
                 }
@@ -695,8 +710,8 @@ std::string CSimDevice::ChannelName(int channel) const
         return m_config.channelNames[index];
     }
     char name[32];
-    snprintf(name, sizeof(name), "%s %02d", channel >= m_config.startDChannel && m_config.ipChannels ? "IP" : "Ch",
-             channel);
+    snprintf(name, sizeof(name), "%s %02d",
+             channel >= m_config.startDChannel && m_config.ipChannels ? "IP" : "Ch", channel);
     return m_config.name.substr(0, 16) + " " + name;
 }
 
@@ -759,9 +774,10 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             time_t now = time(nullptr) + offset;
             tm parts{};
             localtime_r(&now, &parts);
-            NET_KX_TIME t{static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
-                          static_cast<uint32_t>(parts.tm_mday), static_cast<uint32_t>(parts.tm_hour),
-                          static_cast<uint32_t>(parts.tm_min), static_cast<uint32_t>(parts.tm_sec)};
+            NET_KX_TIME t{
+                static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
+                static_cast<uint32_t>(parts.tm_mday),        static_cast<uint32_t>(parts.tm_hour),
+                static_cast<uint32_t>(parts.tm_min),         static_cast<uint32_t>(parts.tm_sec)};
             out->resize(sizeof(t));
             memcpy(out->data(), &t, sizeof(t));
             return 0;
@@ -988,14 +1004,16 @@ uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSiz
     out->assign(sizeof(NET_KX_COMPRESSIONCFG_ABILITY), 0);
     auto* a = reinterpret_cast<NET_KX_COMPRESSIONCFG_ABILITY*>(out->data());
     a->dwSize = sizeof(*a);
-    auto addList = [a](uint32_t listType, const std::vector<std::pair<int, const char*>>& nodes) {
+    auto addList = [a](uint32_t listType, const std::vector<std::pair<int, const char*>>& nodes)
+    {
         NET_KX_ABILITY_LIST& list = a->struAbilityNode[a->dwAbilityNum++];
         list.dwAbilityType = listType;
         list.dwNodeNum = static_cast<uint32_t>(nodes.size());
         for (size_t i = 0; i < nodes.size(); ++i)
         {
             list.struDescNode[i].iValue = nodes[i].first;
-            CopyText(list.struDescNode[i].byDescribe, sizeof(list.struDescNode[i].byDescribe), nodes[i].second);
+            CopyText(list.struDescNode[i].byDescribe, sizeof(list.struDescNode[i].byDescribe),
+                     nodes[i].second);
         }
     };
     if (type == NET_KX_PIC_CAPTURE_ABILITY)
@@ -1155,7 +1173,8 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
         live.Next(static_cast<std::time_t>(time(nullptr) + offset), ref);
         packet.clear();
         ref.AppendTo(packet);
-        if (!link->Send(kxwire::MSG_STREAM_DATA, 0, packet.data(), packet.size(), Clock::now() + std::chrono::seconds(2)))
+        if (!link->Send(kxwire::MSG_STREAM_DATA, 0, packet.data(), packet.size(),
+                        Clock::now() + std::chrono::seconds(2)))
         {
             break;
         }
@@ -1370,7 +1389,8 @@ int CSimDevice::RaiseAlarm(const AlarmSpec& alarm)
     }
     for (auto& s : armed)
     {
-        if (s->link->Send(kxwire::MSG_ALARM, 0, frame.data(), frame.size(), Clock::now() + std::chrono::seconds(2)))
+        if (s->link->Send(kxwire::MSG_ALARM, 0, frame.data(), frame.size(),
+                          Clock::now() + std::chrono::seconds(2)))
         {
             ++delivered;
         }

@@ -108,8 +108,8 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_wake;  // silent cleared or stopping
     bool m_active = true;
-    std::map<std::string, std::string> m_passwords;         // user -> password
-    std::map<std::string, int> m_failures;                  // user -> failed logins in a row
+    std::map<std::string, std::string> m_passwords;  // user -> password
+    std::map<std::string, int> m_failures;           // user -> failed logins in a row
     std::map<std::string, std::chrono::steady_clock::time_point> m_lockedUntil;
     std::map<std::pair<uint32_t, int>, std::vector<uint8_t>> m_store;  // (block, channel) -> record
     std::map<int, kxwire::VideoEffect> m_effects;
@@ -120,6 +120,7 @@ private:
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_pending;  // connections not yet logged in
 
     std::mutex m_threadLock;
-    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> m_threads;  // guarded by m_threadLock
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>>
+        m_threads;  // guarded by m_threadLock
 };
 }  // namespace devsim

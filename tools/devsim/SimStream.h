@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace devsim
 {
 // A JPEG picture of the given size (the test picture), quality 0 best to 2.

@@ -30,7 +30,8 @@ int Usage()
     fprintf(stderr,
             "usage: kestrel-devsim CONFIG.json\n"
             "       kestrel-devsim ctl [ADDRESS:]PORT COMMAND...\n"
-            "commands: list | status DEV | alarm DEV KIND [CHANNEL] [type=N input=N disks=1,2 serial=S length=N]\n"
+            "commands: list | status DEV | alarm DEV KIND [CHANNEL] [type=N input=N disks=1,2 serial=S "
+            "length=N]\n"
             "          | drop DEV logins|streams|all | silent DEV on|off | refuse DEV ERROR|off\n"
             "          | lock DEV USER on|off | active DEV on|off | online DEV on|off\n");
     return 2;
@@ -107,9 +108,12 @@ const char* RoleText(const devsim::SimDeviceConfig& c)
 {
     switch (c.role)
     {
-        case devsim::SimRole::Resolver: return "IP server / DDNS resolver";
-        case devsim::SimRole::StreamServer: return "stream-media server";
-        default: return "device";
+        case devsim::SimRole::Resolver:
+            return "IP server / DDNS resolver";
+        case devsim::SimRole::StreamServer:
+            return "stream-media server";
+        default:
+            return "device";
     }
 }
 }  // namespace

@@ -23,25 +23,44 @@ const char* ErrorText(uint32_t code)
 {
     switch (code)
     {
-        case NET_KX_NOERROR: return "no error";
-        case NET_KX_PASSWORD_ERROR: return "wrong user name or password";
-        case NET_KX_NOENOUGHPRI: return "no permission";
-        case NET_KX_NOINIT: return "SDK not initialised";
-        case NET_KX_CHANNEL_ERROR: return "no such channel";
-        case NET_KX_OVER_MAXLINK: return "too many connections";
-        case NET_KX_NETWORK_FAIL_CONNECT: return "connect to the device failed";
-        case NET_KX_NETWORK_SEND_ERROR: return "sending to the device failed";
-        case NET_KX_NETWORK_RECV_ERROR: return "receiving from the device failed";
-        case NET_KX_NETWORK_RECV_TIMEOUT: return "the device did not answer in time";
-        case NET_KX_NETWORK_ERRORDATA: return "malformed data from the device";
-        case NET_KX_ORDER_ERROR: return "unknown handle";
-        case NET_KX_PARAMETER_ERROR: return "parameter error";
-        case NET_KX_NOSUPPORT: return "not supported by the device";
-        case NET_KX_OPERATION_FAILED: return "the device operation failed";
-        case NET_KX_CREATEFILE_ERROR: return "cannot create the file";
-        case NET_KX_USERNOTEXIST: return "login id not valid";
-        case NET_KX_USER_LOCKED: return "user locked";
-        default: return "device SDK error";
+        case NET_KX_NOERROR:
+            return "no error";
+        case NET_KX_PASSWORD_ERROR:
+            return "wrong user name or password";
+        case NET_KX_NOENOUGHPRI:
+            return "no permission";
+        case NET_KX_NOINIT:
+            return "SDK not initialised";
+        case NET_KX_CHANNEL_ERROR:
+            return "no such channel";
+        case NET_KX_OVER_MAXLINK:
+            return "too many connections";
+        case NET_KX_NETWORK_FAIL_CONNECT:
+            return "connect to the device failed";
+        case NET_KX_NETWORK_SEND_ERROR:
+            return "sending to the device failed";
+        case NET_KX_NETWORK_RECV_ERROR:
+            return "receiving from the device failed";
+        case NET_KX_NETWORK_RECV_TIMEOUT:
+            return "the device did not answer in time";
+        case NET_KX_NETWORK_ERRORDATA:
+            return "malformed data from the device";
+        case NET_KX_ORDER_ERROR:
+            return "unknown handle";
+        case NET_KX_PARAMETER_ERROR:
+            return "parameter error";
+        case NET_KX_NOSUPPORT:
+            return "not supported by the device";
+        case NET_KX_OPERATION_FAILED:
+            return "the device operation failed";
+        case NET_KX_CREATEFILE_ERROR:
+            return "cannot create the file";
+        case NET_KX_USERNOTEXIST:
+            return "login id not valid";
+        case NET_KX_USER_LOCKED:
+            return "user locked";
+        default:
+            return "device SDK error";
     }
 }
 }  // namespace
@@ -82,26 +101,37 @@ uint32_t RecordSize(uint32_t command)
     switch (command)
     {
         case NET_KX_GET_DEVICECFG:
-        case NET_KX_SET_DEVICECFG: return sizeof(NET_KX_DEVICECFG);
+        case NET_KX_SET_DEVICECFG:
+            return sizeof(NET_KX_DEVICECFG);
         case NET_KX_GET_TIMECFG:
-        case NET_KX_SET_TIMECFG: return sizeof(NET_KX_TIME);
+        case NET_KX_SET_TIMECFG:
+            return sizeof(NET_KX_TIME);
         case NET_KX_GET_PICCFG_V30:
-        case NET_KX_SET_PICCFG_V30: return sizeof(NET_KX_PICCFG_V30);
+        case NET_KX_SET_PICCFG_V30:
+            return sizeof(NET_KX_PICCFG_V30);
         case NET_KX_GET_ALARMINCFG_V30:
-        case NET_KX_SET_ALARMINCFG_V30: return sizeof(NET_KX_ALARMINCFG_V30);
+        case NET_KX_SET_ALARMINCFG_V30:
+            return sizeof(NET_KX_ALARMINCFG_V30);
         case NET_KX_GET_NET_DISKCFG:
-        case NET_KX_SET_NET_DISKCFG: return sizeof(NET_KX_NET_DISKCFG);
+        case NET_KX_SET_NET_DISKCFG:
+            return sizeof(NET_KX_NET_DISKCFG);
         case NET_KX_GET_COMPRESSCFG_V30:
-        case NET_KX_SET_COMPRESSCFG_V30: return sizeof(NET_KX_COMPRESSIONCFG_V30);
+        case NET_KX_SET_COMPRESSCFG_V30:
+            return sizeof(NET_KX_COMPRESSIONCFG_V30);
         case NET_KX_GET_IPALARMININFO:
-        case NET_KX_SET_IPALARMININFO: return sizeof(NET_KX_IPALARMININFO);
+        case NET_KX_SET_IPALARMININFO:
+            return sizeof(NET_KX_IPALARMININFO);
         case NET_KX_GET_IPPARACFG_V40:
-        case NET_KX_SET_IPPARACFG_V40: return sizeof(NET_KX_IPPARACFG_V40);
+        case NET_KX_SET_IPPARACFG_V40:
+            return sizeof(NET_KX_IPPARACFG_V40);
         case NET_KX_GET_ZEROCHANCFG:
-        case NET_KX_SET_ZEROCHANCFG: return sizeof(NET_KX_ZEROCHANCFG);
+        case NET_KX_SET_ZEROCHANCFG:
+            return sizeof(NET_KX_ZEROCHANCFG);
         case NET_KX_GET_ZERO_ZOOM:
-        case NET_KX_SET_ZERO_ZOOM: return sizeof(NET_KX_ZERO_ZOOMCFG);
-        default: return 0;
+        case NET_KX_SET_ZERO_ZOOM:
+            return sizeof(NET_KX_ZERO_ZOOMCFG);
+        default:
+            return 0;
     }
 }
 
@@ -126,12 +156,13 @@ int32_t StartStream(int32_t userId, NET_KX_CLIENTINFO* info, REALDATACALLBACK ca
         return -1;
     }
     const bool sub = (static_cast<uint32_t>(info->lLinkMode) & 0x80000000u) != 0;
-    auto stream = std::make_shared<kxsdk::CStream>(CSdk::Instance().NextStreamHandle(), userId, info->lChannel,
-                                                   sub && !zero, zero);
+    auto stream = std::make_shared<kxsdk::CStream>(CSdk::Instance().NextStreamHandle(), userId,
+                                                   info->lChannel, sub && !zero, zero);
     stream->Data().Set(callback, user);
     if (!stream->Open(login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs))
     {
-        SdkLog(1, "Login %d: stream of channel %d refused (%u)", userId, info->lChannel, NET_KX_GetLastError());
+        SdkLog(1, "Login %d: stream of channel %d refused (%u)", userId, info->lChannel,
+               NET_KX_GetLastError());
         return -1;
     }
     // Listed before it reads, so a callback may already stop it by its handle.
@@ -467,7 +498,8 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
     uint32_t error = NET_KX_NOERROR;
     if (result != kxwire::ReadResult::Ok)
     {
-        error = result == kxwire::ReadResult::Timeout ? NET_KX_NETWORK_RECV_TIMEOUT : NET_KX_NETWORK_FAIL_CONNECT;
+        error =
+            result == kxwire::ReadResult::Timeout ? NET_KX_NETWORK_RECV_TIMEOUT : NET_KX_NETWORK_FAIL_CONNECT;
     }
     else if (header.type != kxwire::MSG_ACTIVATE_RSP || payload.size() != sizeof(reply))
     {
@@ -493,14 +525,17 @@ int NET_KX_GetDVRIPByResolveSvr(const char* serverIP, uint16_t serverPort, const
                                 uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
                                 char* getIP)
 {
-    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, nullptr) ? 1 : 0;
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, nullptr)
+               ? 1
+               : 0;
 }
 
 int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
                                    uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
                                    char* getIP, uint32_t* port)
 {
-    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, port) ? 1 : 0;
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, port) ? 1
+                                                                                                          : 0;
 }
 
 // ---- Parameters --------------------------------------------------------------------------------
@@ -535,7 +570,8 @@ int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void*
     return 1;
 }
 
-int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize)
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer,
+                        uint32_t inBufferSize)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)
@@ -548,8 +584,9 @@ int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void*
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(ConfigRequest(kxwire::OP_SET_CONFIG, command, channel, inBufferSize, inBuffer, inBufferSize),
-                     &reply))
+    if (!login->Call(
+            ConfigRequest(kxwire::OP_SET_CONFIG, command, channel, inBufferSize, inBuffer, inBufferSize),
+            &reply))
     {
         return 0;
     }
@@ -596,18 +633,18 @@ static int MultiQuery(uint32_t op, int32_t userId, uint32_t command, uint32_t co
     return 1;
 }
 
-int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
-                           void* statusList, void* outBuffer, uint32_t outBufferSize)
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
+                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize)
 {
-    return MultiQuery(kxwire::OP_GET_DEVICE_CONFIG, userId, command, count, inBuffer, inBufferSize, statusList,
-                      outBuffer, outBufferSize);
+    return MultiQuery(kxwire::OP_GET_DEVICE_CONFIG, userId, command, count, inBuffer, inBufferSize,
+                      statusList, outBuffer, outBufferSize);
 }
 
-int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
-                           void* statusList, void* outBuffer, uint32_t outBufferSize)
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
+                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize)
 {
-    return MultiQuery(kxwire::OP_GET_DEVICE_STATUS, userId, command, count, inBuffer, inBufferSize, statusList,
-                      outBuffer, outBufferSize);
+    return MultiQuery(kxwire::OP_GET_DEVICE_STATUS, userId, command, count, inBuffer, inBufferSize,
+                      statusList, outBuffer, outBufferSize);
 }
 
 int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize)
@@ -616,7 +653,8 @@ int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint3
     {
         return Fail(NET_KX_PARAMETER_ERROR);
     }
-    return SimpleCall(userId, ConfigRequest(kxwire::OP_REMOTE_CONTROL, command, 0, inBufferSize, inBuffer, inBufferSize));
+    return SimpleCall(
+        userId, ConfigRequest(kxwire::OP_REMOTE_CONTROL, command, 0, inBufferSize, inBuffer, inBufferSize));
 }
 
 int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
@@ -627,12 +665,14 @@ int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer
     {
         return 0;
     }
-    if ((inLength && !inBuffer) || inLength > kMaxBlock || !outBuffer || outLength == 0 || outLength > kMaxBlock)
+    if ((inLength && !inBuffer) || inLength > kMaxBlock || !outBuffer || outLength == 0 ||
+        outLength > kMaxBlock)
     {
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(ConfigRequest(kxwire::OP_GET_ABILITY, abilityType, 0, outLength, inBuffer, inLength), &reply))
+    if (!login->Call(ConfigRequest(kxwire::OP_GET_ABILITY, abilityType, 0, outLength, inBuffer, inLength),
+                     &reply))
     {
         return 0;
     }
@@ -682,7 +722,8 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(ConfigRequest(kxwire::OP_CAPTURE_JPEG, params->wPicSize, channel, params->wPicQuality), &reply))
+    if (!login->Call(ConfigRequest(kxwire::OP_CAPTURE_JPEG, params->wPicSize, channel, params->wPicQuality),
+                     &reply))
     {
         return 0;
     }
@@ -707,8 +748,8 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
 }
 
 // ---- Live --------------------------------------------------------------------------------------
-int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
-                            int blocked)
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
+                            void* user, int blocked)
 {
     (void)blocked;
     return StartStream(userId, clientInfo, callback, user, false);
@@ -759,7 +800,8 @@ int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, 0, stream->Channel(), 0), &reply))
+    if (!SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, 0, stream->Channel(), 0),
+                    &reply))
     {
         return 0;
     }
@@ -776,8 +818,8 @@ int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32
     return 1;
 }
 
-int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
-                                uint32_t hue)
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
+                                uint32_t saturation, uint32_t hue)
 {
     auto stream = CSdk::Instance().FindStream(realHandle);
     if (!stream)
@@ -789,8 +831,8 @@ int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     kxwire::VideoEffect effect{brightness, contrast, saturation, hue};
-    return SimpleCall(stream->UserId(),
-                      ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0, &effect, sizeof(effect)));
+    return SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0,
+                                                      &effect, sizeof(effect)));
 }
 
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user)

@@ -19,28 +19,28 @@
 
 // ---- Error numbers (NET_KX_GetLastError) -------------------------------------------------------
 #define NET_KX_NOERROR 0
-#define NET_KX_PASSWORD_ERROR 1          // wrong user or password, or the device could not prove it
+#define NET_KX_PASSWORD_ERROR 1  // wrong user or password, or the device could not prove it
 #define NET_KX_NOENOUGHPRI 2
-#define NET_KX_NOINIT 3                  // NET_KX_Init not called
-#define NET_KX_CHANNEL_ERROR 4           // no such channel
+#define NET_KX_NOINIT 3         // NET_KX_Init not called
+#define NET_KX_CHANNEL_ERROR 4  // no such channel
 #define NET_KX_OVER_MAXLINK 5
 #define NET_KX_VERSIONNOMATCH 6
-#define NET_KX_NETWORK_FAIL_CONNECT 7    // no device at the address, or the link could not be set up
+#define NET_KX_NETWORK_FAIL_CONNECT 7  // no device at the address, or the link could not be set up
 #define NET_KX_NETWORK_SEND_ERROR 8
-#define NET_KX_NETWORK_RECV_ERROR 9      // the connection broke
-#define NET_KX_NETWORK_RECV_TIMEOUT 10   // the device did not answer in time
-#define NET_KX_NETWORK_ERRORDATA 11      // the device answered with malformed data
-#define NET_KX_ORDER_ERROR 12            // unknown stream or alarm handle
-#define NET_KX_PARAMETER_ERROR 17        // bad argument, wrong buffer size
+#define NET_KX_NETWORK_RECV_ERROR 9     // the connection broke
+#define NET_KX_NETWORK_RECV_TIMEOUT 10  // the device did not answer in time
+#define NET_KX_NETWORK_ERRORDATA 11     // the device answered with malformed data
+#define NET_KX_ORDER_ERROR 12           // unknown stream or alarm handle
+#define NET_KX_PARAMETER_ERROR 17       // bad argument, wrong buffer size
 #define NET_KX_NOSUPPORT 23
-#define NET_KX_OPERATION_FAILED 29       // the device could not do it (already active, not registered, ...)
+#define NET_KX_OPERATION_FAILED 29  // the device could not do it (already active, not registered, ...)
 #define NET_KX_CREATEFILE_ERROR 34
-#define NET_KX_USERNOTEXIST 47           // login id not valid
-#define NET_KX_USER_LOCKED 153           // the user is locked after failed logins (no text in the client)
+#define NET_KX_USERNOTEXIST 47  // login id not valid
+#define NET_KX_USER_LOCKED 153  // the user is locked after failed logins (no text in the client)
 
 // ---- Exceptions and stream data types ----------------------------------------------------------
-#define EXCEPTION_EXCHANGE 0x8000        // the exchange with a logged-in device was lost
-#define EXCEPTION_AUDIOEXCHANGE 0x8001   // voice talk broke
+#define EXCEPTION_EXCHANGE 0x8000       // the exchange with a logged-in device was lost
+#define EXCEPTION_AUDIOEXCHANGE 0x8001  // voice talk broke
 
 #define NET_KX_SYSHEAD 1     // the 40-byte stream header
 #define NET_KX_STREAMDATA 2  // stream packets
@@ -49,10 +49,10 @@
 struct NET_KX_CLIENTINFO
 {
     int32_t lChannel;
-    int32_t lLinkMode;   // bit 31 set: the sub stream; low bits: transport (0 TCP)
-    void* hPlayWnd;      // unused: the caller plays the data itself
-    char* sMultiCastIP;  // unused (null or empty)
-    uint8_t byProtoType; // 0
+    int32_t lLinkMode;    // bit 31 set: the sub stream; low bits: transport (0 TCP)
+    void* hPlayWnd;       // unused: the caller plays the data itself
+    char* sMultiCastIP;   // unused (null or empty)
+    uint8_t byProtoType;  // 0
     uint8_t byRes[3];
 };
 
@@ -60,14 +60,14 @@ struct NET_KX_CLIENTINFO
 #pragma pack(push, 1)
 struct NET_KX_PREVIEW_REQUEST
 {
-    uint8_t byStreamType;   // 0: 0 main, 1 sub
-    uint8_t byLinkMode;     // 1
-    uint8_t byRes1[144];    // 2
-    uint16_t wRequestId1;   // 146
-    uint16_t wRequestId2;   // 148
-    uint8_t byFlag1;        // 150
-    uint8_t byFlag2;        // 151
-    uint8_t byRes2[8];      // 152
+    uint8_t byStreamType;  // 0: 0 main, 1 sub
+    uint8_t byLinkMode;    // 1
+    uint8_t byRes1[144];   // 2
+    uint16_t wRequestId1;  // 146
+    uint16_t wRequestId2;  // 148
+    uint8_t byFlag1;       // 150
+    uint8_t byFlag2;       // 151
+    uint8_t byRes2[8];     // 152
 };
 #pragma pack(pop)
 static_assert(sizeof(NET_KX_PREVIEW_REQUEST) == 160, "preview request is 160 bytes");
@@ -120,12 +120,13 @@ int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, co
 // device as given.
 int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer,
                         uint32_t outBufferSize, uint32_t* bytesReturned);
-int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize);
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer,
+                        uint32_t inBufferSize);
 // Batch queries: count entries; statusList receives count 32-bit results.
-int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
-                           void* statusList, void* outBuffer, uint32_t outBufferSize);
-int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
-                           void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
+                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
+                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize);
 int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize);
 int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
                             char* outBuffer, uint32_t outLength);
@@ -135,8 +136,8 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
 // ---- Live --------------------------------------------------------------------------------------
 // Opens a stream of the channel; returns the handle once the device accepted it (both values of
 // blocked). The callback gets the 40-byte header first (NET_KX_SYSHEAD), then packets (NET_KX_STREAMDATA).
-int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
-                            int blocked);
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
+                            void* user, int blocked);
 int NET_KX_StopRealPlay(int32_t realHandle);
 int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
                              void* user, int blocked);
@@ -147,13 +148,14 @@ int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel);
 // Video effect of the stream's channel, each value 0 to 10.
 int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
                                 uint32_t* saturation, uint32_t* hue);
-int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
-                                uint32_t hue);
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
+                                uint32_t saturation, uint32_t hue);
 // Replaces the data callback of a stream (null stops the delivery).
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);
 // Starts an asynchronous preview; the response callback gets the stream handle once the device accepted.
-int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request, uint32_t reserved);
+int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request,
+                          uint32_t reserved);
 
 // ---- Alarms and exceptions ---------------------------------------------------------------------
 int NET_KX_SetDVRMessageCallBack_V30(MSGCallBack callback, void* user);

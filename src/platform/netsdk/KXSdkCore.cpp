@@ -38,15 +38,19 @@ uint32_t ErrorOfRead(kxwire::ReadResult result)
 {
     switch (result)
     {
-        case kxwire::ReadResult::Timeout: return NET_KX_NETWORK_RECV_TIMEOUT;
+        case kxwire::ReadResult::Timeout:
+            return NET_KX_NETWORK_RECV_TIMEOUT;
         case kxwire::ReadResult::Malformed:
-        case kxwire::ReadResult::Oversized: return NET_KX_NETWORK_ERRORDATA;
-        default: return NET_KX_NETWORK_RECV_ERROR;
+        case kxwire::ReadResult::Oversized:
+            return NET_KX_NETWORK_ERRORDATA;
+        default:
+            return NET_KX_NETWORK_RECV_ERROR;
     }
 }
 
 std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uint16_t port,
-                                                 const kxwire::LinkKeyConfig& keys, Clock::time_point deadline)
+                                                 const kxwire::LinkKeyConfig& keys,
+                                                 Clock::time_point deadline)
 {
     std::vector<std::string> addresses;
     unsigned char probe[16];
@@ -56,7 +60,8 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
     }
     else
     {
-        // A host name: every address the resolver gives, in its order ("localhost" comes from the hosts file).
+        // A host name: every address the resolver gives, in its order ("localhost" comes from the hosts
+        // file).
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
@@ -66,9 +71,10 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
             for (addrinfo* a = list; a; a = a->ai_next)
             {
                 char text[INET6_ADDRSTRLEN] = {};
-                const void* raw = a->ai_family == AF_INET
-                                      ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr)
-                                      : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr);
+                const void* raw =
+                    a->ai_family == AF_INET
+                        ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr)
+                        : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr);
                 if ((a->ai_family == AF_INET || a->ai_family == AF_INET6) &&
                     inet_ntop(a->ai_family, raw, text, sizeof(text)) &&
                     std::find(addresses.begin(), addresses.end(), text) == addresses.end())
@@ -106,10 +112,16 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
 }
 
 // ---- Login -------------------------------------------------------------------------------------
-CLogin::CLogin(CSdk* sdk, int32_t id, std::shared_ptr<kxwire::CSecureLink> link, const kxwire::LoginRsp& reply,
-               const std::string& address, uint16_t port, const Timing& timing)
-    : m_sdk(sdk), m_id(id), m_link(std::move(link)), m_info(reply.deviceInfo), m_address(address), m_port(port),
-      m_sessionId(reply.sessionId), m_timing(timing)
+CLogin::CLogin(CSdk* sdk, int32_t id, std::shared_ptr<kxwire::CSecureLink> link,
+               const kxwire::LoginRsp& reply, const std::string& address, uint16_t port, const Timing& timing)
+    : m_sdk(sdk),
+      m_id(id),
+      m_link(std::move(link)),
+      m_info(reply.deviceInfo),
+      m_address(address),
+      m_port(port),
+      m_sessionId(reply.sessionId),
+      m_timing(timing)
 {
     memcpy(m_ticket, reply.ticket, sizeof(m_ticket));
     m_alarmGate.Set(&NoAlarmGate, nullptr);
@@ -242,13 +254,15 @@ void CLogin::ReaderLoop()
         }
         if (now >= nextPing)
         {
-            if (!m_link->Send(kxwire::MSG_PING, 0, nullptr, 0, now + std::chrono::milliseconds(m_timing.deadAfterMs)))
+            if (!m_link->Send(kxwire::MSG_PING, 0, nullptr, 0,
+                              now + std::chrono::milliseconds(m_timing.deadAfterMs)))
             {
                 break;
             }
             nextPing = now + std::chrono::milliseconds(m_timing.keepAliveMs);
         }
-        kxwire::ReadResult result = m_link->Read(&header, &payload, std::min(nextPing, now + std::chrono::milliseconds(200)));
+        kxwire::ReadResult result =
+            m_link->Read(&header, &payload, std::min(nextPing, now + std::chrono::milliseconds(200)));
         if (result == kxwire::ReadResult::Timeout)
         {
             continue;
@@ -297,7 +311,8 @@ void CLogin::ReaderLoop()
             }
             continue;
         }
-        SdkLog(1, "Login %d: unexpected frame %u of %zu bytes, connection closed", m_id, header.type, payload.size());
+        SdkLog(1, "Login %d: unexpected frame %u of %zu bytes, connection closed", m_id, header.type,
+               payload.size());
         break;
     }
     m_link->Shutdown();
@@ -336,18 +351,23 @@ void CLogin::DispatchLoop()
             if (!m_closing.load())
             {
                 const int32_t id = m_id;
-                m_sdk->Exceptions().Invoke(
-                    [id](EXCEPTIONCALLBACK fn, void* user) { fn(EXCEPTION_EXCHANGE, id, -1, user); });
+                m_sdk->Exceptions().Invoke([id](EXCEPTIONCALLBACK fn, void* user)
+                                           { fn(EXCEPTION_EXCHANGE, id, -1, user); });
             }
             continue;
         }
         NET_KX_ALARMER copy = sender;  // the callee may scribble on it
-        m_alarmGate.Invoke([&](void (*)(), void*) {
-            m_sdk->Messages().Invoke([&](MSGCallBack fn, void* user) {
-                fn(static_cast<int32_t>(event.command), &copy, reinterpret_cast<char*>(event.body.data()),
-                   static_cast<uint32_t>(event.body.size()), user);
+        m_alarmGate.Invoke(
+            [&](void (*)(), void*)
+            {
+                m_sdk->Messages().Invoke(
+                    [&](MSGCallBack fn, void* user)
+                    {
+                        fn(static_cast<int32_t>(event.command), &copy,
+                           reinterpret_cast<char*>(event.body.data()),
+                           static_cast<uint32_t>(event.body.size()), user);
+                    });
             });
-        });
     }
 }
 
@@ -400,7 +420,8 @@ CStream::~CStream()
     }
 }
 
-bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs)
+bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
+                   uint32_t connectMs)
 {
     auto deadline = Clock::now() + std::chrono::milliseconds(connectMs);
     auto link = ConnectLink(login->Address(), login->Port(), keys, deadline);
@@ -439,7 +460,12 @@ bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyCo
         SetLastError(reply.status);
         return false;
     }
+    std::lock_guard<std::mutex> lock(m_linkLock);
     m_link = link;
+    if (m_stopping.load())
+    {
+        link->Shutdown();  // stopped while connecting
+    }
     return true;
 }
 
@@ -456,28 +482,29 @@ void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::L
 {
     auto self = shared_from_this();
     std::lock_guard<std::mutex> lock(m_threadLock);
-    m_thread = std::thread([self, login, keys, connectMs, request, responses] {
-        if (!self->Open(login, keys, connectMs))
+    m_thread = std::thread(
+        [self, login, keys, connectMs, request, responses]
         {
-            SdkLog(1, "Preview %d of login %d: the device refused (%u)", self->m_handle, self->m_userId,
-                   NET_KX_GetLastError());
-            return;
-        }
-        NET_KX_PREVIEW_REQUEST copy = request;
-        int answer = -1;
-        if (!self->m_stopping.load())
-        {
-            responses->Invoke([&](PREVIEWRESPONSECALLBACK fn, void* user) {
-                answer = fn(self->m_userId, self->m_handle, &copy, user);
-            });
-        }
-        if (answer != 0)
-        {
-            self->m_link->Shutdown();
-            return;
-        }
-        self->ReadLoop();
-    });
+            if (!self->Open(login, keys, connectMs))
+            {
+                SdkLog(1, "Preview %d of login %d: the device refused (%u)", self->m_handle, self->m_userId,
+                       NET_KX_GetLastError());
+                return;
+            }
+            NET_KX_PREVIEW_REQUEST copy = request;
+            int answer = -1;
+            if (!self->m_stopping.load())
+            {
+                responses->Invoke([&](PREVIEWRESPONSECALLBACK fn, void* user)
+                                  { answer = fn(self->m_userId, self->m_handle, &copy, user); });
+            }
+            if (answer != 0)
+            {
+                self->m_link->Shutdown();
+                return;
+            }
+            self->ReadLoop();
+        });
 }
 
 void CStream::ReadLoop()
@@ -487,7 +514,8 @@ void CStream::ReadLoop()
     bool haveHeader = false;
     while (!m_stopping.load())
     {
-        kxwire::ReadResult result = m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+        kxwire::ReadResult result =
+            m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
         if (result == kxwire::ReadResult::Timeout)
         {
             continue;
@@ -516,9 +544,8 @@ void CStream::ReadLoop()
             break;
         }
         const int32_t handle = m_handle;
-        m_data.Invoke([&](REALDATACALLBACK fn, void* user) {
-            fn(handle, type, payload.data(), static_cast<uint32_t>(payload.size()), user);
-        });
+        m_data.Invoke([&](REALDATACALLBACK fn, void* user)
+                      { fn(handle, type, payload.data(), static_cast<uint32_t>(payload.size()), user); });
     }
     m_link->Shutdown();
 }
@@ -527,9 +554,12 @@ void CStream::Stop()
 {
     m_stopping.store(true);
     m_data.Close();
-    if (m_link)
     {
-        m_link->Shutdown();
+        std::lock_guard<std::mutex> lock(m_linkLock);
+        if (m_link)
+        {
+            m_link->Shutdown();
+        }
     }
     std::lock_guard<std::mutex> lock(m_threadLock);
     JoinOrDetach(m_thread);

@@ -93,23 +93,25 @@ private:
     void WaitIdle(std::unique_lock<std::mutex>& lock)
     {
         const auto self = std::this_thread::get_id();
-        m_idle.wait(lock, [&] {
-            for (auto id : m_active)
-            {
-                if (id != self)
-                {
-                    return false;
-                }
-            }
-            return true;
-        });
+        m_idle.wait(lock,
+                    [&]
+                    {
+                        for (auto id : m_active)
+                        {
+                            if (id != self)
+                            {
+                                return false;
+                            }
+                        }
+                        return true;
+                    });
     }
 
     std::mutex m_lock;
     std::condition_variable m_idle;
-    Fn m_fn = nullptr;            // guarded by m_lock
-    void* m_user = nullptr;       // guarded by m_lock
-    bool m_open = true;           // guarded by m_lock
+    Fn m_fn = nullptr;                      // guarded by m_lock
+    void* m_user = nullptr;                 // guarded by m_lock
+    bool m_open = true;                     // guarded by m_lock
     std::vector<std::thread::id> m_active;  // threads inside the callback; guarded by m_lock
 };
 
@@ -193,9 +195,9 @@ private:
 
     std::mutex m_eventLock;
     std::condition_variable m_eventReady;
-    std::deque<Event> m_events;              // guarded by m_eventLock
-    bool m_stopDispatch = false;             // guarded by m_eventLock
-    uint64_t m_droppedEvents = 0;            // guarded by m_eventLock
+    std::deque<Event> m_events;    // guarded by m_eventLock
+    bool m_stopDispatch = false;   // guarded by m_eventLock
+    uint64_t m_droppedEvents = 0;  // guarded by m_eventLock
 
     std::thread m_reader;
     std::thread m_dispatcher;
@@ -211,8 +213,9 @@ public:
     bool Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs);
     void StartReading();
     // Asynchronous start: connects on the stream's thread, then asks the preview response callback.
-    void StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
-                      const NET_KX_PREVIEW_REQUEST& request, CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses);
+    void StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
+                      uint32_t connectMs, const NET_KX_PREVIEW_REQUEST& request,
+                      CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses);
     void Stop();
 
     int32_t Handle() const { return m_handle; }
@@ -229,7 +232,8 @@ private:
     const int32_t m_channel;
     const bool m_sub;
     const bool m_zero;
-    std::shared_ptr<kxwire::CSecureLink> m_link;  // set before the thread starts
+    std::mutex m_linkLock;
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // set once by Open; Stop reads it under m_linkLock
     CCallbackSlot<REALDATACALLBACK> m_data;
     std::atomic<bool> m_stopping{false};
     std::mutex m_threadLock;
@@ -289,7 +293,8 @@ private:
 // Connects to a device (literal address or a host name) and completes the handshake within the
 // deadline; null with the last error set (7 connect failure, 10 no answer).
 std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uint16_t port,
-                                                 const kxwire::LinkKeyConfig& keys, Clock::time_point deadline);
+                                                 const kxwire::LinkKeyConfig& keys,
+                                                 Clock::time_point deadline);
 // Maps a read failure during a connect or request to an SDK error number.
 uint32_t ErrorOfRead(kxwire::ReadResult result);
 }  // namespace kxsdk

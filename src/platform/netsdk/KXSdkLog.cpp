@@ -21,8 +21,8 @@ constexpr const char* kPrefix = "KXNetSDK_";
 constexpr size_t kKeepFiles = 10;
 
 std::mutex g_logLock;
-int g_level = 0;        // guarded by g_logLock
-FILE* g_file = nullptr; // guarded by g_logLock
+int g_level = 0;         // guarded by g_logLock
+FILE* g_file = nullptr;  // guarded by g_logLock
 
 void RemoveOldFiles(const std::string& folder)
 {

@@ -76,7 +76,7 @@ TEST_F(AlarmTest, ArmedLoginReceivesEveryKindWithItsLengthAndSender)
         size_t channelOffset;  // 0: not a single-channel message
     };
     const Case cases[] = {
-        {0x4000, 3, 268, 0}, {0x1100, 2, 216, 0},   {0x1102, 8, 340, 314}, {0x1112, 0, 284, 207},
+        {0x4000, 3, 268, 0},   {0x1100, 2, 216, 0},   {0x1102, 8, 340, 314}, {0x1112, 0, 284, 207},
         {0x1130, 0, 280, 151}, {0x1150, 2, 220, 155}, {0x1151, 0, 216, 151},
     };
     for (const Case& c : cases)
@@ -103,10 +103,10 @@ TEST_F(AlarmTest, ArmedLoginReceivesEveryKindWithItsLengthAndSender)
         }
     }
     const auto& v30 = m_inbox.messages[0].body;
-    EXPECT_EQ(v30[0], 3);          // alarm type
-    EXPECT_EQ(v30[168 + 2], 1);    // channel 3 is index 2 of the channels concerned
+    EXPECT_EQ(v30[0], 3);        // alarm type
+    EXPECT_EQ(v30[168 + 2], 1);  // channel 3 is index 2 of the channels concerned
     const auto& audio = m_inbox.messages[5].body;
-    EXPECT_EQ(audio[4], 2);        // audio mutation
+    EXPECT_EQ(audio[4], 2);  // audio mutation
     EXPECT_EQ(NET_KX_CloseAlarmChan_V30(channel), 1);
 }
 
@@ -179,7 +179,8 @@ TEST_F(AlarmTest, ClearingTheCallbackWaitsForARunningCall)
         std::atomic<int> after{0};
     } slow;
     NET_KX_SetDVRMessageCallBack_V30(
-        [](int32_t, NET_KX_ALARMER*, char*, uint32_t, void* user) {
+        [](int32_t, NET_KX_ALARMER*, char*, uint32_t, void* user)
+        {
             auto* s = static_cast<Slow*>(user);
             s->inside.store(true);
             KestrelTest::WaitFor([s] { return s->release.load(); }, std::chrono::seconds(3));
@@ -192,10 +193,12 @@ TEST_F(AlarmTest, ClearingTheCallbackWaitsForARunningCall)
     m_sim.RaiseAlarm("dvr", spec);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return slow.inside.load(); }));
     std::atomic<bool> cleared{false};
-    std::thread clearer([&] {
-        NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
-        cleared.store(true);
-    });
+    std::thread clearer(
+        [&]
+        {
+            NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
+            cleared.store(true);
+        });
     EXPECT_FALSE(KestrelTest::WaitFor([&] { return cleared.load(); }, std::chrono::milliseconds(200)));
     slow.release.store(true);
     clearer.join();

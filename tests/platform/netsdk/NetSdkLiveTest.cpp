@@ -105,7 +105,8 @@ TEST_F(LiveTest, HeaderFirstThenNumberedPacketsWithPlausibleTimes)
     EXPECT_EQ(sink.header.width, 320);
     EXPECT_EQ(sink.header.height, 240);
     EXPECT_FALSE(sink.badPacket);
-    EXPECT_EQ(sink.packets[0].packetType, static_cast<uint32_t>(KxStream::kPacketVideoKey)) << "starts on a key frame";
+    EXPECT_EQ(sink.packets[0].packetType, static_cast<uint32_t>(KxStream::kPacketVideoKey))
+        << "starts on a key frame";
     time_t now = time(nullptr);
     tm local{};
     localtime_r(&now, &local);
@@ -167,10 +168,12 @@ TEST_F(LiveTest, StopReturnsOnlyAfterTheLastCallback)
     sink.block.store(true);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.inside.load() == 1; }));
     std::atomic<bool> stopped{false};
-    std::thread stopper([&] {
-        NET_KX_StopRealPlay(handle);
-        stopped.store(true);
-    });
+    std::thread stopper(
+        [&]
+        {
+            NET_KX_StopRealPlay(handle);
+            stopped.store(true);
+        });
     EXPECT_FALSE(KestrelTest::WaitFor([&] { return stopped.load(); }, std::chrono::milliseconds(300)));
     {
         std::lock_guard<std::mutex> guard(sink.lock);
@@ -181,7 +184,8 @@ TEST_F(LiveTest, StopReturnsOnlyAfterTheLastCallback)
     stopper.join();
     EXPECT_EQ(sink.inside.load(), 0);
     size_t count = sink.Packets();
-    EXPECT_FALSE(KestrelTest::WaitFor([&] { return sink.Packets() != count; }, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(
+        KestrelTest::WaitFor([&] { return sink.Packets() != count; }, std::chrono::milliseconds(200)));
 }
 
 TEST_F(LiveTest, StopFromInsideTheCallbackDoesNotDeadlock)
@@ -191,7 +195,8 @@ TEST_F(LiveTest, StopFromInsideTheCallbackDoesNotDeadlock)
     int32_t handle = NET_KX_RealPlay_V30(m_id, &info, &Sink::Callback, &sink, 1);
     ASSERT_GE(handle, 0);
     sink.stopFromInside.store(handle);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.stopResult.load() != -1; }));
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return sink.stopResult.load() != -1 && sink.inside.load() == 0; }));
     EXPECT_EQ(sink.stopResult.load(), 1);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
 }
@@ -206,7 +211,8 @@ TEST_F(LiveTest, DroppedStreamConnectionRaisesNoException)
     m_sim.DropConnections("dvr", false, true);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
     size_t count = sink.Packets();
-    EXPECT_FALSE(KestrelTest::WaitFor([&] { return sink.Packets() > count + 1; }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(
+        KestrelTest::WaitFor([&] { return sink.Packets() > count + 1; }, std::chrono::milliseconds(300)));
     NET_KX_DEVICECFG cfg{};
     EXPECT_EQ(NET_KX_GetDVRConfig(m_id, 100, 0, &cfg, sizeof(cfg), nullptr), 1) << "the login lives on";
     EXPECT_EQ(m_exceptions.Count(), 0u);
@@ -225,7 +231,8 @@ TEST_F(LiveTest, LostLoginRaisesTheExchangeExceptionWithItsId)
         EXPECT_EQ(m_exceptions.seen[0].second, m_id);
     }
     m_sim.SetSilent("nvr", true);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_exceptions.Count() == 2; })) << "keep-alive notices silence";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_exceptions.Count() == 2; }))
+        << "keep-alive notices silence";
     std::lock_guard<std::mutex> guard(m_exceptions.lock);
     EXPECT_EQ(m_exceptions.seen[1].second, other);
 }
@@ -238,9 +245,8 @@ TEST_F(LiveTest, LogoutFromInsideTheExceptionCallback)
     } ctx;
     NET_KX_SetExceptionCallBack_V30(
         0, nullptr,
-        [](uint32_t, int32_t userId, int32_t, void* user) {
-            static_cast<Ctx*>(user)->result.store(NET_KX_Logout_V30(userId));
-        },
+        [](uint32_t, int32_t userId, int32_t, void* user)
+        { static_cast<Ctx*>(user)->result.store(NET_KX_Logout_V30(userId)); },
         &ctx);
     m_sim.DropConnections("dvr", true, false);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return ctx.result.load() != -1; }));
@@ -272,7 +278,8 @@ TEST_F(LiveTest, AsynchronousPreviewDeliversThroughTheResponse)
         std::atomic<int32_t> handle{-1};
     } ctx;
     NET_KX_SetPreviewResponseCallBack(
-        [](int32_t, int32_t handle, void*, void* user) {
+        [](int32_t, int32_t handle, void*, void* user)
+        {
             auto* c = static_cast<Ctx*>(user);
             c->handle.store(handle);
             NET_KX_SetRealDataCallBack(handle, &Sink::Callback, &c->sink);

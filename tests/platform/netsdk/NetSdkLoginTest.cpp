@@ -19,31 +19,33 @@ public:
     FakeDevice()
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
-        m_thread = std::thread([this] {
-            int fd = accept(m_fd, nullptr, nullptr);
-            if (fd < 0)
+        m_thread = std::thread(
+            [this]
             {
-                return;
-            }
-            kxwire::CSecureLink link(fd);
-            kxwire::ReadResult result;
-            auto deadline = kxwire::Clock::now() + std::chrono::seconds(3);
-            if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
-            {
-                return;
-            }
-            kxwire::FrameHeader header{};
-            std::vector<uint8_t> payload;
-            if (link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
-            {
-                return;
-            }
-            kxwire::LoginRsp reply{};
-            kxwire::RandomBytes(reply.proof, sizeof(reply.proof));
-            memcpy(reply.deviceInfo.sSerialNumber, "FAKE", 4);
-            link.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
-            link.Read(&header, &payload, deadline);  // until the client hangs up
-        });
+                int fd = accept(m_fd, nullptr, nullptr);
+                if (fd < 0)
+                {
+                    return;
+                }
+                kxwire::CSecureLink link(fd);
+                kxwire::ReadResult result;
+                auto deadline = kxwire::Clock::now() + std::chrono::seconds(3);
+                if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
+                {
+                    return;
+                }
+                kxwire::FrameHeader header{};
+                std::vector<uint8_t> payload;
+                if (link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
+                {
+                    return;
+                }
+                kxwire::LoginRsp reply{};
+                kxwire::RandomBytes(reply.proof, sizeof(reply.proof));
+                memcpy(reply.deviceInfo.sSerialNumber, "FAKE", 4);
+                link.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
+                link.Read(&header, &payload, deadline);  // until the client hangs up
+            });
     }
     ~FakeDevice()
     {
@@ -196,7 +198,8 @@ TEST_F(LoginTest, LoginOverLocalhost)
     int32_t v6 = NET_KX_Login_V30("::1", Port("dvr"), "admin", "Secret123", nullptr);
     if (v6 < 0)
     {
-        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT)) << "no IPv6 here";
+        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT))
+            << "no IPv6 here";
     }
 }
 
@@ -243,9 +246,10 @@ TEST_F(LoginTest, ResolverFindsDevicesBySerialAndByName)
     char address[64] = {};
     uint32_t port = 0;
     const uint8_t serial[] = "DVR-0001";
-    EXPECT_EQ(NET_KX_GetDVRIPByResolveSvr_EX("127.0.0.1", Port("resolver"), reinterpret_cast<const uint8_t*>(""), 0,
-                                             serial, 8, address, &port),
-              1)
+    EXPECT_EQ(
+        NET_KX_GetDVRIPByResolveSvr_EX("127.0.0.1", Port("resolver"), reinterpret_cast<const uint8_t*>(""), 0,
+                                       serial, 8, address, &port),
+        1)
         << NET_KX_GetLastError();
     EXPECT_STREQ(address, "127.0.0.1");
     EXPECT_EQ(port, Port("dvr"));
@@ -267,19 +271,23 @@ TEST_F(LoginTest, LastErrorIsKeptPerThread)
     std::atomic<int> ready{0};
     uint32_t first = 0;
     uint32_t second = 0;
-    std::thread a([&] {
-        Login("dvr", "admin", "wrong");
-        ++ready;
-        KestrelTest::WaitFor([&] { return ready.load() == 2; });
-        first = NET_KX_GetLastError();
-    });
-    std::thread b([&] {
-        NET_KX_DEVICECFG cfg{};
-        NET_KX_GetDVRConfig(id, 100, 0, &cfg, 7, nullptr);
-        ++ready;
-        KestrelTest::WaitFor([&] { return ready.load() == 2; });
-        second = NET_KX_GetLastError();
-    });
+    std::thread a(
+        [&]
+        {
+            Login("dvr", "admin", "wrong");
+            ++ready;
+            KestrelTest::WaitFor([&] { return ready.load() == 2; });
+            first = NET_KX_GetLastError();
+        });
+    std::thread b(
+        [&]
+        {
+            NET_KX_DEVICECFG cfg{};
+            NET_KX_GetDVRConfig(id, 100, 0, &cfg, 7, nullptr);
+            ++ready;
+            KestrelTest::WaitFor([&] { return ready.load() == 2; });
+            second = NET_KX_GetLastError();
+        });
     a.join();
     b.join();
     EXPECT_EQ(first, static_cast<uint32_t>(NET_KX_PASSWORD_ERROR));

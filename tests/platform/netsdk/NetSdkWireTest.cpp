@@ -40,7 +40,8 @@ std::vector<BadFrame> BadFrames()
         {"truncated_payload", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 68, 30)},
         {"plain_after_handshake", true, Frame(kMagic, kVersion, 0, MSG_LOGIN_REQ, 96, 96)},
         {"tampered", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
-        {"reserved_field_set", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
+        {"reserved_field_set", true,
+         Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
     };
     rows.back().bytes[16] = 1;
     return rows;
@@ -80,27 +81,30 @@ public:
     explicit HostileDevice(std::function<void(kxwire::CSecureLink&)> act) : m_act(std::move(act))
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
-        m_thread = std::thread([this] {
-            int fd = accept(m_fd, nullptr, nullptr);
-            if (fd < 0)
+        m_thread = std::thread(
+            [this]
             {
-                return;
-            }
-            kxwire::CSecureLink link(fd);
-            kxwire::ReadResult result;
-            auto deadline = Clock::now() + std::chrono::seconds(3);
-            kxwire::FrameHeader header{};
-            std::vector<uint8_t> payload;
-            if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result) ||
-                link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
-            {
-                return;
-            }
-            m_act(link);
-            while (link.Read(&header, &payload, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
-            {
-            }
-        });
+                int fd = accept(m_fd, nullptr, nullptr);
+                if (fd < 0)
+                {
+                    return;
+                }
+                kxwire::CSecureLink link(fd);
+                kxwire::ReadResult result;
+                auto deadline = Clock::now() + std::chrono::seconds(3);
+                kxwire::FrameHeader header{};
+                std::vector<uint8_t> payload;
+                if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result) ||
+                    link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
+                {
+                    return;
+                }
+                m_act(link);
+                while (link.Read(&header, &payload, Clock::now() + std::chrono::seconds(3)) ==
+                       kxwire::ReadResult::Ok)
+                {
+                }
+            });
     }
     ~HostileDevice()
     {
@@ -151,28 +155,32 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
     };
     const Row rows[] = {
         {"short_answer",
-         [](kxwire::CSecureLink& l) {
+         [](kxwire::CSecureLink& l)
+         {
              uint8_t small[10] = {};
              l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), Clock::now() + std::chrono::seconds(1));
          },
          NET_KX_NETWORK_ERRORDATA},
         {"wrong_type",
-         [](kxwire::CSecureLink& l) {
+         [](kxwire::CSecureLink& l)
+         {
              kxwire::LoginRsp reply{};
              l.Send(kxwire::MSG_RESPONSE, 0, &reply, sizeof(reply), Clock::now() + std::chrono::seconds(1));
          },
          NET_KX_NETWORK_ERRORDATA},
         {"oversized_frame",
-         [](kxwire::CSecureLink& l) {
-             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_RSP,
-                                kxwire::kMaxPayload + 5, 0);
+         [](kxwire::CSecureLink& l)
+         {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
+                                kxwire::MSG_LOGIN_RSP, kxwire::kMaxPayload + 5, 0);
              l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
          },
          NET_KX_NETWORK_ERRORDATA},
         {"tampered_frame",
-         [](kxwire::CSecureLink& l) {
-             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_RSP, 8,
-                                8 + kxwire::kTagSize);
+         [](kxwire::CSecureLink& l)
+         {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
+                                kxwire::MSG_LOGIN_RSP, 8, 8 + kxwire::kTagSize);
              l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
          },
          NET_KX_NETWORK_FAIL_CONNECT},
@@ -180,7 +188,8 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
     for (const Row& row : rows)
     {
         HostileDevice device(row.act);
-        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1) << row.name;
+        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1)
+            << row.name;
         EXPECT_EQ(NET_KX_GetLastError(), row.error) << row.name;
     }
 }
@@ -196,7 +205,8 @@ TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
     };
     const Row rows[] = {
         {"alarm_length_lies",
-         [](kxwire::CSecureLink& l) {
+         [](kxwire::CSecureLink& l)
+         {
              HostileDevice::AcceptLogin(l);
              kxwire::AlarmHead head{};
              head.command = 0x4000;
@@ -204,12 +214,14 @@ TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
              l.Send(kxwire::MSG_ALARM, 0, &head, sizeof(head), Clock::now() + std::chrono::seconds(1));
          }},
         {"unknown_frame_type",
-         [](kxwire::CSecureLink& l) {
+         [](kxwire::CSecureLink& l)
+         {
              HostileDevice::AcceptLogin(l);
              l.Send(0x7777, 0, nullptr, 0, Clock::now() + std::chrono::seconds(1));
          }},
         {"garbage_bytes",
-         [](kxwire::CSecureLink& l) {
+         [](kxwire::CSecureLink& l)
+         {
              HostileDevice::AcceptLogin(l);
              std::vector<uint8_t> junk(64, 0x5A);
              l.SendRaw(junk.data(), junk.size(), Clock::now() + std::chrono::seconds(1));

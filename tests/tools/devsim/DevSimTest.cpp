@@ -16,7 +16,8 @@ TEST(DevSimConfigTest, DemoFileDescribesEveryRole)
 {
     SimConfig config;
     std::string error;
-    ASSERT_TRUE(devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
+    ASSERT_TRUE(
+        devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
         << error;
     bool dvrWithZero = false, inactive = false, nvr = false, ptz = false, sms = false, resolver = false;
     int cameras = 0;
@@ -50,11 +51,13 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"port_out_of_range", R"({"devices":[{"name":"a","port":70000}]})", "\"port\""},
         {"port_not_a_number", R"({"devices":[{"name":"a","port":"80"}]})", "\"port\""},
         {"duplicate_name", R"({"devices":[{"name":"a"},{"name":"a"}]})", "used twice"},
-        {"duplicate_port", R"({"devices":[{"name":"a","port":9000},{"name":"b","port":9000}]})", "used twice"},
+        {"duplicate_port", R"({"devices":[{"name":"a","port":9000},{"name":"b","port":9000}]})",
+         "used twice"},
         {"unknown_role", R"({"devices":[{"name":"a","role":"toaster"}]})", "\"role\""},
         {"short_link_key", R"({"devices":[{"name":"a","linkKey":{"number":1,"key":"abcd"}}]})", "128 bytes"},
         {"odd_picture", R"({"devices":[{"name":"a","mainStream":{"width":321,"height":240}}]})", "even"},
-        {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})", "overlap"},
+        {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})",
+         "overlap"},
         {"duplicate_key", R"({"devices":[{"name":"a","name":"b"}]})", "not valid JSON"},
     };
     for (const Case& c : cases)
@@ -74,9 +77,9 @@ protected:
         SimConfig config;
         std::string error;
         ASSERT_TRUE(devsim::ParseConfig(
-                        R"({"control":{"port":0},"devices":[{"name":"cam","analogChannels":2,
+            R"({"control":{"port":0},"devices":[{"name":"cam","analogChannels":2,
                             "users":[{"name":"admin","password":"Secret123"}]}]})",
-                        &config, &error))
+            &config, &error))
             << error;
         ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
         ASSERT_TRUE(m_sim.Start(&error)) << error;
@@ -150,7 +153,8 @@ TEST_F(ControlTest, CommandsAreCheckedStrictly)
     for (const Case& c : cases)
     {
         std::string reply = m_sim.Control(c.line);
-        EXPECT_EQ(reply.compare(0, strlen(c.reply), c.reply), 0) << "\"" << c.line << "\" gave \"" << reply << "\"";
+        EXPECT_EQ(reply.compare(0, strlen(c.reply), c.reply), 0)
+            << "\"" << c.line << "\" gave \"" << reply << "\"";
     }
     EXPECT_EQ(m_sim.Control(std::string(600, 'a')).compare(0, 3, "ERR"), 0);
 }

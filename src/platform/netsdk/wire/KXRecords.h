@@ -11,30 +11,30 @@
 // ---- Login -------------------------------------------------------------------------------------
 struct NET_KX_DEVICEINFO_V30
 {
-    uint8_t sSerialNumber[48];  // 0: text, not necessarily terminated
-    uint8_t byAlarmInPortNum;   // 48
-    uint8_t byAlarmOutPortNum;  // 49
-    uint8_t byDiskNum;          // 50
-    uint8_t byDVRType;          // 51: low 8 bits of the device type
-    uint8_t byChanNum;          // 52: analog channels
-    uint8_t byStartChan;        // 53: first analog channel number
-    uint8_t byAudioChanNum;     // 54
-    uint8_t byIPChanNum;        // 55: IP channels (low 8 bits)
-    uint8_t byZeroChanNum;      // 56
-    uint8_t byMainProto;        // 57
-    uint8_t bySubProto;         // 58
-    uint8_t bySupport;          // 59: support flags
-    uint8_t bySupport1;         // 60
-    uint8_t bySupport2;         // 61
-    uint16_t wDevType;          // 62: device type code
-    uint8_t bySupport3;         // 64
-    uint8_t byMultiStreamProto; // 65
-    uint8_t byStartDChan;       // 66: first IP channel number
-    uint8_t byStartDTalkChan;   // 67
-    uint8_t byHighDChanNum;     // 68: IP channels (high 8 bits)
-    uint8_t bySupport4;         // 69
-    uint8_t byLanguageType;     // 70: bit 0 Chinese, bit 1 English; 0 any
-    uint8_t byRes[9];           // 71
+    uint8_t sSerialNumber[48];   // 0: text, not necessarily terminated
+    uint8_t byAlarmInPortNum;    // 48
+    uint8_t byAlarmOutPortNum;   // 49
+    uint8_t byDiskNum;           // 50
+    uint8_t byDVRType;           // 51: low 8 bits of the device type
+    uint8_t byChanNum;           // 52: analog channels
+    uint8_t byStartChan;         // 53: first analog channel number
+    uint8_t byAudioChanNum;      // 54
+    uint8_t byIPChanNum;         // 55: IP channels (low 8 bits)
+    uint8_t byZeroChanNum;       // 56
+    uint8_t byMainProto;         // 57
+    uint8_t bySubProto;          // 58
+    uint8_t bySupport;           // 59: support flags
+    uint8_t bySupport1;          // 60
+    uint8_t bySupport2;          // 61
+    uint16_t wDevType;           // 62: device type code
+    uint8_t bySupport3;          // 64
+    uint8_t byMultiStreamProto;  // 65
+    uint8_t byStartDChan;        // 66: first IP channel number
+    uint8_t byStartDTalkChan;    // 67
+    uint8_t byHighDChanNum;      // 68: IP channels (high 8 bits)
+    uint8_t bySupport4;          // 69
+    uint8_t byLanguageType;      // 70: bit 0 Chinese, bit 1 English; 0 any
+    uint8_t byRes[9];            // 71
 };
 static_assert(sizeof(NET_KX_DEVICEINFO_V30) == 80, "device information is 80 bytes");
 static_assert(offsetof(NET_KX_DEVICEINFO_V30, byStartChan) == 53, "start channel at 53");
@@ -52,11 +52,11 @@ static_assert(sizeof(NET_KX_ACTIVATECFG) == 128, "activation block is 128 bytes"
 // SDK local configuration (512 bytes); only the link-encryption parts have a meaning here.
 struct NET_KX_SDKLOCAL_CFG
 {
-    uint8_t byEnableEncrypt;   // 0: 1 when a key configuration is in force
-    uint8_t byRes1[2];         // 1
-    uint8_t byKeyConfigNo;     // 3: number of the key configuration
-    uint8_t byRes2[380];       // 4
-    uint8_t byProtectKey[128]; // 384: key record mixed into every session key
+    uint8_t byEnableEncrypt;    // 0: 1 when a key configuration is in force
+    uint8_t byRes1[2];          // 1
+    uint8_t byKeyConfigNo;      // 3: number of the key configuration
+    uint8_t byRes2[380];        // 4
+    uint8_t byProtectKey[128];  // 384: key record mixed into every session key
 };
 typedef NET_KX_SDKLOCAL_CFG tagNET_KX_SDKLOCAL_CFG;
 static_assert(sizeof(NET_KX_SDKLOCAL_CFG) == 512, "local configuration is 512 bytes");
@@ -66,33 +66,33 @@ static_assert(offsetof(NET_KX_SDKLOCAL_CFG, byProtectKey) == 384, "key record at
 // Command 100 (get) / 101 (set): device configuration.
 struct NET_KX_DEVICECFG
 {
-    uint32_t dwSize;                // 0: 132
-    uint8_t sDVRName[32];           // 4
-    uint32_t dwDVRID;               // 36
-    uint32_t dwRecycleRecord;       // 40
-    uint8_t sSerialNumber[48];      // 44
-    uint32_t dwSoftwareVersion;     // 92: major << 16 | minor
-    uint32_t dwSoftwareBuildDate;   // 96
-    uint32_t dwDSPSoftwareVersion;  // 100
-    uint32_t dwDSPSoftwareBuildDate;// 104
-    uint32_t dwPanelVersion;        // 108
-    uint32_t dwHardwareVersion;     // 112
-    uint8_t byAlarmInPortNum;       // 116
-    uint8_t byAlarmOutPortNum;      // 117
-    uint8_t byRS232Num;             // 118
-    uint8_t byRS485Num;             // 119
-    uint8_t byNetworkPortNum;       // 120
-    uint8_t byDiskCtrlNum;          // 121
-    uint8_t byDiskNum;              // 122
-    uint8_t byDVRType;              // 123
-    uint8_t byChanNum;              // 124
-    uint8_t byStartChan;            // 125
-    uint8_t byDecordChans;          // 126
-    uint8_t byVGANum;               // 127
-    uint8_t byUSBNum;               // 128
-    uint8_t byAuxoutNum;            // 129
-    uint8_t byAudioNum;             // 130
-    uint8_t byIPChanNum;            // 131
+    uint32_t dwSize;                  // 0: 132
+    uint8_t sDVRName[32];             // 4
+    uint32_t dwDVRID;                 // 36
+    uint32_t dwRecycleRecord;         // 40
+    uint8_t sSerialNumber[48];        // 44
+    uint32_t dwSoftwareVersion;       // 92: major << 16 | minor
+    uint32_t dwSoftwareBuildDate;     // 96
+    uint32_t dwDSPSoftwareVersion;    // 100
+    uint32_t dwDSPSoftwareBuildDate;  // 104
+    uint32_t dwPanelVersion;          // 108
+    uint32_t dwHardwareVersion;       // 112
+    uint8_t byAlarmInPortNum;         // 116
+    uint8_t byAlarmOutPortNum;        // 117
+    uint8_t byRS232Num;               // 118
+    uint8_t byRS485Num;               // 119
+    uint8_t byNetworkPortNum;         // 120
+    uint8_t byDiskCtrlNum;            // 121
+    uint8_t byDiskNum;                // 122
+    uint8_t byDVRType;                // 123
+    uint8_t byChanNum;                // 124
+    uint8_t byStartChan;              // 125
+    uint8_t byDecordChans;            // 126
+    uint8_t byVGANum;                 // 127
+    uint8_t byUSBNum;                 // 128
+    uint8_t byAuxoutNum;              // 129
+    uint8_t byAudioNum;               // 130
+    uint8_t byIPChanNum;              // 131
 };
 static_assert(sizeof(NET_KX_DEVICECFG) == 132, "device configuration is 132 bytes");
 static_assert(offsetof(NET_KX_DEVICECFG, dwSoftwareVersion) == 92, "software version at 92");
@@ -123,27 +123,27 @@ static_assert(sizeof(NET_KX_MOTION_V30) == 6536, "motion part is 6536 bytes");
 // Command 1002 (get) / 1003 (set): picture configuration of a channel.
 struct NET_KX_PICCFG_V30
 {
-    uint32_t dwSize;              // 0: 7752
-    uint8_t sChanName[32];        // 4: GB2312 text
-    uint32_t dwVideoFormat;       // 36: 1 NTSC, 2 PAL
-    uint8_t byRes1[64];           // 40: colour
-    uint32_t dwShowChanName;      // 104
-    uint16_t wShowNameTopLeftX;   // 108
-    uint16_t wShowNameTopLeftY;   // 110
-    uint8_t byRes2[656];          // 112: video loss
-    NET_KX_MOTION_V30 struMotion; // 768
-    uint8_t byRes3[336];          // 7304: tampering
-    uint32_t dwEnableHide;        // 7640: privacy masks
-    uint16_t struShelter[4][4];   // 7644: x, y, width, height
-    uint32_t dwShowOsd;           // 7676
-    uint16_t wOSDTopLeftX;        // 7680
-    uint16_t wOSDTopLeftY;        // 7682
-    uint8_t byOSDType;            // 7684: date format
-    uint8_t byDispWeek;           // 7685
-    uint8_t byOSDAttrib;          // 7686
-    uint8_t byHourOSDType;        // 7687
-    uint8_t byFontSize;           // 7688
-    uint8_t byRes4[63];           // 7689
+    uint32_t dwSize;               // 0: 7752
+    uint8_t sChanName[32];         // 4: GB2312 text
+    uint32_t dwVideoFormat;        // 36: 1 NTSC, 2 PAL
+    uint8_t byRes1[64];            // 40: colour
+    uint32_t dwShowChanName;       // 104
+    uint16_t wShowNameTopLeftX;    // 108
+    uint16_t wShowNameTopLeftY;    // 110
+    uint8_t byRes2[656];           // 112: video loss
+    NET_KX_MOTION_V30 struMotion;  // 768
+    uint8_t byRes3[336];           // 7304: tampering
+    uint32_t dwEnableHide;         // 7640: privacy masks
+    uint16_t struShelter[4][4];    // 7644: x, y, width, height
+    uint32_t dwShowOsd;            // 7676
+    uint16_t wOSDTopLeftX;         // 7680
+    uint16_t wOSDTopLeftY;         // 7682
+    uint8_t byOSDType;             // 7684: date format
+    uint8_t byDispWeek;            // 7685
+    uint8_t byOSDAttrib;           // 7686
+    uint8_t byHourOSDType;         // 7687
+    uint8_t byFontSize;            // 7688
+    uint8_t byRes4[63];            // 7689
 };
 static_assert(sizeof(NET_KX_PICCFG_V30) == 7752, "picture configuration is 7752 bytes");
 static_assert(offsetof(NET_KX_PICCFG_V30, struMotion) == 768, "motion part at 768");
@@ -153,22 +153,22 @@ static_assert(offsetof(NET_KX_PICCFG_V30, dwShowOsd) == 7676, "date display at 7
 // Command 1024 (get) / 1025 (set): alarm-input configuration; channel 0-31 own inputs, 32+ IP inputs.
 struct NET_KX_ALARMINCFG_V30
 {
-    uint32_t dwSize;               // 0: 1020
-    uint8_t sAlarmInName[32];      // 4
-    uint8_t byAlarmType;           // 36: 0 normally open, 1 normally closed
-    uint8_t byAlarmInHandle;       // 37
-    uint8_t byRes1[2];             // 38
-    uint32_t dwHandleType;         // 40
-    uint8_t byRelAlarmOut[96];     // 44
-    uint8_t struAlarmTime[7][8][4];// 140: schedule, start hour/minute, stop hour/minute
-    uint8_t byRelRecordChan[64];   // 364: 1 when the channel index records on this alarm
-    uint8_t byEnablePreset[64];    // 428
-    uint8_t byPresetNo[64];        // 492
-    uint8_t byEnableCruise[64];    // 556
-    uint8_t byCruiseNo[64];        // 620
-    uint8_t byEnablePtzTrack[64];  // 684
-    uint8_t byPTZTrack[64];        // 748
-    uint8_t byRes2[208];           // 812
+    uint32_t dwSize;                 // 0: 1020
+    uint8_t sAlarmInName[32];        // 4
+    uint8_t byAlarmType;             // 36: 0 normally open, 1 normally closed
+    uint8_t byAlarmInHandle;         // 37
+    uint8_t byRes1[2];               // 38
+    uint32_t dwHandleType;           // 40
+    uint8_t byRelAlarmOut[96];       // 44
+    uint8_t struAlarmTime[7][8][4];  // 140: schedule, start hour/minute, stop hour/minute
+    uint8_t byRelRecordChan[64];     // 364: 1 when the channel index records on this alarm
+    uint8_t byEnablePreset[64];      // 428
+    uint8_t byPresetNo[64];          // 492
+    uint8_t byEnableCruise[64];      // 556
+    uint8_t byCruiseNo[64];          // 620
+    uint8_t byEnablePtzTrack[64];    // 684
+    uint8_t byPTZTrack[64];          // 748
+    uint8_t byRes2[208];             // 812
 };
 static_assert(sizeof(NET_KX_ALARMINCFG_V30) == 1020, "alarm-input configuration is 1020 bytes");
 
@@ -182,19 +182,19 @@ static_assert(sizeof(NET_KX_IPADDR) == 144, "address is 144 bytes");
 // One network disk.
 struct NET_KX_SINGLE_NET_DISK_INFO
 {
-    uint8_t byValid;             // 0
-    uint8_t byRes1[3];           // 1
-    NET_KX_IPADDR struNetDiskAddr; // 4
-    uint8_t sDirectory[128];     // 148: empty when the entry is unused
-    uint16_t wPort;              // 276
-    uint8_t byRes2[66];          // 278
+    uint8_t byValid;                // 0
+    uint8_t byRes1[3];              // 1
+    NET_KX_IPADDR struNetDiskAddr;  // 4
+    uint8_t sDirectory[128];        // 148: empty when the entry is unused
+    uint16_t wPort;                 // 276
+    uint8_t byRes2[66];             // 278
 };
 static_assert(sizeof(NET_KX_SINGLE_NET_DISK_INFO) == 344, "network disk entry is 344 bytes");
 
 // Command 1038 (get) / 1039 (set): network disks.
 struct NET_KX_NET_DISKCFG
 {
-    uint32_t dwSize;                              // 0: 5508
+    uint32_t dwSize;                                   // 0: 5508
     NET_KX_SINGLE_NET_DISK_INFO struNetDiskParam[16];  // 4
 };
 static_assert(sizeof(NET_KX_NET_DISKCFG) == 5508, "network disk configuration is 5508 bytes");
@@ -202,53 +202,53 @@ static_assert(sizeof(NET_KX_NET_DISKCFG) == 5508, "network disk configuration is
 // One stream of a compression configuration.
 struct NET_KX_COMPRESSION_INFO_V30
 {
-    uint8_t byStreamType;        // 0: 0 video, 1 video and audio; bit 7 of the event record: event switch
-    uint8_t byResolution;        // 1: resolution code
-    uint8_t byBitrateType;       // 2: 0 variable, 1 constant
-    uint8_t byPicQuality;        // 3: 0 best to 5
-    uint32_t dwVideoBitrate;     // 4: bitrate code
-    uint32_t dwVideoFrameRate;   // 8: frame rate code
-    uint16_t wIntervalFrameI;    // 12
-    uint8_t byIntervalBPFrame;   // 14
-    uint8_t byRes1;              // 15
-    uint8_t byVideoEncType;      // 16
-    uint8_t byAudioEncType;      // 17
-    uint8_t byVideoEncComplexity;// 18
-    uint8_t byEnableSvc;         // 19
-    uint8_t byFormatType;        // 20
-    uint8_t byAudioBitRate;      // 21
-    uint8_t byStreamSmooth;      // 22
-    uint8_t byAudioSamplingRate; // 23
-    uint8_t bySmartCodec;        // 24
-    uint8_t byRes2[3];           // 25
+    uint8_t byStreamType;          // 0: 0 video, 1 video and audio; bit 7 of the event record: event switch
+    uint8_t byResolution;          // 1: resolution code
+    uint8_t byBitrateType;         // 2: 0 variable, 1 constant
+    uint8_t byPicQuality;          // 3: 0 best to 5
+    uint32_t dwVideoBitrate;       // 4: bitrate code
+    uint32_t dwVideoFrameRate;     // 8: frame rate code
+    uint16_t wIntervalFrameI;      // 12
+    uint8_t byIntervalBPFrame;     // 14
+    uint8_t byRes1;                // 15
+    uint8_t byVideoEncType;        // 16
+    uint8_t byAudioEncType;        // 17
+    uint8_t byVideoEncComplexity;  // 18
+    uint8_t byEnableSvc;           // 19
+    uint8_t byFormatType;          // 20
+    uint8_t byAudioBitRate;        // 21
+    uint8_t byStreamSmooth;        // 22
+    uint8_t byAudioSamplingRate;   // 23
+    uint8_t bySmartCodec;          // 24
+    uint8_t byRes2[3];             // 25
 };
 static_assert(sizeof(NET_KX_COMPRESSION_INFO_V30) == 28, "stream record is 28 bytes");
 
 // Command 1040 (get) / 1041 (set): compression configuration of a channel.
 struct NET_KX_COMPRESSIONCFG_V30
 {
-    uint32_t dwSize;                                  // 0: 116
-    NET_KX_COMPRESSION_INFO_V30 struNormHighRecordPara; // 4: main stream
-    NET_KX_COMPRESSION_INFO_V30 struRes;                // 32
-    NET_KX_COMPRESSION_INFO_V30 struEventRecordPara;    // 60
-    NET_KX_COMPRESSION_INFO_V30 struNetPara;            // 88: sub stream
+    uint32_t dwSize;                                     // 0: 116
+    NET_KX_COMPRESSION_INFO_V30 struNormHighRecordPara;  // 4: main stream
+    NET_KX_COMPRESSION_INFO_V30 struRes;                 // 32
+    NET_KX_COMPRESSION_INFO_V30 struEventRecordPara;     // 60
+    NET_KX_COMPRESSION_INFO_V30 struNetPara;             // 88: sub stream
 };
 static_assert(sizeof(NET_KX_COMPRESSIONCFG_V30) == 116, "compression configuration is 116 bytes");
 
 // One IP alarm input.
 struct NET_KX_IPALARMINFO_ENTRY
 {
-    uint8_t byIPID;       // 0: IP device id (1-based), 0 unused
-    uint8_t byAlarmIn;    // 1: alarm input on that IP device
-    uint8_t byIPIDHigh;   // 2
-    uint8_t byRes[17];    // 3
+    uint8_t byIPID;      // 0: IP device id (1-based), 0 unused
+    uint8_t byAlarmIn;   // 1: alarm input on that IP device
+    uint8_t byIPIDHigh;  // 2
+    uint8_t byRes[17];   // 3
 };
 static_assert(sizeof(NET_KX_IPALARMINFO_ENTRY) == 20, "IP alarm input is 20 bytes");
 
 // Command 1050 (get) / 1051 (set): IP alarm inputs.
 struct NET_KX_IPALARMININFO
 {
-    uint32_t dwSize;                            // 0: 2564
+    uint32_t dwSize;                                  // 0: 2564
     NET_KX_IPALARMINFO_ENTRY struIPAlarmInInfo[128];  // 4
 };
 static_assert(sizeof(NET_KX_IPALARMININFO) == 2564, "IP alarm-input table is 2564 bytes");
@@ -287,15 +287,15 @@ static_assert(sizeof(NET_KX_STREAM_MODE) == 496, "stream source is 496 bytes");
 // Command 1062 (get) / 1063 (set): IP channel configuration.
 struct NET_KX_IPPARACFG_V40
 {
-    uint32_t dwSize;                       // 0: 50792
-    uint32_t dwGroupNum;                   // 4
-    uint32_t dwAChanNum;                   // 8: analog channels
-    uint32_t dwDChanNum;                   // 12: IP channels
-    uint32_t dwStartDChan;                 // 16: first IP channel number
-    uint8_t byAnalogChanEnable[64];        // 20: 1 when the analog channel is enabled
+    uint32_t dwSize;                         // 0: 50792
+    uint32_t dwGroupNum;                     // 4
+    uint32_t dwAChanNum;                     // 8: analog channels
+    uint32_t dwDChanNum;                     // 12: IP channels
+    uint32_t dwStartDChan;                   // 16: first IP channel number
+    uint8_t byAnalogChanEnable[64];          // 20: 1 when the analog channel is enabled
     NET_KX_IPDEVINFO_V31 struIPDevInfo[64];  // 84
     NET_KX_STREAM_MODE struStreamMode[64];   // 19028
-    uint8_t byRes[20];                     // 50772
+    uint8_t byRes[20];                       // 50772
 };
 typedef NET_KX_IPPARACFG_V40 tagNET_KX_IPPARACFG_V40;
 static_assert(sizeof(NET_KX_IPPARACFG_V40) == 50792, "IP channel configuration is 50792 bytes");
@@ -317,13 +317,13 @@ static_assert(sizeof(NET_KX_ZEROCHANCFG) == 48, "zero-channel record is 48 bytes
 // Command 1106 (set) / 1107 (get): zero-channel zoom.
 struct NET_KX_ZERO_ZOOMCFG
 {
-    uint32_t dwSize;            // 0: 76
-    float fX;                   // 4: point in the picture, 0 to 1
-    float fY;                   // 8
-    uint8_t byState;            // 12: 1 zoomed
-    uint8_t byPreviewNumber;    // 13
-    uint8_t byPreviewSeq[30];   // 14: window order
-    uint8_t byRes[32];          // 44
+    uint32_t dwSize;           // 0: 76
+    float fX;                  // 4: point in the picture, 0 to 1
+    float fY;                  // 8
+    uint8_t byState;           // 12: 1 zoomed
+    uint8_t byPreviewNumber;   // 13
+    uint8_t byPreviewSeq[30];  // 14: window order
+    uint8_t byRes[32];         // 44
 };
 static_assert(sizeof(NET_KX_ZERO_ZOOMCFG) == 76, "zero-channel zoom record is 76 bytes");
 
@@ -338,32 +338,32 @@ static_assert(sizeof(NET_KX_DISKSTATE) == 12, "disk state is 12 bytes");
 
 struct NET_KX_CHANNELSTATE_V30
 {
-    uint8_t byRecordStatic;     // 0: non-zero recording
-    uint8_t bySignalStatic;     // 1: non-zero video signal lost
-    uint8_t byHardwareStatic;   // 2: non-zero hardware exception
-    uint8_t byRes1;             // 3
-    uint32_t dwBitRate;         // 4
-    uint32_t dwLinkNum;         // 8: connections to the channel
-    NET_KX_IPADDR struClientIP[6]; // 12
-    uint32_t dwIPLinkNum;       // 876: connected IP cameras
-    uint8_t byExceedMaxLink;    // 880
-    uint8_t byRes2[3];          // 881
-    uint32_t dwChannel;         // 884
-    uint32_t dwAllBitRate;      // 888
+    uint8_t byRecordStatic;         // 0: non-zero recording
+    uint8_t bySignalStatic;         // 1: non-zero video signal lost
+    uint8_t byHardwareStatic;       // 2: non-zero hardware exception
+    uint8_t byRes1;                 // 3
+    uint32_t dwBitRate;             // 4
+    uint32_t dwLinkNum;             // 8: connections to the channel
+    NET_KX_IPADDR struClientIP[6];  // 12
+    uint32_t dwIPLinkNum;           // 876: connected IP cameras
+    uint8_t byExceedMaxLink;        // 880
+    uint8_t byRes2[3];              // 881
+    uint32_t dwChannel;             // 884
+    uint32_t dwAllBitRate;          // 888
 };
 static_assert(sizeof(NET_KX_CHANNELSTATE_V30) == 892, "channel state is 892 bytes");
 static_assert(offsetof(NET_KX_CHANNELSTATE_V30, dwIPLinkNum) == 876, "IP link count at 876");
 
 struct NET_KX_WORKSTATE_V30
 {
-    uint32_t dwDeviceStatic;                    // 0
-    NET_KX_DISKSTATE struHardDiskStatic[33];    // 4
-    NET_KX_CHANNELSTATE_V30 struChanStatic[64]; // 400
-    uint8_t byAlarmInStatic[160];               // 57488
-    uint8_t byAlarmOutStatic[96];               // 57648
-    uint32_t dwLocalDisplay;                    // 57744
-    uint8_t byAudioChanStatus[2];               // 57748
-    uint8_t byRes[10];                          // 57750
+    uint32_t dwDeviceStatic;                     // 0
+    NET_KX_DISKSTATE struHardDiskStatic[33];     // 4
+    NET_KX_CHANNELSTATE_V30 struChanStatic[64];  // 400
+    uint8_t byAlarmInStatic[160];                // 57488
+    uint8_t byAlarmOutStatic[96];                // 57648
+    uint32_t dwLocalDisplay;                     // 57744
+    uint8_t byAudioChanStatus[2];                // 57748
+    uint8_t byRes[10];                           // 57750
 };
 static_assert(sizeof(NET_KX_WORKSTATE_V30) == 57760, "work state is 57760 bytes");
 static_assert(offsetof(NET_KX_WORKSTATE_V30, struChanStatic) == 400, "channel states at 400");
@@ -380,9 +380,9 @@ static_assert(sizeof(NET_KX_DESC_NODE) == 52, "ability node is 52 bytes");
 
 struct NET_KX_ABILITY_LIST
 {
-    uint32_t dwAbilityType;          // 0: 1 main resolutions, 2 sub, 3 event, 6 event bitrate
-    uint8_t byRes[32];               // 4
-    uint32_t dwNodeNum;              // 36
+    uint32_t dwAbilityType;              // 0: 1 main resolutions, 2 sub, 3 event, 6 event bitrate
+    uint8_t byRes[32];                   // 4
+    uint32_t dwNodeNum;                  // 36
     NET_KX_DESC_NODE struDescNode[256];  // 40
 };
 static_assert(sizeof(NET_KX_ABILITY_LIST) == 13352, "ability list is 13352 bytes");
@@ -390,8 +390,8 @@ static_assert(sizeof(NET_KX_ABILITY_LIST) == 13352, "ability list is 13352 bytes
 // Abilities 0x400, 0x401 and 0x402: compression ability of a channel.
 struct NET_KX_COMPRESSIONCFG_ABILITY
 {
-    uint32_t dwSize;                        // 0
-    uint32_t dwAbilityNum;                  // 4
+    uint32_t dwSize;                          // 0
+    uint32_t dwAbilityNum;                    // 4
     NET_KX_ABILITY_LIST struAbilityNode[12];  // 8
 };
 typedef NET_KX_COMPRESSIONCFG_ABILITY tagNET_KX_COMPRESSIONCFG_ABILITY;
@@ -505,11 +505,11 @@ static_assert(offsetof(NET_KX_SCENECHANGE_DETECTION_RESULT, byChannel) == 151, "
 // Command 0x1150.
 struct NET_KX_AUDIOEXCEPTION_ALARM
 {
-    uint32_t dwSize;           // 0
-    uint8_t byAlarmType;       // 4: 1 audio exception, 2 audio mutation
-    uint8_t byRes1[150];       // 5
-    uint8_t byChannel;         // 155
-    uint8_t byRes2[64];        // 156
+    uint32_t dwSize;      // 0
+    uint8_t byAlarmType;  // 4: 1 audio exception, 2 audio mutation
+    uint8_t byRes1[150];  // 5
+    uint8_t byChannel;    // 155
+    uint8_t byRes2[64];   // 156
 };
 typedef NET_KX_AUDIOEXCEPTION_ALARM tagNET_KX_AUDIOEXCEPTION_ALARM;
 static_assert(sizeof(NET_KX_AUDIOEXCEPTION_ALARM) == 220, "audio exception is 220 bytes");

@@ -64,12 +64,18 @@ const char* ReadResultText(ReadResult result)
 {
     switch (result)
     {
-        case ReadResult::Ok: return "ok";
-        case ReadResult::Timeout: return "time-out";
-        case ReadResult::Closed: return "closed";
-        case ReadResult::Malformed: return "malformed frame";
-        case ReadResult::Oversized: return "oversized frame";
-        case ReadResult::Tampered: return "frame failed authentication";
+        case ReadResult::Ok:
+            return "ok";
+        case ReadResult::Timeout:
+            return "time-out";
+        case ReadResult::Closed:
+            return "closed";
+        case ReadResult::Malformed:
+            return "malformed frame";
+        case ReadResult::Oversized:
+            return "oversized frame";
+        case ReadResult::Tampered:
+            return "frame failed authentication";
     }
     return "unknown";
 }
@@ -539,8 +545,9 @@ bool CSecureLink::Send(uint16_t type, uint32_t requestId, const void* payload, s
     {
         return false;
     }
-    FrameHeader header{kMagic, kVersion, static_cast<uint8_t>(m_encrypted ? kFlagEncrypted : 0), type,
-                       requestId, static_cast<uint32_t>(size), 0};
+    FrameHeader header{kMagic, kVersion,  static_cast<uint8_t>(m_encrypted ? kFlagEncrypted : 0),
+                       type,   requestId, static_cast<uint32_t>(size),
+                       0};
     m_sendBuffer.resize(sizeof(header) + size + (m_encrypted ? kTagSize : 0));
     memcpy(m_sendBuffer.data(), &header, sizeof(header));
     if (!m_encrypted)

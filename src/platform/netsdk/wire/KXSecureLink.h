@@ -73,9 +73,9 @@ public:
     bool SendRaw(const void* data, size_t size, Clock::time_point deadline);
 
 private:
-    bool DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32], const uint8_t serverNonce[32],
-                    const uint8_t clientPublic[32], const uint8_t serverPublic[32], const LinkKeyConfig& keys,
-                    bool isClient);
+    bool DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32],
+                    const uint8_t serverNonce[32], const uint8_t clientPublic[32],
+                    const uint8_t serverPublic[32], const LinkKeyConfig& keys, bool isClient);
     bool MakeKeyPair(uint8_t publicKey[32]);
     bool WriteAll(const uint8_t* data, size_t size, Clock::time_point deadline);
     ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline);
@@ -85,16 +85,16 @@ private:
     void* m_privateKey = nullptr;  // EVP_PKEY of this side, freed after the handshake
     bool m_encrypted = false;
     bool m_isClientSide = false;
-    bool m_broken = false;         // reader thread only: a frame was cut or refused
+    bool m_broken = false;  // reader thread only: a frame was cut or refused
     uint8_t m_sendKey[32] = {};
     uint8_t m_recvKey[32] = {};
     uint8_t m_transcript[32] = {};
-    uint64_t m_sendCounter = 0;    // guarded by m_sendLock
-    uint64_t m_recvCounter = 0;    // reader thread only
+    uint64_t m_sendCounter = 0;           // guarded by m_sendLock
+    uint64_t m_recvCounter = 0;           // reader thread only
     EVP_CIPHER_CTX* m_sendCtx = nullptr;  // guarded by m_sendLock
     EVP_CIPHER_CTX* m_recvCtx = nullptr;  // reader thread only
     std::mutex m_sendLock;
-    std::vector<uint8_t> m_sendBuffer;    // guarded by m_sendLock
-    std::vector<uint8_t> m_recvBuffer;    // reader thread only
+    std::vector<uint8_t> m_sendBuffer;  // guarded by m_sendLock
+    std::vector<uint8_t> m_recvBuffer;  // reader thread only
 };
 }  // namespace kxwire

@@ -94,21 +94,21 @@ struct LoginReq
 
 struct LoginRsp
 {
-    uint32_t status;          // 0 or an SDK error number
-    uint8_t proof[32];        // the device's proof (status 0)
+    uint32_t status;    // 0 or an SDK error number
+    uint8_t proof[32];  // the device's proof (status 0)
     uint32_t sessionId;
-    uint8_t ticket[32];       // secret of the session, proves further connections
-    uint32_t keepAliveMs;     // the device's expected ping interval (informative)
+    uint8_t ticket[32];    // secret of the session, proves further connections
+    uint32_t keepAliveMs;  // the device's expected ping interval (informative)
     NET_KX_DEVICEINFO_V30 deviceInfo;
 };
 
 struct AttachReq
 {
     uint32_t sessionId;
-    uint8_t proof[32];        // HMAC(ticket, "attach" | transcript of this connection)
+    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
     int32_t channel;
-    uint32_t streamType;      // 0 main, 1 sub
-    uint32_t zeroChannel;     // 1 for a zero channel
+    uint32_t streamType;   // 0 main, 1 sub
+    uint32_t zeroChannel;  // 1 for a zero channel
 };
 
 struct StatusRsp
@@ -123,8 +123,8 @@ struct ActivateReq
 
 struct ResolveReq
 {
-    char name[64];     // device (DDNS) name, empty to use the serial
-    char serial[64];   // serial number, empty to use the name
+    char name[64];    // device (DDNS) name, empty to use the serial
+    char serial[64];  // serial number, empty to use the name
 };
 
 struct ResolveRsp
@@ -181,7 +181,7 @@ enum class ReadResult
     Closed,
     Malformed,  // bad magic, version, flags, reserved field or length
     Oversized,
-    Tampered,   // authentication failed
+    Tampered,  // authentication failed
 };
 
 const char* ReadResultText(ReadResult result);
