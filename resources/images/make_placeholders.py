@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the placeholder artwork of the client (plain shapes, no outside images).
 
-Run from any folder; writes the PNG files next to this script. Standard library only.
+Run from any folder; writes the PNG files next to this script and the resource list
+KestrelUi.qrc (the images under ":/images/", the style sheet as ":/qss/Kestrel.qss").
+Standard library only.
 """
 import math
 import os
@@ -254,5 +256,19 @@ def dialog_frame(width, height, band):
     return img
 
 
+def write_qrc():
+    images = []
+    for folder, _, files in os.walk(HERE):
+        for name in files:
+            if name.endswith(".png"):
+                images.append(os.path.relpath(os.path.join(folder, name), HERE).replace(os.sep, "/"))
+    lines = ['<RCC>', '  <qresource prefix="/">', '    <file alias="qss/Kestrel.qss">../qss/Kestrel.qss</file>']
+    lines += ['    <file alias="images/%s">%s</file>' % (image, image) for image in sorted(images)]
+    lines += ['  </qresource>', '</RCC>', '']
+    with open(os.path.join(HERE, "KestrelUi.qrc"), "w") as out:
+        out.write("\n".join(lines))
+
+
 if __name__ == "__main__":
     main()
+    write_qrc()

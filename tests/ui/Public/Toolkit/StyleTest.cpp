@@ -154,6 +154,37 @@ TEST_F(ToolkitStyle, HorizontalSliderBandsAndMetrics)
     EXPECT_EQ(image.pixel(60, 12) | 0xFF000000u, image.pixel(60, 3) | 0xFF000000u);
 }
 
+TEST_F(ToolkitStyle, HorizontalSliderTickMarksBelowTheGroove)
+{
+    QSlider slider(Qt::Horizontal);
+    slider.setStyle(&m_style);
+    slider.setRange(0, 10);
+    slider.setTickPosition(QSlider::TicksBelow);
+    slider.setTickInterval(5);
+    slider.resize(100, 30);
+    QPalette palette = slider.palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    slider.setPalette(palette);
+    QImage image = BlankImage(slider.size());
+    slider.render(&image);
+
+    // Thickness 19 for one ticked side of a 30-pixel slider: marks from y 15 to 20, none at the
+    // minimum, one for 5 and one for 10 (at handle centre positions).
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+    {
+        if ((image.pixel(x, 18) | 0xFF000000u) == qRgb(255, 0, 0))
+        {
+            columns.push_back(x);
+        }
+    }
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_NEAR(columns[0], 45, 2);
+    EXPECT_NEAR(columns[1], 93, 2);
+    EXPECT_EQ(image.pixel(columns[0], 15) | 0xFF000000u, qRgb(255, 0, 0));
+    EXPECT_NE(image.pixel(columns[0], 22) | 0xFF000000u, qRgb(255, 0, 0));
+}
+
 TEST_F(ToolkitStyle, VerticalSliderIsLeftToTheBaseStyle)
 {
     QSlider slider(Qt::Vertical);
