@@ -295,6 +295,10 @@ bool RevUziProcess::Replace(QString& error)
     bool usable = workProbe.Readable() && templateProbe.Readable() && !(templateProbe.Version() < workProbe.Version());
     if (!usable)
     {
+        if (!workProbe.Readable() && workProbe.state != Kestrel::DB_FILE_BUSY)
+        {
+            SetAsideUnreadable(ProbeFolder() + strMaintain + "RevUzi.db", workProbe);
+        }
         error = Tr("The staged database was not used, its version does not match the benchmark database. "
                    "It is kept at: %1")
                     .arg(Native(WorkPath()));
