@@ -173,6 +173,20 @@ bool CBaseProcess::Query(const std::string& sql, const CSQLParams& params,
     return true;
 }
 
+bool CBaseProcess::QueryFirst(const std::string& sql, const CSQLParams& params,
+                              const std::function<void(const CSQLite3Recordset&)>& onRow)
+{
+    bool found = false;
+    Query(sql, params, [&](const CSQLite3Recordset& rs) {
+        if (!found)
+        {
+            onRow(rs);
+            found = true;
+        }
+    });
+    return found;
+}
+
 bool CBaseProcess::Insert(const std::string& sql, const CSQLParams& params, uint32_t& key)
 {
     key = static_cast<uint32_t>(-1);

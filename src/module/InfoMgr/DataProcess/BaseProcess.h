@@ -47,6 +47,9 @@ public:
     // A failing prepare or step is raised as Execute does. Exceptions of onRow pass through.
     static bool Query(const std::string& sql, const CSQLParams& params,
                       const std::function<void(const CSQLite3Recordset&)>& onRow);
+    // The same, calling onRow for the first row only; true when there was a row.
+    static bool QueryFirst(const std::string& sql, const CSQLParams& params,
+                           const std::function<void(const CSQLite3Recordset&)>& onRow);
     // Runs an INSERT and hands back the new row's key; key is -1 unless the insert succeeded.
     static bool Insert(const std::string& sql, const CSQLParams& params, uint32_t& key);
     // Insert under the connection lock and then classMutex (rule of the keyed tables).

@@ -295,15 +295,11 @@ void CStreamOnWallDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM 
 
 bool CTVWallDataProcess::Select(tagTVWallData& wall)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_TVWall ORDER BY LSH;", {}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
+    bool found =
+        CBaseProcess::QueryFirst("SELECT * FROM TInfo_TVWall ORDER BY LSH;", {}, [&](const CSQLite3Recordset& rs) {
             wall.LSH = static_cast<uint32_t>(rs.GetInt(0));
             wall.CurOutputCfg = rs.GetInt(1);
-            found = true;
-        }
-    });
+        });
     if (!found)
     {
         wall = tagTVWallData();

@@ -143,14 +143,8 @@ void CDeviceDataProcess::SelectAll(std::vector<tagDeviceData>& rows)
 
 bool CDeviceDataProcess::SelectByLSH(tagDeviceData& row, unsigned int lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_Device WHERE (LSH = ?);", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadDevice(rs, row);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_Device WHERE (LSH = ?);", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadDevice(rs, row); });
     if (!found)
     {
         ZeroFill(row);
@@ -160,16 +154,10 @@ bool CDeviceDataProcess::SelectByLSH(tagDeviceData& row, unsigned int lsh)
 
 bool CDeviceDataProcess::SelectLSHByAddressPort(unsigned int& lsh, const std::string& address, unsigned short port)
 {
-    bool found = false;
     lsh = static_cast<unsigned int>(-1);
-    CBaseProcess::Query("SELECT LSH FROM TInfo_Device WHERE (Address = ? AND Port = ?);",
-                        {address, static_cast<int32_t>(port)}, [&](const CSQLite3Recordset& rs) {
-                            if (!found)
-                            {
-                                lsh = static_cast<unsigned int>(rs.GetInt(0));
-                                found = true;
-                            }
-                        });
+    bool found = CBaseProcess::QueryFirst(
+        "SELECT LSH FROM TInfo_Device WHERE (Address = ? AND Port = ?);", {address, static_cast<int32_t>(port)},
+        [&](const CSQLite3Recordset& rs) { lsh = static_cast<unsigned int>(rs.GetInt(0)); });
     return found;
 }
 
@@ -244,14 +232,8 @@ void CChannelDataProcess::SelectByDeviceLSH(std::vector<tagChannelData>& rows, u
 
 bool CChannelDataProcess::SelectByLSH(tagChannelData& row, unsigned int lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_Channel WHERE LSH = ?;", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadChannel(rs, row);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_Channel WHERE LSH = ?;", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadChannel(rs, row); });
     if (!found)
     {
         ZeroFill(row);

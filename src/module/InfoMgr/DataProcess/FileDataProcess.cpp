@@ -103,14 +103,8 @@ tagSnapshotFileData::tagSnapshotFileData()
 
 bool CClipFileDataProcess::SelectByLSH(tagClipFileData& row, unsigned lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_ClipFile WHERE (LSH = ?);", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadClip(rs, row);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_ClipFile WHERE (LSH = ?);", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadClip(rs, row); });
     if (!found)
     {
         row = tagClipFileData();
@@ -175,14 +169,8 @@ void CClipFileDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInf
 
 bool CSnapshotFileDataProcess::SelectByLSH(tagSnapshotFileData& row, unsigned lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_SnapshotFile WHERE (LSH = ?);", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadSnapshot(rs, row);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_SnapshotFile WHERE (LSH = ?);", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadSnapshot(rs, row); });
     if (!found)
     {
         row = tagSnapshotFileData();

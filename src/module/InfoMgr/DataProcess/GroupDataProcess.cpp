@@ -136,14 +136,8 @@ void CGroupDataProcess::SelectAll(std::vector<tagGroupData>& groups)
 
 bool CGroupDataProcess::SelectByLSH(tagGroupData& group, unsigned lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_Group WHERE LSH = ?; ", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadGroup(rs, group);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_Group WHERE LSH = ?; ", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadGroup(rs, group); });
     if (!found)
     {
         ZeroFill(group);
@@ -222,14 +216,8 @@ void CStreamDataProcess::SelectBySMSLSH(std::vector<unsigned int>& lshs, unsigne
 
 bool CStreamDataProcess::SelectByLSH(tagStreamData& entry, unsigned lsh)
 {
-    bool found = false;
-    CBaseProcess::Query("SELECT * FROM TInfo_Stream WHERE LSH = ?;", {lsh}, [&](const CSQLite3Recordset& rs) {
-        if (!found)
-        {
-            ReadStream(rs, entry);
-            found = true;
-        }
-    });
+    bool found = CBaseProcess::QueryFirst("SELECT * FROM TInfo_Stream WHERE LSH = ?;", {lsh},
+                                          [&](const CSQLite3Recordset& rs) { ReadStream(rs, entry); });
     if (!found)
     {
         ZeroFill(entry);
