@@ -12,10 +12,8 @@
 
 #include "RevUziVersion.h"
 
-namespace KestrelDBTool
-{
-namespace
-{
+namespace KestrelDBTool {
+namespace {
 const char kUsage[] =
     "usage: RevUziApp -update -level=<n> <source> <target> | -compress <file> <archive.zip> | "
     "-decompress <archive.zip> <folder>";

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace KestrelDBTool
-{
+namespace KestrelDBTool {
 enum ExitCode
 {
     EXIT_TOOL_OK = 1,

@@ -10,8 +10,7 @@
 #include "DBToolApp.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using KestrelTest::FileExists;
 using KestrelTest::ProgramDir;
 using KestrelTest::ReadFile;
@@ -62,7 +61,8 @@ TEST(DBToolArchive, CompressAndDecompressRoundTrip)
               KestrelDBTool::EXIT_TOOL_OK)
         << message;
     EXPECT_EQ(ReadFile(dir + "/new/RevUzi.db"), content);
-    EXPECT_EQ(fs::status(dir + "/new/RevUzi.db").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir + "/new/RevUzi.db").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     fs::create_directory(dir + "/empty");
     EXPECT_EQ(KestrelDBTool::Decompress(dir + "/out.zip", dir + "/empty", KestrelDBTool::kDefaultUnpackLimit, message),
@@ -82,7 +82,10 @@ struct HostileRow
     Entry entry;
 };
 
-void PrintTo(const HostileRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HostileRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class DBToolHostileEntry : public ::testing::TestWithParam<HostileRow>
 {
@@ -93,22 +96,23 @@ TEST_P(DBToolHostileEntry, IsRefusedAndNothingIsWritten)
     const std::string dir = ProgramDir();
     MakeArchive(dir + "/hostile.zip", {Entry{"a.db", "first"}, GetParam().entry});
     std::string message;
-    EXPECT_EQ(KestrelDBTool::Decompress(dir + "/hostile.zip", dir + "/job/out", KestrelDBTool::kDefaultUnpackLimit,
-                                        message),
-              KestrelDBTool::EXIT_TOOL_ENTRY_REFUSED);
+    EXPECT_EQ(
+        KestrelDBTool::Decompress(dir + "/hostile.zip", dir + "/job/out", KestrelDBTool::kDefaultUnpackLimit, message),
+        KestrelDBTool::EXIT_TOOL_ENTRY_REFUSED);
     EXPECT_FALSE(message.empty());
     EXPECT_FALSE(FileExists(dir + "/job/out")) << "checked before anything is written";
     EXPECT_FALSE(FileExists(dir + "/job/evil.db"));
     EXPECT_FALSE(FileExists(dir + "/evil.db"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, DBToolHostileEntry,
-    ::testing::Values(HostileRow{"parent", Entry{"../evil.db", "x"}}, HostileRow{"nested_parent", Entry{"sub/../../evil.db", "x"}},
-                      HostileRow{"backslash_parent", Entry{"..\\evil.db", "x"}},
-                      HostileRow{"absolute", Entry{"/tmp/evil.db", "x"}}, HostileRow{"drive", Entry{"C:/evil.db", "x"}},
-                      HostileRow{"link", Entry{"evil.db", "/etc/passwd", true}}),
-    [](const ::testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, DBToolHostileEntry,
+                         ::testing::Values(HostileRow{"parent", Entry{"../evil.db", "x"}},
+                                           HostileRow{"nested_parent", Entry{"sub/../../evil.db", "x"}},
+                                           HostileRow{"backslash_parent", Entry{"..\\evil.db", "x"}},
+                                           HostileRow{"absolute", Entry{"/tmp/evil.db", "x"}},
+                                           HostileRow{"drive", Entry{"C:/evil.db", "x"}},
+                                           HostileRow{"link", Entry{"evil.db", "/etc/passwd", true}}),
+                         [](const ::testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
 
 TEST(DBToolArchive, NestedEntriesStayInsideTheFolder)
 {
@@ -127,7 +131,8 @@ TEST(DBToolArchive, UnpackedSizeIsBounded)
     const std::string dir = ProgramDir();
     MakeArchive(dir + "/big.zip", {Entry{"small.db", std::string(600, 'a')}, Entry{"big.db", std::string(600, 'b')}});
     std::string message;
-    EXPECT_EQ(KestrelDBTool::Decompress(dir + "/big.zip", dir + "/out", 1000, message), KestrelDBTool::EXIT_TOOL_TOO_LARGE);
+    EXPECT_EQ(KestrelDBTool::Decompress(dir + "/big.zip", dir + "/out", 1000, message),
+              KestrelDBTool::EXIT_TOOL_TOO_LARGE);
     EXPECT_FALSE(FileExists(dir + "/out/big.db"));
     EXPECT_EQ(KestrelDBTool::Decompress(dir + "/big.zip", dir + "/out2", 1200, message), KestrelDBTool::EXIT_TOOL_OK);
 }

@@ -11,16 +11,14 @@
 #include "RevUziVersion.h"
 #include "StringCast.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const uint32_t kImportError = 0x10002;
 const uint32_t kCompareError = 0x10003;
 
 const char* const kLevelOneExcluded[] = {"TLog_Alarm", "TLog_Operation", "TLog_System"};
-const char* const kDedicatedTables[] = {"TCfg_SystemParam",   "TCfg_RecordSchedule", "TCfg_RecordingTime",
-                                        "TInfo_SnapshotFile", "TInfo_ClipFile",      "TLog_Operation",
+const char* const kDedicatedTables[] = {"TCfg_SystemParam",    "TCfg_RecordSchedule", "TCfg_RecordingTime",
+                                        "TInfo_SnapshotFile",  "TInfo_ClipFile",      "TLog_Operation",
                                         "TInfo_UserPermission"};
 const int kDefaultTemplates[] = {1, 2, 3, 12, 13, 23, 24, 34, 35, 45, 46};
 
@@ -36,15 +34,20 @@ struct LogTypeShift
     int hi;
 };
 const LogTypeShift kLogTypeShifts[] = {
-    {85, 15, 20},     {179, 21, 27},    {272, 28, 28},    {371, 29, 30},    {469, 31, 31},
-    {568, 32, 41},    {658, 42, 42},    {757, 43, 43},    {850, 50, 50},    {949, 51, 52},
-    {1047, 53, 56},   {1143, 57, 72},   {1227, 73, 73},   {1326, 74, 74},   {1425, 75, 80},
-    {1519, 81, 82},   {1617, 83, 92},   {1707, 93, 93},   {1806, 94, 96},
+    {85, 15, 20},   {179, 21, 27},  {272, 28, 28},  {371, 29, 30},  {469, 31, 31},  {568, 32, 41},  {658, 42, 42},
+    {757, 43, 43},  {850, 50, 50},  {949, 51, 52},  {1047, 53, 56}, {1143, 57, 72}, {1227, 73, 73}, {1326, 74, 74},
+    {1425, 75, 80}, {1519, 81, 82}, {1617, 83, 92}, {1707, 93, 93}, {1806, 94, 96},
 };
 
-bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool SameName(const std::string& a, const std::string& b)
+{
+    return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
-bool IsSQLiteInternal(const std::string& name) { return strncasecmp(name.c_str(), "sqlite_", 7) == 0; }
+bool IsSQLiteInternal(const std::string& name)
+{
+    return strncasecmp(name.c_str(), "sqlite_", 7) == 0;
+}
 
 // "begin immediate;" whose failure (a transaction already open) changes nothing.
 void Begin(CSQLite3Conn& conn)
@@ -226,7 +229,10 @@ DBFileState ProbeDBVersion(const std::string& path, int& value, std::string& mes
     }
 }
 
-bool SetOwnerOnly(const std::string& path) { return chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0; }
+bool SetOwnerOnly(const std::string& path)
+{
+    return chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+}
 
 // ---- CDBApp: the transfer -----------------------------------------------------------------------
 
@@ -245,7 +251,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
             src.Close();
             tgt.Close();
             m_strErrorMsg = "The version of source DB  is higher than tagert DB.";
-            m_strErrorMsg += "Source DB version: " + StringCast<int>(sv) + ", target DB version: " + StringCast<int>(tv);
+            m_strErrorMsg +=
+                "Source DB version: " + StringCast<int>(sv) + ", target DB version: " + StringCast<int>(tv);
             SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
             return false;
         }
@@ -275,8 +282,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
             {
                 if (!SameName(name, kSpecialTable))
                 {
-                    WriteLog(LOG_INF, __FILE__, __LINE__, "[CDBApp::ImportData] Table %s is not in the target, skipped.",
-                             name.c_str());
+                    WriteLog(LOG_INF, __FILE__, __LINE__,
+                             "[CDBApp::ImportData] Table %s is not in the target, skipped.", name.c_str());
                     continue;
                 }
                 tgt.Execute(kCreateSpecialTable);
@@ -489,8 +496,7 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
     return true;
 }
 
-namespace
-{
+namespace {
 bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv, const std::string& table)
 {
     Begin(target);

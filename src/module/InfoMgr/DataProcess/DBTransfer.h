@@ -9,8 +9,7 @@
 
 #include "SQLite3Conn.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // Integer forms of the versions at which the stored data changed.
 const int kDBVersion_1_0_0_9999 = 100009999;
 const int kDBVersion_1_0_1_0 = 100010000;
@@ -27,11 +26,11 @@ std::string QuoteIdentifier(const std::string& name);
 // What reading the version of a main database file found.
 enum DBFileState
 {
-    DB_FILE_MISSING,     // no such file
-    DB_FILE_EMPTY,       // a file of 0 bytes
-    DB_FILE_BUSY,        // locked by another connection, or cannot be opened for reading now
-    DB_FILE_DAMAGED,     // not a database, malformed, or without a readable version
-    DB_FILE_READABLE,    // value holds the stored DatabaseVersion (above 0)
+    DB_FILE_MISSING,   // no such file
+    DB_FILE_EMPTY,     // a file of 0 bytes
+    DB_FILE_BUSY,      // locked by another connection, or cannot be opened for reading now
+    DB_FILE_DAMAGED,   // not a database, malformed, or without a readable version
+    DB_FILE_READABLE,  // value holds the stored DatabaseVersion (above 0)
 };
 
 // Reads the DatabaseVersion of the file read-only; waits at most busyTimeoutMs for another

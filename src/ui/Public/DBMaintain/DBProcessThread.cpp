@@ -18,12 +18,20 @@
 #include "TextConvert.h"
 #include "osal.h"
 
-namespace
+namespace {
+QString ImportTr(const char* text)
 {
-QString ImportTr(const char* text) { return QCoreApplication::translate("CDBImportThread", text); }
-QString ExportTr(const char* text) { return QCoreApplication::translate("CDBExportThread", text); }
+    return QCoreApplication::translate("CDBImportThread", text);
+}
+QString ExportTr(const char* text)
+{
+    return QCoreApplication::translate("CDBExportThread", text);
+}
 
-QString Counter() { return QString::number(static_cast<qlonglong>(std::clock())); }
+QString Counter()
+{
+    return QString::number(static_cast<qlonglong>(std::clock()));
+}
 
 void RemoveJobFolder(const QString& folder)
 {
@@ -91,7 +99,10 @@ bool BackupDatabase(const std::string& source, const std::string& copy)
 
 CBaseProcessThread::CBaseProcessThread() : QThread(nullptr) {}
 
-CBaseProcessThread::~CBaseProcessThread() { wait(); }
+CBaseProcessThread::~CBaseProcessThread()
+{
+    wait();
+}
 
 void CBaseProcessThread::Reset() const
 {
@@ -330,9 +341,8 @@ bool CDBExportThread::Process()
     }
     else
     {
-        m_strErrorMsg =
-            ExportTr("Failed to export the database, failed to compress database files. Error code: ") +
-            QString::number(code);
+        m_strErrorMsg = ExportTr("Failed to export the database, failed to compress database files. Error code: ") +
+                        QString::number(code);
         m_bSuccess = false;
     }
     RemoveJobFolder(folder);

@@ -7,10 +7,15 @@
 #include "RevUziProcess.h"
 #include "osal.h"
 
-namespace
+namespace {
+QString Tr(const char* text)
 {
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
-QString Native(const std::string& bytes) { return QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size())); }
+    return QCoreApplication::translate("QObject", text);
+}
+QString Native(const std::string& bytes)
+{
+    return QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size()));
+}
 }  // namespace
 
 CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::string& damagedPath,
@@ -40,8 +45,9 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
             error = Tr("The database cannot be read and cannot be moved aside: %1").arg(Native(live));
             return START_FAILED;
         }
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDBProvision::Run] RevUzi.db has no readable version (%s), moved to %s.",
-                 message.c_str(), damagedPath.c_str());
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CDBProvision::Run] RevUzi.db has no readable version (%s), moved to %s.", message.c_str(),
+                 damagedPath.c_str());
         error = Tr("The database cannot be read. It was moved to %1 and can be repaired.").arg(Native(damagedPath));
         return START_REPAIR;
     }

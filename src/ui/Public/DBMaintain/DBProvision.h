@@ -25,5 +25,6 @@ public:
     // RevUziProcess::UpdateDB on the calling thread.
     using UpgradeFn = std::function<bool(QString& error)>;
 
-    static Result Run(QString& error, QString& notice, std::string& damagedPath, const UpgradeFn& upgrade = UpgradeFn());
+    static Result Run(QString& error, QString& notice, std::string& damagedPath,
+                      const UpgradeFn& upgrade = UpgradeFn());
 };

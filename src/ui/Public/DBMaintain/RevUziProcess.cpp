@@ -25,20 +25,24 @@ const std::string RevUziProcess::strRepairScript = "RevUzi.db.repair.sql";
 std::atomic<int> CDBToolRunner::s_timeoutMs(CDBToolRunner::DefaultTimeoutMs);
 std::atomic<int> RevUziProcess::s_busyTimeoutMs(Kestrel::CSQLite3Conn::BusyTimeoutMs);
 
-namespace TransportResource
-{
+namespace TransportResource {
 const std::string g_cstrResourceMaintain = "maintain\\";
 const std::string g_cstrResourceBackDB = "ResourceSys_Back.db";
 const std::string g_cstrResourceTempDB = "ResourceSys_Temp.db";
 }  // namespace TransportResource
 
-namespace
-{
+namespace {
 const char kChmodLog[] = "[RevUziProcess::CopyBenchmarkDB] Unable to chmod the database file--RevUzi.db.";
 
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 
-QString Native(const std::string& bytes) { return QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size())); }
+QString Native(const std::string& bytes)
+{
+    return QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 struct Probe
 {
@@ -135,16 +139,24 @@ bool RunShell(const std::string& database, const QString& input, bool& started)
     return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
 
-bool RenameInto(const std::string& from, const std::string& to) { return OSAL_RenameFile(from.c_str(), to.c_str()) == 0; }
+bool RenameInto(const std::string& from, const std::string& to)
+{
+    return OSAL_RenameFile(from.c_str(), to.c_str()) == 0;
+}
 }  // namespace
 
 // ---- file helpers ---------------------------------------------------------------------------------
 
-namespace DBMaintainFile
+namespace DBMaintainFile {
+bool Exists(const std::string& path)
 {
-bool Exists(const std::string& path) { return OSAL_AccessFile(path.c_str(), OSAL_ACCESS_EXISTS) != -1; }
+    return OSAL_AccessFile(path.c_str(), OSAL_ACCESS_EXISTS) != -1;
+}
 
-std::string Encode(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Encode(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 bool CopyOwnerOnly(const std::string& source, const std::string& target, bool failIfExists)
 {
@@ -214,11 +226,26 @@ int CDBToolRunner::Run(const QStringList& args, int timeoutMs)
 
 // ---- RevUziProcess ----------------------------------------------------------------------------------
 
-std::string RevUziProcess::FileFolder() { return Kestrel::GetCurExeDir(); }
-std::string RevUziProcess::ProbeFolder() { return Kestrel::CBaseProcess::GetDBFolder(); }
-std::string RevUziProcess::LivePath() { return FileFolder() + "RevUzi.db"; }
-std::string RevUziProcess::WorkPath() { return FileFolder() + strMaintain + "RevUzi.db"; }
-std::string RevUziProcess::TemplatePath() { return FileFolder() + strMaintain + strBenchmarkDB; }
+std::string RevUziProcess::FileFolder()
+{
+    return Kestrel::GetCurExeDir();
+}
+std::string RevUziProcess::ProbeFolder()
+{
+    return Kestrel::CBaseProcess::GetDBFolder();
+}
+std::string RevUziProcess::LivePath()
+{
+    return FileFolder() + "RevUzi.db";
+}
+std::string RevUziProcess::WorkPath()
+{
+    return FileFolder() + strMaintain + "RevUzi.db";
+}
+std::string RevUziProcess::TemplatePath()
+{
+    return FileFolder() + strMaintain + strBenchmarkDB;
+}
 
 std::string RevUziProcess::MoveAside(const std::string& path)
 {
@@ -247,7 +274,10 @@ bool RevUziProcess::IsDBExisted()
     return DBMaintainFile::Exists(LivePath());
 }
 
-bool RevUziProcess::IsDBWriteable() { return OSAL_AccessFile(LivePath().c_str(), OSAL_ACCESS_WRITE) != -1; }
+bool RevUziProcess::IsDBWriteable()
+{
+    return OSAL_AccessFile(LivePath().c_str(), OSAL_ACCESS_WRITE) != -1;
+}
 
 bool RevUziProcess::CopyBenchmarkDB(QString& error)
 {
@@ -377,7 +407,10 @@ bool RevUziProcess::UpdateDB(QString& error)
     return true;
 }
 
-bool RevUziProcess::IsDB(const QString& path) { return ProbeFile(path.toUtf8().toStdString()).Readable(); }
+bool RevUziProcess::IsDB(const QString& path)
+{
+    return ProbeFile(path.toUtf8().toStdString()).Readable();
+}
 
 bool RevUziProcess::Import(QString& error, const QString& path)
 {
@@ -402,7 +435,8 @@ bool RevUziProcess::Import(QString& error, const QString& path)
             error = Tr("Failed to import database, unable to copy database.");
             return false;
         }
-        int code = CDBToolRunner::Run({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Native(WorkPath())});
+        int code =
+            CDBToolRunner::Run({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Native(WorkPath())});
         if (code == 1)
         {
             return true;
@@ -438,7 +472,10 @@ bool RevUziProcess::ImportMDB(QString& error, const QString& path)
     return false;
 }
 
-bool RevUziProcess::RepairDBDiskImage(QString& error) { return RepairDBDiskImage(error, LivePath()); }
+bool RevUziProcess::RepairDBDiskImage(QString& error)
+{
+    return RepairDBDiskImage(error, LivePath());
+}
 
 bool RevUziProcess::RepairDBDiskImage(QString& error, const std::string& damagedPath)
 {
@@ -449,7 +486,8 @@ bool RevUziProcess::RepairDBDiskImage(QString& error, const std::string& damaged
     OSAL_DeleteFile(rebuilt.c_str());
 
     bool started = false;
-    bool dumped = RunShell(damagedPath, QStringLiteral(".output ") + ShellQuote(dump) + QStringLiteral("\n.dump\n"), started);
+    bool dumped =
+        RunShell(damagedPath, QStringLiteral(".output ") + ShellQuote(dump) + QStringLiteral("\n.dump\n"), started);
     if (!started)
     {
         OSAL_DeleteFile(dump.c_str());
@@ -509,12 +547,16 @@ bool RevUziProcess::PutRepairInPlace(QString& error)
 
 // ---- TransportResource::ResourceProcess -----------------------------------------------------------
 
-namespace TransportResource
+namespace TransportResource {
+namespace {
+std::string BackPath()
 {
-namespace
+    return RevUziProcess::FileFolder() + g_cstrResourceMaintain + g_cstrResourceBackDB;
+}
+std::string TempPath()
 {
-std::string BackPath() { return RevUziProcess::FileFolder() + g_cstrResourceMaintain + g_cstrResourceBackDB; }
-std::string TempPath() { return RevUziProcess::FileFolder() + g_cstrResourceMaintain + g_cstrResourceTempDB; }
+    return RevUziProcess::FileFolder() + g_cstrResourceMaintain + g_cstrResourceTempDB;
+}
 }  // namespace
 
 bool ResourceProcess::IsNeedToReplace()
@@ -562,7 +604,10 @@ bool ResourceProcess::IsDB(const std::string& path)
     }
 }
 
-bool ResourceProcess::IsDB(const QString& path) { return IsDB(path.toUtf8().toStdString()); }
+bool ResourceProcess::IsDB(const QString& path)
+{
+    return IsDB(path.toUtf8().toStdString());
+}
 
 bool ResourceProcess::Replace(QString& error)
 {

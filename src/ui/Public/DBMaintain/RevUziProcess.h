@@ -87,8 +87,7 @@ private:
     static std::atomic<int> s_busyTimeoutMs;
 };
 
-namespace TransportResource
-{
+namespace TransportResource {
 extern const std::string g_cstrResourceMaintain;  // "maintain" and one backslash
 extern const std::string g_cstrResourceBackDB;    // "ResourceSys_Back.db"
 extern const std::string g_cstrResourceTempDB;    // "ResourceSys_Temp.db"
@@ -105,8 +104,7 @@ public:
 }  // namespace TransportResource
 
 // File helpers shared by the maintenance threads.
-namespace DBMaintainFile
-{
+namespace DBMaintainFile {
 // Copies source to a temporary name beside target, sets 0600 and renames it over target. With
 // failIfExists an existing target makes it fail. False on any failure (nothing left behind).
 bool CopyOwnerOnly(const std::string& source, const std::string& target, bool failIfExists);

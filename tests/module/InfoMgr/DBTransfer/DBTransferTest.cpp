@@ -8,14 +8,16 @@
 #include "RevUziVersion.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using KestrelTest::ProgramDir;
 using KestrelTest::ReadFile;
 
 const int kTemplateVersion = 101000000;
 
-std::string TemplatePath() { return KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark"; }
+std::string TemplatePath()
+{
+    return KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
+}
 
 void Exec(const std::string& path, const std::string& sql)
 {
@@ -66,8 +68,8 @@ protected:
 
     void SetSourceVersion(int version)
     {
-        Exec(m_source, "UPDATE TCfg_SystemParam SET DatabaseVersion = " + std::to_string(version) +
-                           " WHERE ConfigType = 0");
+        Exec(m_source,
+             "UPDATE TCfg_SystemParam SET DatabaseVersion = " + std::to_string(version) + " WHERE ConfigType = 0");
     }
 
     std::string m_source;
@@ -96,7 +98,8 @@ TEST_F(TransferTest, SameVersionCopiesEveryCellExactly)
     EXPECT_EQ(Query(m_target, "SELECT typeof(FileSize) FROM TInfo_ClipFile WHERE FileName = 'none'"), "null");
     EXPECT_EQ(Query(m_target, "SELECT LogType FROM TLog_Operation"), "20");
     EXPECT_EQ(Query(m_target, "SELECT PermissionType FROM TInfo_UserPermission"), "11");
-    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TExtra WHERE a IS NULL AND b IS NULL AND c IS NULL AND d IS NULL"), "1");
+    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TExtra WHERE a IS NULL AND b IS NULL AND c IS NULL AND d IS NULL"),
+              "1");
     EXPECT_EQ(Query(m_target, "SELECT a FROM TExtra WHERE a IS NOT NULL"), "9007199254740993");
     EXPECT_EQ(Query(m_target, "SELECT b = 0.1234567890123 FROM TExtra WHERE a IS NOT NULL"), "1");
     EXPECT_EQ(Query(m_target, "SELECT hex(d) FROM TExtra WHERE a IS NOT NULL"), "00FF");
@@ -118,7 +121,10 @@ struct ThresholdRow
     bool permissions;
 };
 
-void PrintTo(const ThresholdRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ThresholdRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ThresholdTest : public TransferTest, public ::testing::WithParamInterface<ThresholdRow>
 {
@@ -146,24 +152,26 @@ TEST_P(ThresholdTest, RunsExactlyItsConversions)
     EXPECT_EQ(Query(m_target, "SELECT RecordType FROM TCfg_RecordingTime WHERE BeginTime = '01:00:00'"),
               row.schedules ? "3" : "1");
     EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TCfg_RecordingTime WHERE RecordScheduleLSH = 1"),
-              row.schedules ? Query(TemplatePath(), "SELECT COUNT(*) FROM TCfg_RecordingTime WHERE RecordScheduleLSH = 1")
-                            : "0")
+              row.schedules
+                  ? Query(TemplatePath(), "SELECT COUNT(*) FROM TCfg_RecordingTime WHERE RecordScheduleLSH = 1")
+                  : "0")
         << "default templates keep the target's spans";
     EXPECT_EQ(Query(m_target, "SELECT LogType FROM TLog_Operation"), row.logTypes ? "100" : "15");
-    EXPECT_EQ(Query(m_target, "SELECT NetworkPerformance || ' ' || SyncTime FROM TCfg_SystemParam WHERE ConfigType = 1"),
-              row.settingsReset ? "0 00:00:00" : "2 12:00:00");
+    EXPECT_EQ(
+        Query(m_target, "SELECT NetworkPerformance || ' ' || SyncTime FROM TCfg_SystemParam WHERE ConfigType = 1"),
+        row.settingsReset ? "0 00:00:00" : "2 12:00:00");
     EXPECT_EQ(Query(m_target, "SELECT FileSize FROM TInfo_SnapshotFile"), row.fileSizes ? "0" : "<null>");
     EXPECT_EQ(Query(m_target, "SELECT PermissionType || ' ' || DeviceLSH FROM TInfo_UserPermission"),
               row.permissions ? "101 1" : "11 -1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ThresholdTest,
-                         ::testing::Values(ThresholdRow{"source_1_0_0_9999", 100009999, true, true, true, true, true},
-                                           ThresholdRow{"source_1_0_1_0", 100010000, false, true, true, true, true},
-                                           ThresholdRow{"source_1_0_1_9999", 100019999, false, false, true, true, true},
-                                           ThresholdRow{"source_same", kTemplateVersion, false, false, false, false,
-                                                        false}),
-                         [](const ::testing::TestParamInfo<ThresholdRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ThresholdTest,
+    ::testing::Values(ThresholdRow{"source_1_0_0_9999", 100009999, true, true, true, true, true},
+                      ThresholdRow{"source_1_0_1_0", 100010000, false, true, true, true, true},
+                      ThresholdRow{"source_1_0_1_9999", 100019999, false, false, true, true, true},
+                      ThresholdRow{"source_same", kTemplateVersion, false, false, false, false, false}),
+    [](const ::testing::TestParamInfo<ThresholdRow>& info) { return std::string(info.param.name); });
 
 class LevelTest : public TransferTest, public ::testing::WithParamInterface<unsigned>
 {
@@ -219,14 +227,18 @@ TEST_F(TransferTest, PermissionConversionKeepsOtherUsersAndTypes)
 
     ASSERT_TRUE(m_app.ImportData(m_source, m_target, 1)) << m_app.m_strErrorMsg;
 
-    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 1 AND PermissionType = 101 "
-                              "AND DeviceLSH = 7"),
+    EXPECT_EQ(Query(m_target,
+                    "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 1 AND PermissionType = 101 "
+                    "AND DeviceLSH = 7"),
               "1");
-    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 2 AND PermissionType = 101 "
-                              "AND DeviceLSH = 7"),
+    EXPECT_EQ(Query(m_target,
+                    "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 2 AND PermissionType = 101 "
+                    "AND DeviceLSH = 7"),
               "1");
-    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 1 AND PermissionType = 5"), "1");
-    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 3 AND PermissionType = 2"), "1");
+    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 1 AND PermissionType = 5"),
+              "1");
+    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission WHERE UserLSH = 3 AND PermissionType = 2"),
+              "1");
     EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TInfo_UserPermission"), "4");
 }
 
@@ -234,9 +246,10 @@ TEST_F(TransferTest, ScheduleTimesWithQuotesAreCopiedAsText)
 {
     SetSourceVersion(100009999);
     const std::string hostile = "x'); DROP TABLE TInfo_Device; --";
-    Exec(m_source, "DELETE FROM TCfg_RecordingTime;"
-                   "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
-                   "VALUES ('01:00''00', 'x''); DROP TABLE TInfo_Device; --', 1, 105);");
+    Exec(m_source,
+         "DELETE FROM TCfg_RecordingTime;"
+         "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
+         "VALUES ('01:00''00', 'x''); DROP TABLE TInfo_Device; --', 1, 105);");
 
     ASSERT_TRUE(m_app.ImportData(m_source, m_target, 1)) << m_app.m_strErrorMsg;
 
@@ -248,10 +261,11 @@ TEST_F(TransferTest, ScheduleTimesWithQuotesAreCopiedAsText)
 TEST_F(TransferTest, ScheduleCountNotAMultipleOfElevenConvertsNothing)
 {
     SetSourceVersion(100009999);
-    Exec(m_source, "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;"
-                   "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
-                   "VALUES ('05:00:00', '06:00:00', 1, 105);"
-                   "INSERT INTO TLog_Operation (LogType) VALUES (15);");
+    Exec(m_source,
+         "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;"
+         "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
+         "VALUES ('05:00:00', '06:00:00', 1, 105);"
+         "INSERT INTO TLog_Operation (LogType) VALUES (15);");
 
     ASSERT_TRUE(m_app.ImportData(m_source, m_target, 1)) << m_app.m_strErrorMsg;
 
@@ -278,8 +292,9 @@ TEST_F(TransferTest, ChangeDefaultSysPathSetsTheDefaultsRowOnly)
 {
     Exec(m_target, "INSERT INTO TCfg_SystemParam (ConfigType, VideoFile) VALUES (1, '/mine/');");
     ASSERT_TRUE(m_app.ChangeDefaultSysPath(m_target, "/Share/"));
-    EXPECT_EQ(Query(m_target, "SELECT VideoFile || CaptureFile || DeviceConfigFile FROM TCfg_SystemParam "
-                              "WHERE ConfigType = 0"),
+    EXPECT_EQ(Query(m_target,
+                    "SELECT VideoFile || CaptureFile || DeviceConfigFile FROM TCfg_SystemParam "
+                    "WHERE ConfigType = 0"),
               "/Share/video//Share/capture//Share/config/");
     EXPECT_EQ(Query(m_target, "SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 1"), "/mine/");
 
@@ -318,8 +333,9 @@ TEST(ProbeDBVersionTest, TellsMissingEmptyDamagedAndReadable)
     std::filesystem::copy_file(TemplatePath(), locked);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(locked.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE TInfo_TVWall SET CurOutputCfg = 1;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE TInfo_TVWall SET CurOutputCfg = 1;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     EXPECT_EQ(Kestrel::ProbeDBVersion(locked, value, message, 20), Kestrel::DB_FILE_BUSY);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

@@ -19,8 +19,7 @@
 #include "StringResource.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 using KestrelTest::FileExists;
 using KestrelTest::ReadFile;
@@ -43,11 +42,26 @@ public:
 };
 const auto* g_environment = ::testing::AddGlobalTestEnvironment(new BlankProgramFolder);
 
-std::string Prog() { return std::string(std::getenv("KESTREL_PROGRAM_DIR")) + "/"; }
-std::string Live() { return Prog() + "RevUzi.db"; }
-std::string Work() { return Prog() + "maintain/RevUzi.db"; }
-std::string Template() { return Prog() + "maintain/RevUzi.db.benchmark"; }
-std::string StagedTemplate() { return KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark"; }
+std::string Prog()
+{
+    return std::string(std::getenv("KESTREL_PROGRAM_DIR")) + "/";
+}
+std::string Live()
+{
+    return Prog() + "RevUzi.db";
+}
+std::string Work()
+{
+    return Prog() + "maintain/RevUzi.db";
+}
+std::string Template()
+{
+    return Prog() + "maintain/RevUzi.db.benchmark";
+}
+std::string StagedTemplate()
+{
+    return KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
+}
 
 void Exec(const std::string& path, const std::string& sql)
 {
@@ -88,7 +102,10 @@ std::string Query(const std::string& path, const std::string& sql)
     return result;
 }
 
-std::string Marker(const std::string& path) { return Query(path, "SELECT group_concat(Name) FROM TInfo_Device"); }
+std::string Marker(const std::string& path)
+{
+    return Query(path, "SELECT group_concat(Name) FROM TInfo_Device");
+}
 int Version(const std::string& path)
 {
     std::string text = Query(path, "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0");
@@ -103,7 +120,10 @@ void MakeDB(const std::string& path, int version, const std::string& marker)
                    " WHERE ConfigType = 0; INSERT INTO TInfo_Device (Name) VALUES ('" + marker + "');");
 }
 
-void InstallTemplate() { fs::copy_file(StagedTemplate(), Template(), fs::copy_options::overwrite_existing); }
+void InstallTemplate()
+{
+    fs::copy_file(StagedTemplate(), Template(), fs::copy_options::overwrite_existing);
+}
 
 void InstallRealTool()
 {
@@ -211,7 +231,10 @@ struct StartRow
     bool damagedKept;
 };
 
-void PrintTo(const StartRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const StartRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class StartupMatrix : public ::testing::TestWithParam<StartRow>
 {
@@ -253,8 +276,9 @@ TEST_P(StartupMatrix, ProvisionsWithoutLosingData)
             break;
         case LIVE_OLDER_SPECIAL:
             MakeDB(Live(), 100019999, "user");
-            Exec(Live(), "CREATE TABLE TSpecial1(Symbol1 VARCHAR(256), Size1 INTEGER, Symbol2 VARCHAR(256), Size2 "
-                         "INTEGER); INSERT INTO TSpecial1 VALUES ('YWJj', 3, 'eHl6', 3);");
+            Exec(Live(),
+                 "CREATE TABLE TSpecial1(Symbol1 VARCHAR(256), Size1 INTEGER, Symbol2 VARCHAR(256), Size2 "
+                 "INTEGER); INSERT INTO TSpecial1 VALUES ('YWJj', 3, 'eHl6', 3);");
             break;
         case LIVE_NEWER:
             MakeDB(Live(), 102000000, "user");
@@ -311,8 +335,8 @@ TEST_P(StartupMatrix, ProvisionsWithoutLosingData)
     {
         EXPECT_EQ(Version(Live()), row.version);
     }
-    bool written = row.live == LIVE_MISSING || row.work == WORK_SAME || row.live == LIVE_OLDER ||
-                   row.live == LIVE_OLDER_SPECIAL;
+    bool written =
+        row.live == LIVE_MISSING || row.work == WORK_SAME || row.live == LIVE_OLDER || row.live == LIVE_OLDER_SPECIAL;
     if (written && row.result == CDBProvision::START_OK)
     {
         EXPECT_EQ(Mode(Live()), 0600) << "a database written here is owner-only";
@@ -345,43 +369,42 @@ const char kNoTemplate[] = "Failed to copy benchmark database, benchmark databas
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StartupMatrix,
-    ::testing::Values(
-        StartRow{"live_missing", LIVE_MISSING, WORK_NONE, true, 1, CDBProvision::START_OK, "", "<null>",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_missing_template_missing", LIVE_MISSING, WORK_NONE, false, 1, CDBProvision::START_FAILED,
-                 kNoTemplate, "<no file>", 0, false, false, false},
-        StartRow{"live_missing_work_same", LIVE_MISSING, WORK_SAME, true, 1, CDBProvision::START_OK, "", "staged",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_missing_work_older_upgraded", LIVE_MISSING, WORK_OLDER, true, kRealTool, CDBProvision::START_OK,
-                 "", "staged", kTemplateVersion, false, false, false},
-        StartRow{"live_missing_work_newer_kept", LIVE_MISSING, WORK_NEWER, true, 1, CDBProvision::START_OK, "",
-                 "<null>", kTemplateVersion, true, true, false},
-        StartRow{"live_missing_work_garbage", LIVE_MISSING, WORK_GARBAGE, true, 1, CDBProvision::START_OK, "",
-                 "<null>", kTemplateVersion, false, false, true},
-        StartRow{"live_garbage", LIVE_GARBAGE, WORK_NONE, true, 1, CDBProvision::START_REPAIR, "", "<no file>", 0,
-                 false, false, true},
-        StartRow{"live_same", LIVE_SAME, WORK_NONE, true, 1, CDBProvision::START_OK, "", "user", kTemplateVersion,
-                 false, false, false},
-        StartRow{"live_same_work_same_replaces", LIVE_SAME, WORK_SAME, true, 1, CDBProvision::START_OK, "", "staged",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_same_work_other_kept", LIVE_SAME, WORK_NEWER, true, 1, CDBProvision::START_OK, "", "user",
-                 kTemplateVersion, true, true, false},
-        StartRow{"live_same_work_garbage", LIVE_SAME, WORK_GARBAGE, true, 1, CDBProvision::START_OK, "", "user",
-                 kTemplateVersion, false, false, true},
-        StartRow{"live_same_template_missing", LIVE_SAME, WORK_NONE, false, 1, CDBProvision::START_OK, "", "user",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_older_upgraded", LIVE_OLDER, WORK_NONE, true, kRealTool, CDBProvision::START_OK, "", "user",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_older_holding_tspecial1", LIVE_OLDER_SPECIAL, WORK_NONE, true, kRealTool,
-                 CDBProvision::START_OK, "", "user", kTemplateVersion, false, false, false},
-        StartRow{"live_older_tool_fails", LIVE_OLDER, WORK_NONE, true, 0, CDBProvision::START_FAILED,
-                 "Failed to upgrade database, error code: 0", "user", 100019999, false, false, false},
-        StartRow{"live_newer", LIVE_NEWER, WORK_NONE, true, 1, CDBProvision::START_OK, "", "user", 102000000, false,
-                 false, false},
-        StartRow{"live_read_only", LIVE_READ_ONLY, WORK_NONE, true, 1, CDBProvision::START_FAILED, "read-only", "user",
-                 kTemplateVersion, false, false, false},
-        StartRow{"live_locked", LIVE_LOCKED, WORK_NONE, true, 1, CDBProvision::START_FAILED, "in use", "user",
-                 kTemplateVersion, false, false, false}),
+    ::testing::Values(StartRow{"live_missing", LIVE_MISSING, WORK_NONE, true, 1, CDBProvision::START_OK, "", "<null>",
+                               kTemplateVersion, false, false, false},
+                      StartRow{"live_missing_template_missing", LIVE_MISSING, WORK_NONE, false, 1,
+                               CDBProvision::START_FAILED, kNoTemplate, "<no file>", 0, false, false, false},
+                      StartRow{"live_missing_work_same", LIVE_MISSING, WORK_SAME, true, 1, CDBProvision::START_OK, "",
+                               "staged", kTemplateVersion, false, false, false},
+                      StartRow{"live_missing_work_older_upgraded", LIVE_MISSING, WORK_OLDER, true, kRealTool,
+                               CDBProvision::START_OK, "", "staged", kTemplateVersion, false, false, false},
+                      StartRow{"live_missing_work_newer_kept", LIVE_MISSING, WORK_NEWER, true, 1,
+                               CDBProvision::START_OK, "", "<null>", kTemplateVersion, true, true, false},
+                      StartRow{"live_missing_work_garbage", LIVE_MISSING, WORK_GARBAGE, true, 1, CDBProvision::START_OK,
+                               "", "<null>", kTemplateVersion, false, false, true},
+                      StartRow{"live_garbage", LIVE_GARBAGE, WORK_NONE, true, 1, CDBProvision::START_REPAIR, "",
+                               "<no file>", 0, false, false, true},
+                      StartRow{"live_same", LIVE_SAME, WORK_NONE, true, 1, CDBProvision::START_OK, "", "user",
+                               kTemplateVersion, false, false, false},
+                      StartRow{"live_same_work_same_replaces", LIVE_SAME, WORK_SAME, true, 1, CDBProvision::START_OK,
+                               "", "staged", kTemplateVersion, false, false, false},
+                      StartRow{"live_same_work_other_kept", LIVE_SAME, WORK_NEWER, true, 1, CDBProvision::START_OK, "",
+                               "user", kTemplateVersion, true, true, false},
+                      StartRow{"live_same_work_garbage", LIVE_SAME, WORK_GARBAGE, true, 1, CDBProvision::START_OK, "",
+                               "user", kTemplateVersion, false, false, true},
+                      StartRow{"live_same_template_missing", LIVE_SAME, WORK_NONE, false, 1, CDBProvision::START_OK, "",
+                               "user", kTemplateVersion, false, false, false},
+                      StartRow{"live_older_upgraded", LIVE_OLDER, WORK_NONE, true, kRealTool, CDBProvision::START_OK,
+                               "", "user", kTemplateVersion, false, false, false},
+                      StartRow{"live_older_holding_tspecial1", LIVE_OLDER_SPECIAL, WORK_NONE, true, kRealTool,
+                               CDBProvision::START_OK, "", "user", kTemplateVersion, false, false, false},
+                      StartRow{"live_older_tool_fails", LIVE_OLDER, WORK_NONE, true, 0, CDBProvision::START_FAILED,
+                               "Failed to upgrade database, error code: 0", "user", 100019999, false, false, false},
+                      StartRow{"live_newer", LIVE_NEWER, WORK_NONE, true, 1, CDBProvision::START_OK, "", "user",
+                               102000000, false, false, false},
+                      StartRow{"live_read_only", LIVE_READ_ONLY, WORK_NONE, true, 1, CDBProvision::START_FAILED,
+                               "read-only", "user", kTemplateVersion, false, false, false},
+                      StartRow{"live_locked", LIVE_LOCKED, WORK_NONE, true, 1, CDBProvision::START_FAILED, "in use",
+                               "user", kTemplateVersion, false, false, false}),
     [](const ::testing::TestParamInfo<StartRow>& info) { return std::string(info.param.name); });
 
 TEST(StartupResource, StagedResourceGoesInPlaceOnlyWithTMatrix)
@@ -414,7 +437,10 @@ struct ToolRow
     int expected;
 };
 
-void PrintTo(const ToolRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ToolRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ToolExitCodes : public ::testing::TestWithParam<ToolRow>
 {
@@ -555,10 +581,12 @@ TEST_F(ImportTest, FileListRules)
 
     QString error;
     EXPECT_FALSE(RevUziProcess::Import(error, User("newer.db")));
-    EXPECT_EQ(error, QStringLiteral("Failed to import database, the database version is higher than the benchmark database."));
+    EXPECT_EQ(error,
+              QStringLiteral("Failed to import database, the database version is higher than the benchmark database."));
     EXPECT_FALSE(RevUziProcess::Import(error, User("notes.txt")));
-    EXPECT_EQ(error, QStringLiteral("Failed to import database, the database version is NOT valid. The database pathe: ") +
-                         User("notes.txt") + QStringLiteral("."));
+    EXPECT_EQ(error,
+              QStringLiteral("Failed to import database, the database version is NOT valid. The database pathe: ") +
+                  User("notes.txt") + QStringLiteral("."));
 
     CDBImportThread none{QVector<QString>()};
     ASSERT_TRUE(RunJob(none));
@@ -621,8 +649,8 @@ TEST(ExportTest, ArchiveIsConsistentWhileAnotherThreadWrites)
     ASSERT_TRUE(job.m_bSuccess) << job.m_strErrorMsg.toStdString();
 
     const std::string out = KestrelTest::ProgramDir() + "/unpacked";
-    ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-decompress"), archive + QStringLiteral(".zip"),
-                                  QString::fromStdString(out)}),
+    ASSERT_EQ(CDBToolRunner::Run(
+                  {QStringLiteral("-decompress"), archive + QStringLiteral(".zip"), QString::fromStdString(out)}),
               1);
     EXPECT_EQ(Query(out + "/RevUzi.db", "PRAGMA integrity_check"), "ok");
     int rows = std::stoi(Query(out + "/RevUzi.db", "SELECT COUNT(*) FROM TLog_System"));
