@@ -1,0 +1,285 @@
+#pragma once
+// Inner parts of the player shared by its .cpp files; no caller includes this.
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PlayKit.h"
+#include "PlayKitSink.h"
+#include "StreamFormat.h"
+
+struct AVCodecParameters;
+struct AVFrame;
+
+namespace PlayKit {
+typedef std::chrono::steady_clock Clock;
+
+uint32_t PackTime(const KxStream::FrameTime& time);
+// Year, month, ... as they stand; none when the fields are not a time.
+uint32_t PackTime(int year, int month, int day, int hour, int minute, int second);
+
+// One unit of media handed from a source to the decoding thread.
+struct MediaUnit
+{
+    enum Kind
+    {
+        kVideo,
+        kAudio,
+        kHeader,  // a new stream description (info) met in the data
+    };
+    Kind kind = kVideo;
+    const uint8_t* data = nullptr;
+    uint32_t size = 0;
+    int64_t timeStamp = 0;  // milliseconds
+    uint32_t packedTime = PLAYKIT_NO_TIME;
+    bool key = false;
+    Clock::time_point arrival;
+    KxStream::StreamInfo info;                    // kHeader
+    const AVCodecParameters* codecpar = nullptr;  // kHeader of an MP4 file: its video stream
+};
+
+// Where the decoding thread gets its media from. Threads: the decoding thread calls Next,
+// Seek and the Decoder* calls; the rest as stated.
+class CSource
+{
+public:
+    enum Result
+    {
+        kUnit,
+        kWait,  // nothing now (stream mode: waits for input inside Next up to the given time)
+        kEnd,   // end of the file
+    };
+    virtual ~CSource() = default;
+    virtual Result Next(MediaUnit& unit, std::chrono::milliseconds wait) = 0;
+    // File sources: go to the key frame at or before the position (0..1); returns the time stamp
+    // of the position so that frames before it are decoded but not shown. Streams: false.
+    virtual bool Seek(double position, int64_t& targetStamp) = 0;
+    // Wakes a Next that waits for input (any thread).
+    virtual void Wake() {}
+    virtual bool IsFile() const = 0;
+};
+
+// Bounded source buffer of stream mode.
+// Threads: Input, Remain and Reset on any thread (the feeder, control calls); Next and Wake on
+// the decoding thread as CSource says. m_mutex guards m_incoming, m_marks, m_inputEnd,
+// m_resetPending; the parser and m_taken belong to the decoding thread.
+class CStreamSource : public CSource
+{
+public:
+    CStreamSource(const KxStream::StreamInfo& info, uint32_t capacity);
+
+    // False when the block does not fit whole.
+    bool Input(const uint8_t* data, uint32_t size);
+    uint32_t Remain() const;
+    void Reset();
+
+    Result Next(MediaUnit& unit, std::chrono::milliseconds wait) override;
+    bool Seek(double, int64_t&) override { return false; }
+    void Wake() override;
+    bool IsFile() const override { return false; }
+
+private:
+    struct Mark
+    {
+        uint64_t end;  // offset after the block
+        Clock::time_point time;
+    };
+
+    const uint32_t m_capacity;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<uint8_t> m_incoming;
+    std::deque<Mark> m_marks;
+    uint64_t m_inputEnd = 0;  // bytes put in since the last reset
+    bool m_resetPending = false;
+    bool m_wake = false;
+    std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
+
+    std::vector<uint8_t> m_taken;  // decoding thread
+    KxStream::CStreamParser m_parser;
+    KxStream::StreamInfo m_info;
+    uint8_t m_lastHeader[KxStream::kStreamHeaderSize];
+    uint32_t m_lastNumber = 0;
+    bool m_haveNumber = false;
+};
+
+// A local file of our stream format or MP4, indexed when opened.
+struct FileFacts
+{
+    KxStream::StreamInfo info;  // the first stream description
+    bool haveInfo = false;
+    uint32_t beginTime = PLAYKIT_NO_TIME;
+    uint32_t endTime = PLAYKIT_NO_TIME;
+    int64_t firstStamp = 0;
+    int64_t durationMs = 0;
+};
+
+// Opens the file and reads its facts; null with an error number when it cannot be played.
+std::unique_ptr<CSource> OpenFileSource(const std::string& path, FileFacts& facts, int& error);
+
+// Picture and sound output helpers.
+void SoundPcm(int port, const int16_t* samples, size_t count, uint32_t rate, int channels);
+bool SoundStart(int port);
+void SoundStop();
+void SoundVolume(uint16_t volume);
+int SoundPort();
+// G.711 to 16-bit PCM.
+void DecodeG711(bool aLaw, const uint8_t* in, size_t count, int16_t* out);
+
+// Display and draw callbacks of a playing session pass through this gate: once Close has
+// returned no callback starts, and Close waits for one that runs on another thread.
+// Threads: any; m_mutex (recursive, so a callback may stop its own port) guards the fields.
+class CCallbackGate
+{
+public:
+    template <typename F>
+    void Run(F&& call)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (m_open)
+        {
+            call();
+        }
+    }
+    void Open()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_open = true;
+    }
+    void Close()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_open = false;
+    }
+    bool IsOpen()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        return m_open;
+    }
+
+private:
+    std::recursive_mutex m_mutex;
+    bool m_open = true;
+};
+
+// Settings of a port that its playing session reads; written by control calls.
+// Threads: control calls write, the decoding thread reads; m_mutex guards the callbacks.
+struct PortCallbacks
+{
+    std::mutex mutex;
+    PLAYKIT_DISPLAY_CB display = nullptr;
+    PLAYKIT_DRAW_CB draw = nullptr;
+    intptr_t drawUser = 0;
+    PLAYKIT_FILE_END_CB fileEnd = nullptr;
+    void* fileEndUser = nullptr;
+};
+
+// One open stream or file of a port and its decoding thread.
+// Threads: control calls (serialised by the port) call Start, Stop and the setters; the
+// decoding thread runs Run. m_ctlMutex guards the control fields below it and m_feed; the
+// decoder state belongs to the decoding thread; the shown-picture facts are atomics.
+class CSession : public std::enable_shared_from_this<CSession>
+{
+public:
+    CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo, uint32_t mode,
+             std::shared_ptr<PortCallbacks> callbacks);
+    ~CSession();
+
+    CSource& Source() { return *m_source; }
+    bool IsFile() const { return m_source->IsFile(); }
+
+    // Starts the decoding thread if it does not run; false when it cannot start.
+    bool Start();
+    // Ends the decoding thread: no callback runs after it returned; waits at most the deadline.
+    void Stop();
+    bool Running() const { return m_running; }
+
+    void SetFeed(FeedPtr feed);
+    FeedPtr Feed();
+    void SetPaused(bool paused);
+    void StepOne();
+    void Resume();  // leaves pause and single-frame mode
+    bool ChangeSpeed(int delta);
+    int Speed();
+    bool Seek(double position);
+    void SetThrowB(uint32_t count) { m_throwB = count; }
+    void SetDisplayBuf(uint32_t frames) { m_displayBuf = frames; }
+    uint32_t DisplayBuf() const { return m_displayBuf; }
+    void SetRegion(const PLAYKIT_RECT* rect);
+    void SetFacts(const FileFacts& facts) { m_facts = facts; }
+    const FileFacts& Facts() const { return m_facts; }
+
+    uint32_t PackedTime() const { return m_shownPacked; }
+    int64_t ShownStamp() const { return m_shownStamp; }
+    int64_t FirstStamp() const { return m_firstStamp; }
+    bool HaveShown() const { return m_haveShown; }
+    void PictureSize(int32_t& width, int32_t& height) const;
+    // Draw callback from a sink after drawing a picture of this session's feed.
+    void Drawn(CVideoFeed* feed, void* context);
+
+private:
+    struct Decoder;
+    void Run();
+    void Present(AVFrame* frame, Clock::time_point arrival, uint32_t packed);
+    bool WaitUntilDue(int64_t stamp);
+    bool OpenDecoder(const MediaUnit& header);
+
+    const int m_port;
+    std::unique_ptr<CSource> m_source;
+    const uint32_t m_mode;
+    std::shared_ptr<PortCallbacks> m_callbacks;
+    CCallbackGate m_gate;
+    std::thread m_thread;
+    bool m_running = false;  // control calls
+    bool m_stopped = false;  // control calls: stopped at least once
+
+    std::mutex m_exitMutex;  // guards m_threadAlive
+    std::condition_variable m_exitCv;
+    bool m_threadAlive = false;
+
+    std::mutex m_ctlMutex;
+    std::condition_variable m_ctlCv;
+    bool m_stop = false;
+    bool m_paused = false;
+    bool m_oneByOne = false;
+    int m_stepTokens = 0;
+    int m_speed = 0;
+    bool m_reanchor = true;
+    bool m_seekPending = false;
+    double m_seekPosition = 0;
+    FeedPtr m_feed;
+    PLAYKIT_RECT m_region = {0, 0, 0, 0};
+    bool m_haveRegion = false;
+
+    std::atomic<uint32_t> m_throwB{0};
+    std::atomic<uint32_t> m_displayBuf{PLAYKIT_MAX_DISPLAY_BUF};
+    std::atomic<uint32_t> m_shownPacked{PLAYKIT_NO_TIME};
+    std::atomic<int64_t> m_shownStamp{0};
+    std::atomic<int64_t> m_firstStamp{0};
+    std::atomic<bool> m_haveShown{false};
+    std::atomic<int32_t> m_width{0};
+    std::atomic<int32_t> m_height{0};
+    FileFacts m_facts;
+
+    // Decoding thread only.
+    std::unique_ptr<Decoder> m_dec;
+    KxStream::StreamInfo m_info;
+    MediaUnit m_headerUnit;  // the description the decoder was last opened on
+    bool m_haveHeader;
+    Clock::time_point m_anchorWall;
+    int64_t m_anchorStamp = 0;
+    int64_t m_skipBefore = INT64_MIN;  // after a seek: decode but do not show earlier frames
+    uint64_t m_sequence = 0;
+    std::vector<uint8_t> m_packed;  // picture packed for the display callback
+    std::vector<int16_t> m_pcm;
+};
+}  // namespace PlayKit

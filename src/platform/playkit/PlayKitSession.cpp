@@ -1,0 +1,679 @@
+// The decoding thread of a playing port: takes units from its source, decodes them with
+// libavcodec (one thread per port), paces recorded media by their time stamps and delivers each
+// picture to the feed of its sink and to the display callback.
+
+#include <algorithm>
+#include <cstring>
+
+#include "PlayKitInternal.h"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace PlayKit {
+namespace {
+constexpr size_t kFactRing = 64;
+constexpr std::chrono::milliseconds kInputWait(100);
+
+// A decoded frame shared with sinks; holds a reference on the decoder's buffers.
+class CAvPicture : public CPicture
+{
+public:
+    CAvPicture(AVFrame* frame, const PLAYKIT_RECT& region, int64_t stamp, uint32_t packed, uint64_t sequence,
+               Clock::time_point arrival)
+        : m_frame(frame)
+    {
+        m_width = frame->width;
+        m_height = frame->height;
+        for (int i = 0; i < 3; ++i)
+        {
+            m_planes[i] = frame->data[i];
+            m_strides[i] = frame->linesize[i];
+        }
+        m_region = region;
+        m_timeStamp = stamp;
+        m_packedTime = packed;
+        m_sequence = sequence;
+        m_arrival = arrival;
+    }
+    ~CAvPicture() override { av_frame_free(&m_frame); }
+
+private:
+    AVFrame* m_frame;
+};
+
+AVCodecID CodecOf(uint16_t videoCodec)
+{
+    switch (videoCodec)
+    {
+        case KxStream::kVideoH264:
+            return AV_CODEC_ID_H264;
+        case KxStream::kVideoMpeg4:
+            return AV_CODEC_ID_MPEG4;
+        case KxStream::kVideoH265:
+            return AV_CODEC_ID_HEVC;
+        case KxStream::kVideoMjpeg:
+            return AV_CODEC_ID_MJPEG;
+        default:
+            return AV_CODEC_ID_NONE;
+    }
+}
+
+bool Is420(int format)
+{
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+}  // namespace
+
+struct CSession::Decoder
+{
+    struct Facts
+    {
+        int64_t stamp = 0;
+        uint32_t packed = PLAYKIT_NO_TIME;
+        Clock::time_point arrival;
+    };
+
+    ~Decoder()
+    {
+        avcodec_free_context(&ctx);
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        sws_freeContext(convert);
+    }
+
+    AVCodecContext* ctx = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwsContext* convert = nullptr;  // pictures not in 4:2:0 planar
+    Facts facts[kFactRing];
+    uint64_t nextPts = 0;
+    bool waitKey = true;
+    std::vector<uint8_t> data;  // packet data with padding
+};
+
+CSession::CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo,
+                   uint32_t mode, std::shared_ptr<PortCallbacks> callbacks)
+    : m_port(port),
+      m_source(std::move(source)),
+      m_mode(mode),
+      m_callbacks(std::move(callbacks)),
+      m_info(info),
+      m_haveHeader(haveInfo)
+{
+    m_headerUnit.kind = MediaUnit::kHeader;
+    m_headerUnit.info = info;
+    m_width = info.width;
+    m_height = info.height;
+}
+
+CSession::~CSession()
+{
+    if (m_thread.joinable())
+    {
+        m_thread.detach();  // only reached by the thread's own last reference
+    }
+}
+
+bool CSession::Start()
+{
+    if (m_running)
+    {
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_exitMutex);
+        if (m_threadAlive)
+        {
+            return false;  // an earlier thread stalled and has not ended yet
+        }
+        m_threadAlive = true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_stop = false;
+        m_reanchor = true;
+        if (m_stopped && IsFile())
+        {
+            // Played again after a stop: from the start.
+            m_seekPending = true;
+            m_seekPosition = 0;
+        }
+    }
+    m_gate.Open();
+    if (m_thread.joinable())
+    {
+        m_thread.detach();
+    }
+    try
+    {
+        std::shared_ptr<CSession> self = shared_from_this();
+        m_thread = std::thread([self] {
+            self->Run();
+            std::lock_guard<std::mutex> lock(self->m_exitMutex);
+            self->m_threadAlive = false;
+            self->m_exitCv.notify_all();
+        });
+    }
+    catch (const std::exception&)
+    {
+        std::lock_guard<std::mutex> lock(m_exitMutex);
+        m_threadAlive = false;
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
+void CSession::Stop()
+{
+    if (!m_running)
+    {
+        return;
+    }
+    m_running = false;
+    m_stopped = true;
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_stop = true;
+    }
+    m_ctlCv.notify_all();
+    m_source->Wake();
+    // From here no callback starts; one running on the decoding thread is waited for.
+    m_gate.Close();
+    if (std::this_thread::get_id() == m_thread.get_id())
+    {
+        m_thread.detach();  // stopped from its own callback: it ends after the callback returns
+        return;
+    }
+    std::unique_lock<std::mutex> lock(m_exitMutex);
+    const bool ended =
+        m_exitCv.wait_for(lock, std::chrono::milliseconds(PLAYKIT_STOP_DEADLINE_MS), [this] { return !m_threadAlive; });
+    lock.unlock();
+    if (ended)
+    {
+        m_thread.join();
+    }
+    else
+    {
+        m_thread.detach();  // it holds its own reference and ends by itself
+    }
+}
+
+void CSession::SetFeed(FeedPtr feed)
+{
+    FeedPtr old;
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        old.swap(m_feed);
+        m_feed = std::move(feed);
+    }
+    if (old)
+    {
+        old->Deactivate();
+    }
+}
+
+FeedPtr CSession::Feed()
+{
+    std::lock_guard<std::mutex> lock(m_ctlMutex);
+    return m_feed;
+}
+
+void CSession::SetPaused(bool paused)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_paused = paused;
+        m_reanchor = true;
+    }
+    m_ctlCv.notify_all();
+}
+
+void CSession::StepOne()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_paused = false;
+        m_oneByOne = true;
+        m_stepTokens = std::min(m_stepTokens + 1, 1000);
+    }
+    m_ctlCv.notify_all();
+}
+
+void CSession::Resume()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_paused = false;
+        m_oneByOne = false;
+        m_stepTokens = 0;
+        m_reanchor = true;
+    }
+    m_ctlCv.notify_all();
+}
+
+bool CSession::ChangeSpeed(int delta)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        const int next = m_speed + delta;
+        if (next > PLAYKIT_MAX_SPEED_STEP || next < -PLAYKIT_MAX_SPEED_STEP)
+        {
+            return false;
+        }
+        m_speed = next;
+        m_reanchor = true;
+    }
+    m_ctlCv.notify_all();
+    return true;
+}
+
+int CSession::Speed()
+{
+    std::lock_guard<std::mutex> lock(m_ctlMutex);
+    return m_speed;
+}
+
+bool CSession::Seek(double position)
+{
+    if (!IsFile())
+    {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        m_seekPending = true;
+        m_seekPosition = std::clamp(position, 0.0, 1.0);
+    }
+    m_ctlCv.notify_all();
+    return true;
+}
+
+void CSession::SetRegion(const PLAYKIT_RECT* rect)
+{
+    std::lock_guard<std::mutex> lock(m_ctlMutex);
+    m_haveRegion = rect != nullptr;
+    if (rect)
+    {
+        m_region = *rect;
+    }
+}
+
+void CSession::PictureSize(int32_t& width, int32_t& height) const
+{
+    width = m_width;
+    height = m_height;
+}
+
+void CSession::Drawn(CVideoFeed* feed, void* context)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        if (m_feed.get() != feed)
+        {
+            return;
+        }
+    }
+    PLAYKIT_DRAW_CB draw;
+    intptr_t user;
+    {
+        std::lock_guard<std::mutex> lock(m_callbacks->mutex);
+        draw = m_callbacks->draw;
+        user = m_callbacks->drawUser;
+    }
+    if (draw)
+    {
+        m_gate.Run([&] { draw(m_port, context, user); });
+    }
+}
+
+bool CSession::OpenDecoder(const MediaUnit& header)
+{
+    m_dec.reset();
+    auto dec = std::make_unique<Decoder>();
+    const AVCodecID id = header.codecpar ? header.codecpar->codec_id : CodecOf(header.info.videoCodec);
+    const AVCodec* codec = avcodec_find_decoder(id);
+    if (!codec)
+    {
+        return false;
+    }
+    dec->ctx = avcodec_alloc_context3(codec);
+    dec->packet = av_packet_alloc();
+    dec->frame = av_frame_alloc();
+    if (!dec->ctx || !dec->packet || !dec->frame)
+    {
+        return false;
+    }
+    if (header.codecpar && avcodec_parameters_to_context(dec->ctx, header.codecpar) < 0)
+    {
+        return false;
+    }
+    dec->ctx->thread_count = 1;
+    dec->ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    dec->ctx->pkt_timebase = AVRational{1, 1000};
+    if (avcodec_open2(dec->ctx, codec, nullptr) < 0)
+    {
+        return false;
+    }
+    m_info = header.info;
+    m_headerUnit = header;
+    m_headerUnit.data = nullptr;
+    m_headerUnit.size = 0;
+    m_haveHeader = true;
+    if (header.info.width && header.info.height)
+    {
+        m_width = header.info.width;
+        m_height = header.info.height;
+    }
+    m_dec = std::move(dec);
+    return true;
+}
+
+bool CSession::WaitUntilDue(int64_t stamp)
+{
+    std::unique_lock<std::mutex> lock(m_ctlMutex);
+    for (;;)
+    {
+        if (m_stop || m_seekPending)
+        {
+            return false;
+        }
+        if (m_paused)
+        {
+            m_ctlCv.wait(lock);
+            m_reanchor = true;
+            continue;
+        }
+        const bool paced = IsFile() || m_mode == PLAYKIT_STREAM_FILE || m_speed < 0;
+        if (!paced || m_oneByOne)
+        {
+            m_reanchor = true;
+            return true;
+        }
+        const auto now = Clock::now();
+        if (m_reanchor || stamp < m_anchorStamp || stamp - m_anchorStamp > 600000)
+        {
+            m_anchorWall = now;
+            m_anchorStamp = stamp;
+            m_reanchor = false;
+            return true;
+        }
+        const double factor = m_speed >= 0 ? double(1 << m_speed) : 1.0 / double(1 << -m_speed);
+        const auto due =
+            m_anchorWall + std::chrono::microseconds(int64_t(double(stamp - m_anchorStamp) * 1000.0 / factor));
+        if (now >= due)
+        {
+            if (now - due > std::chrono::seconds(1))
+            {
+                m_reanchor = true;  // far behind: start the clock again here
+            }
+            return true;
+        }
+        m_ctlCv.wait_until(lock, due);
+    }
+}
+
+void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packed)
+{
+    const int64_t stamp = frame->pts != AV_NOPTS_VALUE ? m_dec->facts[size_t(frame->pts) % kFactRing].stamp : 0;
+    if (stamp < m_skipBefore)
+    {
+        return;  // decoded up to the position sought
+    }
+    m_skipBefore = INT64_MIN;
+    if (!WaitUntilDue(stamp))
+    {
+        return;
+    }
+
+    AVFrame* shown = av_frame_alloc();
+    if (!shown)
+    {
+        return;
+    }
+    if (Is420(frame->format))
+    {
+        av_frame_ref(shown, frame);
+    }
+    else
+    {
+        shown->format = AV_PIX_FMT_YUV420P;
+        shown->width = frame->width;
+        shown->height = frame->height;
+        m_dec->convert = sws_getCachedContext(m_dec->convert, frame->width, frame->height, AVPixelFormat(frame->format),
+                                              frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+                                              nullptr, nullptr);
+        if (!m_dec->convert || av_frame_get_buffer(shown, 0) < 0)
+        {
+            av_frame_free(&shown);
+            return;
+        }
+        sws_scale(m_dec->convert, frame->data, frame->linesize, 0, frame->height, shown->data, shown->linesize);
+    }
+
+    FeedPtr feed;
+    PLAYKIT_RECT region = {0, 0, shown->width, shown->height};
+    {
+        std::lock_guard<std::mutex> lock(m_ctlMutex);
+        feed = m_feed;
+        if (m_haveRegion)
+        {
+            region.left = std::clamp(m_region.left, 0, shown->width - 1);
+            region.top = std::clamp(m_region.top, 0, shown->height - 1);
+            region.right = std::clamp(m_region.right, region.left + 1, shown->width);
+            region.bottom = std::clamp(m_region.bottom, region.top + 1, shown->height);
+        }
+        if (m_oneByOne && m_stepTokens > 0)
+        {
+            --m_stepTokens;
+        }
+    }
+    m_width = shown->width;
+    m_height = shown->height;
+    m_shownPacked = packed;
+    m_shownStamp = stamp;
+    if (!m_haveShown)
+    {
+        m_firstStamp = stamp;
+        m_haveShown = true;
+    }
+
+    PLAYKIT_DISPLAY_CB display;
+    PLAYKIT_DRAW_CB draw;
+    intptr_t drawUser;
+    {
+        std::lock_guard<std::mutex> lock(m_callbacks->mutex);
+        display = m_callbacks->display;
+        draw = m_callbacks->draw;
+        drawUser = m_callbacks->drawUser;
+    }
+    if (display)
+    {
+        const int w = shown->width;
+        const int h = shown->height;
+        const int cw = (w + 1) / 2;
+        const int ch = (h + 1) / 2;
+        m_packed.resize(size_t(w) * h + 2 * size_t(cw) * ch);
+        uint8_t* out = m_packed.data();
+        for (int y = 0; y < h; ++y, out += w)
+        {
+            std::memcpy(out, shown->data[0] + size_t(y) * shown->linesize[0], size_t(w));
+        }
+        for (int p = 1; p < 3; ++p)
+        {
+            for (int y = 0; y < ch; ++y, out += cw)
+            {
+                std::memcpy(out, shown->data[p] + size_t(y) * shown->linesize[p], size_t(cw));
+            }
+        }
+        m_gate.Run([&] {
+            display(m_port, reinterpret_cast<char*>(m_packed.data()), int32_t(m_packed.size()), w, h, int32_t(stamp),
+                    PLAYKIT_T_I420, 0);
+        });
+    }
+    if (feed)
+    {
+        feed->Publish(std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival));
+    }
+    else
+    {
+        av_frame_free(&shown);
+        if (draw)
+        {
+            m_gate.Run([&] { draw(m_port, nullptr, drawUser); });
+        }
+    }
+}
+
+void CSession::Run()
+{
+    if (m_haveHeader)
+    {
+        const MediaUnit header = m_headerUnit;
+        OpenDecoder(header);
+    }
+    MediaUnit unit;
+    bool ended = false;
+    for (;;)
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_ctlMutex);
+            if (m_stop)
+            {
+                break;
+            }
+            if (m_seekPending)
+            {
+                m_seekPending = false;
+                int64_t target = 0;
+                if (m_source->Seek(m_seekPosition, target))
+                {
+                    m_skipBefore = target;
+                    ended = false;
+                    if (m_dec)
+                    {
+                        avcodec_flush_buffers(m_dec->ctx);
+                        m_dec->waitKey = true;
+                    }
+                }
+                m_reanchor = true;
+            }
+            if (ended || m_paused || (m_oneByOne && m_stepTokens == 0))
+            {
+                m_ctlCv.wait(lock);
+                continue;
+            }
+        }
+
+        const CSource::Result result = m_source->Next(unit, kInputWait);
+        if (result == CSource::kWait)
+        {
+            continue;
+        }
+        if (result == CSource::kEnd)
+        {
+            // Show what the decoder still holds, then tell the owner.
+            if (m_dec && avcodec_send_packet(m_dec->ctx, nullptr) == 0)
+            {
+                while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
+                {
+                    const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
+                    Present(m_dec->frame, f.arrival, f.packed);
+                    av_frame_unref(m_dec->frame);
+                }
+                avcodec_flush_buffers(m_dec->ctx);
+                m_dec->waitKey = true;
+            }
+            ended = true;
+            {
+                std::lock_guard<std::mutex> lock(m_ctlMutex);
+                if (m_stop || m_seekPending)
+                {
+                    continue;
+                }
+            }
+            PLAYKIT_FILE_END_CB end;
+            void* user;
+            {
+                std::lock_guard<std::mutex> lock(m_callbacks->mutex);
+                end = m_callbacks->fileEnd;
+                user = m_callbacks->fileEndUser;
+            }
+            if (end)
+            {
+                m_gate.Run([&] { end(m_port, user); });
+            }
+            continue;
+        }
+
+        switch (unit.kind)
+        {
+            case MediaUnit::kHeader:
+                OpenDecoder(unit);
+                break;
+            case MediaUnit::kAudio:
+                if (SoundPort() == m_port && m_info.audioCodec != KxStream::kAudioNone && Speed() == 0)
+                {
+                    m_pcm.resize(unit.size);
+                    DecodeG711(m_info.audioCodec == KxStream::kAudioG711A, unit.data, unit.size, m_pcm.data());
+                    SoundPcm(m_port, m_pcm.data(), m_pcm.size(), m_info.audioSampleRate ? m_info.audioSampleRate : 8000,
+                             m_info.audioChannels ? m_info.audioChannels : 1);
+                }
+                break;
+            case MediaUnit::kVideo:
+            {
+                if (!m_dec)
+                {
+                    break;
+                }
+                if (m_dec->waitKey)
+                {
+                    if (!unit.key)
+                    {
+                        break;
+                    }
+                    m_dec->waitKey = false;
+                }
+                m_dec->ctx->skip_frame = m_throwB.load() > 0 ? AVDISCARD_BIDIR : AVDISCARD_DEFAULT;
+                m_dec->data.resize(size_t(unit.size) + AV_INPUT_BUFFER_PADDING_SIZE);
+                std::memcpy(m_dec->data.data(), unit.data, unit.size);
+                std::memset(m_dec->data.data() + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+                AVPacket* pkt = m_dec->packet;
+                pkt->data = m_dec->data.data();
+                pkt->size = int(unit.size);
+                const uint64_t pts = m_dec->nextPts++;
+                pkt->pts = int64_t(pts);
+                pkt->dts = AV_NOPTS_VALUE;
+                pkt->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
+                Decoder::Facts& facts = m_dec->facts[pts % kFactRing];
+                facts.stamp = unit.timeStamp;
+                facts.packed = unit.packedTime;
+                facts.arrival = unit.arrival;
+                if (avcodec_send_packet(m_dec->ctx, pkt) < 0)
+                {
+                    break;  // a damaged frame: go on with the next
+                }
+                while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
+                {
+                    AVFrame* f = m_dec->frame;
+                    const size_t slot = f->pts != AV_NOPTS_VALUE ? size_t(f->pts) % kFactRing : pts % kFactRing;
+                    if (f->pts == AV_NOPTS_VALUE)
+                    {
+                        f->pts = int64_t(pts);
+                    }
+                    Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
+                    av_frame_unref(f);
+                }
+                break;
+            }
+        }
+    }
+    m_dec.reset();
+}
+}  // namespace PlayKit

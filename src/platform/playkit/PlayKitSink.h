@@ -1,0 +1,134 @@
+#pragma once
+// Video sinks: what "playing into a window" means. A video surface registers itself under its
+// window handle; PlayKit_Play(port, window) attaches the port's video feed to the sink registered
+// under that handle, and the decoding thread publishes every picture into the feed. The feed keeps
+// only the newest picture: a picture not taken before the next one arrives is dropped and counted,
+// so a slow or hidden sink never stalls decoding or holds more than two pictures. The sink pulls
+// the newest picture at its own refresh rate and either uploads its YUV planes (GPU surface) or
+// asks for an RGB picture scaled to its size (raster path, CPlayKitScaler).
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "PlayKit.h"
+
+namespace PlayKit {
+// One decoded picture, immutable and shared by reference count. Its planes stay valid as long as
+// the object lives; the decoder reuses their memory afterwards.
+class CPicture
+{
+public:
+    virtual ~CPicture() = default;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Planar YUV 4:2:0: plane 0 is Y, 1 is U, 2 is V (chroma (width+1)/2 x (height+1)/2).
+    const uint8_t* Plane(int index) const { return m_planes[index]; }
+    int Stride(int index) const { return m_strides[index]; }
+    // The part of the picture to show (the display region; the whole picture by default).
+    const PLAYKIT_RECT& Region() const { return m_region; }
+    int64_t TimeStamp() const { return m_timeStamp; }  // milliseconds on the stream's clock
+    uint32_t PackedTime() const { return m_packedTime; }
+    uint64_t Sequence() const { return m_sequence; }  // 1, 2, ... per playing
+    // When the data of this picture reached the player (monotonic clock).
+    std::chrono::steady_clock::time_point Arrival() const { return m_arrival; }
+
+protected:
+    CPicture() = default;
+
+    int m_width = 0;
+    int m_height = 0;
+    const uint8_t* m_planes[3] = {nullptr, nullptr, nullptr};
+    int m_strides[3] = {0, 0, 0};
+    PLAYKIT_RECT m_region = {0, 0, 0, 0};
+    int64_t m_timeStamp = 0;
+    uint32_t m_packedTime = PLAYKIT_NO_TIME;
+    uint64_t m_sequence = 0;
+    std::chrono::steady_clock::time_point m_arrival;
+};
+
+typedef std::shared_ptr<const CPicture> PicturePtr;
+
+// The newest-picture mailbox between one playing port and its sink.
+// Threads: Publish on the port's decoding thread; TakeNewest, Newest and NotifyDrawn on the sink's
+// thread; the counters anywhere. m_mutex guards m_newest and m_fresh (held only to swap pointers:
+// a replaced picture is released after the lock).
+class CVideoFeed
+{
+public:
+    explicit CVideoFeed(int port) : m_port(port) {}
+    CVideoFeed(const CVideoFeed&) = delete;
+    CVideoFeed& operator=(const CVideoFeed&) = delete;
+
+    int Port() const { return m_port; }
+
+    // The newest picture if it has not been taken yet, else null.
+    PicturePtr TakeNewest();
+    // The newest picture, taken or not (for a repaint), null before the first.
+    PicturePtr Newest() const;
+    // A sink calls this after it drew a picture: runs the port's draw callback with the sink's
+    // drawing context while the port still plays into this feed.
+    void NotifyDrawn(void* context);
+
+    uint64_t Published() const { return m_published.load(); }
+    uint64_t Taken() const { return m_taken.load(); }
+    // Pictures replaced before a sink took them.
+    uint64_t Dropped() const { return m_dropped.load(); }
+    // False once the port stopped playing into this feed.
+    bool Active() const { return m_active.load(); }
+
+    // Player side.
+    void Publish(PicturePtr picture);
+    void Deactivate() { m_active.store(false); }
+
+private:
+    const int m_port;
+    mutable std::mutex m_mutex;
+    PicturePtr m_newest;
+    bool m_fresh = false;
+    std::atomic<uint64_t> m_published{0};
+    std::atomic<uint64_t> m_taken{0};
+    std::atomic<uint64_t> m_dropped{0};
+    std::atomic<bool> m_active{true};
+};
+
+typedef std::shared_ptr<CVideoFeed> FeedPtr;
+
+// What a video surface implements. Attach and Detach are called inside PlayKit_Play and
+// PlayKit_Stop (and the close and free calls) on the caller's thread, while the registry's lock is
+// held: store or clear the feed and return; call no PlayKit function from there.
+class IVideoSink
+{
+public:
+    virtual ~IVideoSink() = default;
+    virtual void AttachFeed(const FeedPtr& feed) = 0;
+    virtual void DetachFeed(const FeedPtr& feed) = 0;
+};
+
+// Registers a sink under a window handle (replacing another one there); a null sink unregisters.
+// After unregistering returns, the player calls nothing more on that sink. Any thread.
+void RegisterVideoSink(void* window, IVideoSink* sink);
+void UnregisterVideoSink(void* window);
+
+// Scales pictures to RGB (32 bits per pixel, B G R X in memory: QImage::Format_RGB32), showing the
+// picture's display region. Keeps its scaling context and reuses it while sizes stay the same.
+// One thread at a time.
+class CScaler
+{
+public:
+    CScaler();
+    ~CScaler();
+    CScaler(const CScaler&) = delete;
+    CScaler& operator=(const CScaler&) = delete;
+
+    // dst holds height rows of stride bytes (stride >= width * 4). False on bad sizes.
+    bool ToRgb32(const CPicture& picture, int width, int height, uint8_t* dst, int stride);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+}  // namespace PlayKit

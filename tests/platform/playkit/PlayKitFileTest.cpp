@@ -1,0 +1,212 @@
+// File mode: our stream format and MP4, times, the end callback, position, pause and single frames.
+
+#include <fstream>
+
+#include "PlayKitFixture.h"
+#include "TestSupport.h"
+
+using namespace PlayKitTest;
+using KestrelTest::WaitFor;
+
+namespace {
+struct EndRecord
+{
+    std::atomic<int> ends{0};
+    std::atomic<int> afterClose{0};
+    std::atomic<bool> closed{false};
+};
+
+void OnEnd(int, void* user)
+{
+    auto* r = static_cast<EndRecord*>(user);
+    if (r->closed)
+    {
+        ++r->afterClose;
+    }
+    ++r->ends;
+}
+
+std::string WriteKxFile(const std::string& name, int frames, bool withAudio = false)
+{
+    const Stream s = MakeStream(frames, kBase, 320, 240, withAudio);
+    const std::string path = KestrelTest::ProgramDir() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(s.header.data()), std::streamsize(s.header.size()));
+    out.write(reinterpret_cast<const char*>(s.data.data()), std::streamsize(s.data.size()));
+    return path;
+}
+
+enum class Kind
+{
+    kOwn,
+    kMp4,
+};
+
+class PlayKitFile : public CPortTest, public ::testing::WithParamInterface<Kind>
+{
+protected:
+    std::string MakeFile(int frames)
+    {
+        if (GetParam() == Kind::kOwn)
+        {
+            return WriteKxFile("clip.mp4", frames);  // downloads keep our format under ".mp4"
+        }
+        const std::string path = KestrelTest::ProgramDir() + "/real.mp4";
+        EXPECT_TRUE(WriteMp4(path, frames, kBase));
+        return path;
+    }
+    void Open(const std::string& path)
+    {
+        ASSERT_TRUE(PlayKit_OpenFile(m_port, path.c_str())) << PlayKit_GetLastError(m_port);
+        ASSERT_TRUE(PlayKit_SetFileEndCallback(m_port, OnEnd, &m_end));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordDisplay));
+    }
+    EndRecord m_end;
+};
+}  // namespace
+
+TEST_P(PlayKitFile, TimesAndPlayingToTheEndWithoutWindow)
+{
+    Open(MakeFile(50));
+    uint32_t begin = 0;
+    uint32_t end = 0;
+    uint32_t reserved = 7;
+    ASSERT_TRUE(PlayKit_GetFileTimeEx(m_port, &begin, &end, &reserved));
+    EXPECT_EQ(begin, Packed(kBase));
+    EXPECT_EQ(end, Packed(FrameTimeOf(kBase, 49)));  // 1.96 s later: crosses into the next minute
+    EXPECT_EQ(PlayKit_GetFileTime(m_port), 2u);
+    int32_t w = 0;
+    int32_t h = 0;
+    ASSERT_TRUE(PlayKit_GetPictureSize(m_port, &w, &h));
+    EXPECT_EQ(w, 320);
+    // Fast, so that the test is quick; pictures still come in order to the end.
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_Fast(m_port));
+    ASSERT_TRUE(PlayKit_Fast(m_port));
+    ASSERT_TRUE(WaitFor([&] { return m_end.ends.load() == 1; }));
+    EXPECT_EQ(Record(m_port).count.load(), 50);
+    EXPECT_EQ(Record(m_port).stamp, 49 * 40);
+    EXPECT_EQ(PlayKit_GetSpecialData(m_port), Packed(FrameTimeOf(kBase, 49)));
+    EXPECT_FLOAT_EQ(PlayKit_GetPlayPos(m_port), 49.0f * 40 / 2000);
+    EXPECT_EQ(PlayKit_GetPlayedTime(m_port), 1u);
+    // The end does not stop the player: a new position plays on.
+    ASSERT_TRUE(PlayKit_SetPlayPos(m_port, 0.5f));
+    ASSERT_TRUE(WaitFor([&] { return m_end.ends.load() == 2; }));
+    EXPECT_EQ(Record(m_port).count.load(), 75);
+    EXPECT_TRUE(PlayKit_Stop(m_port));
+    EXPECT_TRUE(PlayKit_CloseFile(m_port));
+    EXPECT_FALSE(PlayKit_GetFileTimeEx(m_port, &begin, &end, &reserved));
+}
+
+TEST_P(PlayKitFile, PauseSingleFrameAndPosition)
+{
+    Open(MakeFile(50));
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_Pause(m_port, TRUE));
+    const int paused = Record(m_port).count;
+    EXPECT_LE(paused, 2);
+    EXPECT_FALSE(WaitFor([&] { return Record(m_port).count.load() > paused + 1; }, std::chrono::milliseconds(300)));
+    const int held = Record(m_port).count;
+
+    // One picture per step.
+    ASSERT_TRUE(PlayKit_OneByOne(m_port));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == held + 1; }));
+    ASSERT_TRUE(PlayKit_OneByOne(m_port));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == held + 2; }));
+    EXPECT_FALSE(WaitFor([&] { return Record(m_port).count.load() > held + 2; }, std::chrono::milliseconds(200)));
+
+    // The middle of the file, shown by a step while held.
+    ASSERT_TRUE(PlayKit_SetPlayPos(m_port, 0.5f));
+    ASSERT_TRUE(PlayKit_OneByOne(m_port));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).stamp == 1000; }));
+    EXPECT_EQ(PlayKit_GetSpecialData(m_port), Packed(FrameTimeOf(kBase, 25)));
+    EXPECT_FALSE(PlayKit_SetPlayPos(m_port, 1.5f));
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_PARA_OVER);
+
+    // Play leaves single-frame mode.
+    ASSERT_TRUE(PlayKit_Fast(m_port));
+    ASSERT_TRUE(PlayKit_Fast(m_port));
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return m_end.ends.load() == 1; }));
+    EXPECT_TRUE(PlayKit_CloseFile(m_port));
+}
+
+TEST_P(PlayKitFile, NoEndCallbackAfterClose)
+{
+    Open(MakeFile(10));
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() >= 3; }));
+    EXPECT_TRUE(PlayKit_Stop(m_port));
+    EXPECT_TRUE(PlayKit_CloseFile(m_port));
+    m_end.closed = true;
+    Record(m_port).closed = true;
+    EXPECT_FALSE(WaitFor([&] { return m_end.ends.load() > 0; }, std::chrono::milliseconds(500)));
+    EXPECT_EQ(Record(m_port).afterClose.load(), 0);
+}
+
+using PlayKitFileCases = CPortTest;
+
+INSTANTIATE_TEST_SUITE_P(Formats, PlayKitFile, ::testing::Values(Kind::kOwn, Kind::kMp4),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             return info.param == Kind::kOwn ? "own_format" : "mp4";
+                         });
+
+TEST_F(PlayKitFileCases, OpenFileErrors)
+{
+    struct Row
+    {
+        const char* name;
+        std::string content;
+        int error;
+    } rows[] = {
+        {"missing", "", PLAYKIT_OPEN_FILE_ERROR},
+        {"garbage", "this is not a video file at all", PLAYKIT_OPEN_FILE_ERROR},
+        {"own_magic_no_header", "KXMS and nothing valid", PLAYKIT_FILE_HEADER_ERROR},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string path = KestrelTest::ProgramDir() + "/" + row.name + ".mp4";
+        if (!row.content.empty())
+        {
+            KestrelTest::WriteFile(path, row.content);
+        }
+        EXPECT_FALSE(PlayKit_OpenFile(m_port, path.c_str()));
+        const int error = PlayKit_GetLastError(m_port);
+        EXPECT_TRUE(error == row.error || (row.error == PLAYKIT_OPEN_FILE_ERROR && error == PLAYKIT_FILE_HEADER_ERROR))
+            << error;
+    }
+    EXPECT_FALSE(PlayKit_OpenFile(m_port, ""));
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_PARA_OVER);
+}
+
+TEST_F(PlayKitFileCases, OwnFormatFileWithRepeatedPacketAndAudio)
+{
+    // A resumed download holds the packet it was joined at twice; it is shown once.
+    const Stream s = MakeStream(20, kBase, 320, 240, true);
+    std::vector<uint8_t> data = s.data;
+    const size_t cut = s.packetEnds[9];
+    const size_t prev = s.packetEnds[8];
+    data.insert(data.begin() + std::ptrdiff_t(cut), s.data.begin() + std::ptrdiff_t(prev),
+                s.data.begin() + std::ptrdiff_t(cut));
+    const std::string path = KestrelTest::ProgramDir() + "/joined.mp4";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(s.header.data()), 40);
+        out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+        out.write("\0\0\0\0\0\0\0\0", 8);  // a zeroed tail
+    }
+    ASSERT_TRUE(PlayKit_OpenFile(m_port, path.c_str()));
+    ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordDisplay));
+    EndRecord end;
+    ASSERT_TRUE(PlayKit_SetFileEndCallback(m_port, OnEnd, &end));
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_PlaySound(m_port));
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(PlayKit_Fast(m_port));
+    }
+    ASSERT_TRUE(WaitFor([&] { return end.ends.load() == 1; }));
+    EXPECT_EQ(Record(m_port).count.load(), 20);
+    EXPECT_TRUE(PlayKit_CloseFile(m_port));
+}

@@ -1,0 +1,457 @@
+// Stream mode: ports, the header, the bounded source buffer, sinks, callbacks and stopping.
+
+#include <fstream>
+#include <thread>
+
+#include "PlayKitFixture.h"
+#include "TestSupport.h"
+
+using namespace PlayKitTest;
+using KestrelTest::WaitFor;
+
+namespace {
+void* const kWindow = reinterpret_cast<void*>(uintptr_t(0x5100));
+
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
+class PlayKitStream : public CPortTest
+{
+protected:
+    void TearDown() override
+    {
+        PlayKit::UnregisterVideoSink(kWindow);
+        CPortTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST(PlayKitPorts, NumberedFromOneAndGivenBack)
+{
+    int a = -1;
+    int b = -1;
+    ASSERT_TRUE(PlayKit_GetPort(&a));
+    ASSERT_TRUE(PlayKit_GetPort(&b));
+    EXPECT_GE(a, 1);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(PlayKit_FreePort(a));
+    EXPECT_FALSE(PlayKit_FreePort(a));
+    EXPECT_EQ(PlayKit_GetLastError(a), PLAYKIT_INVALID_PORT);
+    int again = -1;
+    ASSERT_TRUE(PlayKit_GetPort(&again));
+    EXPECT_EQ(again, a);  // the lowest free port
+    EXPECT_TRUE(PlayKit_FreePort(again));
+    EXPECT_TRUE(PlayKit_FreePort(b));
+}
+
+TEST(PlayKitPorts, InvalidPortsAreRefused)
+{
+    struct Row
+    {
+        const char* name;
+        int port;
+    } rows[] = {{"none", -1}, {"zero", 0}, {"past_last", PLAYKIT_MAX_PORT + 1}, {"not_taken", PLAYKIT_MAX_PORT}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(PlayKit_Play(row.port, nullptr));
+        EXPECT_EQ(PlayKit_GetLastError(row.port), PLAYKIT_INVALID_PORT);
+        EXPECT_FALSE(PlayKit_InputData(row.port, reinterpret_cast<const uint8_t*>("x"), 1));
+        EXPECT_EQ(PlayKit_GetSpecialData(row.port), PLAYKIT_NO_TIME);
+    }
+    EXPECT_FALSE(PlayKit_GetPort(nullptr));
+}
+
+TEST(PlayKitPorts, AllTakenGivesNone)
+{
+    std::vector<int> taken;
+    int port = 0;
+    while (PlayKit_GetPort(&port))
+    {
+        taken.push_back(port);
+    }
+    EXPECT_EQ(port, -1);
+    EXPECT_EQ(PlayKit_GetLastError(-1), PLAYKIT_NO_FREE_PORT);
+    EXPECT_EQ(taken.size(), size_t(PLAYKIT_MAX_PORT));
+    for (int p : taken)
+    {
+        PlayKit_FreePort(p);
+    }
+}
+
+TEST_F(PlayKitStream, HeaderIsChecked)
+{
+    const Stream s = MakeStream(1, kBase);
+    std::vector<uint8_t> corrupt = s.header;
+    corrupt[12] ^= 1;  // width, so the checksum fails
+    struct Row
+    {
+        const char* name;
+        const uint8_t* header;
+        uint32_t size;
+        uint32_t buffer;
+        int error;
+    } rows[] = {
+        {"short_header", s.header.data(), 39, 2097152, PLAYKIT_FILE_HEADER_ERROR},
+        {"no_header", nullptr, 40, 2097152, PLAYKIT_PARA_OVER},
+        {"corrupt_header", corrupt.data(), 40, 2097152, PLAYKIT_FILE_HEADER_ERROR},
+        {"buffer_too_small", s.header.data(), 40, 1024, PLAYKIT_PARA_OVER},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(PlayKit_OpenStream(m_port, row.header, row.size, row.buffer));
+        EXPECT_EQ(PlayKit_GetLastError(m_port), row.error);
+    }
+    EXPECT_FALSE(PlayKit_InputData(m_port, s.data.data(), 64));
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_ORDER_ERROR);
+    ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), 40, 2097152));
+    EXPECT_FALSE(PlayKit_OpenStream(m_port, s.header.data(), 40, 2097152));
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_ORDER_ERROR);
+    int32_t w = 0;
+    int32_t h = 0;
+    ASSERT_TRUE(PlayKit_GetPictureSize(m_port, &w, &h));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, PicturesReachSinkAndCallbackWithDeviceTimes)
+{
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    const Stream s = MakeStream(40, kBase);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    ASSERT_EQ(sink.Attached(), 1);
+    PlayKit::FeedPtr feed = sink.Feed();
+    ASSERT_TRUE(feed);
+    // Fed in pieces that split packets anywhere.
+    for (size_t pos = 0; pos < s.data.size(); pos += 777)
+    {
+        const uint32_t n = uint32_t(std::min<size_t>(777, s.data.size() - pos));
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + pos, n));
+    }
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 40; }));
+    EXPECT_EQ(feed->Published(), 40u);
+    PlayKit::PicturePtr picture = feed->Newest();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 320);
+    EXPECT_EQ(picture->Height(), 240);
+    EXPECT_EQ(picture->TimeStamp(), 39 * 40);
+    EXPECT_EQ(picture->PackedTime(), Packed(FrameTimeOf(kBase, 39)));
+    EXPECT_EQ(PlayKit_GetSpecialData(m_port), Packed(FrameTimeOf(kBase, 39)));
+    EXPECT_EQ(PlayKit_GetPlayedTime(m_port), 1u);  // 1.56 s after the first picture
+
+    // The raster path: an RGB picture at the sink's size.
+    PlayKit::CScaler scaler;
+    std::vector<uint8_t> rgb(160 * 4 * 120, 0);
+    ASSERT_TRUE(scaler.ToRgb32(*picture, 160, 120, rgb.data(), 160 * 4));
+    size_t lit = 0;
+    for (size_t i = 0; i < rgb.size(); i += 4)
+    {
+        lit += (rgb[i] | rgb[i + 1] | rgb[i + 2]) != 0;
+    }
+    EXPECT_GT(lit, rgb.size() / 8);
+    EXPECT_FALSE(scaler.ToRgb32(*picture, 160, 120, rgb.data(), 100));
+
+    EXPECT_TRUE(PlayKit_Stop(m_port));
+    EXPECT_EQ(sink.Detached(), 1);
+    EXPECT_FALSE(feed->Active());
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, InputRefusedWhenFullAndAcceptedAfterDrain)
+{
+    const Stream s = MakeStream(25, kBase);
+    OpenStream(s, PLAYKIT_STREAM_REALTIME, PLAYKIT_MIN_SOURCE_BUF);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_Pause(m_port, TRUE));
+    // The same second of packets again and again until the buffer is full.
+    std::vector<std::pair<size_t, size_t>> packets;  // offset, size
+    for (size_t i = 0, pos = 0; i < s.packetEnds.size(); pos = s.packetEnds[i++])
+    {
+        packets.emplace_back(pos, s.packetEnds[i] - pos);
+    }
+    size_t accepted = 0;
+    size_t refusedAt = 0;
+    bool refused = false;
+    for (size_t i = 0; i < 100000 && !refused; ++i)
+    {
+        const auto& p = packets[i % packets.size()];
+        if (PlayKit_InputData(m_port, s.data.data() + p.first, uint32_t(p.second)))
+        {
+            accepted += p.second;
+        }
+        else
+        {
+            refused = true;
+            refusedAt = i % packets.size();
+        }
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_BUF_OVER);
+    EXPECT_LE(accepted, size_t(PLAYKIT_MIN_SOURCE_BUF));
+    EXPECT_GT(accepted + packets[refusedAt].second, size_t(PLAYKIT_MIN_SOURCE_BUF));
+    EXPECT_EQ(PlayKit_GetSourceBufferRemain(m_port), accepted);
+    EXPECT_EQ(Record(m_port).count.load(), 0);
+
+    ASSERT_TRUE(PlayKit_Pause(m_port, FALSE));
+    const auto& p = packets[refusedAt];
+    EXPECT_TRUE(
+        WaitFor([&] { return PlayKit_InputData(m_port, s.data.data() + p.first, uint32_t(p.second)) == TRUE; }));
+    EXPECT_TRUE(WaitFor([&] { return PlayKit_GetSourceBufferRemain(m_port) == 0; }));
+    EXPECT_GT(Record(m_port).count.load(), 0);
+    EXPECT_TRUE(PlayKit_ResetSourceBuffer(m_port));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, NoCallbackAfterStopOrClose)
+{
+    struct Row
+    {
+        const char* name;
+        bool closeOnly;
+    } rows[] = {{"stop_then_close", false}, {"close_only", true}};
+    const Stream s = MakeStream(250, kBase);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        OpenStream(s);
+        ASSERT_TRUE(PlayKit_RegisterDrawFun(
+            m_port, [](int port, void*, intptr_t) { Record(port).closed ? ++Record(port).afterClose : 0; }, 7));
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        std::atomic<bool> feeding{true};
+        std::thread feeder([&] {
+            size_t pos = 0;
+            for (size_t end : s.packetEnds)
+            {
+                while (feeding && !PlayKit_InputData(m_port, s.data.data() + pos, uint32_t(end - pos)) &&
+                       PlayKit_GetLastError(m_port) == PLAYKIT_BUF_OVER)
+                {
+                    std::this_thread::yield();
+                }
+                pos = end;
+            }
+        });
+        ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() > 5; }));
+        if (!row.closeOnly)
+        {
+            EXPECT_TRUE(PlayKit_Stop(m_port));
+        }
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        Record(m_port).closed = true;
+        const int count = Record(m_port).count;
+        EXPECT_FALSE(WaitFor([&] { return Record(m_port).count.load() != count; }, std::chrono::milliseconds(200)));
+        EXPECT_EQ(Record(m_port).afterClose.load(), 0);
+        feeding = false;
+        feeder.join();
+    }
+}
+
+TEST_F(PlayKitStream, StopFromInsideDisplayCallback)
+{
+    static std::atomic<int> s_calls{0};
+    s_calls = 0;
+    const Stream s = MakeStream(10, kBase);
+    ASSERT_TRUE(
+        PlayKit_SetDisplayCallBack(m_port, [](int port, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+            ++s_calls;
+            PlayKit_Stop(port);
+        }));
+    ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), 40, 2097152));
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return s_calls.load() == 1; }));
+    EXPECT_FALSE(WaitFor([&] { return s_calls.load() > 1; }, std::chrono::milliseconds(200)));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, SinkThatNeverReadsKeepsMemoryFlat)
+{
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    const Stream s = MakeStream(25, kBase, 640, 360);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    PlayKit::FeedPtr feed = sink.Feed();
+    ASSERT_TRUE(feed);
+    // The same second of pictures again and again (the decoder does not mind the repeated stamps).
+    auto feedRounds = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r)
+        {
+            while (!PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())))
+            {
+                std::this_thread::yield();
+            }
+        }
+    };
+    feedRounds(4);
+    ASSERT_TRUE(WaitFor([&] { return feed->Published() >= 100; }));
+    const size_t before = ResidentBytes();
+    feedRounds(16);
+    ASSERT_TRUE(WaitFor([&] { return feed->Published() >= 500; }, std::chrono::seconds(20)));
+    const size_t after = ResidentBytes();
+    EXPECT_EQ(feed->Taken(), 0u);
+    EXPECT_EQ(feed->Dropped(), feed->Published() - 1);
+    // 400 pictures of 640x360 would be 138 MB if they were kept.
+    EXPECT_LT(after, before + 16 * 1024 * 1024) << before << " -> " << after;
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, WindowSwitchAndUnregisteredSink)
+{
+    CTestSink first;
+    CTestSink second;
+    void* const other = reinterpret_cast<void*>(uintptr_t(0x5200));
+    PlayKit::RegisterVideoSink(kWindow, &first);
+    PlayKit::RegisterVideoSink(other, &second);
+    const Stream s = MakeStream(5, kBase);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    EXPECT_EQ(first.Attached(), 1);
+    ASSERT_TRUE(PlayKit_Play(m_port, other));
+    EXPECT_EQ(first.Detached(), 1);
+    EXPECT_EQ(second.Attached(), 1);
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return second.Feed() && second.Feed()->Published() == 5; }));
+    // A sink that went away is not called again.
+    PlayKit::UnregisterVideoSink(other);
+    EXPECT_TRUE(PlayKit_Stop(m_port));
+    EXPECT_EQ(second.Detached(), 0);
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, DisplayRegionAndFullSizeCallback)
+{
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    const Stream s = MakeStream(6, kBase);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    const PLAYKIT_RECT bad[] = {{10, 10, 10, 20}, {-1, 0, 20, 20}, {0, 0, 321, 240}, {0, 30, 20, 10}};
+    for (const PLAYKIT_RECT& r : bad)
+    {
+        EXPECT_FALSE(PlayKit_SetDisplayRegion(m_port, 0, &r, nullptr, TRUE));
+        EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_PARA_OVER);
+    }
+    const PLAYKIT_RECT zoom = {80, 60, 240, 180};
+    EXPECT_FALSE(PlayKit_SetDisplayRegion(m_port, 1, &zoom, nullptr, TRUE));
+    ASSERT_TRUE(PlayKit_SetDisplayRegion(m_port, 0, &zoom, nullptr, TRUE));
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.packetEnds[2])));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 3; }));
+    PlayKit::PicturePtr picture = sink.Feed()->TakeNewest();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Region().left, 80);
+    EXPECT_EQ(picture->Region().bottom, 180);
+    {
+        std::lock_guard<std::mutex> lock(Record(m_port).mutex);
+        EXPECT_EQ(Record(m_port).width, 320);
+        EXPECT_EQ(Record(m_port).height, 240);
+        EXPECT_EQ(Record(m_port).last.size(), size_t(320 * 240 * 3 / 2));
+    }
+    // None shows the whole picture again.
+    ASSERT_TRUE(PlayKit_SetDisplayRegion(m_port, 0, nullptr, nullptr, TRUE));
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + s.packetEnds[2], uint32_t(s.data.size() - s.packetEnds[2])));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 6; }));
+    picture = sink.Feed()->TakeNewest();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Region().right, 320);
+    EXPECT_EQ(picture->Region().top, 0);
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, JpegSnapshotDecodesBackAtFullSize)
+{
+    const Stream s = MakeStream(3, kBase);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 3; }));
+    std::vector<char> yuv;
+    {
+        std::lock_guard<std::mutex> lock(Record(m_port).mutex);
+        yuv = Record(m_port).last;
+    }
+    double sourceLuma = 0;
+    for (int i = 0; i < 320 * 240; ++i)
+    {
+        sourceLuma += uint8_t(yuv[size_t(i)]);
+    }
+    sourceLuma /= 320 * 240;
+    const std::string path = KestrelTest::ProgramDir() + "/snap.jpg";
+    ASSERT_TRUE(PlayKit_ConvertToJpegFile(yuv.data(), int32_t(yuv.size()), 320, 240, PLAYKIT_T_I420, path.c_str()));
+    int w = 0;
+    int h = 0;
+    double luma = 0;
+    ASSERT_TRUE(DecodeJpeg(path, w, h, luma));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+    EXPECT_NEAR(luma, sourceLuma, 3.0);
+
+    // Bad arguments write nothing.
+    const std::string bad = KestrelTest::ProgramDir() + "/bad.jpg";
+    EXPECT_FALSE(PlayKit_ConvertToJpegFile(yuv.data(), int32_t(yuv.size()) - 1, 320, 240, PLAYKIT_T_I420, bad.c_str()));
+    EXPECT_FALSE(PlayKit_ConvertToJpegFile(yuv.data(), int32_t(yuv.size()), 320, 240, 1, bad.c_str()));
+    EXPECT_FALSE(PlayKit_ConvertToJpegFile(yuv.data(), int32_t(yuv.size()), 320, 240, PLAYKIT_T_I420,
+                                           (KestrelTest::ProgramDir() + "/no/such/dir/x.jpg").c_str()));
+    EXPECT_FALSE(KestrelTest::FileExists(bad));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, SoundIsHarmlessWithoutAudioOutput)
+{
+    const Stream s = MakeStream(10, kBase, 320, 240, true);
+    EXPECT_FALSE(PlayKit_PlaySound(m_port));  // nothing open
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    EXPECT_TRUE(PlayKit_PlaySound(m_port));
+    EXPECT_TRUE(PlayKit_SetVolume(m_port, 32767));
+    EXPECT_EQ(PlayKit_GetVolume(m_port), 32767);
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 10; }));
+    EXPECT_TRUE(PlayKit_StopSound());
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+TEST_F(PlayKitStream, RecordedModeHonoursSpeedLadderAndPause)
+{
+    const Stream s = MakeStream(10, kBase);
+    OpenStream(s, PLAYKIT_STREAM_FILE);
+    EXPECT_FALSE(PlayKit_Fast(m_port));  // not playing
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_ORDER_ERROR);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    for (int i = 0; i < PLAYKIT_MAX_SPEED_STEP; ++i)
+    {
+        EXPECT_TRUE(PlayKit_Fast(m_port)) << i;
+    }
+    EXPECT_FALSE(PlayKit_Fast(m_port));
+    EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_PARA_OVER);
+    for (int i = 0; i < 2 * PLAYKIT_MAX_SPEED_STEP; ++i)
+    {
+        EXPECT_TRUE(PlayKit_Slow(m_port)) << i;
+    }
+    EXPECT_FALSE(PlayKit_Slow(m_port));
+    for (int i = 0; i < PLAYKIT_MAX_SPEED_STEP; ++i)
+    {
+        EXPECT_TRUE(PlayKit_Fast(m_port));
+    }
+    EXPECT_TRUE(PlayKit_ThrowBFrameNum(m_port, 2));
+    EXPECT_FALSE(PlayKit_SetDisplayBuf(m_port, 0));
+    EXPECT_TRUE(PlayKit_SetDisplayBuf(m_port, 15));
+    EXPECT_EQ(PlayKit_GetDisplayBuf(m_port), 15u);
+    EXPECT_TRUE(PlayKit_ThrowBFrameNum(m_port, 0));
+    // Paced at normal speed: ten pictures take at least 360 ms.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 10; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(340));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
