@@ -31,7 +31,7 @@ public:
     };
 
     // The PC NVR server type.
-    static const uint16_t kPCNVRServer = 202;
+    static constexpr uint16_t kPCNVRServer = 202;
 
     CDeviceAbilityMgr();
 

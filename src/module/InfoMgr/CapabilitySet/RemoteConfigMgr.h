@@ -14,8 +14,8 @@ class CRemoteConfigMgr
 {
 public:
     // The panel's window size.
-    static const int kPanelWidth = 800;
-    static const int kPanelHeight = 600;
+    static constexpr int kPanelWidth = 800;
+    static constexpr int kPanelHeight = 600;
 
     // Initialises the library with the language (0 or 1; other values become 0) and the default
     // file folder. On failure the library's error number is logged and kept; false.

@@ -1,0 +1,178 @@
+#pragma once
+// A video channel of a device (analog, IP or zero channel) and an alarm input of a logged-in device.
+// Both are owned by their CDevice; everyone else holds a CHandle<CChannel> / CHandle<CAlarmIn>.
+//
+// Threads: any thread may call any method. m_lockData guards m_struChannelData and the zero-channel
+// zoom calls; m_mtxNVR serialises SetNVR and Update (and guards m_hNVR); m_mtxPresets guards
+// m_vecPresets; m_mtxEntries guards m_lstEntries. m_bEnable and m_nPTZSpeed are atomics.
+// Notifications run on the calling thread; Enable and Disable are called by the device while it
+// holds its channel lock shared, so observers may read the device but must not log it in or out.
+// The host getters take the device's channel lock shared (the login id and the flags need none).
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <boost/thread/shared_mutex.hpp>
+
+#include "DeviceDataProcess.h"
+#include "Error.h"
+#include "Handle.h"
+#include "KXNetSDK.h"
+#include "NVR.h"
+#include "ObservableState.h"
+#include "osal.h"
+
+namespace Kestrel
+{
+class CDevice;
+class CStream;
+
+class CObservableChannel : public CStateObservable<int32_t>, public CBaseErrorCode
+{
+public:
+    typedef int32_t StateType;
+    enum : int32_t
+    {
+        STATE_ENABLE = 1,
+        STATE_DISABLE = 2,
+        STATE_REMOVE = 3,        // about to be removed
+        STATE_NVR_LINKED = 4,
+        STATE_NVR_UNLINKED = 5,
+        STATE_NVR_LOGOUT = 6,    // the NVR that records the channel logged out
+    };
+};
+
+class CChannel : public CObservableChannel, public CObserver
+{
+public:
+    enum ChannelType
+    {
+        CHANNEL_ANALOG = 0,
+        CHANNEL_IP = 1,
+        CHANNEL_ZERO = 2,
+    };
+
+    static constexpr int kPresetCount = 256;
+
+    // Loads the presets; a stored NVRLSH without an NVR throws CError kind 4.
+    CChannel(const tagChannelData& data, const CDevice* owner, bool enabled);
+    ~CChannel() override;
+    CChannel(const CChannel&) = delete;
+    CChannel& operator=(const CChannel&) = delete;
+
+    // Change the flag and notify 1 / 2 only when it changes; nothing is stored.
+    void Enable();
+    void Disable();
+    bool IsEnable() const { return m_bEnable.load(); }
+
+    void SetChannelNo(int32_t number);
+    bool SetChannelName(const std::string& name);
+    void SetPicturePath(const std::string& path);
+    // Turns an analog channel into an IP channel (or back) when the device shrinks its analog part.
+    void SetChannelType(int32_t type);
+    // Reads the channel's name from the device (GB2312); false for a disabled channel or a failure.
+    bool RefreshChannelName();
+
+    // A copy of the row, and single fields of it.
+    tagChannelData GetChannelData() const;
+    uint32_t GetLSH() const;
+    int32_t GetChannelNo() const;
+    int32_t GetChannelType() const;
+    std::string GetName() const;
+    std::string GetPicturePath() const;
+    uint32_t GetNVRLSH() const;
+
+    const CDevice* GetDevice() const { return m_pDevice; }
+    int32_t GetHostDeviceUserID() const;
+    tagDeviceData GetHostDeviceData() const;
+    std::string GetHostDeviceIPAddr() const;
+    uint8_t GetHostDeviceSupport() const;
+    std::map<uint32_t, NET_KX_SINGLE_NET_DISK_INFO> GetHostDeviceNetDiskInfo() const;
+
+    void SetNVR(const CHandle<CNVR>& nvr);
+    CHandle<CNVR> GetNVR() const;
+    // The NVR handle's notifications and its emptying.
+    void Update() override;
+
+    bool SetPTZSpeed(int speed);
+    int GetPTZSpeed() const { return m_nPTZSpeed.load(); }
+
+    std::string GetPresetName(int number) const;
+    void GetPresetName(std::vector<std::string>& names) const;
+    bool SetPresetName(const std::string& name, int number);
+
+    bool SetZeroState(float x, float y, bool zoomed);
+    bool GetZeroState(float& x, float& y, bool& full) const;
+
+    // The camera entries shown on this channel; maintained by the entries.
+    void AddEntry(CStream* entry);
+    void RemoveEntry(CStream* entry);
+    bool HasEntries() const;
+
+private:
+    void WriteRow(const tagChannelData& row);
+
+    tagChannelData m_struChannelData;  // guarded by m_lockData
+    const CDevice* m_pDevice;
+    std::atomic<bool> m_bEnable;
+    CHandle<CNVR> m_hNVR;  // guarded by m_mtxNVR
+    std::atomic<int> m_nPTZSpeed{1};
+    std::vector<tagPresetData> m_vecPresets;  // guarded by m_mtxPresets
+    std::list<CStream*> m_lstEntries;         // guarded by m_mtxEntries
+    mutable boost::shared_mutex m_lockData;
+    mutable OSAL_Mutex m_mtxNVR;
+    mutable OSAL_Mutex m_mtxPresets;
+    mutable OSAL_Mutex m_mtxEntries;
+};
+
+class CObservableAlarmIn : public CStateObservable<int32_t>
+{
+public:
+    typedef int32_t StateType;
+    enum : int32_t
+    {
+        STATE_CHANNELS_CHANGED = 1,
+    };
+};
+
+class CAlarmIn : public CObservableAlarmIn
+{
+public:
+    enum Type
+    {
+        ALARMIN_LOCAL = 0,
+        ALARMIN_IP = 1,
+    };
+
+    CAlarmIn(uint32_t number, const std::string& name, Type type, const CDevice* owner,
+             const std::vector<unsigned>& channelNos);
+    ~CAlarmIn() override = default;
+    CAlarmIn(const CAlarmIn&) = delete;
+    CAlarmIn& operator=(const CAlarmIn&) = delete;
+
+    uint32_t GetAlarmInNo() const { return m_uAlarmInNo; }
+    std::string GetName() const;
+    Type GetType() const { return m_eType; }
+    std::vector<unsigned> GetChannelNos() const;
+    tagDeviceData GetHostDeviceData() const;
+    const CDevice* GetDevice() const { return m_pDevice; }
+
+    // Replaces the name in memory; called by the device under its channel lock.
+    void SetName(const std::string& name);
+    // False when the list is equal; otherwise replaces it, notifies 1 and returns true.
+    bool TrySetChannelNos(const std::vector<unsigned>& channelNos);
+
+private:
+    const uint32_t m_uAlarmInNo;
+    std::string m_strName;  // guarded by m_mtxName
+    const Type m_eType;
+    const CDevice* m_pDevice;
+    std::vector<unsigned> m_vecChannelNos;  // guarded by m_mtxChannelNos
+    mutable OSAL_Mutex m_mtxName;
+    mutable OSAL_Mutex m_mtxChannelNos;
+};
+}  // namespace Kestrel

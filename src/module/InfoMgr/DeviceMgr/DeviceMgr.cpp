@@ -1,0 +1,391 @@
+#include "DeviceMgr.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <boost/thread/locks.hpp>
+
+#include "BaseProcess.h"
+#include "DeviceAbilityMgr.h"
+#include "Singleton.h"
+#include "StringResource.h"
+
+namespace Kestrel
+{
+namespace
+{
+typedef boost::shared_lock<boost::shared_mutex> ReadLock;
+typedef boost::unique_lock<boost::shared_mutex> WriteLock;
+
+std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
+
+void DestroyDevice(CRelinkableHandle<CDevice>& entry)
+{
+    CDevice* device = entry.IsEmpty() ? nullptr : entry.CurrentLink();
+    entry.Unlink();
+    delete device;
+}
+}  // namespace
+
+CDeviceMgr::~CDeviceMgr() { UninitDeviceMgr(); }
+
+void CDeviceMgr::InitDeviceMgr()
+{
+    WriteLock lock(m_lock);
+    std::vector<tagDeviceData> rows;
+    CDeviceDataProcess::SelectAll(rows);
+    for (const tagDeviceData& row : rows)
+    {
+        m_vecDevices.push_back(CRelinkableHandle<CDevice>(new CDevice(row), true));
+    }
+}
+
+void CDeviceMgr::UninitDeviceMgr()
+{
+    WriteLock lock(m_lock);
+    std::vector<CRelinkableHandle<CDevice>> devices;
+    devices.swap(m_vecDevices);
+    for (CRelinkableHandle<CDevice>& device : devices)
+    {
+        DestroyDevice(device);
+    }
+}
+
+void CDeviceMgr::DeleteAll()
+{
+    UninitDeviceMgr();
+    CDeviceDataProcess::DeleteAll();
+}
+
+CHandle<CDevice> CDeviceMgr::Refuse(uint32_t code)
+{
+    SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, code));
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, const std::string& address,
+                                                      uint16_t port, const std::string& userName,
+                                                      const std::string& password, const std::string& multicast,
+                                                      bool byIP)
+{
+    WriteLock lock(m_lock);
+    if (name.empty() || address.empty() || userName.empty())
+    {
+        return Refuse(CDevice::ERR_INVALID_PARAMETERS);
+    }
+    const std::string newName = Cut(name, 64);
+    const std::string newAddress = Cut(address, 64);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        const tagDeviceData other = device->GetDeviceData();
+        if (newName == other.Name || (newAddress == other.Address && port == other.Port))
+        {
+            return Refuse(CDevice::ERR_NAME_OR_ADDRESS_REPEATED);
+        }
+    }
+    tagDeviceData data;
+    CopyToField(data.Name, newName);
+    CopyToField(data.Address, newAddress);
+    data.Port = port;
+    CopyToField(data.UserName, Cut(userName, 64));
+    CopyToField(data.UserPwd, Cut(password, 64));
+    CopyToField(data.MulticastAddr, Cut(multicast, 40));
+    data.LoginType = byIP ? LoginType::IPAddress : LoginType::DomainName;
+    return CreateDevice(data);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByIP(const std::string& name, const std::string& address, uint16_t port,
+                                              const std::string& userName, const std::string& password,
+                                              const std::string& multicast)
+{
+    return CreateDeviceByIPOrDomain(name, address, port, userName, password, multicast, true);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByCommonDomain(const std::string& name, const std::string& address,
+                                                        uint16_t port, const std::string& userName,
+                                                        const std::string& password, const std::string& multicast)
+{
+    return CreateDeviceByIPOrDomain(name, address, port, userName, password, multicast, false);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& userName,
+                                                         const std::string& password,
+                                                         const std::string& ipServerAddr, uint16_t serverPort,
+                                                         const std::string& deviceID, LoginType::Type type,
+                                                         const std::string& multicast)
+{
+    WriteLock lock(m_lock);
+    if (name.empty() || ipServerAddr.empty() || userName.empty() || deviceID.empty() ||
+        (type != LoginType::IPServer && type != LoginType::DDNS))
+    {
+        return Refuse(CDevice::ERR_INVALID_PARAMETERS);
+    }
+    const std::string newName = Cut(name, 64);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (newName == device->GetDeviceData().Name)
+        {
+            return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
+        }
+    }
+    tagDeviceData data;
+    CopyToField(data.Name, newName);
+    CopyToField(data.UserName, Cut(userName, 64));
+    CopyToField(data.UserPwd, Cut(password, 64));
+    CopyToField(data.IPServerAddr, Cut(ipServerAddr, 64));
+    data.ServerPort = serverPort;
+    CopyToField(data.IDForLoginIPServer, Cut(deviceID, 256));
+    data.LoginType = type;
+    CopyToField(data.MulticastAddr, Cut(multicast, 40));
+    return CreateDevice(data);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDeviceByKX(const std::string& name, const std::string& /*address*/,
+                                              uint16_t /*port*/, const std::string& userName,
+                                              const std::string& password, const std::string& serial)
+{
+    WriteLock lock(m_lock);
+    if (name.empty() || userName.empty() || serial.empty())
+    {
+        return Refuse(CDevice::ERR_INVALID_PARAMETERS);
+    }
+    const std::string newName = Cut(name, 64);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (newName == device->GetDeviceData().Name)
+        {
+            return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
+        }
+    }
+    tagDeviceData data;
+    CopyToField(data.Name, newName);
+    CopyToField(data.UserName, Cut(userName, 64));
+    CopyToField(data.UserPwd, Cut(password, 64));
+    CopyToField(data.IDForLoginIPServer, Cut(serial, 256));
+    data.LoginType = LoginType::CloudAccount;
+    return CreateDevice(data);
+}
+
+CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data)
+{
+    CDeviceDataProcess::InsertInto(data);
+    if (data.LSH == static_cast<uint32_t>(-1))
+    {
+        return CHandle<CDevice>();
+    }
+    CRelinkableHandle<CDevice> handle(new CDevice(data), true);
+    m_vecDevices.push_back(handle);
+    return handle;
+}
+
+void CDeviceMgr::DeleteLocked(uint32_t index)
+{
+    if (index >= m_vecDevices.size())
+    {
+        SetLastErrorCode(
+            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
+        return;
+    }
+    CRelinkableHandle<CDevice> entry = m_vecDevices[index];
+    const uint32_t key = entry->GetDeviceData().LSH;
+    {
+        // The device's channel and preset rows go with it, so a reused key starts clean.
+        CDBTransaction transaction;
+        std::vector<tagChannelData> channels;
+        CChannelDataProcess::SelectByDeviceLSH(channels, key);
+        for (const tagChannelData& channel : channels)
+        {
+            std::vector<tagPresetData> presets;
+            CPresetDataProcess::SeletByChannelLSH(presets, channel.LSH);
+            for (const tagPresetData& preset : presets)
+            {
+                CPresetDataProcess::DeleteByLSH(preset.LSH);
+            }
+        }
+        CChannelDataProcess::DeleteByDeviceLSH(key);
+        CDeviceDataProcess::DeleteByLSH(key);
+    }
+    m_vecDevices.erase(m_vecDevices.begin() + index);
+    DestroyDevice(entry);
+}
+
+void CDeviceMgr::Delete(uint32_t index)
+{
+    WriteLock lock(m_lock);
+    DeleteLocked(index);
+}
+
+void CDeviceMgr::Delete(const CHandle<CDevice>& device)
+{
+    WriteLock lock(m_lock);
+    auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
+    DeleteLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
+}
+
+CHandle<CDevice> CDeviceMgr::GetDevice(uint32_t index)
+{
+    ReadLock lock(m_lock);
+    if (index >= m_vecDevices.size())
+    {
+        SetLastErrorCode(
+            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
+        return CHandle<CDevice>();
+    }
+    return m_vecDevices[index];
+}
+
+void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const
+{
+    ReadLock lock(m_lock);
+    devices.assign(m_vecDevices.begin(), m_vecDevices.end());
+}
+
+uint32_t CDeviceMgr::FindDeviceIndex(const CHandle<CDevice>& device) const
+{
+    ReadLock lock(m_lock);
+    auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
+    return it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin());
+}
+
+CHandle<CDevice> CDeviceMgr::FindFirst(const std::function<bool(const tagDeviceData&)>& match) const
+{
+    ReadLock lock(m_lock);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (match(device.CurrentLink()->GetDeviceData()))
+        {
+            return device;
+        }
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(uint32_t lsh) const
+{
+    return FindFirst([lsh](const tagDeviceData& data) { return data.LSH == lsh; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& name) const
+{
+    return FindFirst([&name](const tagDeviceData& data) { return name == data.Name; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& address, uint16_t port) const
+{
+    if (address.empty())
+    {
+        return CHandle<CDevice>();
+    }
+    const std::string wanted = Cut(address, 64);
+    return FindFirst([&](const tagDeviceData& data) { return data.Port == port && wanted == data.Address; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const
+{
+    ReadLock lock(m_lock);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (device.CurrentLink()->FindChannelIndex(channel) != CDevice::s_uNPOS)
+        {
+            return device;
+        }
+    }
+    return CHandle<CDevice>();
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const
+{
+    const std::string wanted = Cut(serial, 256);
+    return FindFirst([&wanted](const tagDeviceData& data) { return wanted == data.Identifier; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceByKXSN(const std::string& serial) const
+{
+    const std::string wanted = Cut(serial, 256);
+    return FindFirst([&wanted](const tagDeviceData& data) { return wanted == data.IDForLoginIPServer; });
+}
+
+CHandle<CDevice> CDeviceMgr::FindDeviceByUserID(int32_t userId) const
+{
+    ReadLock lock(m_lock);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (device.CurrentLink()->GetUserID() == userId)
+        {
+            return device;
+        }
+    }
+    return CHandle<CDevice>();
+}
+
+bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel, uint32_t channelLsh) const
+{
+    ReadLock lock(m_lock);
+    for (const CRelinkableHandle<CDevice>& entry : m_vecDevices)
+    {
+        CHandle<CChannel> found = entry.CurrentLink()->FindChannel(channelLsh);
+        if (!found.IsEmpty())
+        {
+            device = entry;
+            channel = found;
+            return true;
+        }
+    }
+    device = CHandle<CDevice>();
+    channel = CHandle<CChannel>();
+    return false;
+}
+
+bool CDeviceMgr::IsNameExist(const std::string& name) const
+{
+    const std::string wanted = Cut(name, 64);
+    return !FindFirst([&wanted](const tagDeviceData& data) { return wanted == data.Name; }).IsEmpty();
+}
+
+bool CDeviceMgr::LoginAll()
+{
+    ReadLock lock(m_lock);
+    bool all = true;
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        if (!device.CurrentLink()->Login())
+        {
+            all = false;
+        }
+    }
+    if (!all)
+    {
+        SetLastErrorCode(
+            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_LOGIN_ALL));
+    }
+    return all;
+}
+
+void CDeviceMgr::LogoutAll()
+{
+    ReadLock lock(m_lock);
+    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    {
+        device.CurrentLink()->Logout();
+    }
+}
+
+bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed)
+{
+    succeeded.clear();
+    failed.clear();
+    ReadLock lock(m_lock);
+    const CDeviceAbilityMgr* types = CSingleton<CDeviceAbilityMgr>::Instance();
+    for (const CRelinkableHandle<CDevice>& entry : m_vecDevices)
+    {
+        CDevice* device = entry.CurrentLink();
+        const tagDeviceData data = device->GetDeviceData();
+        if (data.DVRType >= 0 && types->IsMatrixEncDev(static_cast<unsigned short>(data.DVRType)))
+        {
+            continue;
+        }
+        (device->CheckTime() ? succeeded : failed).push_back(data);
+    }
+    return failed.empty();
+}
+}  // namespace Kestrel

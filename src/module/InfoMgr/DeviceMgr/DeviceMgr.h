@@ -1,0 +1,87 @@
+#pragma once
+// The process-wide owner of the encoding devices, mirrored in TInfo_Device. Reached through
+// CSingleton<CDeviceMgr>::Instance(); started after the NVR manager.
+//
+// Threads: any. m_lock guards m_vecDevices: creations, deletions, Init and Uninit hold it
+// exclusively; lookups and the bulk operations share it, so several threads log devices in at once.
+// The manager's lock is always taken before a device's own locks. The last error is written under
+// the lock by the thread that failed.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/thread/shared_mutex.hpp>
+
+#include "Device.h"
+#include "Error.h"
+#include "Handle.h"
+
+namespace Kestrel
+{
+class CDeviceMgr : public CBaseErrorCode
+{
+public:
+    static constexpr uint32_t s_uNPOS = static_cast<uint32_t>(-1);
+
+    CDeviceMgr() = default;
+    ~CDeviceMgr();
+    CDeviceMgr(const CDeviceMgr&) = delete;
+    CDeviceMgr& operator=(const CDeviceMgr&) = delete;
+
+    void InitDeviceMgr();
+    void UninitDeviceMgr();
+    void DeleteAll();
+
+    CHandle<CDevice> CreateDeviceByIP(const std::string& name, const std::string& address, uint16_t port,
+                                      const std::string& userName, const std::string& password,
+                                      const std::string& multicast);
+    CHandle<CDevice> CreateDeviceByCommonDomain(const std::string& name, const std::string& address, uint16_t port,
+                                                const std::string& userName, const std::string& password,
+                                                const std::string& multicast);
+    CHandle<CDevice> CreateDeviceByPrivateDomain(const std::string& name, const std::string& userName,
+                                                 const std::string& password, const std::string& ipServerAddr,
+                                                 uint16_t serverPort, const std::string& deviceID,
+                                                 LoginType::Type type, const std::string& multicast);
+    CHandle<CDevice> CreateDeviceByKX(const std::string& name, const std::string& address, uint16_t port,
+                                      const std::string& userName, const std::string& password,
+                                      const std::string& serial);
+
+    // Deletes the device's row with its channel and preset rows in one transaction, then the device.
+    void Delete(uint32_t index);
+    void Delete(const CHandle<CDevice>& device);
+
+    CHandle<CDevice> GetDevice(uint32_t index);
+    void GetAllDevices(std::vector<CHandle<CDevice>>& devices) const;
+    uint32_t FindDeviceIndex(const CHandle<CDevice>& device) const;
+    CHandle<CDevice> FindDevice(uint32_t lsh) const;
+    CHandle<CDevice> FindDevice(const std::string& name) const;
+    CHandle<CDevice> FindDevice(const std::string& address, uint16_t port) const;
+    CHandle<CDevice> FindDevice(const CHandle<CChannel>& channel) const;
+    CHandle<CDevice> FindDeviceBySN(const std::string& serial) const;
+    CHandle<CDevice> FindDeviceByKXSN(const std::string& serial) const;
+    CHandle<CDevice> FindDeviceByUserID(int32_t userId) const;
+    bool FindDeviceAndChannel(CHandle<CDevice>& device, CHandle<CChannel>& channel, uint32_t channelLsh) const;
+    bool IsNameExist(const std::string& name) const;
+
+    // False with ERR_LOGIN_ALL when any login failed.
+    bool LoginAll();
+    void LogoutAll();
+    // Sets the clocks of every device but the matrix encoders; true when none failed.
+    bool CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector<tagDeviceData>& failed);
+
+private:
+    CHandle<CDevice> CreateDeviceByIPOrDomain(const std::string& name, const std::string& address, uint16_t port,
+                                              const std::string& userName, const std::string& password,
+                                              const std::string& multicast, bool byIP);
+    // Under the caller's exclusive lock.
+    CHandle<CDevice> CreateDevice(tagDeviceData& data);
+    CHandle<CDevice> Refuse(uint32_t code);
+    void DeleteLocked(uint32_t index);
+    CHandle<CDevice> FindFirst(const std::function<bool(const tagDeviceData&)>& match) const;
+
+    std::vector<CRelinkableHandle<CDevice>> m_vecDevices;  // guarded by m_lock
+    mutable boost::shared_mutex m_lock;
+};
+}  // namespace Kestrel

@@ -1,0 +1,308 @@
+#include "NVRMgr.h"
+
+#include <cstring>
+
+#include "StringResource.h"
+
+namespace Kestrel
+{
+namespace
+{
+template <size_t N>
+std::string Cut(const std::string& text)
+{
+    return text.substr(0, N - 1);
+}
+}  // namespace
+
+CNVRMgr::~CNVRMgr() { ClearWithoutDB(); }
+
+void CNVRMgr::InitNVRMgr()
+{
+    std::vector<tagNVRData> rows;
+    CNVRDataProcess::SelectAll(rows);
+    OSAL_MutexGuard lock(m_mutex);
+    for (const tagNVRData& row : rows)
+    {
+        m_vecNVRs.push_back(CRelinkableHandle<CNVR>(new CNVR(row), true));
+    }
+}
+
+void CNVRMgr::UninitNVRMgr() { ClearWithoutDB(); }
+
+void CNVRMgr::Destroy(std::vector<CRelinkableHandle<CNVR>>& entries)
+{
+    for (CRelinkableHandle<CNVR>& entry : entries)
+    {
+        CNVR* nvr = entry.IsEmpty() ? nullptr : entry.CurrentLink();
+        entry.Unlink();
+        delete nvr;
+    }
+    entries.clear();
+}
+
+void CNVRMgr::ClearWithoutDB()
+{
+    std::vector<CRelinkableHandle<CNVR>> entries;
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        entries.swap(m_vecNVRs);
+    }
+    Destroy(entries);
+}
+
+void CNVRMgr::DeleteAll()
+{
+    ClearWithoutDB();
+    CNVRDataProcess::DeleteAll();
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVRByIPOrDomain(const std::string& name, const std::string& address, uint16_t port,
+                                             const std::string& userName, const std::string& password, bool byIP)
+{
+    if (name.empty() || address.empty() || userName.empty())
+    {
+        return CHandle<CNVR>();
+    }
+    const std::string newName = Cut<65>(name);
+    const std::string newAddress = Cut<65>(address);
+    if (IsCondition(
+            [&](const tagNVRData& other) {
+                return newName == other.Name || (newAddress == other.Address && port == other.Port);
+            },
+            static_cast<uint32_t>(-1)))
+    {
+        return CHandle<CNVR>();
+    }
+    tagNVRData data;
+    data.LSH = static_cast<uint32_t>(-1);
+    CopyToField(data.Name, newName);
+    CopyToField(data.Address, newAddress);
+    data.Port = port;
+    CopyToField(data.UserName, userName);
+    CopyToField(data.UserPwd, password);
+    data.LoginType = byIP ? LoginType::IPAddress : LoginType::DomainName;
+    return CreateNVR(data);
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVRByIP(const std::string& name, const std::string& address, uint16_t port,
+                                     const std::string& userName, const std::string& password)
+{
+    return CreateNVRByIPOrDomain(name, address, port, userName, password, true);
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVRByCommonDomain(const std::string& name, const std::string& address, uint16_t port,
+                                               const std::string& userName, const std::string& password)
+{
+    return CreateNVRByIPOrDomain(name, address, port, userName, password, false);
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVRByPrivateDomain(const std::string& name, uint16_t port, const std::string& userName,
+                                                const std::string& password, const std::string& ipServerAddr,
+                                                const std::string& idOnIPServer)
+{
+    if (name.empty() || ipServerAddr.empty() || userName.empty() || idOnIPServer.empty())
+    {
+        return CHandle<CNVR>();
+    }
+    const std::string newName = Cut<65>(name);
+    if (IsCondition([&](const tagNVRData& other) { return newName == other.Name; }, static_cast<uint32_t>(-1)))
+    {
+        return CHandle<CNVR>();
+    }
+    tagNVRData data;
+    data.LSH = static_cast<uint32_t>(-1);
+    CopyToField(data.Name, newName);
+    data.Port = port;
+    CopyToField(data.UserName, userName);
+    CopyToField(data.UserPwd, password);
+    CopyToField(data.IPServerAddr, ipServerAddr);
+    CopyToField(data.IDForLoginIPServer, idOnIPServer);
+    data.LoginType = LoginType::IPServer;
+    return CreateNVR(data);
+}
+
+CHandle<CNVR> CNVRMgr::CreateNVR(tagNVRData& data)
+{
+    CNVRDataProcess::InsertInto(data);
+    if (data.LSH == static_cast<uint32_t>(-1))
+    {
+        return CHandle<CNVR>();
+    }
+    CRelinkableHandle<CNVR> handle(new CNVR(data), true);
+    OSAL_MutexGuard lock(m_mutex);
+    m_vecNVRs.push_back(handle);
+    return handle;
+}
+
+void CNVRMgr::Delete(unsigned int index)
+{
+    OSAL_MutexGuard lock(m_mutex);
+    if (index >= m_vecNVRs.size())
+    {
+        return;
+    }
+    CRelinkableHandle<CNVR> entry = m_vecNVRs[index];
+    CNVR* nvr = entry.CurrentLink();
+    CNVRDataProcess::Delete(nvr->GetLSH());
+    m_vecNVRs.erase(m_vecNVRs.begin() + index);
+    std::vector<CRelinkableHandle<CNVR>> gone{entry};
+    Destroy(gone);
+}
+
+void CNVRMgr::Delete(const CHandle<CNVR>& nvr)
+{
+    OSAL_MutexGuard lock(m_mutex);
+    const int index = FindNVRIndex(nvr);
+    if (index >= 0)
+    {
+        Delete(static_cast<unsigned int>(index));
+    }
+}
+
+int CNVRMgr::FindNVRIndex(const CHandle<CNVR>& nvr) const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    for (size_t i = 0; i < m_vecNVRs.size(); ++i)
+    {
+        if (m_vecNVRs[i] == nvr)
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+CHandle<CNVR> CNVRMgr::GetNVR(unsigned int index) const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    if (index >= m_vecNVRs.size())
+    {
+        return CHandle<CNVR>();
+    }
+    return m_vecNVRs[index];
+}
+
+void CNVRMgr::GetAllNVRs(std::vector<CHandle<CNVR>>& nvrs) const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    nvrs.assign(m_vecNVRs.begin(), m_vecNVRs.end());
+}
+
+bool CNVRMgr::LoginAll()
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    GetAllNVRs(nvrs);
+    bool all = true;
+    for (const CHandle<CNVR>& nvr : nvrs)
+    {
+        try
+        {
+            if (!nvr->Login())
+            {
+                all = false;
+            }
+        }
+        catch (const CHandleException&)
+        {
+            // deleted meanwhile
+        }
+    }
+    return all;
+}
+
+void CNVRMgr::LogoutAll()
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    GetAllNVRs(nvrs);
+    for (const CHandle<CNVR>& nvr : nvrs)
+    {
+        try
+        {
+            nvr->Logout();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
+bool CNVRMgr::CheckTimeAll() const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    bool all = true;
+    for (const CRelinkableHandle<CNVR>& nvr : m_vecNVRs)
+    {
+        if (!nvr->CheckTime())
+        {
+            all = false;
+        }
+    }
+    return all;
+}
+
+CHandle<CNVR> CNVRMgr::FindFirst(const std::function<bool(const CNVR&)>& match) const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    for (const CRelinkableHandle<CNVR>& nvr : m_vecNVRs)
+    {
+        if (match(*nvr.CurrentLink()))
+        {
+            return nvr;
+        }
+    }
+    return CHandle<CNVR>();
+}
+
+CHandle<CNVR> CNVRMgr::FindNVR(uint32_t lsh) const
+{
+    return FindFirst([lsh](const CNVR& nvr) { return nvr.GetLSH() == lsh; });
+}
+
+CHandle<CNVR> CNVRMgr::FindNVR(const std::string& name) const
+{
+    return FindFirst([&name](const CNVR& nvr) { return nvr.GetName() == name; });
+}
+
+CHandle<CNVR> CNVRMgr::FindNVRBySN(const std::string& serial) const
+{
+    const std::string wanted = Cut<257>(serial);
+    return FindFirst([&wanted](const CNVR& nvr) { return nvr.GetIdentifier() == wanted; });
+}
+
+CHandle<CNVR> CNVRMgr::FindNVR(const std::string& address, uint16_t port) const
+{
+    if (address.empty())
+    {
+        return CHandle<CNVR>();
+    }
+    const std::string wanted = Cut<65>(address);
+    return FindFirst([&](const CNVR& nvr) { return nvr.GetPort() == port && nvr.GetAddress() == wanted; });
+}
+
+CHandle<CNVR> CNVRMgr::FindNVRByUserID(int32_t userId) const
+{
+    return FindFirst([userId](const CNVR& nvr) { return nvr.GetUserID() == userId; });
+}
+
+bool CNVRMgr::IsCondition(const std::function<bool(const tagNVRData&)>& predicate, uint32_t exceptLSH) const
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    GetAllNVRs(nvrs);
+    for (const CHandle<CNVR>& nvr : nvrs)
+    {
+        try
+        {
+            const tagNVRData data = nvr->GetNVRData();
+            if (data.LSH != exceptLSH && predicate(data))
+            {
+                return true;
+            }
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return false;
+}
+}  // namespace Kestrel

@@ -1,0 +1,174 @@
+#include <atomic>
+#include <thread>
+
+#include "DeviceFixture.h"
+
+using namespace Kestrel;
+using namespace devicetest;
+
+namespace
+{
+using DeviceMgrTest = DeviceFixture;
+
+TEST_F(DeviceMgrTest, CreationChecksAndCodes)
+{
+    CDeviceMgr* mgr = Mgr();
+    EXPECT_FALSE(mgr->CreateDeviceByIP("a", "127.0.0.1", 8000, "admin", "", "").IsEmpty());
+    EXPECT_FALSE(mgr->CreateDeviceByIP("b", "127.0.0.1", 8001, "admin", "", "").IsEmpty());  // other port
+
+    struct Case
+    {
+        const char* name;
+        CHandle<CDevice> result;
+        uint32_t code;
+    } cases[] = {
+        {"same_address_port", mgr->CreateDeviceByIP("c", "127.0.0.1", 8000, "admin", "", ""),
+         CDevice::ERR_NAME_OR_ADDRESS_REPEATED},
+        {"same_name", mgr->CreateDeviceByCommonDomain("a", "localhost", 1, "admin", "", ""),
+         CDevice::ERR_NAME_OR_ADDRESS_REPEATED},
+        {"empty_user", mgr->CreateDeviceByIP("d", "127.0.0.1", 1, "", "", ""), CDevice::ERR_INVALID_PARAMETERS},
+        {"private_domain_type_1",
+         mgr->CreateDeviceByPrivateDomain("e", "admin", "", "127.0.0.1", 7071, "SN", LoginType::DomainName, ""),
+         CDevice::ERR_INVALID_PARAMETERS},
+        {"private_domain_same_name",
+         mgr->CreateDeviceByPrivateDomain("a", "admin", "", "127.0.0.1", 7071, "SN", LoginType::IPServer, ""),
+         CDevice::ERR_NAME_OR_ID_REPEATED},
+        {"cloud_no_serial", mgr->CreateDeviceByKX("f", "", 0, "admin", "", ""), CDevice::ERR_INVALID_PARAMETERS},
+        {"cloud_same_name", mgr->CreateDeviceByKX("b", "", 0, "admin", "", "SN"), CDevice::ERR_NAME_OR_ID_REPEATED},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(c.result.IsEmpty()) << c.name;
+    }
+    // The last error is that of the last refusal.
+    EXPECT_EQ(ClientCode(CDevice::ERR_NAME_OR_ID_REPEATED), mgr->GetLastErrorCode());
+
+    CHandle<CDevice> cloud = mgr->CreateDeviceByKX("cloud", "10.1.1.1", 1234, "admin", "", "SN-1");
+    EXPECT_STREQ("", cloud->GetDeviceData().Address);
+    EXPECT_EQ(8000, cloud->GetDeviceData().Port);
+    CHandle<CDevice> dns = mgr->CreateDeviceByPrivateDomain("dns", "admin", "", "127.0.0.1", 7071, "SN-2",
+                                                            LoginType::DDNS, "");
+    EXPECT_EQ(LoginType::DDNS, dns->GetDeviceData().LoginType);
+    EXPECT_EQ(4, KestrelTest::CountRows("TInfo_Device"));
+}
+
+TEST_F(DeviceMgrTest, FindsAndRestart)
+{
+    CDeviceMgr* mgr = Mgr();
+    CHandle<CDevice> dvr = AddByIP("dvr");
+    CHandle<CDevice> cloud = mgr->CreateDeviceByKX("cloud", "", 0, "admin", "", "KX-1");
+    ASSERT_TRUE(dvr->Login());
+    const uint32_t key = dvr->GetDeviceData().LSH;
+    EXPECT_EQ(dvr, mgr->FindDevice(key));
+    EXPECT_EQ(dvr, mgr->FindDevice("dvr"));
+    EXPECT_EQ(dvr, mgr->FindDevice("127.0.0.1", Port("dvr")));
+    EXPECT_TRUE(mgr->FindDevice("", 8000).IsEmpty());
+    EXPECT_TRUE(mgr->FindDevice("", cloud->GetDeviceData().Port).IsEmpty());
+    EXPECT_EQ(dvr, mgr->FindDeviceBySN("DVR-0001"));
+    EXPECT_EQ(cloud, mgr->FindDeviceByKXSN("KX-1"));
+    EXPECT_EQ(dvr, mgr->FindDeviceByUserID(dvr->GetUserID()));
+    EXPECT_EQ(dvr, mgr->FindDevice(dvr->GetChannel(1)));
+    EXPECT_EQ(1u, mgr->FindDeviceIndex(cloud));
+    EXPECT_TRUE(mgr->IsNameExist("cloud"));
+    CHandle<CDevice> foundDevice;
+    CHandle<CChannel> foundChannel;
+    EXPECT_TRUE(mgr->FindDeviceAndChannel(foundDevice, foundChannel, dvr->GetChannel(1)->GetLSH()));
+    EXPECT_EQ(dvr, foundDevice);
+    EXPECT_EQ(dvr->GetChannel(1), foundChannel);
+    EXPECT_FALSE(mgr->FindDeviceAndChannel(foundDevice, foundChannel, 99999));
+    EXPECT_TRUE(foundDevice.IsEmpty());
+    EXPECT_TRUE(mgr->GetDevice(5).IsEmpty());
+    EXPECT_EQ(ClientCode(CDevice::ERR_INDEX), mgr->GetLastErrorCode());
+
+    mgr->UninitDeviceMgr();
+    EXPECT_TRUE(dvr.IsEmpty());
+    mgr->InitDeviceMgr();
+    std::vector<CHandle<CDevice>> devices;
+    mgr->GetAllDevices(devices);
+    ASSERT_EQ(2u, devices.size());
+    EXPECT_STREQ("dvr", devices[0]->GetDeviceData().Name);
+    EXPECT_STREQ("Secret123", devices[0]->GetDeviceData().UserPwd);
+    EXPECT_EQ(3u, Describe(devices[0].CurrentLink()).size());
+    EXPECT_FALSE(devices[0]->IsLogin());
+}
+
+TEST_F(DeviceMgrTest, DeleteRemovesRowsWhileOthersLookUp)
+{
+    CDeviceMgr* mgr = Mgr();
+    CHandle<CDevice> dvr = AddByIP("dvr");
+    CHandle<CDevice> keep = AddByIP("hybrid");
+    ASSERT_TRUE(dvr->SetOfflineChannels(2, 0));
+    ASSERT_TRUE(dvr->GetChannel(0)->SetPresetName("p", 1));
+    const uint32_t key = dvr->GetDeviceData().LSH;
+    std::atomic<bool> stop{false};
+    std::atomic<int> lookups{0};
+    std::thread reader([&] {
+        while (!stop.load())
+        {
+            CHandle<CDevice> found = mgr->FindDevice("hybrid");
+            EXPECT_FALSE(found.IsEmpty());
+            CHandle<CDevice> gone = mgr->FindDevice(key);
+            try
+            {
+                if (!gone.IsEmpty())
+                {
+                    gone->GetDeviceData();
+                }
+            }
+            catch (const CHandleException&)
+            {
+            }
+            ++lookups;
+        }
+    });
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return lookups.load() > 10; }));
+    mgr->Delete(CHandle<CDevice>(dvr));
+    stop = true;
+    reader.join();
+    EXPECT_TRUE(dvr.IsEmpty());
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_Device", "LSH = " + std::to_string(key)));
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_Channel", "DeviceLSH = " + std::to_string(key)));
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_Preset"));
+
+    // A handle not in the list and an index out of range change nothing.
+    mgr->Delete(CHandle<CDevice>());
+    EXPECT_EQ(ClientCode(CDevice::ERR_INDEX), mgr->GetLastErrorCode());
+    mgr->Delete(7u);
+    std::vector<CHandle<CDevice>> devices;
+    mgr->GetAllDevices(devices);
+    EXPECT_EQ(1u, devices.size());
+}
+
+TEST_F(DeviceMgrTest, BulkLoginAndClock)
+{
+    CDeviceMgr* mgr = Mgr();
+    mgr->CreateDeviceByIP("bad", "127.0.0.1", Port("dvr"), "admin", "wrong", "");
+    CHandle<CDevice> good = AddByIP("hybrid");
+    EXPECT_FALSE(mgr->LoginAll());
+    EXPECT_EQ(ClientCode(CDevice::ERR_LOGIN_ALL), mgr->GetLastErrorCode());
+    EXPECT_TRUE(good->IsLogin());
+    std::vector<tagDeviceData> succeeded;
+    std::vector<tagDeviceData> failed;
+    EXPECT_FALSE(mgr->CheckTimeAll(succeeded, failed));
+    ASSERT_EQ(1u, succeeded.size());
+    EXPECT_STREQ("hybrid", succeeded[0].Name);
+    ASSERT_EQ(1u, failed.size());
+    mgr->LogoutAll();
+    EXPECT_FALSE(good->IsLogin());
+}
+
+TEST_F(DeviceMgrTest, MatrixEncodersAreSkippedByTheClock)
+{
+    CHandle<CDevice> matrix = Mgr()->CreateDeviceByIP("m", "127.0.0.1", 1, "admin", "", "");
+    tagDeviceData row = matrix->GetDeviceData();
+    row.DVRType = 130;
+    CDeviceDataProcess::Update(row);
+    Mgr()->UninitDeviceMgr();
+    Mgr()->InitDeviceMgr();
+    std::vector<tagDeviceData> succeeded;
+    std::vector<tagDeviceData> failed;
+    EXPECT_TRUE(Mgr()->CheckTimeAll(succeeded, failed));
+    EXPECT_TRUE(succeeded.empty());
+    EXPECT_TRUE(failed.empty());
+}
+}  // namespace
