@@ -1,0 +1,401 @@
+#include "LocalLogMgr.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "BaseProcess.h"
+#include "Handle.h"
+#include "LogService.h"
+#include "StringResource.h"
+#include "SystemCfgMgr.h"
+
+namespace Kestrel {
+namespace {
+const unsigned kNone = static_cast<unsigned>(-1);
+const time_t kDay = 86400;
+
+// Local midnight at the start of the day that holds the moment; -1 when it cannot be worked out.
+time_t StartOfLocalDay(time_t moment)
+{
+    struct tm fields;
+    if (localtime_r(&moment, &fields) == nullptr)
+    {
+        return -1;
+    }
+    fields.tm_hour = 0;
+    fields.tm_min = 0;
+    fields.tm_sec = 0;
+    fields.tm_isdst = -1;
+    return mktime(&fields);
+}
+
+std::string Cut(const std::string& text)
+{
+    return text.substr(0, 256);
+}
+
+void SortUnique(std::vector<unsigned>& keys)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+}  // namespace
+
+CLocalLogMgr::CLocalLogMgr() : m_tmNextClearDay(time(nullptr))
+{
+    if (OSAL_SemCreate(&m_hWake, 0) != 0)
+    {
+        m_hWake = nullptr;
+    }
+}
+
+CLocalLogMgr::~CLocalLogMgr()
+{
+    m_bQuit = true;
+    if (m_hWake != nullptr)
+    {
+        OSAL_SemPost(m_hWake);
+    }
+    EndThread();
+    for (CLocalLogCmd* cmd : m_lstCmd)
+    {
+        delete cmd;
+    }
+    m_lstCmd.clear();
+    if (m_hWake != nullptr)
+    {
+        OSAL_SemDestroy(m_hWake);
+    }
+}
+
+void CLocalLogMgr::InitLocalLogMgr()
+{
+    ClearExpiredLog();
+    m_bQuit = false;
+    if (m_hWake != nullptr)
+    {
+        while (OSAL_SemTimedWait(m_hWake, 0) == 0)
+        {
+        }
+    }
+    BeginThread();
+}
+
+void CLocalLogMgr::UninitLocalLogMgr()
+{
+    m_bQuit = true;
+    if (m_hWake != nullptr)
+    {
+        OSAL_SemPost(m_hWake);
+    }
+    EndThread();
+    ExecuteCmd();
+}
+
+bool CLocalLogMgr::InitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[CLocalLogMgr::InitInstance]Local log thread started.");
+    return true;
+}
+
+void CLocalLogMgr::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[CLocalLogMgr::ExitInstance]Local log thread ended.");
+}
+
+bool CLocalLogMgr::Run()
+{
+    ExecuteCmd();
+    if (m_bQuit)
+    {
+        return false;
+    }
+    if (m_hWake != nullptr)
+    {
+        OSAL_SemTimedWait(m_hWake, m_uPeriodMs.load());
+    }
+    else
+    {
+        OSAL_Sleep(m_uPeriodMs.load());
+    }
+    return !m_bQuit;
+}
+
+void CLocalLogMgr::ExecuteCmd()
+{
+    OSAL_MutexGuard writer(m_writeMutex);
+    std::list<CLocalLogCmd*> batch;
+    {
+        OSAL_MutexGuard guard(m_mutex);
+        batch.swap(m_lstCmd);
+    }
+    if (batch.empty())
+    {
+        return;
+    }
+    bool connected = false;
+    try
+    {
+        connected = CBaseProcess::IsConnectDB();
+    }
+    catch (const std::exception& error)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::ExecuteCmd]No database: %s", error.what());
+    }
+    if (!connected)
+    {
+        // Kept, in order, before anything queued meanwhile.
+        OSAL_MutexGuard guard(m_mutex);
+        m_lstCmd.splice(m_lstCmd.begin(), batch);
+        return;
+    }
+    CDBTransaction transaction;
+    while (!batch.empty())
+    {
+        CLocalLogCmd* cmd = batch.front();
+        batch.pop_front();
+        try
+        {
+            cmd->Execute();
+        }
+        catch (const std::exception& error)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::ExecuteCmd]A log row was not written: %s",
+                     error.what());
+        }
+        delete cmd;
+    }
+    if (m_tmNextClearDay.load() < Now())
+    {
+        try
+        {
+            ClearExpiredLog();
+        }
+        catch (const std::exception& error)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::ExecuteCmd]Deleting expired rows failed: %s",
+                     error.what());
+        }
+    }
+}
+
+void CLocalLogMgr::ClearExpiredLog()
+{
+    const time_t now = Now();
+    CSystemCfg* config = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    if (config == nullptr)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::ClearExpiredLog]The system settings are not loaded.");
+    }
+    else
+    {
+        const time_t days = static_cast<time_t>(config->GetLogRetentionTime());
+        const time_t cutoff = StartOfLocalDay(now - days * kDay);
+        if (cutoff == -1)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CLocalLogMgr::ClearExpiredLog]Retention of %u days is out of range.",
+                     static_cast<unsigned>(days));
+        }
+        else
+        {
+            CDBTransaction transaction;
+            CAlarmLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
+            COperationLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
+            CSystemLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
+        }
+    }
+    const time_t next = StartOfLocalDay(now + kDay);
+    m_tmNextClearDay = next == -1 ? now + kDay : next;
+}
+
+void CLocalLogMgr::DeleteAll()
+{
+    CDBTransaction transaction;
+    CAlarmLogDataProcess::DeleteAll();
+    COperationLogDataProcess::DeleteAll();
+    CSystemLogDataProcess::DeleteAll();
+}
+
+void CLocalLogMgr::AddLogCmd(CLocalLogCmd* cmd)
+{
+    if (cmd == nullptr)
+    {
+        return;
+    }
+    OSAL_MutexGuard guard(m_mutex);
+    m_lstCmd.push_back(cmd);
+}
+
+void CLocalLogMgr::AddAlarmLog(unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH, unsigned decoderLSH,
+                               long happenTime, enum tagALarmLog::LogType logType, const std::string& content,
+                               const std::string& details, unsigned userLSH)
+{
+    tagALarmLog row;
+    row.LSH = kNone;
+    row.DeviceLSH = deviceLSH;
+    row.ChannelLSH = channelLSH;
+    row.NVRLSH = nvrLSH;
+    row.DecoderLSH = decoderLSH;
+    row.HappenTime = happenTime;
+    row.LogType = logType;
+    CopyToField(row.Content, content);
+    CopyToField(row.Details, details);
+    row.CurrentUserLSH = userLSH;
+    row.Comment[0] = '\0';
+    AddLogCmd(new CAlarmLogInsertCmd(row));
+}
+
+void CLocalLogMgr::SetAlarmLogComment(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,
+                                      unsigned nvrLSH, unsigned decoderLSH, long happenTime,
+                                      enum tagALarmLog::LogType logType, const std::string& details, unsigned userLSH)
+{
+    // The details as they were stored, so that the row is found.
+    AddLogCmd(new CAlarmLogUpdateCommentCmd(Cut(comment), deviceLSH, channelLSH, nvrLSH, decoderLSH, happenTime,
+                                            logType, Cut(details), userLSH));
+}
+
+void CLocalLogMgr::AddOperationLog(unsigned deviceLSH, unsigned groupLSH, unsigned streamLSH, long happenTime,
+                                   enum tagOperationLog::LogType logType, const std::string& content, unsigned userLSH,
+                                   bool isSnapshot, unsigned snapshotLSH, bool isClip, unsigned clipLSH)
+{
+    tagOperationLog row;
+    row.LSH = kNone;
+    row.DeviceLSH = deviceLSH;
+    row.GroupLSH = groupLSH;
+    row.StreamLSH = streamLSH;
+    row.HappenTime = happenTime;
+    row.LogType = logType;
+    CopyToField(row.Content, content);
+    row.CurrentUserLSH = userLSH;
+    row.IsSnapshot = isSnapshot;
+    row.SnapShotFileLSH = snapshotLSH;
+    row.IsClip = isClip;
+    row.ClipFileLSH = clipLSH;
+    AddLogCmd(new COperationLogInsertCmd(row));
+}
+
+void CLocalLogMgr::AddSystemLog(long happenTime, enum tagSystemLog::LogType logType, const std::string& content,
+                                unsigned userLSH)
+{
+    tagSystemLog row;
+    row.LSH = kNone;
+    row.HappenTime = happenTime;
+    row.LogType = logType;
+    CopyToField(row.Content, content);
+    row.CurrentUserLSH = userLSH;
+    AddLogCmd(new CSystemLogInsertCmd(row));
+}
+
+void CLocalLogMgr::FindAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
+                                 const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH,
+                                 long begin, long end, unsigned maxCount) const
+{
+    out.clear();
+    const CLogGroupSource source = GetGroupSource();
+    std::vector<unsigned> devices;
+    std::vector<unsigned> channels;
+    try
+    {
+        if (groupLSH == kNone)
+        {
+            const std::vector<unsigned> groups = source.m_allGroups ? source.m_allGroups() : std::vector<unsigned>();
+            for (unsigned group : groups)
+            {
+                std::vector<unsigned> groupDevices;
+                std::vector<unsigned> groupChannels;
+                if (source.m_devicesAndChannels && source.m_devicesAndChannels(group, groupDevices, groupChannels))
+                {
+                    devices.insert(devices.end(), groupDevices.begin(), groupDevices.end());
+                    channels.insert(channels.end(), groupChannels.begin(), groupChannels.end());
+                }
+            }
+            SortUnique(devices);
+            SortUnique(channels);
+        }
+        else if (streamLSH == kNone)
+        {
+            if (!source.m_devicesAndChannels || !source.m_devicesAndChannels(groupLSH, devices, channels))
+            {
+                return;
+            }
+        }
+        else
+        {
+            unsigned device = kNone;
+            unsigned channel = kNone;
+            if (!source.m_streamChannel || !source.m_streamChannel(groupLSH, streamLSH, device, channel))
+            {
+                return;
+            }
+            devices.push_back(device);
+            channels.push_back(channel);
+        }
+    }
+    catch (const CHandleException& error)
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CLocalLogMgr::FindAlarmLogs]%s", error.what());
+        return;
+    }
+    CAlarmLogDataProcess::Select(out, logType, userLSHs, devices, channels, begin, end, maxCount);
+}
+
+void CLocalLogMgr::FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
+                                        const std::vector<unsigned>& userLSHs, long begin, long end) const
+{
+    out.clear();
+    if (userLSHs.empty())
+    {
+        return;
+    }
+    CAlarmLogDataProcess::SelectDecoderLog(out, logType, userLSHs, begin, end);
+}
+
+void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOperationLog::LogCategories category,
+                                     const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH,
+                                     long begin, long end, unsigned maxCount) const
+{
+    out.clear();
+    COperationLogDataProcess::Select(out, category, userLSHs, groupLSH, streamLSH, begin, end, maxCount);
+    if (groupLSH != kNone)
+    {
+        std::vector<tagOperationLog> withoutGroup;
+        COperationLogDataProcess::SelectWithoutGroup(withoutGroup, category, userLSHs, begin, end, maxCount);
+        out.insert(out.end(), withoutGroup.begin(), withoutGroup.end());
+    }
+}
+
+void CLocalLogMgr::FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
+                                  const std::vector<unsigned>& userLSHs, long begin, long end) const
+{
+    out.clear();
+    CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end);
+}
+
+void CLocalLogMgr::SetGroupSource(const CLogGroupSource& source)
+{
+    OSAL_MutexGuard guard(m_sourceLock);
+    m_groupSource = source;
+}
+
+CLogGroupSource CLocalLogMgr::GetGroupSource() const
+{
+    OSAL_MutexGuard guard(m_sourceLock);
+    return m_groupSource;
+}
+
+void CLocalLogMgr::SetClock(const std::function<time_t()>& clock)
+{
+    m_clock = clock;
+}
+
+void CLocalLogMgr::SetPeriod(unsigned milliseconds)
+{
+    m_uPeriodMs = milliseconds;
+}
+
+time_t CLocalLogMgr::Now() const
+{
+    return m_clock ? m_clock() : time(nullptr);
+}
+}  // namespace Kestrel
