@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "DbTestSupport.h"
+#include "DevSim.h"
+#include "KXNetSDK.h"
+#include "KXSdkTesting.h"
+#include "NVRDataProcess.h"
+#include "NVRMgr.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+
+using namespace Kestrel;
+
+namespace
+{
+devsim::SimDeviceConfig SimDevice(const std::string& name, uint16_t type, const std::string& serial)
+{
+    devsim::SimDeviceConfig d;
+    d.name = name;
+    d.deviceType = type;
+    d.serial = serial;
+    d.users = {{"admin", "Secret123", 0}};
+    d.lockAfterFailures = 0;
+    return d;
+}
+
+uint64_t Code(uint32_t source, uint32_t code) { return CErrorMgr::CreateErrorCode(2, source, code); }
+
+class NVRTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KestrelTest::InstallTemplate();
+        KestrelTest::ResetTables();
+        CNVRDataProcess::DeleteAll();
+        devsim::SimConfig config;
+        auto nvr = SimDevice("pcnvr", 202, "NVR-0001");
+        nvr.ipChannels = 4;
+        nvr.startChannel = 1;
+        nvr.startDChannel = 33;
+        config.devices.push_back(nvr);
+        config.devices.push_back(SimDevice("dvr", 90, "DVR-0001"));
+        std::string error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+        ASSERT_EQ(NET_KX_Init(), 1);
+        NET_KX_SetConnectTime(1500, 1);
+        Mgr()->InitNVRMgr();
+    }
+    void TearDown() override
+    {
+        Mgr()->UninitNVRMgr();
+        NET_KX_Cleanup();
+        m_sim.Stop();
+    }
+    static CNVRMgr* Mgr() { return CSingleton<CNVRMgr>::Instance(); }
+
+    devsim::CDevSim m_sim;
+};
+
+TEST_F(NVRTest, LoginReadsChannelsAndSerial)
+{
+    CHandle<CNVR> nvr = Mgr()->CreateNVRByIP("nvr", "127.0.0.1", m_sim.Port("pcnvr"), "admin", "Secret123");
+    ASSERT_FALSE(nvr.IsEmpty());
+    ASSERT_TRUE(nvr->Login()) << nvr->GetLastErrorCode();
+    EXPECT_TRUE(nvr->Login());
+    EXPECT_EQ(33, nvr->GetIPChanStart());
+    EXPECT_EQ(4, nvr->GetIPChanNum());
+    EXPECT_TRUE(nvr->HasMinorVersion());
+    EXPECT_EQ("NVR-0001", nvr->GetIdentifier());
+    EXPECT_EQ(nvr, Mgr()->FindNVRBySN("NVR-0001"));
+    EXPECT_EQ(nvr, Mgr()->FindNVRByUserID(nvr->GetUserID()));
+    EXPECT_TRUE(nvr->CheckTime());
+    EXPECT_TRUE(Mgr()->CheckTimeAll());
+    EXPECT_FALSE(nvr->ModifyInIPMode("nvr", "127.0.0.1", 1, "admin", ""));
+    EXPECT_TRUE(nvr->ModifyInPrivateDomainMode("nvr2", 8000, "admin", "x", "127.0.0.1", "NVR-0001"));
+    EXPECT_EQ(LoginType::IPServer, nvr->GetLoginType());
+    nvr->Logout();
+    EXPECT_EQ(0, nvr->GetIPChanNum());
+    EXPECT_EQ(nvr->GetStartChan(), nvr->GetIPChanStart());
+    EXPECT_FALSE(nvr->CheckTime());
+    EXPECT_FALSE(Mgr()->CheckTimeAll());
+
+    // The serial is stored and comes back after a restart.
+    Mgr()->UninitNVRMgr();
+    EXPECT_TRUE(nvr.IsEmpty());
+    Mgr()->InitNVRMgr();
+    EXPECT_FALSE(Mgr()->FindNVRBySN("NVR-0001").IsEmpty());
+}
+
+TEST_F(NVRTest, TypeAndSerialChecks)
+{
+    CHandle<CNVR> dvr = Mgr()->CreateNVRByIP("dvr", "127.0.0.1", m_sim.Port("dvr"), "admin", "Secret123");
+    EXPECT_FALSE(dvr->Login());
+    EXPECT_EQ(Code(0, 0x50109), dvr->GetLastErrorCode());
+    EXPECT_FALSE(dvr->IsLogin());
+
+    CHandle<CNVR> first = Mgr()->CreateNVRByIP("first", "127.0.0.1", m_sim.Port("pcnvr"), "admin", "Secret123");
+    ASSERT_TRUE(first->Login());
+    CHandle<CNVR> second = Mgr()->CreateNVRByCommonDomain("second", "localhost", m_sim.Port("pcnvr"), "admin",
+                                                          "Secret123");
+    ASSERT_FALSE(second.IsEmpty());
+    EXPECT_FALSE(second->Login());
+    EXPECT_EQ(Code(0, 0x5010A), second->GetLastErrorCode());
+    EXPECT_FALSE(second->IsLogin());
+
+    CHandle<CNVR> wrong = Mgr()->CreateNVRByIP("wrong", "127.0.0.1", m_sim.Port("pcnvr") , "admin", "bad");
+    EXPECT_TRUE(wrong.IsEmpty());  // same address and port as "first"
+    wrong = Mgr()->CreateNVRByIP("wrong", "127.0.0.2", m_sim.Port("pcnvr"), "admin", "bad");
+    EXPECT_FALSE(wrong->Login());
+    EXPECT_EQ(Code(1, NET_KX_NETWORK_FAIL_CONNECT), wrong->GetLastErrorCode());
+
+    // LoginAll reports the failure of any NVR, not only of the last one.
+    EXPECT_FALSE(Mgr()->LoginAll());
+}
+
+TEST_F(NVRTest, CreationAndLookups)
+{
+    EXPECT_FALSE(Mgr()->CreateNVRByIP("a", "10.0.0.1", 8000, "admin", "").IsEmpty());
+    EXPECT_TRUE(Mgr()->CreateNVRByIP("a", "10.0.0.2", 8000, "admin", "").IsEmpty());
+    EXPECT_FALSE(Mgr()->CreateNVRByIP("b", "10.0.0.1", 8001, "admin", "").IsEmpty());
+    EXPECT_TRUE(Mgr()->CreateNVRByIP("c", "10.0.0.1", 8001, "admin", "").IsEmpty());
+    EXPECT_TRUE(Mgr()->CreateNVRByIP("c", "", 8001, "admin", "").IsEmpty());
+    EXPECT_TRUE(Mgr()->CreateNVRByPrivateDomain("d", 8000, "admin", "", "127.0.0.1", "").IsEmpty());
+    CHandle<CNVR> d = Mgr()->CreateNVRByPrivateDomain("d", 8000, "admin", "", "127.0.0.1", "NVR-X");
+    ASSERT_FALSE(d.IsEmpty());
+    EXPECT_TRUE(Mgr()->FindNVR(std::string(), 8000).IsEmpty());
+    EXPECT_EQ(Mgr()->GetNVR(1), Mgr()->FindNVR("10.0.0.1", 8001));
+    EXPECT_EQ(d, Mgr()->FindNVR("d"));
+    EXPECT_EQ(d, Mgr()->FindNVR(d->GetLSH()));
+    EXPECT_EQ(2, Mgr()->FindNVRIndex(d));
+    CHandle<CNVR> b = Mgr()->GetNVR(1);
+    EXPECT_FALSE(b->ModifyInIPMode("a", "10.0.0.9", 1, "admin", ""));
+    EXPECT_FALSE(b->ModifyInIPMode("b", "10.0.0.1", 8000, "admin", ""));
+    EXPECT_TRUE(b->ModifyInCommonDomainMode("b", "localhost", 8000, "admin", ""));
+    Mgr()->Delete(d);
+    EXPECT_TRUE(d.IsEmpty());
+    EXPECT_EQ(2, KestrelTest::CountRows("TInfo_NVR"));
+    Mgr()->Delete(9u);
+    Mgr()->DeleteAll();
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
+    EXPECT_TRUE(Mgr()->LoginAll());
+}
+
+TEST_F(NVRTest, IPServerOnItsFixedPort)
+{
+    // The maker's IP server always listens on 7071.
+    devsim::CDevSim resolver;
+    devsim::SimConfig config;
+    devsim::SimDeviceConfig server;
+    server.name = "resolver";
+    server.role = devsim::SimRole::Resolver;
+    server.port = CNVR::kIPServerPort;
+    config.devices.push_back(server);
+    std::string error;
+    ASSERT_TRUE(resolver.Configure(config, &error)) << error;
+    if (!resolver.Start(&error))
+    {
+        GTEST_SKIP() << "port 7071 is taken: " << error;
+    }
+    // This resolver knows only itself; the look-up fails by serial and by name.
+    CHandle<CNVR> nvr = Mgr()->CreateNVRByPrivateDomain("nvr", m_sim.Port("pcnvr"), "admin", "Secret123",
+                                                        "127.0.0.1", "NVR-0001");
+    EXPECT_FALSE(nvr->Login());
+    EXPECT_EQ(1u, (nvr->GetLastErrorCode() >> 32) & 0xFFFF);
+    resolver.Stop();
+}
+}  // namespace
