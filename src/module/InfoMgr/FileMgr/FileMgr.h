@@ -1,0 +1,73 @@
+#pragma once
+// The rows of the clips and snapshots the client wrote to the local disk: registration, searches
+// by camera entry or group, and deletion together with the files and thumbnails.
+// CSingleton<CFileMgr>::Instance().
+//
+// Files are deleted only when their canonical path lies inside the video or capture folder of
+// the system settings (rows may come from another database); otherwise the delete is refused
+// with the deletion error code and the row stays.
+//
+// Threads: additions from preview, player and downloader threads; searches and deletions from
+// the GUI thread. No lock of its own; the last error is shared by all callers. m_groupLock guards
+// m_groupStreams.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Error.h"
+#include "FileDataProcess.h"
+#include "Singleton.h"
+#include "osal.h"
+
+namespace Kestrel {
+// The keys of a group's camera entries; false when there is no such group. Wired by the group
+// manager.
+typedef std::function<bool(unsigned groupLSH, std::vector<unsigned>& streamLSHs)> CGroupStreamsLookup;
+
+class CFileMgr : public CSingleton<CFileMgr>, public CBaseErrorCode
+{
+public:
+    static const uint32_t s_uSnapshotDeleteError = 0x90101;
+    static const uint32_t s_uClipDeleteError = 0x90102;
+
+    CFileMgr() = default;
+    virtual ~CFileMgr() = default;
+
+    tagClipFileData AddClipFile(unsigned channelLSH, unsigned streamLSH, int fileType, long createTime,
+                                const std::string& fileName, const std::string& picture, const std::string& filePath,
+                                long startTime, long stopTime, unsigned long long fileSize);
+    tagSnapshotFileData AddSnapshotFile(unsigned channelLSH, unsigned streamLSH, long createTime,
+                                        const std::string& fileName, const std::string& filePath, unsigned fileSize);
+
+    bool DelClipFile(unsigned lsh, bool deleteFile);
+    bool DelClipFileByPath(const std::string& filePath, bool deleteFile);
+    bool DelSnapshotFile(unsigned lsh, bool deleteFile);
+
+    bool FindClipFileByLSH(tagClipFileData& record, unsigned lsh);
+    bool FindSnapshotFileByLSH(tagSnapshotFileData& record, unsigned lsh);
+    // Clips whose recorded span overlaps [begin, end].
+    void FindClipFilesByStream(std::vector<tagClipFileData>& out, long begin, long end, unsigned streamLSH);
+    // Snapshots created within [begin, end].
+    void FindSnapshotFilesByStream(std::vector<tagSnapshotFileData>& out, long begin, long end, unsigned streamLSH);
+    // Files of the group's camera entries created within [begin, end]; nothing for -1 or a group
+    // that is not there.
+    void FindClipFilesByGroup(std::vector<tagClipFileData>& out, long begin, long end, unsigned groupLSH);
+    void FindSnapshotFilesByGroup(std::vector<tagSnapshotFileData>& out, long begin, long end, unsigned groupLSH);
+
+    void SetGroupStreamsLookup(const CGroupStreamsLookup& lookup);
+
+    // The thumbnail beside a clip: the path with ".mp4" replaced by ".jpg"; empty for any other
+    // name.
+    static std::string ThumbnailPath(const std::string& clipPath);
+    // True when the path resolves to a place inside the video or capture folder.
+    static bool IsInsideMediaFolders(const std::string& path);
+
+private:
+    bool StreamsOfGroup(unsigned groupLSH, std::vector<unsigned>& streams) const;
+    void Fail(uint32_t number, const char* format, const std::string& path);
+
+    mutable OSAL_Mutex m_groupLock;
+    CGroupStreamsLookup m_groupStreams;
+};
+}  // namespace Kestrel
