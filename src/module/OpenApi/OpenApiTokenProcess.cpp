@@ -11,7 +11,14 @@ namespace Kestrel {
 OSAL_Mutex COpenApiTokenProcess::m_mutex;
 
 namespace {
-// Databases made before the table existed get it on first use.
+bool TableExists()
+{
+    return CBaseProcess::QueryFirst(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'TInfo_OpenApiToken';", {},
+        [](const CSQLite3Recordset&) {});
+}
+
+// Databases made before the table existed get it with their first stored sign-in.
 void EnsureTable()
 {
     CBaseProcess::Execute(
@@ -50,17 +57,16 @@ tagTokenData::tagTokenData()
 
 bool COpenApiTokenProcess::Select(tagTokenData& data)
 {
-    EnsureTable();
     tagTokenData row;
-    const bool found =
-        CBaseProcess::QueryFirst("SELECT * FROM TInfo_OpenApiToken;", {}, [&](const CSQLite3Recordset& rs) {
-            row.LSH = rs.GetInt(0);
-            CopyToField(row.Token, Decoded(rs.GetString(1)));
-            CopyToField(row.AreaDomain, rs.GetString(2));
-            CopyToField(row.UserName, Decoded(rs.GetString(3)));
-            row.AreaID = rs.GetInt(4);
-            row.ExpireTime = static_cast<int32_t>(rs.GetInt64(5));
-        });
+    const bool found = TableExists() && CBaseProcess::QueryFirst(
+                                            "SELECT * FROM TInfo_OpenApiToken;", {}, [&](const CSQLite3Recordset& rs) {
+                                                row.LSH = rs.GetInt(0);
+                                                CopyToField(row.Token, Decoded(rs.GetString(1)));
+                                                CopyToField(row.AreaDomain, rs.GetString(2));
+                                                CopyToField(row.UserName, Decoded(rs.GetString(3)));
+                                                row.AreaID = rs.GetInt(4);
+                                                row.ExpireTime = static_cast<int32_t>(rs.GetInt64(5));
+                                            });
     if (!found)
     {
         ZeroFill(data);
@@ -104,7 +110,9 @@ void COpenApiTokenProcess::Update(const tagTokenData& data)
 
 void COpenApiTokenProcess::Delete()
 {
-    EnsureTable();
-    CBaseProcess::Execute("DELETE FROM TInfo_OpenApiToken;");
+    if (TableExists())
+    {
+        CBaseProcess::Execute("DELETE FROM TInfo_OpenApiToken;");
+    }
 }
 }  // namespace Kestrel

@@ -41,6 +41,15 @@ std::vector<StoredRow> Rows()
     return rows;
 }
 
+int CountTables()
+{
+    int count = -1;
+    Kestrel::CBaseProcess::Query(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'TInfo_OpenApiToken';", {},
+        [&](const Kestrel::CSQLite3Recordset& rs) { count = rs.GetInt(0); });
+    return count;
+}
+
 std::string Decoded(const std::string& stored)
 {
     std::string plain;
@@ -187,6 +196,19 @@ TEST_F(OpenAPITokenTest, StoredForeignAreaDomainIsNotLoaded)
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(data.LSH, rows[0].lsh);
     EXPECT_EQ(kArea, rows[0].area);
+}
+
+// Databases older than the table: reading does not create it, the first sign-in does.
+TEST_F(OpenAPITokenTest, TableMadeByTheFirstSignIn)
+{
+    Kestrel::CBaseProcess::Execute("DROP TABLE IF EXISTS TInfo_OpenApiToken;");
+    EXPECT_FALSE(COpenAPITokenMgr().IsTokenValid());
+    COpenAPITokenMgr().DeleteToken();
+    EXPECT_EQ(0, CountTables());
+    COpenAPITokenMgr tokens;
+    ASSERT_TRUE(tokens.SetToken("tok", kArea, "fred", 1, 1));
+    EXPECT_EQ(1, CountTables());
+    EXPECT_TRUE(COpenAPITokenMgr().IsTokenValid());
 }
 
 TEST_F(OpenAPITokenTest, TableClassSelectZeroesWhenEmpty)
