@@ -89,8 +89,7 @@ struct Recording
     std::deque<Block> queue;
     size_t queued = 0;
     bool gap = false;
-    bool stopRequested = false;
-    bool closed = false;
+    bool stopRequested = false;  // then it has left CStore::m_recordings for m_closing
 
     // Writer thread only.
     KxStream::CStreamParser parser;
@@ -161,8 +160,8 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_wake;  // work for the writer
-    std::condition_variable m_done;  // a recording was closed
     std::map<std::string, std::shared_ptr<Recording>> m_recordings;
+    std::vector<std::shared_ptr<Recording>> m_closing;  // stopped, the writer still closes them
     bool m_quit = false;
 
     std::mutex m_msgLock;
@@ -220,7 +219,9 @@ void CStore::Shutdown()
         for (auto& entry : m_recordings)
         {
             entry.second->stopRequested = true;
+            m_closing.push_back(entry.second);
         }
+        m_recordings.clear();
         m_quit = true;
     }
     m_wake.notify_all();
@@ -302,15 +303,12 @@ bool CStore::StopRecord(const char* name, const tagRecFileInfo*)
     {
         return Fail(LOCAL_STORE_PARAMETER_ERROR);
     }
-    std::shared_ptr<Recording> rec = it->second;
-    rec->stopRequested = true;
+    // The writer writes what is queued and closes the file; the name is free again at once.
+    it->second->stopRequested = true;
+    m_closing.push_back(it->second);
+    m_recordings.erase(it);
+    lock.unlock();
     m_wake.notify_all();
-    m_done.wait(lock, [&] { return rec->closed; });
-    it = m_recordings.find(name);
-    if (it != m_recordings.end() && it->second == rec)
-    {
-        m_recordings.erase(it);
-    }
     t_lastError = LOCAL_STORE_NOERROR;
     return true;
 }
@@ -359,11 +357,9 @@ std::vector<std::shared_ptr<Recording>> CStore::Active()
     std::lock_guard<std::mutex> guard(m_lock);
     for (auto& entry : m_recordings)
     {
-        if (!entry.second->closed)
-        {
-            out.push_back(entry.second);
-        }
+        out.push_back(entry.second);
     }
+    out.insert(out.end(), m_closing.begin(), m_closing.end());
     return out;
 }
 
@@ -377,12 +373,12 @@ void CStore::WriterLoop()
         std::vector<std::shared_ptr<Recording>> work;
         for (auto& entry : m_recordings)
         {
-            Recording& rec = *entry.second;
-            if (!rec.closed && (!rec.queue.empty() || rec.stopRequested))
+            if (!entry.second->queue.empty())
             {
                 work.push_back(entry.second);
             }
         }
+        work.insert(work.end(), m_closing.begin(), m_closing.end());
         if (work.empty())
         {
             if (m_quit)
@@ -414,8 +410,7 @@ void CStore::WriterLoop()
             lock.lock();
             if (stop)
             {
-                rec->closed = true;
-                m_done.notify_all();
+                m_closing.erase(std::remove(m_closing.begin(), m_closing.end(), rec), m_closing.end());
             }
         }
         if (Clock::now() >= nextCheck)

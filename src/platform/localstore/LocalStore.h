@@ -86,7 +86,8 @@ public:
     virtual bool Init(const tagStoreInfo& info) = 0;
     // Starts the recording `name`; messages about it carry `user`.
     virtual bool StartRecord(const char* name, void* user, const tagRecFileInfo* fileInfo) = 0;
-    // Writes what was queued, closes the file (message 5 follows) and ends the recording.
+    // Ends the recording at once: the writer writes what was queued and closes the file (message 5
+    // follows). The name may be started again right away.
     virtual bool StopRecord(const char* name, const tagRecFileInfo* fileInfo) = 0;
     // Queues a block of the recording `name`; false when there is no such recording or the block is
     // not accepted (too much queued: the data up to the next key frame is dropped).

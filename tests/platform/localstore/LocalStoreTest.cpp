@@ -464,7 +464,8 @@ TEST_F(LocalStoreTest, TheSizeLimitCutsAtAKeyFrame)
     ASSERT_GT(data.size(), 2u * 1024 * 1024) << "the test picture is too small for this test";
     Feed(name, data, 65536);
     ASSERT_TRUE(m_store->StopRecord(name, &kFileInfo));
-    const auto closed = WaitClosed(2);
+    DelLocalStorageClass(&m_store);  // delivers every message
+    const auto closed = Messages(LOCAL_STORE_MSG_FILE_CLOSED);
     ASSERT_GE(closed.size(), 2u);
     int packets = 0;
     for (const Received& r : closed)
@@ -509,6 +510,25 @@ TEST_F(LocalStoreTest, NamesAreSafeAndNeverOverwriteAFile)
         EXPECT_EQ("keep", KestrelTest::ReadFile(file));
     }
     EXPECT_TRUE(ProbeFile(path.string()).firstDecoded);
+}
+
+TEST_F(LocalStoreTest, AStopReturnsAtOnceAndTheNameCanStartAgain)
+{
+    Store();
+    Stream stream(320, 240);
+    const char* name = "again";
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(m_store->StartRecord(name, nullptr, &kFileInfo)) << round;
+        FeedHeader(name, stream.Header());
+        Feed(name, stream.Frames(25));  // one group of pictures each
+        ASSERT_TRUE(m_store->StopRecord(name, &kFileInfo));
+    }
+    const auto closed = WaitClosed(2);
+    ASSERT_EQ(2u, closed.size());
+    EXPECT_NE(closed[0].info, closed[1].info);
+    EXPECT_EQ(25, ProbeFile(closed[0].info).packets);
+    EXPECT_EQ(25, ProbeFile(closed[1].info).packets);
 }
 
 TEST_F(LocalStoreTest, ErrorsOfTheOperations)
