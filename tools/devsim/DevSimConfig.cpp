@@ -176,7 +176,12 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
               ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
               ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&
-              ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error);
+              ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error) &&
+              ReadNumber(d, "recordDays", 1, 90, &c->recordDays, error) &&
+              ReadNumber(d, "recordFileSeconds", 10, 86400, &c->recordFileSeconds, error) &&
+              ReadNumber(d, "pictureIntervalSeconds", 0, 86400, &c->pictureIntervalSeconds, error) &&
+              ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
+              ReadBool(d, "pcNvr", &c->pcNvr, error);
     if (!ok)
     {
         return false;

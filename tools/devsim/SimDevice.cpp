@@ -137,6 +137,24 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     {
         m_passwords[user.name] = user.password;
     }
+    RecordingSetup setup;
+    setup.serial = m_config.serial.empty() ? m_config.name : m_config.serial;
+    setup.recordDays = m_config.recordDays;
+    setup.fileSeconds = m_config.recordFileSeconds;
+    setup.pictureIntervalSeconds = m_config.pictureIntervalSeconds;
+    setup.frameRate = m_config.mainStream.frameRate;
+    setup.channels = Channels();
+    setup.alarmInputs = m_config.alarmInputs;
+    // The first index day: recordDays local days back from today, counted by date.
+    time_t now = static_cast<time_t>(time(nullptr) + m_clockOffset);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_mday -= m_config.recordDays - 1;
+    tm.tm_hour = 12;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    m_index = std::make_unique<CRecordingIndex>(setup, static_cast<int64_t>(mktime(&tm)));
 }
 
 CSimDevice::~CSimDevice()
@@ -350,6 +368,9 @@ void CSimDevice::HandleConnection(int fd)
         case kxwire::MSG_RESOLVE_REQ:
             ServeResolve(link, payload);
             break;
+        case kxwire::MSG_PLAYBACK_REQ:
+            ServePlayback(link, payload);
+            break;
         default:
             break;
     }
@@ -461,6 +482,10 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link,
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_sessions.erase(session->id);
+            for (auto it = m_searches.begin(); it != m_searches.end();)
+            {
+                it = it->second.sessionId == session->id ? m_searches.erase(it) : std::next(it);
+            }
         }
         link->Shutdown();
     }
@@ -533,6 +558,10 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
                                std::vector<uint8_t>* reply)
 {
     reply->clear();
+    if (HandleRecordRequest(session, request, reply))
+    {
+        return;
+    }
     if (request.size() < sizeof(kxwire::ConfigRequest))
     {
         AppendStatus(reply, kErrParameter);
@@ -1416,6 +1445,10 @@ void CSimDevice::Drop(bool logins, bool streams)
             for (auto& s : m_streams)
             {
                 links.push_back(s->link);
+            }
+            for (auto& p : m_playbacks)
+            {
+                links.push_back(p.second.link);
             }
         }
     }

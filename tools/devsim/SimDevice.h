@@ -3,7 +3,9 @@
 //
 // Threads: the device's accept thread calls Accept; each connection runs HandleConnection on a thread of
 // its own (kept in m_threads); the failure-injection calls come from any thread. m_lock guards users,
-// failure counts, the parameter store, sessions and the connection lists; the flags are atomics.
+// failure counts, the parameter store, sessions, searches, playbacks and the connection lists; the flags are
+// atomics. Playback connections run PlaybackLoop on their connection thread; the recording index locks
+// itself.
 
 #include <atomic>
 #include <condition_variable>
@@ -18,6 +20,12 @@
 #include "DevSim.h"
 #include "DevSimConfig.h"
 #include "KXSecureLink.h"
+#include "SimRecordings.h"
+
+namespace KxDevsim
+{
+class CEncodedLoop;
+}
 
 namespace devsim
 {
@@ -46,6 +54,13 @@ public:
 
     int ActiveStreams() const;
     int ArmedSessions() const;
+    int ActivePlaybacks() const;  // playback connections being served
+    int OpenSearches() const;
+
+    // The device's clock: host time plus its offset, in seconds.
+    int64_t DeviceNow() const;
+    // The recording index (tests read it to know what the device holds, and inject pictures).
+    CRecordingIndex& Recordings() { return *m_index; }
     uint64_t FramesSent() const { return m_framesSent.load(); }
 
     // Channel helpers (device numbering).
@@ -64,6 +79,23 @@ private:
         std::shared_ptr<kxwire::CSecureLink> link;
         std::atomic<bool> armed{false};
     };
+    struct Search
+    {
+        uint32_t sessionId = 0;
+        uint32_t recordSize = 0;
+        std::vector<uint8_t> records;
+        size_t next = 0;  // records handed out
+        std::chrono::steady_clock::time_point readyAt;
+    };
+    struct Playback
+    {
+        uint32_t sessionId = 0;
+        int channel = 0;
+        bool pcNvr = false;
+        int64_t begin = 0;
+        int64_t end = 0;
+        std::shared_ptr<kxwire::CSecureLink> link;
+    };
     struct StreamConn
     {
         std::shared_ptr<kxwire::CSecureLink> link;
@@ -79,6 +111,21 @@ private:
     void ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
+                      int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop);
+    // Search, label and picture requests; false when the operation is not one of them.
+    bool HandleRecordRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
+    uint32_t StartSearch(Session& session, uint32_t kind, const uint8_t* condition, uint32_t size,
+                         std::vector<uint8_t>* out);
+    uint32_t NextResults(Session& session, const kxwire::FindNextReq& request, std::vector<uint8_t>* out);
+    uint32_t InsertLabel(Session& session, const kxwire::LabelInsertReq& request, std::vector<uint8_t>* out);
+    uint32_t GetPicture(const kxwire::PictureReq& request, std::vector<uint8_t>* out);
+    // The encoded loop a channel's recordings are made of, and the bytes of one second of it; null when no
+    // loop can be made.
+    std::shared_ptr<const KxDevsim::CEncodedLoop> RecordingLoop(const std::string& source, int channel,
+                                                                uint64_t* secondBytes);
+    const std::vector<uint8_t>& PictureBytes();  // under m_lock
     void SessionLoop(const std::shared_ptr<Session>& session);
     void StreamLoop(const std::shared_ptr<StreamConn>& stream);
     // Handles one request; fills the reply (status first).
@@ -118,6 +165,12 @@ private:
     std::map<uint32_t, std::shared_ptr<Session>> m_sessions;
     std::vector<std::shared_ptr<StreamConn>> m_streams;
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_pending;  // connections not yet logged in
+    std::unique_ptr<CRecordingIndex> m_index;                      // fixed after construction
+    std::map<uint32_t, Search> m_searches;
+    uint32_t m_nextSearch = 1;
+    std::map<uint32_t, Playback> m_playbacks;
+    uint32_t m_nextPlayback = 1;
+    std::vector<uint8_t> m_picture;  // the JPEG every picture serves, made on first use
 
     std::mutex m_threadLock;
     std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>>

@@ -6,6 +6,7 @@
 
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
+#include "KXSdkRecord.h"
 #include "KXSdkTesting.h"
 
 using kxsdk::CSdk;
@@ -463,6 +464,11 @@ int NET_KX_Logout_V30(int32_t userId)
     {
         stream->Stop();
     }
+    for (auto& playback : CSdk::Instance().TakePlaybacksOf(userId))
+    {
+        playback->Stop();
+    }
+    CSdk::Instance().TakeFindsOf(userId);  // the device forgets them with the login
     login->Close();
     SdkLog(3, "Logout %d", userId);
     SetLastError(NET_KX_NOERROR);

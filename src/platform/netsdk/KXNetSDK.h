@@ -163,3 +163,77 @@ int NET_KX_SetDVRMessageCallBack_V30(MSGCallBack callback, void* user);
 int32_t NET_KX_SetupAlarmChan_V30(int32_t userId);
 int NET_KX_CloseAlarmChan_V30(int32_t alarmHandle);
 int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCALLBACK callback, void* user);
+
+// ---- Recordings --------------------------------------------------------------------------------
+// Searches: a Find... call returns a search handle (-1 on failure); each FindNext... call gives one of the
+// results below and, for NET_KX_FIND_ITEM, fills the record. NET_KX_FIND_BUSY means the device is still
+// searching: ask again a little later. After NET_KX_FIND_NOMORE or NET_KX_FIND_FAILED the search is over;
+// it is closed with its own close call (the event search with NET_KX_FindClose_V30). One search returns
+// at most 4000 results; a caller that got 4000 searches again from the last one. Each call waits for the
+// device at most the request time (NET_KX_FIND_FAILED with error 10 after it). An unknown handle gives -1
+// with error 12.
+#define NET_KX_FIND_ITEM 1000    // a result was copied into the record
+#define NET_KX_FIND_BUSY 1002    // still searching
+#define NET_KX_FIND_NOMORE 1003  // no more results
+#define NET_KX_FIND_FAILED 1004  // the search failed (NET_KX_GetLastError tells why)
+
+// Playback control codes.
+#define NET_KX_PLAYSTART 1          // start sending; the first call only
+#define NET_KX_PLAYGETPOS 13        // out: position 0..100 as a 32-bit value; 200 when the link broke
+#define NET_KX_PLAYSETSPEED 24      // in: transfer limit in kbit/s as a 32-bit value, 0 none
+
+// Playback data: NET_KX_SYSHEAD with the 40-byte stream header once, then NET_KX_STREAMDATA blocks of
+// whole packets. The callback runs on the playback's own thread and may block to hold the device back.
+typedef void (*PLAYDATACALLBACK)(int32_t playHandle, uint32_t dataType, uint8_t* buffer, uint32_t size,
+                                 void* user);
+
+int32_t NET_KX_FindFile_V30(int32_t userId, NET_KX_FILECOND* condition);
+int32_t NET_KX_FindNextFile_V30(int32_t findHandle, NET_KX_FINDDATA_V30* data);
+int NET_KX_FindClose_V30(int32_t findHandle);  // also closes an event search
+int32_t NET_KX_FindFile_PCNVR(int32_t userId, NET_KX_FIND_FILE_PCNVR* condition);
+int32_t NET_KX_FindNextFile_PCNVR(int32_t findHandle, NET_KX_FINDDATA_PCNVR* data);
+int NET_KX_FindClose_PCNVR(int32_t findHandle);
+
+int32_t NET_KX_FindRecordLabel(int32_t userId, NET_KX_FIND_LABEL* condition);
+int32_t NET_KX_FindNextLabel(int32_t findHandle, NET_KX_FINDLABEL_DATA* label);
+int NET_KX_StopFindLabel(int32_t findHandle);
+// Adds a label to the recording that the playback plays, at a time within its span; identify receives the
+// device's identifier of the new label.
+int NET_KX_InsertRecordLabel(int32_t playHandle, NET_KX_RECORD_LABEL* label, NET_KX_LABEL_IDENTIFY* identify);
+int NET_KX_ModifyRecordLabel(int32_t userId, NET_KX_MOD_LABEL_PARAM* param);
+int NET_KX_DelRecordLabel(int32_t userId, NET_KX_DEL_LABEL_PARAM* param);
+
+// Motion search: recorded motion of a channel within the area.
+int32_t NET_KX_SmartSearch(int32_t userId, NET_KX_SMART_SEARCH_PARAM* param);
+int32_t NET_KX_SearchNextInfo(int32_t findHandle, NET_KX_SMART_SEARCH_RET* hit);
+int NET_KX_StopSearch(int32_t findHandle);
+
+// Events (motion of channels, or alarm inputs) with the channels that recorded them.
+int32_t NET_KX_FindFileByEvent(int32_t userId, NET_KX_SEARCH_EVENT_PARAM* param);
+int32_t NET_KX_FindNextEvent(int32_t findHandle, NET_KX_SEARCH_EVENT_RET* event);
+
+// Pictures stored by the device, and one picture by its name: returned receives the bytes written, which
+// never exceed bufferSize (a picture that does not fit fails with error 17).
+int32_t NET_KX_FindPicture(int32_t userId, NET_KX_FIND_PICTURE_PARAM* param);
+int32_t NET_KX_FindNextPicture(int32_t findHandle, NET_KX_FIND_PICTURE* picture);
+int NET_KX_CloseFindPicture(int32_t findHandle);
+int NET_KX_GetPicture_V30(int32_t userId, const char* pictureName, char* buffer, uint32_t bufferSize,
+                          uint32_t* returned);
+
+// Playback of a recording by its name, of a channel's span by time (device local time; stop exclusive),
+// or of a camera's span on a PC-NVR. The handle is returned once the device accepted; data flows after
+// NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, ...). window is not used. The position reaches 100 only
+// after the last block was handed to the callback, and reads 200 once the link broke before that.
+int32_t NET_KX_PlayBackByName(int32_t userId, const char* fileName, void* window);
+int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop,
+                              void* window);
+int32_t NET_KX_PlayBackByTime_PCNVR(int32_t userId, NET_KX_PLAYCOND_PCNVR* condition);
+// Replaces the data callback (null stops the delivery; returns when no call of the old one runs).
+int NET_KX_SetPlayDataCallBack(int32_t playHandle, PLAYDATACALLBACK callback, void* user);
+// outValue may be null; it receives the position for NET_KX_PLAYGETPOS.
+int NET_KX_PlayBackControl(int32_t playHandle, uint32_t controlCode, uint32_t inValue, uint32_t* outValue);
+int NET_KX_PlayBackControl_V40(int32_t playHandle, uint32_t controlCode, void* inBuffer, uint32_t inLength,
+                               void* outBuffer, uint32_t* outLength);
+// Stops the playback: returns when no data callback runs and none will (from inside the callback it does
+// not wait for itself). A callback blocked for flow control is the owner's to release.
+int NET_KX_StopPlayBack(int32_t playHandle);

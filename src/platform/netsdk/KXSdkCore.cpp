@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "KXSdkLog.h"
+#include "KXSdkRecord.h"
 
 namespace kxsdk
 {
@@ -589,17 +590,26 @@ void CSdk::Cleanup()
 {
     std::map<int32_t, std::shared_ptr<CLogin>> logins;
     std::map<int32_t, std::shared_ptr<CStream>> streams;
+    std::map<int32_t, std::shared_ptr<CFind>> finds;
+    std::map<int32_t, std::shared_ptr<CPlayback>> playbacks;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_init = false;
         logins.swap(m_logins);
         streams.swap(m_streams);
+        finds.swap(m_finds);
+        playbacks.swap(m_playbacks);
         m_alarmChannels.clear();
     }
     for (auto& s : streams)
     {
         s.second->Stop();
     }
+    for (auto& p : playbacks)
+    {
+        p.second->Stop();
+    }
+    finds.clear();  // the device forgets them with the login
     for (auto& l : logins)
     {
         l.second->Close();
@@ -772,5 +782,103 @@ int32_t CSdk::TakeAlarmChannel(int32_t handle)
     int32_t user = it->second;
     m_alarmChannels.erase(it);
     return user;
+}
+namespace
+{
+template <typename T>
+std::vector<std::shared_ptr<T>> TakeOf(std::map<int32_t, std::shared_ptr<T>>& map, int32_t userId)
+{
+    std::vector<std::shared_ptr<T>> out;
+    for (auto it = map.begin(); it != map.end();)
+    {
+        if (it->second->UserId() == userId)
+        {
+            out.push_back(it->second);
+            it = map.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    return out;
+}
+
+template <typename T>
+std::shared_ptr<T> Lookup(std::map<int32_t, std::shared_ptr<T>>& map, int32_t handle, bool init, bool take)
+{
+    auto it = map.find(handle);
+    if (it == map.end())
+    {
+        SetLastError(init ? NET_KX_ORDER_ERROR : NET_KX_NOINIT);
+        return nullptr;
+    }
+    auto found = it->second;
+    if (take)
+    {
+        map.erase(it);
+    }
+    return found;
+}
+}  // namespace
+
+int32_t CSdk::NextFindHandle()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_nextFind++;
+}
+
+void CSdk::AddFind(const std::shared_ptr<CFind>& find)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_finds[find->Handle()] = find;
+}
+
+std::shared_ptr<CFind> CSdk::FindSearch(int32_t handle)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Lookup(m_finds, handle, m_init, false);
+}
+
+std::shared_ptr<CFind> CSdk::TakeFind(int32_t handle)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Lookup(m_finds, handle, m_init, true);
+}
+
+std::vector<std::shared_ptr<CFind>> CSdk::TakeFindsOf(int32_t userId)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return TakeOf(m_finds, userId);
+}
+
+int32_t CSdk::NextPlaybackHandle()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_nextPlayback++;
+}
+
+void CSdk::AddPlayback(const std::shared_ptr<CPlayback>& playback)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_playbacks[playback->Handle()] = playback;
+}
+
+std::shared_ptr<CPlayback> CSdk::FindPlayback(int32_t handle)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Lookup(m_playbacks, handle, m_init, false);
+}
+
+std::shared_ptr<CPlayback> CSdk::TakePlayback(int32_t handle)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return Lookup(m_playbacks, handle, m_init, true);
+}
+
+std::vector<std::shared_ptr<CPlayback>> CSdk::TakePlaybacksOf(int32_t userId)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return TakeOf(m_playbacks, userId);
 }
 }  // namespace kxsdk

@@ -127,6 +127,8 @@ struct Timing
 };
 
 class CSdk;
+class CFind;
+class CPlayback;
 
 class CLogin : public std::enable_shared_from_this<CLogin>
 {
@@ -267,6 +269,18 @@ public:
     std::shared_ptr<CStream> TakeStream(int32_t handle);
     std::vector<std::shared_ptr<CStream>> TakeStreamsOf(int32_t userId);
 
+    // Searches and playbacks: handles of each are never reused within a run.
+    int32_t NextFindHandle();
+    void AddFind(const std::shared_ptr<CFind>& find);
+    std::shared_ptr<CFind> FindSearch(int32_t handle);  // null with error 12 (3 before Init)
+    std::shared_ptr<CFind> TakeFind(int32_t handle);
+    std::vector<std::shared_ptr<CFind>> TakeFindsOf(int32_t userId);
+    int32_t NextPlaybackHandle();
+    void AddPlayback(const std::shared_ptr<CPlayback>& playback);
+    std::shared_ptr<CPlayback> FindPlayback(int32_t handle);  // null with error 12 (3 before Init)
+    std::shared_ptr<CPlayback> TakePlayback(int32_t handle);
+    std::vector<std::shared_ptr<CPlayback>> TakePlaybacksOf(int32_t userId);
+
     int32_t AddAlarmChannel(int32_t userId);
     int32_t TakeAlarmChannel(int32_t handle);  // the login id, -1 when unknown
 
@@ -282,6 +296,10 @@ private:
     std::map<int32_t, std::shared_ptr<CLogin>> m_logins;
     std::map<int32_t, std::shared_ptr<CStream>> m_streams;
     std::map<int32_t, int32_t> m_alarmChannels;  // handle -> login id
+    std::map<int32_t, std::shared_ptr<CFind>> m_finds;
+    std::map<int32_t, std::shared_ptr<CPlayback>> m_playbacks;
+    int32_t m_nextFind = 0;
+    int32_t m_nextPlayback = 0;
     int32_t m_nextLogin = 0;
     int32_t m_nextStream = 0;
     int32_t m_nextAlarm = 0;

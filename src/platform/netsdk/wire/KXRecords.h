@@ -527,6 +527,243 @@ typedef NET_KX_DEFOCUS_ALARM tagNET_KX_DEFOCUS_ALARM;
 static_assert(sizeof(NET_KX_DEFOCUS_ALARM) == 216, "defocus alarm is 216 bytes");
 static_assert(offsetof(NET_KX_DEFOCUS_ALARM, byChannel) == 151, "defocus channel at 151");
 
+// ---- Recordings ------------------------------------------------------------------------------
+// Record types of the emulated devices: 0 continuous, 1 motion, 2 alarm, 3 motion and alarm; 0xFF in a
+// condition takes every type. Lock filter: 0 unlocked, 1 locked, 0xFF all.
+
+// Condition of NET_KX_FindFile_V30.
+struct NET_KX_FILECOND
+{
+    int32_t lChannel;           // 0
+    uint32_t dwFileType;        // 4
+    uint32_t dwIsLocked;        // 8
+    uint32_t dwUseCardNo;       // 12: 1 when sCardNumber is given
+    uint8_t sCardNumber[32];    // 16
+    NET_KX_TIME struStartTime;  // 48: device local time
+    NET_KX_TIME struStopTime;   // 72
+};
+static_assert(sizeof(NET_KX_FILECOND) == 96, "file condition is 96 bytes");
+
+// One file of NET_KX_FindNextFile_V30.
+struct NET_KX_FINDDATA_V30
+{
+    char sFileName[100];        // 0: not necessarily terminated
+    NET_KX_TIME struStartTime;  // 100
+    NET_KX_TIME struStopTime;   // 124
+    uint32_t dwFileSize;        // 148: bytes of the file's stream
+    char sCardNum[32];          // 152: empty for a recording without a card number
+    uint8_t byLocked;           // 184
+    uint8_t byFileType;         // 185
+    uint8_t byRes[2];           // 186
+};
+static_assert(sizeof(NET_KX_FINDDATA_V30) == 188, "find record is 188 bytes");
+static_assert(offsetof(NET_KX_FINDDATA_V30, dwFileSize) == 148, "file size at 148");
+
+// Condition of NET_KX_FindFile_PCNVR: the recordings a PC-NVR holds of one camera.
+struct NET_KX_FIND_FILE_PCNVR
+{
+    uint32_t dwSize;            // 0: 368
+    NET_KX_IPADDR struIP;       // 4: the camera's address
+    uint16_t wPort;             // 148
+    uint8_t byRes1[66];         // 150
+    char sIdentifier[48];       // 216: the camera's serial identifier
+    int32_t lChannel;           // 264
+    uint32_t dwFileType;        // 268
+    uint32_t dwIsLocked;        // 272
+    uint32_t dwUseCardNo;       // 276
+    char sCardNumber[40];       // 280
+    NET_KX_TIME struStartTime;  // 320
+    NET_KX_TIME struStopTime;   // 344
+};
+typedef NET_KX_FIND_FILE_PCNVR tagNET_KX_FIND_FILE_PCNVR;
+static_assert(sizeof(NET_KX_FIND_FILE_PCNVR) == 368, "PC-NVR condition is 368 bytes");
+static_assert(offsetof(NET_KX_FIND_FILE_PCNVR, sIdentifier) == 216, "identifier at 216");
+static_assert(offsetof(NET_KX_FIND_FILE_PCNVR, sCardNumber) == 280, "card number at 280");
+static_assert(offsetof(NET_KX_FIND_FILE_PCNVR, struStopTime) == 344, "stop time at 344");
+
+// One file of NET_KX_FindNextFile_PCNVR.
+struct NET_KX_FINDDATA_PCNVR
+{
+    char sFileName[100];        // 0
+    NET_KX_TIME struStartTime;  // 100
+    NET_KX_TIME struStopTime;   // 124
+    uint32_t dwFileSize;        // 148
+    char sCardNum[40];          // 152
+    uint8_t byLocked;           // 192
+    uint8_t byFileType;         // 193
+    uint8_t byRes[2];           // 194
+};
+static_assert(sizeof(NET_KX_FINDDATA_PCNVR) == 196, "PC-NVR find record is 196 bytes");
+static_assert(offsetof(NET_KX_FINDDATA_PCNVR, byFileType) == 193, "record type at 193");
+
+// Playback by time from a PC-NVR (NET_KX_PlayBackByTime_PCNVR).
+struct NET_KX_PLAYCOND_PCNVR
+{
+    uint32_t dwSize;            // 0: 320
+    NET_KX_IPADDR struIP;       // 4
+    uint16_t wPort;             // 148
+    uint8_t byRes1[66];         // 150
+    char sIdentifier[48];       // 216
+    int32_t lChannel;           // 264
+    NET_KX_TIME struStartTime;  // 268
+    NET_KX_TIME struStopTime;   // 292
+    uint8_t byRes2[4];          // 316
+};
+static_assert(sizeof(NET_KX_PLAYCOND_PCNVR) == 320, "PC-NVR playback record is 320 bytes");
+static_assert(offsetof(NET_KX_PLAYCOND_PCNVR, struStartTime) == 268, "start time at 268");
+
+// ---- Record labels -----------------------------------------------------------------------------
+struct NET_KX_LABEL_IDENTIFY
+{
+    uint8_t sLabelIdentify[64];  // printable text, zero padded
+};
+static_assert(sizeof(NET_KX_LABEL_IDENTIFY) == 64, "label identifier is 64 bytes");
+
+// Condition of NET_KX_FindRecordLabel.
+struct NET_KX_FIND_LABEL
+{
+    uint32_t dwSize;            // 0: 136
+    int32_t lChannel;           // 4
+    NET_KX_TIME struStartTime;  // 8
+    NET_KX_TIME struStopTime;   // 32
+    char sLabelName[40];        // 56: part of the name to look for; empty for every label
+    uint8_t byRes[40];          // 96
+};
+typedef NET_KX_FIND_LABEL tagNET_KX_FIND_LABEL;
+static_assert(sizeof(NET_KX_FIND_LABEL) == 136, "label condition is 136 bytes");
+
+// One label of NET_KX_FindNextLabel.
+struct NET_KX_FINDLABEL_DATA
+{
+    char sLabelName[40];                // 0
+    NET_KX_TIME struTimeLabel;          // 40
+    NET_KX_LABEL_IDENTIFY struLabelId;  // 64
+    uint8_t byRes[32];                  // 128
+};
+static_assert(sizeof(NET_KX_FINDLABEL_DATA) == 160, "label record is 160 bytes");
+
+// A new label (NET_KX_InsertRecordLabel).
+struct NET_KX_RECORD_LABEL
+{
+    uint32_t dwSize;            // 0: 112
+    NET_KX_TIME struTimeLabel;  // 4
+    uint8_t byQuickAdd;         // 28: 1 the device names it "TAG"
+    uint8_t byRes1[3];          // 29
+    char sLabelName[40];        // 32
+    uint8_t byRes2[40];         // 72
+};
+static_assert(sizeof(NET_KX_RECORD_LABEL) == 112, "new label is 112 bytes");
+
+// A new name for a label (NET_KX_ModifyRecordLabel).
+struct NET_KX_MOD_LABEL_PARAM
+{
+    NET_KX_LABEL_IDENTIFY struLabelId;  // 0
+    uint8_t byRes1[32];                 // 64
+    char sLabelName[40];                // 96
+    uint8_t byRes2[40];                 // 136
+};
+static_assert(sizeof(NET_KX_MOD_LABEL_PARAM) == 176, "label rename is 176 bytes");
+
+// Labels to delete (NET_KX_DelRecordLabel).
+struct NET_KX_DEL_LABEL_PARAM
+{
+    uint32_t dwSize;                        // 0: 1608
+    uint8_t byMode;                         // 4: 1 by identifier
+    uint8_t byRes1;                         // 5
+    uint16_t wLabelNum;                     // 6: 1 to 25
+    NET_KX_LABEL_IDENTIFY struLabelId[25];  // 8
+};
+static_assert(sizeof(NET_KX_DEL_LABEL_PARAM) == 1608, "label deletion is 1608 bytes");
+
+// ---- Motion search -----------------------------------------------------------------------------
+struct NET_KX_SMART_SEARCH_PARAM
+{
+    uint8_t byChan;                 // 0
+    uint8_t byRes1[3];              // 1
+    NET_KX_TIME struStartTime;      // 4
+    NET_KX_TIME struEndTime;        // 28
+    uint8_t byMotionScope[64][96];  // 52: rows, then columns; non-zero cells form the area
+    uint8_t bySensitivity;          // 6196: 1 to 3
+    uint8_t byRes2[11];             // 6197
+};
+typedef NET_KX_SMART_SEARCH_PARAM tagNET_KX_SMART_SEARCH_PARAM;
+static_assert(sizeof(NET_KX_SMART_SEARCH_PARAM) == 6208, "motion search condition is 6208 bytes");
+static_assert(offsetof(NET_KX_SMART_SEARCH_PARAM, bySensitivity) == 6196, "sensitivity at 6196");
+
+struct NET_KX_SMART_SEARCH_RET
+{
+    NET_KX_TIME struStartTime;  // 0
+    NET_KX_TIME struEndTime;    // 24
+    uint8_t byRes[64];          // 48
+};
+static_assert(sizeof(NET_KX_SMART_SEARCH_RET) == 112, "motion hit is 112 bytes");
+
+// ---- Event search ------------------------------------------------------------------------------
+struct NET_KX_SEARCH_EVENT_PARAM
+{
+    uint16_t wMajorType;        // 0: 0 motion, 1 alarm input
+    uint16_t wMinorType;        // 2: 0xFFFF all
+    NET_KX_TIME struStartTime;  // 4
+    NET_KX_TIME struEndTime;    // 28
+    uint8_t byRes1[4];          // 52
+    union
+    {
+        uint8_t byLen[256];
+        struct
+        {
+            uint8_t byMotDetChanNo[64];  // 1 for each channel index to search
+            uint8_t byRes[192];
+        } struMotionParam;
+        struct
+        {
+            uint8_t byAlarmInNo[160];  // 1 for each alarm input to search
+            uint8_t byRes[96];
+        } struAlarmParam;
+    } uSeniorParam;      // 56
+    uint8_t byRes2[8];  // 312
+};
+static_assert(sizeof(NET_KX_SEARCH_EVENT_PARAM) == 320, "event condition is 320 bytes");
+static_assert(offsetof(NET_KX_SEARCH_EVENT_PARAM, uSeniorParam) == 56, "event part at 56");
+
+struct NET_KX_SEARCH_EVENT_RET
+{
+    uint16_t wMajorType;        // 0
+    uint16_t wMinorType;        // 2
+    NET_KX_TIME struStartTime;  // 4
+    NET_KX_TIME struEndTime;    // 28
+    uint8_t byChan[64];         // 52: 1 for each channel index that recorded the event
+    uint32_t dwAlarmInNo;       // 116: the alarm input of an alarm-input event
+    uint8_t byRes[40];          // 120
+};
+static_assert(sizeof(NET_KX_SEARCH_EVENT_RET) == 160, "event record is 160 bytes");
+
+// ---- Picture search ----------------------------------------------------------------------------
+// Picture types: 0 timed, 1 motion, 2 alarm; 0xFF all.
+struct NET_KX_FIND_PICTURE_PARAM
+{
+    uint32_t dwSize;            // 0: 140
+    int32_t lChannel;           // 4
+    uint8_t byFileType;         // 8
+    uint8_t byNeedCard;         // 9
+    uint8_t byRes1[2];          // 10
+    char sCardNum[40];          // 12
+    NET_KX_TIME struStartTime;  // 52
+    NET_KX_TIME struStopTime;   // 76: all zero for "up to now"
+    uint8_t byRes2[40];         // 100
+};
+static_assert(sizeof(NET_KX_FIND_PICTURE_PARAM) == 140, "picture condition is 140 bytes");
+
+struct NET_KX_FIND_PICTURE
+{
+    char sFileName[64];    // 0: not necessarily terminated
+    NET_KX_TIME struTime;  // 64
+    uint32_t dwFileSize;   // 88
+    char sCardNum[40];     // 92
+    uint8_t byFileType;    // 132
+    uint8_t byRes[27];     // 133
+};
+static_assert(sizeof(NET_KX_FIND_PICTURE) == 160, "picture record is 160 bytes");
+
 #pragma pack(pop)
 
 // Message commands of the alarm callback.

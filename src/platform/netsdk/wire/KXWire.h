@@ -49,6 +49,8 @@ enum MsgType : uint16_t
     MSG_ACTIVATE_RSP = 0x15,
     MSG_RESOLVE_REQ = 0x16,
     MSG_RESOLVE_RSP = 0x17,
+    MSG_PLAYBACK_REQ = 0x18,  // opens a playback connection: PlaybackReq
+    MSG_PLAYBACK_RSP = 0x19,  // PlaybackRsp
     MSG_REQUEST = 0x20,
     MSG_RESPONSE = 0x21,
     MSG_PING = 0x30,
@@ -56,6 +58,8 @@ enum MsgType : uint16_t
     MSG_ALARM = 0x40,
     MSG_STREAM_HEADER = 0x51,
     MSG_STREAM_DATA = 0x52,
+    MSG_PLAY_CONTROL = 0x53,  // client to device on a playback connection: PlayControl
+    MSG_PLAY_END = 0x54,      // device to client: the whole span was sent (no payload)
 };
 
 // Operations of MSG_REQUEST (first 32-bit word of the payload).
@@ -75,6 +79,51 @@ enum RequestOp : uint32_t
     OP_GET_VIDEO_EFFECT = 12,  // ConfigRequest; reply: VideoEffect
     OP_SET_VIDEO_EFFECT = 13,  // ConfigRequest + VideoEffect
     OP_LOGOUT = 14,
+    OP_FIND_START = 15,    // FindStartReq + condition record; reply: FindStartRsp
+    OP_FIND_NEXT = 16,     // FindNextReq; reply: FindNextRsp + count records
+    OP_FIND_CLOSE = 17,    // FindCloseReq
+    OP_LABEL_INSERT = 18,  // LabelInsertReq; reply: NET_KX_LABEL_IDENTIFY
+    OP_LABEL_MODIFY = 19,  // op + NET_KX_MOD_LABEL_PARAM
+    OP_LABEL_DELETE = 20,  // op + NET_KX_DEL_LABEL_PARAM
+    OP_GET_PICTURE = 21,   // PictureReq; reply: the JPEG bytes
+};
+
+// Searches of OP_FIND_START and the record each one returns.
+enum FindKind : uint32_t
+{
+    FIND_FILES = 1,         // NET_KX_FILECOND -> NET_KX_FINDDATA_V30
+    FIND_FILES_PCNVR = 2,   // NET_KX_FIND_FILE_PCNVR -> NET_KX_FINDDATA_PCNVR
+    FIND_LABELS = 3,        // NET_KX_FIND_LABEL -> NET_KX_FINDLABEL_DATA
+    FIND_SMART = 4,         // NET_KX_SMART_SEARCH_PARAM -> NET_KX_SMART_SEARCH_RET
+    FIND_EVENTS = 5,        // NET_KX_SEARCH_EVENT_PARAM -> NET_KX_SEARCH_EVENT_RET
+    FIND_PICTURES = 6,      // NET_KX_FIND_PICTURE_PARAM -> NET_KX_FIND_PICTURE
+};
+
+// State of a FindNextRsp.
+enum FindState : uint32_t
+{
+    FIND_STATE_ITEMS = 0,  // records follow; more may come
+    FIND_STATE_BUSY = 1,   // the device is still searching; ask again
+    FIND_STATE_DONE = 2,   // the records that follow (possibly none) are the last
+};
+
+constexpr uint32_t kMaxFindBatch = 256;      // records per FindNextRsp
+constexpr uint32_t kMaxFindResults = 4000;   // records of one search; a caller searches again from the last
+constexpr uint32_t kPlaybackBlock = 65536;   // a playback data block carries whole packets up to this size
+
+// Modes of PlaybackReq.
+enum PlayMode : uint32_t
+{
+    PLAY_BY_NAME = 1,
+    PLAY_BY_TIME = 2,
+    PLAY_BY_TIME_PCNVR = 3,
+};
+
+// Commands of PlayControl.
+enum PlayCommand : uint32_t
+{
+    PLAY_CMD_START = 1,  // start sending the span
+    PLAY_CMD_SPEED = 2,  // value: transfer limit in kbit/s, 0 none
 };
 
 #pragma pack(push, 1)
@@ -162,6 +211,85 @@ struct VideoEffect
     uint32_t contrast;
     uint32_t saturation;
     uint32_t hue;
+};
+
+struct FindStartReq
+{
+    uint32_t op;
+    uint32_t kind;  // FindKind
+    uint32_t size;  // condition bytes that follow
+};
+
+struct FindStartRsp
+{
+    uint32_t searchId;
+    uint32_t recordSize;
+};
+
+struct FindNextReq
+{
+    uint32_t op;
+    uint32_t searchId;
+    uint32_t maxCount;  // 1 to kMaxFindBatch
+};
+
+struct FindNextRsp
+{
+    uint32_t state;  // FindState
+    uint32_t count;  // records that follow
+    uint32_t recordSize;
+};
+
+struct FindCloseReq
+{
+    uint32_t op;
+    uint32_t searchId;
+};
+
+struct LabelInsertReq
+{
+    uint32_t op;
+    uint32_t playbackId;  // PlaybackRsp::playbackId of the caller's playback
+    NET_KX_RECORD_LABEL label;
+};
+
+struct PictureReq
+{
+    uint32_t op;
+    char name[64];
+    uint32_t bufferSize;  // the picture must fit
+};
+
+struct PlaybackReq
+{
+    uint32_t sessionId;
+    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
+    uint32_t mode;      // PlayMode
+    int32_t channel;
+    char fileName[100];  // PLAY_BY_NAME
+    NET_KX_TIME start;
+    NET_KX_TIME stop;
+    char address[16];  // PLAY_BY_TIME_PCNVR: the camera
+    uint16_t port;
+    uint16_t reserved;
+    char identifier[48];
+};
+
+struct PlaybackRsp
+{
+    uint32_t status;
+    uint32_t playbackId;
+    int32_t channel;
+    uint32_t reserved;
+    uint64_t totalBytes;  // bytes of the whole stream (header and packets)
+    NET_KX_TIME start;    // the span that will be sent
+    NET_KX_TIME stop;
+};
+
+struct PlayControl
+{
+    uint32_t command;  // PlayCommand
+    uint32_t value;
 };
 
 // MSG_ALARM: head, then length bytes of the message body.
