@@ -225,6 +225,9 @@ def main():
     save("title/back.png", overlay(solid(20, 20, (64, 64, 64)), hollow(20, 7, WHITE)))
     save("Player/Cif.png", framed(34, 20, (64, 64, 64), (120, 120, 120), 3))
     save("Player/4cif.png", framed(34, 20, (40, 80, 130), (120, 120, 120), 3))
+    # Message box icon and the picture of a snapshot notice whose file is missing.
+    save("Dialog/Info.png", info_icon(54))
+    save("Import/importStream.png", missing_picture(120, 93))
 
 
 def shifted(img, width, height):
@@ -244,6 +247,30 @@ def hollow(size, inset, colour):
         for x in range(inset, size - inset):
             if x in (inset, size - inset - 1) or y in (inset, size - inset - 1):
                 img[y][x] = colour + (255,)
+    return img
+
+
+def info_icon(size):
+    """A blue disc with a white "i"."""
+    img = disc(size, size, BLUE, (40, 100, 170))
+    cx = (size - 1) / 2.0
+    for y in range(size):
+        for x in range(size):
+            dot = math.hypot(x - cx, y - size * 0.3) <= size * 0.07
+            stem = abs(x - cx) <= size * 0.06 and size * 0.42 <= y <= size * 0.75
+            if dot or stem:
+                img[y][x] = WHITE + (255,)
+    return img
+
+
+def missing_picture(width, height):
+    """A dark frame with a grey mountain outline: no picture to show."""
+    img = framed(width, height, (40, 40, 40), GREY)
+    for x in range(1, width - 1):
+        peak = height * 0.3 + abs(x - width * 0.45) * 0.8
+        for y in range(max(1, int(peak)), height - 1):
+            if y >= height * 0.25:
+                img[y][x] = (90, 90, 90, 255)
     return img
 
 

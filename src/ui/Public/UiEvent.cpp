@@ -1,0 +1,166 @@
+#include "UiEvent.h"
+
+void CUserDataInterface::SetData(const QVariant& value, int role)
+{
+    for (auto it = m_vecData.begin(); it != m_vecData.end(); ++it)
+    {
+        if (it->role != role)
+        {
+            continue;
+        }
+        if (!value.isValid())
+        {
+            m_vecData.erase(it);
+        }
+        else if (!(it->value.metaType() == value.metaType() && it->value == value))
+        {
+            it->value = value;
+        }
+        return;
+    }
+    m_vecData.push_back(CUserData{role, value});
+}
+
+QVariant CUserDataInterface::GetData(int role) const
+{
+    for (const CUserData& record : m_vecData)
+    {
+        if (record.role == role)
+        {
+            return record.value;
+        }
+    }
+    return QVariant();
+}
+
+namespace qKestrel {
+namespace {
+void RegisterAll()
+{
+    qRegisterMetaType<CUserDataInterface>("CUserDataInterface");
+    qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>");
+    qRegisterMetaType<CCustomEvent>();
+    qRegisterMetaType<CCustomEvent>("CCustomEvent&");
+    qRegisterMetaType<CDeviceEvent>();
+    qRegisterMetaType<CDeviceEvent>("CDeviceEvent&");
+    qRegisterMetaType<CStreamPlayerEvent>();
+    qRegisterMetaType<CStreamPlayerEvent>("CStreamPlayerEvent&");
+    qRegisterMetaType<CStreamDownloaderEvent>();
+    qRegisterMetaType<CStreamDownloaderEvent>("CStreamDownloaderEvent&");
+}
+}  // namespace
+
+void RegisterUiEventTypes()
+{
+    static const bool registered = (RegisterAll(), true);
+    (void)registered;
+}
+
+CCustomEvent::CCustomEvent() : CCustomEvent(QEvent::User) {}
+
+CCustomEvent::CCustomEvent(int type) : QEvent(static_cast<QEvent::Type>(type))
+{
+    RegisterUiEventTypes();
+}
+
+CCustomEvent::CCustomEvent(const CCustomEvent& other) : QEvent(other), m_data(other.m_data)
+{
+    RegisterUiEventTypes();
+}
+
+CCustomEvent& CCustomEvent::operator=(const CCustomEvent& other)
+{
+    QEvent::operator=(other);
+    m_data = other.m_data;
+    return *this;
+}
+
+CCustomEvent::~CCustomEvent() = default;
+
+CDeviceEvent::CDeviceEvent() : QEvent(QEvent::User)
+{
+    RegisterUiEventTypes();
+}
+
+CDeviceEvent::CDeviceEvent(const Kestrel::CHandle<Kestrel::CDevice>& device) : QEvent(QEvent::User), m_hDevice(device)
+{
+    RegisterUiEventTypes();
+    // An empty handle (or a device deleted meanwhile) leaves state 0: no exception inside an observer.
+    if (m_hDevice.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        m_uState = static_cast<uint32_t>(m_hDevice->GetState());
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+        m_uState = 0;
+    }
+}
+
+CDeviceEvent::CDeviceEvent(const CDeviceEvent& other)
+    : QEvent(other), m_uState(other.m_uState), m_hDevice(other.m_hDevice)
+{
+    RegisterUiEventTypes();
+}
+
+CDeviceEvent& CDeviceEvent::operator=(const CDeviceEvent& other)
+{
+    QEvent::operator=(other);
+    m_uState = other.m_uState;
+    m_hDevice = other.m_hDevice;
+    return *this;
+}
+
+CDeviceEvent::~CDeviceEvent() = default;
+
+CStreamPlayerEvent::CStreamPlayerEvent() : QEvent(QEvent::User)
+{
+    RegisterUiEventTypes();
+}
+
+CStreamPlayerEvent::CStreamPlayerEvent(const CStreamPlayerEvent& other)
+    : QEvent(other), m_uState(other.m_uState), m_uValue(other.m_uValue)
+{
+    RegisterUiEventTypes();
+}
+
+CStreamPlayerEvent& CStreamPlayerEvent::operator=(const CStreamPlayerEvent& other)
+{
+    QEvent::operator=(other);
+    m_uState = other.m_uState;
+    m_uValue = other.m_uValue;
+    return *this;
+}
+
+CStreamPlayerEvent::~CStreamPlayerEvent() = default;
+
+CStreamDownloaderEvent::CStreamDownloaderEvent() : QEvent(QEvent::User)
+{
+    RegisterUiEventTypes();
+}
+
+CStreamDownloaderEvent::CStreamDownloaderEvent(const CStreamDownloaderEvent& other)
+    : QEvent(other),
+      m_uState(other.m_uState),
+      m_struDownloadData(other.m_struDownloadData),
+      m_nCurFileIndex(other.m_nCurFileIndex),
+      m_nPreFileIndex(other.m_nPreFileIndex)
+{
+    RegisterUiEventTypes();
+}
+
+CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloaderEvent& other)
+{
+    QEvent::operator=(other);
+    m_uState = other.m_uState;
+    m_struDownloadData = other.m_struDownloadData;
+    m_nCurFileIndex = other.m_nCurFileIndex;
+    m_nPreFileIndex = other.m_nPreFileIndex;
+    return *this;
+}
+
+CStreamDownloaderEvent::~CStreamDownloaderEvent() = default;
+}  // namespace qKestrel

@@ -1,0 +1,130 @@
+#pragma once
+// Values that carry core notifications to the GUI thread, and role-keyed data lists.
+//
+// An observer builds one of these inside its Update, on the notifying thread, while the subject still
+// holds the state of the notification; the value then owns copies only (counted handles, copied
+// records and numbers) and travels to the GUI thread through a queued signal or a posted event.
+//
+// Qt 6: QEvent's copy constructor is protected, so each event class has a public one of its own, and
+// a queued signal cannot carry a non-const reference: signals declare `const T&`. Every constructor
+// registers T with the meta-type system (RegisterUiEventTypes), under its qualified name and under the
+// alias "T&"; registering again keeps the first id.
+//
+// Threads: a value is built on the notifying thread and read on the GUI thread; it is never shared
+// by two threads at once, so it has no lock. A handle inside a value may turn empty before the slot
+// runs (the object was deleted): slots test it first.
+
+#include <QEvent>
+#include <QList>
+#include <QMetaType>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+#include "Device.h"
+#include "FileDataProcess.h"
+#include "Handle.h"
+
+// One record of a role-keyed list.
+struct CUserData
+{
+    int32_t role = 0;
+    QVariant value;
+};
+
+// Ordered role-keyed values: at most one record per role, in the order the roles were first set.
+class CUserDataInterface
+{
+public:
+    // Stores, replaces or removes the value of a role: an invalid value removes a role that is present
+    // (and is appended as it stands when the role is absent); an equal value of the same type changes
+    // nothing.
+    void SetData(const QVariant& value, int role);
+    // A copy of the role's value; an invalid value when the role is absent.
+    QVariant GetData(int role) const;
+
+    const std::vector<CUserData>& Records() const { return m_vecData; }
+
+private:
+    std::vector<CUserData> m_vecData;
+};
+
+namespace qKestrel {
+// Registers the value types of this header and "QList<CUserDataInterface>"; cheap after the first call.
+// (The constructors call it, so a value built anywhere makes its type queueable.)
+void RegisterUiEventTypes();
+
+// A QEvent of a chosen type with role-keyed data (roles from Qt::UserRole upward).
+class CCustomEvent : public QEvent
+{
+public:
+    CCustomEvent();
+    explicit CCustomEvent(int type);
+    CCustomEvent(const CCustomEvent& other);
+    CCustomEvent& operator=(const CCustomEvent& other);
+    ~CCustomEvent() override;
+    CCustomEvent* clone() const override { return new CCustomEvent(*this); }
+
+    void SetData(const QVariant& value, int role) { m_data.SetData(value, role); }
+    QVariant GetData(int role) const { return m_data.GetData(role); }
+
+    CUserDataInterface m_data;
+};
+
+// A device notification: the state the device held while notifying, and the device.
+class CDeviceEvent : public QEvent
+{
+public:
+    CDeviceEvent();
+    // Reads the device's notification state; an empty handle gives state 0 and an empty handle.
+    explicit CDeviceEvent(const Kestrel::CHandle<Kestrel::CDevice>& device);
+    CDeviceEvent(const CDeviceEvent& other);
+    CDeviceEvent& operator=(const CDeviceEvent& other);
+    ~CDeviceEvent() override;
+    CDeviceEvent* clone() const override { return new CDeviceEvent(*this); }
+
+    // Replaces the handle; the state stays.
+    void SetDevice(const Kestrel::CHandle<Kestrel::CDevice>& device) { m_hDevice = device; }
+
+    uint32_t m_uState = 0;
+    Kestrel::CHandle<Kestrel::CDevice> m_hDevice;
+};
+
+// A stream player notification: the player's state and a value given by the observer.
+class CStreamPlayerEvent : public QEvent
+{
+public:
+    CStreamPlayerEvent();
+    CStreamPlayerEvent(const CStreamPlayerEvent& other);
+    CStreamPlayerEvent& operator=(const CStreamPlayerEvent& other);
+    ~CStreamPlayerEvent() override;
+    CStreamPlayerEvent* clone() const override { return new CStreamPlayerEvent(*this); }
+
+    uint32_t m_uState = 0;
+    uint32_t m_uValue = static_cast<uint32_t>(-1);
+};
+
+// A downloader notification: its state, the record of the file being downloaded and the current and
+// previous file indexes (-1 for none).
+class CStreamDownloaderEvent : public QEvent
+{
+public:
+    CStreamDownloaderEvent();
+    CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
+    CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
+    ~CStreamDownloaderEvent() override;
+    CStreamDownloaderEvent* clone() const override { return new CStreamDownloaderEvent(*this); }
+
+    uint32_t m_uState = 0;
+    Kestrel::tagClipFileData m_struDownloadData;
+    int32_t m_nCurFileIndex = -1;
+    int32_t m_nPreFileIndex = -1;
+};
+}  // namespace qKestrel
+
+Q_DECLARE_METATYPE(CUserDataInterface)
+Q_DECLARE_METATYPE(qKestrel::CCustomEvent)
+Q_DECLARE_METATYPE(qKestrel::CDeviceEvent)
+Q_DECLARE_METATYPE(qKestrel::CStreamPlayerEvent)
+Q_DECLARE_METATYPE(qKestrel::CStreamDownloaderEvent)

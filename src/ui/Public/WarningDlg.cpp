@@ -1,0 +1,122 @@
+#include "WarningDlg.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+CWarningDlg::AnswerProvider& Provider()
+{
+    static CWarningDlg::AnswerProvider provider;
+    return provider;
+}
+}  // namespace
+
+namespace KestrelUiForMac {
+void Ui_CWarnDlgClass::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+    {
+        form->setObjectName(QStringLiteral("KestrelUiForMac__CWarnDlgClass"));
+    }
+    form->resize(298, 151);
+    gridLayout = new QGridLayout(form);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(52, -1, 52, -1);
+    m_pIconLabel = new QLabel(form);
+    m_pIconLabel->setObjectName(QStringLiteral("m_pIconLabel"));
+    m_pIconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    gridLayout->addWidget(m_pIconLabel, 0, 0);
+    m_pInfoLabel = new QLabel(form);
+    m_pInfoLabel->setObjectName(QStringLiteral("m_pInfoLabel"));
+    gridLayout->addWidget(m_pInfoLabel, 0, 1);
+    retranslateUi(form);
+}
+
+void Ui_CWarnDlgClass::retranslateUi(QWidget* form)
+{
+    form->setWindowTitle(QCoreApplication::translate("KestrelUiForMac::CWarnDlgClass", "CWarmDlg"));
+    m_pIconLabel->setText(QString());
+    m_pInfoLabel->setText(QString());
+}
+}  // namespace KestrelUiForMac
+
+Qt::WindowFlags GetWindowFlags()
+{
+    return Qt::ToolTip | Qt::FramelessWindowHint;
+}
+
+CWarningDlg::CWarningDlg(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
+{
+    m_form.setupUi(GetSetUpUiWidget());
+    m_form.m_pInfoLabel->setTextFormat(Qt::PlainText);
+    m_form.m_pIconLabel->setPixmap(QPixmap(QStringLiteral(":/images/Dialog/Info.png")));
+}
+
+CWarningDlg::~CWarningDlg() = default;
+
+int CWarningDlg::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    return Run(title, text, parent, false);
+}
+
+int CWarningDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    return Run(title, text, parent, true);
+}
+
+void CWarningDlg::SetAnswerProvider(AnswerProvider provider)
+{
+    Provider() = std::move(provider);
+}
+
+int CWarningDlg::Run(const QString& title, const QString& text, QWidget* parent, bool question)
+{
+    if (Provider())
+    {
+        return Provider()(title, text, question);
+    }
+    CWarningDlg box(parent);
+    box.SetTitle(title);
+    box.SetText(text);
+    box.SetShowCloseBtn(true);
+    box.SetBottomVisible(question);
+    return box.exec();
+}
+
+void CWarningDlg::SetText(const QString& text)
+{
+    m_form.m_pInfoLabel->setText(text);
+}
+
+QString CWarningDlg::GetText() const
+{
+    return m_form.m_pInfoLabel->text();
+}
+
+void CWarningDlg::UpdateSize()
+{
+    if (!isVisible())
+    {
+        return;
+    }
+    const QMargins outer = ui.m_pgridBaseDialog->contentsMargins();
+    m_form.m_pInfoLabel->setWordWrap(false);
+    m_form.gridLayout->activate();
+    const QSize minimum = m_form.gridLayout->totalMinimumSize();
+    const int width = outer.left() + minimum.width() + outer.right() + 50;
+    int height =
+        m_form.gridLayout->hasHeightForWidth() ? m_form.gridLayout->totalHeightForWidth(width) : minimum.height();
+    height += outer.top() + outer.bottom();
+    setFixedSize(std::max(width, kMinWidth), std::max(height, kMinHeight));
+}
+
+void CWarningDlg::showEvent(QShowEvent* event)
+{
+    UpdateSize();
+    CBaseDialog::showEvent(event);
+}

@@ -1,0 +1,77 @@
+#include "DialogTestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+
+#include "InformationDlg.h"
+#include "TestSupport.h"
+#include "ToolTip.h"
+#include "UiHelper.h"
+#include "WarningDlg.h"
+
+namespace DialogTest {
+void DialogFixture::TearDown()
+{
+    CWarningDlg::SetAnswerProvider(nullptr);
+    CSnapshotInfoWnd::SetViewerOpener(nullptr);
+    qKestrel::SetScreenGeometrySource(nullptr);
+    delete CToolLabel::instance;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QStringList leaked;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        leaked << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+    }
+    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
+    qDeleteAll(QApplication::topLevelWidgets());
+}
+
+bool WaitForEvents(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    return KestrelTest::WaitFor(
+        [&condition] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            return condition();
+        },
+        timeout);
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, std::chrono::milliseconds deadline)
+    : m_action(std::move(action)), m_deadline(std::chrono::steady_clock::now() + deadline)
+{
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start();
+}
+
+ModalAnswer::~ModalAnswer()
+{
+    m_timer.stop();
+}
+
+void ModalAnswer::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible())
+    {
+        m_timer.stop();
+        m_bAnswered = true;
+        m_action(modal);
+        return;
+    }
+    if (std::chrono::steady_clock::now() > m_deadline)
+    {
+        m_timer.stop();
+        m_bTimedOut = true;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+            {
+                dialog->reject();
+            }
+        }
+    }
+}
+}  // namespace DialogTest

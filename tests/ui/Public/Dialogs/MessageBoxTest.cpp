@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "WarningDlg.h"
+
+namespace {
+using DialogTest::ModalAnswer;
+
+class MessageBox : public DialogTest::DialogFixture
+{
+protected:
+    static QPushButton* Button(QWidget* box, const char* name)
+    {
+        return box->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QLabel* InfoLabel(QWidget* box) { return box->findChild<QLabel*>(QStringLiteral("m_pInfoLabel")); }
+};
+
+struct AnswerCase
+{
+    const char* name;
+    bool question;
+    const char* button;  // clicked, or null for the key
+    int key;
+    int expected;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MessageBoxAnswers : public MessageBox, public testing::WithParamInterface<AnswerCase>
+{
+};
+
+TEST_P(MessageBoxAnswers, ReturnTheDialogResult)
+{
+    const AnswerCase& c = GetParam();
+    bool sawBottomBar = false;
+    bool sawCloseButton = false;
+    QString seenName;
+    ModalAnswer answer([&](QWidget* box) {
+        seenName = box->objectName();
+        sawBottomBar = !box->findChild<QFrame*>(QStringLiteral("m_pBottomFrame"))->isHidden();
+        sawCloseButton = !Button(box, "m_pCloseBtn")->isHidden();
+        // Escape never closes a message box.
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible());
+        if (c.button != nullptr)
+        {
+            Button(box, c.button)->click();
+        }
+        else
+        {
+            QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+        }
+    });
+    const int result = c.question ? CWarningDlg::CheckMessageInfo(QStringLiteral("Information"), QStringLiteral("Go?"))
+                                  : CWarningDlg::ShowMessageInfo(QStringLiteral("Error"), QStringLiteral("Failed."));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_FALSE(answer.TimedOut());
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(sawBottomBar, c.question);
+    EXPECT_TRUE(sawCloseButton);
+    EXPECT_EQ(seenName, c.question ? QStringLiteral("CBaseDialogClass2") : QStringLiteral("CBaseDialogClass1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MessageBoxAnswers,
+                         testing::Values(AnswerCase{"message_close_button", false, "m_pCloseBtn", 0, 0},
+                                         AnswerCase{"message_return", false, nullptr, Qt::Key_Return, 1},
+                                         AnswerCase{"message_select", false, nullptr, Qt::Key_Select, 1},
+                                         AnswerCase{"question_confirm", true, "m_pConfirmBtn", 0, 1},
+                                         AnswerCase{"question_enter", true, nullptr, Qt::Key_Enter, 1},
+                                         AnswerCase{"question_cancel", true, "m_pCancelBtn", 0, 0},
+                                         AnswerCase{"question_close_button", true, "m_pCloseBtn", 0, 0}),
+                         [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MessageBox, InjectedAnswerReplacesTheUser)
+{
+    QStringList asked;
+    CWarningDlg::SetAnswerProvider([&](const QString& title, const QString& text, bool question) {
+        asked << title + QLatin1Char('|') + text + QLatin1Char('|') + QString::number(question);
+        return question ? 1 : 0;
+    });
+    EXPECT_EQ(CWarningDlg::CheckMessageInfo(QStringLiteral("Information"), QStringLiteral("Delete?")), 1);
+    EXPECT_EQ(CWarningDlg::ShowMessageInfo(QStringLiteral("Error"), QStringLiteral("Failed.")), 0);
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Information|Delete?|1"), QStringLiteral("Error|Failed.|0")}));
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST_F(MessageBox, ShortTextGivesTheMinimumSize)
+{
+    CWarningDlg box;
+    box.SetText(QStringLiteral("Saved."));
+    box.show();
+    EXPECT_EQ(box.size(), QSize(302, 227));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+}
+
+TEST_F(MessageBox, LongLineWidensTheBoxToTheText)
+{
+    CWarningDlg box;
+    const QString text =
+        QStringLiteral("Failed to connect to the device, please check the network and the port. ").repeated(2);
+    box.SetText(text);
+    box.SetBottomVisible(false);
+    // Fitting waits for the box to be shown.
+    box.UpdateSize();
+    EXPECT_EQ(box.size(), QSize(436, 327));
+    box.show();
+    QLabel* label = InfoLabel(&box);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    // Outer margins 4 + 4, side margins 52 + 52, the 54-pixel icon, spacing 6, and 50 pixels.
+    EXPECT_EQ(box.width(), 4 + 52 + 54 + 6 + label->minimumSizeHint().width() + 52 + 4 + 50);
+    EXPECT_EQ(box.height(), 227);
+}
+
+TEST_F(MessageBox, MarkupInTheTextIsShownLiterally)
+{
+    CWarningDlg box;
+    const QString hostile = QStringLiteral("<b>cam</b><img src=\"/etc/x.png\"><a href=\"file:///\">open</a>");
+    box.SetText(hostile);
+    QLabel* label = InfoLabel(&box);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.GetText(), hostile);
+    // Plain text is as wide as its characters, markup and all.
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(hostile));
+}
+
+TEST_F(MessageBox, NoticeWindowFlags)
+{
+    EXPECT_EQ(GetWindowFlags(), Qt::ToolTip | Qt::FramelessWindowHint);
+}
+}  // namespace

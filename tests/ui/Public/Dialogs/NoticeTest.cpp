@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "DialogTestSupport.h"
+#include "InformationDlg.h"
+#include "TestSupport.h"
+#include "UiHelper.h"
+
+// Receives the URLs handed to the desktop.
+class CUrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> m_urls;
+
+public slots:
+    void Open(const QUrl& url) { m_urls.append(url); }
+};
+
+namespace {
+using DialogTest::CountWindows;
+
+const QList<qKestrel::ScreenGeometry> kScreens{{QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)},
+                                               {QRect(1000, 0, 800, 600), QRect(1000, 20, 800, 580)}};
+
+class Notice : public DialogTest::DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        qKestrel::SetScreenGeometrySource([] { return kScreens; });
+    }
+    void TearDown() override
+    {
+        // Closing deletes a notice (it deletes itself on close).
+        if (CInformationDlg::Current() != nullptr)
+        {
+            CInformationDlg::Current()->close();
+        }
+        if (CSnapshotInfoWnd::Current() != nullptr)
+        {
+            CSnapshotInfoWnd::Current()->close();
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        DialogTest::DialogFixture::TearDown();
+    }
+    static QString Folder(const QString& name)
+    {
+        const QString path = QString::fromStdString(KestrelTest::ProgramDir()) + QLatin1Char('/') + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    // The href of the first link of the notice's text.
+    static QString Href(CInformationDlg* notice)
+    {
+        auto* browser = notice->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+        const QString html = browser->toHtml();
+        const int start = html.indexOf(QStringLiteral("href=\"")) + 6;
+        return html.mid(start, html.indexOf(QLatin1Char('"'), start) - start);
+    }
+};
+
+TEST_F(Notice, HideWithNoNoticeDoesNothing)
+{
+    ASSERT_EQ(CInformationDlg::Current(), nullptr);
+    CInformationDlg::HideInformation();
+    EXPECT_EQ(CInformationDlg::Current(), nullptr);
+}
+
+TEST_F(Notice, NullWidgetShowsAtTheCornerOfScreenZero)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved."), nullptr);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->parentWidget(), nullptr);
+    EXPECT_EQ(notice->size(), QSize(200, 150));
+    EXPECT_EQ(notice->windowFlags(), Qt::ToolTip | Qt::FramelessWindowHint);
+    // A one-pixel gap at the right and at the bottom of the available area.
+    EXPECT_EQ(notice->pos(), QPoint(999 - 200, 759 - 150));
+    EXPECT_TRUE(notice->IsTimerActive());
+    EXPECT_EQ(notice->ShownText(), QStringLiteral("Saved."));
+}
+
+TEST_F(Notice, SecondNoticeReusesTheWindowFollowsTheWidgetAndRestartsTheCountdown)
+{
+    QWidget first;
+    QWidget second;
+    second.move(1100, 100);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("first"), &first);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->parentWidget(), &first);
+
+    auto* child = new QWidget(&second);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("second"), child);
+    EXPECT_EQ(CInformationDlg::Current(), notice);
+    EXPECT_EQ(CountWindows<CInformationDlg>(), 1);
+    EXPECT_EQ(notice->parentWidget(), &second);
+    EXPECT_EQ(notice->windowFlags(), Qt::ToolTip | Qt::FramelessWindowHint);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->ShownText(), QStringLiteral("second"));
+    EXPECT_EQ(notice->pos(), QPoint(1799 - 200, 599 - 150));
+    EXPECT_TRUE(notice->IsTimerActive());
+    // The notice goes with its window.
+    notice->hide();
+}
+
+TEST_F(Notice, ExpiryWaitsWhileThePointerRestsOnTheNotice)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Saved."), nullptr);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    QCursor::setPos(notice->geometry().center());
+    if (QCursor::pos() != notice->geometry().center())
+    {
+        GTEST_SKIP() << "this platform cannot place the pointer";
+    }
+    notice->OnClose();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->IsTimerActive());
+
+    QCursor::setPos(QPoint(5, 5));
+    notice->OnClose();
+    EXPECT_FALSE(notice->isVisible());
+    // Hidden, not deleted: the next notice reuses it.
+    EXPECT_EQ(CInformationDlg::Current(), notice);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("again"), nullptr);
+    EXPECT_EQ(CInformationDlg::Current(), notice);
+    EXPECT_TRUE(notice->isVisible());
+}
+
+TEST_F(Notice, HostileTextIsShownLiterally)
+{
+    const QString hostile = QStringLiteral("<b>cam</b><a href=\"http://127.0.0.1/\">x</a>&amp;");
+    CInformationDlg::ShowInformationAtScreenRightBottom(hostile, nullptr, false);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->ShownText(), hostile);
+    EXPECT_FALSE(notice->ShownHtml().contains(QStringLiteral("<a href")));
+
+    // As a link, the label is escaped and the target is the file's folder.
+    const QString path = QStringLiteral("/rec/<b>cam</b>/a&b.jpg");
+    CInformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, true);
+    EXPECT_EQ(notice->ShownText(), path);
+    EXPECT_EQ(QUrl(Href(notice)).toLocalFile(), QStringLiteral("/rec/<b>cam</b>"));
+}
+
+TEST_F(Notice, LinkWithoutSlashPointsAtTheWholeText)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("capture.jpg"), nullptr, true);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QUrl(Href(notice)).toLocalFile(), QStringLiteral("capture.jpg"));
+}
+
+TEST_F(Notice, ClickedLinkOpensOnlyAnExistingLocalFolder)
+{
+    CUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("x"), nullptr, true);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    const QString folder = Folder(QStringLiteral("captures"));
+
+    notice->OnAnchorClicked(QUrl(QStringLiteral("http://127.0.0.1/")));
+    notice->OnAnchorClicked(QUrl::fromLocalFile(folder + QStringLiteral("/missing")));
+    notice->OnAnchorClicked(QUrl(QStringLiteral("file:///bin/sh")));
+    EXPECT_TRUE(recorder.m_urls.isEmpty());
+
+    CInformationDlg::ShowInformationAtScreenRightBottom(folder + QStringLiteral("/a.jpg"), nullptr, true);
+    notice->OnAnchorClicked(QUrl(Href(notice)));
+    ASSERT_EQ(recorder.m_urls.size(), 1);
+    EXPECT_EQ(recorder.m_urls[0], QUrl::fromLocalFile(folder));
+}
+
+TEST_F(Notice, SnapshotNoticeForAMissingFileShowsThePlaceholder)
+{
+    QWidget owner;
+    QStringList opened;
+    QWidget* openedParent = nullptr;
+    CSnapshotInfoWnd::SetViewerOpener([&](QWidget* parent, const QString& file) {
+        openedParent = parent;
+        opened << file;
+    });
+    const QString missing = Folder(QStringLiteral("snap")) + QStringLiteral("/none.jpg");
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(missing, &owner);
+    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::Current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetFilePath(), missing);
+    auto* picture = notice->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->isHidden());
+    EXPECT_EQ(picture->pixmap().toImage(), QPixmap(QStringLiteral(":/images/Import/importStream.png")).toImage());
+    EXPECT_EQ(QUrl(Href(notice)).toLocalFile(), Folder(QStringLiteral("snap")));
+    // The label is the path elided to the browser's width.
+    EXPECT_TRUE(notice->ShownText().endsWith(QStringLiteral("…")) || notice->ShownText() == missing);
+
+    // Plain and snapshot notices are separate windows.
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("plain"), &owner);
+    EXPECT_NE(static_cast<CInformationDlg*>(notice), CInformationDlg::Current());
+
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), notice->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(notice, &doubleClick);
+    EXPECT_EQ(opened, QStringList{missing});
+    EXPECT_EQ(openedParent, &owner);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(Notice, SnapshotNoticeShowsTheCapturedPicture)
+{
+    const QString file = Folder(QStringLiteral("snap")) + QStringLiteral("/shot.png");
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(file));
+    CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(file, nullptr);
+    CSnapshotInfoWnd* notice = CSnapshotInfoWnd::Current();
+    ASSERT_NE(notice, nullptr);
+    auto* picture = notice->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+    EXPECT_EQ(picture->pixmap().size(), QSize(16, 12));
+    EXPECT_TRUE(picture->hasScaledContents());
+    // Without a viewer a double click only hides the notice.
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), notice->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(notice, &doubleClick);
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(Notice, NoticeGoesWithItsWindow)
+{
+    auto* owner = new QWidget;
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("x"), owner);
+    ASSERT_NE(CInformationDlg::Current(), nullptr);
+    delete owner;
+    EXPECT_EQ(CInformationDlg::Current(), nullptr);
+    CInformationDlg::HideInformation();
+}
+}  // namespace
+
+#include "NoticeTest.moc"
