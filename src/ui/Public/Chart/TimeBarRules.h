@@ -1,0 +1,45 @@
+#pragma once
+// The rules the time bars share, without widgets: the zoom table, the span that keeps the
+// window's centre, which pairs a range shows and where they lie on the axis.
+//
+// Threads: any; pure functions.
+
+#include <QBrush>
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+class CDateTimePair;
+
+namespace TimeBar {
+constexpr int kHalfDay = 43200;
+constexpr int kLeftLimit = -kHalfDay;
+constexpr char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+struct ZoomRow
+{
+    double span;  // visible seconds
+    int step;     // tick step and move step; -1 ticks and 0 move outside 7..13
+};
+ZoomRow GetZoomRow(int level);
+int GetMoveStep(int level);
+
+// The new axis minimum for a span around the centre of [min, max], kept inside the limits.
+double CalcMinimumBySpan(double min, double max, double span, double leftLimit, double rightLimit);
+
+// 00:00 local time of the day (the first valid moment on a day that skips midnight).
+QDateTime StartOfDay(const QDate& day);
+
+// A pair is shown when its start or its end lies in [rangeStart, rangeEnd], or when it covers the
+// whole range; x1 and x2 are the clipped ends in seconds from the range start.
+bool PlacePair(const QDateTime& start, const QDateTime& end, const QDateTime& rangeStart, const QDateTime& rangeEnd,
+               int& x1, int& x2);
+
+// The time level (role 132, 0 when absent).
+int PairLevel(const CDateTimePair& pair);
+// The brush of role 133 when that holds a valid value, else a solid brush of the colour.
+QBrush PairBrush(const CDateTimePair& pair, const QColor& fallback);
+
+// The local clock time of rangeStartSecs + offset, "hh:mm:ss".
+QString ClockText(qint64 rangeStartSecs, qint64 offset);
+}  // namespace TimeBar

@@ -1,0 +1,331 @@
+// The multi-row time bar: rows, names and the pair store, per-row clearing, row clicks, the
+// record-type filter popup and the popup placement beside an anchor.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "BorderGeometry.h"
+#include "ChartSeriesKinds.h"
+#include "ChartTestSupport.h"
+#include "ChartView.h"
+#include "MultiTimeSlider.h"
+#include "TimeSliderFilterPopup.h"
+#include "UiHelper.h"
+
+namespace {
+using ChartTest::At;
+using ChartTest::Pair;
+using ChartTest::UpdateCounter;
+
+// 800 x 126: plot from 112 to 698 (587 pixels), rows 0 to 3 visible.
+class MultiTimeSliderTest : public ChartTest::WidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::WidgetTest::SetUp();
+        slider = std::make_unique<CMultiTimeSlider>(nullptr);
+        slider->resize(800, 126);
+        slider->show();
+        view = slider->GetChartView();
+        slider->SetTimeRange(day, day);
+        QCoreApplication::sendPostedEvents();
+    }
+    void TearDown() override
+    {
+        slider.reset();
+        ChartTest::WidgetTest::TearDown();
+    }
+    void Send(QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(pos), view->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    }
+    void Click(const QPoint& pos)
+    {
+        Send(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    }
+    QList<CDateTimePair> Day(int fromHour, int toHour, int level = 1)
+    {
+        return {Pair(At(day, fromHour), At(day, toHour), level)};
+    }
+    int Segments(int row) const
+    {
+        int n = 0;
+        for (const auto& level : slider->RowSeries().at(row)->GetSegments())
+        {
+            n += level.size();
+        }
+        return n;
+    }
+
+    const QDate day = ChartTest::kPlainDay;
+    std::unique_ptr<CMultiTimeSlider> slider;
+    CMultiChartView* view = nullptr;
+};
+
+TEST_F(MultiTimeSliderTest, NewBarSeriesAndRegistry)
+{
+    EXPECT_EQ(view->SeriesCount(), 20);
+    EXPECT_EQ(slider->RowSeries().size(), 16);
+    EXPECT_EQ(slider->GetZoomLevel(), 9);
+    EXPECT_EQ(view->GetSeries(16)->GetYValues().size(), 17);
+    EXPECT_EQ(view->GetSeries(16)->GetYValues().last(), 412);
+    const auto* images = static_cast<CImageSeries*>(view->GetSeries(CChartSeries::SERIES_IMAGE));
+    ASSERT_EQ(images->GetImages().size(), 16);
+    EXPECT_EQ(images->GetImages().at(15).y, 35 + 24 * 15);
+    EXPECT_EQ(images->GetImages().at(0).pixmap.size(), QSize(12, 12));
+    EXPECT_EQ(slider->getRange(), (QList<QDate>{day, day}));
+    EXPECT_TRUE(CMultiTimeSlider::m_allMultiTimeSliders.contains(slider.get()));
+    CMultiTimeSlider* raw = slider.get();
+    slider.reset();
+    EXPECT_FALSE(CMultiTimeSlider::m_allMultiTimeSliders.contains(raw));
+}
+
+TEST_F(MultiTimeSliderTest, RowCountMakesPopupsAndScrollsRows)
+{
+    slider->SetTimeSliderCount(2);
+    EXPECT_EQ(slider->GetFilterPopups().size(), 4);
+    auto other = std::make_unique<CMultiTimeSlider>(nullptr);
+    other->SetTimeSliderCount(6);
+    EXPECT_EQ(other->GetFilterPopups().size(), 6);
+    EXPECT_EQ(other->GetChartView()->GetScrollBar()->maximum(), 48);
+}
+
+TEST_F(MultiTimeSliderTest, RowsOutsideTheNamesAreIgnored)
+{
+    slider->SetTimeSliderCount(2);
+    slider->SetChartNames({"Cam 1", "Cam 2"});
+    UpdateCounter counter(view);
+    QList<CDateTimePair> pairs = Day(1, 2);
+    slider->AddTime(pairs, 2);
+    EXPECT_EQ(Segments(2), 0);
+    EXPECT_EQ(counter.Total(), 0);
+
+    QMap<unsigned int, QList<CDateTimePair>> rows{{0, Day(1, 2)}, {1, Day(3, 4)}, {20, Day(5, 6)}};
+    slider->AddTime(rows);
+    EXPECT_EQ(Segments(0), 1);
+    EXPECT_EQ(Segments(1), 1);
+    EXPECT_EQ(counter.Total(), 0);  // stopped at row 20
+
+    rows.remove(20);
+    slider->AddTime(rows);
+    EXPECT_EQ(counter.Count(1000), 1);
+}
+
+TEST_F(MultiTimeSliderTest, PairStoreSkipsTagsAndDuplicates)
+{
+    slider->SetTimeSliderCount(1);
+    slider->SetChartNames({"Cam 1"});
+    QList<CDateTimePair> pairs{Pair(At(day, 1), At(day, 2), 1), Pair(At(day, 3), At(day, 4), 101)};
+    slider->AddTime(pairs, 0);
+    slider->AddTime(pairs, 0);
+    EXPECT_EQ(Segments(0), 4);  // tags are drawn
+    const QList<CDateTimePair> stored = slider->getTimeByName("Cam 1");
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0).m_startTime, At(day, 1));
+    EXPECT_TRUE(slider->getTimeByName("nobody").isEmpty());
+
+    slider->RemoveTimeByTimeLevel(qKestrel::TIME_LEVEL_TAG, 0);
+    EXPECT_EQ(Segments(0), 2);
+    EXPECT_EQ(slider->getTimeByName("Cam 1").size(), 1);
+}
+
+TEST_F(MultiTimeSliderTest, ClearingOneRowKeepsTheOtherRows)
+{
+    slider->SetTimeSliderCount(2);
+    slider->SetChartNames({"Cam 1", "Cam 2"});
+    QMap<unsigned int, QList<CDateTimePair>> rows{{0, Day(1, 2)}, {1, Day(3, 4)}};
+    slider->AddTime(rows);
+    UpdateCounter counter(view);
+    slider->ClearTime(0);
+    EXPECT_EQ(Segments(0), 0);
+    EXPECT_EQ(Segments(1), 1);
+    EXPECT_TRUE(slider->getTimeByName("Cam 1").isEmpty());
+    EXPECT_EQ(slider->getTimeByName("Cam 2").size(), 1);
+    EXPECT_EQ(counter.Count(1000), 1);
+
+    slider->ClearTime(16);
+    EXPECT_EQ(counter.Count(1000), 1);
+
+    slider->ClearAllTimeRectSeries();
+    EXPECT_EQ(Segments(1), 0);
+    EXPECT_TRUE(slider->getTimeByName("Cam 2").isEmpty());
+    EXPECT_EQ(counter.Count(1000), 1);
+}
+
+TEST_F(MultiTimeSliderTest, ClickOnARowBandSeeksThatRow)
+{
+    slider->SetTimeSliderCount(2);
+    slider->SetChartNames({"Cam 1", "Cam 2"});
+    QMap<unsigned int, QList<CDateTimePair>> rows{{0, Day(0, 24)}, {1, Day(0, 24)}};
+    slider->AddTime(rows);
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy clicks(slider.get(), &CMultiTimeSlider::MouseClick);
+    const int x = view->m_horizontalAxis.CalcPosValue(43200);
+    const int rowOneY = view->m_verticalAxis.CalcPosValue(40 + 24) + 3;
+    Click(QPoint(x, rowOneY));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+    const time_t t = clicks.at(0).at(1).value<time_t>();
+    EXPECT_NEAR(double(t - slider->GetRangeStart().toSecsSinceEpoch()), 43200, 148);
+
+    // A drag that ends on row 0's band seeks row 0.
+    view->setAttribute(Qt::WA_UnderMouse);
+    const int rowZeroY = view->m_verticalAxis.CalcPosValue(40) + 3;
+    Send(QEvent::MouseButtonPress, QPoint(x, rowZeroY), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, QPoint(x + 100, rowZeroY), Qt::NoButton, Qt::LeftButton);
+    EXPECT_LT(view->m_horizontalAxis.GetMinimum(), 0);
+    Send(QEvent::MouseButtonRelease, QPoint(x + 100, rowZeroY), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 0);
+
+    slider->toEmitMouseClick(7, 1234);
+    ASSERT_EQ(clicks.count(), 3);
+    EXPECT_EQ(clicks.at(2).at(1).value<time_t>(), 1234);
+}
+
+TEST_F(MultiTimeSliderTest, HeaderClickNeverSeeksARowScrolledAway)
+{
+    slider->SetTimeSliderCount(6);
+    slider->SetChartNames({"1", "2", "3", "4", "5", "6"});
+    QMap<unsigned int, QList<CDateTimePair>> rows;
+    for (unsigned row = 0; row < 6; ++row)
+    {
+        rows.insert(row, Day(0, 24));
+    }
+    slider->AddTime(rows);
+    view->GetScrollBar()->setValue(24);  // row 0 lies under the header now
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy clicks(slider.get(), &CMultiTimeSlider::MouseClick);
+    const int x = view->m_horizontalAxis.CalcPosValue(43200);
+    Click(QPoint(x, 18));
+    EXPECT_EQ(clicks.count(), 0);
+    Click(QPoint(x, view->m_verticalAxis.CalcPosValue(40 + 24) + 3));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(MultiTimeSliderTest, FilterPopupAppliesAndRestoresLevels)
+{
+    slider->SetTimeSliderCount(1);
+    slider->SetChartNames({"Cam 1"});
+    slider->AddTimeLevel(0, QIcon(), "Motion", 1);
+    slider->AddTimeLevel(0, QIcon(), "Alarm", 2);
+    slider->AddTimeLevel(0, QIcon(), "Manual", 3);
+    slider->AddTimeLevel(9, QIcon(), "nowhere", 3);
+    CTimeSliderFilterPopup* popup = slider->GetFilterPopups().at(0);
+    EXPECT_FALSE(popup->IsEmpty());
+    EXPECT_TRUE(slider->GetFilterPopups().at(1)->IsEmpty());
+    EXPECT_EQ(popup->GetAllBox()->checkState(), Qt::Checked);
+    // Two columns from form row 1 on: label, field, label.
+    struct Place
+    {
+        int level;
+        int row;
+        QFormLayout::ItemRole role;
+    };
+    for (const Place& place : {Place{1, 1, QFormLayout::LabelRole}, Place{2, 1, QFormLayout::FieldRole},
+                               Place{3, 2, QFormLayout::LabelRole}})
+    {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+        popup->GetFormLayout()->getWidgetPosition(popup->GetEntry(place.level), &row, &role);
+        EXPECT_EQ(row, place.row) << place.level;
+        EXPECT_EQ(role, place.role) << place.level;
+    }
+
+    popup->GetEntry(2)->setChecked(false);
+    EXPECT_EQ(popup->GetAllBox()->checkState(), Qt::PartiallyChecked);
+    QSignalSpy filter(popup, &CTimeSliderFilterPopup::SignalFilter);
+    popup->OnClickOkBtn();
+    ASSERT_EQ(filter.count(), 1);
+    QList<int> levels = filter.at(0).at(0).value<QList<int>>();
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels, (QList<int>{1, 3}));
+    QList<int> shown = slider->RowSeries().at(0)->GetShowLevel();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QList<int>{1, 3}));
+
+    popup->GetEntry(3)->setChecked(false);
+    popup->GetEntry(2)->setChecked(true);
+    popup->OnClickCancelBtn();
+    EXPECT_TRUE(popup->GetEntry(1)->isChecked());
+    EXPECT_TRUE(popup->GetEntry(2)->isChecked());
+    EXPECT_TRUE(popup->GetEntry(3)->isChecked());
+    EXPECT_EQ(slider->RowSeries().at(0)->GetShowLevel().size(), 2);
+
+    popup->GetAllBox()->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(popup->GetEntry(1)->isChecked());
+    popup->GetAllBox()->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(popup->GetAllBox()->checkState(), Qt::Checked);
+    EXPECT_TRUE(popup->GetEntry(3)->isChecked());
+
+    slider->ClearAllTimeLevel();
+    EXPECT_TRUE(popup->IsEmpty());
+    EXPECT_TRUE(popup->GetEntries().isEmpty());
+}
+
+TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
+{
+    slider->SetTimeSliderCount(2);
+    slider->AddTimeLevel(0, QIcon(), "Motion", 1);
+    QCoreApplication::sendPostedEvents();
+    Click(QPoint(85, view->m_verticalAxis.CalcPosValue(35 + 24) + 2));  // row 1: empty popup
+    EXPECT_FALSE(slider->GetFilterPopups().at(1)->isVisible());
+    Click(QPoint(85, view->m_verticalAxis.CalcPosValue(35) + 2));
+    CTimeSliderFilterPopup* popup = slider->GetFilterPopups().at(0);
+    EXPECT_TRUE(popup->isVisible());
+    popup->OnClickCancelBtn();
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(FilterPopupTest, AmpersandsShowLiterally)
+{
+    CTimeSliderFilterPopup popup(nullptr);
+    popup.AddFilter(QIcon(), "A&B", 1);
+    popup.AddFilter(QIcon(), "A&B&C", 2);
+    EXPECT_EQ(popup.GetEntry(1)->text(), "A&&B");
+    EXPECT_EQ(popup.GetEntry(2)->text(), "A&&B&C");
+}
+
+// Placement on one fake screen of 1000 x 800, available down to y 760.
+class BorderGeometryTest : public ChartTest::WidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::WidgetTest::SetUp();
+        qKestrel::SetScreenGeometrySource([]() {
+            return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)}};
+        });
+        popup = std::make_unique<CTimeSliderFilterPopup>(nullptr);
+        popup->resize(200, 150);
+    }
+    void TearDown() override
+    {
+        popup.reset();
+        qKestrel::SetScreenGeometrySource({});
+        ChartTest::WidgetTest::TearDown();
+    }
+    std::unique_ptr<CTimeSliderFilterPopup> popup;
+};
+
+TEST_F(BorderGeometryTest, BelowAboveAndPulledLeft)
+{
+    const int w = popup->width();
+    const int h = popup->height();
+    EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(100, 100, 2, 2), popup.get()).topLeft(), QPoint(100, 101));
+    EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(100, 700, 2, 2), popup.get()).topLeft(), QPoint(100, 700 - h));
+    EXPECT_EQ(qKestrel::GetBorderAvailableGeometry(QRect(950, 100, 2, 2), popup.get()).topLeft(), QPoint(999 - w, 101));
+}
+}  // namespace
