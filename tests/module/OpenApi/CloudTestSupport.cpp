@@ -1,8 +1,7 @@
 #include "CloudTestSupport.h"
 
-#include <filesystem>
-
 #include "BaseProcess.h"
+#include "DbTestSupport.h"
 #include "Error.h"
 #include "OpenAPISettings.h"
 #include "OpenApiTokenProcess.h"
@@ -14,13 +13,7 @@ const char* const kAppSecret = "fedcba9876543210fedcba9876543210";
 
 void InstallCloudDatabase()
 {
-    static bool installed = false;
-    if (!installed)
-    {
-        std::filesystem::copy_file(KESTREL_DB_TEMPLATE, ProgramDir() + "/RevUzi.db",
-                                   std::filesystem::copy_options::overwrite_existing);
-        installed = true;
-    }
+    InstallTemplate();
     Kestrel::COpenApiTokenProcess::Delete();
 }
 

@@ -14,7 +14,7 @@ namespace KestrelTest {
 extern const char* const kAppKey;
 extern const char* const kAppSecret;
 
-// Copies the template database to the program folder once per process and empties the token table.
+// The template database in the program folder (once per process), with an empty token table.
 void InstallCloudDatabase();
 // Settings for the cloud at baseUrl (its host is the cloud domain).
 Kestrel::tagOpenAPISettings CloudSettings(const std::string& baseUrl);

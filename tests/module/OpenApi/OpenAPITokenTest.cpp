@@ -25,9 +25,22 @@ struct StoredRow
     long long expire = 0;
 };
 
+int CountTables()
+{
+    int count = -1;
+    Kestrel::CBaseProcess::Query(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'TInfo_OpenApiToken';", {},
+        [&](const Kestrel::CSQLite3Recordset& rs) { count = rs.GetInt(0); });
+    return count;
+}
+
 std::vector<StoredRow> Rows()
 {
     std::vector<StoredRow> rows;
+    if (CountTables() == 0)
+    {
+        return rows;
+    }
     Kestrel::CBaseProcess::Query("SELECT * FROM TInfo_OpenApiToken;", {}, [&](const Kestrel::CSQLite3Recordset& rs) {
         StoredRow row;
         row.lsh = rs.GetInt(0);
@@ -39,15 +52,6 @@ std::vector<StoredRow> Rows()
         rows.push_back(row);
     });
     return rows;
-}
-
-int CountTables()
-{
-    int count = -1;
-    Kestrel::CBaseProcess::Query(
-        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'TInfo_OpenApiToken';", {},
-        [&](const Kestrel::CSQLite3Recordset& rs) { count = rs.GetInt(0); });
-    return count;
 }
 
 std::string Decoded(const std::string& stored)
