@@ -1,11 +1,13 @@
 #include "ChartSeriesKinds.h"
 
 #include <QDateTime>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QTextOption>
 #include <QTime>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -13,14 +15,14 @@ namespace {
 constexpr int kHeaderHeight = 28;
 constexpr qint64 kDaySecs = 86400;
 
-// The visible part of [s, e] on the x axis: left pixel and a width of at least 1.
-bool CalcVisibleSpan(const CChartSeries& series, double s, double e, double min, double max, int& left, int& width)
+bool IsVisibleSpan(double s, double e, double min, double max)
 {
-    const bool visible = (min <= e && e <= max) || (min <= s && s <= max) || (s <= min && e >= max);
-    if (!visible)
-    {
-        return false;
-    }
+    return (min <= e && e <= max) || (min <= s && s <= max) || (s <= min && e >= max);
+}
+
+// The visible part of [s, e] on the x axis: left pixel and a width of at least 1.
+void CalcVisibleSpan(const CChartSeries& series, double s, double e, double min, double max, int& left, int& width)
+{
     left = series.CalcXPosValue(qMax(s, min));
     const int right = series.CalcXPosValue(qMin(e, max));
     width = right - left;
@@ -28,7 +30,6 @@ bool CalcVisibleSpan(const CChartSeries& series, double s, double e, double min,
     {
         width = 1;
     }
-    return true;
 }
 
 bool IsOpaqueSolid(const QBrush& brush)
@@ -220,6 +221,7 @@ void CTimeRectSeries::Draw(QPainter* painter)
     const double minimum = m_pXAxis->GetMinimum();
     const double maximum = m_pXAxis->GetMaximum();
     const bool all = m_showLevels.contains(-1);
+    const int deviceHeight = painter->device() != nullptr ? painter->device()->height() : INT_MAX;
     for (auto it = m_segments.cbegin(); it != m_segments.cend(); ++it)
     {
         if (!all && !m_showLevels.contains(it.key()))
@@ -239,9 +241,9 @@ void CTimeRectSeries::Draw(QPainter* painter)
         };
         for (const RecordData& segment : it.value())
         {
-            int left = 0;
-            int width = 0;
-            if (!CalcVisibleSpan(*this, segment.start.x(), segment.end.x(), minimum, maximum, left, width))
+            const double s = segment.start.x();
+            const double e = segment.end.x();
+            if (!IsVisibleSpan(s, e, minimum, maximum))
             {
                 continue;
             }
@@ -249,14 +251,18 @@ void CTimeRectSeries::Draw(QPainter* painter)
             m_nBandBottom = m_bYMapping ? CalcYPosValue(segment.end.y()) : segment.end.y();
             m_nBandTop = top;
             const int height = segment.end.y() - segment.start.y();
-            if (height <= 0)
+            // Rows scrolled off the picture keep their band but cost no fill.
+            if (height <= 0 || top >= deviceHeight || top + height <= 0)
             {
                 continue;
             }
+            int left = 0;
+            int width = 0;
+            CalcVisibleSpan(*this, s, e, minimum, maximum, left, width);
             const QRect rect(left, top, width, height);
-            if (pendingBrush != nullptr && IsOpaqueSolid(segment.brush) && segment.brush == *pendingBrush &&
-                rect.top() == pending.top() && rect.bottom() == pending.bottom() &&
-                rect.left() <= pending.right() + 1 && rect.right() >= pending.left() - 1)
+            if (pendingBrush != nullptr && rect.top() == pending.top() && rect.bottom() == pending.bottom() &&
+                rect.left() <= pending.right() + 1 && rect.right() >= pending.left() - 1 &&
+                IsOpaqueSolid(segment.brush) && segment.brush == *pendingBrush)
             {
                 pending = pending.united(rect);
                 continue;
@@ -335,12 +341,13 @@ void CTagSeries::Draw(QPainter* painter)
     const double maximum = m_pXAxis->GetMaximum();
     for (const RecordData& tag : m_tags)
     {
-        int left = 0;
-        int width = 0;
-        if (!CalcVisibleSpan(*this, tag.start.x(), tag.end.x(), minimum, maximum, left, width))
+        if (!IsVisibleSpan(tag.start.x(), tag.end.x(), minimum, maximum))
         {
             continue;
         }
+        int left = 0;
+        int width = 0;
+        CalcVisibleSpan(*this, tag.start.x(), tag.end.x(), minimum, maximum, left, width);
         painter->fillRect(QRect(QPoint(left, tag.start.y()), QPoint(left + width - 1, tag.end.y() - 1)), m_bandBrush);
         if (left > lastIconEnd)
         {
