@@ -361,7 +361,7 @@ bool SignInfoTableForGetUserInfoWith(COpenAPIRequestMgr* mgr, const tagGetUserIn
     std::string sign;
     long time = 0;
     GenerateSignatureWith(mgr, param, sign, time);
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "Generate Signature Succ.");
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "Generate Signature Succ.");
 
     Json::Value root(Json::objectValue);
     root["id"] = "123456";

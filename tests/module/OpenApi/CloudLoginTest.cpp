@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "CloudTestSupport.h"
@@ -118,6 +120,27 @@ TEST_F(CloudLoginTest, UnknownToTheCloudFailsWithoutLoggingIn)
     EXPECT_EQ(std::vector<int32_t>{Kestrel::CDevice::STATE_LOGIN_FAILED}, states.States());
     EXPECT_EQ(2u, m_cloud->RequestsTo("/api/lapp/ddns/get").size());
     states.Forget();
+}
+
+// The channel lock is released around the cloud look-ups: readers do not wait for them.
+TEST_F(CloudLoginTest, ReadersDoNotWaitForTheLookUps)
+{
+    m_cloud->SetSilent("/api/lapp/ddns/get", true);
+    m_requests->SetTimeoutMs(1000);
+    std::atomic<bool> done{false};
+    std::thread login([&] {
+        EXPECT_FALSE(m_device->Login());
+        done = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return !m_cloud->RequestsTo("/api/lapp/ddns/get").empty(); }));
+    const auto start = std::chrono::steady_clock::now();
+    const Kestrel::tagDeviceData row = m_device->GetDeviceData();
+    std::vector<Kestrel::CHandle<Kestrel::CChannel>> channels;
+    m_device->GetAllChannels(channels);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_FALSE(done.load());
+    EXPECT_STREQ(kSerial, row.IDForLoginIPServer);
+    login.join();
 }
 
 // Signed out of the cloud: the address of the last cloud login is used as it is stored.
