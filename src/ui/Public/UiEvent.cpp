@@ -43,6 +43,10 @@ void RegisterAll()
     qRegisterMetaType<CCustomEvent>("CCustomEvent&");
     qRegisterMetaType<CDeviceEvent>();
     qRegisterMetaType<CDeviceEvent>("CDeviceEvent&");
+    qRegisterMetaType<CGroupEvent>();
+    qRegisterMetaType<CGroupEvent>("CGroupEvent&");
+    qRegisterMetaType<CStreamEvent>();
+    qRegisterMetaType<CStreamEvent>("CStreamEvent&");
     qRegisterMetaType<CStreamPlayerEvent>();
     qRegisterMetaType<CStreamPlayerEvent>("CStreamPlayerEvent&");
     qRegisterMetaType<CStreamDownloaderEvent>();
@@ -77,44 +81,6 @@ CCustomEvent& CCustomEvent::operator=(const CCustomEvent& other)
 
 CCustomEvent::~CCustomEvent() = default;
 
-CDeviceEvent::CDeviceEvent() : QEvent(QEvent::User)
-{
-    RegisterUiEventTypes();
-}
-
-CDeviceEvent::CDeviceEvent(const Kestrel::CHandle<Kestrel::CDevice>& device) : QEvent(QEvent::User), m_hDevice(device)
-{
-    RegisterUiEventTypes();
-    // An empty handle (or a device deleted meanwhile) leaves state 0: no exception inside an observer.
-    if (m_hDevice.IsEmpty())
-    {
-        return;
-    }
-    try
-    {
-        m_uState = static_cast<uint32_t>(m_hDevice->GetState());
-    }
-    catch (const Kestrel::CHandleException&)
-    {
-        m_uState = 0;
-    }
-}
-
-CDeviceEvent::CDeviceEvent(const CDeviceEvent& other)
-    : QEvent(other), m_uState(other.m_uState), m_hDevice(other.m_hDevice)
-{
-    RegisterUiEventTypes();
-}
-
-CDeviceEvent& CDeviceEvent::operator=(const CDeviceEvent& other)
-{
-    QEvent::operator=(other);
-    m_uState = other.m_uState;
-    m_hDevice = other.m_hDevice;
-    return *this;
-}
-
-CDeviceEvent::~CDeviceEvent() = default;
 
 CStreamPlayerEvent::CStreamPlayerEvent() : QEvent(QEvent::User)
 {

@@ -24,6 +24,8 @@
 
 #include "Device.h"
 #include "FileDataProcess.h"
+#include "Group.h"
+#include "Stream.h"
 #include "Handle.h"
 
 // One record of a role-keyed list.
@@ -72,23 +74,67 @@ public:
     CUserDataInterface m_data;
 };
 
-// A device notification: the state the device held while notifying, and the device.
-class CDeviceEvent : public QEvent
+// A notification of a core object: the state it held while notifying, and its handle. Built inside
+// the observer's Update; an empty handle (or an object deleted meanwhile) gives state 0.
+template <typename T>
+class CHandleEvent : public QEvent
 {
 public:
-    CDeviceEvent();
-    // Reads the device's notification state; an empty handle gives state 0 and an empty handle.
-    explicit CDeviceEvent(const Kestrel::CHandle<Kestrel::CDevice>& device);
-    CDeviceEvent(const CDeviceEvent& other);
-    CDeviceEvent& operator=(const CDeviceEvent& other);
-    ~CDeviceEvent() override;
-    CDeviceEvent* clone() const override { return new CDeviceEvent(*this); }
-
-    // Replaces the handle; the state stays.
-    void SetDevice(const Kestrel::CHandle<Kestrel::CDevice>& device) { m_hDevice = device; }
+    CHandleEvent() : QEvent(QEvent::User) { RegisterUiEventTypes(); }
+    explicit CHandleEvent(const Kestrel::CHandle<T>& handle) : QEvent(QEvent::User), m_handle(handle)
+    {
+        RegisterUiEventTypes();
+        if (m_handle.IsEmpty())
+        {
+            return;
+        }
+        try
+        {
+            m_uState = static_cast<uint32_t>(m_handle->GetState());
+        }
+        catch (const Kestrel::CHandleException&)
+        {
+            m_uState = 0;
+        }
+    }
+    CHandleEvent(const CHandleEvent& other) : QEvent(other), m_uState(other.m_uState), m_handle(other.m_handle)
+    {
+        RegisterUiEventTypes();
+    }
+    CHandleEvent& operator=(const CHandleEvent& other)
+    {
+        QEvent::operator=(other);
+        m_uState = other.m_uState;
+        m_handle = other.m_handle;
+        return *this;
+    }
+    ~CHandleEvent() override = default;
 
     uint32_t m_uState = 0;
-    Kestrel::CHandle<Kestrel::CDevice> m_hDevice;
+    Kestrel::CHandle<T> m_handle;
+};
+
+class CDeviceEvent : public CHandleEvent<Kestrel::CDevice>
+{
+public:
+    using CHandleEvent::CHandleEvent;
+    CDeviceEvent* clone() const override { return new CDeviceEvent(*this); }
+    // Replaces the handle; the state stays.
+    void SetDevice(const Kestrel::CHandle<Kestrel::CDevice>& device) { m_handle = device; }
+};
+
+class CGroupEvent : public CHandleEvent<Kestrel::CGroup>
+{
+public:
+    using CHandleEvent::CHandleEvent;
+    CGroupEvent* clone() const override { return new CGroupEvent(*this); }
+};
+
+class CStreamEvent : public CHandleEvent<Kestrel::CStream>
+{
+public:
+    using CHandleEvent::CHandleEvent;
+    CStreamEvent* clone() const override { return new CStreamEvent(*this); }
 };
 
 // A stream player notification: the player's state and a value given by the observer.
@@ -126,5 +172,7 @@ public:
 Q_DECLARE_METATYPE(CUserDataInterface)
 Q_DECLARE_METATYPE(qKestrel::CCustomEvent)
 Q_DECLARE_METATYPE(qKestrel::CDeviceEvent)
+Q_DECLARE_METATYPE(qKestrel::CGroupEvent)
+Q_DECLARE_METATYPE(qKestrel::CStreamEvent)
 Q_DECLARE_METATYPE(qKestrel::CStreamPlayerEvent)
 Q_DECLARE_METATYPE(qKestrel::CStreamDownloaderEvent)

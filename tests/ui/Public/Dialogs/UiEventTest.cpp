@@ -112,7 +112,7 @@ TEST(UiEventValues, DefaultsAreTheDocumentedOnes)
     CDeviceEvent device;
     EXPECT_EQ(device.type(), QEvent::User);
     EXPECT_EQ(device.m_uState, 0u);
-    EXPECT_TRUE(device.m_hDevice.IsEmpty());
+    EXPECT_TRUE(device.m_handle.IsEmpty());
 
     CStreamPlayerEvent player;
     EXPECT_EQ(player.m_uState, 0u);
@@ -127,10 +127,23 @@ TEST(UiEventValues, DefaultsAreTheDocumentedOnes)
     EXPECT_EQ(downloader.m_struDownloadData.FileSize, 0u);
 }
 
+TEST(UiEventValues, GroupAndEntryEventsOfEmptyHandlesCarryStateZero)
+{
+    qKestrel::CGroupEvent group{Kestrel::CHandle<Kestrel::CGroup>()};
+    EXPECT_EQ(group.m_uState, 0u);
+    EXPECT_TRUE(group.m_handle.IsEmpty());
+    qKestrel::CStreamEvent entry{Kestrel::CHandle<Kestrel::CStream>()};
+    EXPECT_EQ(entry.m_uState, 0u);
+    EXPECT_TRUE(entry.m_handle.IsEmpty());
+    std::unique_ptr<QEvent> copy(entry.clone());
+    EXPECT_NE(dynamic_cast<qKestrel::CStreamEvent*>(copy.get()), nullptr);
+}
+
 TEST(UiEventValues, RegisteredUnderTheirReferenceNamesWithCopyAndDefaultConstruction)
 {
     qKestrel::RegisterUiEventTypes();
-    for (const char* name : {"CCustomEvent&", "CDeviceEvent&", "CStreamPlayerEvent&", "CStreamDownloaderEvent&"})
+    for (const char* name : {"CCustomEvent&", "CDeviceEvent&", "CGroupEvent&", "CStreamEvent&", "CStreamPlayerEvent&",
+                             "CStreamDownloaderEvent&"})
     {
         EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
     }
@@ -288,19 +301,19 @@ TEST_F(DeviceEvent, StateReadInsideTheNotificationArrivesOnTheGuiThread)
     ASSERT_TRUE(WaitForEvents([&] { return !m_receiver.m_device.isEmpty(); }));
     EXPECT_EQ(m_receiver.m_threads[0], QCoreApplication::instance()->thread());
     EXPECT_EQ(m_receiver.m_device[0].m_uState, static_cast<uint32_t>(Kestrel::CObservableDevice::STATE_REFRESHED));
-    EXPECT_TRUE(m_receiver.m_device[0].m_hDevice == m_device);
+    EXPECT_TRUE(m_receiver.m_device[0].m_handle == m_device);
 }
 
 TEST_F(DeviceEvent, BuiltOutsideANotificationCarriesStateZero)
 {
     CDeviceEvent event(m_device);
     EXPECT_EQ(event.m_uState, 0u);
-    EXPECT_TRUE(event.m_hDevice == m_device);
+    EXPECT_TRUE(event.m_handle == m_device);
     // SetDevice replaces the handle and keeps the state.
     event.m_uState = 5;
     event.SetDevice(Kestrel::CHandle<Kestrel::CDevice>());
     EXPECT_EQ(event.m_uState, 5u);
-    EXPECT_TRUE(event.m_hDevice.IsEmpty());
+    EXPECT_TRUE(event.m_handle.IsEmpty());
 }
 
 TEST(DeviceEventEmptyHandle, CarriesStateZeroInsteadOfThrowing)
@@ -309,6 +322,6 @@ TEST(DeviceEventEmptyHandle, CarriesStateZeroInsteadOfThrowing)
     std::unique_ptr<CDeviceEvent> event;
     ASSERT_NO_THROW(event = std::make_unique<CDeviceEvent>(empty));
     EXPECT_EQ(event->m_uState, 0u);
-    EXPECT_TRUE(event->m_hDevice.IsEmpty());
+    EXPECT_TRUE(event->m_handle.IsEmpty());
 }
 }  // namespace
