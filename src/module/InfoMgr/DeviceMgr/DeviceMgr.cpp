@@ -9,6 +9,7 @@
 #include "DeviceAbilityMgr.h"
 #include "Singleton.h"
 #include "StringResource.h"
+#include "UserDataProcess.h"
 
 namespace Kestrel
 {
@@ -18,6 +19,26 @@ typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
 std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
+
+// The users' rights on the device (its cameras' rights go with their camera entries).
+void DeleteDeviceGrants(uint32_t device)
+{
+    std::vector<tagUserData> users;
+    CUserDataProcess::SelectAll(users);
+    for (const tagUserData& user : users)
+    {
+        std::vector<tagPermissionWrap> rights;
+        CPermissionDataProcess::SelectByUserLSH(rights, user.LSH);
+        for (const tagPermissionWrap& right : rights)
+        {
+            if (CPermissionDataProcess::IsDeviceRight(right.Type) &&
+                std::find(right.Keys.begin(), right.Keys.end(), device) != right.Keys.end())
+            {
+                CPermissionDataProcess::DeletePermisWithDeviceLSH(user.LSH, right.Type, device);
+            }
+        }
+    }
+}
 
 void DestroyDevice(CRelinkableHandle<CDevice>& entry)
 {
@@ -203,6 +224,7 @@ void CDeviceMgr::DeleteLocked(uint32_t index)
             }
         }
         CChannelDataProcess::DeleteByDeviceLSH(key);
+        DeleteDeviceGrants(key);
         CDeviceDataProcess::DeleteByLSH(key);
     }
     m_vecDevices.erase(m_vecDevices.begin() + index);
