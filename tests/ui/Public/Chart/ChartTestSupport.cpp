@@ -1,13 +1,18 @@
 #include "ChartTestSupport.h"
 
+#include "ToolTip.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QEvent>
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <ctime>
 
 namespace ChartTest {
@@ -32,6 +37,7 @@ void WidgetTest::SetUp()
 
 void WidgetTest::TearDown()
 {
+    delete CToolLabel::instance;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QWidgetList left = QApplication::topLevelWidgets();
     EXPECT_TRUE(left.isEmpty()) << left.size()
@@ -68,6 +74,29 @@ bool UpdateCounter::eventFilter(QObject*, QEvent* event)
         m_types.push_back(int(event->type()));
     }
     return false;
+}
+
+void RunWhenFound(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action)
+{
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, action, deadline]() {
+        QWidget* widget = find();
+        if (widget != nullptr && widget->isVisible())
+        {
+            timer->stop();
+            timer->deleteLater();
+            action(widget);
+        }
+        else if (deadline->hasExpired())
+        {
+            ADD_FAILURE() << "widget not found in time";
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
 }
 
 QDateTime At(const QDate& day, int h, int m, int s)

@@ -9,8 +9,10 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QWidget>
 #include <QPoint>
 
+#include <functional>
 #include <vector>
 
 #include "DateTimePair.h"
@@ -48,6 +50,9 @@ protected:
 private:
     std::vector<int> m_types;
 };
+
+// Runs the action once a widget is found (polling the event loop), within a deadline.
+void RunWhenFound(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action);
 
 QDateTime At(const QDate& day, int h, int m = 0, int s = 0);
 CDateTimePair Pair(const QDateTime& start, const QDateTime& end, int level = -1000, const QColor& colour = QColor());
