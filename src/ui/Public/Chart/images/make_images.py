@@ -46,7 +46,7 @@ def background(x, y):
 
 def arrow(left, fg):
     def paint(x, y):
-        dx = (18 - x) if left else x
+        dx = x if left else (18 - x)
         if 5 <= dx <= 13 and abs(y - 9) <= (dx - 5):
             return fg + (255,)
         return (70, 70, 70, 255) if x in (0, 18) or y in (0, 18) else (40, 40, 40, 255)
@@ -79,7 +79,7 @@ def small(sign):
         if sign == "+" and abs(x - 9) <= 1 and 4 <= y <= 14:
             return (220, 220, 220, 255)
         if sign in "<>":
-            dx = (14 - x) if sign == "<" else (x - 4)
+            dx = (x - 4) if sign == "<" else (14 - x)
             if 0 <= dx <= 9 and abs(y - 9) <= dx // 2:
                 return (220, 220, 220, 255)
         return (45, 45, 45, 255)
