@@ -1,12 +1,20 @@
 #pragma once
-// The management protocol of a stream-media server, shared by the client and the emulator. One TCP
-// connection per management session; each request is a header and a fixed record, answered by a
-// header and a fixed record with the same request id. Little-endian, no padding.
+// The protocol of a stream-media server, shared by the client and the emulator. Little-endian, no
+// padding; every message is a header and a record of the length the header gives.
+//
+// Management (the private port): one TCP connection per session; each request is answered by one
+// message with the same request id and a record of the fixed size of its type.
+//
+// Relay (the RTSP port): the client opens with MSG_OPEN_REQ carrying the stream URL (StreamUrl.h)
+// and waits for MSG_OPEN_RSP; the server has then logged in to the device. MSG_PLAY_REQ starts the
+// stream: the server pushes MSG_STREAM_HEADER (the 40-byte stream header, before any packet and again
+// whenever the device sends a new one) and MSG_STREAM_DATA (the device's blocks as they came), both
+// with request id 0; pushed messages may come before MSG_PLAY_RSP. The video-parameter requests may be
+// made at any time after the stream started. Closing the connection ends the stream and the login.
 
 #include <cstdint>
 
-namespace mfwire
-{
+namespace mfwire {
 const uint32_t kMagic = 0x464D584B;  // "KXMF"
 const uint16_t kVersion = 1;
 
@@ -16,7 +24,22 @@ enum MessageType : uint16_t
     MSG_REMOTE_CONFIG_RSP = 2,
     MSG_STATE_QUERY_REQ = 3,
     MSG_STATE_QUERY_RSP = 4,
+
+    MSG_OPEN_REQ = 16,       // the URL's bytes, 1 to kMaxUrlBytes, no terminating zero
+    MSG_OPEN_RSP = 17,       // StatusRsp
+    MSG_PLAY_REQ = 18,       // no record
+    MSG_PLAY_RSP = 19,       // StatusRsp
+    MSG_GET_VIDEO_REQ = 20,  // no record
+    MSG_GET_VIDEO_RSP = 21,  // VideoParamsRsp
+    MSG_SET_VIDEO_REQ = 22,  // VideoParams
+    MSG_SET_VIDEO_RSP = 23,  // StatusRsp
+    MSG_STREAM_HEADER = 32,  // kStreamHeaderBytes
+    MSG_STREAM_DATA = 33,    // 1 to kMaxBlockBytes
 };
+
+const uint32_t kMaxUrlBytes = 999;
+const uint32_t kStreamHeaderBytes = 40;
+const uint32_t kMaxBlockBytes = 8u * 1024u * 1024u + 64u;  // one packet of the largest payload
 
 #pragma pack(push, 1)
 struct Header
@@ -55,5 +78,21 @@ struct StateQueryRsp
     uint16_t privatePort;
 };
 static_assert(sizeof(StateQueryRsp) == 20, "state answer is 20 bytes");
+
+struct VideoParams
+{
+    int32_t brightness;  // each 0 to 10, as the device keeps them
+    int32_t contrast;
+    int32_t saturation;
+    int32_t hue;
+};
+static_assert(sizeof(VideoParams) == 16, "video parameters are 16 bytes");
+
+struct VideoParamsRsp
+{
+    int32_t status;
+    VideoParams params;
+};
+static_assert(sizeof(VideoParamsRsp) == 20, "video parameter answer is 20 bytes");
 #pragma pack(pop)
 }  // namespace mfwire

@@ -1,21 +1,12 @@
 #include "StreamClient.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <string>
-
+#include "MFNet.h"
 #include "MFWire.h"
 
-namespace
-{
-using Clock = std::chrono::steady_clock;
+namespace {
+using mfnet::Clock;
 
 struct Session
 {
@@ -23,143 +14,29 @@ struct Session
     uint32_t nextRequest = 1;
 };
 
-int RemainingMs(Clock::time_point deadline)
-{
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-bool WaitFd(int fd, short events, Clock::time_point deadline)
-{
-    for (;;)
-    {
-        pollfd p{fd, events, 0};
-        int ready = poll(&p, 1, RemainingMs(deadline));
-        if (ready > 0)
-        {
-            return true;
-        }
-        if (ready == 0 || errno != EINTR)
-        {
-            return false;
-        }
-    }
-}
-
-int ConnectWithin(const char* address, uint16_t port, Clock::time_point deadline)
-{
-    addrinfo hints{};
-    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (getaddrinfo(address, service.c_str(), &hints, &found) != 0)
-    {
-        return -1;
-    }
-    int fd = -1;
-    for (addrinfo* a = found; a != nullptr && fd < 0; a = a->ai_next)
-    {
-        fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0)
-        {
-            continue;
-        }
-        int result = connect(fd, a->ai_addr, a->ai_addrlen);
-        if (result != 0 && errno == EINPROGRESS && WaitFd(fd, POLLOUT, deadline))
-        {
-            int error = 0;
-            socklen_t length = sizeof(error);
-            getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
-            result = error == 0 ? 0 : -1;
-        }
-        if (result != 0)
-        {
-            close(fd);
-            fd = -1;
-        }
-    }
-    freeaddrinfo(found);
-    return fd;
-}
-
-int SendAll(int fd, const void* data, size_t size, Clock::time_point deadline)
-{
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0)
-    {
-        if (!WaitFd(fd, POLLOUT, deadline))
-        {
-            return MF_ERR_SEND;
-        }
-        ssize_t sent = send(fd, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno != EINTR && errno != EAGAIN)
-        {
-            return MF_ERR_SEND;
-        }
-        if (sent > 0)
-        {
-            bytes += sent;
-            size -= static_cast<size_t>(sent);
-        }
-    }
-    return MF_NOERROR;
-}
-
-int ReceiveAll(int fd, void* data, size_t size, Clock::time_point deadline)
-{
-    auto* bytes = static_cast<uint8_t*>(data);
-    while (size > 0)
-    {
-        if (!WaitFd(fd, POLLIN, deadline))
-        {
-            return MF_ERR_TIMEOUT;
-        }
-        ssize_t got = recv(fd, bytes, size, 0);
-        if (got == 0)
-        {
-            return MF_ERR_CLOSED;
-        }
-        if (got < 0 && errno != EINTR && errno != EAGAIN)
-        {
-            return MF_ERR_CLOSED;
-        }
-        if (got > 0)
-        {
-            bytes += got;
-            size -= static_cast<size_t>(got);
-        }
-    }
-    return MF_NOERROR;
-}
-
 // One request and its answer; the answer's record must have exactly replySize bytes.
 int Exchange(Session* session, uint16_t type, const void* request, uint32_t requestSize, uint16_t replyType,
              void* reply, uint32_t replySize)
 {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kMFTimeoutMs);
-    mfwire::Header header{mfwire::kMagic, mfwire::kVersion, type, session->nextRequest++, requestSize};
-    int error = SendAll(session->fd, &header, sizeof(header), deadline);
-    if (error == MF_NOERROR && requestSize > 0)
-    {
-        error = SendAll(session->fd, request, requestSize, deadline);
-    }
+    const Clock::time_point deadline = mfnet::After(kMFTimeoutMs);
+    const uint32_t requestId = session->nextRequest++;
+    int error = mfnet::SendMessage(session->fd, type, requestId, request, requestSize, deadline);
     if (error != MF_NOERROR)
     {
         return error;
     }
     mfwire::Header answer{};
-    error = ReceiveAll(session->fd, &answer, sizeof(answer), deadline);
+    error = mfnet::ReceiveAll(session->fd, &answer, sizeof(answer), deadline);
     if (error != MF_NOERROR)
     {
         return error;
     }
     if (answer.magic != mfwire::kMagic || answer.version != mfwire::kVersion || answer.type != replyType ||
-        answer.requestId != header.requestId || answer.length != replySize)
+        answer.requestId != requestId || answer.length != replySize)
     {
         return MF_ERR_DATA;
     }
-    return ReceiveAll(session->fd, reply, replySize, deadline);
+    return mfnet::ReceiveAll(session->fd, reply, replySize, deadline);
 }
 }  // namespace
 
@@ -169,7 +46,7 @@ MF_HANDLE MF_ClientInit(const char* address, uint16_t port)
     {
         return nullptr;
     }
-    int fd = ConnectWithin(address, port, Clock::now() + std::chrono::milliseconds(kMFTimeoutMs));
+    int fd = mfnet::Connect(address, port, mfnet::After(kMFTimeoutMs));
     if (fd < 0)
     {
         return nullptr;

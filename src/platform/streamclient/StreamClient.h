@@ -16,6 +16,14 @@ typedef void* MF_HANDLE;
 #define MF_ERR_TIMEOUT 3        // the server did not answer in time
 #define MF_ERR_DATA 4           // the answer was malformed
 #define MF_ERR_CLOSED 5         // the server closed the connection
+#define MF_ERR_URL 6            // the stream URL is malformed
+#define MF_ERR_NO_DEVICE 7      // the server has no such device or cannot reach it
+#define MF_ERR_AUTH 8           // the device refused the user name or password (or the user is locked)
+#define MF_ERR_NO_CHANNEL 9     // the device has no such channel or stream
+#define MF_ERR_DEVICE 10        // the device failed the request
+#define MF_ERR_STATE 11         // the call does not fit the state (not opened, not playing, unknown player)
+#define MF_ERR_PORTS 12         // remote configuration: ports the server cannot take
+#define MF_ERR_CONNECT 13       // the server's stream port could not be reached
 #define MF_ERR_INIT_LOADING 60  // the management connection could not be opened
 
 const int kMFTimeoutMs = 3000;
