@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "SimDevice.h"
+#include "SimStreamServer.h"
 
 namespace devsim
 {
@@ -528,6 +529,17 @@ bool CDevSim::Start(std::string* error)
     {
         device->StartAccepting();
     }
+    for (auto& device : m_devices)
+    {
+        const SimDeviceConfig& c = device->Config();
+        auto server = c.role == SimRole::StreamServer ? std::make_unique<CSimStreamServer>(this, c) : nullptr;
+        if (server && !server->Start(error))
+        {
+            Stop();
+            return false;
+        }
+        m_streamServers.push_back(std::move(server));
+    }
     if (m_config.controlEnabled)
     {
         m_control = std::make_unique<CControlServer>(this);
@@ -553,6 +565,13 @@ void CDevSim::Stop()
     {
         m_control->Stop();
     }
+    for (auto& server : m_streamServers)
+    {
+        if (server)
+        {
+            server->Stop();  // its relays log out of the devices first
+        }
+    }
     for (auto& device : m_devices)
     {
         device->Stop();
@@ -576,6 +595,18 @@ CSimDevice* CDevSim::Find(const std::string& device) const
         if (d->Config().name == device)
         {
             return d.get();
+        }
+    }
+    return nullptr;
+}
+
+CSimStreamServer* CDevSim::StreamServer(const std::string& device) const
+{
+    for (size_t i = 0; i < m_devices.size() && i < m_streamServers.size(); ++i)
+    {
+        if (m_devices[i]->Config().name == device)
+        {
+            return m_streamServers[i].get();
         }
     }
     return nullptr;

@@ -20,6 +20,7 @@ namespace devsim
 class CSimDevice;
 class CControlServer;
 class CAlarmScheduler;
+class CSimStreamServer;
 
 // One alarm to raise; fields not used by the command are ignored.
 struct AlarmSpec
@@ -76,6 +77,8 @@ public:
                  uint16_t* port) const;
 
     CSimDevice* Find(const std::string& device) const;
+    // The stream-media server role of a device of role StreamServer while started; null otherwise.
+    CSimStreamServer* StreamServer(const std::string& device) const;
 
 private:
     mutable std::mutex m_lock;
@@ -83,6 +86,7 @@ private:
     std::vector<std::unique_ptr<CSimDevice>> m_devices;  // fixed after Configure
     std::unique_ptr<CControlServer> m_control;
     std::unique_ptr<CAlarmScheduler> m_scheduler;
+    std::vector<std::unique_ptr<CSimStreamServer>> m_streamServers;  // parallel to m_devices; fixed while started
     uint16_t m_controlPort = 0;
     bool m_started = false;
 };

@@ -182,6 +182,18 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "pictureIntervalSeconds", 0, 86400, &c->pictureIntervalSeconds, error) &&
               ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
               ReadBool(d, "pcNvr", &c->pcNvr, error);
+    if (ok && c->role == SimRole::StreamServer)
+    {
+        c->rtspPort = 554;
+        c->privatePort = 11119;
+        ok = ReadNumber(d, "rtspPort", 0, 65535, &c->rtspPort, error) &&
+             ReadNumber(d, "privatePort", 0, 65535, &c->privatePort, error);
+        if (ok && c->rtspPort != 0 && c->rtspPort == c->privatePort)
+        {
+            *error = "\"rtspPort\" and \"privatePort\" must differ";
+            ok = false;
+        }
+    }
     if (!ok)
     {
         return false;
@@ -345,10 +357,13 @@ bool ParseConfig(const std::string& text, SimConfig* config, std::string* error)
             *error = "device name \"" + device.name + "\" is used twice";
             return false;
         }
-        if (device.port != 0 && !ports.insert(device.port).second)
+        for (uint16_t port : {device.port, device.rtspPort, device.privatePort})
         {
-            *error = "port " + std::to_string(device.port) + " is used twice";
-            return false;
+            if (port != 0 && !ports.insert(port).second)
+            {
+                *error = "port " + std::to_string(port) + " is used twice";
+                return false;
+            }
         }
         config->devices.push_back(device);
     }

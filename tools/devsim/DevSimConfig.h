@@ -46,6 +46,10 @@ struct SimDeviceConfig
     std::string serial;
     std::string ddnsName;  // name on the resolver
     uint16_t port = 0;     // 0: ephemeral
+    // Stream-media server role: its stream (RTSP) and management (private) ports; 0: ephemeral. A file
+    // that names neither gives 554 and 11119.
+    uint16_t rtspPort = 0;
+    uint16_t privatePort = 0;
     std::vector<SimUser> users;
     int analogChannels = 0;
     int startChannel = 1;

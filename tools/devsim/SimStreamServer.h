@@ -21,8 +21,7 @@
 
 #include "DevSimConfig.h"
 
-namespace devsim
-{
+namespace devsim {
 class CDevSim;
 
 class CSimStreamServer
@@ -74,13 +73,13 @@ private:
     std::thread m_acceptThread;
 
     mutable std::mutex m_lock;
-    Listener m_rtsp;                  // m_lock
-    Listener m_private;               // m_lock
-    std::vector<Listener> m_retired;  // m_lock; closed by the accept thread
-    uint16_t m_rtspPort = 0;          // m_lock
-    uint16_t m_privatePort = 0;       // m_lock; the listener stays where it started
-    uint16_t m_poolLower = kDefaultPoolLower;  // m_lock
-    uint16_t m_poolUpper = kDefaultPoolUpper;  // m_lock
+    Listener m_rtsp;                                         // m_lock
+    Listener m_private;                                      // m_lock
+    std::vector<Listener> m_retired;                         // m_lock; closed by the accept thread
+    uint16_t m_rtspPort = 0;                                 // m_lock
+    uint16_t m_privatePort = 0;                              // m_lock; the listener stays where it started
+    uint16_t m_poolLower = kDefaultPoolLower;                // m_lock
+    uint16_t m_poolUpper = kDefaultPoolUpper;                // m_lock
     std::vector<std::shared_ptr<Connection>> m_connections;  // m_lock
 };
 }  // namespace devsim
