@@ -1,0 +1,565 @@
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DevSim.h"
+#include "MFNet.h"
+#include "MFWire.h"
+#include "SimStreamServer.h"
+#include "StreamClient.h"
+#include "StreamFormat.h"
+#include "StreamUrl.h"
+#include "TestSupport.h"
+#include "VardsClient.h"
+
+namespace {
+const char kSpecialUser[] = "o:p@r/x";
+const char kSpecialPassword[] = "p:a@s/s%w?r#d 1\x01";
+
+// What a player delivered: the order of the blocks, the header, and the packet numbers.
+struct Collector
+{
+    std::mutex lock;
+    std::vector<int> types;           // lock
+    std::vector<uint8_t> firstBlock;  // lock
+    std::vector<uint32_t> numbers;    // lock
+    KxStream::StreamInfo info;        // lock
+    bool haveInfo = false;            // lock
+    std::unique_ptr<KxStream::CStreamParser> parser = std::make_unique<KxStream::CStreamParser>();
+    std::atomic<int> calls{0};
+    std::atomic<int> inside{0};
+    std::atomic<bool> forbidden{false};
+    std::atomic<int> late{0};
+    std::atomic<int> disconnects{0};
+    std::atomic<int> stopAfter{0};  // stop (1) or destroy (2) the player from the callback at this call
+    std::atomic<int> stopMode{0};
+    std::atomic<bool> stoppedInside{false};
+
+    static int OnData(int player, int type, unsigned char* data, unsigned int length, void* user)
+    {
+        auto* self = static_cast<Collector*>(user);
+        self->inside.fetch_add(1);
+        if (self->forbidden.load())
+        {
+            self->late.fetch_add(1);
+        }
+        {
+            std::lock_guard<std::mutex> guard(self->lock);
+            if (self->types.empty())
+            {
+                self->firstBlock.assign(data, data + length);
+            }
+            self->types.push_back(type);
+            if (type == VARDS_DATA_HEADER)
+            {
+                self->haveInfo = KxStream::ParseStreamHeader(data, length, self->info);
+            }
+            else
+            {
+                self->parser->Feed(data, length);
+                KxStream::Packet packet;
+                while (self->parser->Next(packet))
+                {
+                    if (KxStream::IsNumberedType(packet.header.packetType))
+                    {
+                        self->numbers.push_back(packet.header.packetNumber);
+                    }
+                }
+            }
+        }
+        const int call = self->calls.fetch_add(1) + 1;
+        if (call == self->stopAfter.load() && self->stopMode.load() != 0)
+        {
+            self->stopMode.load() == 1 ? VARDS_Stop(player) : VARDS_Destroy(player);
+            self->stoppedInside.store(true);
+            self->forbidden.store(true);
+        }
+        self->inside.fetch_sub(1);
+        return 0;
+    }
+    static int OnMessage(int, int message, void* user)
+    {
+        if (message == VARDS_MSG_DISCONNECTED)
+        {
+            static_cast<Collector*>(user)->disconnects.fetch_add(1);
+        }
+        return 0;
+    }
+    size_t Numbers()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return numbers.size();
+    }
+};
+
+// A player destroyed at the end of the scope.
+struct Player
+{
+    explicit Player(Collector* collector)
+        : id(VARDS_CreatePlayer(nullptr, 0, &Collector::OnData, &Collector::OnMessage, collector))
+    {
+    }
+    ~Player() { VARDS_Destroy(id); }
+    int id;
+};
+
+bool HaveIpv6Loopback()
+{
+    int fd = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    const bool ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+    {
+        close(fd);
+    }
+    return ok;
+}
+
+uint16_t FreePort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+class RelayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        devsim::SimConfig config;
+        devsim::SimDeviceConfig cam;
+        cam.name = "cam";
+        cam.deviceType = 31;
+        cam.serial = "IPC-RELAY";
+        cam.users = {{"admin", "Secret123", 0}, {kSpecialUser, kSpecialPassword, 2}};
+        cam.analogChannels = 2;
+        cam.zeroChannels = 1;
+        cam.mainStream = {320, 240, 25};
+        cam.subStream = {160, 120, 25};
+        cam.lockAfterFailures = 0;
+        config.devices.push_back(cam);
+        devsim::SimDeviceConfig sms;
+        sms.name = "sms";
+        sms.role = devsim::SimRole::StreamServer;
+        sms.deviceType = 203;
+        sms.serial = "SMS-RELAY";
+        sms.users = {{"admin", "Secret123", 0}};
+        config.devices.push_back(sms);
+        std::string error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+        m_server = m_sim.StreamServer("sms");
+        ASSERT_NE(nullptr, m_server);
+        ASSERT_EQ(nullptr, m_sim.StreamServer("cam"));
+    }
+    void TearDown() override { m_sim.Stop(); }
+
+    std::string Url(int channelIndex = 0, int streamType = 0, const std::string& user = "admin",
+                    const std::string& password = "Secret123", const std::string& device = "127.0.0.1",
+                    uint16_t devicePort = 0, const std::string& server = "127.0.0.1", uint16_t serverPort = 0)
+    {
+        vards::StreamUrl url;
+        url.serverAddress = server;
+        url.serverPort = serverPort != 0 ? serverPort : m_server->RtspPort();
+        url.deviceAddress = device;
+        url.devicePort = devicePort != 0 ? devicePort : m_sim.Port("cam");
+        url.channelIndex = channelIndex;
+        url.streamType = streamType;
+        url.user = user;
+        url.password = password;
+        std::string text;
+        EXPECT_TRUE(vards::BuildStreamUrl(url, &text));
+        return text;
+    }
+
+    bool RelayIdle()
+    {
+        return KestrelTest::WaitFor([&] { return m_server->Relays() == 0 && m_sim.ActiveStreams("cam") == 0; });
+    }
+
+    devsim::CDevSim m_sim;
+    devsim::CSimStreamServer* m_server = nullptr;
+};
+
+TEST_F(RelayTest, StreamArrivesHeaderFirstWithIncreasingPacketNumbersAndStopsCleanly)
+{
+    Collector collector;
+    Player player(&collector);
+    ASSERT_GT(player.id, 0);
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
+    EXPECT_EQ(0, collector.calls.load()) << "nothing arrives before play";
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 20; }));
+    EXPECT_EQ(1, m_server->Relays());
+    EXPECT_EQ(1, m_server->Clients());
+
+    ASSERT_EQ(0, VARDS_Stop(player.id));
+    EXPECT_EQ(0, collector.inside.load()) << "a callback still ran after stop returned";
+    collector.forbidden.store(true);
+    ASSERT_TRUE(RelayIdle());
+    EXPECT_EQ(0, collector.late.load());
+
+    std::lock_guard<std::mutex> guard(collector.lock);
+    ASSERT_FALSE(collector.types.empty());
+    EXPECT_EQ(VARDS_DATA_HEADER, collector.types[0]);
+    ASSERT_EQ(40u, collector.firstBlock.size());
+    EXPECT_TRUE(collector.haveInfo);
+    EXPECT_EQ(320, collector.info.width);
+    EXPECT_EQ(240, collector.info.height);
+    for (size_t i = 1; i < collector.types.size(); ++i)
+    {
+        EXPECT_EQ(VARDS_DATA_STREAM, collector.types[i]) << i;
+    }
+    for (size_t i = 1; i < collector.numbers.size(); ++i)
+    {
+        ASSERT_EQ(collector.numbers[i - 1] + 1, collector.numbers[i]) << i;
+    }
+}
+
+TEST_F(RelayTest, ChannelsAndStreamTypesPlayTheirPictures)
+{
+    struct Case
+    {
+        const char* name;
+        int channelIndex;
+        int streamType;
+        int width;  // 0: any
+        int height;
+    };
+    const Case cases[] = {
+        {"first_channel_main", 0, 0, 320, 240},
+        {"second_channel_sub", 1, 1, 160, 120},
+        {"zero_channel", vards::kZeroChannelIndex, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Collector collector;
+        Player player(&collector);
+        ASSERT_EQ(0, VARDS_OpenURL(player.id, Url(c.channelIndex, c.streamType).c_str(), &collector)) << c.name;
+        ASSERT_EQ(0, VARDS_Play(player.id)) << c.name << " error " << VARDS_GetLastError(player.id);
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 3; })) << c.name;
+        VARDS_Stop(player.id);
+        std::lock_guard<std::mutex> guard(collector.lock);
+        EXPECT_TRUE(collector.haveInfo) << c.name;
+        if (c.width != 0)
+        {
+            EXPECT_EQ(c.width, collector.info.width) << c.name;
+            EXPECT_EQ(c.height, collector.info.height) << c.name;
+        }
+    }
+    EXPECT_TRUE(RelayIdle());
+}
+
+TEST_F(RelayTest, RefusalsCarryTheirReason)
+{
+    const uint16_t camPort = m_sim.Port("cam");
+    const uint16_t smsSdkPort = m_sim.Port("sms");
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        int openError;  // 0: the open succeeds and play fails with playError
+        int playError;
+    };
+    const Case cases[] = {
+        {"wrong_password", Url(0, 0, "admin", "Secret124"), MF_ERR_AUTH, 0},
+        {"unknown_user", Url(0, 0, "nobody", "Secret123"), MF_ERR_AUTH, 0},
+        {"special_password_unencoded_equivalent", Url(0, 0, kSpecialUser, "p:a@s/s%w?r#d 1"), MF_ERR_AUTH, 0},
+        {"device_not_emulated", Url(0, 0, "admin", "Secret123", "127.0.0.1", FreePort()), MF_ERR_NO_DEVICE, 0},
+        {"the_server_itself", Url(0, 0, "admin", "Secret123", "127.0.0.1", smsSdkPort), MF_ERR_NO_DEVICE, 0},
+        {"outside_address_not_contacted", Url(0, 0, "admin", "Secret123", "10.20.30.40", camPort), MF_ERR_NO_DEVICE, 0},
+        {"third_stream_type", Url(0, 2), MF_ERR_NO_CHANNEL, 0},
+        {"no_such_channel", Url(7, 0), 0, MF_ERR_NO_CHANNEL},
+        {"no_server_there", Url(0, 0, "admin", "Secret123", "127.0.0.1", camPort, "127.0.0.1", FreePort()),
+         MF_ERR_CONNECT, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Collector collector;
+        Player player(&collector);
+        const int opened = VARDS_OpenURL(player.id, c.url.c_str(), &collector);
+        if (c.openError != 0)
+        {
+            EXPECT_EQ(-1, opened) << c.name;
+            EXPECT_EQ(c.openError, VARDS_GetLastError(player.id)) << c.name;
+            EXPECT_EQ(-1, VARDS_Play(player.id)) << c.name;
+            EXPECT_EQ(MF_ERR_STATE, VARDS_GetLastError(player.id)) << c.name;
+        }
+        else
+        {
+            ASSERT_EQ(0, opened) << c.name;
+            EXPECT_EQ(-1, VARDS_Play(player.id)) << c.name;
+            EXPECT_EQ(c.playError, VARDS_GetLastError(player.id)) << c.name;
+        }
+        EXPECT_EQ(0, VARDS_Stop(player.id)) << c.name;
+    }
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_server->Clients() == 0; }));
+    EXPECT_EQ(-1, VARDS_Stop(999999));
+    EXPECT_EQ(-1, VARDS_Destroy(999999));
+    EXPECT_EQ(-1, VARDS_CreatePlayer(nullptr, 0, nullptr, nullptr, nullptr));
+}
+
+TEST_F(RelayTest, HostileInputIsRefusedAndTheServerGoesOn)
+{
+    Collector collector;
+    {
+        Player player(&collector);
+        EXPECT_EQ(-1, VARDS_OpenURL(player.id, nullptr, &collector));
+        EXPECT_EQ(MF_ERR_URL, VARDS_GetLastError(player.id));
+        const std::string overlong = Url() + std::string(5000, 'A');
+        EXPECT_EQ(-1, VARDS_OpenURL(player.id, overlong.c_str(), &collector));
+        EXPECT_EQ(MF_ERR_URL, VARDS_GetLastError(player.id));
+        EXPECT_EQ(-1, VARDS_OpenURL(player.id, "rtsp://127.0.0.1:1/;rm -rf /", &collector));
+        EXPECT_EQ(MF_ERR_URL, VARDS_GetLastError(player.id));
+    }
+
+    // Straight to the server, past the client's own checks.
+    const uint16_t port = m_server->RtspPort();
+    auto raw = [&](const void* data, size_t size) {
+        int fd = mfnet::Connect("127.0.0.1", port, mfnet::After(2000));
+        EXPECT_GE(fd, 0);
+        mfnet::SendAll(fd, data, size, mfnet::After(2000));
+        return fd;
+    };
+    auto answer = [](int fd) {
+        mfwire::Header header{};
+        mfwire::StatusRsp status{-1};
+        if (mfnet::ReceiveAll(fd, &header, sizeof(header), mfnet::After(3000)) != MF_NOERROR ||
+            header.type != mfwire::MSG_OPEN_RSP || header.length != sizeof(status) ||
+            mfnet::ReceiveAll(fd, &status, sizeof(status), mfnet::After(3000)) != MF_NOERROR)
+        {
+            return -1;  // closed without an answer
+        }
+        return static_cast<int>(status.status);
+    };
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        int expected;
+    };
+    const std::string badUrl = "rtsp://127.0.0.1:1/127.0.0.1:1:VARD-XS9100QX:0:0:a%00:b/av_stream";
+    const Case cases[] = {
+        {"encoded_nul", badUrl, MF_ERR_URL},
+        {"path_in_device", "rtsp://127.0.0.1:1/../../x:1:VARD-XS9100QX:0:0:a:b/av_stream", MF_ERR_URL},
+        {"binary", std::string("\x00\xff\x01rtsp", 7), MF_ERR_URL},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> message(sizeof(mfwire::Header) + c.url.size());
+        mfwire::Header header{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1,
+                              static_cast<uint32_t>(c.url.size())};
+        std::memcpy(message.data(), &header, sizeof(header));
+        std::memcpy(message.data() + sizeof(header), c.url.data(), c.url.size());
+        int fd = raw(message.data(), message.size());
+        EXPECT_EQ(c.expected, answer(fd)) << c.name;
+        close(fd);
+    }
+    // Frames the server does not take: it closes without an answer.
+    mfwire::Header huge{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1, 0xFFFFFFF0u};
+    mfwire::Header wrongMagic{0x12345678u, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1, 0};
+    mfwire::Header playFirst{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_PLAY_REQ, 1, 0};
+    for (const mfwire::Header& h : {huge, wrongMagic, playFirst})
+    {
+        int fd = raw(&h, sizeof(h));
+        EXPECT_EQ(-1, answer(fd));
+        close(fd);
+    }
+    // The management port refuses a relay request the same way.
+    {
+        int fd = mfnet::Connect("127.0.0.1", m_server->PrivatePort(), mfnet::After(2000));
+        mfnet::SendAll(fd, &playFirst, sizeof(playFirst), mfnet::After(2000));
+        char byte;
+        EXPECT_EQ(MF_ERR_CLOSED, mfnet::ReceiveAll(fd, &byte, 1, mfnet::After(3000)));
+        close(fd);
+    }
+
+    Player player(&collector);
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 3; }));
+}
+
+TEST_F(RelayTest, SpecialCharactersInCredentialsRoundTrip)
+{
+    Collector collector;
+    Player player(&collector);
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url(0, 0, kSpecialUser, kSpecialPassword).c_str(), &collector))
+        << VARDS_GetLastError(player.id);
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 3; }));
+}
+
+TEST_F(RelayTest, Ipv6AddressesInBrackets)
+{
+    if (!HaveIpv6Loopback())
+    {
+        GTEST_SKIP() << "no IPv6 loopback";
+    }
+    const std::string url = Url(0, 0, kSpecialUser, kSpecialPassword, "::1", 0, "::1");
+    EXPECT_NE(std::string::npos, url.find("rtsp://[::1]:"));
+    EXPECT_NE(std::string::npos, url.find("/[::1]:"));
+    Collector collector;
+    Player player(&collector);
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, url.c_str(), &collector)) << VARDS_GetLastError(player.id);
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 3; }));
+}
+
+TEST_F(RelayTest, VideoParametersGoToTheDevice)
+{
+    Collector collector;
+    Player player(&collector);
+    int b = -1, c = -1, s = -1, h = -1;
+    EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, &b, &c, &s, &h));
+    EXPECT_EQ(MF_ERR_STATE, VARDS_GetLastError(player.id));
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
+    EXPECT_EQ(-1, VARDS_SetVideoParams(player.id, 1, 2, 3, 4)) << "not playing yet";
+    EXPECT_EQ(MF_ERR_STATE, VARDS_GetLastError(player.id));
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    ASSERT_EQ(0, VARDS_GetVideoParams(player.id, &b, &c, &s, &h));
+    for (int v : {b, c, s, h})
+    {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 10);
+    }
+    ASSERT_EQ(0, VARDS_SetVideoParams(player.id, 7, 6, 5, 4));
+    ASSERT_EQ(0, VARDS_GetVideoParams(player.id, &b, &c, &s, &h));
+    EXPECT_EQ(7, b);
+    EXPECT_EQ(6, c);
+    EXPECT_EQ(5, s);
+    EXPECT_EQ(4, h);
+    EXPECT_EQ(-1, VARDS_SetVideoParams(player.id, 11, 6, 5, 4));
+    EXPECT_EQ(MF_ERR_PARAMETER, VARDS_GetLastError(player.id));
+    EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, nullptr, &c, &s, &h));
+    // The stream went on through all of it.
+    const size_t before = collector.Numbers();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() > before; }));
+}
+
+TEST_F(RelayTest, StopOrDestroyFromInsideTheCallback)
+{
+    for (int mode : {1, 2})
+    {
+        Collector collector;
+        collector.stopAfter = 5;
+        collector.stopMode = mode;
+        const int id = VARDS_CreatePlayer(nullptr, 0, &Collector::OnData, &Collector::OnMessage, &collector);
+        ASSERT_EQ(0, VARDS_OpenURL(id, Url().c_str(), &collector));
+        ASSERT_EQ(0, VARDS_Play(id));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.stoppedInside.load(); })) << mode;
+        ASSERT_TRUE(RelayIdle()) << mode;
+        EXPECT_EQ(0, collector.late.load()) << mode;
+        EXPECT_EQ(0, collector.disconnects.load()) << "a stop is no disconnection";
+        if (mode == 1)
+        {
+            // Stopped, not destroyed: the player opens again.
+            collector.stopMode = 0;
+            collector.forbidden = false;
+            ASSERT_EQ(0, VARDS_OpenURL(id, Url().c_str(), &collector));
+            ASSERT_EQ(0, VARDS_Play(id));
+            const int calls = collector.calls.load();
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.calls.load() > calls; }));
+            EXPECT_EQ(0, VARDS_Destroy(id));
+        }
+        else
+        {
+            EXPECT_EQ(-1, VARDS_Destroy(id)) << "already destroyed";
+        }
+    }
+}
+
+TEST_F(RelayTest, ServerGoneIsReportedToTheMessageCallback)
+{
+    Collector collector;
+    Player player(&collector);
+    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 1; }));
+    m_server->Stop();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.disconnects.load() == 1; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
+    EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, VARDS_Stop(player.id));
+}
+
+TEST_F(RelayTest, ManagementReadsAndMovesThePorts)
+{
+    MF_HANDLE handle = MF_ClientInit("127.0.0.1", m_server->PrivatePort());
+    ASSERT_NE(nullptr, handle);
+    int relays = -1, clients = -1, error = -1;
+    uint16_t lower = 0, upper = 0, rtsp = 0;
+    ASSERT_EQ(0, MF_StateQuery(handle, &relays, &clients, &lower, &upper, &rtsp, &error));
+    EXPECT_EQ(devsim::CSimStreamServer::kDefaultPoolLower, lower);
+    EXPECT_EQ(devsim::CSimStreamServer::kDefaultPoolUpper, upper);
+    EXPECT_EQ(m_server->RtspPort(), rtsp);
+    EXPECT_EQ(0, relays);
+    EXPECT_EQ(0, clients);
+
+    const uint16_t privatePort = m_server->PrivatePort();
+    const uint16_t oldRtsp = m_server->RtspPort();
+    struct Bad
+    {
+        const char* name;
+        uint16_t rtsp, privatePort, upper, lower;
+    };
+    const Bad bad[] = {
+        {"rtsp_is_private", privatePort, privatePort, 20400, 20000},
+        {"pool_upside_down", oldRtsp, privatePort, 20000, 20400},
+        {"rtsp_zero", 0, privatePort, 20400, 20000},
+    };
+    for (const Bad& b : bad)
+    {
+        EXPECT_EQ(-1, MF_ClientRemoteConfig(handle, b.rtsp, b.privatePort, b.upper, b.lower, &error)) << b.name;
+        EXPECT_EQ(MF_ERR_PORTS, error) << b.name;
+    }
+
+    const uint16_t newRtsp = FreePort();
+    ASSERT_EQ(0, MF_ClientRemoteConfig(handle, newRtsp, privatePort, 20400, 20000, &error)) << error;
+    ASSERT_EQ(0, MF_StateQuery(handle, nullptr, nullptr, &lower, &upper, &rtsp, &error));
+    EXPECT_EQ(20000, lower);
+    EXPECT_EQ(20400, upper);
+    EXPECT_EQ(newRtsp, rtsp);
+    EXPECT_EQ(newRtsp, m_server->RtspPort());
+
+    Collector collector;
+    Player player(&collector);
+    const uint16_t cam = m_sim.Port("cam");
+    ASSERT_EQ(0,
+              VARDS_OpenURL(player.id, Url(0, 0, "admin", "Secret123", "127.0.0.1", cam, "127.0.0.1", newRtsp).c_str(),
+                            &collector));
+    ASSERT_EQ(0, VARDS_Play(player.id));
+    ASSERT_EQ(0, MF_StateQuery(handle, &relays, &clients, &lower, &upper, &rtsp, &error));
+    EXPECT_EQ(1, relays);
+    EXPECT_EQ(1, clients);
+    MF_ClientDestroy(handle);
+
+    // The old port closes once the server let it go.
+    EXPECT_TRUE(KestrelTest::WaitFor([&] {
+        int fd = mfnet::Connect("127.0.0.1", oldRtsp, mfnet::After(500));
+        if (fd >= 0)
+        {
+            close(fd);
+        }
+        return fd < 0;
+    }));
+}
+}  // namespace
