@@ -253,6 +253,31 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
             c->channelNames.push_back(n.asString());
         }
     }
+    if (d.isMember("alarmChannels"))
+    {
+        // One list of channel numbers per alarm input: the channels that record its events.
+        const Json::Value& lists = d["alarmChannels"];
+        bool ok = lists.isArray() && lists.size() <= 32;
+        for (Json::ArrayIndex i = 0; ok && i < lists.size(); ++i)
+        {
+            ok = lists[i].isArray() && lists[i].size() <= 64;
+            std::vector<int> channels;
+            for (Json::ArrayIndex j = 0; ok && j < lists[i].size(); ++j)
+            {
+                ok = lists[i][j].isIntegral() && lists[i][j].asInt() >= 1 && lists[i][j].asInt() <= 255;
+                if (ok)
+                {
+                    channels.push_back(lists[i][j].asInt());
+                }
+            }
+            c->alarmChannels.push_back(channels);
+        }
+        if (!ok)
+        {
+            *error = "\"alarmChannels\" must be a list of channel number lists";
+            return false;
+        }
+    }
     if (d.isMember("linkKey"))
     {
         const Json::Value& k = d["linkKey"];

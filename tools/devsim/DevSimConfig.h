@@ -75,11 +75,12 @@ struct SimDeviceConfig
     int keepAliveTimeoutMs = 60000;  // a login connection silent this long is closed
     int randomAlarmMs = 0;           // mean interval of random alarms, 0 none
     // Recordings (docs/devsim-recordings.md).
-    int recordDays = 7;                 // local days of recordings, today included
-    int recordFileSeconds = 600;        // length of a continuous file
-    int pictureIntervalSeconds = 3600;  // timed pictures; 0 none (event pictures are always taken)
-    int searchDelayMs = 0;              // a new search answers "still searching" this long
-    bool pcNvr = false;                 // serves recordings of cameras asked for by their identity
+    int recordDays = 7;                           // local days of recordings, today included
+    int recordFileSeconds = 600;                  // length of a continuous file
+    int pictureIntervalSeconds = 3600;            // timed pictures; 0 none (event pictures are always taken)
+    int searchDelayMs = 0;                        // a new search answers "still searching" this long
+    bool pcNvr = false;                           // serves recordings of cameras asked for by their identity
+    std::vector<std::vector<int>> alarmChannels;  // per alarm input: channels recording it (empty: chosen)
     std::vector<SimScriptAlarm> script;
 };
 

@@ -145,6 +145,10 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     setup.frameRate = m_config.mainStream.frameRate;
     setup.channels = Channels();
     setup.alarmInputs = m_config.alarmInputs;
+    for (size_t i = 0; i < m_config.alarmChannels.size(); ++i)
+    {
+        setup.alarmChannels[static_cast<int>(i)] = m_config.alarmChannels[i];
+    }
     // The first index day: recordDays local days back from today, counted by date.
     time_t now = static_cast<time_t>(time(nullptr) + m_clockOffset);
     std::tm tm{};

@@ -115,7 +115,8 @@ private:
     void PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
                       int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop);
     // Search, label and picture requests; false when the operation is not one of them.
-    bool HandleRecordRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
+    bool HandleRecordRequest(Session& session, const std::vector<uint8_t>& request,
+                             std::vector<uint8_t>* reply);
     uint32_t StartSearch(Session& session, uint32_t kind, const uint8_t* condition, uint32_t size,
                          std::vector<uint8_t>* out);
     uint32_t NextResults(Session& session, const kxwire::FindNextReq& request, std::vector<uint8_t>* out);
@@ -165,7 +166,7 @@ private:
     std::map<uint32_t, std::shared_ptr<Session>> m_sessions;
     std::vector<std::shared_ptr<StreamConn>> m_streams;
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_pending;  // connections not yet logged in
-    std::unique_ptr<CRecordingIndex> m_index;                      // fixed after construction
+    std::unique_ptr<CRecordingIndex> m_index;                     // fixed after construction
     std::map<uint32_t, Search> m_searches;
     uint32_t m_nextSearch = 1;
     std::map<uint32_t, Playback> m_playbacks;

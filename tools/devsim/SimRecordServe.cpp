@@ -38,14 +38,15 @@ void CopyText(char* field, size_t size, const std::string& text)
 
 bool IsZero(const NET_KX_TIME& t)
 {
-    return t.dwYear == 0 && t.dwMonth == 0 && t.dwDay == 0 && t.dwHour == 0 && t.dwMinute == 0 && t.dwSecond == 0;
+    return t.dwYear == 0 && t.dwMonth == 0 && t.dwDay == 0 && t.dwHour == 0 && t.dwMinute == 0 &&
+           t.dwSecond == 0;
 }
 
 // Device local time to seconds; false for a time that is not one.
 bool ToSeconds(const NET_KX_TIME& t, int64_t* out)
 {
-    if (t.dwYear < 1970 || t.dwYear > 2100 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 || t.dwDay > 31 ||
-        t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
+    if (t.dwYear < 1970 || t.dwYear > 2100 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 ||
+        t.dwDay > 31 || t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
     {
         return false;
     }
@@ -145,8 +146,8 @@ int CSimDevice::OpenSearches() const
     return static_cast<int>(m_searches.size());
 }
 
-std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const std::string& source, int channel,
-                                                                        uint64_t* secondBytes)
+std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const std::string& source,
+                                                                        int channel, uint64_t* secondBytes)
 {
     KxDevsim::LoopSpec spec;
     spec.name = source.empty() ? ChannelName(channel) : source.substr(0, 24) + " " + std::to_string(channel);
@@ -244,7 +245,8 @@ bool CSimDevice::HandleRecordRequest(Session& session, const std::vector<uint8_t
             if (request.size() == sizeof(op) + sizeof(param))
             {
                 memcpy(&param, request.data() + sizeof(op), sizeof(param));
-                const std::string id = Text(reinterpret_cast<const char*>(param.struLabelId.sLabelIdentify), 64);
+                const std::string id =
+                    Text(reinterpret_cast<const char*>(param.struLabelId.sLabelIdentify), 64);
                 const std::string name = Text(param.sLabelName, sizeof(param.sLabelName));
                 if (!id.empty() && !name.empty())
                 {
@@ -377,7 +379,8 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                 {
                     continue;
                 }
-                const uint64_t bytes = kStreamHeaderBytes + static_cast<uint64_t>(f.end - f.begin) * secondBytes;
+                const uint64_t bytes =
+                    kStreamHeaderBytes + static_cast<uint64_t>(f.end - f.begin) * secondBytes;
                 const uint32_t size32 = static_cast<uint32_t>(std::min<uint64_t>(bytes, 0xFFFFFFFFu));
                 const std::string name = RecordingName(channel, f.begin);
                 if (kind == kxwire::FIND_FILES)
@@ -540,7 +543,8 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             {
                 order[i] = i;
             }
-            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return begins[a] < begins[b]; });
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return begins[a] < begins[b]; });
             for (size_t i : order)
             {
                 if (full())
@@ -619,7 +623,8 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
     return 0;
 }
 
-uint32_t CSimDevice::NextResults(Session& session, const kxwire::FindNextReq& request, std::vector<uint8_t>* out)
+uint32_t CSimDevice::NextResults(Session& session, const kxwire::FindNextReq& request,
+                                 std::vector<uint8_t>* out)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     auto it = m_searches.find(request.searchId);
@@ -708,7 +713,8 @@ uint32_t CSimDevice::GetPicture(const kxwire::PictureReq& request, std::vector<u
     return 0;
 }
 
-void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
+void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
+                               const std::vector<uint8_t>& request)
 {
     kxwire::PlaybackRsp reply{};
     reply.status = kErrParameter;
@@ -811,8 +817,9 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
         reply.totalBytes = kStreamHeaderBytes;
         for (const RecFile& f : files)
         {
-            reply.totalBytes += static_cast<uint64_t>(std::min(playback.end, f.end) - std::max(playback.begin, f.begin)) *
-                                secondBytes;
+            reply.totalBytes +=
+                static_cast<uint64_t>(std::min(playback.end, f.end) - std::max(playback.begin, f.begin)) *
+                secondBytes;
         }
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_stopping.load())
@@ -838,8 +845,9 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
     }
 }
 
-void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
-                              int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop)
+void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
+                              const std::vector<RecFile>& files, int64_t begin, int64_t end,
+                              const KxDevsim::CEncodedLoop& loop)
 {
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
@@ -857,7 +865,8 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, 
                 return true;
             }
             kxwire::PlayControl c;
-            if (r != kxwire::ReadResult::Ok || header.type != kxwire::MSG_PLAY_CONTROL || payload.size() != sizeof(c))
+            if (r != kxwire::ReadResult::Ok || header.type != kxwire::MSG_PLAY_CONTROL ||
+                payload.size() != sizeof(c))
             {
                 return false;
             }
@@ -881,7 +890,8 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, 
     bool started = false;
     while (!started)
     {
-        if (m_stopping.load() || link->IsShutdown() || !control(Clock::now() + std::chrono::milliseconds(200), &started))
+        if (m_stopping.load() || link->IsShutdown() ||
+            !control(Clock::now() + std::chrono::milliseconds(200), &started))
         {
             return;
         }

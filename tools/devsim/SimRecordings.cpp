@@ -50,7 +50,8 @@ uint64_t DaySeed(const std::string& key, int channel, int64_t dayStart, uint64_t
     time_t t = static_cast<time_t>(dayStart);
     std::tm tm{};
     localtime_r(&t, &tm);
-    const uint64_t date = static_cast<uint64_t>((tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday);
+    const uint64_t date =
+        static_cast<uint64_t>((tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday);
     return Mix(Mix(Mix(Fnv(key), static_cast<uint64_t>(channel)), date), salt);
 }
 
@@ -212,7 +213,8 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
     std::sort(c.motion.begin(), c.motion.end(),
               [](const MotionEvent& a, const MotionEvent& b) { return a.begin < b.begin; });
     // Files: every stretch between gaps cut into pieces of the file length.
-    const std::vector<AlarmEvent> alarms = source.empty() ? BuiltAlarms(until - 1) : std::vector<AlarmEvent>();
+    const std::vector<AlarmEvent> alarms =
+        source.empty() ? BuiltAlarms(until - 1) : std::vector<AlarmEvent>();
     c.files.clear();
     uint64_t number = 0;
     auto cut = [&](int64_t from, int64_t to)
@@ -239,7 +241,8 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
                     f.type |= 2;
                 }
             }
-            f.locked = Mix(DaySeed(key, channel, LocalMidnight(b), kSaltLock), static_cast<uint64_t>(b)) % 25 == 0;
+            f.locked =
+                Mix(DaySeed(key, channel, LocalMidnight(b), kSaltLock), static_cast<uint64_t>(b)) % 25 == 0;
             c.files.push_back(f);
         }
     };
@@ -331,8 +334,8 @@ bool CRecordingIndex::InRecording(Channel& c, int64_t t) const
     return it != c.files.begin() && t < std::prev(it)->end;
 }
 
-std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int channel, int64_t begin, int64_t end,
-                                            int64_t now)
+std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int channel, int64_t begin,
+                                            int64_t end, int64_t now)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     std::vector<RecFile> out;
@@ -416,8 +419,8 @@ std::vector<RecLabel> CRecordingIndex::GeneratedLabels(int channel, int64_t begi
             }
             l.name = "Label " + TimeText(l.time, "%H:%M:%S");
             char id[64];
-            snprintf(id, sizeof(id), "G%08X-%03d-%lld", static_cast<unsigned>(serialHash & 0xFFFFFFFFu), channel,
-                     static_cast<long long>(l.time));
+            snprintf(id, sizeof(id), "G%08X-%03d-%lld", static_cast<unsigned>(serialHash & 0xFFFFFFFFu),
+                     channel, static_cast<long long>(l.time));
             l.id = id;
             out.push_back(l);
         }
@@ -454,7 +457,8 @@ std::vector<RecLabel> CRecordingIndex::Labels(int channel, int64_t begin, int64_
     return out;
 }
 
-bool CRecordingIndex::AddLabel(int channel, int64_t time, const std::string& name, int64_t now, RecLabel* added)
+bool CRecordingIndex::AddLabel(int channel, int64_t time, const std::string& name, int64_t now,
+                               RecLabel* added)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     Channel& c = Built("", channel, now);
@@ -559,11 +563,13 @@ std::vector<RecPicture> CRecordingIndex::Pictures(int channel, int64_t begin, in
     };
     if (m_setup.pictureIntervalSeconds > 0)
     {
-        for (int64_t day = std::max(m_indexBegin, LocalMidnight(begin)); day < end; day = NextLocalMidnight(day))
+        for (int64_t day = std::max(m_indexBegin, LocalMidnight(begin)); day < end;
+             day = NextLocalMidnight(day))
         {
             const int64_t dayEnd = NextLocalMidnight(day);
             const int64_t interval = m_setup.pictureIntervalSeconds;
-            const int64_t first = day + (std::max<int64_t>(0, begin - day) + interval - 1) / interval * interval;
+            const int64_t first =
+                day + (std::max<int64_t>(0, begin - day) + interval - 1) / interval * interval;
             for (int64_t t = first; t < dayEnd && t < end; t += interval)
             {
                 add(t, 0);

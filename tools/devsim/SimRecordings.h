@@ -23,7 +23,7 @@ namespace devsim
 struct RecFile
 {
     int64_t begin = 0;
-    int64_t end = 0;  // exclusive
+    int64_t end = 0;   // exclusive
     uint8_t type = 0;  // 0 continuous, bit 0 motion, bit 1 alarm
     bool locked = false;
     uint64_t firstNumber = 0;  // packet number of the first frame: recorded frames before it on the channel
@@ -61,8 +61,8 @@ struct RecPicture
 {
     int channel = 0;
     int64_t time = 0;
-    uint8_t type = 0;  // 0 timed, 1 motion, 2 alarm
-    std::string name;  // as sent (at most 64 bytes)
+    uint8_t type = 0;         // 0 timed, 1 motion, 2 alarm
+    std::string name;         // as sent (at most 64 bytes)
     uint32_t statedSize = 0;  // 0: the size of the served picture
 };
 
@@ -98,7 +98,8 @@ public:
 
     // Files of a channel of a source ("" the device's own recordings) that overlap [begin, end), in time
     // order, the last one ending at now at most.
-    std::vector<RecFile> Files(const std::string& source, int channel, int64_t begin, int64_t end, int64_t now);
+    std::vector<RecFile> Files(const std::string& source, int channel, int64_t begin, int64_t end,
+                               int64_t now);
     bool FileByBegin(const std::string& source, int channel, int64_t begin, int64_t now, RecFile* file);
 
     // Events that overlap [begin, end) and began before now, in time order.
@@ -121,9 +122,9 @@ public:
 private:
     struct Channel
     {
-        int64_t builtUntil = 0;  // local midnight after the last built day
+        int64_t builtUntil = 0;                         // local midnight after the last built day
         std::vector<std::pair<int64_t, int64_t>> gaps;  // merged, in time order
-        std::vector<RecFile> files;                      // every file up to builtUntil
+        std::vector<RecFile> files;                     // every file up to builtUntil
         std::vector<MotionEvent> motion;
     };
     typedef std::pair<std::string, int> Key;
@@ -139,13 +140,13 @@ private:
     const int64_t m_indexBegin;
 
     std::mutex m_lock;
-    std::map<Key, Channel> m_channels;  // guarded by m_lock
-    std::vector<AlarmEvent> m_alarms;   // guarded by m_lock
-    int64_t m_alarmsUntil = 0;          // guarded by m_lock
-    std::vector<RecLabel> m_added;                   // guarded by m_lock
-    std::map<std::string, std::string> m_renamed;    // id -> name; guarded by m_lock
-    std::set<std::string> m_deleted;                 // guarded by m_lock
-    std::vector<RecPicture> m_injected;              // guarded by m_lock
-    uint32_t m_nextAdded = 1;                        // guarded by m_lock
+    std::map<Key, Channel> m_channels;             // guarded by m_lock
+    std::vector<AlarmEvent> m_alarms;              // guarded by m_lock
+    int64_t m_alarmsUntil = 0;                     // guarded by m_lock
+    std::vector<RecLabel> m_added;                 // guarded by m_lock
+    std::map<std::string, std::string> m_renamed;  // id -> name; guarded by m_lock
+    std::set<std::string> m_deleted;               // guarded by m_lock
+    std::vector<RecPicture> m_injected;            // guarded by m_lock
+    uint32_t m_nextAdded = 1;                      // guarded by m_lock
 };
 }  // namespace devsim

@@ -178,9 +178,9 @@ int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCAL
 #define NET_KX_FIND_FAILED 1004  // the search failed (NET_KX_GetLastError tells why)
 
 // Playback control codes.
-#define NET_KX_PLAYSTART 1          // start sending; the first call only
-#define NET_KX_PLAYGETPOS 13        // out: position 0..100 as a 32-bit value; 200 when the link broke
-#define NET_KX_PLAYSETSPEED 24      // in: transfer limit in kbit/s as a 32-bit value, 0 none
+#define NET_KX_PLAYSTART 1      // start sending; the first call only
+#define NET_KX_PLAYGETPOS 13    // out: position 0..100 as a 32-bit value; 200 when the link broke
+#define NET_KX_PLAYSETSPEED 24  // in: transfer limit in kbit/s as a 32-bit value, 0 none
 
 // Playback data: NET_KX_SYSHEAD with the 40-byte stream header once, then NET_KX_STREAMDATA blocks of
 // whole packets. The callback runs on the playback's own thread and may block to hold the device back.

@@ -101,8 +101,8 @@ int32_t StartPlayback(int32_t userId, const kxwire::PlaybackReq& request)
     auto playback = std::make_shared<kxsdk::CPlayback>(sdk.NextPlaybackHandle(), userId);
     if (!playback->Open(login, sdk.Keys(), timing.connectMs, request, timing.deadAfterMs))
     {
-        SdkLog(1, "Login %d: playback (mode %u, channel %d) refused (%u)", userId, request.mode, request.channel,
-               NET_KX_GetLastError());
+        SdkLog(1, "Login %d: playback (mode %u, channel %d) refused (%u)", userId, request.mode,
+               request.channel, NET_KX_GetLastError());
         return -1;
     }
     sdk.AddPlayback(playback);
@@ -329,7 +329,8 @@ int32_t NET_KX_PlayBackByName(int32_t userId, const char* fileName, void* window
     return StartPlayback(userId, request);
 }
 
-int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop, void* window)
+int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop,
+                              void* window)
 {
     (void)window;
     if (!start || !stop)
@@ -363,9 +364,11 @@ int32_t NET_KX_PlayBackByTime_PCNVR(int32_t userId, NET_KX_PLAYCOND_PCNVR* condi
     request.channel = condition->lChannel;
     request.start = condition->struStartTime;
     request.stop = condition->struStopTime;
-    CopyText(request.address, sizeof(request.address), condition->struIP.sIpV4, sizeof(condition->struIP.sIpV4));
+    CopyText(request.address, sizeof(request.address), condition->struIP.sIpV4,
+             sizeof(condition->struIP.sIpV4));
     request.port = condition->wPort;
-    CopyText(request.identifier, sizeof(request.identifier), condition->sIdentifier, sizeof(condition->sIdentifier));
+    CopyText(request.identifier, sizeof(request.identifier), condition->sIdentifier,
+             sizeof(condition->sIdentifier));
     return StartPlayback(userId, request);
 }
 

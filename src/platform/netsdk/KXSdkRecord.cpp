@@ -146,8 +146,8 @@ CPlayback::~CPlayback()
     }
 }
 
-bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
-                     kxwire::PlaybackReq request, uint32_t deadAfterMs)
+bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
+                     uint32_t connectMs, kxwire::PlaybackReq request, uint32_t deadAfterMs)
 {
     m_deadAfterMs = deadAfterMs;
     const auto deadline = Clock::now() + std::chrono::milliseconds(connectMs);
@@ -256,7 +256,8 @@ void CPlayback::ReadLoop()
     auto lastHeard = Clock::now();
     while (!m_stopping.load())
     {
-        kxwire::ReadResult result = m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+        kxwire::ReadResult result =
+            m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
         if (result == kxwire::ReadResult::Timeout)
         {
             if (m_started.load() && Clock::now() - lastHeard > std::chrono::milliseconds(m_deadAfterMs))
@@ -301,8 +302,8 @@ void CPlayback::ReadLoop()
         }
         else
         {
-            SdkLog(1, "Playback %d: unexpected frame %u of %zu bytes, connection closed", m_handle, header.type,
-                   payload.size());
+            SdkLog(1, "Playback %d: unexpected frame %u of %zu bytes, connection closed", m_handle,
+                   header.type, payload.size());
             m_broken.store(true);
             break;
         }

@@ -84,8 +84,8 @@ private:
     CCallbackSlot<PLAYDATACALLBACK> m_data;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopping{false};
-    std::atomic<bool> m_ended{false};    // the device sent the end and every block was handed over
-    std::atomic<bool> m_broken{false};   // the link ended before the end
+    std::atomic<bool> m_ended{false};      // the device sent the end and every block was handed over
+    std::atomic<bool> m_broken{false};     // the link ended before the end
     std::atomic<uint64_t> m_delivered{0};  // bytes handed to the callback (or dropped without one)
     std::mutex m_threadLock;
     std::thread m_thread;  // guarded by m_threadLock

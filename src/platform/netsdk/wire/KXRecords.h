@@ -719,7 +719,7 @@ struct NET_KX_SEARCH_EVENT_PARAM
             uint8_t byAlarmInNo[160];  // 1 for each alarm input to search
             uint8_t byRes[96];
         } struAlarmParam;
-    } uSeniorParam;      // 56
+    } uSeniorParam;     // 56
     uint8_t byRes2[8];  // 312
 };
 static_assert(sizeof(NET_KX_SEARCH_EVENT_PARAM) == 320, "event condition is 320 bytes");

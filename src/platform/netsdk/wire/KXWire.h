@@ -91,12 +91,12 @@ enum RequestOp : uint32_t
 // Searches of OP_FIND_START and the record each one returns.
 enum FindKind : uint32_t
 {
-    FIND_FILES = 1,         // NET_KX_FILECOND -> NET_KX_FINDDATA_V30
-    FIND_FILES_PCNVR = 2,   // NET_KX_FIND_FILE_PCNVR -> NET_KX_FINDDATA_PCNVR
-    FIND_LABELS = 3,        // NET_KX_FIND_LABEL -> NET_KX_FINDLABEL_DATA
-    FIND_SMART = 4,         // NET_KX_SMART_SEARCH_PARAM -> NET_KX_SMART_SEARCH_RET
-    FIND_EVENTS = 5,        // NET_KX_SEARCH_EVENT_PARAM -> NET_KX_SEARCH_EVENT_RET
-    FIND_PICTURES = 6,      // NET_KX_FIND_PICTURE_PARAM -> NET_KX_FIND_PICTURE
+    FIND_FILES = 1,        // NET_KX_FILECOND -> NET_KX_FINDDATA_V30
+    FIND_FILES_PCNVR = 2,  // NET_KX_FIND_FILE_PCNVR -> NET_KX_FINDDATA_PCNVR
+    FIND_LABELS = 3,       // NET_KX_FIND_LABEL -> NET_KX_FINDLABEL_DATA
+    FIND_SMART = 4,        // NET_KX_SMART_SEARCH_PARAM -> NET_KX_SMART_SEARCH_RET
+    FIND_EVENTS = 5,       // NET_KX_SEARCH_EVENT_PARAM -> NET_KX_SEARCH_EVENT_RET
+    FIND_PICTURES = 6,     // NET_KX_FIND_PICTURE_PARAM -> NET_KX_FIND_PICTURE
 };
 
 // State of a FindNextRsp.
@@ -107,9 +107,9 @@ enum FindState : uint32_t
     FIND_STATE_DONE = 2,   // the records that follow (possibly none) are the last
 };
 
-constexpr uint32_t kMaxFindBatch = 256;      // records per FindNextRsp
-constexpr uint32_t kMaxFindResults = 4000;   // records of one search; a caller searches again from the last
-constexpr uint32_t kPlaybackBlock = 65536;   // a playback data block carries whole packets up to this size
+constexpr uint32_t kMaxFindBatch = 256;     // records per FindNextRsp
+constexpr uint32_t kMaxFindResults = 4000;  // records of one search; a caller searches again from the last
+constexpr uint32_t kPlaybackBlock = 65536;  // a playback data block carries whole packets up to this size
 
 // Modes of PlaybackReq.
 enum PlayMode : uint32_t
