@@ -4,132 +4,60 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <thread>
-
 #include "DbTestSupport.h"
-#include "MFWire.h"
+#include "DevSim.h"
 #include "NVRDataProcess.h"
 #include "SMSMgr.h"
+#include "SimStreamServer.h"
 #include "Singleton.h"
 #include "StreamClient.h"
 #include "TestSupport.h"
 
 using namespace Kestrel;
 
-namespace
+namespace {
+uint16_t FreePort()
 {
-// A stream-media server's management port on 127.0.0.1 that keeps the ports it is given.
-class FakeServer
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The emulator with one stream-media server on 127.0.0.1.
+struct SmsEmulator
 {
-public:
-    explicit FakeServer(uint16_t port = 0)
+    explicit SmsEmulator(uint16_t privatePort = 0)
     {
-        m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int on = 1;
-        setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(m_fd, 4) != 0)
-        {
-            close(m_fd);
-            m_fd = -1;
-            return;
-        }
-        socklen_t length = sizeof(address);
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { Serve(); });
+        devsim::SimConfig config;
+        devsim::SimDeviceConfig server;
+        server.name = "sms";
+        server.role = devsim::SimRole::StreamServer;
+        server.deviceType = 203;
+        server.serial = "SMS-TEST";
+        server.users = {{"admin", "Secret123", 0}};
+        server.mainStream = {160, 120, 25};
+        server.subStream = {160, 120, 25};
+        server.privatePort = privatePort;
+        config.devices.push_back(server);
+        std::string error;
+        started = sim.Configure(config, &error) && sim.Start(&error);
     }
-    ~FakeServer()
-    {
-        if (m_fd >= 0)
-        {
-            shutdown(m_fd, SHUT_RDWR);
-            m_thread.join();
-            close(m_fd);
-        }
-    }
-    bool Ok() const { return m_fd >= 0; }
-    uint16_t Port() const { return m_port; }
+    devsim::CSimStreamServer* Server() { return sim.StreamServer("sms"); }
 
-    std::atomic<uint16_t> rtsp{554};
-    std::atomic<uint16_t> lower{10000};
-    std::atomic<uint16_t> upper{10400};
-    std::atomic<int32_t> refuse{0};
-
-private:
-    static bool ReadAll(int fd, void* data, size_t size)
-    {
-        auto* bytes = static_cast<uint8_t*>(data);
-        while (size > 0)
-        {
-            ssize_t got = recv(fd, bytes, size, 0);
-            if (got <= 0)
-            {
-                return false;
-            }
-            bytes += got;
-            size -= static_cast<size_t>(got);
-        }
-        return true;
-    }
-    void Reply(int fd, uint16_t type, uint32_t id, const void* record, uint32_t size)
-    {
-        mfwire::Header header{mfwire::kMagic, mfwire::kVersion, type, id, size};
-        send(fd, &header, sizeof(header), MSG_NOSIGNAL);
-        send(fd, record, size, MSG_NOSIGNAL);
-    }
-    void Serve()
-    {
-        for (;;)
-        {
-            int fd = accept(m_fd, nullptr, nullptr);
-            if (fd < 0)
-            {
-                return;
-            }
-            mfwire::Header header{};
-            while (ReadAll(fd, &header, sizeof(header)))
-            {
-                if (header.type == mfwire::MSG_REMOTE_CONFIG_REQ)
-                {
-                    mfwire::RemoteConfigReq request{};
-                    if (header.length != sizeof(request) || !ReadAll(fd, &request, sizeof(request)))
-                    {
-                        break;
-                    }
-                    mfwire::StatusRsp reply{refuse.load()};
-                    if (reply.status == 0)
-                    {
-                        rtsp = request.rtspPort;
-                        lower = request.poolLower;
-                        upper = request.poolUpper;
-                    }
-                    Reply(fd, mfwire::MSG_REMOTE_CONFIG_RSP, header.requestId, &reply, sizeof(reply));
-                }
-                else if (header.type == mfwire::MSG_STATE_QUERY_REQ && header.length == 0)
-                {
-                    mfwire::StateQueryRsp reply{refuse.load(), 1, 2, lower.load(), upper.load(), rtsp.load(), 0};
-                    Reply(fd, mfwire::MSG_STATE_QUERY_RSP, header.requestId, &reply, sizeof(reply));
-                }
-                else
-                {
-                    break;
-                }
-            }
-            close(fd);
-        }
-    }
-
-    int m_fd = -1;
-    uint16_t m_port = 0;
-    std::thread m_thread;
+    devsim::CDevSim sim;
+    bool started = false;
 };
 
-uint64_t Code(uint32_t main, uint32_t source, uint32_t code) { return CErrorMgr::CreateErrorCode(main, source, code); }
+uint64_t Code(uint32_t main, uint32_t source, uint32_t code)
+{
+    return CErrorMgr::CreateErrorCode(main, source, code);
+}
 
 class SMSTest : public ::testing::Test
 {
@@ -185,51 +113,60 @@ TEST_F(SMSTest, NamesAndAddressesStayUnique)
 
 TEST_F(SMSTest, RemoteConfigWritesPortsAndFollowsTheRTSPPort)
 {
-    FakeServer management;
-    ASSERT_TRUE(management.Ok());
-    CHandle<CSMS> sms = Mgr()->CreateSMS("s", "127.0.0.1", 554);
+    SmsEmulator emulator;
+    ASSERT_TRUE(emulator.started);
+    devsim::CSimStreamServer* server = emulator.Server();
+    const uint16_t privatePort = server->PrivatePort();
+    CHandle<CSMS> sms = Mgr()->CreateSMS("s", "127.0.0.1", server->RtspPort());
+    const uint16_t oldPort = sms->GetPort();
+
     // Unreachable private port: nothing changes.
-    uint16_t unused = 0;
-    {
-        FakeServer gone;
-        unused = gone.Port();
-    }
-    EXPECT_FALSE(sms->SetRemoteConfig(8554, 20000, 20400, unused));
+    EXPECT_FALSE(sms->SetRemoteConfig(8554, 20000, 20400, FreePort()));
     EXPECT_EQ(Code(3, 3, 60), sms->GetLastErrorCode());
-    EXPECT_EQ(554, sms->GetPort());
+    EXPECT_EQ(oldPort, sms->GetPort());
 
-    management.refuse = 7;
-    EXPECT_FALSE(sms->SetRemoteConfig(8554, 20000, 20400, management.Port()));
-    EXPECT_EQ(Code(3, 3, 7), sms->GetLastErrorCode());
-    EXPECT_EQ(554, sms->GetPort());
-    management.refuse = 0;
+    // The server refuses: its error number is the code, and nothing changes.
+    EXPECT_FALSE(sms->SetRemoteConfig(privatePort, 20000, 20400, privatePort));
+    EXPECT_EQ(Code(3, 3, MF_ERR_PORTS), sms->GetLastErrorCode());
+    EXPECT_EQ(oldPort, sms->GetPort());
+    EXPECT_EQ(oldPort, server->RtspPort());
 
-    ASSERT_TRUE(sms->SetRemoteConfig(8554, 20000, 20400, management.Port()));
-    EXPECT_EQ(8554, management.rtsp.load());
-    EXPECT_EQ(20000, management.lower.load());
-    EXPECT_EQ(8554, sms->GetPort());
+    const uint16_t newPort = FreePort();
+    ASSERT_TRUE(sms->SetRemoteConfig(newPort, 20000, 20400, privatePort));
+    EXPECT_EQ(newPort, server->RtspPort());
+    EXPECT_EQ(newPort, sms->GetPort());
     std::vector<tagSMSData> rows;
     CSMSDataProcess::SelectAll(rows);
     ASSERT_EQ(1u, rows.size());
-    EXPECT_EQ(8554, rows[0].Port);
+    EXPECT_EQ(newPort, rows[0].Port);
 }
 
 TEST_F(SMSTest, RemoteConfigIsReadOnPort11119)
 {
-    FakeServer state(CSMS::kStatePort);
-    if (!state.Ok())
+    SmsEmulator emulator(CSMS::kStatePort);
+    if (!emulator.started)
     {
         GTEST_SKIP() << "port 11119 is taken";
     }
-    state.rtsp = 9554;
     CHandle<CSMS> sms = Mgr()->CreateSMS("s", "127.0.0.1", 554);
     uint16_t lower = 0;
     uint16_t upper = 0;
     uint16_t rtsp = 0;
     ASSERT_TRUE(sms->GetRemoteConfig(lower, upper, rtsp));
-    EXPECT_EQ(10000, lower);
-    EXPECT_EQ(10400, upper);
-    EXPECT_EQ(9554, rtsp);
+    EXPECT_EQ(devsim::CSimStreamServer::kDefaultPoolLower, lower);
+    EXPECT_EQ(devsim::CSimStreamServer::kDefaultPoolUpper, upper);
+    EXPECT_EQ(emulator.Server()->RtspPort(), rtsp);
     EXPECT_EQ(554, sms->GetPort());
+
+    const uint16_t newPort = FreePort();
+    ASSERT_TRUE(sms->SetRemoteConfig(newPort, 30000, 30600, CSMS::kStatePort));
+    ASSERT_TRUE(sms->GetRemoteConfig(lower, upper, rtsp));
+    EXPECT_EQ(30000, lower);
+    EXPECT_EQ(30600, upper);
+    EXPECT_EQ(newPort, rtsp);
+
+    emulator.sim.Stop();
+    EXPECT_FALSE(sms->GetRemoteConfig(lower, upper, rtsp));
+    EXPECT_EQ(Code(3, 3, 60), sms->GetLastErrorCode());
 }
 }  // namespace
