@@ -10,7 +10,8 @@
 // Callbacks run on the SDK's threads: stream data on the stream's thread, alarm messages and exceptions of
 // a login on that login's thread. A call that stops or unregisters a callback (NET_KX_StopRealPlay,
 // NET_KX_ZeroStopPlay, NET_KX_CloseAlarmChan_V30, NET_KX_Logout_V30, setting the message or exception
-// callback to null) returns only when no call of that callback is running, and none runs afterwards;
+// callback to null, NET_KX_StopPlayBack, NET_KX_SetPlayDataCallBack with null) returns only when no call of
+// that callback is running, and none runs afterwards;
 // made from inside a callback of the same thread it does not wait for itself.
 
 #include <cstdint>
