@@ -565,7 +565,20 @@ void CEmap::Update()
     }
     for (CRelinkableHandle<CHotSpot>& spot : dropped)
     {
-        Destroy(spot);
+        // Emptied now, freed with the map: another thread may be reading the spot right now
+        // through a pointer it took from a handle before the handle emptied.
+        CHotSpot* object = spot.CurrentLink();
+        try
+        {
+            spot.Unlink();
+        }
+        catch (const CError&)
+        {
+        }
+        {
+            WriteLock lock(m_lock);
+            m_vecRetired.emplace_back(object);
+        }
         NotifyQuietly(*this, STATE_HOTSPOT_REMOVED);
     }
 }

@@ -5,13 +5,16 @@
 //
 // Threads: the screens use the e-map from the GUI thread; Update runs on the thread that deletes a
 // camera entry (the GUI thread, or a device login or refresh thread when a device drops the entry's
-// channel). m_lock guards m_struEmapData, m_vecHotSpots and m_vecHotZones; notifications are made
+// channel). m_lock guards m_struEmapData, m_vecHotSpots, m_vecHotZones and m_vecRetired; the hot
+// spots that Update drops are emptied at once but freed only with the map, so that a reader on the
+// GUI thread never meets a freed spot. Notifications are made
 // with it released, and registrations with the entries' handles never happen while it is held (an
 // entry notifying on another thread may be waiting for it inside Update). A hot spot's or zone's
 // m_mutex guards its record.
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,7 @@ private:
     const CHandle<CGroup> m_hGroup;
     std::vector<CRelinkableHandle<CHotSpot>> m_vecHotSpots;  // guarded by m_lock
     std::vector<CRelinkableHandle<CHotZone>> m_vecHotZones;  // guarded by m_lock
+    std::vector<std::unique_ptr<CHotSpot>> m_vecRetired;     // dropped by Update; guarded by m_lock
     mutable boost::shared_mutex m_lock;
 };
 }  // namespace Kestrel
