@@ -59,6 +59,11 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})",
          "overlap"},
         {"duplicate_key", R"({"devices":[{"name":"a","name":"b"}]})", "not valid JSON"},
+        {"record_file_too_short", R"({"devices":[{"name":"a","recordFileSeconds":5}]})",
+         "\"recordFileSeconds\""},
+        {"alarm_channels_not_lists", R"({"devices":[{"name":"a","alarmChannels":[1,2]}]})",
+         "\"alarmChannels\""},
+        {"alarm_channel_zero", R"({"devices":[{"name":"a","alarmChannels":[[0]]}]})", "\"alarmChannels\""},
     };
     for (const Case& c : cases)
     {
