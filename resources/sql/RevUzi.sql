@@ -326,6 +326,15 @@ CREATE TABLE TInfo_SnapshotFile (
 );
 CREATE INDEX IX_SnapshotFile_Stream ON TInfo_SnapshotFile (StreamLSH);
 
+CREATE TABLE TInfo_OpenApiToken (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    Token VARCHAR(512) DEFAULT '',
+    AreaDomain VARCHAR(256) DEFAULT '',
+    UserName VARCHAR(128) DEFAULT '',
+    AreaID INTEGER DEFAULT 0,
+    ExpireTime INTEGER DEFAULT 0
+);
+
 -- The defaults row; its DatabaseVersion is this template's version, 1.1.0.0.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority, IsEnableToolBar,
     IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile, VideoAbnormalSoundFile,

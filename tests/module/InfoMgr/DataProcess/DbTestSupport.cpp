@@ -31,6 +31,10 @@ void InstallTemplate()
     tzset();
     std::filesystem::copy_file(TemplatePath(), ProgramDir() + "/RevUzi.db",
                                std::filesystem::copy_options::overwrite_existing);
+    // A private copy to refill from: attaching the staged template inside a write transaction would
+    // lock it against the other test processes reading it.
+    std::filesystem::copy_file(TemplatePath(), ProgramDir() + "/template.db",
+                               std::filesystem::copy_options::overwrite_existing);
     installed = true;
 }
 
@@ -41,7 +45,7 @@ void ResetTables()
     Kestrel::CBaseProcess::Query(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND name != 'TSpecial1'", {},
         [&](const Kestrel::CSQLite3Recordset& rs) { tables.push_back(rs.GetString(0)); });
-    conn->Execute("ATTACH DATABASE ? AS tpl", {TemplatePath()});
+    conn->Execute("ATTACH DATABASE ? AS tpl", {ProgramDir() + "/template.db"});
     {
         Kestrel::CDBTransaction transaction;
         for (const std::string& table : tables)
