@@ -108,6 +108,10 @@ void CGroup::LoadStreams()
             m_vecStreams.push_back(owner);
         }
     }
+    for (const CRelinkableHandle<CStream>& stream : m_vecStreams)
+    {
+        stream.CurrentLink()->Attach();
+    }
     for (const CHandle<CDevice>& device : devices)
     {
         SyncRegistration(device);
@@ -204,6 +208,14 @@ CHandle<CStream> CGroup::CreateStreamOn(const CHandle<CDevice>& device, const CH
     catch (const CHandleException&)
     {
         return CHandle<CStream>();  // the channel or the device went away meanwhile
+    }
+    try
+    {
+        result.CurrentLink()->Attach();
+    }
+    catch (const CHandleException&)
+    {
+        return CHandle<CStream>();  // deleted meanwhile by another thread
     }
     SyncRegistration(device);
     const std::vector<CHandle<CStream>> added{result};

@@ -22,7 +22,6 @@ const uint32_t kNone = static_cast<uint32_t>(-1);
 CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& channel, CGroup* host)
     : m_struStreamData(data), m_hChannel(channel), m_pGroup(host)
 {
-    RegisterWith(m_hChannel.GetObservable());
     if (!m_hChannel.IsEmpty())
     {
         m_hChannel->AddEntry(this);
@@ -35,7 +34,6 @@ CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& channel, CG
     if (!sms.IsEmpty())
     {
         m_hSMS = sms;
-        RegisterWith(m_hSMS.GetObservable());
         return;
     }
     // The server is gone: the entry goes on without one, as when a server is deleted at run time.
@@ -47,6 +45,28 @@ CStream::CStream(const tagStreamData& data, const CHandle<CChannel>& channel, CG
     {
         WriteRow();
     }
+}
+
+void CStream::Attach()
+{
+    RegisterWith(m_hChannel.GetObservable());
+    const CHandle<CSMS> sms = GetSMS();
+    RegisterWith(sms.GetObservable());
+    DropDeletedServer();  // a server deleted since construction
+}
+
+void CStream::DropDeletedServer()
+{
+    {
+        WriteLock lock(m_lockData);
+        if (m_struStreamData.SMSLSH == kNone || !m_hSMS.IsEmpty())
+        {
+            return;
+        }
+        m_struStreamData.SMSLSH = kNone;
+        WriteRow();
+    }
+    NotifyObservers(STATE_SMS_UNLINKED);
 }
 
 CStream::~CStream()
@@ -228,16 +248,7 @@ void CStream::Update()
         break;
     }
     // From the server handle: only its emptying (the server was deleted) matters.
-    {
-        WriteLock lock(m_lockData);
-        if (m_struStreamData.SMSLSH == kNone || !m_hSMS.IsEmpty())
-        {
-            return;
-        }
-        m_struStreamData.SMSLSH = kNone;
-        WriteRow();
-    }
-    NotifyObservers(STATE_SMS_UNLINKED);
+    DropDeletedServer();
 }
 
 tagStreamData CStream::GetStreamData() const

@@ -54,6 +54,9 @@ public:
     // Built by the host group with a stored record. A stored server that no longer exists leaves
     // the entry without a server (the row is cleared only once the server's row is known gone).
     CStream(const tagStreamData& data, const CHandle<CChannel>& channel, CGroup* host);
+    // Starts following the channel and the server; called by the group once it has released its
+    // lock (an observer of the channel may read the group meanwhile).
+    void Attach();
     // Notifies 2 when the channel is still enabled; leaves the channel's list of entries.
     ~CStream() override;
     CStream(const CStream&) = delete;
@@ -84,6 +87,8 @@ public:
     tagGroupData GetHostGroupData() const;
 
 private:
+    // The linked server's handle has emptied: no server any more, in memory and in the row; 9.
+    void DropDeletedServer();
     // Writes the row; called with m_lockData held exclusively.
     void WriteRow() const;
 
