@@ -1,6 +1,7 @@
 #pragma once
 // The stream-media server client: the management connection to a server (its port settings and its
-// state). A management connection lives from MF_ClientInit to MF_ClientDestroy.
+// state). A management connection lives from MF_ClientInit to MF_ClientDestroy. The error numbers are
+// shared with the player (VardsClient.h).
 //
 // Threads: any thread may call any function; one handle is used by one thread at a time. Every call
 // that waits on the network has a deadline (kMFTimeoutMs).

@@ -232,6 +232,13 @@ int CPlayer::Play()
     {
         return Fail(MF_ERR_STATE);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_connectionLost)
+        {
+            return Fail(MF_ERR_CLOSED);
+        }
+    }
     if (m_delivering.load())
     {
         return 0;

@@ -23,6 +23,7 @@
 // message of the message callback.
 #define VARDS_MSG_DISCONNECTED 1  // the server ended the stream or the connection broke (not after Stop)
 
+// data is valid only during the call.
 typedef int (*VARDS_DataCallBack)(int player, int dataType, unsigned char* data, unsigned int length, void* user);
 typedef int (*VARDS_MsgCallBack)(int player, int message, void* user);
 

@@ -465,7 +465,10 @@ TEST_F(RelayTest, StopOrDestroyFromInsideTheCallback)
         const int id = VARDS_CreatePlayer(nullptr, 0, &Collector::OnData, &Collector::OnMessage, &collector);
         ASSERT_EQ(0, VARDS_OpenURL(id, Url().c_str(), &collector));
         ASSERT_EQ(0, VARDS_Play(id));
-        ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.stoppedInside.load(); })) << mode;
+        // The callback that stopped its player returns on its own; only then is the collector free.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
+            return collector.stoppedInside.load() && collector.inside.load() == 0;
+        })) << mode;
         ASSERT_TRUE(RelayIdle()) << mode;
         EXPECT_EQ(0, collector.late.load()) << mode;
         EXPECT_EQ(0, collector.disconnects.load()) << "a stop is no disconnection";
@@ -498,7 +501,11 @@ TEST_F(RelayTest, ServerGoneIsReportedToTheMessageCallback)
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.disconnects.load() == 1; }));
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
     EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(-1, VARDS_Play(player.id));
+    EXPECT_EQ(MF_ERR_CLOSED, VARDS_GetLastError(player.id));
     EXPECT_EQ(0, VARDS_Stop(player.id));
+    EXPECT_EQ(-1, VARDS_OpenURL(player.id, Url().c_str(), &collector)) << "no server any more";
+    EXPECT_EQ(MF_ERR_CONNECT, VARDS_GetLastError(player.id));
 }
 
 TEST_F(RelayTest, ManagementReadsAndMovesThePorts)
