@@ -1,0 +1,126 @@
+#include "MediaHelper.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "osal.h"
+
+namespace Kestrel {
+time_t PackedTimeToSeconds(uint32_t packed)
+{
+    if (packed == 0xFFFFFFFFu)
+    {
+        return -1;
+    }
+    struct tm parts = {};
+    parts.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
+    parts.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
+    parts.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
+    parts.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
+    parts.tm_min = static_cast<int>((packed >> 6) & 0x3F);
+    parts.tm_sec = static_cast<int>(packed & 0x3F);
+    parts.tm_isdst = -1;
+    if (parts.tm_mon < 0 || parts.tm_mon > 11 || parts.tm_mday < 1 || parts.tm_hour > 23 || parts.tm_min > 59 ||
+        parts.tm_sec > 60)
+    {
+        return -1;
+    }
+    return mktime(&parts);
+}
+
+std::string FormatLocalTime(time_t t, const char* format, const char* negative)
+{
+    struct tm parts = {};
+    if (t < 0 || localtime_r(&t, &parts) == nullptr)
+    {
+        return negative;
+    }
+    char text[64] = {};
+    if (strftime(text, sizeof(text), format, &parts) == 0)
+    {
+        return negative;
+    }
+    return text;
+}
+
+std::string SanitizeNamePart(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '.' && i + 1 < text.size() && text[i + 1] == '.')
+        {
+            out += "__";
+            ++i;
+            continue;
+        }
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+        {
+            out += '_';
+            continue;
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool MakeUniqueFileName(const std::string& folder, const std::string& stem, const std::string& extension, bool create,
+                        std::string& name)
+{
+    static std::atomic<uint64_t> s_counter{1};
+    for (int attempt = 0; attempt < 100000; ++attempt)
+    {
+        const std::string candidate = stem + "_" + std::to_string(s_counter.fetch_add(1)) + extension;
+        const std::string path = folder + candidate;
+        if (!create)
+        {
+            if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT)
+            {
+                name = candidate;
+                return true;
+            }
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+        {
+            ::close(fd);
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+        {
+            return false;
+        }
+    }
+    return false;
+}
+
+uint64_t ReadFileSize(const std::string& path)
+{
+    OSAL_FILE_HANDLE file = OSAL_OpenFile(path.c_str(), OSAL_FILE_READ, OSAL_FILE_ATTR_READ);
+    if (file == OSAL_INVALID_FILE)
+    {
+        return 0;
+    }
+    OSAL_FILE_STAT stat = {};
+    uint64_t size = 0;
+    if (OSAL_FileStat(file, &stat) == 0 && stat.size > 0)
+    {
+        size = static_cast<uint64_t>(stat.size);
+    }
+    OSAL_CloseFile(file);
+    return size;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace Kestrel

@@ -1,0 +1,226 @@
+#pragma once
+// Shared live streams: one CRealStream per distinct request (RealStreamParam), fetched once from
+// the device (device SDK) or through a stream-media server (RTSP), and handed to up to 65
+// consumers. CRealStreamMgr keeps the streams and their reference counts; each consumer takes a
+// stream through its own CRealStreamWrapper.
+//
+// Threads of a CRealStream:
+// - owner threads (GUI, preview workers) admit and release consumers: m_mutexTake;
+// - the worker thread (CBaseThread) connects, disconnects and notifies states 1 and 2: m_mutexConnect
+//   (notifications are sent after it is released);
+// - the library's data thread calls every consumer's InputData while holding m_mutexData, which
+//   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
+// Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData. The worker never takes m_mutexTake.
+// m_iStreamHandle, m_tLastDataTime and m_iTakeCount are atomics read without the locks.
+// A consumer never takes or releases a stream from inside its InputData, and is never called
+// again once its StopTakeStream has returned.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BaseThread.h"
+#include "Error.h"
+#include "NVRDataProcess.h"
+#include "ObservableState.h"
+#include "Observer.h"
+#include "Singleton.h"
+#include "osal.h"
+
+namespace Kestrel {
+struct RealStreamParam
+{
+    enum ConnectMode
+    {
+        CONNECT_DIRECT = 0,
+        CONNECT_SMS = 1,
+        CONNECT_ASYNC = 2,
+    };
+
+    RealStreamParam();
+
+    int iConnectMode;
+    int iUserID;
+    std::string strDeviceAddr;
+    uint16_t wDevicePort;
+    int iChannel;
+    int iStreamType;
+    int iLinkMode;
+    tagSMSData struSMS;
+    std::string strUser;
+    std::string strPassword;
+    bool bZeroChannel;
+
+    // The sharing rule: the requests that one stream serves.
+    bool operator==(const RealStreamParam& other) const;
+    bool operator!=(const RealStreamParam& other) const { return !(*this == other); }
+};
+
+// A consumer of a shared stream. Called on the library's data thread.
+class CRealStreamImpl
+{
+public:
+    enum DataType
+    {
+        DATA_HEADER = 1,
+        DATA_STREAM = 2,
+    };
+
+    virtual ~CRealStreamImpl() = default;
+    virtual void InputData(const unsigned char* data, unsigned int length, int dataType) = 0;
+};
+
+// A subject that keeps, while it notifies, the state, a data word (the id of the thread that made
+// the connection attempt) and the error pair. One notification at a time (its own mutex).
+class CObservableCRealStream : public CSerialStateObservable<int32_t>
+{
+public:
+    enum StateType
+    {
+        STATE_CONNECTED = 1,
+        STATE_CONNECT_FAILED = 2,
+    };
+
+    unsigned long GetData() const { return m_data.load(); }
+    uint32_t GetErrorSource() const { return m_errorSource.load(); }
+    uint32_t GetErrorCode() const { return m_errorCode.load(); }
+
+    void NotifyObservers(int32_t state, unsigned long data, uint32_t source, uint32_t code);
+
+private:
+    std::atomic<unsigned long> m_data{0};
+    std::atomic<uint32_t> m_errorSource{0};
+    std::atomic<uint32_t> m_errorCode{0};
+};
+
+class CRealStream : public CObservableCRealStream, public CBaseThread, public CSimpleErrorCode, private CNoncopyable
+{
+public:
+    static constexpr int kMaxConsumers = 65;
+    static constexpr int64_t kReconnectSeconds = 20;
+    static constexpr unsigned kCycleMs = 40;
+
+    explicit CRealStream(const RealStreamParam& param);
+    ~CRealStream() override;
+
+    // Admits a consumer. added: it was not taking the stream before. False when 65 consumers take it
+    // already, or for an unknown mode (client error 1).
+    bool StartTakeStream(bool& added, CRealStreamImpl* consumer);
+    // Releases a consumer; the last one stops the worker and disconnects.
+    void StopTakeStream(CRealStreamImpl* consumer);
+    // Whether the consumer takes the stream (m_mutexData held by the caller).
+    bool IsTackStream(CRealStreamImpl* consumer);
+
+    bool MakeKeyFrame();
+    bool GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue);
+    bool SetVideoEffect(int brightness, int contrast, int saturation, int hue);
+
+    // Copies the stored header (all zero when none); any thread.
+    void GetHeader(unsigned char (&header)[40]);
+    int GetStreamHandle() const { return m_iStreamHandle.load(); }
+    int GetTakeCount() const { return m_iTakeCount.load(); }
+    const RealStreamParam& GetParam() const { return m_struParam; }
+
+    // The feeding entry of every library callback: fans one block out to the consumers.
+    static void InputData(CRealStream* stream, int dataType, const unsigned char* data, unsigned int length);
+
+    // The clock of the silence check, in seconds; monotonic by default. Tests give their own (null
+    // restores the default).
+    typedef int64_t (*ClockFn)();
+    static void SetClock(ClockFn clock);
+    static int64_t Now();
+
+protected:
+    bool InitInstance() override { return true; }
+    void ExitInstance() override {}
+    bool Run() override;
+
+private:
+    friend struct RealStreamCallbacks;
+
+    bool Connect(void* data);
+    void Disconnect();
+    bool ConnectDirect(uint32_t& source, uint32_t& code);
+    bool ConnectSMS(uint32_t& source, uint32_t& code);
+    bool ConnectAsync(uint32_t& source, uint32_t& code);
+    void DisconnectSMS(int handle);
+    bool GetSMSVideoEffect(int handle, int& brightness, int& contrast, int& saturation, int& hue);
+    bool SetSMSVideoEffect(int handle, int brightness, int contrast, int saturation, int hue);
+    bool RequestKeyFrame();
+
+    RealStreamParam m_struParam;
+    std::atomic<int> m_iStreamHandle{-1};
+    std::atomic<int64_t> m_tLastDataTime{-1};
+    unsigned char m_byHeader[40];  // guarded by m_mutexData
+    std::atomic<int> m_iTakeCount{0};
+    std::vector<CRealStreamImpl*> m_vecStreamImpl;     // guarded by m_mutexData
+    std::vector<CRealStreamImpl*> m_vecHeaderPending;  // guarded by m_mutexData
+    OSAL_Mutex m_mutexTake;
+    OSAL_Mutex m_mutexConnect;
+    OSAL_Mutex m_mutexData;
+
+    static std::atomic<ClockFn> s_clock;
+};
+
+// The live streams of the process. CRealStreamMgr::Instance(). m_mutex guards the three lists.
+class CRealStreamMgr : private CNoncopyable
+{
+public:
+    CRealStreamMgr() = default;
+    ~CRealStreamMgr();
+
+    static CRealStreamMgr* Instance() { return CSingleton<CRealStreamMgr>::Instance(); }
+
+    // The stream of an equal request (its count plus 1), or a new one with count 1.
+    CRealStream* CreateRealStream(const RealStreamParam& param);
+    // Count minus 1; at 0 the stream is deleted and the pointer set to null. False when unknown.
+    bool DestroyRealStream(CRealStream*& stream);
+    // Whether any request goes through the stream-media server of that key.
+    bool IsSMSWork(unsigned int key);
+
+    // Reference count of a stream (0 when unknown) and the number of streams.
+    int GetRefCount(const CRealStream* stream);
+    size_t GetStreamCount();
+
+    CBaseErrorCode m_lastError;
+
+private:
+    std::vector<RealStreamParam> m_vecParam;
+    std::vector<CRealStream*> m_vecRealStream;
+    std::vector<int> m_vecRefCount;
+    OSAL_Mutex m_mutex;
+};
+
+// A consumer's take of a shared stream. Every operation but GetHeader runs under m_mutex, on the
+// owner's threads; Update runs on the stream's worker thread and re-notifies there. GetHeader does
+// not take m_mutex (the data thread calls it from inside InputData); m_pRealStream is atomic and
+// changes only on the owner's threads.
+class CRealStreamWrapper : public CObservableCRealStream, public CObserver
+{
+public:
+    CRealStreamWrapper() = default;
+    ~CRealStreamWrapper() override;
+    CRealStreamWrapper(const CRealStreamWrapper&) = delete;
+    CRealStreamWrapper& operator=(const CRealStreamWrapper&) = delete;
+
+    // taken: the consumer was admitted now. Result: the stream accepted (or already had) it.
+    bool StartTakeStream(bool& taken, CRealStreamImpl* consumer, const RealStreamParam& param);
+    void StopTakeStream(CRealStreamImpl* consumer);
+    // The stored header of the stream; the buffer is unchanged when no stream is held.
+    void GetHeader(unsigned char (&header)[40]);
+    bool MakeKeyFrame();
+    bool GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue);
+    bool SetVideoEffect(int brightness, int contrast, int saturation, int hue);
+    int GetStreamHandle();
+    uint32_t GetSubModule();
+    uint32_t GetLastErrorCode();
+    CRealStream* GetRealStream() const { return m_pRealStream.load(); }
+
+    void Update() override;
+
+private:
+    std::atomic<CRealStream*> m_pRealStream{nullptr};
+    OSAL_Mutex m_mutex;
+};
+}  // namespace Kestrel

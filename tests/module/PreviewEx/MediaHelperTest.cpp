@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "MediaHelper.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+
+struct SanitizeCase
+{
+    const char* name;
+    std::string in;
+    std::string out;
+};
+
+void PrintTo(const SanitizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SanitizeTest : public ::testing::TestWithParam<SanitizeCase>
+{
+};
+
+TEST_P(SanitizeTest, ReplacesWhatWouldLeaveTheFolder)
+{
+    EXPECT_EQ(SanitizeNamePart(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SanitizeTest,
+    ::testing::Values(SanitizeCase{"plain_stays", "Front door 1", "Front door 1"},
+                      SanitizeCase{"utf8_stays", "\xE5\x89\x8D\xE9\x97\xA8", "\xE5\x89\x8D\xE9\x97\xA8"},
+                      SanitizeCase{"slashes", "a/b\\c", "a_b_c"}, SanitizeCase{"parent", "../../etc", "______etc"},
+                      SanitizeCase{"single_dot_stays", "v1.2", "v1.2"},
+                      SanitizeCase{"controls", std::string("a\nb\x7f", 4) + std::string(1, '\0'), "a_b__"},
+                      SanitizeCase{"colon_stays", "fe80::1", "fe80::1"}),
+    [](const ::testing::TestParamInfo<SanitizeCase>& info) { return std::string(info.param.name); });
+
+TEST(PackedTimeTest, DecodesTheFieldsAsLocalTime)
+{
+    // 2023-07-14 09:08:07
+    const uint32_t packed = (23u << 26) | (7u << 22) | (14u << 17) | (9u << 12) | (8u << 6) | 7u;
+    struct tm parts = {};
+    parts.tm_year = 123;
+    parts.tm_mon = 6;
+    parts.tm_mday = 14;
+    parts.tm_hour = 9;
+    parts.tm_min = 8;
+    parts.tm_sec = 7;
+    parts.tm_isdst = -1;
+    EXPECT_EQ(PackedTimeToSeconds(packed), mktime(&parts));
+    EXPECT_EQ(PackedTimeToSeconds(0xFFFFFFFFu), -1);
+    EXPECT_EQ(PackedTimeToSeconds((23u << 26) | (13u << 22) | (1u << 17)), -1) << "month 13";
+    EXPECT_EQ(FormatLocalTime(-5, "%Y%m%d", "00000000"), "00000000");
+}
+
+TEST(UniqueNameTest, NeverTakesAnExistingFile)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/";
+    std::set<std::string> names;
+    for (int i = 0; i < 5; ++i)
+    {
+        std::string name;
+        ASSERT_TRUE(MakeUniqueFileName(folder, "cam_20240101000000", ".jpg", true, name));
+        EXPECT_TRUE(KestrelTest::FileExists(folder + name));
+        EXPECT_TRUE(names.insert(name).second);
+    }
+    // Files that happen to carry the next numbers are passed over, not replaced.
+    std::string probe;
+    ASSERT_TRUE(MakeUniqueFileName(folder, "taken", ".jpg", false, probe));
+    const std::string number = probe.substr(6, probe.size() - 10);
+    const uint64_t next = std::stoull(number) + 1;
+    for (uint64_t n = next; n < next + 3; ++n)
+    {
+        KestrelTest::WriteFile(folder + "taken_" + std::to_string(n) + ".jpg", "keep");
+    }
+    std::string name;
+    ASSERT_TRUE(MakeUniqueFileName(folder, "taken", ".jpg", true, name));
+    EXPECT_EQ(name, "taken_" + std::to_string(next + 3) + ".jpg");
+    for (uint64_t n = next; n < next + 3; ++n)
+    {
+        EXPECT_EQ(KestrelTest::ReadFile(folder + "taken_" + std::to_string(n) + ".jpg"), "keep");
+    }
+    EXPECT_FALSE(MakeUniqueFileName(folder + "missing/", "x", ".jpg", true, name));
+}
+}  // namespace
