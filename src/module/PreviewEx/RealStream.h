@@ -131,6 +131,10 @@ public:
     static void SetClock(ClockFn clock);
     static int64_t Now();
 
+    // The RTSP URL of a request through a stream-media server (user and password percent-encoded);
+    // false when it cannot be written. It carries credentials: never log it.
+    static bool BuildSMSUrl(const RealStreamParam& param, std::string& url);
+
 protected:
     bool InitInstance() override { return true; }
     void ExitInstance() override {}

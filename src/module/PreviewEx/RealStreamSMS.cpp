@@ -42,6 +42,20 @@ void StopAndDestroy(int player)
 }
 }  // namespace
 
+bool CRealStream::BuildSMSUrl(const RealStreamParam& param, std::string& url)
+{
+    vards::StreamUrl parts;
+    parts.serverAddress = param.struSMS.Address;
+    parts.serverPort = param.struSMS.Port;
+    parts.deviceAddress = param.strDeviceAddr;
+    parts.devicePort = param.wDevicePort;
+    parts.channelIndex = vards::UrlChannelIndex(param.iChannel, param.bZeroChannel);
+    parts.streamType = param.iStreamType;
+    parts.user = param.strUser;
+    parts.password = param.strPassword;
+    return vards::BuildStreamUrl(parts, &url);
+}
+
 bool CRealStream::ConnectSMS(uint32_t& source, uint32_t& code)
 {
     source = ERROR_SOURCE_STREAM_CLIENT;
@@ -53,17 +67,8 @@ bool CRealStream::ConnectSMS(uint32_t& source, uint32_t& code)
         code = kOpenFailed;
         return false;
     }
-    vards::StreamUrl parts;
-    parts.serverAddress = m_struParam.struSMS.Address;
-    parts.serverPort = m_struParam.struSMS.Port;
-    parts.deviceAddress = m_struParam.strDeviceAddr;
-    parts.devicePort = m_struParam.wDevicePort;
-    parts.channelIndex = vards::UrlChannelIndex(m_struParam.iChannel, m_struParam.bZeroChannel);
-    parts.streamType = m_struParam.iStreamType;
-    parts.user = m_struParam.strUser;
-    parts.password = m_struParam.strPassword;
     std::string url;  // carries the credentials: never logged
-    if (!vards::BuildStreamUrl(parts, &url) || VARDS_OpenURL(player, url.c_str(), this) == -1)
+    if (!BuildSMSUrl(m_struParam, url) || VARDS_OpenURL(player, url.c_str(), this) == -1)
     {
         OSAL_OutputDebug("CRealStream::Connect, VARDS_OpenURL failed, server %s.\n", m_struParam.struSMS.Address);
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CRealStream::Connect]VARDS_OpenURL failed, code %u", kOpenFailed);
