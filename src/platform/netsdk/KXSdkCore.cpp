@@ -230,7 +230,7 @@ void CLogin::Lost()
         std::lock_guard<std::mutex> lock(m_pendingLock);
     }
     m_pendingDone.notify_all();
-    if (!m_closing.load())
+    if (!m_closing.load() && !m_loggingOut.load())
     {
         SdkLog(1, "Login %d: the exchange with %s:%u was lost", m_id, m_address.c_str(), m_port);
         Event event;
@@ -380,7 +380,9 @@ void CLogin::Close()
     }
     if (!m_lost.load())
     {
-        // Tell the device, briefly; the connection goes either way.
+        // Tell the device, briefly; the connection goes either way. The device closes it after its
+        // answer, which may reach the reader before the answer reaches us: that is no lost exchange.
+        m_loggingOut.store(true);
         uint32_t op = kxwire::OP_LOGOUT;
         kxwire::ConfigRequest request{op, 0, 0, 0};
         std::vector<uint8_t> bytes(sizeof(request));

@@ -186,6 +186,7 @@ private:
 
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_loggingOut{false};  // Close has told the device; its hang-up is expected
     std::atomic<int32_t> m_alarmHandle{-1};
     std::atomic<bool> m_armed{false};
     CCallbackSlot<void (*)()> m_alarmGate;  // closed while not armed; only its gate is used
