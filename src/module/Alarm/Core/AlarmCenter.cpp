@@ -335,10 +335,9 @@ bool CAlarmCenter::InitInstance()
 
 void CAlarmCenter::ExitInstance() { WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm center thread ends"); }
 
-bool CAlarmCenter::Run()
+void CAlarmCenter::ExpireAlarms()
 {
-    {
-        OSAL_MutexGuard lock(m_mutex);
+    OSAL_MutexGuard lock(m_mutex);
         const uint32_t now = AlarmClock::Now();
         while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kExpirySeconds)
         {
@@ -348,7 +347,11 @@ bool CAlarmCenter::Run()
             record.reset();
             m_mutex.Lock();
         }
-    }
+}
+
+bool CAlarmCenter::Run()
+{
+    ExpireAlarms();
     for (unsigned slept = 0; slept < kPassMs && !IsStopRequested(); slept += kSliceMs)
     {
         OSAL_Sleep(kSliceMs);

@@ -55,6 +55,8 @@ public:
     // Ends every active alarm at once, telling the listeners.
     void ClearAlarms();
 
+    // One expiry pass: what Run does before its sleep.
+    void ExpireAlarms();
     size_t GetActiveCount() const;
 
 protected:
