@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseProcess.h"
+#include "DevSim.h"
+#include "DeviceDataProcess.h"
+#include "DeviceMgr.h"
+#include "FileMgr.h"
+#include "GroupMgr.h"
+#include "KXNetSDK.h"
+#include "KXSdkTesting.h"
+#include "NVRMgr.h"
+#include "PreviewChannel.h"
+#include "PreviewStream.h"
+#include "PreviewTestSupport.h"
+#include "SMSMgr.h"
+#include "SoundControler.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+using previewtest::CCountingSink;
+using previewtest::Code;
+
+CDeviceMgr* Devices()
+{
+    return CSingleton<CDeviceMgr>::Instance();
+}
+CGroupMgr* Groups()
+{
+    return CSingleton<CGroupMgr>::Instance();
+}
+CSMSMgr* Servers()
+{
+    return CSingleton<CSMSMgr>::Instance();
+}
+
+int32_t PaneState(CBasePreview& pane)
+{
+    return pane.GetState();
+}
+
+// A channel pane that also snapshots and records, with a login id of its own choice for the device
+// capture (a wrong one makes the device refuse, so the decoded picture is used).
+class CTestPane : public CPreviewChannel
+{
+public:
+    ~CTestPane() override { Shutdown(); }
+    bool GetSnapshotParam(PreviewSnapshotParam& p) override
+    {
+        p.iUserID = captureUser;
+        p.uChannelNo = static_cast<unsigned>(GetChannelNo());
+        p.uChannelLSH = 11;
+        p.uStreamLSH = 12;
+        p.strCameraName = "Front/door";
+        p.strGroupName = "Lobby";
+        return true;
+    }
+    bool GetRecordParam(PreviewRecordParam& p) override
+    {
+        p.strDeviceAddr = "127.0.0.1";
+        p.wDevicePort = 8000;
+        p.iChannelNo = GetChannelNo();
+        p.iStreamLSH = 12;
+        p.iSMSLSH = -1;
+        p.iChannelLSH = 11;
+        return true;
+    }
+    int captureUser = -1;
+};
+
+class PreviewTest : public previewtest::SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        previewtest::SettingsTest::SetUp();
+        CPresetDataProcess::DeleteAll();
+        CChannelDataProcess::DeleteAll();
+        CDeviceDataProcess::DeleteAll();
+        devsim::SimConfig config;
+        devsim::SimDeviceConfig cam;
+        cam.name = "cam";
+        cam.deviceType = 31;
+        cam.serial = "IPC-PANE";
+        cam.users = {{"admin", "Secret123", 0}};
+        cam.analogChannels = 2;
+        cam.mainStream = {320, 240, 25};
+        cam.subStream = {160, 120, 25};
+        cam.lockAfterFailures = 0;
+        config.devices.push_back(cam);
+        std::string error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+        ASSERT_EQ(NET_KX_Init(), 1);
+        NET_KX_SetConnectTime(1500, 1);
+        kxsdk::SetTimingForTest(200, 5000, 1500);
+        CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
+        Servers()->InitSMSMgr();
+        Devices()->InitDeviceMgr();
+        Groups()->InitGroupMgr();
+        m_device = Devices()->CreateDeviceByIP("cam", "127.0.0.1", m_sim.Port("cam"), "admin", "Secret123", "");
+        ASSERT_FALSE(m_device.IsEmpty());
+        ASSERT_TRUE(m_device->Login());
+        m_group = Groups()->CreateGroup("Lobby");
+        ASSERT_FALSE(m_group.IsEmpty());
+        m_entry = m_group->CreateStream(m_device->GetChannel(0), 0);
+        ASSERT_FALSE(m_entry.IsEmpty());
+    }
+
+    void TearDown() override
+    {
+        Groups()->UninitGroupMgr();
+        Devices()->UninitDeviceMgr();
+        Servers()->UninitSMSMgr();
+        CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+        NET_KX_Cleanup();
+        m_sim.Stop();
+        previewtest::SettingsTest::TearDown();
+    }
+
+    devsim::CDevSim m_sim;
+    CHandle<CDevice> m_device;
+    CHandle<CGroup> m_group;
+    CHandle<CStream> m_entry;
+    int m_windows[2] = {0, 0};
+};
+
+TEST_F(PreviewTest, ChannelPaneTargetsAndRefusals)
+{
+    CPreviewChannel pane;
+    previewtest::CStateLog log(&pane, [&] { return PaneState(pane); });
+    EXPECT_FALSE(pane.StartPreview(&m_windows[0]));
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, 1));
+    EXPECT_TRUE(log.States().empty());
+    EXPECT_FALSE(pane.SetParams(-1, 1, false));
+    EXPECT_TRUE(pane.SetParams(0, 1, false)) << "login id 0 is a login";
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+
+    CCountingSink sink(&m_windows[0]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    EXPECT_FALSE(pane.SetParams(m_device->GetUserID(), 2, false)) << "not while previewing";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 3; }));
+    EXPECT_EQ(log.States().front(), CBasePreview::STATE_PREVIEW_STARTED);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_STREAM_CONNECTED) == 1; }));
+
+    pane.SetLastErrorCode(0);
+    EXPECT_FALSE(pane.Snapshot());
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, 1));
+    EXPECT_FALSE(pane.StartRecord());
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, 1));
+
+    // Starting again stops the old preview first.
+    log.Clear();
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    const std::vector<int32_t> states = log.States();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[0], CBasePreview::STATE_PREVIEW_STOPPED);
+    EXPECT_EQ(states[1], CBasePreview::STATE_PREVIEW_STARTED);
+    pane.StopPreview();
+    EXPECT_FALSE(pane.m_bTakeStream.load());
+    EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 0u);
+}
+
+TEST_F(PreviewTest, SwitchesWindowsAndHidesWhileTheStreamFlows)
+{
+    CPreviewStream pane;
+    pane.SetParem(m_entry);
+    previewtest::CStateLog log(&pane, [&] { return PaneState(pane); });
+    CCountingSink first(&m_windows[0]);
+    CCountingSink second(&m_windows[1]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return first.Pull() >= 3; }));
+    ASSERT_TRUE(pane.m_playStream.OpenSound());
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_SOUND_OPENED) == 1; }));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        CCountingSink& to = round % 2 == 0 ? second : first;
+        const int before = to.Pull();
+        ASSERT_TRUE(pane.SwitchWindow(&m_windows[(round + 1) % 2]));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return to.Pull() >= before + 3; })) << "round " << round;
+    }
+    // Each switch gave the sound back and the re-open took it again.
+    EXPECT_EQ(log.Count(CBasePreview::STATE_SOUND_CLOSED), 2);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_SOUND_OPENED) == 3; }));
+    EXPECT_TRUE(pane.m_playStream.IsSoundOpen());
+
+    EXPECT_TRUE(pane.Display(true)) << "shown already";
+    ASSERT_TRUE(pane.Display(false));
+    EXPECT_TRUE(pane.m_playStream.IsPaused());
+    EXPECT_TRUE(pane.Display(false));
+    ASSERT_TRUE(pane.Display(true));
+    const int shown = first.Pull();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return first.Pull() > shown + 2; }));
+    pane.StopPreview();
+    EXPECT_FALSE(CSoundControler::Instance()->m_bSoundOpened);
+    EXPECT_FALSE(pane.SwitchWindow(&m_windows[0]));
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, 1));
+}
+
+TEST_F(PreviewTest, SnapshotFromTheDeviceOrFromTheDecodedPicture)
+{
+    CTestPane pane;
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+    EXPECT_FALSE(pane.Snapshot()) << "not previewing";
+    CCountingSink sink(&m_windows[0]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return pane.getOSDTime() != -1; }));
+
+    pane.captureUser = m_device->GetUserID();
+    ASSERT_TRUE(pane.Snapshot()) << std::hex << pane.GetLastErrorCode();
+    const tagSnapshotFileData device = pane.m_struLastSnapshot;
+    EXPECT_NE(device.LSH, static_cast<uint32_t>(-1));
+    EXPECT_EQ(device.StreamLSH, 12u);
+    EXPECT_GT(device.FileSize, 0u);
+    EXPECT_EQ(std::string(device.FileName).rfind("Lobby_Front_door_", 0), 0u) << device.FileName;
+
+    pane.captureUser = 9999;  // the device refuses: the decoded picture is taken
+    ASSERT_TRUE(pane.Snapshot()) << std::hex << pane.GetLastErrorCode();
+    const tagSnapshotFileData decoded = pane.m_struLastSnapshot;
+    EXPECT_STRNE(decoded.FilePath, device.FilePath);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(previewtest::JpegSize(decoded.FilePath, width, height));
+    EXPECT_EQ(width, 320);
+    tagSnapshotFileData row;
+    EXPECT_TRUE(CFileMgr::Instance()->FindSnapshotFileByLSH(row, decoded.LSH));
+    EXPECT_EQ(previewtest::FilesUnder(m_capture).size(), 2u);
+}
+
+TEST_F(PreviewTest, RecordingIsRegisteredWithItsThumbnail)
+{
+    CTestPane pane;
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+    previewtest::CStateLog log(&pane, [&] { return PaneState(pane); });
+    EXPECT_FALSE(pane.StartRecord());
+    CCountingSink sink(&m_windows[0]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 2; }));
+    ASSERT_TRUE(pane.StartRecord()) << std::hex << pane.GetLastErrorCode();
+    EXPECT_EQ(log.Count(CBasePreview::STATE_RECORD_STARTED), 1);
+    // Hidden, the pane still records every block.
+    ASSERT_TRUE(pane.Display(false));
+    const uint64_t sent = m_sim.FramesSent("cam");
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_sim.FramesSent("cam") > sent + 50; }));
+    pane.m_record.StopRecord();
+    EXPECT_EQ(log.Count(CBasePreview::STATE_RECORD_STOPPED), 1);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_CLIP_REGISTERED) == 1; },
+                                     std::chrono::seconds(10)));
+    const tagClipFileData clip = pane.m_struLastClip;
+    EXPECT_NE(clip.LSH, static_cast<uint32_t>(-1));
+    EXPECT_EQ(clip.ChannelLSH, 11u);
+    EXPECT_EQ(clip.StreamLSH, 12u);
+    EXPECT_TRUE(KestrelTest::FileExists(clip.FilePath));
+    EXPECT_NE(clip.FileStartTime, -1);
+    EXPECT_GE(clip.FileStopTime, clip.FileStartTime);
+    EXPECT_GT(clip.FileSize, 0u);
+    const std::string thumbnail = std::string(clip.FilePath).substr(0, std::string(clip.FilePath).size() - 4) + ".jpg";
+    EXPECT_STREQ(clip.Picture, thumbnail.substr(thumbnail.find_last_of('/') + 1).c_str());
+    EXPECT_TRUE(KestrelTest::FileExists(thumbnail));
+    pane.StopPreview();
+}
+
+TEST_F(PreviewTest, CameraEntryPaneFollowsLogoutAndLogin)
+{
+    CPreviewStream pane;
+    EXPECT_FALSE(pane.StartPreview(&m_windows[0]));
+    pane.SetParem(CHandle<CStream>());
+    EXPECT_FALSE(pane.StartPreview(&m_windows[0]));
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, 24));
+    pane.SetParem(m_entry);
+    previewtest::CStateLog log(&pane, [&] { return PaneState(pane); });
+    CCountingSink sink(&m_windows[0]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 3; }));
+    log.Clear();
+
+    m_device->Logout();
+    EXPECT_TRUE(pane.m_bTakeStream.load()) << "still previewing";
+    EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 0u);
+    ASSERT_TRUE(m_device->Login());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_STREAM_CONNECTED) == 1; }));
+    const int before = sink.Pull();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() > before + 3; }));
+    EXPECT_EQ(log.Count(CBasePreview::STATE_PREVIEW_STOPPED), 0);
+    EXPECT_EQ(log.Count(CBasePreview::STATE_PREVIEW_STARTED), 0);
+
+    // The same entry again changes nothing; another entry stops the preview at once.
+    pane.SetParem(m_entry);
+    EXPECT_TRUE(pane.m_bTakeStream.load());
+    CHandle<CStream> other = m_group->CreateStream(m_device->GetChannel(1), 1);
+    ASSERT_FALSE(other.IsEmpty());
+    pane.SetParem(other);
+    EXPECT_FALSE(pane.m_bTakeStream.load());
+    EXPECT_EQ(log.Count(CBasePreview::STATE_PREVIEW_STOPPED), 1);
+    EXPECT_TRUE(pane.m_bEnable.load());
+}
+
+TEST_F(PreviewTest, CameraEntryRequestDirectOrThroughItsServer)
+{
+    CPreviewStream pane;
+    pane.SetParem(m_entry);
+    m_entry->SetProtocolType(tagStreamData::PROTOCOL_UDP);
+    RealStreamParam direct;
+    ASSERT_TRUE(pane.GetRealStreamParam(direct));
+    EXPECT_EQ(direct.iConnectMode, 0);
+    EXPECT_EQ(direct.iLinkMode, 1);
+    EXPECT_EQ(direct.iUserID, m_device->GetUserID());
+    EXPECT_EQ(direct.iChannel, m_device->GetChannel(0)->GetChannelNo());
+    EXPECT_TRUE(direct.strUser.empty());
+    EXPECT_EQ(direct.struSMS.LSH, static_cast<uint32_t>(-1));
+
+    CHandle<CSMS> sms = Servers()->CreateSMS("relay", "127.0.0.2", 1554);
+    ASSERT_FALSE(sms.IsEmpty());
+    m_entry->SetSMS(sms);
+    RealStreamParam relayed;
+    ASSERT_TRUE(pane.GetRealStreamParam(relayed));
+    EXPECT_EQ(relayed.iConnectMode, 1);
+    EXPECT_EQ(relayed.iLinkMode, 0);
+    EXPECT_EQ(relayed.strUser, "admin");
+    EXPECT_EQ(relayed.strPassword, "Secret123");
+    EXPECT_EQ(relayed.struSMS.LSH, sms->GetLSH());
+    EXPECT_EQ(relayed.struSMS.Port, 1554);
+
+    PreviewRecordParam record;
+    ASSERT_TRUE(pane.GetRecordParam(record));
+    EXPECT_EQ(record.iSMSLSH, static_cast<int>(sms->GetLSH()));
+    EXPECT_EQ(record.iStreamLSH, static_cast<int>(m_entry->GetLSH()));
+    PreviewSnapshotParam snapshot;
+    ASSERT_TRUE(pane.GetSnapshotParam(snapshot));
+    EXPECT_EQ(snapshot.strGroupName, "Lobby");
+}
+}  // namespace
