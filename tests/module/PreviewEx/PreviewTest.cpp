@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -334,5 +335,42 @@ TEST_F(PreviewTest, CameraEntryRequestDirectOrThroughItsServer)
     PreviewSnapshotParam snapshot;
     ASSERT_TRUE(pane.GetSnapshotParam(snapshot));
     EXPECT_EQ(snapshot.strGroupName, "Lobby");
+}
+}  // namespace
+
+namespace {
+// The recorder's "file closed" message as the library sends it: the name, then the path at 128.
+std::vector<char> CloseMessage(const std::string& path)
+{
+    std::vector<char> info(128, '\0');
+    memcpy(info.data(), "name", 4);
+    info.insert(info.end(), path.begin(), path.end());
+    info.push_back('\0');
+    return info;
+}
+
+TEST_F(PreviewTest, UnreadableRecordingIsKeptAndRegistered)
+{
+    CTestPane pane;
+    previewtest::CStateLog log(&pane, [&] { return PaneState(pane); });
+    const std::string path = m_video + "broken.mp4";
+    KestrelTest::WriteFile(path, "not a recording");
+    std::vector<char> info = CloseMessage(path);
+    EXPECT_EQ(CRecord::RecordMsgCallBack(5, info.data(), unsigned(info.size()), &pane.m_record), 1);
+    ASSERT_EQ(log.Count(CBasePreview::STATE_CLIP_REGISTERED), 1);
+    const tagClipFileData clip = pane.m_struLastClip;
+    EXPECT_TRUE(KestrelTest::FileExists(path));
+    EXPECT_STREQ(clip.FilePath, path.c_str());
+    EXPECT_EQ(clip.FileStartTime, -1);
+    EXPECT_EQ(clip.FileStopTime, -1);
+    EXPECT_STREQ(clip.Picture, "");
+    tagClipFileData row;
+    EXPECT_TRUE(CFileMgr::Instance()->FindClipFileByLSH(row, clip.LSH));
+
+    // A pane without record parameters does nothing with it.
+    CPreviewChannel channelPane;
+    previewtest::CStateLog channelLog(&channelPane, [&] { return PaneState(channelPane); });
+    EXPECT_EQ(CRecord::RecordMsgCallBack(5, info.data(), unsigned(info.size()), &channelPane.m_record), 1);
+    EXPECT_EQ(channelLog.Count(CBasePreview::STATE_CLIP_REGISTERED), 0);
 }
 }  // namespace
