@@ -178,6 +178,12 @@ def main():
         save("public/scrollbar/scrollbar-%sarrow-hover.png" % name, arrow(15, direction, DARK))
     # Check boxes.
     box = lambda border: framed(16, 16, WHITE, border)
+    # Search box and busy box.
+    for name, colour in (("SearchEdit", (160, 160, 160)), ("SearchEditHover", BLUE), ("SearchEditDisable", (190, 190, 190))):
+        save("public/lineEdit/%s.png" % name, framed(8, 8, WHITE if name != "SearchEditDisable" else LIGHT, colour))
+    save("public/lineEdit/Search.png", magnifier(23, DARK, LIGHT))
+    save("public/lineEdit/SearchHover.png", magnifier(23, BLUE, PALE_BLUE))
+    loading_gif("Loading.gif", 44, 8)
     save("public/CheckBox/uncheckbox.png", box(GREY))
     save("public/CheckBox/uncheckbox_hover.png", box(BLUE))
     save("public/CheckBox/checkbox.png", overlay(box(GREY), check_mark(16, DARK)))
@@ -283,11 +289,92 @@ def dialog_frame(width, height, band):
     return img
 
 
+def magnifier(size, colour, background=None):
+    """A lens with a handle towards the bottom right, on an optional framed background."""
+    img = framed(size, size, background, (160, 160, 160)) if background else canvas(size, size)
+    cx = cy = size * 0.42
+    r = size * 0.22
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x - cx, y - cy)
+            ring = abs(d - r) <= 1.0
+            t = (x - cx + y - cy) / 2.0
+            handle = r + 0.5 <= t * math.sqrt(2) <= size * 0.5 and abs((x - cx) - (y - cy)) <= 1.6
+            if ring or handle:
+                img[y][x] = colour + (255,)
+    return img
+
+
+def write_gif(path, width, height, palette, frames, delay_cs):
+    """An endlessly looping GIF; frames are lists of rows of palette indexes. LZW with a clear
+    code before the code width could grow, so every code stays 9 bits wide."""
+    def sub_blocks(data):
+        out = bytearray()
+        for i in range(0, len(data), 255):
+            out.append(len(data[i:i + 255]))
+            out += data[i:i + 255]
+        return bytes(out) + b"\x00"
+
+    def lzw(indexes):
+        clear, end = 256, 257
+        codes, run = [], 0
+        for index in indexes:
+            if run == 0:
+                codes.append(clear)
+            codes.append(index)
+            run = (run + 1) % 250
+        codes.append(end)
+        bits, nbits, out = 0, 0, bytearray()
+        for code in codes:
+            bits |= code << nbits
+            nbits += 9
+            while nbits >= 8:
+                out.append(bits & 0xFF)
+                bits >>= 8
+                nbits -= 8
+        if nbits:
+            out.append(bits & 0xFF)
+        return bytes(out)
+
+    table = bytearray()
+    for i in range(256):
+        table += bytes(palette[i] if i < len(palette) else (0, 0, 0))
+    gif = b"GIF89a" + struct.pack("<HHBBB", width, height, 0xF7, 0, 0) + bytes(table)
+    gif += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        gif += b"\x21\xF9\x04" + struct.pack("<BHB", 0x09, delay_cs, 0) + b"\x00"
+        gif += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        gif += b"\x08" + sub_blocks(lzw([i for row in frame for i in row]))
+    gif += b"\x3B"
+    full = os.path.join(HERE, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as out:
+        out.write(gif)
+
+
+def loading_gif(path, size, count):
+    """A ring of dots, one of them dark, moving round one step a frame (palette 0 transparent)."""
+    palette = [(255, 255, 255), (200, 200, 200), BLUE]
+    frames = []
+    c = (size - 1) / 2.0
+    for step in range(count):
+        frame = [[0] * size for _ in range(size)]
+        for k in range(count):
+            a = 2 * math.pi * k / count
+            dx, dy = c + size * 0.36 * math.cos(a), c + size * 0.36 * math.sin(a)
+            for y in range(size):
+                for x in range(size):
+                    if math.hypot(x - dx, y - dy) <= size * 0.08:
+                        frame[y][x] = 2 if k == step else 1
+        frames.append(frame)
+    write_gif(path, size, size, palette, frames, 10)
+
+
 def write_qrc():
     images = []
     for folder, _, files in os.walk(HERE):
         for name in files:
-            if name.endswith(".png"):
+            if name.endswith((".png", ".gif")):
                 images.append(os.path.relpath(os.path.join(folder, name), HERE).replace(os.sep, "/"))
     lines = ['<RCC>', '  <qresource prefix="/">', '    <file alias="qss/Kestrel.qss">../qss/Kestrel.qss</file>']
     lines += ['    <file alias="images/%s">%s</file>' % (image, image) for image in sorted(images)]
