@@ -13,10 +13,8 @@
 #include "VoiceIntercom.h"
 #include "osal.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 OSAL_Mutex& QueueMutex()
 {
     static OSAL_Mutex mutex;
@@ -25,10 +23,16 @@ OSAL_Mutex& QueueMutex()
 // Made before main runs.
 const bool s_queueMutexReady = (QueueMutex(), true);
 
-std::string NameOf(const tagDeviceData& row) { return std::string(row.Name, strnlen(row.Name, sizeof(row.Name))); }
+std::string NameOf(const tagDeviceData& row)
+{
+    return std::string(row.Name, strnlen(row.Name, sizeof(row.Name)));
+}
 }  // namespace
 
-CExceptionMgr::~CExceptionMgr() { EndThread(); }
+CExceptionMgr::~CExceptionMgr()
+{
+    EndThread();
+}
 
 bool CExceptionMgr::InitExceptionMgr()
 {
@@ -67,7 +71,10 @@ bool CExceptionMgr::InitInstance()
     return true;
 }
 
-void CExceptionMgr::ExitInstance() { WriteLog(LOG_INF, __FILE__, __LINE__, "Device exception thread ends"); }
+void CExceptionMgr::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "Device exception thread ends");
+}
 
 bool CExceptionMgr::LogoutOwner(int32_t userId)
 {

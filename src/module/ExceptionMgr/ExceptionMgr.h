@@ -14,8 +14,7 @@
 #include "BaseThread.h"
 #include "Singleton.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:

@@ -5,8 +5,7 @@
 #include "ExceptionMgr.h"
 #include "KXNetSDK.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using namespace alarmtest;
 using KestrelTest::WaitFor;

@@ -9,10 +9,8 @@
 #include "Handle.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const unsigned kExpirySeconds = 10;
 const unsigned kPassMs = 500;
 const unsigned kSliceMs = 50;
@@ -63,8 +61,8 @@ size_t CAlarmCenter::AlarmKeyHash::operator()(const AlarmKey& key) const
 {
     size_t hash = std::hash<std::string_view>()(key.description);
     const uint64_t head = (static_cast<uint64_t>(key.device) << 32) ^ key.channel;
-    const uint64_t kinds = (static_cast<uint64_t>(static_cast<uint32_t>(key.type)) << 8) ^
-                           static_cast<uint32_t>(key.source);
+    const uint64_t kinds =
+        (static_cast<uint64_t>(static_cast<uint32_t>(key.type)) << 8) ^ static_cast<uint32_t>(key.source);
     hash ^= std::hash<uint64_t>()(head) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
     hash ^= std::hash<uint64_t>()(kinds) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
     return hash;
@@ -76,7 +74,10 @@ CAlarmCenter::AlarmKey CAlarmCenter::KeyOf(const CAlarmInfo& record)
                     record.GetDeviceLSH(), record.GetChannelLSH(), record.GetDescription()};
 }
 
-CAlarmCenter::CAlarmCenter() { m_mapActive.reserve(1024); }
+CAlarmCenter::CAlarmCenter()
+{
+    m_mapActive.reserve(1024);
+}
 
 CAlarmCenter::~CAlarmCenter()
 {
@@ -95,7 +96,10 @@ bool CAlarmCenter::StartCenter()
     return BeginThread();
 }
 
-int CAlarmCenter::Close() { return EndThread(); }
+int CAlarmCenter::Close()
+{
+    return EndThread();
+}
 
 size_t CAlarmCenter::GetActiveCount() const
 {
@@ -333,20 +337,23 @@ bool CAlarmCenter::InitInstance()
     return true;
 }
 
-void CAlarmCenter::ExitInstance() { WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm center thread ends"); }
+void CAlarmCenter::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm center thread ends");
+}
 
 void CAlarmCenter::ExpireAlarms()
 {
     OSAL_MutexGuard lock(m_mutex);
-        const uint32_t now = AlarmClock::Now();
-        while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kExpirySeconds)
-        {
-            std::shared_ptr<CAlarmInfo> record = TakeFront();
-            NotifyFinish(*record);
-            m_mutex.Unlock();
-            record.reset();
-            m_mutex.Lock();
-        }
+    const uint32_t now = AlarmClock::Now();
+    while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kExpirySeconds)
+    {
+        std::shared_ptr<CAlarmInfo> record = TakeFront();
+        NotifyFinish(*record);
+        m_mutex.Unlock();
+        record.reset();
+        m_mutex.Lock();
+    }
 }
 
 bool CAlarmCenter::Run()

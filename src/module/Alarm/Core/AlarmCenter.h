@@ -27,8 +27,7 @@
 #include "Singleton.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CAlarmCenter : public CSingleton<CAlarmCenter>, public CBaseThread
 {
 public:
@@ -82,8 +81,8 @@ private:
         std::string_view description;
         bool operator==(const AlarmKey& other) const
         {
-            return source == other.source && type == other.type && device == other.device &&
-                   channel == other.channel && description == other.description;
+            return source == other.source && type == other.type && device == other.device && channel == other.channel &&
+                   description == other.description;
         }
     };
     struct AlarmKeyHash

@@ -5,14 +5,17 @@
 
 #include "osal.h"
 
-namespace Kestrel
+namespace Kestrel {
+namespace AlarmClock {
+namespace {
+uint32_t RealTick()
 {
-namespace AlarmClock
+    return OSAL_GetTimeTick();
+}
+int64_t RealTime()
 {
-namespace
-{
-uint32_t RealTick() { return OSAL_GetTimeTick(); }
-int64_t RealTime() { return static_cast<int64_t>(std::time(nullptr)); }
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 struct RunClock
 {
@@ -42,7 +45,10 @@ void SetTickSource(TickSource source)
     clock.lastTick = static_cast<int64_t>(next());
 }
 
-void SetTimeSource(TimeSource source) { s_time.store(source != nullptr ? source : &RealTime); }
+void SetTimeSource(TimeSource source)
+{
+    s_time.store(source != nullptr ? source : &RealTime);
+}
 
 uint32_t Now()
 {
@@ -60,6 +66,9 @@ uint32_t Now()
     return static_cast<uint32_t>(clock.runTime / 1000);
 }
 
-int32_t WallTime() { return static_cast<int32_t>(s_time.load()()); }
+int32_t WallTime()
+{
+    return static_cast<int32_t>(s_time.load()());
+}
 }  // namespace AlarmClock
 }  // namespace Kestrel

@@ -8,10 +8,8 @@
 
 #include <cstdint>
 
-namespace Kestrel
-{
-namespace AlarmClock
-{
+namespace Kestrel {
+namespace AlarmClock {
 typedef uint32_t (*TickSource)();  // milliseconds, wraps at 2^32
 typedef int64_t (*TimeSource)();   // seconds since 1970 (UTC)
 

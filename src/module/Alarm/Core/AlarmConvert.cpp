@@ -7,12 +7,9 @@
 #include "NVRMgr.h"
 #include "Singleton.h"
 
-namespace Kestrel
-{
-namespace details
-{
-namespace
-{
+namespace Kestrel {
+namespace details {
+namespace {
 const uint32_t kNoChannel = CAlarmInfo::s_uNoChannel;
 
 template <typename X>
@@ -35,7 +32,10 @@ void LogUndefinedType(uint32_t type)
              "The alarm type is not defined by the SDK, it may come from a customised device (%u)", type);
 }
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FieldText(const char* field, size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
 
 // One record per selected channel: device name, blank, channel name.
 template <typename X, typename T, size_t N>
@@ -303,8 +303,8 @@ std::vector<uint32_t> GetAlarmChannelInfo(std::vector<std::string>& names, const
 void CreateCommAlarmsV30ForDevice(AlarmList& records, const CHandle<CDevice>& device,
                                   const NET_KX_ALARMINFO_V30& message)
 {
-    ConvertDeviceMessage(records, device, message.dwAlarmType, message.dwAlarmInputNumber,
-                         message.byAlarmRelateChannel, message.byChannel, message.byDiskNumber, 13);
+    ConvertDeviceMessage(records, device, message.dwAlarmType, message.dwAlarmInputNumber, message.byAlarmRelateChannel,
+                         message.byChannel, message.byDiskNumber, 13);
 }
 
 void CreateCommAlarms(AlarmList& records, const NET_KX_ALARMER& sender, const NET_KX_ALARMINFO& message)
@@ -316,8 +316,8 @@ void CreateCommAlarms(AlarmList& records, const NET_KX_ALARMER& sender, const NE
     {
         return;  // another login than the device's own
     }
-    ConvertDeviceMessage(records, device, message.dwAlarmType, message.dwAlarmInputNumber,
-                         message.dwAlarmRelateChannel, message.dwChannel, message.dwDiskNumber, 10);
+    ConvertDeviceMessage(records, device, message.dwAlarmType, message.dwAlarmInputNumber, message.dwAlarmRelateChannel,
+                         message.dwChannel, message.dwDiskNumber, 10);
 }
 
 void CreateNVRAlarms(AlarmList& records, const CHandle<CNVR>& nvr, const NET_KX_ALARMINFO_V30& message)

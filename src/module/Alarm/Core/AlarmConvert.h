@@ -17,10 +17,8 @@
 #include "KXNetSDK.h"
 #include "NVR.h"
 
-namespace Kestrel
-{
-namespace details
-{
+namespace Kestrel {
+namespace details {
 typedef std::vector<std::shared_ptr<CAlarmInfo>> AlarmList;
 
 // The serial of the sender record: its 48 bytes up to the first zero byte.

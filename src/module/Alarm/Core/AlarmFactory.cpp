@@ -9,10 +9,8 @@
 #include "LogService.h"
 #include "Singleton.h"
 
-namespace Kestrel
-{
-namespace details
-{
+namespace Kestrel {
+namespace details {
 template <int N>
 typename Int2AlarmType<N>::Type* MallocImpl()
 {
@@ -77,8 +75,7 @@ bool AlarmerPoolFreeHelper(int32_t command, uint8_t* block)
     }
 }
 
-namespace
-{
+namespace {
 // The message pools exist before main, so they outlive the factory and its raw records.
 const bool s_messagePoolsReady =
     (CAlarmInfoMemPoolBase<NET_KX_ALARMINFO>::Pool(), CAlarmInfoMemPoolBase<NET_VCA_RULE_ALARM>::Pool(),
@@ -95,7 +92,10 @@ CAlarmFactoryV30::AlarmRawData::~AlarmRawData()
     message = nullptr;
 }
 
-CAlarmFactoryV30::CAlarmFactoryV30() { m_records.reserve(64); }
+CAlarmFactoryV30::CAlarmFactoryV30()
+{
+    m_records.reserve(64);
+}
 
 CAlarmFactoryV30::~CAlarmFactoryV30()
 {
@@ -129,8 +129,7 @@ void CAlarmFactoryV30::StopAlarms()
     EndThread();
 }
 
-void CAlarmFactoryV30::SDKCallback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length,
-                                   void* user)
+void CAlarmFactoryV30::SDKCallback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
 {
     auto* factory = static_cast<CAlarmFactoryV30*>(user);
     if (factory == nullptr || sender == nullptr || !factory->IsRunning())
@@ -148,8 +147,7 @@ void CAlarmFactoryV30::SDKCallback(int32_t command, NET_KX_ALARMER* sender, char
     }
 }
 
-void CAlarmFactoryV30::CreateAlarm(int32_t command, const NET_KX_ALARMER* sender, const char* message,
-                                   uint32_t length)
+void CAlarmFactoryV30::CreateAlarm(int32_t command, const NET_KX_ALARMER* sender, const char* message, uint32_t length)
 {
     const uint32_t accepted = details::AcceptedLength(command);
     if (accepted == 0 || length != accepted || sender == nullptr || message == nullptr)
@@ -207,7 +205,10 @@ bool CAlarmFactoryV30::InitInstance()
     return true;
 }
 
-void CAlarmFactoryV30::ExitInstance() { WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm factory thread ends"); }
+void CAlarmFactoryV30::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm factory thread ends");
+}
 
 CAlarmFactoryV30::AlarmRawData* CAlarmFactoryV30::TakeRaw()
 {

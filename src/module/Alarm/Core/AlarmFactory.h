@@ -22,8 +22,7 @@
 #include "KXNetSDK.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CBaseAlarmFactory
 {
 public:
@@ -32,8 +31,7 @@ public:
     virtual void StopAlarms() {}
 };
 
-namespace details
-{
+namespace details {
 // The structure of message command N.
 template <int N>
 struct Int2AlarmType;

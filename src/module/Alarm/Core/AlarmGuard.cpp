@@ -11,10 +11,8 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // The translated failure text with the name and the SDK's error, cut to limit characters.
 std::string FailureText(const char* format, const std::string& name, uint32_t error, size_t limit)
 {
@@ -24,7 +22,10 @@ std::string FailureText(const char* format, const std::string& name, uint32_t er
     return text;
 }
 
-std::string NameOf(const tagDeviceData& row) { return std::string(row.Name, strnlen(row.Name, sizeof(row.Name))); }
+std::string NameOf(const tagDeviceData& row)
+{
+    return std::string(row.Name, strnlen(row.Name, sizeof(row.Name)));
+}
 }  // namespace
 
 // ---- Device guard ----------------------------------------------------------------------------
@@ -72,8 +73,8 @@ bool CDeviceGuard::OnGuard()
         {
             failed = true;
             const uint32_t error = NET_KX_GetLastError();
-            text = FailureText(g_struStrResource.szSetupAlarmFailedDevice, NameOf(m_hDevice->GetDeviceData()), error,
-                               499);
+            text =
+                FailureText(g_struStrResource.szSetupAlarmFailedDevice, NameOf(m_hDevice->GetDeviceData()), error, 499);
             WriteLog(LOG_DBG, __FILE__, __LINE__, "%s", text.c_str());
         }
     }

@@ -17,8 +17,7 @@
 #include "Observer.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObservableDeviceGuard : public CStateObservable<int32_t>
 {
 public:

@@ -3,30 +3,38 @@
 #include "AlarmClock.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // Index of each class's name in g_struStrResource.szAlarmType (the order of the classes there).
-#define KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex)                                               \
-    AlarmType::Type Name::GetAlarmType() const { return AlarmType::TypeNumber; }                         \
-    const char* Name::GetContent() const { return g_struStrResource.szAlarmType[TextIndex]; }
+#define KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex) \
+    AlarmType::Type Name::GetAlarmType() const             \
+    {                                                      \
+        return AlarmType::TypeNumber;                      \
+    }                                                      \
+    const char* Name::GetContent() const                   \
+    {                                                      \
+        return g_struStrResource.szAlarmType[TextIndex];   \
+    }
 
-#define KESTREL_DEFINE_DEVICE_ALARM(Name, TypeNumber, TextIndex)                                         \
-    KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex)                                                   \
-    Name* Name::Construct(Source source, uint32_t deviceLSH, const std::string& description)             \
-    {                                                                                                    \
-        return Make(source, deviceLSH, AlarmClock::WallTime(), description);                             \
-    }                                                                                                    \
-    CAlarmInfo* Name::Duplicate() const { return Make(GetSource(), GetDeviceLSH(), GetAlarmTime(), GetDescription()); }
+#define KESTREL_DEFINE_DEVICE_ALARM(Name, TypeNumber, TextIndex)                             \
+    KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex)                                       \
+    Name* Name::Construct(Source source, uint32_t deviceLSH, const std::string& description) \
+    {                                                                                        \
+        return Make(source, deviceLSH, AlarmClock::WallTime(), description);                 \
+    }                                                                                        \
+    CAlarmInfo* Name::Duplicate() const                                                      \
+    {                                                                                        \
+        return Make(GetSource(), GetDeviceLSH(), GetAlarmTime(), GetDescription());          \
+    }
 
-#define KESTREL_DEFINE_CHANNEL_ALARM(Name, TypeNumber, TextIndex)                                        \
-    KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex)                                                   \
+#define KESTREL_DEFINE_CHANNEL_ALARM(Name, TypeNumber, TextIndex)                                                 \
+    KESTREL_DEFINE_COMMON(Name, TypeNumber, TextIndex)                                                            \
     Name* Name::Construct(Source source, uint32_t deviceLSH, uint32_t channelLSH, const std::string& description) \
-    {                                                                                                    \
-        return Make(source, deviceLSH, AlarmClock::WallTime(), description, channelLSH);                 \
-    }                                                                                                    \
-    CAlarmInfo* Name::Duplicate() const                                                                  \
-    {                                                                                                    \
-        return Make(GetSource(), GetDeviceLSH(), GetAlarmTime(), GetDescription(), m_uChannelLSH);       \
+    {                                                                                                             \
+        return Make(source, deviceLSH, AlarmClock::WallTime(), description, channelLSH);                          \
+    }                                                                                                             \
+    CAlarmInfo* Name::Duplicate() const                                                                           \
+    {                                                                                                             \
+        return Make(GetSource(), GetDeviceLSH(), GetAlarmTime(), GetDescription(), m_uChannelLSH);                \
     }
 
 KESTREL_DEFINE_CHANNEL_ALARM(CSemaphoreAlarmInfo, SEMAPHORE_ALARM, 0)
@@ -106,8 +114,7 @@ bool CAlarmInfo::Destruct(CAlarmInfo* record)
     return false;
 }
 
-namespace
-{
+namespace {
 // Every pool and its mutex exist before main, so they outlive every singleton that holds records.
 template <typename... T>
 bool MakePools()

@@ -16,8 +16,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct AlarmType
 {
     enum Type : int32_t
@@ -163,43 +162,43 @@ private:
 };
 
 // A record class without a channel key.
-#define KESTREL_DEVICE_ALARM_CLASS(Name)                                                                 \
-    class Name : public CAlarmInfo, public CAlarmInfoMemPoolBase<Name>                                   \
-    {                                                                                                    \
-    public:                                                                                              \
-        static Name* Construct(Source source, uint32_t deviceLSH, const std::string& description);      \
-        static bool Destruct(Name* record) { return CAlarmInfoMemPoolBase<Name>::Destruct(record); }     \
-        AlarmType::Type GetAlarmType() const override;                                                   \
-        const char* GetContent() const override;                                                         \
-        CAlarmInfo* Duplicate() const override;                                                          \
-        Name(Source source, uint32_t deviceLSH, int32_t alarmTime, const std::string& description)      \
-            : CAlarmInfo(source, deviceLSH, alarmTime, description)                                      \
-        {                                                                                                \
-        }                                                                                                \
-        ~Name() override = default;                                                                      \
+#define KESTREL_DEVICE_ALARM_CLASS(Name)                                                             \
+    class Name : public CAlarmInfo, public CAlarmInfoMemPoolBase<Name>                               \
+    {                                                                                                \
+    public:                                                                                          \
+        static Name* Construct(Source source, uint32_t deviceLSH, const std::string& description);   \
+        static bool Destruct(Name* record) { return CAlarmInfoMemPoolBase<Name>::Destruct(record); } \
+        AlarmType::Type GetAlarmType() const override;                                               \
+        const char* GetContent() const override;                                                     \
+        CAlarmInfo* Duplicate() const override;                                                      \
+        Name(Source source, uint32_t deviceLSH, int32_t alarmTime, const std::string& description)   \
+            : CAlarmInfo(source, deviceLSH, alarmTime, description)                                  \
+        {                                                                                            \
+        }                                                                                            \
+        ~Name() override = default;                                                                  \
     }
 
 // A record class with a channel key (-1 when the alarm is bound to no channel).
-#define KESTREL_CHANNEL_ALARM_CLASS(Name)                                                                \
-    class Name : public CAlarmInfo, public CAlarmInfoMemPoolBase<Name>                                   \
-    {                                                                                                    \
-    public:                                                                                              \
-        static Name* Construct(Source source, uint32_t deviceLSH, uint32_t channelLSH,                   \
-                               const std::string& description);                                          \
-        static bool Destruct(Name* record) { return CAlarmInfoMemPoolBase<Name>::Destruct(record); }     \
-        AlarmType::Type GetAlarmType() const override;                                                   \
-        uint32_t GetChannelLSH() const override { return m_uChannelLSH; }                                \
-        const char* GetContent() const override;                                                         \
-        CAlarmInfo* Duplicate() const override;                                                          \
-        Name(Source source, uint32_t deviceLSH, int32_t alarmTime, const std::string& description,      \
-             uint32_t channelLSH)                                                                        \
-            : CAlarmInfo(source, deviceLSH, alarmTime, description), m_uChannelLSH(channelLSH)           \
-        {                                                                                                \
-        }                                                                                                \
-        ~Name() override = default;                                                                      \
-                                                                                                         \
-    private:                                                                                             \
-        uint32_t m_uChannelLSH;                                                                          \
+#define KESTREL_CHANNEL_ALARM_CLASS(Name)                                                            \
+    class Name : public CAlarmInfo, public CAlarmInfoMemPoolBase<Name>                               \
+    {                                                                                                \
+    public:                                                                                          \
+        static Name* Construct(Source source, uint32_t deviceLSH, uint32_t channelLSH,               \
+                               const std::string& description);                                      \
+        static bool Destruct(Name* record) { return CAlarmInfoMemPoolBase<Name>::Destruct(record); } \
+        AlarmType::Type GetAlarmType() const override;                                               \
+        uint32_t GetChannelLSH() const override { return m_uChannelLSH; }                            \
+        const char* GetContent() const override;                                                     \
+        CAlarmInfo* Duplicate() const override;                                                      \
+        Name(Source source, uint32_t deviceLSH, int32_t alarmTime, const std::string& description,   \
+             uint32_t channelLSH)                                                                    \
+            : CAlarmInfo(source, deviceLSH, alarmTime, description), m_uChannelLSH(channelLSH)       \
+        {                                                                                            \
+        }                                                                                            \
+        ~Name() override = default;                                                                  \
+                                                                                                     \
+    private:                                                                                         \
+        uint32_t m_uChannelLSH;                                                                      \
     }
 
 KESTREL_CHANNEL_ALARM_CLASS(CSemaphoreAlarmInfo);

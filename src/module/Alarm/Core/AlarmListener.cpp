@@ -6,14 +6,16 @@
 #include "UserDataProcess.h"
 #include "UserMgr.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 CAlarmListener::CAlarmListener(uint32_t deviceLSH, uint32_t channelLSH)
     : m_uDeviceLSH(deviceLSH), m_uChannelLSH(channelLSH)
 {
 }
 
-CAlarmListener::~CAlarmListener() { UnregisterFromCenter(); }
+CAlarmListener::~CAlarmListener()
+{
+    UnregisterFromCenter();
+}
 
 void CAlarmListener::UnregisterFromCenter()
 {
@@ -25,7 +27,10 @@ void CAlarmListener::UnregisterFromCenter()
 
 void CAlarmListener::ReceiveFinishAlarm(const CAlarmInfo* /*alarm*/) {}
 
-bool CAlarmListener::FilterAlarmType(AlarmType::Type /*type*/) const { return false; }
+bool CAlarmListener::FilterAlarmType(AlarmType::Type /*type*/) const
+{
+    return false;
+}
 
 bool CAlarmListener::Wants(const CAlarmInfo& alarm) const
 {
@@ -46,7 +51,10 @@ bool CAlarmListener::Wants(const CAlarmInfo& alarm) const
 
 CAlarmAppLog::CAlarmAppLog(uint32_t deviceLSH, uint32_t channelLSH) : CAlarmListener(deviceLSH, channelLSH) {}
 
-CAlarmAppLog::~CAlarmAppLog() { UnregisterFromCenter(); }
+CAlarmAppLog::~CAlarmAppLog()
+{
+    UnregisterFromCenter();
+}
 
 void CAlarmAppLog::Receive(const CAlarmInfo* alarm)
 {
@@ -79,9 +87,9 @@ void CAlarmAppLog::Receive(const CAlarmInfo* alarm)
             channel = none;
             break;
     }
-    CSingleton<CLocalLogMgr>::Instance()->AddAlarmLog(
-        device, channel, nvr, decoder, alarm->GetAlarmTime(), static_cast<enum tagALarmLog::LogType>(alarm->GetAlarmType()),
-        alarm->GetContent(), alarm->GetDescription(), user.LSH);
+    CSingleton<CLocalLogMgr>::Instance()->AddAlarmLog(device, channel, nvr, decoder, alarm->GetAlarmTime(),
+                                                      static_cast<enum tagALarmLog::LogType>(alarm->GetAlarmType()),
+                                                      alarm->GetContent(), alarm->GetDescription(), user.LSH);
 }
 
 bool IsNotChannelAlarmType(AlarmType::Type type)
@@ -106,9 +114,15 @@ bool IsNotChannelAlarmType(AlarmType::Type type)
 
 CAlarmAppHotspot::CAlarmAppHotspot(uint32_t channelLSH) : CAlarmListener(s_uAny, channelLSH) {}
 
-bool CAlarmAppHotspot::FilterAlarmType(AlarmType::Type type) const { return IsNotChannelAlarmType(type); }
+bool CAlarmAppHotspot::FilterAlarmType(AlarmType::Type type) const
+{
+    return IsNotChannelAlarmType(type);
+}
 
 CAlarmAppViewVideo::CAlarmAppViewVideo(uint32_t channelLSH) : CAlarmListener(s_uAny, channelLSH) {}
 
-bool CAlarmAppViewVideo::FilterAlarmType(AlarmType::Type type) const { return IsNotChannelAlarmType(type); }
+bool CAlarmAppViewVideo::FilterAlarmType(AlarmType::Type type) const
+{
+    return IsNotChannelAlarmType(type);
+}
 }  // namespace Kestrel

@@ -11,8 +11,7 @@
 
 #include "AlarmInfo.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CAlarmListener
 {
 public:

@@ -8,10 +8,8 @@
 #include "NVRDataProcess.h"
 #include "NVRMgr.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const uint32_t kNoKey = 0xFFFFFFFFu;
 
 tagAlarmGuardData Row(uint32_t device, uint32_t nvr)
@@ -23,10 +21,22 @@ tagAlarmGuardData Row(uint32_t device, uint32_t nvr)
     return row;
 }
 
-uint32_t KeyOf(const CHandle<CDevice>& device) { return device->GetDeviceData().LSH; }
-uint32_t KeyOf(const CHandle<CNVR>& nvr) { return nvr->GetLSH(); }
-tagAlarmGuardData RowOf(uint32_t key, const CDevice*) { return Row(key, kNoKey); }
-tagAlarmGuardData RowOf(uint32_t key, const CNVR*) { return Row(kNoKey, key); }
+uint32_t KeyOf(const CHandle<CDevice>& device)
+{
+    return device->GetDeviceData().LSH;
+}
+uint32_t KeyOf(const CHandle<CNVR>& nvr)
+{
+    return nvr->GetLSH();
+}
+tagAlarmGuardData RowOf(uint32_t key, const CDevice*)
+{
+    return Row(key, kNoKey);
+}
+tagAlarmGuardData RowOf(uint32_t key, const CNVR*)
+{
+    return Row(kNoKey, key);
+}
 
 // Arms an object: the shared steps of both kinds.
 template <typename Object, typename Guard>
@@ -98,7 +108,10 @@ CHandle<CDeviceGuard> CAlarmMgr::OnGuard(const CHandle<CDevice>& device)
     return Arm(device, m_mapDeviceGuards, m_mtxDevices, m_bObserve);
 }
 
-CHandle<CNVRGuard> CAlarmMgr::OnGuard(const CHandle<CNVR>& nvr) { return Arm(nvr, m_mapNVRGuards, m_mtxNVRs, m_bObserve); }
+CHandle<CNVRGuard> CAlarmMgr::OnGuard(const CHandle<CNVR>& nvr)
+{
+    return Arm(nvr, m_mapNVRGuards, m_mtxNVRs, m_bObserve);
+}
 
 void CAlarmMgr::DelGuard(const CHandle<CDevice>& device)
 {
@@ -179,7 +192,10 @@ CHandle<CDeviceGuard> CAlarmMgr::FindGuard(const CHandle<CDevice>& device) const
     return Find(device, m_mapDeviceGuards, m_mtxDevices);
 }
 
-CHandle<CNVRGuard> CAlarmMgr::FindGuard(const CHandle<CNVR>& nvr) const { return Find(nvr, m_mapNVRGuards, m_mtxNVRs); }
+CHandle<CNVRGuard> CAlarmMgr::FindGuard(const CHandle<CNVR>& nvr) const
+{
+    return Find(nvr, m_mapNVRGuards, m_mtxNVRs);
+}
 
 void CAlarmMgr::RegisterListener(CAlarmListener* listener)
 {
@@ -191,7 +207,10 @@ void CAlarmMgr::UnregisterListener(CAlarmListener* listener)
     CSingleton<CAlarmCenter>::Instance()->UnregisterListener(listener);
 }
 
-void CAlarmMgr::ClearAlarms() { CSingleton<CAlarmCenter>::Instance()->ClearAlarms(); }
+void CAlarmMgr::ClearAlarms()
+{
+    CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
+}
 
 void CAlarmMgr::SetGuardErrorMsgCallBack(GuardErrorMsgCallBack callback, void* user)
 {

@@ -24,8 +24,7 @@
 #include "Singleton.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CAlarmMgr : public CSingleton<CAlarmMgr>
 {
 public:

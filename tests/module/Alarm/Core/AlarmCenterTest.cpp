@@ -5,8 +5,7 @@
 
 #include "AlarmFixture.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using namespace alarmtest;
 using KestrelTest::WaitFor;
@@ -71,9 +70,9 @@ TEST_F(AlarmCenterTest, RecordsOfGoneOrUngroupedChannelsAreDroppedAndNVRAlarmsPa
     auto ungrouped = std::shared_ptr<CAlarmInfo>(
         CSignalLossAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), yard, "Front Yard"),
         &CSignalLossAlarmInfo::Destruct);
-    auto noDevice = std::shared_ptr<CAlarmInfo>(
-        CSignalLossAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, 987654, yard, "gone"),
-        &CSignalLossAlarmInfo::Destruct);
+    auto noDevice =
+        std::shared_ptr<CAlarmInfo>(CSignalLossAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, 987654, yard, "gone"),
+                                    &CSignalLossAlarmInfo::Destruct);
     auto noChannel = std::shared_ptr<CAlarmInfo>(
         CSignalLossAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), 987654, "gone"),
         &CSignalLossAlarmInfo::Destruct);
@@ -100,9 +99,9 @@ TEST_F(AlarmCenterTest, ListenersGetWhatTheirTypeFilterAndKeysAsk)
     {
         Center()->RegisterListener(r);
     }
-    auto deviceWide = std::shared_ptr<CAlarmInfo>(
-        CIllegalAccessAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), "Front"),
-        &CIllegalAccessAlarmInfo::Destruct);
+    auto deviceWide =
+        std::shared_ptr<CAlarmInfo>(CIllegalAccessAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), "Front"),
+                                    &CIllegalAccessAlarmInfo::Destruct);
     Process({Motion(1), Motion(2), deviceWide});
     EXPECT_EQ(all.Count(false), 3u);
     ASSERT_EQ(channelOnly.Count(false), 1u);
@@ -212,12 +211,10 @@ TEST_F(AlarmCenterTest, UnregisteringWaitsForACallInProgressOnAnotherThread)
     std::thread clearer([] { CSingleton<CAlarmCenter>::Instance()->ClearAlarms(); });
     ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
     std::atomic<bool> unregistered{false};
-    std::thread other(
-        [&]
-        {
-            CSingleton<CAlarmCenter>::Instance()->UnregisterListener(&slow);
-            unregistered.store(true);
-        });
+    std::thread other([&] {
+        CSingleton<CAlarmCenter>::Instance()->UnregisterListener(&slow);
+        unregistered.store(true);
+    });
     EXPECT_FALSE(WaitFor([&] { return unregistered.load(); }, std::chrono::milliseconds(200)));
     slow.release.store(true);
     other.join();

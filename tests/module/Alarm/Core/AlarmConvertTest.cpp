@@ -4,8 +4,7 @@
 #include "AlarmFactory.h"
 #include "AlarmFixture.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using namespace alarmtest;
 using KestrelTest::WaitFor;
@@ -273,9 +272,9 @@ TEST_F(AlarmFactoryTest, OnlyTheSevenCommandsWithTheirLengthsAreQueued)
         bool queued;
     };
     const Row rows[] = {
-        {0x1100, 216, true},  {0x1151, 216, true},  {0x1102, 340, true},  {0x1112, 284, true},
-        {0x1130, 280, true},  {0x1150, 220, true},  {0x4000, 268, true},  {0x1151, 220, false},
-        {0x1150, 216, false}, {0x4000, 267, false}, {0x9999, 16, false},  {0x1100, 0, false},
+        {0x1100, 216, true},  {0x1151, 216, true},  {0x1102, 340, true}, {0x1112, 284, true},
+        {0x1130, 280, true},  {0x1150, 220, true},  {0x4000, 268, true}, {0x1151, 220, false},
+        {0x1150, 216, false}, {0x4000, 267, false}, {0x9999, 16, false}, {0x1100, 0, false},
     };
     size_t expected = 0;
     for (const Row& row : rows)

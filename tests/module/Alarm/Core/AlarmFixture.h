@@ -33,8 +33,7 @@
 #include "StringResource.h"
 #include "TestSupport.h"
 
-namespace alarmtest
-{
+namespace alarmtest {
 using namespace Kestrel;
 
 const uint32_t kAny = 0xFFFFFFFFu;
@@ -45,22 +44,44 @@ inline std::atomic<uint32_t>& Tick()
     static std::atomic<uint32_t> tick{1000000};
     return tick;
 }
-inline uint32_t FakeTick() { return Tick().load(); }
-inline void AdvanceSeconds(uint32_t seconds) { Tick().fetch_add(seconds * 1000); }
+inline uint32_t FakeTick()
+{
+    return Tick().load();
+}
+inline void AdvanceSeconds(uint32_t seconds)
+{
+    Tick().fetch_add(seconds * 1000);
+}
 
-inline int64_t FakeTime() { return 1700000000; }
+inline int64_t FakeTime()
+{
+    return 1700000000;
+}
 
 // The texts the application sets at start-up.
 inline void SetStartupTexts()
 {
     static const char* const kNames[20] = {
-        "Sensor Alarm",           "HDD Full Alarm",        "Video Lost Alarm",
-        "Motion Detection Alarm", "VCA traverse plane Alarm", "VCA intrusion Alarm",
-        "Defocus Alarm",          "Face Detection Alarm",  "Scence Change Alarm",
-        "Audio Exception Alarm",  "Audio Mutation Alarm",  "HDD Unformatted Alarm",
-        "HDD Read/Write Error Alarm", "Video Tampering Alarm", "Video Standard Mismatch Alarm",
-        "Illegal Access Alarm",   "Video Signal Exception", "Alarm For Record Error",
-        "Array Exception",        "Input/recording resolution mismatch",
+        "Sensor Alarm",
+        "HDD Full Alarm",
+        "Video Lost Alarm",
+        "Motion Detection Alarm",
+        "VCA traverse plane Alarm",
+        "VCA intrusion Alarm",
+        "Defocus Alarm",
+        "Face Detection Alarm",
+        "Scence Change Alarm",
+        "Audio Exception Alarm",
+        "Audio Mutation Alarm",
+        "HDD Unformatted Alarm",
+        "HDD Read/Write Error Alarm",
+        "Video Tampering Alarm",
+        "Video Standard Mismatch Alarm",
+        "Illegal Access Alarm",
+        "Video Signal Exception",
+        "Alarm For Record Error",
+        "Array Exception",
+        "Input/recording resolution mismatch",
     };
     for (int i = 0; i < 20; ++i)
     {

@@ -7,8 +7,7 @@
 
 #include "AlarmFixture.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using alarmtest::kAny;
 

@@ -9,8 +9,7 @@
 #include "SystemCfgMgr.h"
 #include "UserMgr.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using namespace alarmtest;
 using KestrelTest::WaitFor;
@@ -32,7 +31,10 @@ struct Texts
     }
 };
 
-int GuardRows(const std::string& where) { return KestrelTest::CountRows("TInfo_AlarmGuard", where); }
+int GuardRows(const std::string& where)
+{
+    return KestrelTest::CountRows("TInfo_AlarmGuard", where);
+}
 
 class AlarmMgrTest : public AlarmFixture
 {
@@ -49,10 +51,7 @@ protected:
         AlarmFixture::TearDown();
     }
     static CAlarmMgr* Mgr() { return CSingleton<CAlarmMgr>::Instance(); }
-    std::string DeviceRow()
-    {
-        return "DeviceLSH = " + std::to_string(DeviceKey()) + " AND NVRLSH IN (-1, 4294967295)";
-    }
+    std::string DeviceRow() { return "DeviceLSH = " + std::to_string(DeviceKey()) + " AND NVRLSH IN (-1, 4294967295)"; }
 
     Texts m_texts;
 };
@@ -209,13 +208,14 @@ TEST_F(AlarmAppLogTest, OneRowPerNewAlarmWithTheUserAndNoneWhileNobodyIsLoggedIn
     EXPECT_EQ(Rows() - before, 2);
     EXPECT_EQ(Rows("Details = 'nobody'"), 0);
     const std::string none = " IN (-1, 4294967295)";
-    const std::string motion = "DeviceLSH = " + std::to_string(DeviceKey()) + " AND ChannelLSH = " +
-                               std::to_string(ChannelKey(2)) + " AND NVRLSH" + none + " AND DecoderLSH" + none +
-                               " AND LogType = 3 AND Content = 'Motion Detection Alarm' AND CurrentUserLSH = " +
-                               std::to_string(user);
+    const std::string motion =
+        "DeviceLSH = " + std::to_string(DeviceKey()) + " AND ChannelLSH = " + std::to_string(ChannelKey(2)) +
+        " AND NVRLSH" + none + " AND DecoderLSH" + none +
+        " AND LogType = 3 AND Content = 'Motion Detection Alarm' AND CurrentUserLSH = " + std::to_string(user);
     EXPECT_EQ(Rows(motion), 1);
-    const std::string disk = "DeviceLSH" + none + " AND ChannelLSH" + none + " AND NVRLSH = " +
-                             std::to_string(NVRKey()) + " AND DecoderLSH" + none + " AND LogType = 1 AND Details = 'Store HDD1'";
+    const std::string disk = "DeviceLSH" + none + " AND ChannelLSH" + none +
+                             " AND NVRLSH = " + std::to_string(NVRKey()) + " AND DecoderLSH" + none +
+                             " AND LogType = 1 AND Details = 'Store HDD1'";
     EXPECT_EQ(Rows(disk), 1);
     CSingleton<CLocalLogMgr>::Instance()->InitLocalLogMgr();
 }

@@ -1,0 +1,451 @@
+// The alarm path under load: 64 emulated devices (4 channels each, every channel in a camera group)
+// are armed through the alarm manager and send alarm messages at a fixed rate (10,000 per second for
+// 30 s by default): each device channel and kind is alarmed for 3 s (a new alarm, then repeats) and
+// rests for 11 s, so alarms start, repeat and end all the time. Prints the process's CPU share, the
+// messages lost at the SDK callback, the alarms handed to the listener twice, and the latency from the
+// SDK callback to the listener (median and 99th percentile). Run by hand:
+//   bench_alarm [--seconds N] [--rate R]
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "AlarmCenter.h"
+#include "AlarmFactory.h"
+#include "AlarmListener.h"
+#include "AlarmMgr.h"
+#include "DbTestSupport.h"
+#include "DevSim.h"
+#include "Device.h"
+#include "DeviceMgr.h"
+#include "Group.h"
+#include "GroupMgr.h"
+#include "KXNetSDK.h"
+#include "NVRMgr.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+typedef std::chrono::steady_clock Clock;
+
+constexpr int kDevices = 64;
+constexpr int kChannels = 4;
+constexpr int kSenders = 8;
+constexpr int kOnSeconds = 3;
+constexpr int kCycleSeconds = 14;
+
+// The kinds sent: command and the type (or rule event, or audio kind).
+struct Kind
+{
+    uint32_t command;
+    uint32_t type;
+    int32_t alarmType;
+};
+const Kind kKinds[] = {
+    {0x4000, 2, AlarmType::SIGNAL_LOSS},
+    {0x4000, 3, AlarmType::MOTION_DETECTION},
+    {0x4000, 6, AlarmType::MASK_ALARM},
+    {0x4000, 9, AlarmType::VIDEO_SIGNAL_EXCEPTED},
+    {0x4000, 10, AlarmType::RECORD_EXCEPTED},
+    {0x4000, 13, AlarmType::RESOLUTION_NOT_MATCH},
+    {0x1102, 1, AlarmType::VCA_TRAVERSE_PLANE},
+    {0x1102, 8, AlarmType::VCA_INTRUSION},
+    {0x1112, 0, AlarmType::UPLOAD_FACE_SNAP},
+    {0x1130, 0, AlarmType::SCENE_CHANGE},
+    {0x1151, 0, AlarmType::DEFOCUS},
+    {0x1150, 1, AlarmType::AUDIO_EXCEPTION},
+    {0x1150, 2, AlarmType::AUDIO_MUTATION},
+};
+constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+constexpr int kKeys = kDevices * kChannels * kKindCount;
+
+int KeyOf(int device, int channel, int kind)
+{
+    return (device * kChannels + (channel - 1)) * kKindCount + kind;
+}
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// What the SDK callback saw, per key: the time of the first message since the listener last heard it.
+struct Probe
+{
+    std::atomic<uint64_t> callbacks{0};
+    std::vector<std::atomic<double>> firstSeen;
+    std::map<std::string, int> deviceBySerial;  // fixed before the load starts
+    CAlarmFactoryV30* factory = nullptr;
+
+    Probe() : firstSeen(kKeys) {}
+
+    int KindIndex(int32_t command, const uint8_t* body, int* channel) const
+    {
+        uint32_t type = 0;
+        switch (command)
+        {
+            case 0x4000:
+            {
+                std::memcpy(&type, body, 4);
+                *channel = 0;
+                for (int i = 0; i < 64; ++i)
+                {
+                    if (body[168 + i] == 1)
+                    {
+                        *channel = i + 1;
+                        break;
+                    }
+                }
+                break;
+            }
+            case 0x1102:
+                std::memcpy(&type, body + 48, 4);
+                *channel = body[314];
+                break;
+            case 0x1112:
+                *channel = body[207];
+                break;
+            case 0x1130:
+            case 0x1151:
+                *channel = body[151];
+                break;
+            case 0x1150:
+                type = body[4];
+                *channel = body[155];
+                break;
+            default:
+                return -1;
+        }
+        for (int k = 0; k < kKindCount; ++k)
+        {
+            if (kKinds[k].command == static_cast<uint32_t>(command) && kKinds[k].type == type)
+            {
+                return k;
+            }
+        }
+        return -1;
+    }
+
+    static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
+    {
+        auto* self = static_cast<Probe*>(user);
+        const double now = NowMs();
+        self->callbacks.fetch_add(1, std::memory_order_relaxed);
+        char serial[49] = {};
+        std::memcpy(serial, sender->sSerialNumber, 48);
+        auto device = self->deviceBySerial.find(serial);
+        int channel = 0;
+        const int kind = self->KindIndex(command, reinterpret_cast<const uint8_t*>(message), &channel);
+        if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
+        {
+            double expected = 0;
+            self->firstSeen[KeyOf(device->second, channel, kind)].compare_exchange_strong(expected, now);
+        }
+        CAlarmFactoryV30::SDKCallback(command, sender, message, length, self->factory);
+    }
+};
+
+class BenchListener : public CAlarmListener
+{
+public:
+    explicit BenchListener(Probe& probe) : CAlarmListener(s_uAny, s_uAny), m_probe(probe), m_active(kKeys) {}
+    ~BenchListener() override { UnregisterFromCenter(); }
+
+    // Fixed before the load starts.
+    std::map<uint32_t, int> deviceByKey;
+    std::map<uint32_t, int> channelByKey;  // channel key -> channel number
+    std::map<int32_t, int> kindByType;
+
+    void Receive(const CAlarmInfo* alarm) override
+    {
+        const double now = NowMs();
+        // The factory's thread: converts, runs the centre and this listener.
+        m_factoryCpuLast = ThreadCpuSeconds();
+        if (m_factoryCpuFirst < 0)
+        {
+            m_factoryCpuFirst = m_factoryCpuLast;
+            m_factoryWallFirst = now;
+        }
+        m_factoryWallLast = now;
+        const int key = Key(*alarm);
+        ++m_received;
+        if (key < 0)
+        {
+            return;
+        }
+        if (m_active[key] != 0)
+        {
+            ++m_duplicates;
+        }
+        m_active[key] = 1;
+        const double first = m_probe.firstSeen[key].exchange(0);
+        if (first > 0)
+        {
+            m_latencies.push_back(now - first);
+        }
+    }
+    void ReceiveFinishAlarm(const CAlarmInfo* alarm) override
+    {
+        const int key = Key(*alarm);
+        std::lock_guard<std::mutex> lock(m_finishLock);
+        ++m_finished;
+        if (key >= 0)
+        {
+            m_active[key] = 0;
+            m_probe.firstSeen[key].store(0);
+        }
+    }
+
+    // Read after the load has stopped.
+    uint64_t m_received = 0;
+    uint64_t m_duplicates = 0;
+    uint64_t m_finished = 0;
+    std::vector<double> m_latencies;
+    double m_factoryCpuFirst = -1;
+    double m_factoryCpuLast = 0;
+    double m_factoryWallFirst = 0;
+    double m_factoryWallLast = 0;
+
+private:
+    int Key(const CAlarmInfo& alarm) const
+    {
+        auto device = deviceByKey.find(alarm.GetDeviceLSH());
+        auto channel = channelByKey.find(alarm.GetChannelLSH());
+        auto kind = kindByType.find(alarm.GetAlarmType());
+        if (device == deviceByKey.end() || channel == channelByKey.end() || kind == kindByType.end())
+        {
+            return -1;
+        }
+        return KeyOf(device->second, channel->second, kind->second);
+    }
+
+    Probe& m_probe;
+    std::vector<std::atomic<char>> m_active;
+    std::mutex m_finishLock;
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+    {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    size_t index = static_cast<size_t>(p * (values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int seconds = 30;
+    int rate = 10000;
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+        {
+            seconds = std::max(1, std::atoi(argv[++i]));
+        }
+        else if (std::strcmp(argv[i], "--rate") == 0)
+        {
+            rate = std::max(1, std::atoi(argv[++i]));
+        }
+    }
+
+    KestrelTest::SetUpProgramDir();
+    KestrelTest::InstallTemplate();
+
+    devsim::SimConfig config;
+    for (int d = 0; d < kDevices; ++d)
+    {
+        devsim::SimDeviceConfig device;
+        device.name = "dev" + std::to_string(d);
+        device.deviceType = 90;
+        device.serial = "BENCH-" + std::to_string(d);
+        device.users = {{"admin", "Secret123", 0}};
+        device.mainStream = {320, 240, 25};
+        device.subStream = {160, 120, 25};
+        device.analogChannels = kChannels;
+        device.startChannel = 1;
+        config.devices.push_back(device);
+    }
+    devsim::CDevSim sim;
+    std::string error;
+    if (!sim.Configure(config, &error) || !sim.Start(&error))
+    {
+        std::fprintf(stderr, "emulator: %s\n", error.c_str());
+        return 1;
+    }
+    NET_KX_Init();
+    NET_KX_SetConnectTime(3000, 1);
+    CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    devices->InitDeviceMgr();
+    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+    groups->InitGroupMgr();
+    CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();
+    alarms->InitAlarmMgr();
+
+    Probe probe;
+    BenchListener listener(probe);
+    for (int k = 0; k < kKindCount; ++k)
+    {
+        listener.kindByType[kKinds[k].alarmType] = k;
+    }
+    for (int d = 0; d < kDevices; ++d)
+    {
+        const std::string name = "dev" + std::to_string(d);
+        CHandle<CDevice> device =
+            devices->CreateDeviceByIP(name, "127.0.0.1", sim.Port(name), "admin", "Secret123", "");
+        if (device.IsEmpty() || !device->Login())
+        {
+            std::fprintf(stderr, "device %s did not log in\n", name.c_str());
+            return 1;
+        }
+        CHandle<CGroup> group = groups->CreateGroup("group" + std::to_string(d));
+        for (int c = 1; c <= kChannels; ++c)
+        {
+            CHandle<CChannel> channel = device->GetChannelByChanNo(c);
+            group->CreateStream(channel, c - 1);
+            listener.channelByKey[channel->GetLSH()] = c;
+        }
+        listener.deviceByKey[device->GetDeviceData().LSH] = d;
+        probe.deviceBySerial["BENCH-" + std::to_string(d)] = d;
+        if (alarms->OnGuard(device).IsEmpty())
+        {
+            std::fprintf(stderr, "device %s was not armed\n", name.c_str());
+            return 1;
+        }
+    }
+    probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
+    NET_KX_SetDVRMessageCallBack_V30(&Probe::Callback, &probe);
+    alarms->RegisterListener(&listener);
+
+    std::printf("%d devices armed, %d keys, %d messages/s for %d s\n", kDevices, kKeys, rate, seconds);
+    std::atomic<uint64_t> delivered{0};
+    std::atomic<uint64_t> sent{0};
+    std::vector<double> senderCpu(kSenders, 0);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::seconds(seconds);
+    const double cpuStart = ProcessCpuSeconds();
+    std::vector<std::thread> senders;
+    for (int s = 0; s < kSenders; ++s)
+    {
+        senders.emplace_back([&, s] {
+            const double cpu0 = ThreadCpuSeconds();
+            const auto period = std::chrono::nanoseconds(1000000000LL * kSenders / rate);
+            Clock::time_point next = start + period * s / kSenders;
+            uint64_t n = static_cast<uint64_t>(s) * 7919;
+            while (next < end)
+            {
+                std::this_thread::sleep_until(next);
+                next += period;
+                // A key of this sender's devices whose window is on: device d, channel c, kind k.
+                const double t = std::chrono::duration<double>(Clock::now() - start).count();
+                for (int tries = 0; tries < 64; ++tries)
+                {
+                    n = n * 6364136223846793005ULL + 1442695040888963407ULL;
+                    const int d = s + kSenders * static_cast<int>((n >> 33) % (kDevices / kSenders));
+                    const int c = 1 + static_cast<int>((n >> 45) % kChannels);
+                    const int k = static_cast<int>((n >> 50) % kKindCount);
+                    const int key = KeyOf(d, c, k);
+                    const double phase = (key * 7) % (kCycleSeconds * 10) / 10.0;
+                    const double inCycle = std::fmod(t + kCycleSeconds - phase, kCycleSeconds);
+                    if (inCycle >= kOnSeconds)
+                    {
+                        continue;
+                    }
+                    devsim::AlarmSpec spec;
+                    spec.command = kKinds[k].command;
+                    spec.alarmType = kKinds[k].type;
+                    spec.channel = c;
+                    int count = 0;
+                    sim.RaiseAlarm("dev" + std::to_string(d), spec, &count);
+                    delivered.fetch_add(static_cast<uint64_t>(count));
+                    sent.fetch_add(1);
+                    break;
+                }
+            }
+            senderCpu[s] = ThreadCpuSeconds() - cpu0;
+        });
+    }
+    for (std::thread& t : senders)
+    {
+        t.join();
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    // Everything delivered reaches the callback, and the factory drains its queue.
+    KestrelTest::WaitFor(
+        [&] { return probe.callbacks.load() >= delivered.load() && probe.factory->GetQueueLength() == 0; },
+        std::chrono::seconds(10));
+    NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
+    alarms->UnregisterListener(&listener);
+
+    double senders_cpu = 0;
+    for (double c : senderCpu)
+    {
+        senders_cpu += c;
+    }
+    const uint64_t lost = delivered.load() > probe.callbacks.load() ? delivered.load() - probe.callbacks.load() : 0;
+    std::printf(
+        "sent %llu messages in %.1f s (%.0f/s); delivered by the emulator %llu; at the SDK callback %llu; "
+        "queued by the factory %llu\n",
+        static_cast<unsigned long long>(sent.load()), wall, sent.load() / wall,
+        static_cast<unsigned long long>(delivered.load()), static_cast<unsigned long long>(probe.callbacks.load()),
+        static_cast<unsigned long long>(probe.factory->GetAcceptedCount()));
+    std::printf("lost at the SDK callback: %llu; lost in the factory (no memory): %llu\n",
+                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(probe.factory->GetLostCount()));
+    std::printf("new alarms at the listener: %llu, ended: %llu, duplicates: %llu\n",
+                static_cast<unsigned long long>(listener.m_received),
+                static_cast<unsigned long long>(listener.m_finished),
+                static_cast<unsigned long long>(listener.m_duplicates));
+    std::printf("latency SDK callback -> listener: median %.1f ms, 99th %.1f ms, max %.1f ms (%zu samples)\n",
+                Percentile(listener.m_latencies, 0.5), Percentile(listener.m_latencies, 0.99),
+                Percentile(listener.m_latencies, 1.0), listener.m_latencies.size());
+    std::printf(
+        "CPU: process %.1f%% of one core (emulator in the same process; its sender threads %.1f%%), "
+        "%u cores\n",
+        100.0 * cpu / wall, 100.0 * senders_cpu / wall, std::thread::hardware_concurrency());
+    const double factoryWall = (listener.m_factoryWallLast - listener.m_factoryWallFirst) / 1000.0;
+    if (factoryWall > 0)
+    {
+        std::printf("CPU: alarm factory thread (conversion, centre, listener) %.1f%% of one core\n",
+                    100.0 * (listener.m_factoryCpuLast - listener.m_factoryCpuFirst) / factoryWall);
+    }
+
+    alarms->UninitAlarmMgr();
+    groups->UninitGroupMgr();
+    devices->UninitDeviceMgr();
+    CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+    NET_KX_Cleanup();
+    sim.Stop();
+    return 0;
+}
