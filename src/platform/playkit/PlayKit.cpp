@@ -242,6 +242,74 @@ void UnregisterVideoSink(void* window)
 {
     RegisterVideoSink(window, nullptr);
 }
+
+// ---- Helpers of the fisheye calls --------------------------------------------------------------
+
+bool CheckPort(int port)
+{
+    return Taken(port) != nullptr;
+}
+
+void SetPortError(int port, int error)
+{
+    if (InRange(port))
+    {
+        g_ports[port].lastError = error;
+    }
+    else
+    {
+        g_badPortError = error;
+    }
+}
+
+bool PortPictureSize(int port, int32_t& width, int32_t& height)
+{
+    if (!InRange(port))
+    {
+        return false;
+    }
+    std::shared_ptr<CSession> session = SessionOf(g_ports[port]);
+    if (!session)
+    {
+        return false;
+    }
+    session->PictureSize(width, height);
+    return width > 0 && height > 0;
+}
+
+FeedPtr AttachWindowFeed(int port, void* window, IVideoSink*& sink)
+{
+    sink = nullptr;
+    if (!window)
+    {
+        return nullptr;
+    }
+    auto feed = std::make_shared<CVideoFeed>(port);
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    auto it = g_sinks.find(window);
+    if (it == g_sinks.end())
+    {
+        return nullptr;
+    }
+    sink = it->second;
+    sink->AttachFeed(feed);
+    return feed;
+}
+
+void DetachWindowFeed(void* window, IVideoSink* sink, const FeedPtr& feed)
+{
+    if (!feed)
+    {
+        return;
+    }
+    feed->Deactivate();
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    auto it = g_sinks.find(window);
+    if (sink && it != g_sinks.end() && it->second == sink)
+    {
+        sink->DetachFeed(feed);
+    }
+}
 }  // namespace PlayKit
 
 using namespace PlayKit;
@@ -294,6 +362,7 @@ BOOL PlayKit_FreePort(int number)
     {
         SoundStop();
     }
+    FecRelease(number);
     std::lock_guard<std::mutex> lock(g_portAlloc);
     port->used = false;
     return TRUE;

@@ -126,6 +126,21 @@ struct FileFacts
 // Opens the file and reads its facts; null with an error number when it cannot be played.
 std::unique_ptr<CSource> OpenFileSource(const std::string& path, FileFacts& facts, int& error);
 
+// Port helpers of PlayKit.cpp for the fisheye calls. CheckPort: the port is taken (else the
+// error is kept as every call keeps it); the sink helpers take the registry's lock.
+bool CheckPort(int port);
+void SetPortError(int port, int error);
+bool PortPictureSize(int port, int32_t& width, int32_t& height);
+// A new feed of the port attached to the sink registered under window; null when none is.
+FeedPtr AttachWindowFeed(int port, void* window, IVideoSink*& sink);
+void DetachWindowFeed(void* window, IVideoSink* sink, const FeedPtr& feed);
+
+// Fisheye correction (PlayKitFisheye.cpp): whether the port dewarps, each picture shown on the
+// port's decoding thread, and the port given back.
+bool FecActive(int port);
+void FecDeliver(int port, const PicturePtr& picture);
+void FecRelease(int port);
+
 // Picture and sound output helpers.
 void SoundPcm(int port, const int16_t* samples, size_t count, uint32_t rate, int channels);
 bool SoundStart(int port);

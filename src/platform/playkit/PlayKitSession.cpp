@@ -517,17 +517,26 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
                     PLAYKIT_T_I420, 0);
         });
     }
-    if (feed)
+    const bool fisheye = FecActive(m_port);
+    if (feed || fisheye)
     {
-        feed->Publish(std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival));
+        PicturePtr picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
+        if (fisheye)
+        {
+            FecDeliver(m_port, picture);
+        }
+        if (feed)
+        {
+            feed->Publish(std::move(picture));
+        }
     }
     else
     {
         av_frame_free(&shown);
-        if (draw)
-        {
-            m_gate.Run([&] { draw(m_port, nullptr, drawUser); });
-        }
+    }
+    if (!feed && draw)
+    {
+        m_gate.Run([&] { draw(m_port, nullptr, drawUser); });
     }
 }
 
