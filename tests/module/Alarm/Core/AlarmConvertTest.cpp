@@ -320,6 +320,8 @@ TEST_F(AlarmFactoryTest, EachKindSentByTheEmulatorReachesTheListenerInOrder)
     wrongLength.command = 0x1151;
     wrongLength.lengthOverride = 220;
     ASSERT_TRUE(m_sim.RaiseAlarm("dvr", wrongLength));
+    ASSERT_TRUE(WaitFor([&] { return m_listener.Count(false) == 7; }));
+    // Another login's messages arrive on another thread: raised once the DVR's are in.
     devsim::AlarmSpec nvrDisk;
     nvrDisk.alarmType = 1;
     nvrDisk.disks = {2};
