@@ -541,6 +541,12 @@ tagDeviceData CDevice::GetDeviceData() const
     return m_struDeviceData;
 }
 
+bool CDevice::MatchesData(const std::function<bool(const tagDeviceData&)>& match) const
+{
+    ReadLock lock(m_lockChannels);
+    return match(m_struDeviceData);
+}
+
 std::string CDevice::GetIPAddr() const
 {
     ReadLock lock(m_lockChannels);

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ public:
 
     // Reads; the row is returned as a copy.
     tagDeviceData GetDeviceData() const;
+    // Tests the stored row under the device's read lock, without copying it (lookups on hot paths).
+    bool MatchesData(const std::function<bool(const tagDeviceData&)>& match) const;
     int32_t GetUserID() const { return m_lUserID.load(); }
     bool IsLogin() const { return m_bLogin.load(); }
     int32_t GetChannelStartNo() const { return m_nChanStartNo.load(); }

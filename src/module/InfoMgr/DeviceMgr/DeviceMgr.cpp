@@ -274,7 +274,7 @@ CHandle<CDevice> CDeviceMgr::FindFirst(const std::function<bool(const tagDeviceD
     ReadLock lock(m_lock);
     for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
     {
-        if (match(device.CurrentLink()->GetDeviceData()))
+        if (device.CurrentLink()->MatchesData(match))
         {
             return device;
         }
