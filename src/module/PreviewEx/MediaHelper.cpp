@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "PlayKit.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -122,5 +123,35 @@ std::string FileNameOf(const std::string& path)
 {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+SpeedStep StepSpeed(int port, std::atomic<int>& speed, unsigned throwBFrames, bool up)
+{
+    const int step = speed.load();
+    if (up ? step >= 3 : step <= -3)
+    {
+        return SpeedStep::AT_LIMIT;
+    }
+    if ((up ? PlayKit_Fast(port) : PlayKit_Slow(port)) != TRUE)
+    {
+        return SpeedStep::PLAYER_FAILED;
+    }
+    speed.store(up ? step + 1 : step - 1);
+    if (up && step == 0 && throwBFrames == 0)
+    {
+        PlayKit_ThrowBFrameNum(port, 1);
+    }
+    else if (up && step == 2 && throwBFrames < 2)
+    {
+        PlayKit_ThrowBFrameNum(port, 2);
+    }
+    else if (!up && step == 1 && throwBFrames == 0)
+    {
+        PlayKit_ThrowBFrameNum(port, 0);
+    }
+    else if (!up && step == 3 && throwBFrames < 2)
+    {
+        PlayKit_ThrowBFrameNum(port, 1);
+    }
+    return SpeedStep::DONE;
 }
 }  // namespace Kestrel

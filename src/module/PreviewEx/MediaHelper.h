@@ -4,6 +4,7 @@
 //
 // Threads: every function may be called from any thread.
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -32,4 +33,14 @@ uint64_t ReadFileSize(const std::string& path);
 
 // The part of a path after its last "/" or "\".
 std::string FileNameOf(const std::string& path);
+// Outcome of one step on a player port's speed ladder (-3 .. +3).
+enum class SpeedStep
+{
+    DONE,           // the port changed speed; the step is stored
+    AT_LIMIT,       // already at +3 (or -3): nothing done
+    PLAYER_FAILED,  // the player refused
+};
+// One step faster (up) or slower on the port. At +1 and +3 the player drops one and two B frames,
+// unless the caller asked for more (throwBFrames); stepping back restores the lower count.
+SpeedStep StepSpeed(int port, std::atomic<int>& speed, unsigned throwBFrames, bool up);
 }  // namespace Kestrel

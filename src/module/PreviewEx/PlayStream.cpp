@@ -190,25 +190,15 @@ bool CPlayStream::Fast()
     {
         return false;
     }
-    const int step = m_iSpeed.load();
-    if (step >= 3)
+    switch (StepSpeed(m_lPort, m_iSpeed, m_uThrowBFrameNum.load(), true))
     {
+    case SpeedStep::AT_LIMIT:
         SetLastErrorCode(PlaybackCode(ERROR_SOURCE_CLIENT, 0));
         return false;
-    }
-    if (PlayKit_Fast(m_lPort) != TRUE)
-    {
+    case SpeedStep::PLAYER_FAILED:
         return PlayerFailed();
-    }
-    m_iSpeed.store(step + 1);
-    const unsigned asked = m_uThrowBFrameNum.load();
-    if (step == 0 && asked == 0)
-    {
-        PlayKit_ThrowBFrameNum(m_lPort, 1);
-    }
-    else if (step == 2 && asked < 2)
-    {
-        PlayKit_ThrowBFrameNum(m_lPort, 2);
+    case SpeedStep::DONE:
+        break;
     }
     m_bPaused.store(false);
     return true;
@@ -220,25 +210,15 @@ bool CPlayStream::Slow()
     {
         return false;
     }
-    const int step = m_iSpeed.load();
-    if (step <= -3)
+    switch (StepSpeed(m_lPort, m_iSpeed, m_uThrowBFrameNum.load(), false))
     {
+    case SpeedStep::AT_LIMIT:
         SetLastErrorCode(PlaybackCode(ERROR_SOURCE_CLIENT, 0));
         return false;
-    }
-    if (PlayKit_Slow(m_lPort) != TRUE)
-    {
+    case SpeedStep::PLAYER_FAILED:
         return PlayerFailed();
-    }
-    m_iSpeed.store(step - 1);
-    const unsigned asked = m_uThrowBFrameNum.load();
-    if (step == 1 && asked == 0)
-    {
-        PlayKit_ThrowBFrameNum(m_lPort, 0);
-    }
-    else if (step == 3 && asked < 2)
-    {
-        PlayKit_ThrowBFrameNum(m_lPort, 1);
+    case SpeedStep::DONE:
+        break;
     }
     m_bPaused.store(false);
     return true;
