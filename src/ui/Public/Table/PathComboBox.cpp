@@ -4,8 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-namespace
-{
+namespace {
 QStringList RunPlatformDialog(const CPathComboBox::FileDialogRequest& request)
 {
     switch (request.mode)
@@ -49,9 +48,7 @@ QStringList RunDialog(const CPathComboBox::FileDialogRequest& request)
 }
 }  // namespace
 
-CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
-{
-}
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
 {
@@ -182,9 +179,7 @@ void CPathComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-CScheduleComBoBox::CScheduleComBoBox(QWidget* parent) : QComboBox(parent)
-{
-}
+CScheduleComBoBox::CScheduleComBoBox(QWidget* parent) : QComboBox(parent) {}
 
 void CScheduleComBoBox::showPopup()
 {

@@ -9,8 +9,7 @@
 #include "PushButton.h"
 #include "Validator.h"
 
-namespace
-{
+namespace {
 bool IsExcludedKind(const QModelIndex& index)
 {
     const int kind = index.data(CLocationViewWidget::kItemKindRole).toInt();
@@ -49,22 +48,22 @@ void Ui_CSearchLineEditUi::setupUi(QWidget* form)
     m_pFilterLineEdit = new CFilterLineEdit(form);
     m_pFilterLineEdit->setObjectName(QStringLiteral("m_pFilterLineEdit"));
     m_pFilterLineEdit->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding));
-    m_pFilterLineEdit->setStyleSheet(QStringLiteral(
-        "QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3;"
-        "border-width: 2px 2px 2px 3px;}"
-        "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;"
-        "border-width: 2px 2px 2px 3px;}"
-        "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) 2 2 2 3;"
-        "border-width: 2px 2px 2px 3px;}"));
+    m_pFilterLineEdit->setStyleSheet(
+        QStringLiteral("QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3;"
+                       "border-width: 2px 2px 2px 3px;}"
+                       "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;"
+                       "border-width: 2px 2px 2px 3px;}"
+                       "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) 2 2 2 3;"
+                       "border-width: 2px 2px 2px 3px;}"));
     gridLayout->addWidget(m_pFilterLineEdit, 0, 0, 1, 1);
     m_pSearchBtn = new CPushButton(form);
     m_pSearchBtn->setObjectName(QStringLiteral("m_pSearchBtn"));
     m_pSearchBtn->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding));
     m_pSearchBtn->setMinimumSize(QSize(23, 0));
     m_pSearchBtn->setMaximumSize(QSize(23, QWIDGETSIZE_MAX));
-    m_pSearchBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:images/public/lineEdit/Search.png);}"
-        "QPushButton:hover{border-image: url(:images/public/lineEdit/SearchHover.png);}"));
+    m_pSearchBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:images/public/lineEdit/Search.png);}"
+                       "QPushButton:hover{border-image: url(:images/public/lineEdit/SearchHover.png);}"));
     m_pSearchBtn->setIconSize(QSize(23, 23));
     gridLayout->addWidget(m_pSearchBtn, 0, 1, 1, 1);
     retranslateUi(form);
@@ -203,8 +202,8 @@ void CLocationViewWidget::OnFilterChanged(const QString& text)
     emit SignalSearchFinished(QModelIndex());
 }
 
-void CLocationViewWidget::MatchNext(const QModelIndex& parent, const QStringList& keywords,
-                                    const QModelIndex& current, QModelIndexList& candidates) const
+void CLocationViewWidget::MatchNext(const QModelIndex& parent, const QStringList& keywords, const QModelIndex& current,
+                                    QModelIndexList& candidates) const
 {
     const QAbstractItemModel* model = m_pView->model();
     const int rows = model->rowCount(parent);

@@ -7,8 +7,7 @@
 #include "TableDelegate.h"
 #include "TreeViewModel.h"
 
-namespace
-{
+namespace {
 const QColor kGridLineColour(229, 229, 229, 255);
 constexpr int kBoxSize = 16;
 
@@ -276,8 +275,7 @@ void CTableView::SetHeaderCheckState(int column, bool checked)
     {
         return;
     }
-    model->setHeaderData(column, Qt::Horizontal, checked ? int(Qt::Checked) : int(Qt::Unchecked),
-                         Qt::CheckStateRole);
+    model->setHeaderData(column, Qt::Horizontal, checked ? int(Qt::Checked) : int(Qt::Unchecked), Qt::CheckStateRole);
     const QString label = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     if (label.startsWith(QLatin1String("  ")))
     {
@@ -389,8 +387,7 @@ void CTableView::SetCheckState(int row, int column, bool checked)
     QAbstractItemModel* model = this->model();
     if (model != nullptr && model->hasIndex(row, column))
     {
-        model->setData(model->index(row, column), checked ? int(Qt::Checked) : int(Qt::Unchecked),
-                       Qt::CheckStateRole);
+        model->setData(model->index(row, column), checked ? int(Qt::Checked) : int(Qt::Unchecked), Qt::CheckStateRole);
     }
 }
 
@@ -573,8 +570,6 @@ bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return QTreeView::edit(index, trigger, event);
 }
 
-CListView::CListView(QWidget* parent) : QListView(parent)
-{
-}
+CListView::CListView(QWidget* parent) : QListView(parent) {}
 
 CListView::~CListView() = default;

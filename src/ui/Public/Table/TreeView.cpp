@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace
-{
+namespace {
 bool HasState(const QModelIndex& index)
 {
     return index.data(Qt::CheckStateRole).isValid();

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Qt 6 compares variants of different types as unequal ("5" and 5); the model keeps the rule that
 // a value equal to the stored one once converted to the stored type changes nothing.
 bool SameValue(const QVariant& stored, const QVariant& value)
@@ -32,9 +31,7 @@ int CellRole(int role)
 }
 }  // namespace
 
-CTreeViewItem::CTreeViewItem(CTreeViewItem* parent) : m_pParentItem(parent)
-{
-}
+CTreeViewItem::CTreeViewItem(CTreeViewItem* parent) : m_pParentItem(parent) {}
 
 CTreeViewItem::~CTreeViewItem()
 {

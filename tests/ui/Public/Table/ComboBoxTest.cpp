@@ -13,8 +13,7 @@
 #include "TableTestSupport.h"
 #include "TableView.h"
 
-namespace
-{
+namespace {
 class CountingComboBox : public CComboBox
 {
 public:

@@ -13,8 +13,7 @@
 #include "TableTestSupport.h"
 #include "ToolTip.h"
 
-namespace
-{
+namespace {
 const QString kMovie = QStringLiteral(":/images/Loading.gif");
 
 using DialogTest = TableTest::WidgetTest;
@@ -44,13 +43,11 @@ TEST_F(DialogTest, BusyBoxEndsAtTheTickAfterTheRequest)
         ChaseDialog box(nullptr, kMovie, QStringLiteral("Search..."), true);
         QSignalSpy cancel(&box, &ChaseDialog::SignalCancel);
         bool stillOpen = false;
-        OnceRunning(&box,
-                    [&]
-                    {
-                        c.accept ? box.SetStopChase() : box.OnSlotRejectChase();
-                        QCoreApplication::processEvents();
-                        stillOpen = box.isVisible();
-                    });
+        OnceRunning(&box, [&] {
+            c.accept ? box.SetStopChase() : box.OnSlotRejectChase();
+            QCoreApplication::processEvents();
+            stillOpen = box.isVisible();
+        });
         EXPECT_EQ(box.exec(), c.result) << c.name;
         EXPECT_TRUE(stillOpen) << c.name;
         EXPECT_EQ(box.PendingState(), -1) << c.name;
@@ -78,18 +75,16 @@ TEST_F(DialogTest, BusyBoxIgnoresConfirmKeysAndEscape)
     ASSERT_NE(bottom, nullptr);
     QSignalSpy cancel(&box, &ChaseDialog::SignalCancel);
     bool openAfterKeys = false;
-    OnceRunning(&box,
-                [&]
-                {
-                    EXPECT_FALSE(bottom->isVisible()) << "no bottom bar without Cancel";
-                    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_Escape})
-                    {
-                        QTest::keyClick(&box, key);
-                    }
-                    QCoreApplication::processEvents();
-                    openAfterKeys = box.isVisible();
-                    box.OnImmediatelyStopChase();
-                });
+    OnceRunning(&box, [&] {
+        EXPECT_FALSE(bottom->isVisible()) << "no bottom bar without Cancel";
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select, Qt::Key_Escape})
+        {
+            QTest::keyClick(&box, key);
+        }
+        QCoreApplication::processEvents();
+        openAfterKeys = box.isVisible();
+        box.OnImmediatelyStopChase();
+    });
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_TRUE(openAfterKeys);
     EXPECT_EQ(cancel.count(), 0);
@@ -154,12 +149,10 @@ TEST_F(DialogTest, NameFieldHoldsAtMostSixtyFourBytes)
 TEST_F(DialogTest, LogBackupRefusesAnEmptyPathAndEmitsAnyOther)
 {
     QList<CPathComboBox::FileDialogRequest> asked;
-    CPathComboBox::SetFileDialogFunction(
-        [&asked](const CPathComboBox::FileDialogRequest& request)
-        {
-            asked << request;
-            return QStringList{QStringLiteral("/logs/week")};
-        });
+    CPathComboBox::SetFileDialogFunction([&asked](const CPathComboBox::FileDialogRequest& request) {
+        asked << request;
+        return QStringList{QStringLiteral("/logs/week")};
+    });
     CLogBackup dialog;
     dialog.show();
     EXPECT_EQ(dialog.GetTitle(), QStringLiteral("Backup Log"));

@@ -8,20 +8,17 @@
 #include "PathComboBox.h"
 #include "TableTestSupport.h"
 
-namespace
-{
+namespace {
 // Answers every file dialog with the next prepared reply and records what was asked.
 class PathComboTest : public TableTest::WidgetTest
 {
 protected:
     void SetUp() override
     {
-        CPathComboBox::SetFileDialogFunction(
-            [this](const CPathComboBox::FileDialogRequest& request)
-            {
-                requests.push_back(request);
-                return reply;
-            });
+        CPathComboBox::SetFileDialogFunction([this](const CPathComboBox::FileDialogRequest& request) {
+            requests.push_back(request);
+            return reply;
+        });
     }
 
     CPathComboBox::FileDialogRequest LastRequest() const { return requests.back(); }

@@ -10,8 +10,7 @@
 #include "TreeView.h"
 #include "TreeViewModel.h"
 
-namespace
-{
+namespace {
 constexpr int kCamera = 1;
 constexpr int kLocalClips = 2;
 constexpr int kSnapShots = 3;
@@ -140,10 +139,10 @@ TEST_F(SearchTest, EmptyTextStepsThroughEveryItemButExcludedKinds)
         Next();
         visited << Current();
     }
-    EXPECT_EQ(visited, QStringList({QStringLiteral("Lobby group"), QStringLiteral("Lobby Door"),
-                                    QStringLiteral("Lobby Hall"), QStringLiteral("Yard"),
-                                    QStringLiteral("Yard Gate Left"), QStringLiteral("Yard Gate Right"),
-                                    QStringLiteral("Lobby group")}));
+    EXPECT_EQ(visited,
+              QStringList({QStringLiteral("Lobby group"), QStringLiteral("Lobby Door"), QStringLiteral("Lobby Hall"),
+                           QStringLiteral("Yard"), QStringLiteral("Yard Gate Left"), QStringLiteral("Yard Gate Right"),
+                           QStringLiteral("Lobby group")}));
 }
 
 TEST_F(SearchTest, WithoutAViewNothingHappensAndAnotherViewTakesOver)

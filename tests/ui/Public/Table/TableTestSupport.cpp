@@ -8,8 +8,7 @@
 #include "ToolTip.h"
 #include "TreeViewModel.h"
 
-namespace TableTest
-{
+namespace TableTest {
 void WidgetTest::TearDown()
 {
     CPathComboBox::SetFileDialogFunction(nullptr);
@@ -28,8 +27,7 @@ void WidgetTest::TearDown()
 bool WaitForEvents(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     return KestrelTest::WaitFor(
-        [&condition]
-        {
+        [&condition] {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             return condition();
         },

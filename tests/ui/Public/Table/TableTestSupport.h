@@ -13,8 +13,7 @@
 class CTreeViewItem;
 class CTreeViewModel;
 
-namespace TableTest
-{
+namespace TableTest {
 class WidgetTest : public testing::Test
 {
 protected:
@@ -31,6 +30,5 @@ CTreeViewItem* MakeRow(const QString& name, int kind = 0);
 CTreeViewItem* AddChild(CTreeViewItem* parent, const QString& name, int kind = 0);
 
 // The index of the first column-0 item, in tree order, whose text is the name.
-QModelIndex FindByText(const QAbstractItemModel* model, const QString& name,
-                       const QModelIndex& parent = QModelIndex());
+QModelIndex FindByText(const QAbstractItemModel* model, const QString& name, const QModelIndex& parent = QModelIndex());
 }  // namespace TableTest

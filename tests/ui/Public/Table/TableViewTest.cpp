@@ -9,8 +9,7 @@
 #include "TableView.h"
 #include "TreeViewModel.h"
 
-namespace
-{
+namespace {
 class TableViewTest : public TableTest::WidgetTest
 {
 protected:
@@ -132,8 +131,11 @@ TEST_F(TableViewTest, HeaderBoxFollowsTheRows)
         int header;
     };
     const Case cases[] = {
-        {"all_checked", {2, 2}, 2},     {"one_checked", {2, 0}, 1},  {"partial_rows_count_unchecked", {1, 1}, 0},
-        {"partial_and_checked", {1, 2}, 1}, {"no_state_reads_unchecked", {2, -1}, 1},
+        {"all_checked", {2, 2}, 2},
+        {"one_checked", {2, 0}, 1},
+        {"partial_rows_count_unchecked", {1, 1}, 0},
+        {"partial_and_checked", {1, 2}, 1},
+        {"no_state_reads_unchecked", {2, -1}, 1},
         {"no_rows", {}, 0},
     };
     for (const Case& c : cases)

@@ -7,8 +7,7 @@
 #include "TableTestSupport.h"
 #include "TreeViewModel.h"
 
-namespace
-{
+namespace {
 // A node that reports its deletion.
 class TrackedItem : public CTreeViewItem
 {
@@ -39,7 +38,8 @@ public:
 private:
     static void Handler(QtMsgType, const QMessageLogContext& context, const QString& message)
     {
-        if (context.category != nullptr && QString::fromLatin1(context.category).startsWith(QLatin1String("qt.modeltest")))
+        if (context.category != nullptr &&
+            QString::fromLatin1(context.category).startsWith(QLatin1String("qt.modeltest")))
         {
             Messages() << message;
         }

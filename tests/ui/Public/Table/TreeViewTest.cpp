@@ -9,8 +9,7 @@
 #include "TreeView.h"
 #include "TreeViewModel.h"
 
-namespace
-{
+namespace {
 using States = std::map<QString, int>;  // item name -> check state; -1 without one
 
 struct Step
@@ -103,7 +102,11 @@ TEST_F(TreeViewTest, TwoLevelPropagation)
         {"check_every_child", 0, 0, {{"A", true}, {"B", true}, {"C", true}}, {{"P", 2}, {"A", 2}, {"B", 2}, {"C", 2}}},
         {"uncheck_one_child", 2, 2, {{"A", false}}, {{"P", 1}, {"A", 0}, {"B", 2}, {"C", 2}}},
         {"uncheck_two_children", 2, 2, {{"A", false}, {"B", false}}, {{"P", 1}, {"A", 0}, {"B", 0}, {"C", 2}}},
-        {"uncheck_every_child", 2, 2, {{"A", false}, {"B", false}, {"C", false}}, {{"P", 0}, {"A", 0}, {"B", 0}, {"C", 0}}},
+        {"uncheck_every_child",
+         2,
+         2,
+         {{"A", false}, {"B", false}, {"C", false}},
+         {{"P", 0}, {"A", 0}, {"B", 0}, {"C", 0}}},
         {"parent_without_state", -1, 0, {{"A", true}}, {{"P", -1}, {"A", 2}, {"B", 0}, {"C", 0}}},
     };
     for (const Case& c : cases)
