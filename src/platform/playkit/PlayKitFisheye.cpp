@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "PlayKitInternal.h"
@@ -251,18 +255,18 @@ void OutputSize(const View& view, int srcW, int srcH, int& w, int& h)
     }
     else if (view.correct == FEC_CORRECT_PTZ)
     {
-        h = Even(diameter * 0.75, 48, 720);
-        w = Even(h * kPtzAspect, 64, 960);
+        h = Even(diameter * 0.5, 48, 540);
+        w = Even(h * kPtzAspect, 64, 720);
     }
     else if (view.correct == FEC_CORRECT_360 && view.place != FEC_PLACE_WALL)
     {
-        w = Even(kPi * diameter * 0.6, 128, 1920);
-        h = Even(w / 4.0, 32, 480);
+        w = Even(kPi * diameter * 0.5, 128, 1600);
+        h = Even(w / 4.0, 32, 400);
     }
     else
     {
-        w = Even(diameter * 1.2, 128, 1600);
-        h = Even(w / 2.0, 64, 800);
+        w = Even(diameter, 128, 1280);
+        h = Even(w / 2.0, 64, 640);
     }
 }
 
@@ -671,6 +675,104 @@ void DrawOutlines(CFecPicture& pic, const View& overview, const Lens& lens, cons
     }
 }
 
+// Threads that render sub-views beside the delivering decoding thread. It lives until the
+// process ends; its threads wait for jobs. m_mutex guards m_queue.
+class CRenderPool
+{
+public:
+    static CRenderPool& Instance()
+    {
+        static CRenderPool* pool = new CRenderPool();
+        return *pool;
+    }
+
+    // Runs every job and returns once all have ended; the caller runs some of them itself.
+    void Run(std::vector<std::function<void()>>& jobs)
+    {
+        if (jobs.size() <= 1 || m_workers == 0)
+        {
+            for (auto& job : jobs)
+            {
+                job();
+            }
+            return;
+        }
+        struct Batch
+        {
+            std::mutex mutex;
+            std::condition_variable done;
+            size_t left;
+        };
+        auto batch = std::make_shared<Batch>();
+        batch->left = jobs.size() - 1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (size_t i = 1; i < jobs.size(); ++i)
+            {
+                m_queue.push_back([batch, job = std::move(jobs[i])] {
+                    job();
+                    std::lock_guard<std::mutex> lock(batch->mutex);
+                    if (--batch->left == 0)
+                    {
+                        batch->done.notify_all();
+                    }
+                });
+            }
+        }
+        m_wake.notify_all();
+        jobs[0]();
+        while (RunOne())
+        {
+        }
+        std::unique_lock<std::mutex> lock(batch->mutex);
+        batch->done.wait(lock, [&] { return batch->left == 0; });
+    }
+
+private:
+    CRenderPool()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        m_workers = std::min(4u, cores > 1 ? cores - 1 : 0u);
+        for (unsigned i = 0; i < m_workers; ++i)
+        {
+            std::thread([this] {
+                for (;;)
+                {
+                    std::function<void()> job;
+                    {
+                        std::unique_lock<std::mutex> lock(m_mutex);
+                        m_wake.wait(lock, [this] { return !m_queue.empty(); });
+                        job = std::move(m_queue.front());
+                        m_queue.pop_front();
+                    }
+                    job();
+                }
+            }).detach();
+        }
+    }
+
+    bool RunOne()
+    {
+        std::function<void()> job;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_queue.empty())
+            {
+                return false;
+            }
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        job();
+        return true;
+    }
+
+    unsigned m_workers = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_queue;
+};
+
 // The picture of one sub-view for a source picture; null when the source is too small.
 std::shared_ptr<CFecPicture> Render(const Snapshot& s, const CPicture& src, const std::vector<Snapshot>& all,
                                     int showMode, unsigned current)
@@ -782,18 +884,29 @@ void FecDeliver(int port, const PicturePtr& picture)
     int showMode;
     unsigned current;
     SnapAll(fp, all, showMode, current, nullptr);
+    std::vector<std::function<void()>> jobs;
     for (const Snapshot& s : all)
     {
         if (!s.feed || !s.feed->Active())
         {
             continue;  // nothing shows this sub-view
         }
-        std::shared_ptr<CFecPicture> out = Render(s, *picture, all, showMode, current);
-        if (out)
-        {
-            s.feed->Publish(std::move(out));
-        }
+        jobs.push_back([&s, &picture, &all, showMode, current] {
+            try
+            {
+                std::shared_ptr<CFecPicture> out = Render(s, *picture, all, showMode, current);
+                if (out)
+                {
+                    s.feed->Publish(std::move(out));
+                }
+            }
+            catch (const std::exception&)
+            {
+                // No memory for this picture: the sub-view keeps its last one.
+            }
+        });
     }
+    CRenderPool::Instance().Run(jobs);
 }
 
 void FecRelease(int port)

@@ -13,10 +13,12 @@
 // are numbered from 1 within their port. PlayKit_FEC_Enable comes first; PlayKit_FEC_Disable and
 // PlayKit_FreePort delete every sub-port of the port.
 //
-// Threads: every function may be called from any thread. The dewarping runs on the port's
-// decoding thread for every decoded picture, for the sub-ports that have a sink; each sub-view
-// keeps its remap tables and builds them again only when its view, the picture size or the
-// sub-view size changes.
+// Threads: every function may be called from any thread. The dewarping runs for every decoded
+// picture, for the sub-ports that have a sink, on the port's decoding thread together with a few
+// render threads shared by all ports (each sub-view's picture is published from one of them);
+// the decoding thread goes on once every sub-view of the picture is done. Each sub-view keeps its
+// remap tables and builds them again only when its view, the picture size or the sub-view size
+// changes.
 
 #include <cstdint>
 
