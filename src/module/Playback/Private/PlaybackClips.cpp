@@ -1,0 +1,546 @@
+#include "PlaybackClips.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "CoreHelper.h"
+#include "LogService.h"
+#include "MediaHelper.h"
+#include "Mp4File.h"
+#include "PlaybackLocal.h"
+#include "Singleton.h"
+#include "StreamAnalyzer.h"
+#include "StreamFormat.h"
+#include "SystemCfgMgr.h"
+
+namespace Kestrel {
+namespace {
+uint64_t ClientError(uint32_t number)
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, number);
+}
+
+std::string VideoFolder()
+{
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    std::string folder = cfg != nullptr ? cfg->GetVideoFile() : std::string();
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+    {
+        folder += '/';
+    }
+    return folder;
+}
+
+void CopyField(char* out, size_t size, const std::string& text)
+{
+    std::snprintf(out, size, "%s", text.c_str());
+}
+
+bool Exists(const std::string& path)
+{
+    return OSAL_AccessFile(path.c_str(), OSAL_ACCESS_EXISTS) == 0;
+}
+}  // namespace
+
+CPlaybackClips::CPlaybackClips() = default;
+
+CPlaybackClips::~CPlaybackClips()
+{
+    StopClips();
+    CloseAnalyzer();
+}
+
+void CPlaybackClips::CloseAnalyzer()
+{
+    if (m_hAnalyze != -1)
+    {
+        AnalyzeDataClose(m_hAnalyze);
+        m_hAnalyze = -1;
+    }
+}
+
+void CPlaybackClips::SetSplitSize(uint64_t bytes)
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    m_uSplitSize = bytes;
+}
+
+bool CPlaybackClips::IsClipping()
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    return m_bClipping;
+}
+
+void CPlaybackClips::SetStreamHead(const unsigned char* header)
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    std::memcpy(m_byStreamHead, header, sizeof(m_byStreamHead));
+    if (m_pPreRecordBuf.empty())
+    {
+        m_pPreRecordBuf.assign(kPreRecordSize, 0);
+        m_uWindowFill = 0;
+    }
+    if (m_hAnalyze != -1)
+    {
+        AnalyzeDataOpenStreamEx(m_hAnalyze, m_byStreamHead);
+    }
+}
+
+void CPlaybackClips::ResetWindow()
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    if (!m_pPreRecordBuf.empty())
+    {
+        std::memset(m_pPreRecordBuf.data(), 0, m_pPreRecordBuf.size());
+    }
+    m_uWindowFill = 0;
+}
+
+void CPlaybackClips::UpdateWindow(const unsigned char* data, unsigned len)
+{
+    if (m_pPreRecordBuf.empty() || len == 0)
+    {
+        return;
+    }
+    unsigned char* window = m_pPreRecordBuf.data();
+    if (len >= kPreRecordSize)
+    {
+        std::memcpy(window, data + (len - kPreRecordSize), kPreRecordSize);
+        m_uWindowFill = kPreRecordSize;
+        return;
+    }
+    std::memmove(window, window + len, kPreRecordSize - len);
+    std::memcpy(window + (kPreRecordSize - len), data, len);
+    m_uWindowFill = std::min<uint32_t>(kPreRecordSize, m_uWindowFill + len);
+}
+
+void CPlaybackClips::InputData(const unsigned char* data, unsigned len)
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    UpdateWindow(data, len);
+    ClipsStream(data, len);
+}
+
+bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime)
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    if (!playing || m_pPreRecordBuf.empty())
+    {
+        SetLastErrorCode(ClientError(0));
+        return false;
+    }
+    if (m_bClipping)
+    {
+        return true;
+    }
+    m_struClipParam = param;
+    const int handle = AnalyzeDataGetSafeHandle();
+    if (handle == -1)
+    {
+        SetLastErrorCode(ClientError(kNoAnalyzer));
+        return false;
+    }
+    if (AnalyzeDataOpenStreamEx(handle, m_byStreamHead) == 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream::StartClips]failed to AnalyzeDataOpenStreamEx");
+    }
+    std::string day;
+    if (fileTime != -1)
+    {
+        day = FormatLocalTime(fileTime, "%Y%m%d", "00000000");
+    }
+    // The first key frame in the window, searched in pieces of at most 1 MiB.
+    std::vector<unsigned char> tail;
+    uint32_t restFrom = kPreRecordSize;
+    const unsigned char* window = m_pPreRecordBuf.data();
+    for (uint32_t at = kPreRecordSize - m_uWindowFill; at < kPreRecordSize; at += kSearchPiece)
+    {
+        const uint32_t piece = std::min<uint32_t>(kSearchPiece, kPreRecordSize - at);
+        if (AnalyzeDataInputData(handle, window + at, piece) == 0)
+        {
+            break;
+        }
+        PACKET_INFO_EX packet{};
+        bool found = false;
+        while (AnalyzeDataGetPacketEx(handle, &packet) == 0)
+        {
+            if (packet.dwPacketType != KxStream::kPacketVideoKey)
+            {
+                continue;
+            }
+            if (day.empty())
+            {
+                char text[16];
+                std::snprintf(text, sizeof(text), "%04u%02u%02u", unsigned(packet.wYear), unsigned(packet.byMonth),
+                              unsigned(packet.byDay));
+                day = text;
+            }
+            uint8_t* from = nullptr;
+            uint32_t length = 0;
+            if (AnalyzeDataGetTail(handle, &from, &length) != 0)
+            {
+                tail.assign(from, from + length);
+                restFrom = at + piece;
+            }
+            found = true;
+            break;
+        }
+        if (found)
+        {
+            break;
+        }
+    }
+    if (day.empty())
+    {
+        if (pictureTime == -1)
+        {
+            AnalyzeDataClose(handle);
+            return false;
+        }
+        day = FormatLocalTime(pictureTime, "%Y%m%d", "00000000");
+    }
+    m_strFolder = VideoFolder() + day + "/";
+    MakeFullPathDir(m_strFolder);
+    m_strClipBase = SanitizeNamePart(param.strFirstName) + "_" + SanitizeNamePart(param.strSecondName);
+    std::string name;
+    if (!MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
+    {
+        SetLastErrorCode(ClientError(kFirstWriteFailed));
+        AnalyzeDataClose(handle);
+        return false;
+    }
+    m_strClipName = name;
+    m_strClipPath = m_strFolder + name;
+    m_tClipStart = time(nullptr);
+    if (!m_storageStream.StartStorage(m_strClipPath))
+    {
+        SetLastErrorCode(m_storageStream.GetLastErrorCode());
+        OSAL_DeleteFile(m_strClipPath.c_str());
+        AnalyzeDataClose(handle);
+        return false;
+    }
+    try
+    {
+        m_storageStream.InputData(m_byStreamHead, sizeof(m_byStreamHead));
+        if (!tail.empty())
+        {
+            m_storageStream.InputData(tail.data(), uint32_t(tail.size()));
+            if (restFrom < kPreRecordSize)
+            {
+                m_storageStream.InputData(window + restFrom, kPreRecordSize - restFrom);
+            }
+        }
+    }
+    catch (const CStorageException&)
+    {
+        m_storageStream.StopStorage(std::string());
+        OSAL_DeleteFile(m_strClipPath.c_str());
+        m_bClipping = false;
+        SetLastErrorCode(ClientError(kFirstWriteFailed));
+        AnalyzeDataClose(handle);
+        return false;
+    }
+    m_bClipping = true;
+    AnalyzeDataClose(handle);
+    return true;
+}
+
+void CPlaybackClips::EndClipping(bool notifyFailure, bool deleteFile)
+{
+    if (m_storageStream.IsOpen())
+    {
+        m_storageStream.StopStorage(std::string());
+    }
+    if (deleteFile)
+    {
+        OSAL_DeleteFile(m_strClipPath.c_str());
+    }
+    m_bClipping = false;
+    CloseAnalyzer();
+    if (notifyFailure)
+    {
+        NotifyObservers(STATE_CLIP_FAILED);
+    }
+}
+
+bool CPlaybackClips::StartPart(const unsigned char* tail, uint32_t tailLen)
+{
+    // A new unfinished name: the finished file is never opened again.
+    std::string name;
+    if (!MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
+    {
+        return false;
+    }
+    m_strClipName = name;
+    m_strClipPath = m_strFolder + name;
+    if (!m_storageStream.StartStorage(m_strClipPath))
+    {
+        OSAL_DeleteFile(m_strClipPath.c_str());
+        return false;
+    }
+    m_storageStream.InputData(m_byStreamHead, sizeof(m_byStreamHead));
+    m_storageStream.InputData(tail, tailLen);
+    return true;
+}
+
+void CPlaybackClips::ClipsStream(const unsigned char* data, unsigned len)
+{
+    if (!m_bClipping)
+    {
+        return;
+    }
+    try
+    {
+        if (m_storageStream.GetWritten() + len <= m_uSplitSize)
+        {
+            m_storageStream.InputData(data, len);
+            return;
+        }
+        if (m_hAnalyze == -1)
+        {
+            m_hAnalyze = AnalyzeDataGetSafeHandle();
+            if (m_hAnalyze == -1)
+            {
+                // No analyser to find the cut: the clip so far is kept and clipping ends.
+                m_storageStream.InputData(data, len);
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream::ClipsStream]no analyser handle to cut the clip");
+                FinishFile();
+                EndClipping(true, false);
+                return;
+            }
+            AnalyzeDataOpenStreamEx(m_hAnalyze, m_byStreamHead);
+        }
+        uint32_t w = 0;
+        if (AnalyzeDataInputData(m_hAnalyze, data, len) != 0)
+        {
+            PACKET_INFO_EX packet{};
+            while (AnalyzeDataGetPacketEx(m_hAnalyze, &packet) == 0)
+            {
+                if (packet.dwPacketType != KxStream::kPacketVideoKey)
+                {
+                    continue;
+                }
+                uint8_t* from = nullptr;
+                uint32_t length = 0;
+                if (AnalyzeDataGetTail(m_hAnalyze, &from, &length) != 0 && length <= len)
+                {
+                    w = length;  // a key frame that began in an earlier block is not a cut here
+                }
+                break;
+            }
+        }
+        m_storageStream.InputData(data, len - w);
+        if (w == 0)
+        {
+            return;
+        }
+        const Finished finished = FinishFile();
+        if (!finished.kept)
+        {
+            EndClipping(true, false);
+            return;
+        }
+        CloseAnalyzer();
+        if (!StartPart(data + (len - w), w))
+        {
+            EndClipping(true, false);
+        }
+    }
+    catch (const CStorageException&)
+    {
+        EndClipping(true, true);
+    }
+}
+
+CPlaybackClips::Finished CPlaybackClips::FinishFile()
+{
+    Finished result;
+    m_storageStream.StopStorage(std::string());
+    const std::string streamPath = m_strClipPath;
+    time_t begin = -1;
+    time_t end = -1;
+    bool failed = false;
+    CPlaybackLocal local;
+    const bool opened = local.StartPlay(streamPath, nullptr);
+    if (opened)
+    {
+        begin = local.m_tBeginTime.load();
+        end = local.m_tEndTime.load();
+    }
+    else
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s cannot be opened; kept without its times",
+                 streamPath.c_str());
+        failed = true;
+    }
+    const std::string b = FormatLocalTime(begin, "%Y%m%d%H%M%S", "00000000000000");
+    const std::string e = FormatLocalTime(end, "%Y%m%d%H%M%S", "00000000000000");
+    const size_t cut = m_strClipName.find_last_of('_');
+    const std::string number = cut == std::string::npos ? std::string() : m_strClipName.substr(cut + 1);
+    const std::string timedBase = m_strClipBase + "_" + b + "_" + e;
+    std::string stem = timedBase + "_" + number;
+    if (Exists(m_strFolder + stem + ".mp4") || Exists(m_strFolder + stem + ".jpg"))
+    {
+        std::string unique;
+        if (MakeUniqueFileName(m_strFolder, timedBase, ".mp4", false, unique))
+        {
+            stem = unique.substr(0, unique.size() - 4);
+        }
+    }
+    const std::string picturePath = m_strFolder + stem + ".jpg";
+    std::string pictureName = stem + ".jpg";
+    if (!opened || !local.Snapshot(picturePath))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to make the thumbnail %s", picturePath.c_str());
+        pictureName.clear();
+        failed = true;
+    }
+    local.StopPlay();
+
+    std::string finalName = stem + ".mp4";
+    std::string finalPath = m_strFolder + finalName;
+    if (ConvertToMp4(streamPath, finalPath))
+    {
+        OSAL_DeleteFile(streamPath.c_str());
+    }
+    else
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s kept in the stream format", finalPath.c_str());
+        OSAL_DeleteFile(finalPath.c_str());
+        if (OSAL_RenameFile(streamPath.c_str(), finalPath.c_str()) != 0)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to rename clip %s", streamPath.c_str());
+            finalName = m_strClipName;
+            finalPath = streamPath;
+        }
+        failed = true;
+    }
+    m_strLastClipPath = finalPath;
+
+    m_struClipFile = tagClipFileData();
+    m_struClipFile.LSH = uint32_t(-1);
+    m_struClipFile.ChannelLSH = uint32_t(m_struClipParam.iChannelLSH);
+    m_struClipFile.StreamLSH = uint32_t(m_struClipParam.iStreamLSH);
+    m_struClipFile.FileType = tagClipFileData::DOWNLOADED_FILE;
+    m_struClipFile.CreateTime = m_tClipStart;
+    CopyField(m_struClipFile.FileName, sizeof(m_struClipFile.FileName), finalName);
+    CopyField(m_struClipFile.Picture, sizeof(m_struClipFile.Picture), pictureName);
+    CopyField(m_struClipFile.FilePath, sizeof(m_struClipFile.FilePath), finalPath);
+    m_struClipFile.FileStartTime = begin;
+    m_struClipFile.FileStopTime = end;
+    m_struClipFile.FileSize = ReadFileSize(finalPath);
+    result.kept = true;
+    result.failed = failed;
+    NotifyObservers(STATE_CLIP_FINISHED);
+    return result;
+}
+
+void CPlaybackClips::StopClips()
+{
+    OSAL_MutexGuard guard(m_mutexClip);
+    if (!m_bClipping)
+    {
+        return;
+    }
+    Finished finished;
+    try
+    {
+        finished = FinishFile();
+    }
+    catch (const CStorageException&)
+    {
+        EndClipping(true, true);
+        return;
+    }
+    EndClipping(finished.failed, false);
+}
+
+bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::string& mp4Path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(streamPath.c_str(), "rb"), &std::fclose);
+    if (!in)
+    {
+        return false;
+    }
+    uint8_t header[KxStream::kStreamHeaderSize];
+    KxStream::StreamInfo info;
+    if (std::fread(header, 1, sizeof(header), in.get()) != sizeof(header) ||
+        !KxStream::ParseStreamHeader(header, sizeof(header), info) || !KxLocalStore::CMp4File::CanStore(info.videoCodec))
+    {
+        return false;
+    }
+    KxLocalStore::CMp4File mp4;
+    KxStream::CStreamParser parser;
+    std::vector<uint8_t> chunk(1024 * 1024);
+    int error = 0;
+    bool ok = true;
+    while (ok)
+    {
+        const size_t n = std::fread(chunk.data(), 1, chunk.size(), in.get());
+        if (n == 0)
+        {
+            break;
+        }
+        if (!parser.Feed(chunk.data(), n))
+        {
+            ok = false;
+            break;
+        }
+        KxStream::Packet packet;
+        while (ok && parser.Next(packet))
+        {
+            const uint32_t type = packet.header.packetType;
+            if (type != KxStream::kPacketVideoKey && type != KxStream::kPacketVideo)
+            {
+                continue;
+            }
+            const bool key = type == KxStream::kPacketVideoKey;
+            if (!mp4.IsOpen())
+            {
+                if (!key)
+                {
+                    continue;
+                }
+                const int fd = ::open(mp4Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd < 0)
+                {
+                    return false;
+                }
+                KxStream::StreamInfo frameInfo = info;
+                if (packet.header.width != 0 && packet.header.height != 0)
+                {
+                    frameInfo.width = packet.header.width;
+                    frameInfo.height = packet.header.height;
+                }
+                KxStream::FrameTime t;
+                t.year = packet.header.year;
+                t.month = packet.header.month;
+                t.day = packet.header.day;
+                t.hour = packet.header.hour;
+                t.minute = packet.header.minute;
+                t.second = packet.header.second;
+                if (!mp4.Open(fd, frameInfo, packet.payload, packet.payloadSize, t, error))
+                {
+                    ::unlink(mp4Path.c_str());
+                    return false;
+                }
+            }
+            ok = mp4.Write(packet.payload, packet.payloadSize, packet.header.timeStamp, key, error);
+        }
+    }
+    if (!mp4.IsOpen())
+    {
+        return false;
+    }
+    ok = mp4.Close(error) && ok && std::ferror(in.get()) == 0;
+    if (!ok)
+    {
+        ::unlink(mp4Path.c_str());
+    }
+    return ok;
+}
+}  // namespace Kestrel

@@ -1,0 +1,110 @@
+#pragma once
+// Clips of a recorded stream while it plays: the last 2 MiB of the fed stream are kept as a
+// pre-record window; a clip starts at the first key frame in that window, is written through a
+// storage stream into the video folder's day folder, is cut at the next key frame once a file
+// would pass the split size (1 GiB), and every finished file is converted to MP4 (H.264 copied,
+// with the device times), named after its first and last picture time, given a JPEG thumbnail and
+// reported with its file record (state 1). A clip whose finishing steps partly fail is kept and
+// reported all the same; state 2 tells that clipping stopped on a failure.
+//
+// Threads: InputData on the feeding thread (the stream's data thread), the other calls on the
+// owner's thread; everything runs under m_mutexClip, notifications included (observers may call
+// back on the same thread: the mutex is re-entrant).
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Error.h"
+#include "FileDataProcess.h"
+#include "ObservableState.h"
+#include "StorageStream.h"
+#include "osal.h"
+
+namespace Kestrel {
+struct ClipParam
+{
+    int iChannelLSH = -1;
+    int iStreamLSH = -1;
+    std::string strFirstName;
+    std::string strSecondName;
+};
+
+class CObservablePlaybackClips : public CSerialStateObservable<int32_t>
+{
+public:
+    enum StateType
+    {
+        STATE_CLIP_FINISHED = 1,
+        STATE_CLIP_FAILED = 2,
+    };
+};
+
+class CPlaybackClips : public CObservablePlaybackClips, public CBaseErrorCode
+{
+public:
+    static constexpr uint32_t kPreRecordSize = 2097152;
+    static constexpr uint32_t kSearchPiece = 1048576;
+    static constexpr uint64_t kDefaultSplitSize = 1073741824;
+    static constexpr uint32_t kNoAnalyzer = 20;
+    static constexpr uint32_t kFirstWriteFailed = 17;
+
+    CPlaybackClips();
+    ~CPlaybackClips() override;
+    CPlaybackClips(const CPlaybackClips&) = delete;
+    CPlaybackClips& operator=(const CPlaybackClips&) = delete;
+
+    // A recorded stream (re)opened with this 40-byte header.
+    void SetStreamHead(const unsigned char* header);
+    // A block the player accepted: the window moves, and a running clip writes it.
+    void InputData(const unsigned char* data, unsigned len);
+    // fileTime: seconds of the recording being played, -1 none; playing: the player plays a
+    // recorded stream; pictureTime: the player's picture time (-1 none).
+    bool StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime);
+    void StopClips();
+    bool IsClipping();
+    // Forgets the window (a new Play of another stream).
+    void ResetWindow();
+
+    // Size at which a file is cut (tests use a small one).
+    void SetSplitSize(uint64_t bytes);
+
+    // Record of the last finished file; read during state 1 or after it.
+    tagClipFileData m_struClipFile;
+    std::string m_strLastClipPath;
+
+    // Converts a stored stream file into MP4 (video copied, device times kept). False when the
+    // stream holds nothing that can be stored or the file cannot be written.
+    static bool ConvertToMp4(const std::string& streamPath, const std::string& mp4Path);
+
+private:
+    struct Finished
+    {
+        bool kept = false;    // a file and a record exist
+        bool failed = false;  // a step failed: clipping should report it
+    };
+    void UpdateWindow(const unsigned char* data, unsigned len);
+    void ClipsStream(const unsigned char* data, unsigned len);
+    Finished FinishFile();
+    bool StartPart(const unsigned char* tail, uint32_t tailLen);
+    void EndClipping(bool notifyFailure, bool deleteFile);
+    void CloseAnalyzer();
+
+    OSAL_Mutex m_mutexClip;
+    std::vector<unsigned char> m_pPreRecordBuf;  // empty until the first recorded stream
+    uint32_t m_uWindowFill = 0;
+    unsigned char m_byStreamHead[40] = {};
+    int m_hAnalyze = -1;
+    CStorageStream m_storageStream;
+    bool m_bClipping = false;
+    uint64_t m_uClipWritten = 0;
+    uint64_t m_uSplitSize = kDefaultSplitSize;
+    ClipParam m_struClipParam;
+    std::string m_strFolder;    // day folder, with "/"
+    std::string m_strClipBase;  // first + "_" + second (sanitised)
+    std::string m_strClipName;  // unfinished file name, no extension
+    std::string m_strClipPath;  // unfinished file path, no extension
+    time_t m_tClipStart = 0;
+};
+}  // namespace Kestrel

@@ -1,0 +1,267 @@
+#include "StorageStream.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "LogService.h"
+#include "StreamAnalyzer.h"
+#include "StreamFormat.h"
+
+namespace Kestrel {
+namespace {
+constexpr int kOpenEmpty = OSAL_FILE_WRITE | OSAL_FILE_CREATE | OSAL_FILE_TRUNCATE;  // 22
+constexpr int kOpenKeep = OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE;       // no append: we cut
+constexpr uint32_t kTailBytes = 1048576;
+
+uint64_t OpenFailed()
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, CStorageStream::kOpenFailed);
+}
+}  // namespace
+
+CStorageStream::~CStorageStream()
+{
+    CloseFile();
+}
+
+void CStorageStream::CloseFile()
+{
+    if (m_hFile != OSAL_INVALID_FILE)
+    {
+        OSAL_CloseFile(m_hFile);
+        m_hFile = OSAL_INVALID_FILE;
+    }
+}
+
+bool CStorageStream::StartStorage(const std::string& path)
+{
+    try
+    {
+        StopStorage(std::string());
+    }
+    catch (const CStorageException&)
+    {
+    }
+    m_hFile = OSAL_OpenFile(path.c_str(), kOpenEmpty, OSAL_FILE_ATTR_WRITE);
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        SetLastErrorCode(OpenFailed());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to OSAL_OpenFile, osal error code: [%d].",
+                 OSAL_GetLastError());
+        return false;
+    }
+    m_strPath = path;
+    m_uWritten = 0;
+    return true;
+}
+
+int32_t CStorageStream::WriteBlock(const unsigned char* data, unsigned len)
+{
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        return -1;
+    }
+    uint32_t written = 0;
+    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
+                 OSAL_GetLastError());
+        throw CStorageException();
+    }
+    m_uWritten += len;
+    return int32_t(len);
+}
+
+int32_t CStorageStream::InputData(const unsigned char* data, unsigned len)
+{
+    return WriteBlock(data, len);
+}
+
+int32_t CStorageStream::StopStorage(const std::string& finalPath)
+{
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        return -1;
+    }
+    CloseFile();
+    if (finalPath.empty() || finalPath == m_strPath)
+    {
+        return 0;
+    }
+    if (OSAL_AccessFile(finalPath.c_str(), OSAL_ACCESS_EXISTS) == 0 && OSAL_DeleteFile(finalPath.c_str()) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStream::StopStorage]Filed to OSAL_DeleteFile, osal error code: [%d].", OSAL_GetLastError());
+    }
+    if (OSAL_RenameFile(m_strPath.c_str(), finalPath.c_str()) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStream::StopStorage]Filed to OSAL_RenameFile, osal error code: [%d].", OSAL_GetLastError());
+        throw CStorageException();
+    }
+    m_strPath = finalPath;
+    return 0;
+}
+
+CStorageStreamEx::~CStorageStreamEx()
+{
+    CloseAnalyzer();
+}
+
+void CStorageStreamEx::CloseAnalyzer()
+{
+    if (m_hAnalyzer != -1)
+    {
+        AnalyzeDataClose(m_hAnalyzer);
+        m_hAnalyzer = -1;
+    }
+}
+
+bool CStorageStreamEx::StartStorage(const std::string& path, bool continueFile)
+{
+    CloseAnalyzer();
+    m_dwLastPacketNo = 0;
+    if (!continueFile)
+    {
+        return CStorageStream::StartStorage(path);
+    }
+    try
+    {
+        CStorageStream::StopStorage(std::string());
+    }
+    catch (const CStorageException&)
+    {
+    }
+    m_hFile = OSAL_OpenFile(path.c_str(), kOpenKeep, OSAL_FILE_ATTR_WRITE);
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        SetLastErrorCode(OpenFailed());
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStreamEx::StartStorage]Filed to OSAL_OpenFile, osal error code: [%d].", OSAL_GetLastError());
+        return false;
+    }
+    OSAL_FILE_STAT st{};
+    if (OSAL_FileStat(m_hFile, &st) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStreamEx::StartStorage]Filed to OSAL_FileStat, osal error code: [%d].", OSAL_GetLastError());
+        SetLastErrorCode(OpenFailed());
+        CloseFile();
+        return false;
+    }
+    const uint64_t size = uint64_t(st.size);
+    m_strPath = path;
+    uint8_t header[KxStream::kStreamHeaderSize];
+    uint32_t got = 0;
+    if (OSAL_FileSeek(m_hFile, 0, OSAL_SEEK_BEGIN, nullptr) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStreamEx::StartStorage]Filed to OSAL_FileSeek, osal error code: [%d].", OSAL_GetLastError());
+    }
+    if (size == 0 || OSAL_ReadFile(m_hFile, header, sizeof(header), &got) != 0 || got != sizeof(header))
+    {
+        // An empty or headerless file is simply appended to.
+        OSAL_FileSeek(m_hFile, int64_t(size), OSAL_SEEK_BEGIN, nullptr);
+        m_uWritten = size;
+        return true;
+    }
+    m_hAnalyzer = AnalyzeDataGetSafeHandle();
+    if (m_hAnalyzer == -1)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]Filed to AnalyzeDataGetSafeHandle");
+        CloseFile();
+        return false;
+    }
+    if (AnalyzeDataOpenStreamEx(m_hAnalyzer, header) == 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]Filed to AnalyzeDataOpenStreamEx");
+    }
+    const uint64_t base = size > kTailBytes ? size - kTailBytes : 0;
+    if (OSAL_FileSeek(m_hFile, int64_t(base), OSAL_SEEK_BEGIN, nullptr) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStreamEx::StartStorage]Filed to OSAL_FileSeek, osal error code: [%d].", OSAL_GetLastError());
+    }
+    std::vector<uint8_t> tail(kTailBytes, 0);
+    got = 0;
+    if (OSAL_ReadFile(m_hFile, tail.data(), kTailBytes, &got) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStreamEx::StartStorage]Filed to OSAL_ReadFile, osal error code: [%d].", OSAL_GetLastError());
+    }
+    if (got > 0 && AnalyzeDataInputData(m_hAnalyzer, tail.data(), got) == 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]Filed to AnalyzeDataInputData");
+    }
+    // The file is cut at the start of its last whole numbered packet, which the join writes again.
+    uint64_t cut = size;
+    bool found = false;
+    PACKET_INFO_EX packet{};
+    while (AnalyzeDataGetPacketEx(m_hAnalyzer, &packet) == 0)
+    {
+        if (KxStream::IsNumberedType(packet.dwPacketType))
+        {
+            m_dwLastPacketNo = packet.dwPacketNo;
+            cut = base + packet.u64Offset;
+            found = true;
+        }
+    }
+    if (!found)
+    {
+        cut = base == 0 ? KxStream::kStreamHeaderSize : size;
+    }
+    // Reopened for the join on the new stream's own data.
+    AnalyzeDataOpenStreamEx(m_hAnalyzer, header);
+    if (cut < size && ::ftruncate(m_hFile, off_t(cut)) != 0)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]failed to cut the file at %llu",
+                 static_cast<unsigned long long>(cut));
+        cut = size;
+    }
+    OSAL_FileSeek(m_hFile, int64_t(cut), OSAL_SEEK_BEGIN, nullptr);
+    m_uWritten = cut;
+    return true;
+}
+
+int32_t CStorageStreamEx::InputData(const unsigned char* data, unsigned len)
+{
+    if (m_hAnalyzer == -1)
+    {
+        return WriteBlock(data, len);
+    }
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        return -1;
+    }
+    if (AnalyzeDataInputData(m_hAnalyzer, data, len) == 0)
+    {
+        return 0;
+    }
+    PACKET_INFO_EX packet{};
+    while (AnalyzeDataGetPacketEx(m_hAnalyzer, &packet) == 0)
+    {
+        if (!KxStream::IsNumberedType(packet.dwPacketType) || packet.dwPacketNo < m_dwLastPacketNo)
+        {
+            continue;
+        }
+        uint8_t* tail = nullptr;
+        uint32_t tailLen = 0;
+        if (AnalyzeDataGetTail(m_hAnalyzer, &tail, &tailLen) != 0)
+        {
+            // Copied out first: the analyser's buffer goes with its handle.
+            std::vector<uint8_t> rest(tail, tail + tailLen);
+            CloseAnalyzer();
+            return WriteBlock(rest.data(), uint32_t(rest.size()));
+        }
+        break;
+    }
+    return 0;
+}
+
+int32_t CStorageStreamEx::StopStorage(const std::string& finalPath)
+{
+    CloseAnalyzer();
+    return CStorageStream::StopStorage(finalPath);
+}
+}  // namespace Kestrel

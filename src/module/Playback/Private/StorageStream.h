@@ -1,0 +1,79 @@
+#pragma once
+// A stream written block by block into one local file, given its final name when it stops; the
+// extended form continues a file an earlier run left unfinished: it finds the last packet stored
+// in the file's tail, cuts the file at the start of that packet, and when the stream is fetched
+// again drops everything before that packet and appends the rest, so every packet stands once.
+//
+// Threads: no lock; the owner calls it from one thread at a time.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "Error.h"
+#include "osal.h"
+
+namespace Kestrel {
+class CStorageException : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "Write file exception."; }
+};
+
+class CStorageStream : public CBaseErrorCode
+{
+public:
+    static constexpr uint32_t kOpenFailed = 17;
+
+    CStorageStream() = default;
+    virtual ~CStorageStream();
+    CStorageStream(const CStorageStream&) = delete;
+    CStorageStream& operator=(const CStorageStream&) = delete;
+
+    // Opens the file empty (an existing one is emptied); false with (3, 0, 17).
+    bool StartStorage(const std::string& path);
+    // -1 when no file is open; else the bytes written. Throws CStorageException on a failed write.
+    virtual int32_t InputData(const unsigned char* data, unsigned len);
+    // Closes the file and, unless finalPath is empty or the open path, moves it there (replacing a
+    // file of that name). -1 when no file is open. Throws CStorageException on a failed move; the
+    // file then keeps its name.
+    virtual int32_t StopStorage(const std::string& finalPath);
+
+    bool IsOpen() const { return m_hFile != OSAL_INVALID_FILE; }
+    const std::string& GetPath() const { return m_strPath; }
+    // Bytes in the file (a continued file's kept bytes included).
+    uint64_t GetWritten() const { return m_uWritten; }
+
+protected:
+    int32_t WriteBlock(const unsigned char* data, unsigned len);
+    void CloseFile();
+
+    OSAL_FILE_HANDLE m_hFile = OSAL_INVALID_FILE;
+    std::string m_strPath;
+    uint64_t m_uWritten = 0;
+};
+
+class CStorageStreamEx : public CStorageStream
+{
+public:
+    CStorageStreamEx() = default;
+    ~CStorageStreamEx() override;
+
+    // continueFile false: the plain start. true: continues the file (see the note above); false
+    // with (3, 0, 17) when it cannot be opened or examined.
+    bool StartStorage(const std::string& path, bool continueFile);
+    // While joining: 0 until the packet to resume from arrives, then the bytes written from it.
+    int32_t InputData(const unsigned char* data, unsigned len) override;
+    int32_t StopStorage(const std::string& finalPath) override;
+
+    // Number of the packet the continuation resumes from (0 when none was found).
+    uint32_t GetLastPacketNo() const { return m_dwLastPacketNo; }
+    bool IsJoining() const { return m_hAnalyzer != -1; }
+
+private:
+    void CloseAnalyzer();
+
+    int32_t m_hAnalyzer = -1;
+    uint32_t m_dwLastPacketNo = 0;
+};
+}  // namespace Kestrel

@@ -1,0 +1,813 @@
+#include "RemoteFindFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <set>
+
+#include "KXNetSDK.h"
+#include "LogService.h"
+#include "osal.h"
+
+namespace Kestrel {
+namespace {
+constexpr unsigned kBusySleepMs = 10;
+
+uint64_t SdkError()
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK, uint32_t(NET_KX_GetLastError()));
+}
+
+template <typename T, typename... Args>
+T* Make(boost::object_pool<T>& pool, Args&&... args)
+{
+    void* memory = pool.malloc();
+    if (memory == nullptr)
+    {
+        throw std::bad_alloc();
+    }
+    try
+    {
+        return new (memory) T(std::forward<Args>(args)...);
+    }
+    catch (...)
+    {
+        pool.free(static_cast<T*>(memory));
+        throw;
+    }
+}
+
+void CopyText(char* out, size_t size, const std::string& text)
+{
+    std::memset(out, 0, size);
+    std::memcpy(out, text.data(), std::min(size, text.size()));
+}
+
+std::string Field(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size));
+}
+
+// Milliseconds left before the deadline of a pass that began at `start`.
+bool Expired(uint32_t start, unsigned limitMs)
+{
+    return uint32_t(OSAL_GetTimeTick() - start) >= limitMs;
+}
+}  // namespace
+
+NET_KX_TIME ToNetTime(long t)
+{
+    NET_KX_TIME out{};
+    if (t < 0)
+    {
+        return out;
+    }
+    time_t s = static_cast<time_t>(t);
+    std::tm tm{};
+    if (localtime_r(&s, &tm) == nullptr)
+    {
+        return out;
+    }
+    out.dwYear = uint32_t(tm.tm_year + 1900);
+    out.dwMonth = uint32_t(tm.tm_mon + 1);
+    out.dwDay = uint32_t(tm.tm_mday);
+    out.dwHour = uint32_t(tm.tm_hour);
+    out.dwMinute = uint32_t(tm.tm_min);
+    out.dwSecond = uint32_t(tm.tm_sec);
+    return out;
+}
+
+long FromNetTime(const NET_KX_TIME& t)
+{
+    std::tm tm{};
+    tm.tm_year = int(t.dwYear) - 1900;
+    tm.tm_mon = int(t.dwMonth) - 1;
+    tm.tm_mday = int(t.dwDay);
+    tm.tm_hour = int(t.dwHour);
+    tm.tm_min = int(t.dwMinute);
+    tm.tm_sec = int(t.dwSecond);
+    tm.tm_isdst = -1;
+    return long(mktime(&tm));
+}
+
+long LocalDayStart(long t)
+{
+    time_t s = static_cast<time_t>(t);
+    std::tm tm{};
+    localtime_r(&s, &tm);
+    tm.tm_hour = 0;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return long(mktime(&tm));
+}
+
+long NextLocalDay(long dayStart)
+{
+    time_t s = static_cast<time_t>(dayStart);
+    std::tm tm{};
+    localtime_r(&s, &tm);
+    tm.tm_mday += 1;
+    tm.tm_hour = 0;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return long(mktime(&tm));
+}
+
+// ---- Record search ---------------------------------------------------------------------------------
+CRemoteFindFile::CRemoteFindFile() : m_dvrPool(32, 0), m_nasPool(32, 0), m_nvrPool(32, 0) {}
+
+CRemoteFindFile::~CRemoteFindFile()
+{
+    Clear();
+}
+
+void CRemoteFindFile::DestroyFile(CPlaybackFile* file)
+{
+    switch (file->GetFileType())
+    {
+        case CPlaybackFile::FILE_DVR_CONTINUOUS:
+            m_dvrPool.destroy(static_cast<CDVRContinuousFile*>(file));
+            break;
+        case CPlaybackFile::FILE_NAS_CONTINUOUS:
+            m_nasPool.destroy(static_cast<CNASContinuousFile*>(file));
+            break;
+        case CPlaybackFile::FILE_NVR_CONTINUOUS:
+            m_nvrPool.destroy(static_cast<CNVRContinuousFile*>(file));
+            break;
+        default:
+            delete file;
+            break;
+    }
+}
+
+void CRemoteFindFile::Clear()
+{
+    for (CPlaybackFile* file : m_files)
+    {
+        DestroyFile(file);
+    }
+    m_files.clear();
+}
+
+bool CRemoteFindFile::IsFileTypeAccepted(int fileType, bool withCard)
+{
+    if (fileType == 255)
+    {
+        return true;
+    }
+    return fileType >= 0 && fileType <= (withCard ? 9 : 7);
+}
+
+CPlaybackFile* CRemoteFindFile::MakeFile(bool pcNvr, bool nvr, const std::string& name, uint32_t size, long b, long e,
+                                         int recordType, bool card)
+{
+    if (pcNvr || nvr)
+    {
+        return Make(m_nvrPool, name, size, b, e, recordType, card, pcNvr);
+    }
+    return Make(m_dvrPool, name, size, b, e, recordType, card);
+}
+
+bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo,
+                                      const std::map<unsigned, NET_KX_SINGLE_NET_DISK_INFO>&, bool bNVR, long begin,
+                                      long end, int fileType, LockedType::Type locked, const std::string& cardNo)
+{
+    files.clear();
+    if (begin == -1 || userID < 0 || begin >= end)
+    {
+        return false;
+    }
+    Clear();
+    Condition c;
+    c.userID = userID;
+    c.nvr = bNVR;
+    c.device.lChannel = int32_t(channelNo);
+    c.device.dwFileType = uint32_t(fileType);
+    c.device.dwIsLocked = uint32_t(locked);
+    c.device.dwUseCardNo = cardNo.empty() ? 0 : 1;
+    CopyText(reinterpret_cast<char*>(c.device.sCardNumber), sizeof(c.device.sCardNumber), cardNo);
+    c.device.struStartTime = ToNetTime(begin);
+    c.device.struStopTime = ToNetTime(end);
+    if (!IsFileTypeAccepted(fileType, !cardNo.empty()))
+    {
+        return false;
+    }
+    const bool ok = Search(c, begin, end);
+    files = m_files;
+    return ok;
+}
+
+bool CRemoteFindFile::FindRocordFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo, long begin,
+                                      long end, int fileType, LockedType::Type locked, const std::string& cardNo,
+                                      const tagDeviceData& device)
+{
+    files.clear();
+    if (begin == -1 || userID < 0 || begin >= end)
+    {
+        return false;
+    }
+    Clear();
+    Condition c;
+    c.userID = userID;
+    c.pcNvr = true;
+    c.pc.dwSize = sizeof(c.pc);
+    CopyText(c.pc.struIP.sIpV4, std::min<size_t>(16, sizeof(c.pc.struIP.sIpV4)), Field(device.Address, 16));
+    c.pc.wPort = device.Port;
+    CopyText(c.pc.sIdentifier, sizeof(c.pc.sIdentifier), Field(device.Identifier, 48));
+    c.pc.lChannel = int32_t(channelNo);
+    c.pc.dwFileType = uint32_t(fileType);
+    c.pc.dwIsLocked = uint32_t(locked);
+    c.pc.dwUseCardNo = cardNo.empty() ? 0 : 1;
+    CopyText(c.pc.sCardNumber, sizeof(c.pc.sCardNumber), cardNo);
+    c.pc.struStartTime = ToNetTime(begin);
+    c.pc.struStopTime = ToNetTime(end);
+    if (!IsFileTypeAccepted(fileType, !cardNo.empty()))
+    {
+        return false;
+    }
+    const bool ok = Search(c, begin, end);
+    files = m_files;
+    return ok;
+}
+
+bool CRemoteFindFile::Search(Condition& c, long begin, long)
+{
+    long passStart = begin;
+    for (;;)
+    {
+        std::vector<CPlaybackFile*> batch;
+        size_t skipped = 0;
+        const bool ok = OnePass(c, begin, batch, skipped);
+        const size_t received = batch.size() + skipped;
+        size_t first = 0;
+        if (!m_files.empty() && !batch.empty() && batch.front()->m_tBegin == m_files.back()->m_tBegin)
+        {
+            DestroyFile(batch.front());
+            first = 1;
+        }
+        const size_t before = m_files.size();
+        m_files.insert(m_files.end(), batch.begin() + first, batch.end());
+        if (!ok)
+        {
+            return false;
+        }
+        if (received < kPassLimit || m_files.empty())
+        {
+            return true;
+        }
+        const long next = m_files.back()->m_tEnd;
+        if (m_files.size() == before || next <= passStart)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CRemoteFindFile::Search]a full pass made no progress, search ends");
+            return true;
+        }
+        passStart = next;
+        if (c.pcNvr)
+        {
+            c.pc.struStartTime = ToNetTime(next);
+        }
+        else
+        {
+            c.device.struStartTime = ToNetTime(next);
+        }
+    }
+}
+
+bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFile*>& batch, size_t& skipped)
+{
+    batch.reserve(128);
+    skipped = 0;
+    const int32_t handle =
+        c.pcNvr ? NET_KX_FindFile_PCNVR(c.userID, &c.pc) : NET_KX_FindFile_V30(c.userID, &c.device);
+    if (handle < 0)
+    {
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    const uint32_t start = OSAL_GetTimeTick();
+    bool ok = true;
+    for (;;)
+    {
+        std::string name;
+        uint32_t size = 0;
+        long b = 0;
+        long e = 0;
+        int recordType = 0;
+        bool card = false;
+        int32_t rc;
+        if (c.pcNvr)
+        {
+            NET_KX_FINDDATA_PCNVR r{};
+            rc = NET_KX_FindNextFile_PCNVR(handle, &r);
+            if (rc == NET_KX_FIND_ITEM)
+            {
+                name = Field(r.sFileName, sizeof(r.sFileName));
+                size = r.dwFileSize;
+                b = FromNetTime(r.struStartTime);
+                e = FromNetTime(r.struStopTime);
+                card = r.sCardNum[0] != 0;
+                recordType = r.byFileType;
+            }
+        }
+        else
+        {
+            NET_KX_FINDDATA_V30 r{};
+            rc = NET_KX_FindNextFile_V30(handle, &r);
+            if (rc == NET_KX_FIND_ITEM)
+            {
+                name = Field(r.sFileName, sizeof(r.sFileName));
+                size = r.dwFileSize;
+                b = FromNetTime(r.struStartTime);
+                e = FromNetTime(r.struStopTime);
+                card = r.sCardNum[0] != 0;
+                recordType = r.byFileType;
+            }
+        }
+        if (rc == NET_KX_FIND_ITEM)
+        {
+            if (b < begin)
+            {
+                if (e <= begin)
+                {
+                    ++skipped;
+                    continue;
+                }
+                size = uint32_t(uint64_t(size) * uint64_t(e - begin) / uint64_t(e - b));
+                b = begin;
+            }
+            if (b >= e)
+            {
+                ++skipped;
+                continue;
+            }
+            batch.push_back(MakeFile(c.pcNvr, c.nvr, name, size, b, e, recordType, card));
+            continue;
+        }
+        if (rc == NET_KX_FIND_BUSY)
+        {
+            if (Expired(start, m_passDeadlineMs))
+            {
+                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
+                                                            NET_KX_NETWORK_RECV_TIMEOUT));
+                ok = false;
+                break;
+            }
+            OSAL_Sleep(kBusySleepMs);
+            continue;
+        }
+        if (rc == NET_KX_FIND_FAILED || rc < 0)
+        {
+            SetLastErrorCode(SdkError());
+            ok = false;
+        }
+        break;
+    }
+    if (c.pcNvr)
+    {
+        NET_KX_FindClose_PCNVR(handle);
+    }
+    else
+    {
+        NET_KX_FindClose_V30(handle);
+    }
+    return ok;
+}
+
+// ---- Days with recordings -------------------------------------------------------------------------
+std::vector<long> CRemoteFindFileDatas::DaysOf(const std::vector<CPlaybackFile*>& files)
+{
+    std::set<long> days;
+    for (const CPlaybackFile* file : files)
+    {
+        const long last = file->m_tEnd > file->m_tBegin ? file->m_tEnd - 1 : file->m_tBegin;
+        const long lastDay = LocalDayStart(last);
+        for (long day = LocalDayStart(file->m_tBegin); day != -1 && day <= lastDay; day = NextLocalDay(day))
+        {
+            days.insert(day);
+        }
+    }
+    return std::vector<long>(days.begin(), days.end());
+}
+
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int userID, unsigned channelNo, long begin,
+                                                long end, int fileType, LockedType::Type locked,
+                                                const std::string& cardNo)
+{
+    dates.clear();
+    if (userID < 0 || channelNo == unsigned(-1) || begin < 0 || end < begin)
+    {
+        return false;
+    }
+    const long from = LocalDayStart(begin);
+    const long to = NextLocalDay(LocalDayStart(end));
+    std::vector<CPlaybackFile*> files;
+    const bool ok = FindRocordFiles(files, userID, channelNo, {}, true, from, to - 1, fileType, locked, cardNo);
+    dates = DaysOf(files);
+    Clear();
+    return ok;
+}
+
+bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int userID, unsigned channelNo, long begin,
+                                                long end, int fileType, LockedType::Type locked,
+                                                const std::string& cardNo, const tagDeviceData& device)
+{
+    dates.clear();
+    if (userID < 0 || channelNo == unsigned(-1) || begin < 0 || end < begin)
+    {
+        return false;
+    }
+    const long from = LocalDayStart(begin);
+    const long to = NextLocalDay(LocalDayStart(end));
+    std::vector<CPlaybackFile*> files;
+    const bool ok = FindRocordFiles(files, userID, channelNo, from, to - 1, fileType, locked, cardNo, device);
+    dates = DaysOf(files);
+    Clear();
+    return ok;
+}
+
+bool CRemoteFindFileDatas::IsFilesExisted(int userID, unsigned channelNo, long day, int fileType,
+                                          LockedType::Type locked, const std::string& cardNo)
+{
+    SetLastErrorCode(0);
+    if (userID < 0)
+    {
+        return false;
+    }
+    if (!IsFileTypeAccepted(fileType, !cardNo.empty()))
+    {
+        throw CError(ERROR_KIND_BAD_VALUE, cardNo.empty() ? "未知的录像文件类型" : "未知的报警类型V30", fileType);
+    }
+    const long start = LocalDayStart(day);
+    NET_KX_FILECOND c{};
+    c.lChannel = int32_t(channelNo);
+    c.dwFileType = uint32_t(fileType);
+    c.dwIsLocked = uint32_t(locked);
+    c.dwUseCardNo = cardNo.empty() ? 0 : 1;
+    CopyText(reinterpret_cast<char*>(c.sCardNumber), sizeof(c.sCardNumber), cardNo);
+    c.struStartTime = ToNetTime(start);
+    NET_KX_TIME stop = c.struStartTime;
+    stop.dwHour = 23;
+    stop.dwMinute = 59;
+    stop.dwSecond = 59;
+    c.struStopTime = stop;
+    const long stopTime = FromNetTime(stop);
+    const int32_t handle = NET_KX_FindFile_V30(userID, &c);
+    if (handle < 0)
+    {
+        OSAL_OutputDebug("CRemoteFindFileDatas::IsFilesExisted, NET_KX_FindFile_V30 error, %d", NET_KX_GetLastError());
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    const uint32_t startTick = OSAL_GetTimeTick();
+    bool found = false;
+    for (;;)
+    {
+        NET_KX_FINDDATA_V30 r{};
+        const int32_t rc = NET_KX_FindNextFile_V30(handle, &r);
+        if (rc == NET_KX_FIND_ITEM)
+        {
+            if (FromNetTime(r.struStartTime) < stopTime)
+            {
+                found = true;
+                break;
+            }
+            continue;
+        }
+        if (rc == NET_KX_FIND_BUSY && !Expired(startTick, m_passDeadlineMs))
+        {
+            OSAL_Sleep(kBusySleepMs);
+            continue;
+        }
+        if (rc != NET_KX_FIND_NOMORE)
+        {
+            SetLastErrorCode(rc == NET_KX_FIND_BUSY ? CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK,
+                                                                                 ERROR_SOURCE_NETSDK,
+                                                                                 NET_KX_NETWORK_RECV_TIMEOUT)
+                                                    : SdkError());
+        }
+        break;
+    }
+    NET_KX_FindClose_V30(handle);
+    return found;
+}
+
+// ---- Labels --------------------------------------------------------------------------------------
+CRemoteFindLabelFile::CRemoteFindLabelFile() : m_pool(32, 0) {}
+
+CRemoteFindLabelFile::~CRemoteFindLabelFile()
+{
+    Clear();
+}
+
+void CRemoteFindLabelFile::Clear()
+{
+    for (CPlaybackFile* file : m_files)
+    {
+        m_pool.destroy(static_cast<CDVRLabelFile*>(file));
+    }
+    m_files.clear();
+}
+
+bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std::vector<CPlaybackFile*>& batch,
+                                   size_t& received)
+{
+    batch.reserve(128);
+    received = 0;
+    const int32_t handle = NET_KX_FindRecordLabel(m_userID, &condition);
+    if (handle < 0)
+    {
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    const uint32_t start = OSAL_GetTimeTick();
+    bool ok = true;
+    for (;;)
+    {
+        NET_KX_FINDLABEL_DATA label{};
+        const int32_t rc = NET_KX_FindNextLabel(handle, &label);
+        if (rc == NET_KX_FIND_ITEM)
+        {
+            ++received;
+            const long t = FromNetTime(label.struTimeLabel);
+            if (t >= begin)
+            {
+                batch.push_back(Make(m_pool, Field(label.sLabelName, sizeof(label.sLabelName)),
+                                     Field(reinterpret_cast<const char*>(label.struLabelId.sLabelIdentify),
+                                           sizeof(label.struLabelId.sLabelIdentify)),
+                                     t));
+            }
+            continue;
+        }
+        if (rc == NET_KX_FIND_BUSY)
+        {
+            if (Expired(start, m_passDeadlineMs))
+            {
+                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
+                                                            NET_KX_NETWORK_RECV_TIMEOUT));
+                ok = false;
+                break;
+            }
+            OSAL_Sleep(kBusySleepMs);
+            continue;
+        }
+        if (rc == NET_KX_FIND_FAILED || rc < 0)
+        {
+            SetLastErrorCode(SdkError());
+            ok = false;
+        }
+        break;
+    }
+    NET_KX_StopFindLabel(handle);
+    return ok;
+}
+
+bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo,
+                                          long begin, long end, const std::string& labelName)
+{
+    files.clear();
+    if (userID < 0 || begin < 0 || begin >= end)
+    {
+        return false;
+    }
+    Clear();
+    m_userID = userID;
+    NET_KX_FIND_LABEL c{};
+    c.dwSize = sizeof(c);
+    c.lChannel = int32_t(channelNo);
+    c.struStartTime = ToNetTime(begin);
+    c.struStopTime = ToNetTime(end);
+    CopyText(c.sLabelName, sizeof(c.sLabelName), labelName);
+    bool ok = true;
+    long passStart = begin;
+    for (;;)
+    {
+        std::vector<CPlaybackFile*> batch;
+        size_t received = 0;
+        ok = OnePass(c, begin, batch, received);
+        std::stable_sort(batch.begin(), batch.end(), BegTimeLessFunctor());
+        m_files.insert(m_files.end(), batch.begin(), batch.end());
+        if (!ok || received < CRemoteFindFile::kPassLimit || m_files.empty())
+        {
+            break;
+        }
+        const long next = m_files.back()->m_tEnd;
+        if (batch.empty() || next <= passStart)
+        {
+            break;  // a full pass that made no progress
+        }
+        passStart = next;
+        c.struStartTime = ToNetTime(next);
+    }
+    files = m_files;
+    return ok;
+}
+
+CDVRLabelFile* CRemoteFindLabelFile::FindLabel(long time)
+{
+    std::pair<unsigned long, long> pos;
+    if (!CPlaybackFile::FindFileAndPos(pos, m_files, time) || pos.second != time)
+    {
+        return nullptr;
+    }
+    return static_cast<CDVRLabelFile*>(m_files[pos.first]);
+}
+
+CPlaybackFile* CRemoteFindLabelFile::InsertLabelFile(int, long time, int playHandle, std::string name)
+{
+    NET_KX_RECORD_LABEL label{};
+    label.dwSize = sizeof(label);
+    label.struTimeLabel = ToNetTime(time);
+    if (name.empty())
+    {
+        label.byQuickAdd = 1;
+        name = "TAG";
+    }
+    else
+    {
+        label.byQuickAdd = 0;
+        CopyText(label.sLabelName, sizeof(label.sLabelName), name);
+    }
+    NET_KX_LABEL_IDENTIFY id{};
+    if (NET_KX_InsertRecordLabel(playHandle, &label, &id) != 1)
+    {
+        SetLastErrorCode(SdkError());
+        return nullptr;
+    }
+    CDVRLabelFile* file =
+        Make(m_pool, name, Field(reinterpret_cast<const char*>(id.sLabelIdentify), sizeof(id.sLabelIdentify)), time);
+    std::pair<unsigned long, long> pos;
+    if (CPlaybackFile::FindFileAndPos(pos, m_files, time))
+    {
+        m_files.insert(m_files.begin() + long(pos.first), file);
+    }
+    else
+    {
+        m_files.push_back(file);
+    }
+    return file;
+}
+
+bool CRemoteFindLabelFile::ModifyLabelFile(int userID, const std::string& name, long time)
+{
+    CDVRLabelFile* label = FindLabel(time);
+    if (label == nullptr)
+    {
+        SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, kLabelNotFound));
+        return false;
+    }
+    if (label->m_strFileName == name)
+    {
+        return true;
+    }
+    NET_KX_MOD_LABEL_PARAM p{};
+    CopyText(reinterpret_cast<char*>(p.struLabelId.sLabelIdentify), sizeof(p.struLabelId.sLabelIdentify),
+             label->m_strLabelID);
+    CopyText(p.sLabelName, sizeof(p.sLabelName), name);
+    if (NET_KX_ModifyRecordLabel(userID, &p) != 1)
+    {
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    label->m_strFileName = name;
+    return true;
+}
+
+bool CRemoteFindLabelFile::DeleteLabelFiles(int userID, long time)
+{
+    CDVRLabelFile* label = FindLabel(time);
+    if (label == nullptr)
+    {
+        SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, kLabelNotFound));
+        return false;
+    }
+    NET_KX_DEL_LABEL_PARAM p{};
+    p.dwSize = sizeof(p);
+    p.byMode = 1;
+    p.wLabelNum = 1;
+    CopyText(reinterpret_cast<char*>(p.struLabelId[0].sLabelIdentify), sizeof(p.struLabelId[0].sLabelIdentify),
+             label->m_strLabelID);
+    if (NET_KX_DelRecordLabel(userID, &p) != 1)
+    {
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    m_files.erase(std::find(m_files.begin(), m_files.end(), label));
+    m_pool.destroy(label);
+    return true;
+}
+
+// ---- Motion search -------------------------------------------------------------------------------
+CRemoteFindSmartFile::CRemoteFindSmartFile() : m_pool(32, 0) {}
+
+CRemoteFindSmartFile::~CRemoteFindSmartFile()
+{
+    Clear();
+}
+
+void CRemoteFindSmartFile::Clear()
+{
+    for (CPlaybackFile* file : m_files)
+    {
+        m_pool.destroy(static_cast<CDVRSmartFile*>(file));
+    }
+    m_files.clear();
+}
+
+bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin,
+                                   std::vector<CPlaybackFile*>& batch, size_t& received)
+{
+    batch.reserve(128);
+    received = 0;
+    const int32_t handle = NET_KX_SmartSearch(m_userID, &condition);
+    if (handle < 0)
+    {
+        SetLastErrorCode(SdkError());
+        return false;
+    }
+    const uint32_t start = OSAL_GetTimeTick();
+    bool ok = true;
+    for (;;)
+    {
+        NET_KX_SMART_SEARCH_RET hit{};
+        const int32_t rc = NET_KX_SearchNextInfo(handle, &hit);
+        if (rc == NET_KX_FIND_ITEM)
+        {
+            ++received;
+            long b = FromNetTime(hit.struStartTime);
+            const long e = FromNetTime(hit.struEndTime);
+            if (b < begin)
+            {
+                if (e <= begin)
+                {
+                    continue;
+                }
+                b = begin;
+            }
+            batch.push_back(Make(m_pool, b, e));
+            continue;
+        }
+        if (rc == NET_KX_FIND_BUSY)
+        {
+            if (Expired(start, m_passDeadlineMs))
+            {
+                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
+                                                            NET_KX_NETWORK_RECV_TIMEOUT));
+                ok = false;
+                break;
+            }
+            OSAL_Sleep(kBusySleepMs);
+            continue;
+        }
+        if (rc == NET_KX_FIND_FAILED || rc < 0)
+        {
+            SetLastErrorCode(SdkError());
+            ok = false;
+        }
+        break;
+    }
+    NET_KX_StopSearch(handle);
+    return ok;
+}
+
+bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo,
+                                          long begin, long end, const unsigned char (&mask)[64][96], int sensitivity)
+{
+    files.clear();
+    if (userID < 0 || begin < 0 || begin >= end || sensitivity < 1 || sensitivity > 3)
+    {
+        return false;
+    }
+    Clear();
+    m_userID = userID;
+    NET_KX_SMART_SEARCH_PARAM c{};
+    c.byChan = uint8_t(channelNo);
+    c.struStartTime = ToNetTime(begin);
+    c.struEndTime = ToNetTime(end);
+    std::memcpy(c.byMotionScope, mask, sizeof(c.byMotionScope));
+    c.bySensitivity = uint8_t(sensitivity);
+    bool ok = true;
+    long passStart = begin;
+    for (;;)
+    {
+        std::vector<CPlaybackFile*> batch;
+        size_t received = 0;
+        ok = OnePass(c, begin, batch, received);
+        m_files.insert(m_files.end(), batch.begin(), batch.end());
+        if (!ok || received < CRemoteFindFile::kPassLimit || m_files.empty())
+        {
+            break;
+        }
+        const long next = m_files.back()->m_tEnd;
+        if (batch.empty() || next <= passStart)
+        {
+            break;  // a full pass that made no progress
+        }
+        passStart = next;
+        c.struStartTime = ToNetTime(next);
+    }
+    files = m_files;
+    return ok;
+}
+}  // namespace Kestrel
