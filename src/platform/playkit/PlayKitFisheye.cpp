@@ -350,8 +350,8 @@ std::shared_ptr<CRemap> BuildMap(const View& view, int srcW, int srcH, int outW,
             double px;
             double py;
             Tap& t = map->chroma[size_t(j) * cw + i];
-            if (RayToPixel(lens, ViewRay(view, frame, (2 * i + 1.0) / outW, (2 * j + 1.0) / outH), px, py) &&
-                px >= 0 && py >= 0 && px <= srcW && py <= srcH)
+            if (RayToPixel(lens, ViewRay(view, frame, (2 * i + 1.0) / outW, (2 * j + 1.0) / outH), px, py) && px >= 0 &&
+                py >= 0 && px <= srcW && py <= srcH)
             {
                 t = MakeTap(px / 2 - 0.5, py / 2 - 0.5, srcCw, srcCh);
             }
@@ -364,8 +364,7 @@ std::shared_ptr<CRemap> BuildMap(const View& view, int srcW, int srcH, int outW,
     return map;
 }
 
-void ApplyTaps(const std::vector<Tap>& taps, int w, int h, const uint8_t* src, int stride, uint8_t* dst,
-               uint8_t black)
+void ApplyTaps(const std::vector<Tap>& taps, int w, int h, const uint8_t* src, int stride, uint8_t* dst, uint8_t black)
 {
     const Tap* t = taps.data();
     for (int j = 0; j < h; ++j)
@@ -1178,8 +1177,7 @@ BOOL PlayKit_FEC_Scan(int port, unsigned int subPort, float step, float* x, floa
         double yaw = std::atan2(d.x, d.z) + step * kDegree;
         const double pitch = std::asin(std::clamp(-d.y, -1.0, 1.0));
         yaw = Wrap(yaw + kHalfPi, kPi) - kHalfPi;  // past the right end: on from the left end
-        RayToPixel(lens, {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)}, px,
-                   py);
+        RayToPixel(lens, {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)}, px, py);
     }
     else
     {

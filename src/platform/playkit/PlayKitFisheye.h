@@ -28,17 +28,17 @@
 enum tagFECPlaceType
 {
     FEC_PLACE_WALL = 1,
-    FEC_PLACE_FLOOR = 2,  // looking up
+    FEC_PLACE_FLOOR = 2,    // looking up
     FEC_PLACE_CEILING = 3,  // looking down
 };
 
 // Correction (expansion) type of one sub-view.
 enum tagFECCorrectType
 {
-    FEC_CORRECT_WHOLE = 0,     // the whole fisheye picture, with the PTZ outlines when shown
-    FEC_CORRECT_PTZ = 0x100,   // a flat view: position and zoom apply
-    FEC_CORRECT_180 = 0x200,   // a panorama of half the horizon (wall: the horizontal half sphere)
-    FEC_CORRECT_360 = 0x300,   // a panorama of the whole horizon (wall: as 180)
+    FEC_CORRECT_WHOLE = 0,    // the whole fisheye picture, with the PTZ outlines when shown
+    FEC_CORRECT_PTZ = 0x100,  // a flat view: position and zoom apply
+    FEC_CORRECT_180 = 0x200,  // a panorama of half the horizon (wall: the horizontal half sphere)
+    FEC_CORRECT_360 = 0x300,  // a panorama of the whole horizon (wall: as 180)
 };
 
 // Outlines of the PTZ views drawn on the whole-picture and panorama sub-views of a port.

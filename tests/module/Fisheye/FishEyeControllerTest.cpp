@@ -298,10 +298,8 @@ TEST_F(FishEyeControllerTest, PtzToWindowExClampsEveryCoordinate)
         float out;
     };
     const Row rows[] = {
-        {"zero", 0.0f, 0.000001f},
-        {"negative", -3.0f, 0.000001f},
-        {"inside", 0.5f, 0.5f},
-        {"just_below_one", 0.99999994f, 0.99999994f},
+        {"zero", 0.0f, 0.000001f}, {"negative", -3.0f, 0.000001f},
+        {"inside", 0.5f, 0.5f},    {"just_below_one", 0.99999994f, 0.99999994f},
         {"above_one", 1.5f, 1.0f},
     };
     for (const Row& r : rows)

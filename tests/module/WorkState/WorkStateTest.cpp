@@ -335,8 +335,8 @@ TEST_F(WorkStateTest, ManagerStartsFromTheTablesAndLogsItsState)
     state.AddGroupCycling(m_a->GetLSH(), {20, 1, 2});
     const std::string log = Mgr()->Log();
     EXPECT_EQ("Group cycling: \nGroup LSH: " + std::to_string(m_a->GetLSH()) +
-                  "\nCycline time and windows: 20,1,2\nStream work state: \nStream LSH: " +
-                  std::to_string(Key(m_a2)) + ", Preview, reference: 1\n",
+                  "\nCycline time and windows: 20,1,2\nStream work state: \nStream LSH: " + std::to_string(Key(m_a2)) +
+                  ", Preview, reference: 1\n",
               log);
     Mgr()->UninitWorkStateMgr();
     EXPECT_EQ(1, grouptest::Rows("TState_Stream", "ModuleNo = 1"));

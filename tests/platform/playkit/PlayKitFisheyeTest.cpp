@@ -327,11 +327,11 @@ struct RemapCase
     const char* name;
     tagFECPlaceType place;
     tagFECCorrectType correct;
-    Dir viewAt;      // PTZ views: the direction the view is centred on
+    Dir viewAt;  // PTZ views: the direction the view is centred on
     double zoom;
-    double offset;   // panoramas
+    double offset;  // panoramas
     Dir marker;
-    double u, v;     // where geometry puts the marker in the sub-view
+    double u, v;  // where geometry puts the marker in the sub-view
 };
 
 // A marker beside the view's centre: `right` and `up` in tangent units of the view.
@@ -358,13 +358,34 @@ std::vector<RemapCase> RemapCases()
         {"wall_ptz_zoomed", FEC_PLACE_WALL, FEC_CORRECT_PTZ, wallView, 0.5, 0,
          Beside(FEC_PLACE_WALL, wallView, std::tan(5 * kDeg), 0), 0.5 + std::tan(5 * kDeg) / tZoom / 2, 0.5},
         {"ceiling_360", FEC_PLACE_CEILING, FEC_CORRECT_360, {}, 0, 0, Polar(50, 100), 100.0 / 360, 1 - 50.0 / 90},
-        {"ceiling_360_offset", FEC_PLACE_CEILING, FEC_CORRECT_360, {}, 0, 45, Polar(50, 100), 55.0 / 360,
+        {"ceiling_360_offset",
+         FEC_PLACE_CEILING,
+         FEC_CORRECT_360,
+         {},
+         0,
+         45,
+         Polar(50, 100),
+         55.0 / 360,
          1 - 50.0 / 90},
         {"floor_360", FEC_PLACE_FLOOR, FEC_CORRECT_360, {}, 0, 0, Polar(60, 100), 260.0 / 360, 60.0 / 90},
-        {"ceiling_180_offset", FEC_PLACE_CEILING, FEC_CORRECT_180, {}, 0, 90, Polar(45, 150), 60.0 / 180,
+        {"ceiling_180_offset",
+         FEC_PLACE_CEILING,
+         FEC_CORRECT_180,
+         {},
+         0,
+         90,
+         Polar(45, 150),
+         60.0 / 180,
          1 - 45.0 / 90},
         {"wall_360", FEC_PLACE_WALL, FEC_CORRECT_360, {}, 0, 0, YawPitch(-40, 20), 0.5 - 40.0 / 180, 0.5 - 20.0 / 90},
-        {"wall_180_offset", FEC_PLACE_WALL, FEC_CORRECT_180, {}, 0, 30, YawPitch(50, -10), 0.5 + 20.0 / 180,
+        {"wall_180_offset",
+         FEC_PLACE_WALL,
+         FEC_CORRECT_180,
+         {},
+         0,
+         30,
+         YawPitch(50, -10),
+         0.5 + 20.0 / 180,
          0.5 + 10.0 / 90},
     };
 }
@@ -624,7 +645,7 @@ TEST_F(FisheyeTest, PointOnOverviewSelectsThePtzViewWhoseOutlineHoldsIt)
     SetPosition(a, FisheyePoint(Polar(50, 30)), 0.5f);
     SetPosition(b, FisheyePoint(Polar(50, 210)), 0.5f);
     SetPosition(c, FisheyePoint(Polar(52, 32)), 0.5f);  // overlaps a
-    ASSERT_TRUE(NextPicture(sink));  // the picture size is known from here
+    ASSERT_TRUE(NextPicture(sink));                     // the picture size is known from here
 
     struct Hit
     {
