@@ -91,7 +91,7 @@ bool ParseName(const std::string& name, int disk, int64_t& begin, int64_t& end)
 {
     char prefix[8];
     std::snprintf(prefix, sizeof(prefix), "ND%02d_", disk);
-    if (name.size() != 4 + 14 + 1 + 14 + 4 || name.compare(0, 5, prefix) != 0 || name[19] != '_' ||
+    if (name.size() != 5 + 14 + 1 + 14 + 4 || name.compare(0, 5, prefix) != 0 || name[19] != '_' ||
         name.compare(name.size() - 4, 4, ".kxs") != 0)
     {
         return false;
