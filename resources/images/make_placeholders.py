@@ -234,6 +234,30 @@ def main():
     # Message box icon and the picture of a snapshot notice whose file is missing.
     save("Dialog/Info.png", info_icon(54))
     save("Import/importStream.png", missing_picture(120, 93))
+    # Tab strip of the page container windows.
+    save("Tab/tab_bg.png", gradient(8, 42, (58, 58, 58), (34, 34, 34)))
+    save("Tab/TabSelect.png", gradient(16, 39, (96, 120, 150), (60, 80, 110), (40, 50, 70)))
+    save("Tab/TabUnselect.png", gradient(16, 39, (80, 80, 80), (52, 52, 52), (40, 40, 40)))
+    save("Tab/TabClose.png", cross(20, (210, 210, 210), 1.6))
+    save("Tab/TabCloseHover.png", overlay(disc(20, 20, (200, 50, 50), (200, 50, 50)), cross(20, WHITE, 1.6)))
+    save("Tab/DetailBtn.png", arrow(13, "down", (220, 220, 220)))
+    # Volume pop-up.
+    save("public/Volume/VolumeBg.png", framed(27, 128, (60, 60, 60), (30, 30, 30), 3))
+    save("public/Volume/VolumeGroove.png", framed(6, 16, (120, 120, 120), (90, 90, 90)))
+    save("public/Volume/VolumeThumb.png", disc(17, 19, LIGHT, GREY))
+    save("public/Volume/VolumeThumbPress.png", disc(17, 19, PALE_BLUE, BLUE))
+    # Photo strip.
+    for side in ("left", "right"):
+        save("public/PhotoBrowser/Photo-%s-btn.png" % side, overlay(solid(27, 42, (70, 70, 70)),
+             shifted(arrow(13, side, (200, 200, 200)), 27, 42)))
+        save("public/PhotoBrowser/Photo-%s-btn_hover.png" % side, overlay(solid(27, 42, (90, 90, 90)),
+             shifted(arrow(13, side, WHITE), 27, 42)))
+    save("public/PhotoBrowser/PhotoBrowser_bg_left.png", solid(6, 43, (50, 50, 50)))
+    save("public/PhotoBrowser/PhotoBrowser_bg_mid.png", gradient(8, 43, (64, 64, 64), (44, 44, 44)))
+    save("public/PhotoBrowser/PhotoBrowser_bg_right.png", solid(6, 43, (50, 50, 50)))
+    # Camera picture of the photo strip's caption.
+    save("MainView/Preview/Switchcamera.png", overlay(framed(30, 20, (88, 166, 220), (40, 100, 170), 3),
+         shifted(disc(10, 10, WHITE, (40, 100, 170)), 30, 20)))
 
 
 def shifted(img, width, height):

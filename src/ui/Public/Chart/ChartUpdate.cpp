@@ -1,11 +1,12 @@
 #include "ChartUpdate.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+
+#include "UpdateEvent.h"
 
 namespace qKestrel {
 void PostChartUpdate(QObject* view, int type)
 {
-    QCoreApplication::postEvent(view, new QEvent(QEvent::Type(type)));
+    QCoreApplication::postEvent(view, new CUpdateEvent(type));
 }
 }  // namespace qKestrel

@@ -13,8 +13,6 @@ enum ChartUpdateType
     CHART_UPDATE_HOVER = 3000,    // the hover time text changed
 };
 
-// Posts an update event of the type to the view; the event queue owns it. This is the one place
-// that builds the event: it posts a plain QEvent of the type until the toolkit's update event
-// class exists, which then takes its place here.
+// Posts a CUpdateEvent of the type to the view; the event queue owns it.
 void PostChartUpdate(QObject* view, int type);
 }  // namespace qKestrel

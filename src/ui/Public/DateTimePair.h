@@ -5,9 +5,9 @@
 // Threads: a plain value; copies are independent.
 
 #include <QDateTime>
-#include <QPair>
 #include <QVariant>
-#include <QVector>
+
+#include "UiEvent.h"
 
 namespace qKestrel {
 // Time levels of time-bar segments: the device's record-type codes, and two of the bars' own.
@@ -31,12 +31,11 @@ public:
     CDateTimePair() = default;
     CDateTimePair(const QDateTime& start, const QDateTime& end) : m_startTime(start), m_endTime(end) {}
 
-    // Stores, replaces or (with an invalid value on a present role) removes the role's value.
-    void SetData(const QVariant& value, int role);
-    // A copy of the first value stored under the role; invalid when absent.
-    QVariant GetData(int role) const;
+    // The rules of CUserDataInterface::SetData and GetData.
+    void SetData(const QVariant& value, int role) { m_data.SetData(value, role); }
+    QVariant GetData(int role) const { return m_data.GetData(role); }
 
     QDateTime m_startTime;
     QDateTime m_endTime;
-    QVector<QPair<int, QVariant>> m_data;
+    CUserDataInterface m_data;
 };

@@ -1,0 +1,855 @@
+#include "TabScene.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+#include "UiFonts.h"
+#include "UiHelper.h"
+
+namespace {
+constexpr double kTabTop = 2;
+constexpr double kFirstTabLeft = 5;
+constexpr double kArrowMargin = 5;
+constexpr double kRightReserve = CArrowItem::kWidth + 15;
+constexpr double kDragRightMargin = 22;
+constexpr double kDraggedZ = 65535;
+
+const char* const kTabSelect = ":/images/Tab/TabSelect.png";
+const char* const kTabUnselect = ":/images/Tab/TabUnselect.png";
+
+// The first integer of a "TabItemData" payload; -1 when it is too short.
+int PayloadFirst(const QMimeData* data)
+{
+    QByteArray bytes = data->data(qKestrel::TabItemMimeType());
+    int first = -1;
+    int second = -1;
+    ConvertArrayToInt(bytes, first, second);
+    return first;
+}
+
+bool IsTabDrag(const QGraphicsSceneDragDropEvent* event)
+{
+    return event->mimeData() != nullptr && event->mimeData()->hasFormat(qKestrel::TabItemMimeType());
+}
+
+void FillWithPixmap(QPainter* painter, const QRectF& rect, const QString& path)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(qKestrel::QStringCovertPixmap(path)));
+    painter->drawRect(rect);
+}
+}  // namespace
+
+void ConvertArrayToInt(QByteArray& data, int& first, int& second)
+{
+    first = -1;
+    second = -1;
+    if (data.size() > 3)
+    {
+        first = qFromLittleEndian<qint32>(data.constData());
+    }
+    if (data.size() > 7)
+    {
+        second = qFromLittleEndian<qint32>(data.constData() + 4);
+    }
+}
+
+namespace qKestrel {
+QFont GetTabFont()
+{
+    return GetArialFont(12, QFont::Normal);
+}
+}  // namespace qKestrel
+
+// ---- CTabItem ----
+
+CTabItem::CTabItem(const QIcon& icon, const QString& text, CTabScene* scene) : m_strText(text), m_icon(icon)
+{
+    (void)scene;
+    m_dWidth = QFontMetrics(qKestrel::GetTabFont()).horizontalAdvance(text) + 80;
+    m_closeRect = QRectF(m_dWidth - 25, 2, 20, 20);
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+}
+
+QRectF CTabItem::boundingRect() const
+{
+    return QRectF(0, 0, m_dWidth, kHeight);
+}
+
+void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    (void)option;
+    (void)widget;
+    painter->save();
+    FillWithPixmap(painter, QRectF(1.5, 0, m_dWidth - 3, kHeight), m_bSelected ? kTabSelect : kTabUnselect);
+    if (m_bDropLine)
+    {
+        const double x = m_bLeftLine ? -1.5 : m_dWidth - 1.5;
+        painter->setBrush(QColor(0, 0, 255, 255));
+        painter->drawRect(QRectF(x, -6, 3, 45));
+    }
+    painter->drawPixmap(QPointF(5, 2), m_icon.pixmap(32, 32));
+    painter->setFont(qKestrel::GetTabFont());
+    painter->setPen(QPen(QBrush(QColor(255, 255, 255)), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->drawText(QPointF(45, 25), m_strText);
+    if (m_bSelected)
+    {
+        painter->drawPixmap(m_closeRect.topLeft(),
+                            qKestrel::QStringCovertPixmap(":/images/Tab/TabClose.png").scaled(20, 20));
+    }
+    if (m_bCloseHover)
+    {
+        painter->drawPixmap(m_closeRect.topLeft(),
+                            qKestrel::QStringCovertPixmap(":/images/Tab/TabCloseHover.png").scaled(20, 20));
+    }
+    painter->restore();
+}
+
+void CTabItem::SetSelected(bool selected)
+{
+    if (m_bSelected != selected)
+    {
+        m_bSelected = selected;
+        update();
+    }
+}
+
+void CTabItem::SetLineAtEnd(bool show)
+{
+    m_bDropLine = show;
+    m_bLeftLine = false;
+    update();
+}
+
+bool CTabItem::IsClickCloseBtn(const QPointF& scenePoint) const
+{
+    return m_closeRect.contains(mapFromScene(scenePoint));
+}
+
+void CTabItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_closeRect.contains(event->pos()))
+    {
+        emit SignalCloseTabItem();
+        return;
+    }
+    m_bSelected = true;
+    update();
+    emit SignalItemSelected();
+}
+
+void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event))
+    {
+        event->setAccepted(false);
+        return;
+    }
+    m_bDropLine = true;
+    update();
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void CTabItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event))
+    {
+        event->setAccepted(false);
+        return;
+    }
+    const bool left = !m_bFixed && event->pos().x() < m_dWidth / 2;
+    if (left != m_bLeftLine || !m_bDropLine)
+    {
+        m_bLeftLine = left;
+        m_bDropLine = true;
+        update();
+    }
+    event->accept();
+}
+
+void CTabItem::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event))
+    {
+        event->setAccepted(false);
+        return;
+    }
+    m_bDropLine = false;
+    update();
+    event->accept();
+}
+
+void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event))
+    {
+        event->setAccepted(false);
+        return;
+    }
+    m_bDropLine = false;
+    update();
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit SignalDragDropItem(PayloadFirst(event->mimeData()), m_bLeftLine);
+}
+
+void CTabItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    const bool over = m_closeRect.contains(event->pos());
+    if (over != m_bCloseHover)
+    {
+        m_bCloseHover = over;
+        update();
+    }
+}
+
+void CTabItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    (void)event;
+    if (m_bCloseHover)
+    {
+        m_bCloseHover = false;
+        update();
+    }
+}
+
+// ---- CArrowItem ----
+
+CArrowItem::CArrowItem(CTabScene* scene)
+{
+    connect(scene, &CTabScene::SignalMenuHide, this, &CArrowItem::OnMenuHide);
+}
+
+QRectF CArrowItem::boundingRect() const
+{
+    return QRectF(0, 0, kWidth, CTabItem::kHeight);
+}
+
+void CArrowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    (void)option;
+    (void)widget;
+    painter->save();
+    FillWithPixmap(painter, boundingRect(), m_bHovered ? kTabSelect : kTabUnselect);
+    painter->drawPixmap(QPointF(2, 15), qKestrel::QStringCovertPixmap(":/images/Tab/DetailBtn.png")
+                                            .scaled(13, 13, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter->restore();
+}
+
+void CArrowItem::OnMenuHide()
+{
+    m_bMenuHidden = true;
+    m_bHovered = false;
+    update();
+}
+
+void CArrowItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_bPressed = true;
+    event->accept();
+}
+
+void CArrowItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    (void)event;
+    if (m_bMenuHidden && m_bMenuShown)
+    {
+        m_bMenuHidden = false;
+        m_bMenuShown = false;
+    }
+    else if (!m_bMenuShown && m_bPressed)
+    {
+        emit SignalArrowClicked();
+        m_bMenuShown = true;
+    }
+    m_bPressed = false;
+}
+
+void CArrowItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    (void)event;
+    m_bHovered = true;
+    update();
+}
+
+void CArrowItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    (void)event;
+    m_bHovered = false;
+    update();
+}
+
+// ---- CGraphicsItem ----
+
+CGraphicsItem::CGraphicsItem(double w, double h, CTabScene* scene) : m_dWidth(w), m_dHeight(h)
+{
+    (void)scene;
+    setAcceptDrops(true);
+}
+
+QRectF CGraphicsItem::boundingRect() const
+{
+    return QRectF(0, 0, m_dWidth, m_dHeight);
+}
+
+void CGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    (void)painter;
+    (void)option;
+    (void)widget;
+}
+
+void CGraphicsItem::SetWidth(double w)
+{
+    prepareGeometryChange();
+    m_dWidth = w;
+}
+
+void CGraphicsItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event) || event->pos().x() <= kDeadMargin)
+    {
+        event->setAccepted(false);
+        return;
+    }
+    emit SignalDragEnter();
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void CGraphicsItem::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!IsTabDrag(event) || event->pos().x() <= kDeadMargin)
+    {
+        event->setAccepted(false);
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit SignalDrop(PayloadFirst(event->mimeData()));
+}
+
+// ---- CTabScene ----
+
+CTabScene::CTabScene(QObject* parent) : QGraphicsScene(parent)
+{
+    InitScene();
+}
+
+CTabScene::CTabScene(double x, double y, double w, double h, QObject* parent) : QGraphicsScene(parent)
+{
+    m_rectStrip = QRectF(x, y, w, h);
+    setSceneRect(m_rectStrip);
+    InitScene();
+}
+
+CTabScene::~CTabScene()
+{
+    delete m_pMenu;
+    delete m_pDragOutTab;
+}
+
+void CTabScene::InitScene()
+{
+    setBackgroundBrush(QBrush(qKestrel::QStringCovertPixmap(":/images/Tab/tab_bg.png")));
+    m_pDropArea = new CGraphicsItem(m_rectStrip.width(), CTabItem::kHeight, this);
+    addItem(m_pDropArea);
+    connect(m_pDropArea, &CGraphicsItem::SignalDragEnter, this, &CTabScene::OnDragEnterHideItem);
+    connect(m_pDropArea, &CGraphicsItem::SignalDrop, this, &CTabScene::OnDropAtHideItem);
+    m_pArrowItem = new CArrowItem(this);
+    m_pArrowItem->setAcceptHoverEvents(true);
+    m_pArrowItem->hide();
+    addItem(m_pArrowItem);
+    connect(m_pArrowItem, &CArrowItem::SignalArrowClicked, this, &CTabScene::OnArrowClicked);
+    setSceneRect(0, 0, 1, 1);
+    connect(this, &QGraphicsScene::sceneRectChanged, this, &CTabScene::OnSceneRectChanged);
+}
+
+CTabItem* CTabScene::Item(int index) const
+{
+    return index >= 0 && index < Count() ? m_listItems.at(index) : nullptr;
+}
+
+CTabItem* CTabScene::LastShownItem() const
+{
+    return m_nShowCount > 0 ? Item(m_nShowCount - 1) : nullptr;
+}
+
+void CTabScene::OnSceneRectChanged(const QRectF& rect)
+{
+    m_rectStrip = rect;
+    m_pDropArea->SetWidth(rect.width());
+    LayoutItems();
+}
+
+void CTabScene::LayoutItems()
+{
+    int available = int(m_rectStrip.width() - kRightReserve);
+    if (available < 0)
+    {
+        return;
+    }
+    if (m_pMenu == nullptr)
+    {
+        m_pMenu = new QMenu();
+        connect(m_pMenu, &QMenu::aboutToHide, this, &CTabScene::SignalMenuHide);
+    }
+    else
+    {
+        m_pMenu->clear();
+    }
+    m_listVisualOrder.clear();
+    int x = int(kFirstTabLeft);
+    int index = 0;
+    for (; index < Count(); ++index)
+    {
+        CTabItem* item = m_listItems.at(index);
+        available = int(available - item->Width());
+        if (available < 0)
+        {
+            break;
+        }
+        item->setZValue(0);
+        item->show();
+        item->setPos(x, kTabTop);
+        m_listVisualOrder.append(index);
+        x = int(x + item->Width());
+    }
+    m_nShowCount = index;
+    for (int i = index; i < Count(); ++i)
+    {
+        m_listItems.at(i)->hide();
+    }
+    for (int i = 0; i < Count(); ++i)
+    {
+        CTabItem* item = m_listItems.at(i);
+        QAction* action = m_pMenu->addAction(item->Icon(), item->Text());
+        action->setData(i);
+        connect(action, &QAction::triggered, this, [this, action]() { OnMenuItemClicked(action); });
+    }
+    if (available < 0)
+    {
+        m_pArrowItem->setPos(m_rectStrip.width() - CArrowItem::kWidth - kArrowMargin, kTabTop);
+        m_pArrowItem->show();
+    }
+    else
+    {
+        m_pArrowItem->hide();
+    }
+    ClickItem(m_nCurrentIndex);
+}
+
+void CTabScene::ClickItem(int index)
+{
+    if (index < 0 || index >= Count())
+    {
+        return;
+    }
+    m_nCurrentIndex = (m_nShowCount > 0 && index >= m_nShowCount) ? m_nShowCount - 1 : index;
+    for (int i = 0; i < m_nShowCount && i < Count(); ++i)
+    {
+        m_listItems.at(i)->SetSelected(i == m_nCurrentIndex);
+    }
+    emit SignalCurrentChanged(m_nCurrentIndex);
+}
+
+void CTabScene::MoveHiddenToFront(int index)
+{
+    m_listItems.move(index, m_nFixedCount);
+    m_nCurrentIndex = m_nFixedCount;
+    emit SignalTabMoved(index, m_nFixedCount);
+    LayoutItems();
+}
+
+void CTabScene::SetCurrentIndex(int index)
+{
+    if (index == m_nCurrentIndex || index < 0 || index >= Count())
+    {
+        return;
+    }
+    if (index < m_nShowCount || m_nShowCount <= 0 || m_nShowCount >= Count())
+    {
+        ClickItem(index);
+        return;
+    }
+    MoveHiddenToFront(index);
+}
+
+void CTabScene::OnMenuItemClicked(QAction* action)
+{
+    m_pArrowItem->SetMenuHide();
+    bool ok = false;
+    const int index = action->data().toInt(&ok);
+    if (!ok || index < 0 || index >= Count())
+    {
+        return;
+    }
+    if (index < m_nShowCount || m_nShowCount <= 0)
+    {
+        ClickItem(index);
+        return;
+    }
+    MoveHiddenToFront(index);
+}
+
+void CTabScene::OnArrowClicked()
+{
+    if (m_pMenu == nullptr || views().size() != 1)
+    {
+        return;
+    }
+    QGraphicsView* view = views().first();
+    const QPointF scenePos = m_pArrowItem->scenePos() + QPointF(2, 41);
+    m_pMenu->popup(view->viewport()->mapToGlobal(view->mapFromScene(scenePos)));
+}
+
+void CTabScene::FixTab(int index, bool fix)
+{
+    CTabItem* item = Item(index);
+    if (item == nullptr || item->IsFixed() == fix)
+    {
+        return;
+    }
+    m_nFixedCount += fix ? 1 : -1;
+    item->SetFixed(fix);
+    if (fix && index != m_nFixedCount - 1)
+    {
+        m_listItems.move(index, m_nFixedCount - 1);
+        emit SignalTabMoved(index, m_nFixedCount - 1);
+        LayoutItems();
+    }
+}
+
+int CTabScene::InsertTab(int index, const QIcon& icon, const QString& text, const QVariant& data)
+{
+    auto* item = new CTabItem(icon, text, this);
+    addItem(item);
+    connect(item, &CTabItem::SignalItemSelected, this, [this, item]() { OnItemSelected(item); });
+    connect(item, &CTabItem::SignalCloseTabItem, this, [this, item]() { OnTabItemClosed(item); });
+    connect(item, &CTabItem::SignalDragDropItem, this,
+            [this, item](int first, bool left) { OnDragDropItem(item, first, left); });
+    item->setData(qKestrel::kTabDataKey, data);
+    int result = index;
+    if (index < 0 || index >= Count())
+    {
+        result = Count();
+        m_listItems.append(item);
+    }
+    else
+    {
+        m_listItems.insert(index, item);
+    }
+    LayoutItems();
+    return result;
+}
+
+void CTabScene::RemoveTab(int index)
+{
+    CTabItem* item = Item(index);
+    if (item == nullptr)
+    {
+        return;
+    }
+    m_listItems.removeAt(index);
+    if (index < m_nFixedCount)
+    {
+        --m_nFixedCount;
+    }
+    delete item;
+    int current = m_nCurrentIndex >= index ? m_nCurrentIndex - 1 : m_nCurrentIndex;
+    m_nCurrentIndex = std::max(0, current);
+    LayoutItems();
+    ClickItem(m_nCurrentIndex);
+}
+
+QVariant CTabScene::TabData(int index) const
+{
+    CTabItem* item = Item(index);
+    return item != nullptr ? item->data(qKestrel::kTabDataKey) : QVariant();
+}
+
+void CTabScene::SetTabData(int index, const QVariant& data)
+{
+    if (CTabItem* item = Item(index))
+    {
+        item->setData(qKestrel::kTabDataKey, data);
+    }
+}
+
+QString CTabScene::TabText(int index) const
+{
+    CTabItem* item = Item(index);
+    return item != nullptr ? item->Text() : QString();
+}
+
+QIcon CTabScene::TabIcon(int index) const
+{
+    CTabItem* item = Item(index);
+    return item != nullptr ? item->Icon() : QIcon();
+}
+
+void CTabScene::SetDragOutTab(CTabItem* tab, const QVariant& data)
+{
+    if (tab != m_pDragOutTab)
+    {
+        delete m_pDragOutTab;
+        m_pDragOutTab = tab;
+    }
+    m_dragOutData = data;
+}
+
+void CTabScene::OnItemSelected(CTabItem* item)
+{
+    const int index = int(m_listItems.indexOf(item));
+    if (index >= 0 && index != m_nCurrentIndex)
+    {
+        ClickItem(index);
+    }
+}
+
+void CTabScene::OnTabItemClosed(CTabItem* item)
+{
+    const int index = int(m_listItems.indexOf(item));
+    if (index >= 0)
+    {
+        emit SignalTabAboutToClose(index);
+    }
+}
+
+bool CTabScene::IsExistDragTab() const
+{
+    if (m_pDragOutTab == nullptr)
+    {
+        return false;
+    }
+    return std::any_of(m_listItems.begin(), m_listItems.end(), [this](const CTabItem* item) {
+        return item->Icon().name() == m_pDragOutTab->Icon().name() && item->Text() == m_pDragOutTab->Text();
+    });
+}
+
+void CTabScene::DragDropItem()
+{
+    m_bDropped = true;
+    m_bLeftPressed = false;
+    if (m_pDragOutTab == nullptr)
+    {
+        return;
+    }
+    const int index = InsertTab(m_nCurrentIndex, m_pDragOutTab->Icon(), m_pDragOutTab->Text(),
+                                m_pDragOutTab->data(qKestrel::kTabDataKey));
+    emit SignalTabDragAdded(index);
+    LayoutItems();
+    delete m_pDragOutTab;
+    m_pDragOutTab = nullptr;
+}
+
+void CTabScene::OnDragEnterHideItem()
+{
+    if (CTabItem* last = LastShownItem())
+    {
+        last->SetLineAtEnd(true);
+    }
+}
+
+void CTabScene::OnDragDropItem(CTabItem* item, int first, bool left)
+{
+    (void)first;
+    if (IsExistDragTab())
+    {
+        return;
+    }
+    const int index = int(m_listItems.indexOf(item));
+    if (index < 0)
+    {
+        return;
+    }
+    m_nCurrentIndex = std::max(left ? index : index + 1, m_nFixedCount);
+    DragDropItem();
+}
+
+void CTabScene::OnDropAtHideItem(int first)
+{
+    (void)first;
+    if (IsExistDragTab())
+    {
+        return;
+    }
+    if (CTabItem* last = LastShownItem())
+    {
+        last->SetLineAtEnd(false);
+    }
+    const int shown = std::max(0, m_nShowCount);
+    const int target = shown < Count() ? shown - 1 : shown;
+    m_nCurrentIndex = std::max(target, m_nFixedCount);
+    DragDropItem();
+}
+
+int CTabScene::GetNextMoveItemIndex(bool left) const
+{
+    const int position = int(m_listVisualOrder.indexOf(m_nCurrentIndex));
+    if (position < 0)
+    {
+        return -1;
+    }
+    const int next = left ? position - 1 : position + 1;
+    if (next < m_nFixedCount || next >= m_nShowCount || next >= m_listVisualOrder.size())
+    {
+        return -1;
+    }
+    return m_listVisualOrder.at(next);
+}
+
+void CTabScene::MoveCurItem(int dx)
+{
+    CTabItem* item = Item(m_nCurrentIndex);
+    if (item == nullptr)
+    {
+        return;
+    }
+    m_bMoving = true;
+    item->setZValue(kDraggedZ);
+    const QPointF to(item->x() + dx, item->y());
+    const QRectF narrowed = m_rectStrip.adjusted(0, 0, -kDragRightMargin, 0);
+    if (m_rectStrip.contains(to) && narrowed.contains(QPointF(to.x() + item->Width(), to.y())))
+    {
+        item->setPos(to);
+    }
+}
+
+bool CTabScene::event(QEvent* event)
+{
+    if (event->type() == QEvent::GraphicsSceneDragLeave)
+    {
+        if (CTabItem* last = LastShownItem())
+        {
+            last->SetLineAtEnd(false);
+        }
+    }
+    return QGraphicsScene::event(event);
+}
+
+void CTabScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    (void)event;
+}
+
+void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsItem* hit = itemAt(event->scenePos(), QTransform());
+    if (hit != m_pDropArea && hit != m_pArrowItem)
+    {
+        m_bLeftPressed = (event->buttons() & Qt::LeftButton) != 0;
+        m_bDropped = false;
+        m_bDragBlocked = false;
+    }
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) == 0)
+    {
+        QGraphicsScene::mouseMoveEvent(event);
+        return;
+    }
+    if (!m_bLeftPressed || m_bDragBlocked || m_bDropped)
+    {
+        return;
+    }
+    if (Count() == 0 || m_nCurrentIndex < 0 || m_nCurrentIndex >= Count() || m_nCurrentIndex < m_nFixedCount)
+    {
+        return;
+    }
+    const int dx = int(event->scenePos().x() - event->lastScenePos().x());
+    MoveCurItem(dx);
+    const int next = GetNextMoveItemIndex(dx < 0);
+    if (next < 0)
+    {
+        return;
+    }
+    CTabItem* current = m_listItems.at(m_nCurrentIndex);
+    CTabItem* neighbour = m_listItems.at(next);
+    if (std::abs(current->x() - neighbour->x()) < neighbour->Width() / 2)
+    {
+        const int jump = int(current->Width());
+        neighbour->setPos(neighbour->x() + (dx >= 0 ? -jump : jump), neighbour->y());
+        const int a = int(m_listVisualOrder.indexOf(m_nCurrentIndex));
+        const int b = int(m_listVisualOrder.indexOf(next));
+        m_listVisualOrder.swapItemsAt(a, b);
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_bMoving)
+    {
+        const QList<int> order = m_listVisualOrder;
+        for (int i = 0; i < order.size(); ++i)
+        {
+            const int entry = order.at(i);
+            if (entry > i)
+            {
+                m_listItems.move(entry, i);
+                emit SignalTabMoved(entry, i);
+            }
+        }
+        m_nCurrentIndex = int(order.indexOf(m_nCurrentIndex));
+        m_bMoving = false;
+        LayoutItems();
+    }
+    m_bLeftPressed = false;
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void CTabScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    int target = event->delta() > 0 ? m_nCurrentIndex - 1 : m_nCurrentIndex + 1;
+    target = std::min(target, m_nShowCount - 1);
+    ClickItem(target);
+    event->accept();
+}
+
+// ---- CTabView ----
+
+CTabView::CTabView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+{
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CTabView::resizeEvent(QResizeEvent* event)
+{
+    if (scene() != nullptr)
+    {
+        scene()->setSceneRect(0, 0, event->size().width(), event->size().height());
+    }
+    QGraphicsView::resizeEvent(event);
+}
+
+void CTabBar::wheelEvent(QWheelEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+    {
+        QTabBar::wheelEvent(event);
+    }
+}

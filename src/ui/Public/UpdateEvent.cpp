@@ -1,0 +1,5 @@
+#include "UpdateEvent.h"
+
+namespace qKestrel {
+CUpdateEvent::~CUpdateEvent() = default;
+}  // namespace qKestrel
