@@ -335,6 +335,29 @@ CREATE TABLE TInfo_OpenApiToken (
     ExpireTime INTEGER DEFAULT 0
 );
 
+CREATE TABLE TState_Module (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER DEFAULT 0,
+    Param1 INTEGER DEFAULT 0,
+    Param2 VARCHAR(1024) DEFAULT ''
+);
+
+CREATE TABLE TState_Stream (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER DEFAULT 0,
+    StreamLSH INTEGER DEFAULT -1,
+    Param1 INTEGER DEFAULT 0,
+    Param2 VARCHAR(1024) DEFAULT ''
+);
+
+CREATE TABLE TState_Group (
+    LSH INTEGER PRIMARY KEY AUTOINCREMENT,
+    ModuleNo INTEGER DEFAULT 0,
+    GroupLSH INTEGER DEFAULT -1,
+    Param1 INTEGER DEFAULT 0,
+    Param2 VARCHAR(1024) DEFAULT ''
+);
+
 -- The defaults row; its DatabaseVersion is this template's version, 1.1.0.0.
 INSERT INTO TCfg_SystemParam (TVWallCycleTime, LogRetentionTime, PictureQuality, PlaybackPriority, IsEnableToolBar,
     IsAutoStart, IsAutoLogin, VideoFile, CaptureFile, DeviceConfigFile, MotionSoundFile, VideoAbnormalSoundFile,
