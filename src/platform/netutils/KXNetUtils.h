@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #define NET_UTILS_NOERROR 0
-#define NET_UTILS_NOINIT 1           // NET_UTILS_Init not called
-#define NET_UTILS_PARAMETER_ERROR 2  // bad argument
+#define NET_UTILS_NOINIT 1            // NET_UTILS_Init not called
+#define NET_UTILS_PARAMETER_ERROR 2   // bad argument
 #define NET_UTILS_CREATEFILE_ERROR 3  // the log file could not be opened
 #define NET_UTILS_INIT_ERROR 4        // the transfer library could not start
 

@@ -6,8 +6,7 @@
 
 #include "NetUtilsLog.h"
 
-namespace
-{
+namespace {
 std::mutex g_initLock;
 int g_initCount = 0;  // guarded by g_initLock
 thread_local uint32_t t_lastError = NET_UTILS_NOERROR;

@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace kxutils
-{
-namespace
-{
+namespace kxutils {
+namespace {
 constexpr const char* kPrefix = "KXNetUtils_";
 constexpr size_t kKeepFiles = 10;
 

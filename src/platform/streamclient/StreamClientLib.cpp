@@ -2,8 +2,7 @@
 
 #include <mutex>
 
-namespace
-{
+namespace {
 std::mutex g_libLock;
 int g_libCount = 0;  // guarded by g_libLock
 }  // namespace

@@ -57,9 +57,9 @@ TEST(NetUtilsTest, AutoDeleteKeepsTheNewestTenFiles)
     fs::create_directories(folder);
     for (int i = 0; i < 12; ++i)
     {
-        KestrelTest::WriteFile(folder + "/KXNetUtils_2001010" + std::to_string(i % 10) + "_00000" +
-                                   std::to_string(i / 10) + ".log",
-                               "old");
+        KestrelTest::WriteFile(
+            folder + "/KXNetUtils_2001010" + std::to_string(i % 10) + "_00000" + std::to_string(i / 10) + ".log",
+            "old");
     }
     KestrelTest::WriteFile(folder + "/other.log", "kept");
     ASSERT_EQ(NET_UTILS_SetLogToFile(1, folder.c_str(), 1), 1);

@@ -1,0 +1,433 @@
+#include "InitModule.h"
+
+#include <QDebug>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AlarmMgr.h"
+#include "CoreHelper.h"
+#include "DebugConfig.h"
+#include "DeviceMgr.h"
+#include "EmapMgr.h"
+#include "Error.h"
+#include "ExceptionMgr.h"
+#include "FileMgr.h"
+#include "GroupMgr.h"
+#include "InitModuleTesting.h"
+#include "KXNetSDK.h"
+#include "KXNetUtils.h"
+#include "LocalLogMgr.h"
+#include "LogService.h"
+#include "NVRMgr.h"
+#include "PasswordStorage.h"
+#include "RemoteConfigMgr.h"
+#include "SMSMgr.h"
+#include "Singleton.h"
+#include "StreamClientLib.h"
+#include "SyncTimeMgr.h"
+#include "SystemCfgMgr.h"
+#include "UserMgr.h"
+#include "osal.h"
+
+namespace Kestrel {
+namespace {
+bool bIsInit = false;
+CModuleStartupData g_startup;
+std::function<void(const std::string&)> g_stepObserver;
+
+constexpr size_t kKeyRecordOffset = 384;
+constexpr int kKeyRecordSize = 128;
+constexpr size_t kDeviceConfigFileLength = 256;
+
+void Step(const char* name)
+{
+    if (g_stepObserver)
+    {
+        g_stepObserver(name);
+    }
+}
+
+template <typename T>
+T* Mgr()
+{
+    return CSingleton<T>::Instance();
+}
+
+// The worker threads started so far; on a failed start they are stopped, newest first.
+class CStartedWorkers
+{
+public:
+    bool m_bLogs = false;
+    bool m_bAlarms = false;
+    bool m_bExceptions = false;
+    bool m_bSyncTime = false;
+
+    void StopAll() noexcept
+    {
+        if (m_bSyncTime)
+        {
+            Stop([] { Mgr<CSyncTimeMgr>()->UninitSyncTimeMgr(); });
+        }
+        if (m_bExceptions)
+        {
+            Stop([] { Mgr<CExceptionMgr>()->UninitExceptionMgr(); });
+        }
+        if (m_bAlarms)
+        {
+            Stop([] { Mgr<CAlarmMgr>()->UninitAlarmMgr(); });
+        }
+        if (m_bLogs)
+        {
+            Stop([] { Mgr<CLocalLogMgr>()->UninitLocalLogMgr(); });
+        }
+    }
+
+private:
+    template <typename F>
+    static void Stop(F stop) noexcept
+    {
+        try
+        {
+            stop();
+        }
+        catch (...)
+        {
+            // the error that ended the start-up is the one that leaves it
+        }
+    }
+};
+
+// The user, log and file managers read the groups and devices through these.
+void WireManagerSources()
+{
+    CPermisKeySource keys;
+    keys.m_streamKeys = [] {
+        std::vector<unsigned> streams;
+        std::vector<CHandle<CGroup>> groups;
+        Mgr<CGroupMgr>()->GetAllGroups(groups);
+        for (const CHandle<CGroup>& group : groups)
+        {
+            std::vector<CHandle<CStream>> entries;
+            group->GetAllStreams(entries);
+            for (const CHandle<CStream>& stream : entries)
+            {
+                streams.push_back(stream->GetLSH());
+            }
+        }
+        return streams;
+    };
+    keys.m_deviceKeys = [] {
+        std::vector<unsigned> keys;
+        std::vector<CHandle<CDevice>> devices;
+        Mgr<CDeviceMgr>()->GetAllDevices(devices);
+        for (const CHandle<CDevice>& device : devices)
+        {
+            keys.push_back(device->GetDeviceData().LSH);
+        }
+        return keys;
+    };
+    Mgr<CUserMgr>()->SetPermisKeySource(keys);
+
+    CLogGroupSource logs;
+    logs.m_allGroups = [] {
+        std::vector<unsigned> keys;
+        std::vector<CHandle<CGroup>> groups;
+        Mgr<CGroupMgr>()->GetAllGroups(groups);
+        for (const CHandle<CGroup>& group : groups)
+        {
+            keys.push_back(group->GetLSH());
+        }
+        return keys;
+    };
+    logs.m_devicesAndChannels = [](unsigned groupLSH, std::vector<unsigned>& devices, std::vector<unsigned>& channels) {
+        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
+        if (group.IsEmpty())
+        {
+            return false;
+        }
+        std::map<unsigned int, std::vector<unsigned int>> byDevice;
+        group->GetDevicesAndChannels(byDevice);
+        for (const auto& entry : byDevice)
+        {
+            devices.push_back(entry.first);
+            channels.insert(channels.end(), entry.second.begin(), entry.second.end());
+        }
+        return true;
+    };
+    logs.m_streamChannel = [](unsigned groupLSH, unsigned streamLSH, unsigned& device, unsigned& channel) {
+        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
+        if (group.IsEmpty())
+        {
+            return false;
+        }
+        const CHandle<CStream> stream = group->FindStream(streamLSH);
+        if (stream.IsEmpty())
+        {
+            return false;
+        }
+        const CHandle<CChannel>& host = stream->GetChannel();
+        const CDevice* owner = host->GetDevice();
+        if (owner == nullptr)
+        {
+            return false;
+        }
+        device = owner->GetDeviceData().LSH;
+        channel = host->GetLSH();
+        return true;
+    };
+    Mgr<CLocalLogMgr>()->SetGroupSource(logs);
+
+    Mgr<CFileMgr>()->SetGroupStreamsLookup([](unsigned groupLSH, std::vector<unsigned>& streams) {
+        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
+        if (group.IsEmpty())
+        {
+            return false;
+        }
+        std::vector<CHandle<CStream>> entries;
+        group->GetAllStreams(entries);
+        for (const CHandle<CStream>& stream : entries)
+        {
+            streams.push_back(stream->GetLSH());
+        }
+        return true;
+    });
+}
+
+void ReportSQLite()
+{
+    const char* version = sqlite3_libversion();
+    const int number = sqlite3_libversion_number();
+    const int threadSafe = sqlite3_threadsafe();
+    OSAL_OutputDebug("SQLite version: %s\n", version);
+    WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite version: %s", version);
+    OSAL_OutputDebug("SQLite version number: %d\n", number);
+    WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite version number: %d", number);
+    OSAL_OutputDebug("SQLite thread safe: %d (any value other than 1 has disastrous consequences)\n", threadSafe);
+    WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite thread safe: %d (any value other than 1 has disastrous consequences)",
+             threadSafe);
+}
+
+// Step 10, in its fixed order; the threaded managers are marked before they start.
+void InitManagers(CStartedWorkers& workers)
+{
+    Mgr<CNVRMgr>()->InitNVRMgr();
+    Step("InitNVRMgr");
+    Mgr<CDeviceMgr>()->InitDeviceMgr();
+    Step("InitDeviceMgr");
+    Mgr<CSMSMgr>()->InitSMSMgr();
+    Step("InitSMSMgr");
+    Mgr<CGroupMgr>()->InitGroupMgr();
+    Step("InitGroupMgr");
+    Mgr<CEmapMgr>()->InitEmapMgr();
+    Step("InitEmapMgr");
+    Mgr<CSystemCfgMgr>()->InitSystemMgr();
+    Step("InitSystemMgr");
+    Mgr<CUserMgr>()->InitUserMgr();
+    Step("InitUserMgr");
+    workers.m_bLogs = true;
+    Mgr<CLocalLogMgr>()->InitLocalLogMgr();
+    Step("InitLocalLogMgr");
+    workers.m_bAlarms = true;
+    Mgr<CAlarmMgr>()->InitAlarmMgr();
+    Step("InitAlarmMgr");
+    workers.m_bExceptions = true;
+    Mgr<CExceptionMgr>()->InitExceptionMgr();
+    Step("InitExceptionMgr");
+    // Pending: the work state manager (CWorkStateMgr::InitWorkStateMgr, which loads the saved
+    // preview state) is not in the tree yet; its call goes here.
+    Step("InitWorkStateMgr");
+    workers.m_bSyncTime = true;
+    Mgr<CSyncTimeMgr>()->InitSyncTimeMgr();
+    Step("InitSyncTimeMgr");
+}
+
+void StartUp(int logLevel, CStartedWorkers& workers)
+{
+    Mgr<CDebugConfig>();
+    Mgr<CPasswordStorageMgr>();
+    Step("CreateSwitches");
+
+    if (!NET_KX_Init())
+    {
+        throw std::logic_error("Inital netsdk failed!");
+    }
+    Step("NET_KX_Init");
+
+    NET_UTILS_Init();
+    Step("NET_UTILS_Init");
+
+    tagNET_KX_SDKLOCAL_CFG config;
+    std::memset(&config, 0, sizeof(config));
+    InitEncpyKey(config, g_startup.m_keyMaterial, g_startup.m_iKeyType);
+    NET_KX_SetSDKLocalConfig(&config);
+    Step("NET_KX_SetSDKLocalConfig");
+
+    if (InitStreamClientLib() == -1)
+    {
+        throw std::logic_error("Initial stream clinet failed!");
+    }
+    Step("InitStreamClientLib");
+
+    const std::string sdkFolder = GetCurExeDir() + "log/kxnetsdk/";
+    const std::string utilsFolder = GetCurExeDir() + "log/kxnetutils/";
+    MakeFullPathDir(sdkFolder);
+    MakeFullPathDir(utilsFolder);
+    NET_KX_SetLogToFile(logLevel, sdkFolder.c_str(), 1);
+    NET_UTILS_SetLogToFile(logLevel, utilsFolder.c_str(), 1);
+    Step("SetLogToFile");
+
+    ReportSQLite();
+    Step("ReportSQLite");
+
+    CSingleton<CErrorImplMgr>::Instance();
+    Step("CErrorImplMgr");
+
+    WireManagerSources();
+    InitManagers(workers);
+
+    CSystemCfg* settings = Mgr<CSystemCfgMgr>()->GetSystemCfg();
+    uint32_t connectMs = 0;
+    if (settings != nullptr && ConnectTimeOfPerformance(settings->GetNetworkPerformance(), connectMs))
+    {
+        NET_KX_SetConnectTime(connectMs, 0);
+    }
+    Step("NET_KX_SetConnectTime");
+
+    std::string folder = settings != nullptr ? settings->GetDeviceConfigFile() : std::string();
+    if (folder.size() > kDeviceConfigFileLength)
+    {
+        folder.resize(kDeviceConfigFileLength);
+    }
+    Mgr<CRemoteConfigMgr>()->InitRemoteConfig(RemoteConfigLanguage(g_startup.m_iLanguageType), folder);
+    Step("InitRemoteConfig");
+}
+}  // namespace
+
+void SetModuleStartupData(const CModuleStartupData& data)
+{
+    g_startup = data;
+}
+
+bool ConnectTimeOfPerformance(int performance, uint32_t& milliseconds)
+{
+    switch (performance)
+    {
+        case 0:
+            milliseconds = 3000;
+            return true;
+        case 1:
+            milliseconds = 15000;
+            return true;
+        case 2:
+            milliseconds = 30000;
+            return true;
+        default:
+            return false;
+    }
+}
+
+int RemoteConfigLanguage(int languageType)
+{
+    return languageType >= 12 ? languageType - 12 : languageType;
+}
+
+int InitEncpyKey(tagNET_KX_SDKLOCAL_CFG& config, const QByteArray& keyMaterial, int type)
+{
+    NET_KX_GetSDKLocalConfig(&config);
+    unsigned char* block = reinterpret_cast<unsigned char*>(&config);
+    if (!keyMaterial.isEmpty())
+    {
+        QByteArray buffer = keyMaterial;
+        buffer.append('\0');
+        unsigned char record[kKeyRecordSize] = {};
+        if (g_startup.m_pDeriveKey != nullptr)
+        {
+            g_startup.m_pDeriveKey(buffer.constData(), static_cast<int>(buffer.size()), record, kKeyRecordSize);
+        }
+        std::memcpy(block + kKeyRecordOffset, record, kKeyRecordSize);
+    }
+    block[0] = type != 0 ? 1 : 0;
+    block[3] = static_cast<unsigned char>(type);
+    return type;
+}
+
+void InitModule(int logLevel)
+{
+    if (bIsInit)
+    {
+        return;
+    }
+    CStartedWorkers workers;
+    try
+    {
+        StartUp(logLevel, workers);
+    }
+    catch (...)
+    {
+        workers.StopAll();
+        throw;
+    }
+    bIsInit = true;
+}
+
+int UninitModule()
+{
+    if (!bIsInit)
+    {
+        return 0;
+    }
+    Mgr<CRemoteConfigMgr>()->UninitRemoteConfig();
+    Step("UninitRemoteConfig");
+    Mgr<CSyncTimeMgr>()->UninitSyncTimeMgr();
+    Step("UninitSyncTimeMgr");
+    // Pending: CWorkStateMgr::UninitWorkStateMgr (saves the preview state) goes here.
+    Step("UninitWorkStateMgr");
+    Mgr<CExceptionMgr>()->UninitExceptionMgr();
+    Step("UninitExceptionMgr");
+    Mgr<CAlarmMgr>()->UninitAlarmMgr();
+    Step("UninitAlarmMgr");
+    Mgr<CLocalLogMgr>()->UninitLocalLogMgr();
+    Step("UninitLocalLogMgr");
+    Mgr<CUserMgr>()->UninitUserMgr();
+    Step("UninitUserMgr");
+    Mgr<CSystemCfgMgr>()->UninitSystemMgr();
+    Step("UninitSystemMgr");
+    Mgr<CEmapMgr>()->UninitEmapMgr();
+    Step("UninitEmapMgr");
+    Mgr<CGroupMgr>()->UninitGroupMgr();
+    Step("UninitGroupMgr");
+    Mgr<CSMSMgr>()->UninitSMSMgr();
+    Step("UninitSMSMgr");
+    Mgr<CDeviceMgr>()->UninitDeviceMgr();
+    Step("UninitDeviceMgr");
+    Mgr<CNVRMgr>()->UninitNVRMgr();
+    Step("UninitNVRMgr");
+
+    FiniStreamClientLib();
+    Step("FiniStreamClientLib");
+    qDebug("Calling NET_KX_Cleanup to clean up the device SDK.");
+    NET_UTILS_Fini();
+    Step("NET_UTILS_Fini");
+    const int result = NET_KX_Cleanup();
+    Step("NET_KX_Cleanup");
+    return result;
+}
+
+namespace InitModuleTesting {
+void SetStepObserver(const std::function<void(const std::string& step)>& observer)
+{
+    g_stepObserver = observer;
+}
+
+void ResetStartFlag()
+{
+    bIsInit = false;
+}
+}  // namespace InitModuleTesting
+}  // namespace Kestrel
