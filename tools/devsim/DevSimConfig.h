@@ -62,7 +62,9 @@ struct SimDeviceConfig
     uint8_t language = 2;  // bit 0 Chinese, bit 1 English
     uint8_t support = 0;
     bool active = true;
-    bool ptz = false;
+    bool ptz = false;           // every channel is a PTZ camera whose picture shows where it points
+    bool fisheye = false;       // every channel keeps virtual-PTZ presets and patrol paths
+    int fisheyeGroups = 3;      // pages the fisheye lists are delivered in
     int64_t clockOffsetSeconds = 0;  // device clock minus host clock
     std::vector<std::string> channelNames;
     SimStreamSize mainStream{704, 576, 25};

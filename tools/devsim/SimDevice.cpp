@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 
@@ -28,6 +29,8 @@ constexpr uint32_t kErrOperation = 29;
 constexpr uint32_t kErrUserLocked = 153;
 
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
+constexpr double kViewStep = 5.0;   // degrees between the pictures of a PTZ camera
+constexpr uint16_t kViewFrames = 5;  // frames of one view's loop
 constexpr uint32_t kMaxGenericBlock = 1024 * 1024;
 
 enum class Scope
@@ -159,6 +162,17 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     tm.tm_sec = 0;
     tm.tm_isdst = -1;
     m_index = std::make_unique<CRecordingIndex>(setup, static_cast<int64_t>(mktime(&tm)));
+    for (int channel : Channels())
+    {
+        if (m_config.ptz)
+        {
+            m_ptz[channel] = std::make_unique<CSimPtz>();
+        }
+        if (m_config.fisheye)
+        {
+            m_fisheye[channel] = std::make_unique<CSimFisheyePtz>(m_config.fisheyeGroups);
+        }
+    }
 }
 
 CSimDevice::~CSimDevice()
@@ -375,6 +389,12 @@ void CSimDevice::HandleConnection(int fd)
         case kxwire::MSG_PLAYBACK_REQ:
             ServePlayback(link, payload);
             break;
+        case kxwire::MSG_VOICE_REQ:
+            ServeVoice(link, payload);
+            break;
+        case kxwire::MSG_RCFG_REQ:
+            ServeRemoteConfig(link, payload);
+            break;
         default:
             break;
     }
@@ -562,7 +582,7 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
                                std::vector<uint8_t>* reply)
 {
     reply->clear();
-    if (HandleRecordRequest(session, request, reply))
+    if (HandleRecordRequest(session, request, reply) || HandlePtzRequest(request, reply))
     {
         return;
     }
@@ -580,11 +600,18 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
     switch (req.op)
     {
         case kxwire::OP_GET_CONFIG:
-            status = extraSize != 0 ? kErrParameter : GetConfig(req.command, req.channel, req.size, &data);
+            if (!FisheyeConfig(req.op, req.command, req.channel, nullptr, 0, 0, req.size, &data, &status))
+            {
+                status = extraSize != 0 ? kErrParameter : GetConfig(req.command, req.channel, req.size, &data);
+            }
             break;
         case kxwire::OP_SET_CONFIG:
-            status =
-                extraSize != req.size ? kErrParameter : SetConfig(req.command, req.channel, extra, req.size);
+            if (!FisheyeConfig(req.op, req.command, req.channel, extra, static_cast<uint32_t>(extraSize), 0,
+                               req.size, &data, &status))
+            {
+                status = extraSize != req.size ? kErrParameter
+                                               : SetConfig(req.command, req.channel, extra, req.size);
+            }
             break;
         case kxwire::OP_GET_DEVICE_CONFIG:
         case kxwire::OP_GET_DEVICE_STATUS:
@@ -602,12 +629,24 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
                 status = kErrParameter;
                 break;
             }
+            if (FisheyeConfig(multi.op, multi.command, 0, request.data() + sizeof(multi), multi.inSize,
+                              multi.count, multi.outSize, &data, &status))
+            {
+                break;
+            }
             // Generic answer: every entry succeeded, nothing to report.
             data.assign(multi.count * sizeof(uint32_t) + multi.outSize, 0);
             break;
         }
         case kxwire::OP_REMOTE_CONTROL:
-            status = extraSize != req.size ? kErrParameter : 0;
+            if (extraSize != req.size)
+            {
+                status = kErrParameter;
+            }
+            else if (!FisheyeConfig(req.op, req.command, 0, extra, req.size, 0, 0, &data, &status))
+            {
+                status = 0;
+            }
             break;
         case kxwire::OP_GET_ABILITY:
             status = GetAbility(req.command, extra, static_cast<uint32_t>(extraSize), req.size, &data);
@@ -1161,8 +1200,25 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     spec.width = static_cast<uint16_t>(size.width);
     spec.height = static_cast<uint16_t>(size.height);
     spec.frameRate = static_cast<uint16_t>(size.frameRate);
-    // Encoded once per channel name and size, on first use.
-    std::shared_ptr<const KxDevsim::CEncodedLoop> loop = KxDevsim::CMediaLibrary::Instance().Get(spec);
+    // Encoded once per channel name and size, on first use; a PTZ camera shows its view of the scene,
+    // one short loop per view step, switched as the camera moves.
+    CSimPtz* ptz = stream->zero ? nullptr : Ptz(stream->channel);
+    auto viewOf = [](const PtzPosition& p)
+    {
+        KxDevsim::PtzView v;
+        v.pan = static_cast<int>(std::lround(p.pan / kViewStep) * kViewStep) % 360;
+        v.tilt = static_cast<int>(std::lround(p.tilt / kViewStep) * kViewStep);
+        v.zoom100 = static_cast<int>(std::lround(p.zoom * 4)) * 25;
+        return v;
+    };
+    KxDevsim::PtzView view;
+    if (ptz)
+    {
+        spec.frames = kViewFrames;
+        spec.view = view = viewOf(ptz->Position());
+    }
+    std::shared_ptr<const KxDevsim::CEncodedLoop> loop = ptz ? KxDevsim::CMediaLibrary::Instance().GetView(spec)
+                                                             : KxDevsim::CMediaLibrary::Instance().Get(spec);
     if (!loop)
     {
         return;
@@ -1201,6 +1257,20 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
         if (stream->keyFrame.exchange(false))
         {
             live.RequestKeyFrame();
+        }
+        if (ptz)
+        {
+            KxDevsim::PtzView now = viewOf(ptz->Position());
+            if (now.pan != view.pan || now.tilt != view.tilt || now.zoom100 != view.zoom100)
+            {
+                spec.view = now;
+                std::shared_ptr<const KxDevsim::CEncodedLoop> next = KxDevsim::CMediaLibrary::Instance().GetView(spec);
+                live.SwitchLoop(next);
+                if (next && &live.Loop() == next.get())
+                {
+                    view = now;
+                }
+            }
         }
         KxDevsim::PacketRef ref;
         live.Next(static_cast<std::time_t>(time(nullptr) + offset), ref);
@@ -1446,6 +1516,8 @@ void CSimDevice::Drop(bool logins, bool streams)
         }
         if (streams)
         {
+            links.insert(links.end(), m_voiceLinks.begin(), m_voiceLinks.end());
+            links.insert(links.end(), m_configLinks.begin(), m_configLinks.end());
             for (auto& s : m_streams)
             {
                 links.push_back(s->link);

@@ -20,6 +20,7 @@
 #include "DevSim.h"
 #include "DevSimConfig.h"
 #include "KXSecureLink.h"
+#include "SimPtz.h"
 #include "SimRecordings.h"
 
 namespace KxDevsim
@@ -62,6 +63,27 @@ public:
     // The recording index (tests read it to know what the device holds, and inject pictures).
     CRecordingIndex& Recordings() { return *m_index; }
     uint64_t FramesSent() const { return m_framesSent.load(); }
+
+    // PTZ mechanics and fisheye store of a channel; null when the device has none.
+    CSimPtz* Ptz(int channel) const;
+    CSimFisheyePtz* Fisheye(int channel) const;
+    // Voice talk and broadcast as the device heard them.
+    struct VoiceStats
+    {
+        int talks = 0;         // talk connections open now
+        int broadcasts = 0;    // broadcast connections open now
+        int talksServed = 0;   // talk connections accepted so far
+        uint64_t framesReceived = 0;
+        uint64_t bytesReceived = 0;
+        uint64_t framesSent = 0;
+        int peak = 0;  // loudest sample received (absolute)
+    };
+    VoiceStats Voice() const;
+    // Cuts every voice connection (a broken talk).
+    void DropVoice();
+    // Remote configuration connections open now, and drags they received.
+    int RemoteConfigs() const;
+    int DragsReceived() const { return m_drags.load(); }
 
     // Channel helpers (device numbering).
     bool HasChannel(int channel) const;
@@ -112,6 +134,17 @@ private:
     void ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void ServeVoice(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void VoiceLoop(const std::shared_ptr<kxwire::CSecureLink>& link, bool talk);
+    void ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void RemoteConfigLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t command);
+    // Whether the proof on this connection belongs to a session of the device; under m_lock.
+    bool ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link) const;
+    // PTZ and fisheye requests; false when the operation is not one of them.
+    bool HandlePtzRequest(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
+    // Fisheye blocks: true when the command is one (status set).
+    bool FisheyeConfig(uint32_t op, uint32_t command, int channel, const uint8_t* in, uint32_t inSize,
+                       uint32_t count, uint32_t outSize, std::vector<uint8_t>* out, uint32_t* status);
     void PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
                       int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop);
     // Search, label and picture requests; false when the operation is not one of them.
@@ -172,6 +205,12 @@ private:
     std::map<uint32_t, Playback> m_playbacks;
     uint32_t m_nextPlayback = 1;
     std::vector<uint8_t> m_picture;  // the JPEG every picture serves, made on first use
+    std::map<int, std::unique_ptr<CSimPtz>> m_ptz;              // fixed after construction
+    std::map<int, std::unique_ptr<CSimFisheyePtz>> m_fisheye;  // fixed after construction
+    std::vector<std::shared_ptr<kxwire::CSecureLink>> m_voiceLinks;  // guarded by m_lock
+    std::vector<std::shared_ptr<kxwire::CSecureLink>> m_configLinks;  // guarded by m_lock
+    VoiceStats m_voice;                                            // guarded by m_lock
+    std::atomic<int> m_drags{0};
 
     std::mutex m_threadLock;
     std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>>

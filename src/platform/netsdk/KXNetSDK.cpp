@@ -7,6 +7,7 @@
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 #include "KXSdkRecord.h"
+#include "KXSdkTalk.h"
 #include "KXSdkTesting.h"
 
 using kxsdk::CSdk;
@@ -131,6 +132,12 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_ZERO_ZOOM:
         case NET_KX_SET_ZERO_ZOOM:
             return sizeof(NET_KX_ZERO_ZOOMCFG);
+        case NET_KX_GET_FISHEYE_PRESET_COUNT:
+        case NET_KX_GET_FISHEYE_CRUISE_COUNT:
+            return sizeof(NET_KX_FISHEYE_COUNT);
+        case NET_KX_GET_FISHEYE_PTZ_POS:
+        case NET_KX_SET_FISHEYE_PTZ_POS:
+            return sizeof(NET_VCA_POINT);
         default:
             return 0;
     }
@@ -285,6 +292,7 @@ int NET_KX_Cleanup()
     {
         return Fail(NET_KX_NOINIT);
     }
+    kxsdk::StopAllTalks();
     CSdk::Instance().Cleanup();
     SdkLog(3, "SDK cleaned up");
     SetLastError(NET_KX_NOERROR);
@@ -469,6 +477,7 @@ int NET_KX_Logout_V30(int32_t userId)
         playback->Stop();
     }
     CSdk::Instance().TakeFindsOf(userId);  // the device forgets them with the login
+    kxsdk::StopTalksOf(userId);
     login->Close();
     SdkLog(3, "Logout %d", userId);
     SetLastError(NET_KX_NOERROR);

@@ -238,3 +238,81 @@ int NET_KX_PlayBackControl_V40(int32_t playHandle, uint32_t controlCode, void* i
 // Stops the playback: returns when no data callback runs and none will (from inside the callback it does
 // not wait for itself). A callback blocked for flow control is the owner's to release.
 int NET_KX_StopPlayBack(int32_t playHandle);
+
+// ---- PTZ ---------------------------------------------------------------------------------------
+// PTZ command codes.
+#define LIGHT_PWRON 2
+#define WIPER_PWRON 3
+#define ZOOM_IN 11
+#define ZOOM_OUT 12
+#define FOCUS_NEAR 13
+#define FOCUS_FAR 14
+#define IRIS_OPEN 15
+#define IRIS_CLOSE 16
+#define TILT_UP 21
+#define TILT_DOWN 22
+#define PAN_LEFT 23
+#define PAN_RIGHT 24
+#define UP_LEFT 25
+#define UP_RIGHT 26
+#define DOWN_LEFT 27
+#define DOWN_RIGHT 28
+#define PAN_AUTO 29
+#define SET_PRESET 8
+#define CLE_PRESET 9
+#define GOTO_PRESET 39
+#define FILL_PRE_SEQ 30   // put a preset at a patrol point
+#define SET_SEQ_DWELL 31  // a patrol point's dwell time
+#define SET_SEQ_SPEED 32  // a patrol point's speed
+#define CLE_PRE_SEQ 33    // remove a patrol point
+#define STA_MEM_CRUISE 34  // start recording the pattern
+#define STO_MEM_CRUISE 35  // stop recording the pattern
+#define RUN_CRUISE 36      // run the pattern
+#define RUN_SEQ 37         // run a patrol
+#define STOP_SEQ 38        // stop a patrol
+#define DEL_SEQ 43         // remove a whole patrol path
+#define STOP_CRUISE 44     // stop running the pattern
+#define EDIT_SEQ_BEGIN 41  // the patrol editor is about to add a point
+#define EDIT_SEQ_END 42    // ... and has added it
+
+// Moves (commands 2, 3, 11-16, 21-29): stop 0 starts or switches on, 1 stops or switches off; speed 1..7.
+int NET_KX_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
+                                     uint32_t speed);
+// Presets 1..255: 8 save the current position, 9 delete, 39 go to.
+int NET_KX_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t presetIndex);
+// The pattern: 34, 35, 36, 44.
+int NET_KX_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t command);
+// Patrols: routes 1..16, points 1..32; value is the preset (30), dwell seconds (31) or speed (32).
+int NET_KX_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route, uint8_t point,
+                           uint16_t value);
+int NET_KX_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, NET_KX_CRUISE_RET* cruise);
+int NET_KX_PTZSelZoomIn_EX(int32_t userId, int32_t channel, NET_KX_POINT_FRAME* frame);
+
+// ---- Voice talk and broadcast ------------------------------------------------------------------
+// Audio is 8 kHz mono; the SDK captures the microphone and plays the device's audio itself (silently
+// where the machine has no audio device). The data callback, when given, gets every 40 ms block on the
+// talk's thread: flag 0 the local microphone, 1 the device's audio; 16-bit PCM when needPcm, else G.711
+// mu-law bytes. A talk that breaks raises EXCEPTION_AUDIOEXCHANGE with the login id and the talk handle.
+typedef void (*VOICEDATACALLBACKV30)(int32_t voiceHandle, char* data, uint32_t size, uint8_t audioFlag,
+                                     void* user);
+int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm,
+                                 VOICEDATACALLBACKV30 callback, void* user);
+// Returns when the talk's callback no longer runs.
+int NET_KX_StopVoiceCom(int32_t voiceHandle);
+// Broadcast: start the capture (the callback gets the microphone's PCM with voice handle -1), add and
+// remove devices, stop (removes every device).
+int NET_KX_ClientAudioStart_V30(VOICEDATACALLBACKV30 callback, void* user);
+int NET_KX_ClientAudioStop();
+// The device's broadcast index (>= 0), -1 on failure (29 when the broadcast is not started).
+int32_t NET_KX_AddDVR_V30(int32_t userId, uint32_t voiceChannel);
+int NET_KX_DelDVR_V30(int32_t index);
+
+// ---- Remote configuration ----------------------------------------------------------------------
+// Callback types: NET_KX_REMOTECONFIG_STATUS (a 32-bit status word: 1000 started, 1002 the connection
+// ended, or an SDK error number for a refused send) and NET_KX_REMOTECONFIG_DATA (the command's record).
+// The callback runs on the configuration's own thread until NET_KX_StopRemoteConfig returns.
+typedef void (*REMOTECONFIGCALLBACK)(uint32_t type, void* data, uint32_t length, void* user);
+int32_t NET_KX_StartRemoteConfig(int32_t userId, uint32_t command, void* inBuffer, uint32_t inSize,
+                                 REMOTECONFIGCALLBACK callback, void* user);
+int NET_KX_SendRemoteConfig(int32_t handle, uint32_t type, void* inBuffer, uint32_t inSize);
+int NET_KX_StopRemoteConfig(int32_t handle);

@@ -331,4 +331,34 @@ bool CStreamParser::LastHeader(StreamInfo& info) const
     info = m_header;
     return true;
 }
+
+uint8_t LinearToMuLaw(int16_t sample)
+{
+    constexpr int kBias = 0x84;
+    constexpr int kClip = 32635;
+    int s = sample;
+    const int sign = s < 0 ? 0x80 : 0;
+    if (s < 0)
+    {
+        s = -s;
+    }
+    s = (s < kClip ? s : kClip) + kBias;
+    int exponent = 7;
+    for (int mask = 0x4000; (s & mask) == 0 && exponent > 0; mask >>= 1)
+    {
+        --exponent;
+    }
+    const int mantissa = (s >> (exponent + 3)) & 0x0F;
+    return static_cast<uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
+int16_t MuLawToLinear(uint8_t value)
+{
+    value = static_cast<uint8_t>(~value);
+    const int sign = value & 0x80;
+    const int exponent = (value >> 4) & 7;
+    const int mantissa = value & 0x0F;
+    const int sample = (((mantissa << 3) + 0x84) << exponent) - 0x84;
+    return static_cast<int16_t>(sign ? -sample : sample);
+}
 }  // namespace KxStream

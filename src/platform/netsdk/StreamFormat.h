@@ -165,6 +165,10 @@ struct PacketInfo
 
 uint32_t Crc32(const void* data, size_t length, uint32_t crc = 0);
 
+// G.711 mu-law, as voice talk carries it.
+uint8_t LinearToMuLaw(int16_t sample);
+int16_t MuLawToLinear(uint8_t value);
+
 // Stream header. Parse checks magic, size, version, container and checksum.
 void BuildStreamHeader(const StreamInfo& info, uint8_t (&out)[kStreamHeaderSize]);
 bool ParseStreamHeader(const uint8_t* data, size_t length, StreamInfo& info);

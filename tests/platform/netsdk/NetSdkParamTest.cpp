@@ -104,11 +104,11 @@ TEST_F(ParamTest, SetThenGetRoundTrips)
     EXPECT_FLOAT_EQ(Read<NET_KX_ZERO_ZOOMCFG>(m_dvr, 1107, 1).fX, 0.25f);
 
     uint8_t generic[20] = {1, 2, 3};
-    ASSERT_EQ(NET_KX_SetDVRConfig(m_dvr, 3246, 1, generic, sizeof(generic)), 1);
+    ASSERT_EQ(NET_KX_SetDVRConfig(m_dvr, 9246, 1, generic, sizeof(generic)), 1);
     uint8_t read[20] = {};
-    ASSERT_EQ(NET_KX_GetDVRConfig(m_dvr, 3246, 1, read, sizeof(read), nullptr), 1);
+    ASSERT_EQ(NET_KX_GetDVRConfig(m_dvr, 9246, 1, read, sizeof(read), nullptr), 1);
     EXPECT_EQ(memcmp(generic, read, sizeof(read)), 0);
-    EXPECT_EQ(NET_KX_GetDVRConfig(m_dvr, 3246, 1, read, 19, nullptr), 0) << "kept with another size";
+    EXPECT_EQ(NET_KX_GetDVRConfig(m_dvr, 9246, 1, read, 19, nullptr), 0) << "kept with another size";
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PARAMETER_ERROR));
 }
 
@@ -194,14 +194,14 @@ TEST_F(ParamTest, GenericQueriesAndControls)
     uint32_t status[2] = {9, 9};
     uint8_t entries[96];
     EXPECT_EQ(
-        NET_KX_GetDeviceConfig(m_dvr, 3224, 2, request, sizeof(request), status, entries, sizeof(entries)),
+        NET_KX_GetDeviceConfig(m_dvr, 9224, 2, request, sizeof(request), status, entries, sizeof(entries)),
         1);
     EXPECT_EQ(status[0], 0u);
     uint8_t control[56] = {};
-    EXPECT_EQ(NET_KX_RemoteControl(m_dvr, 3214, control, sizeof(control)), 1);
+    EXPECT_EQ(NET_KX_RemoteControl(m_dvr, 9214, control, sizeof(control)), 1);
     uint8_t mode[68];
     int32_t channel = 1;
-    EXPECT_EQ(NET_KX_GetDeviceStatus(m_dvr, 3248, 1, &channel, 4, status, mode, sizeof(mode)), 1);
+    EXPECT_EQ(NET_KX_GetDeviceStatus(m_dvr, 9248, 1, &channel, 4, status, mode, sizeof(mode)), 1);
 }
 
 TEST_F(ParamTest, SilentDeviceTimesOutAndRecovers)

@@ -80,6 +80,16 @@ void CLiveSource::Next(const KxStream::FrameTime& deviceTime, PacketRef& out)
     m_audioDue = m_withAudio;
 }
 
+void CLiveSource::SwitchLoop(std::shared_ptr<const CEncodedLoop> loop)
+{
+    if (!loop || loop == m_loop || m_audioDue)
+    {
+        return;  // an audio packet due belongs to the last frame of the old loop; the next call switches
+    }
+    m_loop = std::move(loop);
+    m_loopPos = 0;
+}
+
 void CLiveSource::Next(std::time_t deviceSeconds, PacketRef& out)
 {
     if (deviceSeconds != m_cachedSecond)

@@ -32,6 +32,9 @@ public:
     // As above with the device clock reading in seconds (broken down once per second).
     void Next(std::time_t deviceSeconds, PacketRef& out);
     void RequestKeyFrame() { m_keyRequested.store(true); }
+    // Goes on with another loop of the same codec, size and frame rate, from its key frame; numbers
+    // and time stamps continue.
+    void SwitchLoop(std::shared_ptr<const CEncodedLoop> loop);
 
     uint32_t NextNumber() const { return m_number; }
     uint64_t VideoFramesSent() const { return m_frameIndex; }

@@ -67,7 +67,8 @@ bool OpenEncoder(const LoopSpec& spec, CodecCtx& c, uint16_t& codecId, const cha
         ctx->time_base = AVRational{1, spec.frameRate};
         ctx->framerate = AVRational{spec.frameRate, 1};
         ctx->pix_fmt = AV_PIX_FMT_YUV420P;
-        ctx->gop_size = spec.frameRate;
+        const int frames = spec.frames ? spec.frames : spec.frameRate;
+        ctx->gop_size = frames;
         ctx->max_b_frames = 0;
         ctx->thread_count = 1;
         if (choice.id == KxStream::kVideoH264)
@@ -76,8 +77,8 @@ bool OpenEncoder(const LoopSpec& spec, CodecCtx& c, uint16_t& codecId, const cha
             av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
             av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
             av_opt_set(ctx->priv_data, "crf", "30", 0);
-            const std::string params = "keyint=" + std::to_string(spec.frameRate) +
-                                       ":min-keyint=" + std::to_string(spec.frameRate) +
+            const std::string params = "keyint=" + std::to_string(frames) +
+                                       ":min-keyint=" + std::to_string(frames) +
                                        ":scenecut=0:repeat-headers=1:log=-1";
             av_opt_set(ctx->priv_data, "x264-params", params.c_str(), 0);
         }
@@ -141,7 +142,7 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
         return nullptr;
     }
 
-    const int count = spec.frameRate;
+    const int count = spec.frames ? spec.frames : spec.frameRate;
     auto drain = [&]() -> bool
     {
         for (;;)
@@ -181,7 +182,14 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
         }
         YuvPlanes planes{c.frame->data[0],     c.frame->data[1],     c.frame->data[2], c.frame->linesize[0],
                          c.frame->linesize[1], c.frame->linesize[2], spec.width,       spec.height};
-        DrawTestPicture(spec.name, i, count, planes);
+        if (spec.ptz)
+        {
+            DrawPtzView(spec.name, spec.view, i, count, planes);
+        }
+        else
+        {
+            DrawTestPicture(spec.name, i, count, planes);
+        }
         c.frame->pts = i;
         c.frame->pict_type = i == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
         if (avcodec_send_frame(c.ctx, c.frame) < 0 || !drain())
@@ -246,6 +254,46 @@ std::shared_ptr<const CEncodedLoop> CMediaLibrary::Get(const LoopSpec& spec, std
     return loop;
 }
 
+std::shared_ptr<const CEncodedLoop> CMediaLibrary::GetView(const LoopSpec& spec, std::string* error)
+{
+    const ViewKey key(spec.name, spec.width, spec.height, spec.frameRate, spec.frames, spec.view.pan,
+                      spec.view.tilt, spec.view.zoom100);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_views.find(key);
+    if (it != m_views.end())
+    {
+        it->second.used = ++m_useCounter;
+        return it->second.loop;
+    }
+    LoopSpec view = spec;
+    view.ptz = true;
+    std::shared_ptr<const CEncodedLoop> loop = CEncodedLoop::Create(view, error);
+    if (!loop)
+    {
+        return nullptr;
+    }
+    if (m_views.size() >= kMaxViews)
+    {
+        auto oldest = m_views.begin();
+        for (auto v = m_views.begin(); v != m_views.end(); ++v)
+        {
+            if (v->second.used < oldest->second.used)
+            {
+                oldest = v;
+            }
+        }
+        m_views.erase(oldest);  // streams that show it keep their own reference
+    }
+    m_views[key] = ViewEntry{loop, ++m_useCounter};
+    return loop;
+}
+
+size_t CMediaLibrary::ViewCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_views.size();
+}
+
 size_t CMediaLibrary::Size()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -255,9 +303,11 @@ size_t CMediaLibrary::Size()
 void CMediaLibrary::Clear()
 {
     std::map<Key, std::shared_ptr<const CEncodedLoop>> old;
+    std::map<ViewKey, ViewEntry> oldViews;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         old.swap(m_loops);
+        oldViews.swap(m_views);
     }
 }
 

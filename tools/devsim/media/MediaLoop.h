@@ -4,6 +4,7 @@
 // fresh packet numbers and times (CLiveSource, or MakePacket for recorded streams).
 
 #include "StreamFormat.h"
+#include "TestPicture.h"
 
 #include <cstdint>
 #include <ctime>
@@ -22,6 +23,9 @@ struct LoopSpec
     uint16_t width = 704;
     uint16_t height = 576;
     uint16_t frameRate = 25;  // frames per second; the loop holds this many frames (one second)
+    uint16_t frames = 0;      // frames of the loop when not 0 (one group of pictures)
+    bool ptz = false;         // the PTZ scene as seen from view, instead of the test picture
+    PtzView view;
 };
 
 // A packet ready to send: the 64-byte header and the payload, which stay valid as long as the
@@ -87,13 +91,26 @@ public:
     static CMediaLibrary& Instance();
 
     std::shared_ptr<const CEncodedLoop> Get(const LoopSpec& spec, std::string* error = nullptr);
+    // PTZ views: the newest kMaxViews are kept, the least recently used goes first.
+    std::shared_ptr<const CEncodedLoop> GetView(const LoopSpec& spec, std::string* error = nullptr);
     size_t Size();
+    size_t ViewCount();
     void Clear();
+
+    static constexpr size_t kMaxViews = 128;
 
 private:
     typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t> Key;
+    typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t, uint16_t, int, int, int> ViewKey;
+    struct ViewEntry
+    {
+        std::shared_ptr<const CEncodedLoop> loop;
+        uint64_t used = 0;
+    };
     std::mutex m_mutex;
     std::map<Key, std::shared_ptr<const CEncodedLoop>> m_loops;
+    std::map<ViewKey, ViewEntry> m_views;  // guarded by m_mutex
+    uint64_t m_useCounter = 0;              // guarded by m_mutex
 };
 
 // The device local time of a clock reading, broken down for a packet (the process's zone).

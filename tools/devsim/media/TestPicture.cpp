@@ -1,7 +1,10 @@
 #include "TestPicture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace KxDevsim
 {
@@ -191,5 +194,97 @@ void DrawTestPicture(const std::string& name, int index, int count, const YuvPla
     const int x = count > 1 ? track * (index % count) / (count - 1) : 0;
     FillRect(p, 0, p.height - marker, p.width, p.height, band);
     FillRect(p, x, p.height - marker, x + marker, p.height, white);
+}
+
+double PtzFieldOfView(double zoom)
+{
+    return 60.0 / std::max(1.0, zoom);
+}
+
+void DrawPtzView(const std::string& name, const PtzView& view, int index, int count, const YuvPlanes& p)
+{
+    static const int kSectors[12][3] = {{200, 60, 60},  {200, 130, 50}, {190, 190, 60}, {110, 190, 60},
+                                        {60, 170, 90},  {50, 170, 170}, {60, 120, 200}, {90, 80, 200},
+                                        {150, 70, 200}, {200, 70, 160}, {160, 110, 90}, {120, 120, 120}};
+    const double zoom = view.zoom100 / 100.0;
+    const double fovH = PtzFieldOfView(zoom);
+    const double fovV = fovH * p.height / p.width;
+    const Yuv grid = FromRgb(30, 30, 30);
+    // Bearing of every pixel column and elevation of every row (positive is below the horizon).
+    std::vector<double> bearing(static_cast<size_t>(p.width));
+    for (int x = 0; x < p.width; ++x)
+    {
+        double a = view.pan + (x + 0.5 - p.width / 2.0) * fovH / p.width;
+        bearing[static_cast<size_t>(x)] = a - 360.0 * std::floor(a / 360.0);
+    }
+    const double pixelDeg = fovH / p.width;
+    for (int y = 0; y < p.height; y += 2)
+    {
+        const double e = view.tilt + (y + 1 - p.height / 2.0) * fovV / p.height;
+        const bool gridRow = std::fabs(e - 10.0 * std::round(e / 10.0)) < pixelDeg;
+        for (int x = 0; x < p.width; x += 2)
+        {
+            const double a = bearing[static_cast<size_t>(x)];
+            const int sector = static_cast<int>(a / 30.0) % 12;
+            // Skyline: each sector's buildings stand to their own height above the horizon.
+            const double top = -4.0 - 3.0 * ((sector * 5) % 4);
+            Yuv c;
+            if (gridRow || std::fabs(a - 10.0 * std::round(a / 10.0)) < pixelDeg)
+            {
+                c = grid;
+            }
+            else if (e < top)
+            {
+                const int sky = std::max(60, std::min(230, static_cast<int>(200 + e * 2)));
+                c = FromRgb(sky / 2, sky * 3 / 4, sky);
+            }
+            else if (e < 0)
+            {
+                c = FromRgb(kSectors[sector][0], kSectors[sector][1], kSectors[sector][2]);
+            }
+            else
+            {
+                const int g = std::max(40, 120 - static_cast<int>(e));
+                c = FromRgb(kSectors[sector][0] * g / 255, kSectors[sector][1] * g / 255 + 30,
+                            kSectors[sector][2] * g / 255);
+            }
+            p.y[y * p.strideY + x] = p.y[y * p.strideY + x + 1] = c.y;
+            p.y[(y + 1) * p.strideY + x] = p.y[(y + 1) * p.strideY + x + 1] = c.y;
+            p.u[(y / 2) * p.strideU + x / 2] = c.u;
+            p.v[(y / 2) * p.strideV + x / 2] = c.v;
+        }
+    }
+    const Yuv white = FromRgb(255, 255, 255);
+    const Yuv band = FromRgb(24, 24, 24);
+    // Bearings every 30 degrees on the horizon.
+    const int labelScale = std::max(1, std::min(6, static_cast<int>(p.height / 120 * std::sqrt(zoom))));
+    const int horizon = static_cast<int>(p.height / 2.0 - view.tilt * p.height / fovV);
+    for (int k = 0; k < 12; ++k)
+    {
+        double d = k * 30.0 + 15.0 - view.pan;
+        d -= 360.0 * std::round(d / 360.0);
+        if (std::fabs(d) > fovH)
+        {
+            continue;
+        }
+        char text[8];
+        snprintf(text, sizeof(text), "%03d", k * 30);
+        const int x = static_cast<int>(p.width / 2.0 + d * p.width / fovH) - 9 * labelScale;
+        DrawText(p, text, x, horizon - 12 * labelScale, labelScale, white);
+    }
+    // The view in figures, and the channel's name.
+    const int scale = std::max(1, p.height / 120);
+    char figures[48];
+    snprintf(figures, sizeof(figures), "P%03d T%+03d Z%d.%02d", (view.pan % 360 + 360) % 360, view.tilt, view.zoom100 / 100,
+             view.zoom100 % 100);
+    FillRect(p, 0, 0, p.width, (kGlyphH + 4) * scale, band);
+    DrawText(p, name, 2 * scale, 2 * scale, scale, white);
+    const int marker = std::max(8, p.height / 16);
+    FillRect(p, 0, p.height - marker, p.width, p.height, band);
+    DrawText(p, figures, 2 * scale, p.height - marker + (marker - kGlyphH * std::max(1, scale / 2)) / 2,
+             std::max(1, scale / 2) + (marker >= 10 * scale ? 1 : 0), white);
+    const int track = std::max(1, p.width - marker);
+    const int x = count > 1 ? track * (index % count) / (count - 1) : 0;
+    FillRect(p, x, p.height - marker / 4, x + marker, p.height, white);
 }
 }  // namespace KxDevsim

@@ -764,6 +764,160 @@ struct NET_KX_FIND_PICTURE
 };
 static_assert(sizeof(NET_KX_FIND_PICTURE) == 160, "picture record is 160 bytes");
 
+// ---- PTZ ---------------------------------------------------------------------------------------
+// 3D positioning: a rectangle in picture coordinates 0..255; drawn from right to left it zooms out.
+struct NET_KX_POINT_FRAME
+{
+    int32_t xTop;      // 0
+    int32_t yTop;      // 4
+    int32_t xBottom;   // 8
+    int32_t yBottom;   // 12
+    int32_t bCounter;  // 16
+};
+static_assert(sizeof(NET_KX_POINT_FRAME) == 20, "point frame is 20 bytes");
+
+struct NET_KX_CRUISE_POINT
+{
+    uint8_t PresetNum;  // 0: 0 ends the route
+    uint8_t Dwell;      // 1: seconds
+    uint8_t Speed;      // 2
+    uint8_t Reserve;    // 3
+};
+
+// The points of one patrol route, in point order.
+struct NET_KX_CRUISE_RET
+{
+    NET_KX_CRUISE_POINT struCruisePoint[32];
+};
+static_assert(sizeof(NET_KX_CRUISE_RET) == 128, "route record is 128 bytes");
+
+// ---- Device fisheye PTZ ------------------------------------------------------------------------
+// A position in the fisheye picture, 0 to 1 each.
+struct NET_VCA_POINT
+{
+    float fX;
+    float fY;
+};
+typedef NET_VCA_POINT tagNET_VCA_POINT;
+static_assert(sizeof(NET_VCA_POINT) == 8, "point is 8 bytes");
+
+// Remote control 3214: add (8) or remove (9) a fisheye preset.
+struct NET_KX_FISHEYE_PRESET_CTRL
+{
+    uint32_t dwSize;        // 0: 56
+    uint32_t dwChannel;     // 4
+    uint32_t dwCommand;     // 8
+    NET_VCA_POINT struPos;  // 12
+    uint32_t dwPresetNo;    // 20
+    uint16_t wZoom;         // 24: zoom x 1000
+    uint8_t byRes[30];      // 26
+};
+static_assert(sizeof(NET_KX_FISHEYE_PRESET_CTRL) == 56, "fisheye preset control is 56 bytes");
+
+// Remote control 3215: edit a fisheye patrol path.
+struct NET_KX_PTZ_CRUISE_PARAM
+{
+    uint32_t dwSize;        // 0: 60
+    uint32_t dwChannel;     // 4
+    uint32_t dwCommand;     // 8: 30 preset at point, 31 dwell, 32 speed, 33 remove point, 43 remove path
+    NET_VCA_POINT struPos;  // 12
+    uint16_t wPathNo;       // 20
+    uint16_t wPointNo;      // 22
+    uint16_t wInput;        // 24: preset number, dwell or speed
+    uint16_t wZoom;         // 26
+    uint8_t byRes[32];      // 28
+};
+typedef NET_KX_PTZ_CRUISE_PARAM tagNET_KX_PTZ_CRUISE_PARAM;
+static_assert(sizeof(NET_KX_PTZ_CRUISE_PARAM) == 60, "fisheye patrol control is 60 bytes");
+
+// Commands 3226 / 3227 (channel 1): how many presets or patrol paths, in how many pages.
+struct NET_KX_FISHEYE_COUNT
+{
+    uint32_t dwSize;    // 0: 20
+    uint32_t dwTotal;   // 4
+    uint32_t dwGroups;  // 8
+    uint8_t byRes[8];   // 12
+};
+static_assert(sizeof(NET_KX_FISHEYE_COUNT) == 20, "fisheye count is 20 bytes");
+
+// Input of a page of 3224 / 3225.
+struct NET_KX_FISHEYE_PAGE_COND
+{
+    uint32_t dwSize;     // 0: 20
+    uint32_t dwChannel;  // 4
+    uint32_t dwGroupNo;  // 8: from 1
+    uint8_t byRes[8];    // 12
+};
+static_assert(sizeof(NET_KX_FISHEYE_PAGE_COND) == 20, "fisheye page request is 20 bytes");
+
+struct NET_KX_FISHEYE_PRESET_INFO
+{
+    uint32_t dwSize;        // 0: 48
+    uint32_t dwPresetNo;    // 4
+    NET_VCA_POINT struPos;  // 8
+    uint16_t wZoom;         // 16
+    uint8_t byRes[30];      // 18
+};
+static_assert(sizeof(NET_KX_FISHEYE_PRESET_INFO) == 48, "fisheye preset entry is 48 bytes");
+
+struct NET_KX_FISHEYE_CRUISE_POINT
+{
+    uint32_t dwPresetNo;    // 0
+    NET_VCA_POINT struPos;  // 4
+    uint8_t byDwell;        // 12
+    uint8_t bySpeed;        // 13: 0 an empty slot
+    uint16_t wZoom;         // 14
+    uint8_t byRes[32];      // 16
+};
+static_assert(sizeof(NET_KX_FISHEYE_CRUISE_POINT) == 48, "fisheye patrol point is 48 bytes");
+
+struct NET_KX_FISHEYE_CRUISE_INFO
+{
+    uint32_t dwSize;                                 // 0: 1576
+    uint32_t dwPathNo;                               // 4
+    uint8_t byRes1[4];                               // 8
+    NET_KX_FISHEYE_CRUISE_POINT struCruisePoint[32];  // 12
+    uint8_t byRes2[28];                              // 1548
+};
+static_assert(sizeof(NET_KX_FISHEYE_CRUISE_INFO) == 1576, "fisheye patrol entry is 1576 bytes");
+
+// Status 3248: the channel's fisheye stream output mode.
+enum tagFISHEYE_STREAM_OUTPUT_MODE_
+{
+    FISHEYE_STREAM_MODE_FISHEYE = 1,
+    FISHEYE_STREAM_MODE_PTZ = 2,
+    FISHEYE_STREAM_MODE_PANORAMA = 3,
+};
+struct NET_KX_FISHEYE_STREAM_STATUS
+{
+    uint32_t dwSize;       // 0: 68
+    uint8_t byStreamMode;  // 4: tagFISHEYE_STREAM_OUTPUT_MODE_
+    uint8_t byRes[63];     // 5
+};
+static_assert(sizeof(NET_KX_FISHEYE_STREAM_STATUS) == 68, "fisheye stream status is 68 bytes");
+
+// Remote configuration 3244, sent as type 51: drag the fisheye PTZ view.
+struct NET_KX_FISHEYE_DRAG
+{
+    uint32_t dwChannel;     // 0
+    uint32_t dwId;          // 4
+    NET_VCA_POINT struFrom;  // 8
+    NET_VCA_POINT struTo;    // 16
+    uint8_t byRes[56];      // 24
+};
+static_assert(sizeof(NET_KX_FISHEYE_DRAG) == 80, "fisheye drag is 80 bytes");
+
+// What 3244 reports (callback type NET_KX_REMOTECONFIG_DATA): the view's position after a change.
+struct NET_KX_FISHEYE_PTZ_STATUS
+{
+    uint32_t dwSize;        // 0: 32
+    uint32_t dwChannel;     // 4
+    uint32_t dwId;          // 8
+    NET_VCA_POINT struPos;  // 12
+    uint8_t byRes[12];      // 20
+};
+static_assert(sizeof(NET_KX_FISHEYE_PTZ_STATUS) == 32, "fisheye PTZ status is 32 bytes");
+
 #pragma pack(pop)
 
 // Message commands of the alarm callback.
@@ -796,6 +950,22 @@ static_assert(sizeof(NET_KX_FIND_PICTURE) == 160, "picture record is 160 bytes")
 #define NET_KX_SET_ZEROCHANCFG 1103
 #define NET_KX_SET_ZERO_ZOOM 1106
 #define NET_KX_GET_ZERO_ZOOM 1107
+
+#define NET_KX_FISHEYE_PRESET_CTRL_CMD 3214
+#define NET_KX_FISHEYE_CRUISE_CTRL_CMD 3215
+#define NET_KX_GET_FISHEYE_PRESET_LIST 3224
+#define NET_KX_GET_FISHEYE_CRUISE_LIST 3225
+#define NET_KX_GET_FISHEYE_PRESET_COUNT 3226
+#define NET_KX_GET_FISHEYE_CRUISE_COUNT 3227
+#define NET_KX_FISHEYE_PTZ_STATUS_CFG 3244
+#define NET_KX_GET_FISHEYE_PTZ_POS 3245
+#define NET_KX_SET_FISHEYE_PTZ_POS 3246
+#define NET_KX_GET_FISHEYE_STREAM_STATUS 3248
+#define NET_KX_FISHEYE_DRAG_TYPE 51
+
+// Callback types of a remote configuration.
+#define NET_KX_REMOTECONFIG_STATUS 0  // data: a 32-bit status word
+#define NET_KX_REMOTECONFIG_DATA 2    // data: the command's record
 
 // Ability types.
 #define NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL 0x400

@@ -51,6 +51,10 @@ enum MsgType : uint16_t
     MSG_RESOLVE_RSP = 0x17,
     MSG_PLAYBACK_REQ = 0x18,  // opens a playback connection: PlaybackReq
     MSG_PLAYBACK_RSP = 0x19,  // PlaybackRsp
+    MSG_VOICE_REQ = 0x1A,     // opens a voice talk or broadcast connection: VoiceReq
+    MSG_VOICE_RSP = 0x1B,     // VoiceRsp
+    MSG_RCFG_REQ = 0x1C,      // opens a remote configuration connection: RemoteConfigReq + input
+    MSG_RCFG_RSP = 0x1D,      // StatusRsp
     MSG_REQUEST = 0x20,
     MSG_RESPONSE = 0x21,
     MSG_PING = 0x30,
@@ -60,6 +64,8 @@ enum MsgType : uint16_t
     MSG_STREAM_DATA = 0x52,
     MSG_PLAY_CONTROL = 0x53,  // client to device on a playback connection: PlayControl
     MSG_PLAY_END = 0x54,      // device to client: the whole span was sent (no payload)
+    MSG_VOICE_DATA = 0x55,    // either way on a voice connection: G.711 mu-law bytes, 8 kHz mono
+    MSG_RCFG_DATA = 0x56,     // either way on a remote configuration connection: RemoteConfigHead + data
 };
 
 // Operations of MSG_REQUEST (first 32-bit word of the payload).
@@ -86,6 +92,12 @@ enum RequestOp : uint32_t
     OP_LABEL_MODIFY = 19,  // op + NET_KX_MOD_LABEL_PARAM
     OP_LABEL_DELETE = 20,  // op + NET_KX_DEL_LABEL_PARAM
     OP_GET_PICTURE = 21,   // PictureReq; reply: the JPEG bytes
+    OP_PTZ_CONTROL = 22,   // PtzRequest (a1 stop, a2 speed)
+    OP_PTZ_PRESET = 23,    // PtzRequest (a1 preset number)
+    OP_PTZ_TRACK = 24,     // PtzRequest
+    OP_PTZ_CRUISE = 25,    // PtzRequest (a1 route, a2 point, a3 value)
+    OP_PTZ_GET_CRUISE = 26,  // PtzRequest (a1 route); reply: NET_KX_CRUISE_RET
+    OP_PTZ_SEL_ZOOM = 27,  // PtzRequest + NET_KX_POINT_FRAME
 };
 
 // Searches of OP_FIND_START and the record each one returns.
@@ -110,6 +122,17 @@ enum FindState : uint32_t
 constexpr uint32_t kMaxFindBatch = 256;     // records per FindNextRsp
 constexpr uint32_t kMaxFindResults = 4000;  // records of one search; a caller searches again from the last
 constexpr uint32_t kPlaybackBlock = 65536;  // a playback data block carries whole packets up to this size
+
+constexpr uint32_t kVoiceFrameBytes = 320;   // 40 ms of G.711 at 8 kHz
+constexpr uint32_t kMaxVoiceFrame = 8000;    // at most one second in a frame
+constexpr uint32_t kMaxRemoteConfig = 65536;  // input or data of a remote configuration
+
+// Modes of VoiceReq.
+enum VoiceMode : uint32_t
+{
+    VOICE_TALK = 1,       // both ways
+    VOICE_BROADCAST = 2,  // client to device only
+};
 
 // Modes of PlaybackReq.
 enum PlayMode : uint32_t
@@ -290,6 +313,47 @@ struct PlayControl
 {
     uint32_t command;  // PlayCommand
     uint32_t value;
+};
+
+struct PtzRequest
+{
+    uint32_t op;
+    int32_t channel;
+    uint32_t command;
+    uint32_t a1;
+    uint32_t a2;
+    uint32_t a3;
+};
+
+struct VoiceReq
+{
+    uint32_t sessionId;
+    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
+    uint32_t mode;      // VoiceMode
+    uint32_t voiceChannel;
+    uint32_t reserved;
+};
+
+struct VoiceRsp
+{
+    uint32_t status;
+    uint32_t sampleRate;  // 8000
+    uint32_t frameBytes;  // bytes the device sends per frame
+    uint32_t reserved;
+};
+
+struct RemoteConfigReq
+{
+    uint32_t sessionId;
+    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
+    uint32_t command;
+    uint32_t inSize;  // input bytes that follow
+};
+
+struct RemoteConfigHead
+{
+    uint32_t type;    // client to device: the send type; device to client: the callback type
+    uint32_t length;  // bytes that follow
 };
 
 // MSG_ALARM: head, then length bytes of the message body.

@@ -1,0 +1,743 @@
+#include "KXSdkTalk.h"
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "KXNetSDK.h"
+#include "KXSdkAudio.h"
+#include "KXSdkCore.h"
+#include "KXSdkLog.h"
+
+namespace kxsdk
+{
+namespace
+{
+using kxwire::Clock;
+constexpr auto kFrameTime = std::chrono::milliseconds(40);
+constexpr size_t kFrameSamples = kxwire::kVoiceFrameBytes;
+constexpr uint32_t kConfigEnded = 1002;  // status word of a configuration whose connection broke
+
+// One voice connection: a talk (both ways) or a broadcast member (to the device only).
+class CVoiceLink : public std::enable_shared_from_this<CVoiceLink>
+{
+public:
+    CVoiceLink(int32_t handle, int32_t userId, uint32_t mode, bool needPcm)
+        : m_handle(handle), m_userId(userId), m_mode(mode), m_needPcm(needPcm)
+    {
+    }
+    ~CVoiceLink()
+    {
+        if (m_link)
+        {
+            m_link->Shutdown();
+        }
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        if (m_thread.joinable())
+        {
+            m_thread.detach();
+        }
+    }
+
+    bool Open(const std::shared_ptr<CLogin>& login, uint32_t voiceChannel)
+    {
+        // The proof is bound to the new connection, so the request is made once its handshake is known.
+        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
+        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
+        if (!link)
+        {
+            return false;
+        }
+        kxwire::VoiceReq request{};
+        request.sessionId = login->SessionId();
+        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
+        request.mode = m_mode;
+        request.voiceChannel = voiceChannel;
+        if (!link->Send(kxwire::MSG_VOICE_REQ, 0, &request, sizeof(request), deadline))
+        {
+            SetLastError(NET_KX_NETWORK_SEND_ERROR);
+            return false;
+        }
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        kxwire::ReadResult result = link->Read(&header, &payload, deadline);
+        if (result != kxwire::ReadResult::Ok)
+        {
+            SetLastError(ErrorOfRead(result));
+            return false;
+        }
+        kxwire::VoiceRsp reply{};
+        if (header.type != kxwire::MSG_VOICE_RSP || payload.size() != sizeof(reply))
+        {
+            SetLastError(NET_KX_NETWORK_ERRORDATA);
+            return false;
+        }
+        memcpy(&reply, payload.data(), sizeof(reply));
+        if (reply.status != 0)
+        {
+            SetLastError(reply.status);
+            return false;
+        }
+        m_link = link;
+        return true;
+    }
+
+    void Start(VOICEDATACALLBACKV30 callback, void* user)
+    {
+        m_data.Set(callback, user);
+        auto self = shared_from_this();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        m_thread = std::thread([self] { self->m_mode == kxwire::VOICE_TALK ? self->TalkLoop() : self->MemberLoop(); });
+    }
+
+    // Returns when the data callback no longer runs (from inside it, it does not wait for itself).
+    void Stop()
+    {
+        m_stopping.store(true);
+        m_data.Close();
+        m_link->Shutdown();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        JoinOrDetach(m_thread);
+    }
+
+    // Broadcast thread: one block to the device; false once the member's connection is gone.
+    bool Send(const uint8_t* bytes, size_t size)
+    {
+        if (m_broken.load())
+        {
+            return false;
+        }
+        return m_link->Send(kxwire::MSG_VOICE_DATA, 0, bytes, size, Clock::now() + std::chrono::seconds(1));
+    }
+
+    int32_t Handle() const { return m_handle; }
+    int32_t UserId() const { return m_userId; }
+
+private:
+    void Deliver(const int16_t* pcm, const uint8_t* law, size_t count, uint8_t flag)
+    {
+        const int32_t handle = m_handle;
+        m_data.Invoke(
+            [&](VOICEDATACALLBACKV30 fn, void* user)
+            {
+                if (m_needPcm)
+                {
+                    std::vector<int16_t> copy(pcm, pcm + count);
+                    fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count * 2), flag, user);
+                }
+                else
+                {
+                    std::vector<uint8_t> copy(law, law + count);
+                    fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count), flag, user);
+                }
+            });
+    }
+
+    void TalkLoop()
+    {
+        AcquireCapture();
+        AcquirePlayback();
+        int16_t pcm[kFrameSamples];
+        uint8_t law[kFrameSamples];
+        std::vector<int16_t> heard;
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        bool broken = false;
+        auto due = Clock::now();
+        while (!m_stopping.load() && !broken)
+        {
+            due += kFrameTime;
+            // The device's audio until the next block of ours is due.
+            while (!broken)
+            {
+                kxwire::ReadResult result = m_link->Read(&header, &payload, due);
+                if (result == kxwire::ReadResult::Timeout)
+                {
+                    break;
+                }
+                if (result != kxwire::ReadResult::Ok || header.type != kxwire::MSG_VOICE_DATA || payload.empty() ||
+                    payload.size() > kxwire::kMaxVoiceFrame)
+                {
+                    broken = true;
+                    break;
+                }
+                heard.resize(payload.size());
+                MuLawDecode(payload.data(), payload.size(), heard.data());
+                PlaySamples(heard.data(), heard.size());
+                Deliver(heard.data(), payload.data(), payload.size(), 1);
+                if (Clock::now() >= due)
+                {
+                    break;
+                }
+            }
+            if (broken || m_stopping.load())
+            {
+                break;
+            }
+            ReadCapture(pcm, kFrameSamples);
+            MuLawEncode(pcm, kFrameSamples, law);
+            if (!m_link->Send(kxwire::MSG_VOICE_DATA, 0, law, sizeof(law), Clock::now() + std::chrono::seconds(2)))
+            {
+                broken = true;
+                break;
+            }
+            Deliver(pcm, law, kFrameSamples, 0);
+            if (Clock::now() > due + std::chrono::seconds(1))
+            {
+                due = Clock::now();  // fell far behind: no burst to catch up
+            }
+        }
+        ReleasePlayback();
+        ReleaseCapture();
+        m_link->Shutdown();
+        if (broken && !m_stopping.load())
+        {
+            SdkLog(1, "Voice talk %d of login %d broke", m_handle, m_userId);
+            // Raised off the talk's thread: the handler stops the talk, and a stop waits for this thread.
+            const int32_t id = m_userId;
+            const int32_t handle = m_handle;
+            std::thread(
+                [id, handle]
+                {
+                    CSdk::Instance().Exceptions().Invoke([id, handle](EXCEPTIONCALLBACK fn, void* user)
+                                                         { fn(EXCEPTION_AUDIOEXCHANGE, id, handle, user); });
+                })
+                .detach();
+        }
+    }
+
+    void MemberLoop()
+    {
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        while (!m_stopping.load())
+        {
+            kxwire::ReadResult result =
+                m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            if (result == kxwire::ReadResult::Timeout)
+            {
+                continue;
+            }
+            if (!m_stopping.load())
+            {
+                SdkLog(1, "Broadcast member %d of login %d: connection ended", m_handle, m_userId);
+            }
+            break;  // a broadcast device sends nothing
+        }
+        m_broken.store(true);
+        m_link->Shutdown();
+    }
+
+    const int32_t m_handle;
+    const int32_t m_userId;
+    const uint32_t m_mode;
+    const bool m_needPcm;
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
+    CCallbackSlot<VOICEDATACALLBACKV30> m_data;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_broken{false};
+    std::mutex m_threadLock;
+    std::thread m_thread;  // guarded by m_threadLock
+};
+
+// One remote configuration: the device's reports reach the callback on the configuration's thread.
+class CRemoteConfig : public std::enable_shared_from_this<CRemoteConfig>
+{
+public:
+    CRemoteConfig(int32_t handle, int32_t userId) : m_handle(handle), m_userId(userId) {}
+    ~CRemoteConfig()
+    {
+        if (m_link)
+        {
+            m_link->Shutdown();
+        }
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        if (m_thread.joinable())
+        {
+            m_thread.detach();
+        }
+    }
+
+    bool Open(const std::shared_ptr<CLogin>& login, uint32_t command, const void* in, uint32_t inSize)
+    {
+        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
+        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
+        if (!link)
+        {
+            return false;
+        }
+        kxwire::RemoteConfigReq request{};
+        request.sessionId = login->SessionId();
+        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
+        request.command = command;
+        request.inSize = inSize;
+        std::vector<uint8_t> bytes(sizeof(request) + inSize);
+        memcpy(bytes.data(), &request, sizeof(request));
+        if (inSize)
+        {
+            memcpy(bytes.data() + sizeof(request), in, inSize);
+        }
+        if (!link->Send(kxwire::MSG_RCFG_REQ, 0, bytes.data(), bytes.size(), deadline))
+        {
+            SetLastError(NET_KX_NETWORK_SEND_ERROR);
+            return false;
+        }
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        kxwire::ReadResult result = link->Read(&header, &payload, deadline);
+        if (result != kxwire::ReadResult::Ok)
+        {
+            SetLastError(ErrorOfRead(result));
+            return false;
+        }
+        kxwire::StatusRsp reply{};
+        if (header.type != kxwire::MSG_RCFG_RSP || payload.size() != sizeof(reply))
+        {
+            SetLastError(NET_KX_NETWORK_ERRORDATA);
+            return false;
+        }
+        memcpy(&reply, payload.data(), sizeof(reply));
+        if (reply.status != 0)
+        {
+            SetLastError(reply.status);
+            return false;
+        }
+        m_link = link;
+        return true;
+    }
+
+    void Start(REMOTECONFIGCALLBACK callback, void* user)
+    {
+        m_callback.Set(callback, user);
+        auto self = shared_from_this();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        m_thread = std::thread([self] { self->ReadLoop(); });
+    }
+
+    bool Send(uint32_t type, const void* data, uint32_t size)
+    {
+        kxwire::RemoteConfigHead head{type, size};
+        std::vector<uint8_t> bytes(sizeof(head) + size);
+        memcpy(bytes.data(), &head, sizeof(head));
+        if (size)
+        {
+            memcpy(bytes.data() + sizeof(head), data, size);
+        }
+        return m_link->Send(kxwire::MSG_RCFG_DATA, 0, bytes.data(), bytes.size(),
+                            Clock::now() + std::chrono::seconds(2));
+    }
+
+    void Stop()
+    {
+        m_stopping.store(true);
+        m_callback.Close();
+        m_link->Shutdown();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        JoinOrDetach(m_thread);
+    }
+
+    int32_t Handle() const { return m_handle; }
+    int32_t UserId() const { return m_userId; }
+
+private:
+    void ReadLoop()
+    {
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        while (!m_stopping.load())
+        {
+            kxwire::ReadResult result =
+                m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            if (result == kxwire::ReadResult::Timeout)
+            {
+                continue;
+            }
+            kxwire::RemoteConfigHead head{};
+            if (result != kxwire::ReadResult::Ok || header.type != kxwire::MSG_RCFG_DATA ||
+                payload.size() < sizeof(head))
+            {
+                break;
+            }
+            memcpy(&head, payload.data(), sizeof(head));
+            if (head.length != payload.size() - sizeof(head))
+            {
+                SdkLog(1, "Remote configuration %d: report of wrong length, connection closed", m_handle);
+                break;
+            }
+            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user)
+                              { fn(head.type, payload.data() + sizeof(head), head.length, user); });
+        }
+        m_link->Shutdown();
+        if (!m_stopping.load())
+        {
+            uint32_t status = kConfigEnded;
+            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user)
+                              { fn(NET_KX_REMOTECONFIG_STATUS, &status, sizeof(status), user); });
+        }
+    }
+
+    const int32_t m_handle;
+    const int32_t m_userId;
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
+    CCallbackSlot<REMOTECONFIGCALLBACK> m_callback;
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_threadLock;
+    std::thread m_thread;  // guarded by m_threadLock
+};
+
+// The broadcast: the microphone, sent to every member.
+class CBroadcast
+{
+public:
+    // Under g_lock.
+    bool started = false;
+    std::map<int32_t, std::shared_ptr<CVoiceLink>> members;
+    int32_t nextIndex = 0;
+
+    CCallbackSlot<VOICEDATACALLBACKV30> callback;
+    std::atomic<bool> stop{false};
+    std::thread thread;  // started and joined under g_controlLock
+
+    void Loop();
+};
+
+std::mutex g_lock;         // guards the maps, the counters and the broadcast's members
+std::mutex g_controlLock;  // serialises the broadcast's start and stop
+std::map<int32_t, std::shared_ptr<CVoiceLink>> g_talks;
+std::map<int32_t, std::shared_ptr<CRemoteConfig>> g_configs;
+int32_t g_nextTalk = 0;
+int32_t g_nextConfig = 0;
+CBroadcast g_broadcast;
+
+void CBroadcast::Loop()
+{
+    AcquireCapture();
+    int16_t pcm[kFrameSamples];
+    uint8_t law[kFrameSamples];
+    auto due = Clock::now();
+    while (!stop.load())
+    {
+        due += kFrameTime;
+        std::this_thread::sleep_until(due);  // the pace of the microphone
+        ReadCapture(pcm, kFrameSamples);
+        MuLawEncode(pcm, kFrameSamples, law);
+        callback.Invoke(
+            [&](VOICEDATACALLBACKV30 fn, void* user)
+            {
+                std::vector<int16_t> copy(pcm, pcm + kFrameSamples);
+                fn(-1, reinterpret_cast<char*>(copy.data()), uint32_t(kFrameSamples * 2), 0, user);
+            });
+        std::vector<std::shared_ptr<CVoiceLink>> targets;
+        {
+            std::lock_guard<std::mutex> lock(g_lock);
+            for (auto& m : members)
+            {
+                targets.push_back(m.second);
+            }
+        }
+        for (auto& t : targets)
+        {
+            t->Send(law, sizeof(law));
+        }
+        if (Clock::now() > due + std::chrono::seconds(1))
+        {
+            due = Clock::now();
+        }
+    }
+    ReleaseCapture();
+}
+
+template <typename T>
+std::shared_ptr<T> Take(std::map<int32_t, std::shared_ptr<T>>& map, int32_t handle)
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto it = map.find(handle);
+    if (it == map.end())
+    {
+        return nullptr;
+    }
+    auto found = it->second;
+    map.erase(it);
+    return found;
+}
+
+template <typename T>
+void TakeAll(std::map<int32_t, std::shared_ptr<T>>& map, int32_t userId, bool all,
+             std::vector<std::shared_ptr<T>>& out)
+{
+    for (auto it = map.begin(); it != map.end();)
+    {
+        if (all || it->second->UserId() == userId)
+        {
+            out.push_back(it->second);
+            it = map.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+void StopOf(int32_t userId, bool all)
+{
+    std::vector<std::shared_ptr<CVoiceLink>> voices;
+    std::vector<std::shared_ptr<CRemoteConfig>> configs;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        TakeAll(g_talks, userId, all, voices);
+        TakeAll(g_broadcast.members, userId, all, voices);
+        TakeAll(g_configs, userId, all, configs);
+    }
+    for (auto& v : voices)
+    {
+        v->Stop();
+    }
+    for (auto& c : configs)
+    {
+        c->Stop();
+    }
+}
+}  // namespace
+
+void StopTalksOf(int32_t userId)
+{
+    StopOf(userId, false);
+}
+
+void StopAllTalks()
+{
+    StopOf(-1, true);
+    NET_KX_ClientAudioStop();
+}
+}  // namespace kxsdk
+
+using kxsdk::CSdk;
+using kxsdk::SetLastError;
+
+int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm,
+                                 VOICEDATACALLBACKV30 callback, void* user)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    int32_t handle;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        handle = kxsdk::g_nextTalk++;
+    }
+    auto talk = std::make_shared<kxsdk::CVoiceLink>(handle, userId, kxwire::VOICE_TALK, needPcm != 0);
+    if (!talk->Open(login, voiceChannel))
+    {
+        kxsdk::SdkLog(1, "Login %d: voice talk on channel %u refused (%u)", userId, voiceChannel,
+                      NET_KX_GetLastError());
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        kxsdk::g_talks[handle] = talk;
+    }
+    talk->Start(callback, user);
+    kxsdk::SdkLog(3, "Login %d: voice talk %d on channel %u", userId, handle, voiceChannel);
+    SetLastError(NET_KX_NOERROR);
+    return handle;
+}
+
+int NET_KX_StopVoiceCom(int32_t voiceHandle)
+{
+    auto talk = kxsdk::Take(kxsdk::g_talks, voiceHandle);
+    if (!talk)
+    {
+        SetLastError(CSdk::Instance().IsInit() ? NET_KX_ORDER_ERROR : NET_KX_NOINIT);
+        return 0;
+    }
+    talk->Stop();
+    kxsdk::SdkLog(3, "Voice talk %d stopped", voiceHandle);
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_ClientAudioStart_V30(VOICEDATACALLBACKV30 callback, void* user)
+{
+    if (!CSdk::Instance().IsInit())
+    {
+        SetLastError(NET_KX_NOINIT);
+        return 0;
+    }
+    std::lock_guard<std::mutex> control(kxsdk::g_controlLock);
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        if (kxsdk::g_broadcast.started)
+        {
+            SetLastError(NET_KX_OPERATION_FAILED);  // already broadcasting
+            return 0;
+        }
+        kxsdk::g_broadcast.started = true;
+    }
+    kxsdk::g_broadcast.callback.Open();
+    kxsdk::g_broadcast.callback.Set(callback, user);
+    kxsdk::g_broadcast.stop.store(false);
+    kxsdk::g_broadcast.thread = std::thread([] { kxsdk::g_broadcast.Loop(); });
+    kxsdk::SdkLog(3, "Broadcast started");
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_ClientAudioStop()
+{
+    std::lock_guard<std::mutex> control(kxsdk::g_controlLock);
+    std::map<int32_t, std::shared_ptr<kxsdk::CVoiceLink>> members;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        if (!kxsdk::g_broadcast.started)
+        {
+            SetLastError(NET_KX_OPERATION_FAILED);
+            return 0;
+        }
+        kxsdk::g_broadcast.started = false;
+        members.swap(kxsdk::g_broadcast.members);
+    }
+    kxsdk::g_broadcast.stop.store(true);
+    kxsdk::g_broadcast.callback.Close();
+    kxsdk::JoinOrDetach(kxsdk::g_broadcast.thread);
+    for (auto& m : members)
+    {
+        m.second->Stop();
+    }
+    kxsdk::SdkLog(3, "Broadcast stopped");
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int32_t NET_KX_AddDVR_V30(int32_t userId, uint32_t voiceChannel)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    int32_t index;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        if (!kxsdk::g_broadcast.started)
+        {
+            SetLastError(NET_KX_OPERATION_FAILED);
+            return -1;
+        }
+        index = kxsdk::g_broadcast.nextIndex++;
+    }
+    auto member = std::make_shared<kxsdk::CVoiceLink>(index, userId, kxwire::VOICE_BROADCAST, false);
+    if (!member->Open(login, voiceChannel))
+    {
+        kxsdk::SdkLog(1, "Login %d: broadcast refused (%u)", userId, NET_KX_GetLastError());
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        if (!kxsdk::g_broadcast.started)
+        {
+            SetLastError(NET_KX_OPERATION_FAILED);  // stopped meanwhile
+            return -1;
+        }
+        kxsdk::g_broadcast.members[index] = member;
+    }
+    member->Start(nullptr, nullptr);
+    kxsdk::SdkLog(3, "Login %d: broadcast member %d", userId, index);
+    SetLastError(NET_KX_NOERROR);
+    return index;
+}
+
+int NET_KX_DelDVR_V30(int32_t index)
+{
+    auto member = kxsdk::Take(kxsdk::g_broadcast.members, index);
+    if (!member)
+    {
+        SetLastError(NET_KX_ORDER_ERROR);
+        return -1;
+    }
+    member->Stop();
+    SetLastError(NET_KX_NOERROR);
+    return 0;
+}
+
+int32_t NET_KX_StartRemoteConfig(int32_t userId, uint32_t command, void* inBuffer, uint32_t inSize,
+                                 REMOTECONFIGCALLBACK callback, void* user)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    if ((inSize && !inBuffer) || inSize > kxwire::kMaxRemoteConfig)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return -1;
+    }
+    int32_t handle;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        handle = kxsdk::g_nextConfig++;
+    }
+    auto config = std::make_shared<kxsdk::CRemoteConfig>(handle, userId);
+    if (!config->Open(login, command, inBuffer, inSize))
+    {
+        kxsdk::SdkLog(1, "Login %d: remote configuration %u refused (%u)", userId, command, NET_KX_GetLastError());
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        kxsdk::g_configs[handle] = config;
+    }
+    config->Start(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return handle;
+}
+
+int NET_KX_SendRemoteConfig(int32_t handle, uint32_t type, void* inBuffer, uint32_t inSize)
+{
+    if ((inSize && !inBuffer) || inSize > kxwire::kMaxRemoteConfig)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return 0;
+    }
+    std::shared_ptr<kxsdk::CRemoteConfig> config;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        auto it = kxsdk::g_configs.find(handle);
+        if (it != kxsdk::g_configs.end())
+        {
+            config = it->second;
+        }
+    }
+    if (!config)
+    {
+        SetLastError(NET_KX_ORDER_ERROR);
+        return 0;
+    }
+    if (!config->Send(type, inBuffer, inSize))
+    {
+        SetLastError(NET_KX_NETWORK_SEND_ERROR);
+        return 0;
+    }
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int NET_KX_StopRemoteConfig(int32_t handle)
+{
+    auto config = kxsdk::Take(kxsdk::g_configs, handle);
+    if (!config)
+    {
+        SetLastError(NET_KX_ORDER_ERROR);
+        return 0;
+    }
+    config->Stop();
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
