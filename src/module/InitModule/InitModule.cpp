@@ -33,6 +33,7 @@
 #include "SyncTimeMgr.h"
 #include "SystemCfgMgr.h"
 #include "UserMgr.h"
+#include "WorkStateMgr.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -239,8 +240,7 @@ void InitManagers(CStartedWorkers& workers)
     workers.m_bExceptions = true;
     Mgr<CExceptionMgr>()->InitExceptionMgr();
     Step("InitExceptionMgr");
-    // Pending: the work state manager (CWorkStateMgr::InitWorkStateMgr, which loads the saved
-    // preview state) is not in the tree yet; its call goes here.
+    Mgr<CWorkStateMgr>()->InitWorkStateMgr();
     Step("InitWorkStateMgr");
     workers.m_bSyncTime = true;
     Mgr<CSyncTimeMgr>()->InitSyncTimeMgr();
@@ -386,7 +386,7 @@ int UninitModule()
     Step("UninitRemoteConfig");
     Mgr<CSyncTimeMgr>()->UninitSyncTimeMgr();
     Step("UninitSyncTimeMgr");
-    // Pending: CWorkStateMgr::UninitWorkStateMgr (saves the preview state) goes here.
+    Mgr<CWorkStateMgr>()->UninitWorkStateMgr();
     Step("UninitWorkStateMgr");
     Mgr<CExceptionMgr>()->UninitExceptionMgr();
     Step("UninitExceptionMgr");

@@ -325,24 +325,47 @@ INSTANTIATE_TEST_SUITE_P(Steps, InitModuleFailureTest,
                          ::testing::Values("InitLocalLogMgr", "InitAlarmMgr", "InitExceptionMgr", "InitSyncTimeMgr",
                                            "InitRemoteConfig"));
 
-TEST_F(InitModuleTest, ADatabaseErrorHalfWayStopsTheLogWriterBeforeItLeaves)
+struct MissingTableCase
 {
-    // The alarm manager's table goes missing; it comes back for the next test of this process.
-    ASSERT_TRUE(CBaseProcess::GetSQLite3Conn()->Execute("ALTER TABLE TInfo_AlarmGuard RENAME TO TKept_AlarmGuard"));
+    const char* table;
+    const char* lastStep;  // the last step that finished
+};
+
+void PrintTo(const MissingTableCase& c, std::ostream* out)
+{
+    *out << c.table;
+}
+
+class InitModuleDatabaseErrorTest : public InitModuleTest, public ::testing::WithParamInterface<MissingTableCase>
+{
+};
+
+TEST_P(InitModuleDatabaseErrorTest, ADatabaseErrorHalfWayStopsTheWorkersBeforeItLeaves)
+{
+    const MissingTableCase& c = GetParam();
+    // The table goes missing; it comes back for the next test of this process.
+    const std::string table = c.table;
+    ASSERT_TRUE(CBaseProcess::GetSQLite3Conn()->Execute("ALTER TABLE " + table + " RENAME TO TKept_Table"));
     struct Restore
     {
-        ~Restore()
-        {
-            CBaseProcess::GetSQLite3Conn()->Execute("ALTER TABLE TKept_AlarmGuard RENAME TO TInfo_AlarmGuard");
-        }
-    } restore;
+        std::string name;
+        ~Restore() { CBaseProcess::GetSQLite3Conn()->Execute("ALTER TABLE TKept_Table RENAME TO " + name); }
+    } restore{table};
     const int before = ThreadCount();
     EXPECT_THROW(InitModule(0), CError);
     EXPECT_TRUE(WaitFor([&] { return ThreadCount() == before; }))
         << ThreadCount() << " threads, " << before << " before";
-    EXPECT_EQ(m_steps.back(), "InitLocalLogMgr");
+    ASSERT_FALSE(m_steps.empty());
+    EXPECT_EQ(m_steps.back(), c.lastStep);
     EXPECT_EQ(UninitModule(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, InitModuleDatabaseErrorTest,
+                         ::testing::Values(MissingTableCase{"TInfo_AlarmGuard", "InitLocalLogMgr"},
+                                           MissingTableCase{"TState_Module", "InitExceptionMgr"}),
+                         [](const ::testing::TestParamInfo<MissingTableCase>& info) {
+                             return std::string(info.param.table);
+                         });
 
 class InitModuleDemoTest : public InitModuleTest
 {
