@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,19 @@ private:
     }
 };
 
+// Appends the object's key; an object deleted meanwhile is skipped.
+template <typename T, typename Key>
+void AppendKey(std::vector<unsigned>& keys, const CHandle<T>& handle, Key key)
+{
+    try
+    {
+        keys.push_back(std::invoke(key, *handle.CurrentLink()));
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
 // The user, log and file managers read the groups and devices through these.
 void WireManagerSources()
 {
@@ -115,10 +129,17 @@ void WireManagerSources()
         for (const CHandle<CGroup>& group : groups)
         {
             std::vector<CHandle<CStream>> entries;
-            group->GetAllStreams(entries);
+            try
+            {
+                group->GetAllStreams(entries);
+            }
+            catch (const CHandleException&)
+            {
+                continue;  // deleted meanwhile
+            }
             for (const CHandle<CStream>& stream : entries)
             {
-                streams.push_back(stream->GetLSH());
+                AppendKey(streams, stream, &CStream::GetLSH);
             }
         }
         return streams;
@@ -129,7 +150,7 @@ void WireManagerSources()
         Mgr<CDeviceMgr>()->GetAllDevices(devices);
         for (const CHandle<CDevice>& device : devices)
         {
-            keys.push_back(device->GetDeviceData().LSH);
+            AppendKey(keys, device, [](const CDevice& d) { return d.GetDeviceData().LSH; });
         }
         return keys;
     };
@@ -191,10 +212,17 @@ void WireManagerSources()
             return false;
         }
         std::vector<CHandle<CStream>> entries;
-        group->GetAllStreams(entries);
+        try
+        {
+            group->GetAllStreams(entries);
+        }
+        catch (const CHandleException&)
+        {
+            return false;  // deleted meanwhile
+        }
         for (const CHandle<CStream>& stream : entries)
         {
-            streams.push_back(stream->GetLSH());
+            AppendKey(streams, stream, &CStream::GetLSH);
         }
         return true;
     });
