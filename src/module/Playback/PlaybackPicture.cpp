@@ -120,7 +120,7 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& found, long begi
     condition.lChannel = m_lChannel;
     condition.byFileType = static_cast<uint8_t>(pictureType);
     condition.byNeedCard = cardNumber.empty() ? 0 : 1;
-    std::strncpy(condition.sCardNum, cardNumber.c_str(), sizeof(condition.sCardNum));
+    std::memcpy(condition.sCardNum, cardNumber.data(), std::min(cardNumber.size(), sizeof(condition.sCardNum)));
     condition.struStopTime = ToNetTime(end);  // zeros for a negative end
 
     bool ok = true;

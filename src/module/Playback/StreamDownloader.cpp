@@ -1,0 +1,781 @@
+#include "StreamDownloader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+
+#include "CoreHelper.h"
+#include "FileMgr.h"
+#include "LogService.h"
+#include "PlaybackLocal.h"
+#include "Singleton.h"
+#include "SystemCfgMgr.h"
+
+namespace Kestrel {
+namespace {
+uint64_t ClientError(uint32_t number)
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, number);
+}
+
+std::string TimeText(long t)
+{
+    if (t < 0)
+    {
+        return "00000000000000";
+    }
+    time_t s = static_cast<time_t>(t);
+    std::tm tm{};
+    localtime_r(&s, &tm);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y%m%d%H%M%S", &tm);
+    return text;
+}
+
+std::string VideoFolder()
+{
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    std::string folder = cfg != nullptr ? cfg->GetVideoFile() : std::string();
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+    {
+        folder += '/';
+    }
+    return folder;
+}
+
+bool PreferNVR()
+{
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    return cfg != nullptr && cfg->GetPlaybackPriority() == 1;
+}
+
+uint64_t FileSize(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
+}
+
+// Inserts text before the last '_' of name.
+std::string InsertBeforeLastUnderscore(const std::string& name, const std::string& text)
+{
+    const size_t pos = name.rfind('_');
+    if (pos == std::string::npos)
+    {
+        return name + text;
+    }
+    return name.substr(0, pos) + text + name.substr(pos);
+}
+}  // namespace
+
+std::string SafeNamePart(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        out += (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) ? '_' : c;
+    }
+    for (size_t pos = out.find(".."); pos != std::string::npos; pos = out.find("..", pos))
+    {
+        out.replace(pos, 2, "__");
+    }
+    return out;
+}
+
+int32_t CStreamDownloaderParam::GetUserID(CPlaybackFile::Type kind) const
+{
+    const auto key = kind == CPlaybackFile::FILE_NVR_CONTINUOUS ? kind : CPlaybackFile::FILE_DVR_CONTINUOUS;
+    const auto it = m_mapUserID.find(key);
+    return it == m_mapUserID.end() ? -1 : it->second;
+}
+
+int64_t CStreamDownloaderParam::GetChannelNo(CPlaybackFile::Type kind) const
+{
+    const auto key = kind == CPlaybackFile::FILE_NVR_CONTINUOUS ? kind : CPlaybackFile::FILE_DVR_CONTINUOUS;
+    const auto it = m_mapChannelNo.find(key);
+    return it == m_mapChannelNo.end() ? -1 : int64_t(it->second);
+}
+
+CStreamDownloader::CStreamDownloader()
+{
+    m_stream.SetCallBack(&CStreamDownloader::StreamCallBack, this);
+}
+
+CStreamDownloader::~CStreamDownloader()
+{
+    StopDownload(true);
+    OSAL_MutexGuard lock(m_semMutex);
+    if (m_semHeader != nullptr)
+    {
+        OSAL_SemDestroy(m_semHeader);
+        m_semHeader = nullptr;
+    }
+}
+
+void CStreamDownloader::Notify(int32_t state, int32_t value)
+{
+    NotifyObservers(state, value);
+}
+
+bool CStreamDownloader::SetParams(const CStreamDownloaderParam* param)
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    if (IsDownloading() || param == nullptr)
+    {
+        SetLastErrorCode(ClientError(kErrRefused));
+        return false;
+    }
+    m_pParam.reset(param->Clone());
+    m_bParamsSet = true;
+    return true;
+}
+
+void CStreamDownloader::StreamCallBack(int32_t, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user)
+{
+    auto* self = static_cast<CStreamDownloader*>(user);
+    if (self == nullptr || (dataType != 1 && dataType != 2))
+    {
+        return;
+    }
+    try
+    {
+        const int32_t written = self->m_storage.InputData(buffer, size);
+        if (written > 0)
+        {
+            self->m_doneBytes += uint64_t(written);
+        }
+    }
+    catch (const CStorageException&)
+    {
+        // The worker ends the download with the exception state and keeps the partial file.
+        self->m_bWriteFailed = true;
+    }
+    if (dataType == 1)
+    {
+        OSAL_MutexGuard lock(self->m_semMutex);
+        if (self->m_semHeader != nullptr)
+        {
+            OSAL_SemPost(self->m_semHeader);
+        }
+    }
+}
+
+bool CStreamDownloader::WaitForHeader()
+{
+    OSAL_SEM_HANDLE sem = nullptr;
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        sem = m_semHeader;
+    }
+    const bool arrived = sem != nullptr && OSAL_SemTimedWait(sem, kHeaderWaitMs) == 0;
+    OSAL_MutexGuard lock(m_semMutex);
+    if (m_semHeader != nullptr)
+    {
+        OSAL_SemDestroy(m_semHeader);
+        m_semHeader = nullptr;
+    }
+    return arrived;
+}
+
+void CStreamDownloader::EndList()
+{
+    m_files.clear();
+    m_resumeIndexes.clear();
+    m_resumeKeys.clear();
+    m_curIndex = -1;
+}
+
+bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
+                                 const std::vector<unsigned long>& resumeIndexes,
+                                 const std::vector<unsigned int>& resumeKeys)
+{
+    StopDownload(false);
+    if (!m_bParamsSet || files.empty() || resumeIndexes.size() != resumeKeys.size())
+    {
+        return false;
+    }
+    m_files = files;
+    m_resumeIndexes = resumeIndexes;
+    m_resumeKeys = resumeKeys;
+    m_lastIndex = -1;
+    m_curIndex = 0;
+    m_doneBytes = 0;
+    m_bWriteFailed = false;
+    m_totalBytes = 0;
+    for (const CPlaybackFile* file : m_files)
+    {
+        m_totalBytes += file->m_dwFileSize;
+    }
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        if (OSAL_SemCreate(&m_semHeader, 0) != 0)
+        {
+            m_semHeader = nullptr;
+            EndList();
+            return false;
+        }
+    }
+    // Not owned: the list's entry itself.
+    m_curFile = std::shared_ptr<CPlaybackFile>(m_files[0], [](CPlaybackFile*) {});
+    if (!StartDownloadFile())
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        OSAL_SemDestroy(m_semHeader);
+        m_semHeader = nullptr;
+        EndList();
+        return false;
+    }
+    if (!WaitForHeader())
+    {
+        StopWithoutNotification();
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+                 int(kHeaderWaitMs));
+        SetLastErrorCode(ClientError(kErrHeaderTimeout));
+        return false;
+    }
+    m_bByTime = false;
+    BeginThread();
+    Notify(STATE_FILE_STARTED);
+    Notify(STATE_DOWNLOAD_STARTED);
+    return true;
+}
+
+bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end)
+{
+    StopDownload(false);
+    if (!m_bParamsSet || files.empty() || begin < 0 || end < begin)
+    {
+        SetLastErrorCode(ClientError(kErrRefused));
+        return false;
+    }
+    m_bPreferNVR = PreferNVR();
+    m_files = files;
+    m_resumeIndexes.clear();
+    m_resumeKeys.clear();
+    m_rangeBegin = begin;
+    m_rangeEnd = end;
+    m_lastIndex = -1;
+    m_curIndex = 0;
+    m_doneBytes = 0;
+    m_bWriteFailed = false;
+    m_totalBytes = 0;
+    for (const CPlaybackFile* file : m_files)
+    {
+        if (file->m_tEnd <= begin)
+        {
+            continue;
+        }
+        if (file->m_tBegin >= end)
+        {
+            break;
+        }
+        if (file->m_tBegin >= begin && file->m_tEnd <= end)
+        {
+            m_totalBytes += file->m_dwFileSize;
+            continue;
+        }
+        const long b = std::max(file->m_tBegin, begin);
+        const double length = double(file->m_tEnd) - double(b) + 1.0;
+        if (length > 0)
+        {
+            m_totalBytes +=
+                uint64_t(double(file->m_dwFileSize) * (double(std::min(end, file->m_tEnd)) - b + 1.0) / length + 0.5);
+        }
+    }
+    if (!ChooseFile(begin))
+    {
+        EndList();
+        return false;
+    }
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        if (OSAL_SemCreate(&m_semHeader, 0) != 0)
+        {
+            m_semHeader = nullptr;
+            EndList();
+            return false;
+        }
+    }
+    if (!StartDownloadFile())
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        OSAL_SemDestroy(m_semHeader);
+        m_semHeader = nullptr;
+        EndList();
+        return false;
+    }
+    if (!WaitForHeader())
+    {
+        StopWithoutNotification();
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+                 int(kHeaderWaitMs));
+        SetLastErrorCode(ClientError(kErrHeaderTimeout));
+        return false;
+    }
+    m_bByTime = true;
+    BeginThread();
+    Notify(STATE_DOWNLOAD_STARTED);
+    return true;
+}
+
+bool CStreamDownloader::ChooseFile(long t)
+{
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < m_files.size(); ++i)
+    {
+        const CPlaybackFile* file = m_files[i];
+        if (t >= file->m_tBegin && t < file->m_tEnd)
+        {
+            candidates.push_back(i);
+            continue;
+        }
+        if (file->m_tBegin > t)
+        {
+            if (candidates.empty())
+            {
+                candidates.push_back(i);
+                for (size_t j = i + 1; j < m_files.size() && m_files[j]->m_tBegin <= m_files[j - 1]->m_tBegin; ++j)
+                {
+                    candidates.push_back(j);
+                }
+            }
+            break;
+        }
+    }
+    if (candidates.empty())
+    {
+        return false;
+    }
+    size_t chosen = candidates.back();
+    for (size_t i : candidates)
+    {
+        const bool nvr = m_files[i]->GetFileType() == CPlaybackFile::FILE_NVR_CONTINUOUS;
+        if (nvr == m_bPreferNVR)
+        {
+            chosen = i;
+            break;
+        }
+    }
+    m_curIndex = int32_t(chosen);
+    CPlaybackFile* file = m_files[chosen];
+    if (file->m_tBegin >= m_rangeEnd)
+    {
+        return false;
+    }
+    if (m_rangeEnd < file->m_tEnd)
+    {
+        m_curFile.reset(file->Duplicate(t, m_rangeEnd));
+    }
+    else if (file->m_tBegin < t)
+    {
+        m_curFile.reset(file->Duplicate(t, -1));
+    }
+    else
+    {
+        m_curFile = std::shared_ptr<CPlaybackFile>(file, [](CPlaybackFile*) {});
+    }
+    return true;
+}
+
+bool CStreamDownloader::StartDownloadFile()
+{
+    const CPlaybackFile::Type kind = m_curFile->GetFileType();
+    const int32_t userID = m_pParam->GetUserID(kind);
+    if (userID == -1)
+    {
+        SetLastErrorCode(ClientError(kind == CPlaybackFile::FILE_DVR_CONTINUOUS ? kErrNoDvrLogin : kErrNoLogin));
+        return false;
+    }
+    const int64_t channel = m_pParam->GetChannelNo(kind);
+
+    NVRParamEx device;
+    bool extended = false;
+    if (kind == CPlaybackFile::FILE_NVR_CONTINUOUS && static_cast<CNVRContinuousFile*>(m_curFile.get())->m_bPCNVRFile)
+    {
+        const auto* ex = dynamic_cast<const CStreamDownloaderParamEx*>(m_pParam.get());
+        if (ex == nullptr)
+        {
+            SetLastErrorCode(ClientError(kErrNoLogin));
+            return false;
+        }
+        device.wPort = uint16_t(ex->m_nDevicePort);
+        device.strAddress = ex->m_strDeviceAddress;
+        device.strSerial = ex->m_strDeviceSerial;
+        extended = true;
+    }
+
+    m_resumeKey = -1;
+    for (size_t i = 0; i < m_resumeIndexes.size(); ++i)
+    {
+        if (long(m_resumeIndexes[i]) == m_curIndex.load())
+        {
+            m_resumeKey = int32_t(m_resumeKeys[i]);
+            break;
+        }
+    }
+    if (m_resumeKey != -1)
+    {
+        tagClipFileData record;
+        if (!CFileMgr::Instance()->FindClipFileByLSH(record, unsigned(m_resumeKey)))
+        {
+            m_resumeKey = -1;
+        }
+        else
+        {
+            m_filePath = record.FilePath;
+            const size_t slash = m_filePath.find_last_of("/\\");
+            m_fileName = slash == std::string::npos ? m_filePath : m_filePath.substr(slash + 1);
+            CPlaybackLocal local;
+            if (local.StartPlay(m_filePath, nullptr))
+            {
+                m_curFile.reset(m_curFile->Duplicate(long(local.m_tEndTime.load()), -1));
+                m_doneBytes = FileSize(m_filePath);
+            }
+            local.StopPlay();
+        }
+    }
+    if (m_resumeKey == -1)
+    {
+        m_fileName = SafeNamePart(m_pParam->m_strGroupName) + "_" + SafeNamePart(m_pParam->m_strStreamName) + "_" +
+                     std::to_string(static_cast<unsigned long>(clock()));
+        const std::string folder = VideoFolder() + TimeText(m_curFile->m_tBegin).substr(0, 8) + "/";
+        MakeFullPathDir(folder);
+        m_filePath = folder + m_fileName;
+        m_startTime = long(time(nullptr));
+    }
+
+    if (!m_storage.StartStorage(m_filePath, true))
+    {
+        SetLastErrorCode(m_storage.GetLastErrorCode());
+        return false;
+    }
+    if (m_resumeKey != -1)
+    {
+        m_doneBytes = m_storage.GetWritten();  // the kept part, as the storage cut it at its last packet
+    }
+    const unsigned channelNo = channel < 0 ? 0u : unsigned(channel);
+    const bool started =
+        extended
+            ? m_stream.StartByTime(
+                  m_curFile, userID,
+                  unsigned(std::max<int64_t>(0, m_pParam->GetChannelNo(CPlaybackFile::FILE_DVR_CONTINUOUS))), device)
+            : m_stream.StartByTime(m_curFile, userID, channelNo);
+    if (!started)
+    {
+        SetLastErrorCode(m_stream.GetLastErrorCode());
+        try
+        {
+            m_storage.StopStorage(std::string());
+        }
+        catch (const CStorageException&)
+        {
+        }
+        if (m_resumeKey == -1)
+        {
+            OSAL_DeleteFile(m_filePath.c_str());
+        }
+        return false;
+    }
+    return true;
+}
+
+CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
+{
+    m_stream.Stop();
+    try
+    {
+        m_storage.StopStorage(std::string());
+    }
+    catch (const CStorageException&)
+    {
+        SetLastErrorCode(ClientError(kErrStorageClose));
+        return FinishResult::Failed;
+    }
+
+    if (m_resumeKey != -1)
+    {
+        m_finalPath = m_filePath;
+        CClipFileDataProcess::UpdateFileSize(FileSize(m_filePath), unsigned(m_resumeKey));
+        CClipFileDataProcess::SelectByLSH(m_lastFile, unsigned(m_resumeKey));
+        return FinishResult::Done;
+    }
+
+    CPlaybackLocal local;
+    if (!local.StartPlay(m_filePath, nullptr))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]cannot open downloaded file %s.",
+                 m_filePath.c_str());
+        OSAL_DeleteFile(m_filePath.c_str());
+        return FinishResult::Failed;
+    }
+    const std::string times =
+        "_" + TimeText(long(local.m_tBeginTime.load())) + "_" + TimeText(long(local.m_tEndTime.load()));
+    m_fileName = InsertBeforeLastUnderscore(m_fileName, times);
+    m_filePath = InsertBeforeLastUnderscore(m_filePath, times);
+    const std::string picture = m_filePath + ".jpg";
+    if (!local.Snapshot(picture))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]failed to take picture %s.",
+                 picture.c_str());
+    }
+    local.StopPlay();
+
+    const std::string tempPath = m_storage.GetPath();
+    std::string finalPath = m_filePath + ".mp4";
+    std::string finalName = m_fileName + ".mp4";
+    FinishResult result = FinishResult::Done;
+    OSAL_DeleteFile(finalPath.c_str());
+    if (OSAL_RenameFile(tempPath.c_str(), finalPath.c_str()) != 0)
+    {
+        // Kept and registered under the name it has; the download ends with the exception state.
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::StopDownloadFile]failed to rename %s, kept under that name.", tempPath.c_str());
+        finalPath = tempPath;
+        const size_t slash = tempPath.find_last_of("/\\");
+        finalName = slash == std::string::npos ? tempPath : tempPath.substr(slash + 1);
+        result = FinishResult::Kept;
+    }
+    m_finalPath = finalPath;
+    const size_t slash = picture.find_last_of("/\\");
+    const std::string pictureName = slash == std::string::npos ? picture : picture.substr(slash + 1);
+    m_lastFile = CFileMgr::Instance()->AddClipFile(
+        m_pParam->m_dwChannelLSH, m_pParam->m_dwStreamLSH, tagClipFileData::DOWNLOADED_FILE, m_startTime, finalName,
+        pictureName, finalPath, m_curFile->GetStreamBegTime(), m_curFile->GetStreamEndTime(), FileSize(finalPath));
+    if (m_bWriteFailed)
+    {
+        result = FinishResult::Kept;
+    }
+    return result;
+}
+
+void CStreamDownloader::StopWithoutNotification()
+{
+    m_stream.Stop();
+    try
+    {
+        m_storage.StopStorage(std::string());
+    }
+    catch (const CStorageException&)
+    {
+    }
+    if (m_resumeKey == -1 && m_curIndex.load() != m_lastIndex)
+    {
+        OSAL_DeleteFile(m_filePath.c_str());
+    }
+    m_lastIndex = m_curIndex;
+    EndList();
+}
+
+bool CStreamDownloader::Run()
+{
+    m_downloadMutex.Lock();
+    if (m_bWriteFailed || m_stream.GetStreamPos() == CRemoteStream::kPosBroken)
+    {
+        const bool writeFailed = m_bWriteFailed.load();
+        const FinishResult finished = StopDownloadFile();
+        m_lastIndex = m_curIndex;
+        EndList();
+        const int32_t handle = m_stream.GetPlayHandle();
+        m_downloadMutex.Unlock();
+        if (writeFailed)
+        {
+            SetLastErrorCode(ClientError(kErrWriteFailed));
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Run] StatePlayException after a write failure.");
+        }
+        else
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CStreamDownloader::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = "
+                     "[%d]",
+                     handle);
+        }
+        Notify(STATE_DOWNLOAD_EXCEPTION, finished != FinishResult::Failed ? int32_t(m_lastFile.LSH) : -1);
+        return false;
+    }
+    if (m_stream.GetStreamPos() == 100)
+    {
+        const bool goOn = m_bByTime ? StepByTime() : StepByFile();
+        m_downloadMutex.Unlock();
+        return goOn;
+    }
+    m_downloadMutex.Unlock();
+    OSAL_Sleep(kCycleMs);
+    return true;
+}
+
+bool CStreamDownloader::StepByFile()
+{
+    const FinishResult finished = StopDownloadFile();
+    if (finished != FinishResult::Failed)
+    {
+        m_lastIndex = m_curIndex;
+        m_downloadMutex.Unlock();
+        Notify(STATE_FILE_FINISHED);
+        m_downloadMutex.Lock();
+    }
+    if (finished == FinishResult::Kept)
+    {
+        EndList();
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, int32_t(m_lastFile.LSH));
+        m_downloadMutex.Lock();
+        return false;
+    }
+    if (size_t(m_curIndex.load() + 1) < m_files.size())
+    {
+        m_curIndex = m_curIndex + 1;
+        m_curFile = std::shared_ptr<CPlaybackFile>(m_files[size_t(m_curIndex.load())], [](CPlaybackFile*) {});
+        if (StartDownloadFile())
+        {
+            m_downloadMutex.Unlock();
+            Notify(STATE_FILE_STARTED);
+            m_downloadMutex.Lock();
+            return true;
+        }
+        EndList();
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::DownloadInThread] StatePlayException after failed to StartDownloadFile");
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
+        m_downloadMutex.Lock();
+        return false;
+    }
+    EndList();
+    m_downloadMutex.Unlock();
+    if (finished == FinishResult::Done)
+    {
+        m_doneBytes = m_totalBytes;
+        Notify(STATE_DOWNLOAD_FINISHED);
+    }
+    else
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::DownloadInThread] StatePlayException after failed to StopDownloadFile");
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
+    }
+    m_downloadMutex.Lock();
+    return false;
+}
+
+bool CStreamDownloader::StepByTime()
+{
+    const FinishResult finished = StopDownloadFile();
+    if (finished != FinishResult::Failed)
+    {
+        m_lastIndex = m_curIndex;
+        m_downloadMutex.Unlock();
+        Notify(STATE_FILE_FINISHED);
+        m_downloadMutex.Lock();
+    }
+    if (finished == FinishResult::Kept)
+    {
+        EndList();
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, int32_t(m_lastFile.LSH));
+        m_downloadMutex.Lock();
+        return false;
+    }
+    const long t = m_curFile->m_tEnd;
+    if (t < m_rangeEnd && ChooseFile(t))
+    {
+        if (StartDownloadFile())
+        {
+            return true;
+        }
+        EndList();
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::DownloadByTimeInThread] StatePlayException after failed to StartDownloadFile");
+        m_downloadMutex.Unlock();
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
+        m_downloadMutex.Lock();
+        return false;
+    }
+    EndList();
+    m_doneBytes = m_totalBytes;
+    m_downloadMutex.Unlock();
+    Notify(STATE_DOWNLOAD_FINISHED);
+    m_downloadMutex.Lock();
+    return false;
+}
+
+void CStreamDownloader::StopDownload(bool bException)
+{
+    EndThread();
+    if (!IsDownloading())
+    {
+        return;
+    }
+    FinishResult finished;
+    {
+        OSAL_MutexGuard lock(m_downloadMutex);
+        finished = StopDownloadFile();
+        m_lastIndex = m_curIndex;
+        EndList();
+    }
+    if (bException)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamDownloader::StopDownload] StatePlayException after bException = true");
+        Notify(STATE_DOWNLOAD_EXCEPTION, finished != FinishResult::Failed ? int32_t(m_lastFile.LSH) : -1);
+    }
+    else
+    {
+        Notify(STATE_DOWNLOAD_STOPPED);
+    }
+}
+
+void CStreamDownloader::Disable()
+{
+    StopDownload(true);
+    m_bParamsSet = false;
+}
+
+int CStreamDownloader::GetTotalDownloadPos() const
+{
+    const uint64_t done = m_doneBytes.load();
+    if (done == m_totalBytes && done != 0)
+    {
+        return 100;
+    }
+    if (m_totalBytes == 0)
+    {
+        return 0;
+    }
+    const int pos = int(double(done) * 100.0 / double(m_totalBytes) + 0.5);
+    return pos >= 100 ? 99 : pos;
+}
+
+int CStreamDownloader::GetCurDownloadPos()
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    if (!IsDownloading() || !m_curFile)
+    {
+        return 100;
+    }
+    if (m_curFile->m_dwFileSize == 0)
+    {
+        return 0;
+    }
+    return int(m_storage.GetWritten() * 100 / m_curFile->m_dwFileSize);
+}
+
+bool CStreamDownloader::SetDownloadSpeed(unsigned speed)
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    return m_stream.SetStreamSpeed(speed);
+}
+
+bool CStreamDownloader::InitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[CStreamDownloader::InitInstance]download thread starts.");
+    return true;
+}
+
+void CStreamDownloader::ExitInstance()
+{
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[CStreamDownloader::ExitInstance]download thread ends.");
+}
+}  // namespace Kestrel

@@ -1,0 +1,181 @@
+#pragma once
+// Copies recordings from a device or an NVR into local video files, by file or by a time range:
+// each file's stream is fetched by time through a remote stream and written through the repacking
+// storage stream; a finished file gets its final name (with the begin and end of what it holds), a
+// thumbnail and a file record. A file an earlier download left unfinished can be continued.
+//
+// Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
+// thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
+// m_downloadMutex, which it releases around each notification. The stream callback runs on the SDK's
+// thread: it writes into m_storage and adds to m_doneBytes (atomic), posts m_semHeader, and sets
+// m_bWriteFailed; the owner starts and stops the stream only while the worker is not running.
+// Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
+// GetLastFile inside Update.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseThread.h"
+#include "Error.h"
+#include "FileDataProcess.h"
+#include "ObservableState.h"
+#include "PlaybackFile.h"
+#include "RemoteStream.h"
+#include "StorageStream.h"
+#include "osal.h"
+
+namespace Kestrel {
+class CObservableStreamDownloader : public CSerialStateObservable<int32_t, true>
+{
+public:
+    enum StateType
+    {
+        STATE_DOWNLOAD_STARTED = 1,
+        STATE_DOWNLOAD_STOPPED = 2,
+        STATE_DOWNLOAD_FINISHED = 3,
+        STATE_DOWNLOAD_EXCEPTION = 4,
+        STATE_FILE_STARTED = 5,
+        STATE_FILE_FINISHED = 6,
+    };
+
+    // The value of the notification in progress (state 4 only); -1 outside notifications.
+    int32_t GetValue() const { return m_value.load(std::memory_order_relaxed); }
+
+    void NotifyObservers(int32_t state) { CSerialStateObservable<int32_t, true>::NotifyObservers(state); }
+    void NotifyObservers(int32_t state, int32_t value)
+    {
+        NotifyWith(
+            state, [&] { m_value.store(value, std::memory_order_relaxed); },
+            [&] { m_value.store(-1, std::memory_order_relaxed); });
+    }
+
+private:
+    std::atomic<int32_t> m_value{-1};
+};
+
+class CStreamDownloaderParam
+{
+public:
+    virtual ~CStreamDownloaderParam() = default;
+    virtual int GetDownloaderParamType() const { return 0; }
+    virtual CStreamDownloaderParam* Clone() const { return new CStreamDownloaderParam(*this); }
+
+    // Key 5 for NVR recordings, key 1 for every other kind; -1 when absent.
+    int32_t GetUserID(CPlaybackFile::Type kind) const;
+    int64_t GetChannelNo(CPlaybackFile::Type kind) const;
+
+    std::map<CPlaybackFile::Type, int32_t> m_mapUserID;
+    std::map<CPlaybackFile::Type, uint32_t> m_mapChannelNo;
+    uint32_t m_dwStreamLSH = 0;
+    uint32_t m_dwChannelLSH = 0;
+    std::string m_strGroupName;
+    std::string m_strStreamName;
+};
+
+class CStreamDownloaderParamEx : public CStreamDownloaderParam
+{
+public:
+    int GetDownloaderParamType() const override { return 1; }
+    CStreamDownloaderParam* Clone() const override { return new CStreamDownloaderParamEx(*this); }
+
+    int32_t m_nDevicePort = 0;
+    std::string m_strDeviceAddress;
+    std::string m_strDeviceSerial;
+};
+
+class CStreamDownloader : public CObservableStreamDownloader, public CBaseThread, public CBaseErrorCode
+{
+public:
+    static constexpr uint32_t kErrRefused = 0;
+    static constexpr uint32_t kErrHeaderTimeout = 14;
+    static constexpr uint32_t kErrStorageClose = 15;
+    static constexpr uint32_t kErrNoDvrLogin = 48;
+    static constexpr uint32_t kErrNoLogin = 49;
+    static constexpr uint32_t kErrWriteFailed = 17;
+    static constexpr unsigned kHeaderWaitMs = 5000;
+    static constexpr unsigned kCycleMs = 40;
+
+    CStreamDownloader();
+    ~CStreamDownloader() override;
+    CStreamDownloader(const CStreamDownloader&) = delete;
+    CStreamDownloader& operator=(const CStreamDownloader&) = delete;
+
+    // The record is copied; refused with code 0 while downloading.
+    bool SetParams(const CStreamDownloaderParam* param);
+    bool Download(const std::vector<CPlaybackFile*>& files, const std::vector<unsigned long>& resumeIndexes,
+                  const std::vector<unsigned int>& resumeKeys);
+    bool DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end);
+    void StopDownload(bool bException);
+    void Disable();
+
+    int GetTotalDownloadPos() const;
+    int GetCurDownloadPos();
+    bool SetDownloadSpeed(unsigned speed);
+    bool IsDownloading() const { return m_curIndex.load() != -1; }
+    // Valid inside Update of states 4 and 6, and after them on the owner's thread.
+    const tagClipFileData& GetLastFile() const { return m_lastFile; }
+    const std::string& GetFinalPath() const { return m_finalPath; }
+
+    // Byte counts (for progress and tests).
+    uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
+    uint64_t GetTotalBytes() const { return m_totalBytes; }
+
+    static void StreamCallBack(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
+
+protected:
+    bool InitInstance() override;
+    void ExitInstance() override;
+    bool Run() override;
+
+private:
+    enum class FinishResult
+    {
+        Done,    // named and registered
+        Failed,  // nothing registered
+        Kept,    // registered under the name it has, after a failure (rename, storage)
+    };
+    bool StartDownloadFile();
+    FinishResult StopDownloadFile();
+    void StopWithoutNotification();
+    bool ChooseFile(long t);
+    bool StepByFile();
+    bool StepByTime();
+    void EndList();
+    bool WaitForHeader();
+    void Notify(int32_t state, int32_t value = -1);
+
+    CRemoteStream m_stream;
+    CStorageStreamEx m_storage;
+    std::unique_ptr<CStreamDownloaderParam> m_pParam;
+    bool m_bParamsSet = false;
+    std::vector<CPlaybackFile*> m_files;
+    std::vector<unsigned long> m_resumeIndexes;
+    std::vector<unsigned int> m_resumeKeys;
+    std::shared_ptr<CPlaybackFile> m_curFile;
+    std::atomic<int32_t> m_curIndex{-1};
+    int32_t m_lastIndex = -1;
+    int32_t m_resumeKey = -1;
+    std::atomic<uint64_t> m_doneBytes{0};
+    uint64_t m_totalBytes = 0;
+    std::string m_fileName;
+    std::string m_filePath;
+    long m_startTime = 0;
+    std::string m_finalPath;
+    tagClipFileData m_lastFile;
+    bool m_bByTime = false;
+    long m_rangeBegin = -1;
+    long m_rangeEnd = -1;
+    bool m_bPreferNVR = false;
+    OSAL_Mutex m_downloadMutex;
+    OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
+    OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
+    std::atomic<bool> m_bWriteFailed{false};
+};
+
+// A name part safe inside a file name: separators, control characters and ".." replaced by '_'.
+std::string SafeNamePart(const std::string& text);
+}  // namespace Kestrel

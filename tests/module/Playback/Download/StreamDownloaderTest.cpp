@@ -1,0 +1,261 @@
+#include "StreamDownloader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevSim.h"
+#include "FileDataProcess.h"
+#include "FileMgr.h"
+#include "KXNetSDK.h"
+#include "KXSdkTesting.h"
+#include "PlaybackLocal.h"
+#include "PreviewTestSupport.h"
+#include "RemoteFindFile.h"
+#include "SimDevice.h"
+#include "SystemCfgMgr.h"
+#include "TestSupport.h"
+
+namespace {
+using Kestrel::CPlaybackFile;
+using Kestrel::CStreamDownloader;
+using Kestrel::CStreamDownloaderParam;
+using State = Kestrel::CObservableStreamDownloader::StateType;
+
+TEST(SafeNamePartTest, ReplacesSeparatorsControlsAndDotDot)
+{
+    EXPECT_EQ(Kestrel::SafeNamePart("Front door"), "Front door");
+    EXPECT_EQ(Kestrel::SafeNamePart("../a/b\\c"), "___a_b_c");
+    EXPECT_EQ(Kestrel::SafeNamePart(std::string("x\ny\x7f", 4)), "x_y_");
+    EXPECT_EQ(Kestrel::SafeNamePart("a...b"), "a__.b");
+}
+
+class StreamDownloaderTest : public previewtest::SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        previewtest::SettingsTest::SetUp();
+        devsim::SimConfig config;
+        devsim::SimDeviceConfig d;
+        d.name = "dvr";
+        d.deviceType = 90;
+        d.serial = "DL-0001";
+        d.users = {{"admin", "Secret123", 0}};
+        d.analogChannels = 1;
+        d.mainStream = {160, 120, 25};
+        d.subStream = {160, 120, 25};
+        d.recordDays = 2;
+        d.recordFileSeconds = 10;
+        config.devices.push_back(d);
+        AddDevices(config);
+        std::string error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+        ASSERT_EQ(NET_KX_Init(), 1);
+        NET_KX_SetConnectTime(2000, 1);
+        kxsdk::SetTimingForTest(100, 5000, 5000);
+        NET_KX_DEVICEINFO_V30 info{};
+        m_user = NET_KX_Login_V30("127.0.0.1", m_sim.Port("dvr"), "admin", "Secret123", &info);
+        ASSERT_GE(m_user, 0);
+        m_device = m_sim.Find("dvr");
+
+        m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = m_user;
+        m_param.m_mapChannelNo[CPlaybackFile::FILE_DVR_CONTINUOUS] = 1;
+        m_param.m_dwStreamLSH = 7;
+        m_param.m_dwChannelLSH = 3;
+        m_param.m_strGroupName = "Hall/../x";
+        m_param.m_strStreamName = "Door";
+
+        // Two back-to-back files, well before now.
+        const long now = long(m_device->DeviceNow());
+        const long dayStart = Kestrel::LocalDayStart(now - 3600);
+        ASSERT_TRUE(m_finder.FindRocordFiles(m_files, m_user, 1, {}, false, dayStart, now - 1800, 255,
+                                             Kestrel::LockedType::ALL, ""));
+        ASSERT_GE(m_files.size(), 3u);
+        m_files.resize(2);
+        m_log = std::make_unique<previewtest::CStateLog>(&m_downloader, [this] { return m_downloader.GetState(); });
+        m_log->onState = [this](int32_t state) {
+            if (state == State::STATE_DOWNLOAD_EXCEPTION || state == State::STATE_FILE_FINISHED)
+            {
+                m_values.push_back(m_downloader.GetValue());
+            }
+            m_threads.push_back(m_downloader.GetNotifyThreadId());
+        };
+    }
+
+    virtual void AddDevices(devsim::SimConfig&) {}
+
+    void TearDown() override
+    {
+        m_downloader.StopDownload(false);
+        m_log.reset();
+        m_finder.Clear();
+        NET_KX_Cleanup();
+        m_sim.Stop();
+        previewtest::SettingsTest::TearDown();
+    }
+
+    bool WaitState(int32_t state, int count = 1)
+    {
+        return KestrelTest::WaitFor([&] { return m_log->Count(state) >= count; }, std::chrono::seconds(20));
+    }
+
+    devsim::CDevSim m_sim;
+    devsim::CSimDevice* m_device = nullptr;
+    int32_t m_user = -1;
+    Kestrel::CRemoteFindFile m_finder;
+    std::vector<CPlaybackFile*> m_files;
+    CStreamDownloaderParam m_param;
+    CStreamDownloader m_downloader;
+    std::unique_ptr<previewtest::CStateLog> m_log;
+    std::vector<int32_t> m_values;
+    std::vector<unsigned long> m_threads;
+};
+
+TEST_F(StreamDownloaderTest, RefusesWhatItCannotStart)
+{
+    EXPECT_FALSE(m_downloader.Download(m_files, {}, {}));  // no parameters yet
+    EXPECT_EQ(m_downloader.GetLastErrorCode(), 0u);
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    EXPECT_FALSE(m_downloader.Download({}, {}, {}));
+    EXPECT_FALSE(m_downloader.Download(m_files, {0}, {}));
+    EXPECT_EQ(m_downloader.GetLastErrorCode(), 0u);
+
+    struct
+    {
+        const char* name;
+        long begin;
+        long end;
+    } rows[] = {{"end_before_begin", 100, 99}, {"negative_begin", -1, 100}};
+    for (const auto& row : rows)
+    {
+        m_downloader.SetLastErrorCode(1);
+        EXPECT_FALSE(m_downloader.DownloadByTime(m_files, row.begin, row.end)) << row.name;
+        EXPECT_EQ(m_downloader.GetLastErrorCode(), previewtest::Code(3, 0, 0)) << row.name;
+    }
+
+    CStreamDownloaderParam nvrOnly;
+    nvrOnly.m_mapUserID[CPlaybackFile::FILE_NVR_CONTINUOUS] = m_user;
+    ASSERT_TRUE(m_downloader.SetParams(&nvrOnly));
+    EXPECT_FALSE(m_downloader.Download(m_files, {}, {}));
+    EXPECT_EQ(m_downloader.GetLastErrorCode(), previewtest::Code(3, 0, 48));
+    EXPECT_TRUE(m_log->States().empty());
+}
+
+TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
+{
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 5, 6, 3}));
+    EXPECT_EQ(m_downloader.GetTotalDownloadPos(), 100);
+    EXPECT_FALSE(m_downloader.IsDownloading());
+    // States of the worker come from the worker, the first two from the caller.
+    ASSERT_EQ(m_threads.size(), 6u);
+    EXPECT_NE(m_threads[2], m_threads[0]);
+
+    const Kestrel::tagClipFileData& last = m_downloader.GetLastFile();
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, last.LSH));
+    EXPECT_EQ(int(row.FileType), 1);
+    EXPECT_EQ(row.StreamLSH, 7u);
+    EXPECT_EQ(row.ChannelLSH, 3u);
+    const std::string path = row.FilePath;
+    EXPECT_EQ(path, m_downloader.GetFinalPath());
+    EXPECT_EQ(path.compare(0, m_video.size(), m_video), 0) << path;
+    const std::string name = row.FileName;
+    EXPECT_EQ(name.rfind("Hall____x_Door_", 0), 0u) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".mp4");
+    EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
+    EXPECT_EQ(row.FileSize, uint64_t(m_files[1]->m_dwFileSize));
+
+    Kestrel::CPlaybackLocal local;
+    ASSERT_TRUE(local.StartPlay(path, nullptr));
+    EXPECT_EQ(long(local.m_tBeginTime.load()), m_files[1]->m_tBegin);
+    local.StopPlay();
+}
+
+// A device with long, large files, so that a download can be stopped half-way.
+class StreamDownloaderBigTest : public StreamDownloaderTest
+{
+protected:
+    void AddDevices(devsim::SimConfig& config) override
+    {
+        devsim::SimDeviceConfig d = config.devices[0];
+        d.name = "big";
+        d.serial = "DL-BIG";
+        d.mainStream = {1280, 720, 25};
+        d.recordDays = 1;
+        d.recordFileSeconds = 600;
+        config.devices.push_back(d);
+    }
+};
+
+TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
+{
+    NET_KX_DEVICEINFO_V30 info{};
+    const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
+    ASSERT_GE(big, 0);
+    m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    const long now = long(m_sim.Find("big")->DeviceNow());
+    Kestrel::CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(
+        finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255, Kestrel::LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    std::vector<CPlaybackFile*> one(files.end() - 1, files.end());
+    ASSERT_GT(one[0]->m_dwFileSize, 4u << 20);
+
+    ASSERT_TRUE(m_downloader.Download(one, {}, {}));
+    ASSERT_TRUE(m_downloader.SetDownloadSpeed(8000)) << m_downloader.GetLastErrorCode();  // kbit/s
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_downloader.GetDoneBytes() > 100000; }));
+    EXPECT_LT(m_downloader.GetTotalDownloadPos(), 100);
+    m_downloader.StopDownload(false);
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 2}));
+    const Kestrel::tagClipFileData part = m_downloader.GetLastFile();
+    ASSERT_NE(part.LSH, 0u);
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, part.LSH));
+    EXPECT_EQ(int(row.FileType), 1);
+    const uint64_t partSize = std::filesystem::file_size(row.FilePath);
+    EXPECT_LT(partSize, uint64_t(one[0]->m_dwFileSize));
+
+    m_log->Clear();
+    ASSERT_TRUE(m_downloader.Download(one, {0}, {part.LSH})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 3}));
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, part.LSH));
+    EXPECT_EQ(std::string(row.FilePath), std::string(part.FilePath));
+    const uint64_t fullSize = std::filesystem::file_size(row.FilePath);
+    EXPECT_GT(fullSize, partSize);
+    EXPECT_EQ(row.FileSize, fullSize);
+    EXPECT_EQ(m_downloader.GetLastFile().LSH, part.LSH);  // no new record
+
+    Kestrel::CPlaybackLocal local;
+    ASSERT_TRUE(local.StartPlay(row.FilePath, nullptr));
+    EXPECT_EQ(long(local.m_tBeginTime.load()), one[0]->m_tBegin);
+    EXPECT_GE(long(local.m_tEndTime.load()), one[0]->m_tEnd - 1);
+    local.StopPlay();
+    finder.Clear();
+}
+
+TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)
+{
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    const long begin = m_files[0]->m_tBegin + 5;
+    const long end = m_files[1]->m_tBegin + 4;
+    ASSERT_TRUE(m_downloader.DownloadByTime(m_files, begin, end)) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{1, 6, 6, 3}));
+    EXPECT_EQ(m_downloader.GetTotalDownloadPos(), 100);
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, m_downloader.GetLastFile().LSH));
+    EXPECT_EQ(long(row.FileStartTime), m_files[1]->m_tBegin);
+    EXPECT_EQ(long(row.FileStopTime), end);
+}
+}  // namespace
