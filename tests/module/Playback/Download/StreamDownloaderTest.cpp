@@ -1,6 +1,8 @@
 #include "StreamDownloader.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -257,5 +259,92 @@ TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)
     ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, m_downloader.GetLastFile().LSH));
     EXPECT_EQ(long(row.FileStartTime), m_files[1]->m_tBegin);
     EXPECT_EQ(long(row.FileStopTime), end);
+}
+}  // namespace
+
+namespace {
+TEST_F(StreamDownloaderTest, PlaybackPriorityChoosesBetweenTheNvrCopyAndTheCamerasOwn)
+{
+    // The NVR's copy of the same recording; no login for NVR files, so choosing it is refused.
+    const CPlaybackFile* own = m_files[0];
+    Kestrel::CNVRContinuousFile nvrCopy(own->m_strFileName, own->m_dwFileSize, own->m_tBegin, own->m_tEnd, 0, false,
+                                        false);
+    std::vector<CPlaybackFile*> both{&nvrCopy, m_files[0]};
+    Kestrel::CSystemCfg* cfg = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+
+    struct
+    {
+        const char* name;
+        int priority;
+        bool started;
+    } rows[] = {{"camera_first", 0, true}, {"nvr_first", 1, false}};
+    for (const auto& row : rows)
+    {
+        cfg->SetPlaybackPriority(row.priority);
+        m_downloader.SetLastErrorCode(0);
+        EXPECT_EQ(m_downloader.DownloadByTime(both, own->m_tBegin, own->m_tEnd), row.started) << row.name;
+        if (!row.started)
+        {
+            EXPECT_EQ(m_downloader.GetLastErrorCode(), previewtest::Code(3, 0, 49)) << row.name;
+        }
+        m_downloader.StopDownload(false);
+    }
+    cfg->SetPlaybackPriority(0);
+}
+
+// RLIMIT_FSIZE makes the storage's writes fail past a size, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler;
+};
+
+TEST_F(StreamDownloaderBigTest, WriteFailureEndsWithTheExceptionStateAndKeepsThePart)
+{
+    NET_KX_DEVICEINFO_V30 info{};
+    const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
+    ASSERT_GE(big, 0);
+    m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    const long now = long(m_sim.Find("big")->DeviceNow());
+    Kestrel::CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(
+        finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255, Kestrel::LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    std::vector<CPlaybackFile*> one(files.end() - 1, files.end());
+    {
+        FileSizeLimit limit(1u << 20);
+        ASSERT_TRUE(m_downloader.Download(one, {}, {}));
+        ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    }
+    EXPECT_EQ(m_log->Count(State::STATE_DOWNLOAD_FINISHED), 0);
+    ASSERT_FALSE(m_values.empty());
+    const int32_t key = m_values.back();
+    ASSERT_NE(key, -1);
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, unsigned(key)));
+    EXPECT_TRUE(KestrelTest::FileExists(row.FilePath));
+    EXPECT_GT(row.FileSize, 0u);
+    EXPECT_LE(row.FileSize, uint64_t(1u << 20));
+    EXPECT_LT(m_downloader.GetTotalDownloadPos(), 100);
+    finder.Clear();
 }
 }  // namespace

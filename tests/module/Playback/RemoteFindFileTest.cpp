@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "PlaybackTestSupport.h"
+#include "RemoteFindFile.h"
+#include "TestSupport.h"
+
+using namespace Kestrel;
+
+namespace {
+class RemoteFindFileTest : public playbacktest::EmulatorTest
+{
+};
+
+TEST_F(RemoteFindFileTest, DayOfRecordingsWithGapsGivesKindsSizesAndTimes)
+{
+    CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 255, LockedType::ALL, ""));
+    const auto expected = m_dvr->Recordings().Files("", 1, m_yesterday, m_today, m_now);
+    ASSERT_EQ(files.size(), expected.size());
+    ASSERT_GT(files.size(), 100u);
+    bool clipped = false;
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(files[i]->GetFileType(), CPlaybackFile::FILE_DVR_CONTINUOUS);
+        auto* f = static_cast<CDVRContinuousFile*>(files[i]);
+        EXPECT_EQ(f->m_tBegin, std::max<long>(long(expected[i].begin), m_yesterday));
+        EXPECT_EQ(f->m_tEnd, expected[i].end);
+        EXPECT_EQ(f->m_nRecordType, expected[i].type);
+        EXPECT_EQ(f->m_strFileName, devsim::RecordingName(1, expected[i].begin));
+        EXPECT_GT(f->m_dwFileSize, 0u);
+        clipped = clipped || expected[i].begin < m_yesterday;
+    }
+    // A file that starts before the search begin is cut to it, its size in proportion.
+    const CPlaybackFile* first = files.front();
+    std::vector<CPlaybackFile*> whole;
+    CRemoteFindFile other;
+    ASSERT_TRUE(other.FindRocordFiles(whole, m_user, 1, {}, false, first->m_tBegin, first->m_tEnd, 255,
+                                      LockedType::ALL, ""));
+    ASSERT_FALSE(whole.empty());
+    std::vector<CPlaybackFile*> half;
+    const long middle = (first->m_tBegin + first->m_tEnd) / 2;
+    ASSERT_TRUE(other.FindRocordFiles(half, m_user, 1, {}, false, middle, first->m_tEnd, 255, LockedType::ALL, ""));
+    ASSERT_EQ(half.size(), 1u);
+    // (whole was cleared by the second search: compare with the first finder's copy)
+    EXPECT_EQ(half[0]->m_tBegin, middle);
+    EXPECT_EQ(half[0]->m_dwFileSize,
+              uint32_t(uint64_t(first->m_dwFileSize) * uint64_t(first->m_tEnd - middle) /
+                       uint64_t(first->m_tEnd - first->m_tBegin)));
+    (void)clipped;
+
+    // NVR descriptors from the same search form.
+    ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, true, m_yesterday, m_yesterday + 3600, 255,
+                                       LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(files[0]->GetFileType(), CPlaybackFile::FILE_NVR_CONTINUOUS);
+    EXPECT_FALSE(static_cast<CNVRContinuousFile*>(files[0])->m_bPCNVRFile);
+}
+
+TEST_F(RemoteFindFileTest, RefusedAndFailedSearches)
+{
+    CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    EXPECT_FALSE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_yesterday, 255, LockedType::ALL, ""));
+    EXPECT_FALSE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 8, LockedType::ALL, ""));
+    EXPECT_EQ(finder.GetLastErrorCode(), 0u);
+    EXPECT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 9, LockedType::ALL, "C1"));
+    EXPECT_TRUE(files.empty());  // a card number finds nothing here, but the search succeeded
+    // A failed search is a failure, not "no recordings".
+    ASSERT_EQ(NET_KX_Logout_V30(m_user), 1);
+    EXPECT_FALSE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 255, LockedType::ALL, ""));
+    EXPECT_NE(finder.GetLastErrorCode(), 0u);
+    CRemoteFindFileDatas days;
+    std::vector<long> dates;
+    EXPECT_FALSE(days.FindFileExistedDates(dates, m_user, 1, m_yesterday, m_today, 255, LockedType::ALL, ""));
+    EXPECT_NE(days.GetLastErrorCode(), 0u);
+    EXPECT_THROW(days.IsFilesExisted(0, 1, m_today, 8, LockedType::ALL, ""), CError);
+}
+
+TEST_F(RemoteFindFileTest, StillSearchingAndFullPasses)
+{
+    const int32_t slow = Login("slow");
+    ASSERT_GE(slow, 0);
+    CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255,
+                                       LockedType::ALL, ""));
+    EXPECT_EQ(files.size(), m_sim.Find("slow")->Recordings().Files("", 1, m_yesterday, m_yesterday + 7200, m_now).size());
+    // A deadline shorter than the device's search gives a failure.
+    finder.SetPassDeadline(30);
+    EXPECT_FALSE(finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255,
+                                        LockedType::ALL, ""));
+
+    // A day of 10-second files needs several passes of 4000; each file is returned once, in order.
+    const int32_t many = Login("many");
+    ASSERT_GE(many, 0);
+    auto* device = m_sim.Find("many");
+    const int64_t now = device->DeviceNow();
+    const int64_t today = devsim::LocalMidnight(now);
+    const int64_t yesterday = devsim::LocalMidnight(today - 1);
+    const auto expected = device->Recordings().Files("", 1, yesterday, today, now);
+    ASSERT_GT(expected.size(), CRemoteFindFile::kPassLimit);
+    CRemoteFindFile full;
+    ASSERT_TRUE(full.FindRocordFiles(files, many, 1, {}, false, yesterday, today, 255, LockedType::ALL, ""));
+    ASSERT_EQ(files.size(), expected.size());
+    for (size_t i = 1; i < files.size(); ++i)
+    {
+        ASSERT_LT(files[i - 1]->m_tBegin, files[i]->m_tBegin) << i;
+    }
+}
+
+TEST_F(RemoteFindFileTest, LabelsFindInsertRenameDelete)
+{
+    CRemoteFindLabelFile finder;
+    std::vector<CPlaybackFile*> labels;
+    EXPECT_FALSE(finder.FindLabelFiles(labels, m_user, 1, m_today, m_today, ""));
+    ASSERT_TRUE(finder.FindLabelFiles(labels, m_user, 1, m_yesterday, m_today, ""));
+    const auto expected = m_dvr->Recordings().Labels(1, m_yesterday, m_today, m_now);
+    ASSERT_EQ(labels.size(), expected.size());
+    ASSERT_FALSE(labels.empty());
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        ASSERT_EQ(labels[i]->GetFileType(), CPlaybackFile::FILE_DVR_LABEL);
+        EXPECT_EQ(labels[i]->m_tBegin, expected[i].time);
+        EXPECT_EQ(labels[i]->m_tEnd, expected[i].time + 1);
+        EXPECT_EQ(labels[i]->m_strFileName, expected[i].name);
+        EXPECT_EQ(static_cast<CDVRLabelFile*>(labels[i])->m_strLabelID, expected[i].id);
+    }
+
+    // A label added through a playback of a recording, before the generated ones in time.
+    int64_t at = 0;
+    ASSERT_TRUE(playbacktest::FindRecorded(m_dvr, "", 1, m_yesterday, m_yesterday + 6 * 3600, 10, &at));
+    NET_KX_TIME start = ToNetTime(long(at));
+    NET_KX_TIME stop = ToNetTime(long(at + 10));
+    const int32_t play = NET_KX_PlayBackByTime(m_user, 1, &start, &stop, nullptr);
+    ASSERT_GE(play, 0) << NET_KX_GetLastError();
+    CPlaybackFile* added = finder.InsertLabelFile(m_user, long(at + 2), play, "");
+    ASSERT_NE(added, nullptr) << finder.GetLastErrorCode();
+    EXPECT_EQ(added->m_strFileName, "TAG");
+    ASSERT_TRUE(finder.FindLabelFiles(labels, m_user, 1, m_yesterday, m_today, ""));
+    ASSERT_EQ(labels.size(), expected.size() + 1);
+    EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(), BegTimeLessFunctor()));  // sorted within the pass
+    NET_KX_StopPlayBack(play);
+
+    EXPECT_TRUE(finder.ModifyLabelFile(m_user, "Renamed", long(at + 2)));
+    EXPECT_FALSE(finder.ModifyLabelFile(m_user, "Nothing", long(at + 5)));
+    EXPECT_EQ(finder.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 23));
+    ASSERT_TRUE(finder.FindLabelFiles(labels, m_user, 1, long(at), long(at + 10), ""));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->m_strFileName, "Renamed");
+    EXPECT_TRUE(finder.DeleteLabelFiles(m_user, long(at + 2)));
+    ASSERT_TRUE(finder.FindLabelFiles(labels, m_user, 1, long(at), long(at + 10), ""));
+    EXPECT_TRUE(labels.empty());
+}
+
+TEST_F(RemoteFindFileTest, MotionHitsInsideADrawnArea)
+{
+    const auto events = m_dvr->Recordings().Motion(1, m_yesterday, m_today, m_now);
+    ASSERT_FALSE(events.empty());
+    const auto& event = events.front();
+    static unsigned char mask[64][96];
+    std::memset(mask, 0, sizeof(mask));
+    for (int r = event.top; r < event.bottom; ++r)
+    {
+        for (int c = event.left; c < event.right; ++c)
+        {
+            mask[r][c] = 1;
+        }
+    }
+    CRemoteFindSmartFile finder;
+    std::vector<CPlaybackFile*> hits;
+    EXPECT_FALSE(finder.FindSmartFiles(hits, m_user, 1, m_yesterday, m_today, mask, 0));
+    EXPECT_FALSE(finder.FindSmartFiles(hits, m_user, 1, m_yesterday, m_today, mask, 4));
+    ASSERT_TRUE(finder.FindSmartFiles(hits, m_user, 1, m_yesterday, m_today, mask, 2));
+    ASSERT_FALSE(hits.empty());
+    bool found = false;
+    for (const CPlaybackFile* h : hits)
+    {
+        EXPECT_EQ(h->GetFileType(), CPlaybackFile::FILE_DVR_SMART);
+        EXPECT_LT(h->m_tBegin, h->m_tEnd);
+        found = found || (h->m_tBegin == std::max<long>(long(event.begin), m_yesterday) && h->m_tEnd == event.end);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(RemoteFindFileTest, DaysWithRecordingsMatchTheIndex)
+{
+    CRemoteFindFileDatas finder;
+    std::vector<long> dates;
+    const long from = long(devsim::LocalMidnight(m_today - 2 * 86400 + 3600));
+    ASSERT_TRUE(finder.FindFileExistedDates(dates, m_user, 1, from, long(m_now), 255, LockedType::ALL, ""));
+    std::set<long> expected;
+    for (const auto& f : m_dvr->Recordings().Files("", 1, from, m_now + 1, m_now))
+    {
+        for (int64_t day = devsim::LocalMidnight(std::max<int64_t>(f.begin, from)); day < f.end;
+             day = devsim::NextLocalMidnight(day))
+        {
+            expected.insert(long(day));
+        }
+    }
+    EXPECT_EQ(dates, std::vector<long>(expected.begin(), expected.end()));
+    EXPECT_TRUE(finder.IsFilesExisted(m_user, 1, long(m_yesterday + 100), 255, LockedType::ALL, ""));
+    EXPECT_FALSE(finder.IsFilesExisted(m_user, 1, long(m_today + 5 * 86400), 255, LockedType::ALL, ""));
+    EXPECT_EQ(finder.GetLastErrorCode(), 0u);
+    EXPECT_FALSE(finder.FindFileExistedDates(dates, m_user, unsigned(-1), from, long(m_now), 255, LockedType::ALL, ""));
+}
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "PreviewTestSupport.h"
+#include "StorageStream.h"
+#include "StreamFormat.h"
+#include "TestSupport.h"
+
+using namespace Kestrel;
+
+namespace {
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// Numbers of the numbered packets of a stored file, in order, and the bytes skipped as garbage.
+std::vector<uint32_t> Numbers(const std::string& path, uint64_t* skipped = nullptr)
+{
+    const std::string data = KestrelTest::ReadFile(path);
+    KxStream::CStreamParser parser;
+    parser.Feed(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+    std::vector<uint32_t> out;
+    KxStream::Packet p;
+    while (parser.Next(p))
+    {
+        if (KxStream::IsNumberedType(p.header.packetType))
+        {
+            out.push_back(p.header.packetNumber);
+        }
+    }
+    if (skipped)
+    {
+        *skipped = parser.SkippedBytes();
+    }
+    return out;
+}
+
+class StorageStreamTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = KestrelTest::ProgramDir() + "/store/";
+        std::filesystem::create_directories(m_folder);
+        m_stream = previewtest::MakeStream(100, time(nullptr) - 100, 160, 120);
+    }
+    std::string m_folder;
+    previewtest::TestStream m_stream;
+};
+
+TEST_F(StorageStreamTest, WritesRenamesAndReplaces)
+{
+    CStorageStream s;
+    const auto data = Bytes("hello");
+    EXPECT_EQ(s.InputData(data.data(), uint32_t(data.size())), -1);  // no file
+    EXPECT_EQ(s.StopStorage(""), -1);
+    ASSERT_TRUE(s.StartStorage(m_folder + "a.tmp"));
+    EXPECT_EQ(s.InputData(data.data(), uint32_t(data.size())), 5);
+    EXPECT_EQ(s.GetWritten(), 5u);
+    KestrelTest::WriteFile(m_folder + "a.final", "old");
+    EXPECT_EQ(s.StopStorage(m_folder + "a.final"), 0);
+    EXPECT_EQ(KestrelTest::ReadFile(m_folder + "a.final"), "hello");
+    EXPECT_FALSE(KestrelTest::FileExists(m_folder + "a.tmp"));
+
+    ASSERT_TRUE(s.StartStorage(m_folder + "b"));
+    EXPECT_EQ(s.StopStorage(m_folder + "b"), 0);  // its own name: closed in place
+    EXPECT_TRUE(KestrelTest::FileExists(m_folder + "b"));
+    EXPECT_FALSE(s.StartStorage(m_folder + "missing/c"));
+    EXPECT_EQ(s.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 17));
+
+    ASSERT_TRUE(s.StartStorage(m_folder + "d"));
+    EXPECT_THROW(s.StopStorage(m_folder + "missing/d"), CStorageException);
+    EXPECT_TRUE(KestrelTest::FileExists(m_folder + "d"));  // keeps its temporary name
+}
+
+TEST_F(StorageStreamTest, ContinuedFileHoldsEveryPacketOnceInOrder)
+{
+    // Interrupted after packet k (whole), or in the middle of packet k (torn).
+    struct Case
+    {
+        const char* name;
+        size_t packets;
+        size_t tornBytes;
+    };
+    const Case cases[] = {{"at_a_packet", 40, 0}, {"mid_packet", 40, 30}, {"header_only", 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_folder + c.name + ".mp4";
+        {
+            CStorageStream first;
+            ASSERT_TRUE(first.StartStorage(path));
+            first.InputData(m_stream.header.data(), 40);
+            for (size_t i = 0; i < c.packets; ++i)
+            {
+                first.InputData(m_stream.packets[i].data(), uint32_t(m_stream.packets[i].size()));
+            }
+            if (c.tornBytes)
+            {
+                first.InputData(m_stream.packets[c.packets].data(), uint32_t(c.tornBytes));
+            }
+        }
+        const uint64_t before = std::filesystem::file_size(path);
+        CStorageStreamEx next;
+        ASSERT_TRUE(next.StartStorage(path, true));
+        EXPECT_EQ(next.GetLastPacketNo(), c.packets == 0 ? 0u : uint32_t(c.packets));  // numbers start at 1
+        EXPECT_LE(next.GetWritten(), before);
+        // The refetch begins with its own header and some packets the file already holds.
+        const size_t from = c.packets > 10 ? c.packets - 10 : 0;
+        uint64_t appended = 0;
+        EXPECT_EQ(next.InputData(m_stream.header.data(), 40), 0);
+        for (size_t i = from; i < m_stream.packets.size(); ++i)
+        {
+            const int32_t n = next.InputData(m_stream.packets[i].data(), uint32_t(m_stream.packets[i].size()));
+            ASSERT_GE(n, 0);
+            appended += uint64_t(n);
+        }
+        EXPECT_FALSE(next.IsJoining());
+        next.StopStorage("");
+        EXPECT_EQ(next.GetWritten(), std::filesystem::file_size(path));
+        uint64_t skipped = 0;
+        const auto numbers = Numbers(path, &skipped);
+        ASSERT_EQ(numbers.size(), m_stream.packets.size());
+        for (size_t i = 0; i < numbers.size(); ++i)
+        {
+            ASSERT_EQ(numbers[i], uint32_t(i + 1)) << i;
+        }
+        EXPECT_EQ(skipped, 0u);  // no torn bytes are left inside the file
+    }
+}
+
+TEST_F(StorageStreamTest, ContinuingAnEmptyFileAppendsFromTheStart)
+{
+    const std::string path = m_folder + "empty";
+    KestrelTest::WriteFile(path, "");
+    CStorageStreamEx s;
+    ASSERT_TRUE(s.StartStorage(path, true));
+    EXPECT_FALSE(s.IsJoining());
+    const auto data = Bytes("abc");
+    EXPECT_EQ(s.InputData(data.data(), 3), 3);
+    s.StopStorage("");
+    EXPECT_EQ(KestrelTest::ReadFile(path), "abc");
+}
+}  // namespace
