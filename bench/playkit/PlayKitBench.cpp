@@ -267,6 +267,8 @@ int main(int argc, char** argv)
     double rssMax = 0;
     double rssFirst = 0;
     double rssLast = 0;
+    double rssMiddle = 0;  // growth after it tells a leak from warm-up (pools, arenas)
+    const auto middle = start + std::chrono::seconds(seconds) / 2;
     auto nextSample = start + std::chrono::seconds(2);
     const auto tick = std::chrono::microseconds(1000000 / refresh);
     auto nextTick = start;
@@ -304,6 +306,10 @@ int main(int argc, char** argv)
                 rssFirst = rss;
             }
             rssLast = rss;
+            if (rssMiddle == 0 && Clock::now() >= middle)
+            {
+                rssMiddle = rss;
+            }
             rssMin = std::min(rssMin, rss);
             rssMax = std::max(rssMax, rss);
             nextSample += std::chrono::seconds(1);
@@ -349,8 +355,10 @@ int main(int argc, char** argv)
     std::printf("CPU share of the machine: %.1f%% of one core, %.1f%% of %u cores\n", cpu / seconds * 100,
                 cpu / seconds * 100 / std::max(1u, std::thread::hardware_concurrency()),
                 std::thread::hardware_concurrency());
-    std::printf("memory (resident, from 2 s on): first %.1f MiB, last %.1f MiB, min %.1f, max %.1f\n", rssFirst,
-                rssLast, rssMin, rssMax);
+    std::printf(
+        "memory (resident, from 2 s on): first %.1f MiB, middle %.1f MiB, last %.1f MiB, min %.1f, max %.1f; "
+        "second half %+.1f MiB\n",
+        rssFirst, rssMiddle, rssLast, rssMin, rssMax, rssLast - rssMiddle);
     const double p50 = Percentile(latencies, 0.5);
     const double p99 = Percentile(latencies, 0.99);
     std::printf("latency arrival to sink: median %.1f ms (target 50), 99th percentile %.1f ms (target 150)\n", p50,

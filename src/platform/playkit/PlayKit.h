@@ -72,7 +72,8 @@ struct PLAYKIT_RECT
 };
 
 // Display callback: every decoded picture at full size, on the port's display thread. The buffer
-// is valid only during the call. stamp: the picture's time stamp in milliseconds.
+// is valid only during the call and is read only: it may be the decoded picture itself, which the
+// sink shows and the decoder refers to. stamp: the picture's time stamp in milliseconds.
 typedef void (*PLAYKIT_DISPLAY_CB)(int port, char* buffer, int32_t size, int32_t width, int32_t height, int32_t stamp,
                                    int32_t type, int32_t reserved);
 // Draw callback: after each picture is drawn, with the drawing context of the sink (none when the

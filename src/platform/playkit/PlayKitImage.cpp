@@ -1,12 +1,18 @@
 // Pictures out of the player: RGB scaling for raster sinks, JPEG files of decoded pictures.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "PlayKitInternal.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
 #endif
 
 extern "C"
@@ -49,6 +55,157 @@ void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* 
     }
 }
 
+// Source positions of a bilinear resampling from src to dst samples (centres aligned): each
+// output blends samples first and second with weights 128 - frac and frac. For a row, blocks of 8
+// outputs whose sources lie within 16 bytes from base are done with one shuffle and one
+// multiply-add: mask picks each output's pair, weight holds the pair's weights.
+struct Taps
+{
+    struct Block
+    {
+        int32_t base;
+        uint8_t mask[16];
+        int8_t weight[16];
+    };
+    std::vector<int32_t> first;
+    std::vector<int32_t> second;
+    std::vector<uint8_t> frac;
+    std::vector<Block> blocks;  // a prefix of the outputs, 8 each
+};
+
+void MakeTaps(int src, int dst, Taps& taps)
+{
+    taps.first.resize(size_t(dst));
+    taps.second.resize(size_t(dst));
+    taps.frac.resize(size_t(dst));
+    taps.blocks.clear();
+    const double step = double(src) / double(dst);
+    for (int d = 0; d < dst; ++d)
+    {
+        const double pos = std::max(0.0, (d + 0.5) * step - 0.5);
+        int i = int(pos);
+        int frac = int(std::lround((pos - i) * 128.0));
+        if (frac >= 128)
+        {
+            ++i;
+            frac = 0;
+        }
+        i = std::min(i, src - 1);
+        taps.first[size_t(d)] = i;
+        taps.second[size_t(d)] = std::min(i + 1, src - 1);
+        taps.frac[size_t(d)] = uint8_t(i + 1 < src ? frac : 0);
+    }
+    for (int d = 0; d + 8 <= dst; d += 8)
+    {
+        Taps::Block block;
+        block.base = taps.first[size_t(d)];
+        if (block.base + 16 > src || taps.second[size_t(d) + 7] - block.base > 15)
+        {
+            break;  // past the row's end or spread too wide: the rest sample by sample
+        }
+        for (int j = 0; j < 8; ++j)
+        {
+            const size_t k = size_t(d + j);
+            const int f = taps.frac[k];
+            // A weight of 128 does not fit a signed byte: the whole sample is two halves.
+            block.mask[2 * j] = uint8_t(taps.first[k] - block.base);
+            block.mask[2 * j + 1] = uint8_t((f ? taps.second[k] : taps.first[k]) - block.base);
+            block.weight[2 * j] = int8_t(f ? 128 - f : 64);
+            block.weight[2 * j + 1] = int8_t(f ? f : 64);
+        }
+        taps.blocks.push_back(block);
+    }
+}
+
+// out = (a * (128 - frac) + b * frac + 64) / 128 over n samples.
+void BlendRows(const uint8_t* a, const uint8_t* b, int frac, int n, uint8_t* out)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wa = _mm_set1_epi16(int16_t(128 - frac));
+    const __m128i wb = _mm_set1_epi16(int16_t(frac));
+    const __m128i round = _mm_set1_epi16(64);
+    for (; x + 16 <= n; x += 16)
+    {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                                                      _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
+                                                        round),
+                                          7);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                                                      _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
+                                                        round),
+                                          7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x)
+    {
+        out[x] = uint8_t((a[x] * (128 - frac) + b[x] * frac + 64) >> 7);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define PLAYKIT_ROW_SSSE3 1
+// The blocks of one output row; returns the outputs done.
+__attribute__((target("ssse3"))) int ResampleRowSsse3(const uint8_t* r, const Taps& xs, uint8_t* o)
+{
+    const __m128i round = _mm_set1_epi16(64);
+    const size_t n = xs.blocks.size();
+    for (size_t b = 0; b < n; ++b)
+    {
+        const Taps::Block& k = xs.blocks[b];
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base));
+        const __m128i pairs = _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.mask)));
+        const __m128i sum = _mm_maddubs_epi16(pairs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.weight)));
+        const __m128i px = _mm_srli_epi16(_mm_add_epi16(sum, round), 7);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8 * b), _mm_packus_epi16(px, px));
+    }
+    return int(n) * 8;
+}
+#endif
+
+// Bilinear resampling of one plane: rows first (vectorised), then samples along the row.
+void ResamplePlane(const uint8_t* src, int srcStride, int srcW, const Taps& xs, const Taps& ys, uint8_t* dst,
+                   int dstStride, std::vector<uint8_t>& row)
+{
+#if defined(PLAYKIT_ROW_SSSE3)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+#endif
+    row.resize(size_t(srcW));
+    const int dstW = int(xs.first.size());
+    const int dstH = int(ys.first.size());
+    for (int y = 0; y < dstH; ++y)
+    {
+        const uint8_t* a = src + size_t(ys.first[size_t(y)]) * srcStride;
+        const int fy = ys.frac[size_t(y)];
+        const uint8_t* r = a;
+        if (fy != 0)
+        {
+            BlendRows(a, src + size_t(ys.second[size_t(y)]) * srcStride, fy, srcW, row.data());
+            r = row.data();
+        }
+        uint8_t* o = dst + size_t(y) * dstStride;
+        int x = 0;
+#if defined(PLAYKIT_ROW_SSSE3)
+        if (ssse3)
+        {
+            x = ResampleRowSsse3(r, xs, o);
+        }
+#endif
+        const int32_t* first = xs.first.data();
+        const int32_t* second = xs.second.data();
+        const uint8_t* frac = xs.frac.data();
+        for (; x < dstW; ++x)
+        {
+            const int f = frac[x];
+            o[x] = uint8_t((r[first[x]] * (128 - f) + r[second[x]] * f + 64) >> 7);
+        }
+    }
+}
+
 bool EnsureFrame(AVFrame*& frame, int width, int height)
 {
     if (frame && frame->width == width && frame->height == height)
@@ -69,28 +226,39 @@ bool EnsureFrame(AVFrame*& frame, int width, int height)
         av_frame_free(&frame);
         return false;
     }
+    for (int i = 0; i < 3; ++i)
+    {
+        std::memset(frame->data[i], 0, size_t(frame->linesize[i]) * size_t(i ? (height + 1) / 2 : height));
+    }
     return true;
 }
 }  // namespace
 
-// A picture at least twice the target size is first averaged down by 2x2 (cheap, and a better
-// picture than skipping samples); then planar scaling to the target size (vectorised in
-// libswscale) and the unscaled YUV to RGB conversion; one combined pass takes libswscale's slower
-// generic path.: planar scaling to the target size (vectorised in libswscale), then the unscaled
-// YUV to RGB conversion (vectorised too); one combined pass takes libswscale's slow generic path.
+// While the picture is at least twice the target size it is averaged down by 2x2 (cheap, and a
+// better picture than skipping samples); the rest of the way is bilinear resampling of each plane.
+// Then libswscale's unscaled YUV to RGB conversion (vectorised); its own scaling is several times
+// slower than this.
 struct CScaler::Impl
 {
     ~Impl()
     {
-        sws_freeContext(scale);
         sws_freeContext(convert);
         av_frame_free(&mid);
-        av_frame_free(&half);
+        av_frame_free(&half[0]);
+        av_frame_free(&half[1]);
     }
-    SwsContext* scale = nullptr;
     SwsContext* convert = nullptr;
     AVFrame* mid = nullptr;
-    AVFrame* half = nullptr;
+    AVFrame* half[2] = {nullptr, nullptr};
+    std::vector<uint8_t> rgb;  // rows of whole 8-pixel groups
+    // Taps of the luma and chroma planes for the sizes they were made for.
+    int tapsSrcW = 0;
+    int tapsSrcH = 0;
+    int tapsDstW = 0;
+    int tapsDstH = 0;
+    Taps xs[2];
+    Taps ys[2];
+    std::vector<uint8_t> row;
 };
 
 CScaler::CScaler() : m_impl(std::make_unique<Impl>()) {}
@@ -111,56 +279,90 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
         return false;
     }
     Impl& m = *m_impl;
-    if (!EnsureFrame(m.mid, width, height))
-    {
-        return false;
-    }
     const uint8_t* src[3] = {
         picture.Plane(0) + size_t(top) * picture.Stride(0) + left,
         picture.Plane(1) + size_t(top / 2) * picture.Stride(1) + left / 2,
         picture.Plane(2) + size_t(top / 2) * picture.Stride(2) + left / 2,
     };
     int srcStride[3] = {picture.Stride(0), picture.Stride(1), picture.Stride(2)};
+    // libswscale's vectorised conversion leaves the last width % 8 pixels of a row unwritten when
+    // the rows hold no more: such widths are converted whole into rows of 8-pixel groups.
+    const int convW = (width + 7) & ~7;
+    const bool padded = convW != width;
     uint8_t* out[1] = {dst};
-    const int outStride[1] = {stride};
-    m.convert = sws_getCachedContext(m.convert, width, height, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_BGRA,
+    int outStride[1] = {stride};
+    if (padded)
+    {
+        m.rgb.resize(size_t(convW) * 4 * size_t(height) + 64);  // its stores run a little past the end
+        out[0] = m.rgb.data();
+        outStride[0] = convW * 4;
+    }
+    m.convert = sws_getCachedContext(m.convert, convW, height, AV_PIX_FMT_YUV420P, convW, height, AV_PIX_FMT_BGRA,
                                      SWS_POINT, nullptr, nullptr, nullptr);
     if (!m.convert)
     {
         return false;
     }
-    if (srcW == width && srcH == height)
-    {
-        return sws_scale(m.convert, src, srcStride, 0, height, out, outStride) == height;
-    }
     int w = srcW;
     int h = srcH;
-    if (w >= 2 * width && h >= 2 * height && w >= 4 && h >= 4)
+    for (int pass = 0; w >= 2 * width && h >= 2 * height && w >= 4 && h >= 4; ++pass)
     {
         const int hw = (w / 2) & ~1;
         const int hh = (h / 2) & ~1;
-        if (!EnsureFrame(m.half, hw, hh))
+        AVFrame*& half = m.half[pass % 2];
+        if (!EnsureFrame(half, hw, hh))
         {
             return false;
         }
-        HalvePlane(src[0], srcStride[0], 2 * hw, 2 * hh, m.half->data[0], m.half->linesize[0]);
-        HalvePlane(src[1], srcStride[1], hw, hh, m.half->data[1], m.half->linesize[1]);
-        HalvePlane(src[2], srcStride[2], hw, hh, m.half->data[2], m.half->linesize[2]);
+        HalvePlane(src[0], srcStride[0], 2 * hw, 2 * hh, half->data[0], half->linesize[0]);
+        HalvePlane(src[1], srcStride[1], hw, hh, half->data[1], half->linesize[1]);
+        HalvePlane(src[2], srcStride[2], hw, hh, half->data[2], half->linesize[2]);
         for (int i = 0; i < 3; ++i)
         {
-            src[i] = m.half->data[i];
-            srcStride[i] = m.half->linesize[i];
+            src[i] = half->data[i];
+            srcStride[i] = half->linesize[i];
         }
         w = hw;
         h = hh;
     }
-    m.scale = sws_getCachedContext(m.scale, w, h, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUV420P,
-                                   SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m.scale || sws_scale(m.scale, src, srcStride, 0, h, m.mid->data, m.mid->linesize) != height)
+    if (w != width || h != height || padded)
+    {
+        if (!EnsureFrame(m.mid, convW, height))
+        {
+            return false;
+        }
+        if (m.tapsSrcW != w || m.tapsSrcH != h || m.tapsDstW != width || m.tapsDstH != height)
+        {
+            MakeTaps(w, width, m.xs[0]);
+            MakeTaps(h, height, m.ys[0]);
+            MakeTaps((w + 1) / 2, (width + 1) / 2, m.xs[1]);
+            MakeTaps((h + 1) / 2, (height + 1) / 2, m.ys[1]);
+            m.tapsSrcW = w;
+            m.tapsSrcH = h;
+            m.tapsDstW = width;
+            m.tapsDstH = height;
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            const int c = i == 0 ? 0 : 1;
+            ResamplePlane(src[i], srcStride[i], c ? (w + 1) / 2 : w, m.xs[c], m.ys[c], m.mid->data[i],
+                          m.mid->linesize[i], m.row);
+            src[i] = m.mid->data[i];
+            srcStride[i] = m.mid->linesize[i];
+        }
+    }
+    if (sws_scale(m.convert, src, srcStride, 0, height, out, outStride) != height)
     {
         return false;
     }
-    return sws_scale(m.convert, m.mid->data, m.mid->linesize, 0, height, out, outStride) == height;
+    if (padded)
+    {
+        for (int y = 0; y < height; ++y)
+        {
+            std::memcpy(dst + size_t(y) * stride, m.rgb.data() + size_t(y) * outStride[0], size_t(width) * 4);
+        }
+    }
+    return true;
 }
 }  // namespace PlayKit
 

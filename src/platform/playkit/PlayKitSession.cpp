@@ -10,6 +10,8 @@
 extern "C"
 {
 #include <libavcodec/avcodec.h>
+#include <libavutil/buffer.h>
+#include <libavutil/cpu.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
@@ -68,6 +70,61 @@ bool Is420(int format)
 {
     return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
 }
+
+// Whether the frame's planes lie as the display callback hands them out (PLAYKIT_T_I420).
+bool IsPackedI420(const AVFrame* f)
+{
+    const int cw = (f->width + 1) / 2;
+    const int ch = (f->height + 1) / 2;
+    return Is420(f->format) && f->linesize[0] == f->width && f->linesize[1] == cw && f->linesize[2] == cw &&
+           f->data[1] == f->data[0] + size_t(f->width) * f->height && f->data[2] == f->data[1] + size_t(cw) * ch;
+}
+
+// Buffers of 4:2:0 H.264 pictures laid out as PLAYKIT_T_I420 (planes back to back, rows packed)
+// where the width keeps every row at the decoder's alignment, so that the display callback gets
+// the decoded picture itself. The tail covers the decoder's reads past the last rows. Other
+// pictures get libavcodec's own buffers. Decoding thread only.
+struct PackedPool
+{
+    ~PackedPool() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
+    AVBufferPool* pool = nullptr;
+    size_t size = 0;
+};
+
+int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
+{
+    auto* packed = static_cast<PackedPool*>(ctx->opaque);
+    const size_t align = av_cpu_max_align();
+    const int w = frame->width;
+    const int h = frame->height;
+    if (!packed || !Is420(frame->format) || w <= 0 || h <= 0 || h % 2 != 0 || size_t(w) % (2 * align) != 0)
+    {
+        return avcodec_default_get_buffer2(ctx, frame, flags);
+    }
+    const size_t luma = size_t(w) * h;
+    const size_t chroma = luma / 4;
+    const size_t size = luma + 2 * chroma + 4 * size_t(w) + 4 * align;
+    if (packed->size != size)
+    {
+        av_buffer_pool_uninit(&packed->pool);
+        packed->pool = av_buffer_pool_init(size, nullptr);
+        packed->size = packed->pool ? size : 0;
+    }
+    AVBufferRef* buf = packed->pool ? av_buffer_pool_get(packed->pool) : nullptr;
+    if (!buf)
+    {
+        return AVERROR(ENOMEM);
+    }
+    frame->buf[0] = buf;
+    frame->data[0] = buf->data;
+    frame->data[1] = buf->data + luma;
+    frame->data[2] = buf->data + luma + chroma;
+    frame->linesize[0] = w;
+    frame->linesize[1] = w / 2;
+    frame->linesize[2] = w / 2;
+    frame->extended_data = frame->data;
+    return 0;
+}
 }  // namespace
 
 struct CSession::Decoder
@@ -86,6 +143,8 @@ struct CSession::Decoder
         av_frame_free(&frame);
         sws_freeContext(convert);
     }
+
+    PackedPool packed;  // released after ctx, whose buffers it hands out
 
     AVCodecContext* ctx = nullptr;
     AVPacket* packet = nullptr;
@@ -357,6 +416,12 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     dec->ctx->thread_count = 1;
     dec->ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
     dec->ctx->pkt_timebase = AVRational{1, 1000};
+    if (id == AV_CODEC_ID_H264 && (codec->capabilities & AV_CODEC_CAP_DR1))
+    {
+        dec->ctx->opaque = &dec->packed;
+        dec->ctx->get_buffer2 = GetPackedBuffer;
+        dec->ctx->thread_type = 0;  // one thread as above; no frame threads call get_buffer2
+    }
     if (avcodec_open2(dec->ctx, codec, nullptr) < 0)
     {
         return false;
@@ -499,22 +564,27 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         const int h = shown->height;
         const int cw = (w + 1) / 2;
         const int ch = (h + 1) / 2;
-        m_packed.resize(size_t(w) * h + 2 * size_t(cw) * ch);
-        uint8_t* out = m_packed.data();
-        for (int y = 0; y < h; ++y, out += w)
+        const size_t size = size_t(w) * h + 2 * size_t(cw) * ch;
+        uint8_t* buffer = shown->data[0];
+        if (!IsPackedI420(shown))
         {
-            std::memcpy(out, shown->data[0] + size_t(y) * shown->linesize[0], size_t(w));
-        }
-        for (int p = 1; p < 3; ++p)
-        {
-            for (int y = 0; y < ch; ++y, out += cw)
+            m_packed.resize(size);
+            uint8_t* out = m_packed.data();
+            for (int y = 0; y < h; ++y, out += w)
             {
-                std::memcpy(out, shown->data[p] + size_t(y) * shown->linesize[p], size_t(cw));
+                std::memcpy(out, shown->data[0] + size_t(y) * shown->linesize[0], size_t(w));
             }
+            for (int p = 1; p < 3; ++p)
+            {
+                for (int y = 0; y < ch; ++y, out += cw)
+                {
+                    std::memcpy(out, shown->data[p] + size_t(y) * shown->linesize[p], size_t(cw));
+                }
+            }
+            buffer = m_packed.data();
         }
         m_gate.Run([&] {
-            display(m_port, reinterpret_cast<char*>(m_packed.data()), int32_t(m_packed.size()), w, h, int32_t(stamp),
-                    PLAYKIT_T_I420, 0);
+            display(m_port, reinterpret_cast<char*>(buffer), int32_t(size), w, h, int32_t(stamp), PLAYKIT_T_I420, 0);
         });
     }
     const bool fisheye = FecActive(m_port);

@@ -1,5 +1,7 @@
 // Stream mode: ports, the header, the bounded source buffer, sinks, callbacks and stopping.
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -165,6 +167,169 @@ TEST_F(PlayKitStream, PicturesReachSinkAndCallbackWithDeviceTimes)
     EXPECT_EQ(sink.Detached(), 1);
     EXPECT_FALSE(feed->Active());
     EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+// The display callback gets the picture the sink gets, packed, whether the decoder's buffers are
+// handed over as they are (rows at the decoder's alignment) or copied (other widths, cropping).
+TEST_F(PlayKitStream, DisplayCallbackPicturePacksTheSinksPicture)
+{
+    struct Row
+    {
+        const char* name;
+        uint16_t width;
+        uint16_t height;
+    } rows[] = {{"copied_320x240", 320, 240}, {"handed_over_256x144", 256, 144}, {"cropped_256x136", 256, 136}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        CTestSink sink;
+        PlayKit::RegisterVideoSink(kWindow, &sink);
+        const Stream s = MakeStream(5, kBase, row.width, row.height);
+        OpenStream(s);
+        ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+        PlayKit::FeedPtr feed = sink.Feed();
+        ASSERT_TRUE(feed);
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+        ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 5 && feed->Published() == 5; }));
+        PlayKit::PicturePtr picture = feed->Newest();
+        ASSERT_TRUE(picture);
+        const int w = row.width;
+        const int h = row.height;
+        const int cw = (w + 1) / 2;
+        const int ch = (h + 1) / 2;
+        std::vector<char> expected;
+        for (int p = 0; p < 3; ++p)
+        {
+            for (int y = 0; y < (p ? ch : h); ++y)
+            {
+                const uint8_t* line = picture->Plane(p) + size_t(y) * picture->Stride(p);
+                expected.insert(expected.end(), line, line + (p ? cw : w));
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(Record(m_port).mutex);
+            EXPECT_EQ(Record(m_port).width, w);
+            EXPECT_EQ(Record(m_port).height, h);
+            EXPECT_TRUE(Record(m_port).last == expected);
+        }
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        PlayKit::UnregisterVideoSink(kWindow);
+    }
+}
+
+namespace {
+// A picture of smooth gradients whose value is known at any point: Y and V across, U down.
+class CGradientPicture : public PlayKit::CPicture
+{
+public:
+    CGradientPicture(int width, int height, const PLAYKIT_RECT& region)
+    {
+        m_width = width;
+        m_height = height;
+        m_region = region;
+        for (int p = 0; p < 3; ++p)
+        {
+            const int pw = p ? (width + 1) / 2 : width;
+            const int ph = p ? (height + 1) / 2 : height;
+            m_strides[p] = pw + 24;  // rows longer than the picture
+            m_data[p].assign(size_t(m_strides[p]) * ph, 0);
+            for (int y = 0; y < ph; ++y)
+            {
+                for (int x = 0; x < pw; ++x)
+                {
+                    // Chroma samples sit in the middle of their 2x2 luma samples.
+                    const double lx = p ? 2 * x + 0.5 : x;
+                    const double ly = p ? 2 * y + 0.5 : y;
+                    m_data[p][size_t(y) * m_strides[p] + x] = uint8_t(std::lround(Value(p, lx, ly)));
+                }
+            }
+            m_planes[p] = m_data[p].data();
+        }
+    }
+    double Value(int plane, double x, double y) const
+    {
+        switch (plane)
+        {
+            case 0:
+                return 40 + 150 * x / m_width + 30 * y / m_height;
+            case 1:
+                return 100 + 50 * y / m_height;
+            default:
+                return 110 + 40 * x / m_width;
+        }
+    }
+
+private:
+    std::vector<uint8_t> m_data[3];
+};
+
+double Clamp255(double v)
+{
+    return std::min(255.0, std::max(0.0, v));
+}
+}  // namespace
+
+// Scaled down (through 2x2 averaging or not), up, to odd sizes and from a display region, every
+// pixel keeps the colour of its place in the picture (BT.601 limited range); no column or row is
+// left unwritten.
+TEST(PlayKitScaler, GradientsKeepTheirColoursAtEverySize)
+{
+    struct Row
+    {
+        const char* name;
+        int width;
+        int height;
+        PLAYKIT_RECT region;
+        int sinkW;
+        int sinkH;
+    } rows[] = {
+        {"down_8_to_3", 1280, 720, {0, 0, 1280, 720}, 480, 270},
+        {"down_4_to_1", 1920, 1080, {0, 0, 1920, 1080}, 480, 270},
+        {"down_less_than_twice", 704, 576, {0, 0, 704, 576}, 480, 270},
+        {"up", 352, 288, {0, 0, 352, 288}, 480, 270},
+        {"same_size", 320, 240, {0, 0, 320, 240}, 320, 240},
+        {"region_to_width_not_of_8", 320, 240, {80, 60, 240, 180}, 100, 70},
+        {"odd_sizes", 321, 241, {0, 0, 321, 241}, 97, 61},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CGradientPicture picture(row.width, row.height, row.region);
+        PlayKit::CScaler scaler;
+        const int stride = row.sinkW * 4;
+        std::vector<uint8_t> rgb(size_t(stride) * row.sinkH, 0);
+        ASSERT_TRUE(scaler.ToRgb32(picture, row.sinkW, row.sinkH, rgb.data(), stride));
+        const double regionW = row.region.right - row.region.left;
+        const double regionH = row.region.bottom - row.region.top;
+        double worst = 0;
+        double sum = 0;
+        int count = 0;
+        // Edge pixels blend with clamped samples: the inside is compared.
+        for (int j = 2; j < row.sinkH - 2; ++j)
+        {
+            for (int i = 2; i < row.sinkW - 2; ++i)
+            {
+                const double x = row.region.left + (i + 0.5) * regionW / row.sinkW - 0.5;
+                const double y = row.region.top + (j + 0.5) * regionH / row.sinkH - 0.5;
+                const double luma = 1.164 * (picture.Value(0, x, y) - 16);
+                const double u = picture.Value(1, x, y) - 128;
+                const double v = picture.Value(2, x, y) - 128;
+                const double want[3] = {Clamp255(luma + 2.017 * u), Clamp255(luma - 0.392 * u - 0.813 * v),
+                                        Clamp255(luma + 1.596 * v)};
+                const uint8_t* px = rgb.data() + size_t(j) * stride + size_t(i) * 4;
+                for (int c = 0; c < 3; ++c)
+                {
+                    const double d = std::fabs(px[c] - want[c]);
+                    worst = std::max(worst, d);
+                    sum += d;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_LE(worst, 6.0);
+        EXPECT_LE(sum / count, 2.0);
+    }
 }
 
 TEST_F(PlayKitStream, InputRefusedWhenFullAndAcceptedAfterDrain)
