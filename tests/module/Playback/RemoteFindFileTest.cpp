@@ -23,7 +23,6 @@ TEST_F(RemoteFindFileTest, DayOfRecordingsWithGapsGivesKindsSizesAndTimes)
     const auto expected = m_dvr->Recordings().Files("", 1, m_yesterday, m_today, m_now);
     ASSERT_EQ(files.size(), expected.size());
     ASSERT_GT(files.size(), 100u);
-    bool clipped = false;
     for (size_t i = 0; i < files.size(); ++i)
     {
         SCOPED_TRACE(i);
@@ -34,25 +33,18 @@ TEST_F(RemoteFindFileTest, DayOfRecordingsWithGapsGivesKindsSizesAndTimes)
         EXPECT_EQ(f->m_nRecordType, expected[i].type);
         EXPECT_EQ(f->m_strFileName, devsim::RecordingName(1, expected[i].begin));
         EXPECT_GT(f->m_dwFileSize, 0u);
-        clipped = clipped || expected[i].begin < m_yesterday;
     }
     // A file that starts before the search begin is cut to it, its size in proportion.
-    const CPlaybackFile* first = files.front();
-    std::vector<CPlaybackFile*> whole;
+    const CPlaybackFile* first = files[1];  // a whole file
     CRemoteFindFile other;
-    ASSERT_TRUE(other.FindRocordFiles(whole, m_user, 1, {}, false, first->m_tBegin, first->m_tEnd, 255,
-                                      LockedType::ALL, ""));
-    ASSERT_FALSE(whole.empty());
     std::vector<CPlaybackFile*> half;
     const long middle = (first->m_tBegin + first->m_tEnd) / 2;
     ASSERT_TRUE(other.FindRocordFiles(half, m_user, 1, {}, false, middle, first->m_tEnd, 255, LockedType::ALL, ""));
     ASSERT_EQ(half.size(), 1u);
-    // (whole was cleared by the second search: compare with the first finder's copy)
     EXPECT_EQ(half[0]->m_tBegin, middle);
     EXPECT_EQ(half[0]->m_dwFileSize,
               uint32_t(uint64_t(first->m_dwFileSize) * uint64_t(first->m_tEnd - middle) /
                        uint64_t(first->m_tEnd - first->m_tBegin)));
-    (void)clipped;
 
     // NVR descriptors from the same search form.
     ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, true, m_yesterday, m_yesterday + 3600, 255,

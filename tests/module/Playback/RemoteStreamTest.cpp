@@ -107,7 +107,9 @@ TEST_F(RemoteStreamTest, BrokenLinkReads200)
     Sink sink;
     stream.SetCallBack(&Sink::CallBack, &sink);
     sink.hold = true;  // the first block holds the device back
-    ASSERT_TRUE(stream.StartByTime(Recorded(50), m_user, 1));
+    auto hour = Recorded(50);
+    hour->m_tEnd = hour->m_tBegin + 3600;  // more than the link can buffer
+    ASSERT_TRUE(stream.StartByTime(hour, m_user, 1));
     ASSERT_TRUE(stream.SetStreamSpeed(100));  // the device cannot send it all before the link breaks
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.held.load(); }));
     EXPECT_LT(stream.GetStreamPos(), 100);

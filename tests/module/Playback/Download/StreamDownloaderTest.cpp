@@ -174,6 +174,11 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     EXPECT_EQ(name.substr(name.size() - 4), ".mp4");
     EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
     EXPECT_EQ(row.FileSize, uint64_t(m_files[1]->m_dwFileSize));
+    const std::string picture = path.substr(0, path.size() - 4) + ".jpg";
+    EXPECT_EQ(std::string(row.Picture), name.substr(0, name.size() - 4) + ".jpg");
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(previewtest::JpegSize(picture, width, height)) << picture;
 
     Kestrel::CPlaybackLocal local;
     ASSERT_TRUE(local.StartPlay(path, nullptr));
