@@ -18,6 +18,7 @@
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
 #include "SimDevice.h"
+#include "StreamFormat.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
 
@@ -26,6 +27,28 @@ using Kestrel::CPlaybackFile;
 using Kestrel::CStreamDownloader;
 using Kestrel::CStreamDownloaderParam;
 using State = Kestrel::CObservableStreamDownloader::StateType;
+
+// Numbers of the numbered packets of a file of our stream format, fed in 64 KiB chunks.
+std::vector<uint32_t> PacketNumbers(const std::string& path)
+{
+    const std::string bytes = KestrelTest::ReadFile(path);
+    KxStream::CStreamParser parser;
+    std::vector<uint32_t> numbers;
+    for (size_t pos = 0; pos < bytes.size(); pos += 65536)
+    {
+        const size_t length = std::min<size_t>(65536, bytes.size() - pos);
+        EXPECT_TRUE(parser.Feed(reinterpret_cast<const uint8_t*>(bytes.data()) + pos, length));
+        KxStream::Packet packet;
+        while (parser.Next(packet))
+        {
+            if (KxStream::IsNumberedType(packet.header.packetType))
+            {
+                numbers.push_back(packet.header.packetNumber);
+            }
+        }
+    }
+    return numbers;
+}
 
 TEST(SafeNamePartTest, ReplacesSeparatorsControlsAndDotDot)
 {
@@ -248,6 +271,17 @@ TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
     EXPECT_EQ(long(local.m_tBeginTime.load()), one[0]->m_tBegin);
     EXPECT_GE(long(local.m_tEndTime.load()), one[0]->m_tEnd - 1);
     local.StopPlay();
+
+    // The join leaves no gap: each number follows the one before it (the boundary packet at most twice).
+    const std::vector<uint32_t> numbers = PacketNumbers(row.FilePath);
+    ASSERT_GT(numbers.size(), 1000u);
+    int repeats = 0;
+    for (size_t i = 1; i < numbers.size(); ++i)
+    {
+        ASSERT_TRUE(numbers[i] == numbers[i - 1] + 1 || numbers[i] == numbers[i - 1]) << "at " << i;
+        repeats += numbers[i] == numbers[i - 1] ? 1 : 0;
+    }
+    EXPECT_LE(repeats, 1);
     finder.Clear();
 }
 
