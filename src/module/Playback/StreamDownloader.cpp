@@ -237,7 +237,11 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
         return false;
     }
     m_bByTime = false;
-    BeginThread();
+    if (!BeginThread())
+    {
+        StopWithoutNotification();
+        return false;
+    }
     Notify(STATE_FILE_STARTED);
     Notify(STATE_DOWNLOAD_STARTED);
     return true;
@@ -316,7 +320,11 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
         return false;
     }
     m_bByTime = true;
-    BeginThread();
+    if (!BeginThread())
+    {
+        StopWithoutNotification();
+        return false;
+    }
     Notify(STATE_DOWNLOAD_STARTED);
     return true;
 }
