@@ -19,7 +19,7 @@ namespace Kestrel {
 class CWorkState : private CNoncopyable
 {
 public:
-    enum Module
+    enum Module : int
     {
         Preview = 0,
         EventSearch = 1,  // no caller marks with it

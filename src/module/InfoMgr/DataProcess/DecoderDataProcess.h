@@ -35,7 +35,7 @@ struct tagDecoderData
 
 struct tagDecoderOutputData
 {
-    enum DivideType
+    enum DivideType : int
     {
         DIVIDE_1 = 1,
     };
@@ -57,7 +57,7 @@ struct tagDecoderOutputData
 
 struct tagDecoderOutputRegionData
 {
-    enum UsageType
+    enum UsageType : int
     {
         USAGE_0 = 0,
     };

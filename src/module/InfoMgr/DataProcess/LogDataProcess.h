@@ -54,11 +54,11 @@ struct tagALarmLog
 struct tagOperationLog
 {
     // Category c covers the types from c x 100; -1: all.
-    enum LogCategories
+    enum LogCategories : int
     {
         ALL_CATEGORIES = -1,
     };
-    enum LogType
+    enum LogType : int
     {
         FIRST_TYPE = 0,
     };

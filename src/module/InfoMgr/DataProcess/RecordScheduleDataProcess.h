@@ -43,7 +43,7 @@ struct tagRecordScheduleData
 
 struct tagRecordingTimeData
 {
-    enum RecordType
+    enum RecordType : int
     {
         RECORD_TYPE_0 = 0,
     };

@@ -9,22 +9,22 @@ namespace Kestrel
 {
 struct tagSystemParamData
 {
-    enum PicQualityType
+    enum PicQualityType : int
     {
         QUALITY_LEVEL_0 = 0,
     };
-    enum PlaybackPriority
+    enum PlaybackPriority : int
     {
         PLAYBACK_PRIORITY_OFF = 0,
         PLAYBACK_PRIORITY_NVR = 1,
     };
-    enum DisplayScale
+    enum DisplayScale : int
     {
         SCALE_FULL = 0,
         SCALE_4_3 = 1,
         SCALE_16_9 = 2,
     };
-    enum COMJoystick
+    enum COMJoystick : int
     {
         JOYSTICK_OFF = 0,
     };

@@ -34,7 +34,7 @@ struct tagUserData
 struct tagPermissionData
 {
     // Rights by number; 1-14 camera rights (mask 0x77BE), 100-101 device rights, others plain.
-    enum PermissionType
+    enum PermissionType : int
     {
         PERMISSION_NONE = 0,
     };
