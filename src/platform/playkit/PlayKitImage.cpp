@@ -36,6 +36,16 @@ void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* 
         uint8_t* o = dst + size_t(y) * dstStride;
         int x = 0;
 #if defined(__SSE2__)
+        // The picture is usually cold (decoded on another core): ask for the next pair of rows.
+        if (y + 2 < h)
+        {
+            const uint8_t* next = a + size_t(4) * srcStride;
+            for (int k = 0; k < srcW; k += 64)
+            {
+                _mm_prefetch(reinterpret_cast<const char*>(next + k), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(next + srcStride + k), _MM_HINT_T0);
+            }
+        }
         const __m128i low = _mm_set1_epi16(0x00FF);
         for (; x + 16 <= w; x += 16)
         {
