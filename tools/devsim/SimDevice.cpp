@@ -14,10 +14,8 @@
 #include "MediaLoop.h"
 #include "SimStream.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 using kxwire::Clock;
 
 // SDK error numbers the device answers with.
@@ -29,7 +27,7 @@ constexpr uint32_t kErrOperation = 29;
 constexpr uint32_t kErrUserLocked = 153;
 
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
-constexpr double kViewStep = 5.0;   // degrees between the pictures of a PTZ camera
+constexpr double kViewStep = 5.0;    // degrees between the pictures of a PTZ camera
 constexpr uint16_t kViewFrames = 5;  // frames of one view's loop
 constexpr uint32_t kMaxGenericBlock = 1024 * 1024;
 
@@ -56,8 +54,7 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_PICCFG_V30, NET_KX_SET_PICCFG_V30, sizeof(NET_KX_PICCFG_V30), Scope::Channel},
     {NET_KX_GET_ALARMINCFG_V30, NET_KX_SET_ALARMINCFG_V30, sizeof(NET_KX_ALARMINCFG_V30), Scope::AlarmIn},
     {NET_KX_GET_NET_DISKCFG, NET_KX_SET_NET_DISKCFG, sizeof(NET_KX_NET_DISKCFG), Scope::Device},
-    {NET_KX_GET_COMPRESSCFG_V30, NET_KX_SET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30),
-     Scope::Channel},
+    {NET_KX_GET_COMPRESSCFG_V30, NET_KX_SET_COMPRESSCFG_V30, sizeof(NET_KX_COMPRESSIONCFG_V30), Scope::Channel},
     {NET_KX_GET_IPALARMININFO, NET_KX_SET_IPALARMININFO, sizeof(NET_KX_IPALARMININFO), Scope::Device},
     {NET_KX_GET_IPPARACFG_V40, NET_KX_SET_IPPARACFG_V40, sizeof(NET_KX_IPPARACFG_V40), Scope::Device},
     {NET_KX_GET_ZEROCHANCFG, NET_KX_SET_ZEROCHANCFG, sizeof(NET_KX_ZEROCHANCFG), Scope::Zero},
@@ -107,8 +104,7 @@ bool JpegSize(uint16_t index, int* width, int* height)
     {
         uint16_t index;
         int w, h;
-    } const table[] = {{0, 352, 288},  {1, 176, 144}, {2, 704, 576},
-                       {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080}};
+    } const table[] = {{0, 352, 288}, {1, 176, 144}, {2, 704, 576}, {5, 1280, 720}, {6, 640, 480}, {9, 1920, 1080}};
     for (const auto& e : table)
     {
         if (e.index == index)
@@ -189,8 +185,7 @@ bool CSimDevice::Listen(std::string* error)
         m_listenV4 = kxwire::ListenLoopback(AF_INET, m_config.port, &port);
         if (m_listenV4 < 0)
         {
-            *error =
-                "device " + m_config.name + ": cannot listen on 127.0.0.1:" + std::to_string(m_config.port);
+            *error = "device " + m_config.name + ": cannot listen on 127.0.0.1:" + std::to_string(m_config.port);
             return false;
         }
         m_listenV6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);
@@ -296,12 +291,10 @@ void CSimDevice::AcceptLoop()
                 continue;
             }
             auto done = std::make_shared<std::atomic<bool>>(false);
-            m_threads.emplace_back(std::thread(
-                                       [this, fd, done]
-                                       {
-                                           HandleConnection(fd);
-                                           done->store(true);
-                                       }),
+            m_threads.emplace_back(std::thread([this, fd, done] {
+                                       HandleConnection(fd);
+                                       done->store(true);
+                                   }),
                                    done);
         }
     }
@@ -337,8 +330,7 @@ void CSimDevice::HandleConnection(int fd)
         }
         m_pending.push_back(link);
     }
-    auto forget = [this, &link]
-    {
+    auto forget = [this, &link] {
         std::lock_guard<std::mutex> lock(m_lock);
         m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), link), m_pending.end());
     };
@@ -422,8 +414,7 @@ void CSimDevice::FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const
     info->byLanguageType = m_config.language;
 }
 
-void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link,
-                            const std::vector<uint8_t>& request)
+void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
     kxwire::LoginRsp reply{};
     if (request.size() != sizeof(kxwire::LoginReq) || m_config.role == SimRole::Resolver)
@@ -457,8 +448,8 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link,
             kxwire::RandomBytes(key, sizeof(key));  // same work for an unknown user
         }
         kxwire::ClientProof(key, link->Transcript(), expected);
-        const bool proven = password != m_passwords.end() && m_active &&
-                            kxwire::SafeEqual(expected, req.proof, sizeof(expected));
+        const bool proven =
+            password != m_passwords.end() && m_active && kxwire::SafeEqual(expected, req.proof, sizeof(expected));
         if (m_refuseError.load() != 0)
         {
             reply.status = m_refuseError.load();
@@ -533,8 +524,7 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
             lastHeard = Clock::now();
             continue;
         }
-        kxwire::ReadResult result =
-            link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(200));
+        kxwire::ReadResult result = link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(200));
         if (result == kxwire::ReadResult::Timeout)
         {
             if (Clock::now() - lastHeard > std::chrono::milliseconds(m_config.keepAliveTimeoutMs))
@@ -555,8 +545,7 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
         }
         if (header.type == kxwire::MSG_PING && payload.empty())
         {
-            link->Send(kxwire::MSG_PONG, header.requestId, nullptr, 0,
-                       Clock::now() + std::chrono::seconds(2));
+            link->Send(kxwire::MSG_PONG, header.requestId, nullptr, 0, Clock::now() + std::chrono::seconds(2));
             continue;
         }
         if (header.type != kxwire::MSG_REQUEST)
@@ -578,8 +567,7 @@ void CSimDevice::SessionLoop(const std::shared_ptr<Session>& session)
     }
 }
 
-void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& request,
-                               std::vector<uint8_t>* reply)
+void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply)
 {
     reply->clear();
     if (HandleRecordRequest(session, request, reply) || HandlePtzRequest(request, reply))
@@ -606,11 +594,10 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             }
             break;
         case kxwire::OP_SET_CONFIG:
-            if (!FisheyeConfig(req.op, req.command, req.channel, extra, static_cast<uint32_t>(extraSize), 0,
-                               req.size, &data, &status))
+            if (!FisheyeConfig(req.op, req.command, req.channel, extra, static_cast<uint32_t>(extraSize), 0, req.size,
+                               &data, &status))
             {
-                status = extraSize != req.size ? kErrParameter
-                                               : SetConfig(req.command, req.channel, extra, req.size);
+                status = extraSize != req.size ? kErrParameter : SetConfig(req.command, req.channel, extra, req.size);
             }
             break;
         case kxwire::OP_GET_DEVICE_CONFIG:
@@ -629,8 +616,8 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
                 status = kErrParameter;
                 break;
             }
-            if (FisheyeConfig(multi.op, multi.command, 0, request.data() + sizeof(multi), multi.inSize,
-                              multi.count, multi.outSize, &data, &status))
+            if (FisheyeConfig(multi.op, multi.command, 0, request.data() + sizeof(multi), multi.inSize, multi.count,
+                              multi.outSize, &data, &status))
             {
                 break;
             }
@@ -722,8 +709,7 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             {
                 kxwire::VideoEffect effect;
                 memcpy(&effect, extra, sizeof(effect));
-                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 ||
-                    effect.hue > 10)
+                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 || effect.hue > 10)
                 {
                     status = kErrParameter;
                 }
@@ -782,8 +768,8 @@ std::string CSimDevice::ChannelName(int channel) const
         return m_config.channelNames[index];
     }
     char name[32];
-    snprintf(name, sizeof(name), "%s %02d",
-             channel >= m_config.startDChannel && m_config.ipChannels ? "IP" : "Ch", channel);
+    snprintf(name, sizeof(name), "%s %02d", channel >= m_config.startDChannel && m_config.ipChannels ? "IP" : "Ch",
+             channel);
     return m_config.name.substr(0, 16) + " " + name;
 }
 
@@ -846,10 +832,9 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             time_t now = time(nullptr) + offset;
             tm parts{};
             localtime_r(&now, &parts);
-            NET_KX_TIME t{
-                static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
-                static_cast<uint32_t>(parts.tm_mday),        static_cast<uint32_t>(parts.tm_hour),
-                static_cast<uint32_t>(parts.tm_min),         static_cast<uint32_t>(parts.tm_sec)};
+            NET_KX_TIME t{static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
+                          static_cast<uint32_t>(parts.tm_mday),        static_cast<uint32_t>(parts.tm_hour),
+                          static_cast<uint32_t>(parts.tm_min),         static_cast<uint32_t>(parts.tm_sec)};
             out->resize(sizeof(t));
             memcpy(out->data(), &t, sizeof(t));
             return 0;
@@ -1018,8 +1003,8 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     {
         NET_KX_TIME t;
         memcpy(&t, data, sizeof(t));
-        if (t.dwYear < 1970 || t.dwYear > 2037 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 ||
-            t.dwDay > 31 || t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
+        if (t.dwYear < 1970 || t.dwYear > 2037 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 || t.dwDay > 31 ||
+            t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
         {
             return kErrParameter;
         }
@@ -1076,16 +1061,14 @@ uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSiz
     out->assign(sizeof(NET_KX_COMPRESSIONCFG_ABILITY), 0);
     auto* a = reinterpret_cast<NET_KX_COMPRESSIONCFG_ABILITY*>(out->data());
     a->dwSize = sizeof(*a);
-    auto addList = [a](uint32_t listType, const std::vector<std::pair<int, const char*>>& nodes)
-    {
+    auto addList = [a](uint32_t listType, const std::vector<std::pair<int, const char*>>& nodes) {
         NET_KX_ABILITY_LIST& list = a->struAbilityNode[a->dwAbilityNum++];
         list.dwAbilityType = listType;
         list.dwNodeNum = static_cast<uint32_t>(nodes.size());
         for (size_t i = 0; i < nodes.size(); ++i)
         {
             list.struDescNode[i].iValue = nodes[i].first;
-            CopyText(list.struDescNode[i].byDescribe, sizeof(list.struDescNode[i].byDescribe),
-                     nodes[i].second);
+            CopyText(list.struDescNode[i].byDescribe, sizeof(list.struDescNode[i].byDescribe), nodes[i].second);
         }
     };
     if (type == NET_KX_PIC_CAPTURE_ABILITY)
@@ -1133,8 +1116,7 @@ void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
     }
 }
 
-void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link,
-                             const std::vector<uint8_t>& request)
+void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
     kxwire::StatusRsp reply{kErrParameter};
     auto deadline = Clock::now() + kHandshakeTime;
@@ -1203,8 +1185,7 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     // Encoded once per channel name and size, on first use; a PTZ camera shows its view of the scene,
     // one short loop per view step, switched as the camera moves.
     CSimPtz* ptz = stream->zero ? nullptr : Ptz(stream->channel);
-    auto viewOf = [](const PtzPosition& p)
-    {
+    auto viewOf = [](const PtzPosition& p) {
         KxDevsim::PtzView v;
         v.pan = static_cast<int>(std::lround(p.pan / kViewStep) * kViewStep) % 360;
         v.tilt = static_cast<int>(std::lround(p.tilt / kViewStep) * kViewStep);
@@ -1217,8 +1198,8 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
         spec.frames = kViewFrames;
         spec.view = view = viewOf(ptz->Position());
     }
-    std::shared_ptr<const KxDevsim::CEncodedLoop> loop = ptz ? KxDevsim::CMediaLibrary::Instance().GetView(spec)
-                                                             : KxDevsim::CMediaLibrary::Instance().Get(spec);
+    std::shared_ptr<const KxDevsim::CEncodedLoop> loop =
+        ptz ? KxDevsim::CMediaLibrary::Instance().GetView(spec) : KxDevsim::CMediaLibrary::Instance().Get(spec);
     if (!loop)
     {
         return;
@@ -1285,8 +1266,7 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     }
 }
 
-void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link,
-                               const std::vector<uint8_t>& request)
+void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
     kxwire::StatusRsp reply{0};
     if (request.size() != sizeof(kxwire::ActivateReq) || m_config.role == SimRole::Resolver)
@@ -1319,8 +1299,7 @@ void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link,
     link->Send(kxwire::MSG_ACTIVATE_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
 }
 
-void CSimDevice::ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link,
-                              const std::vector<uint8_t>& request)
+void CSimDevice::ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
     kxwire::ResolveRsp reply{};
     if (m_config.role != SimRole::Resolver)
@@ -1492,8 +1471,7 @@ int CSimDevice::RaiseAlarm(const AlarmSpec& alarm)
     }
     for (auto& s : armed)
     {
-        if (s->link->Send(kxwire::MSG_ALARM, 0, frame.data(), frame.size(),
-                          Clock::now() + std::chrono::seconds(2)))
+        if (s->link->Send(kxwire::MSG_ALARM, 0, frame.data(), frame.size(), Clock::now() + std::chrono::seconds(2)))
         {
             ++delivered;
         }

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kErrParameter = 17;
 constexpr uint32_t kErrNotSupported = 23;
 constexpr uint32_t kErrOperation = 29;
@@ -171,8 +169,7 @@ uint32_t CSimPtz::Control(uint32_t command, uint32_t stop, uint32_t speed)
             // A manual move ends a patrol and a pattern run.
             m_patrol = 0;
             m_running = false;
-            static const int kDirections[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0},
-                                                  {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+            static const int kDirections[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
             const int* d = kDirections[command - 21];
             m_panRate = d[0] * rate;
             m_tiltRate = d[1] * rate;

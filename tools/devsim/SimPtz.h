@@ -18,8 +18,7 @@
 
 #include "KXRecords.h"
 
-namespace devsim
-{
+namespace devsim {
 struct PtzPosition
 {
     double pan = 0;

@@ -9,10 +9,8 @@
 #include "SimDevice.h"
 #include "StreamFormat.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 using kxwire::Clock;
 
 constexpr uint32_t kErrPassword = 1;
@@ -133,8 +131,7 @@ bool CSimDevice::HandlePtzRequest(const std::vector<uint8_t>& request, std::vect
 bool CSimDevice::FisheyeConfig(uint32_t op, uint32_t command, int channel, const uint8_t* in, uint32_t inSize,
                                uint32_t count, uint32_t outSize, std::vector<uint8_t>* out, uint32_t* status)
 {
-    auto fisheyeOf = [&](int ch) -> CSimFisheyePtz*
-    {
+    auto fisheyeOf = [&](int ch) -> CSimFisheyePtz* {
         CSimFisheyePtz* f = Fisheye(ch);
         if (!f)
         {
@@ -142,8 +139,7 @@ bool CSimDevice::FisheyeConfig(uint32_t op, uint32_t command, int channel, const
         }
         return f;
     };
-    auto channelAt = [&](uint32_t offset) -> int
-    {
+    auto channelAt = [&](uint32_t offset) -> int {
         int32_t ch = -1;
         if (in && inSize >= offset + sizeof(ch))
         {
@@ -409,8 +405,7 @@ void CSimDevice::ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& l
 
 void CSimDevice::RemoteConfigLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t /*command*/)
 {
-    auto report = [&](uint32_t type, const void* data, uint32_t size)
-    {
+    auto report = [&](uint32_t type, const void* data, uint32_t size) {
         kxwire::RemoteConfigHead head{type, size};
         std::vector<uint8_t> bytes(sizeof(head) + size);
         memcpy(bytes.data(), &head, sizeof(head));

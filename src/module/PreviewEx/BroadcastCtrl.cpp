@@ -2,8 +2,7 @@
 
 #include "KXNetSDK.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 CBroadcastCtrl::~CBroadcastCtrl()
 {
     StopBroadcast();

@@ -11,8 +11,7 @@
 #include "Handle.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CBroadcastCtrl : public CBaseErrorCode
 {
 public:

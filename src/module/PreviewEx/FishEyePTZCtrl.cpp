@@ -5,10 +5,8 @@
 
 #include "osal.h"
 
-namespace PreviewLogical
-{
-namespace
-{
+namespace PreviewLogical {
+namespace {
 constexpr uint32_t kCountChannel = 1;  // the count records are read on channel 1
 
 // The SDK's speed range of a move.
@@ -82,9 +80,7 @@ bool CFishEyePTZCtrl::GetAllPresets(std::vector<FishEyePresetInfo>& presets) con
 {
     presets.clear();
     return ReadPages<NET_KX_FISHEYE_PRESET_INFO>(NET_KX_GET_FISHEYE_PRESET_COUNT, NET_KX_GET_FISHEYE_PRESET_LIST,
-                                                 kMaxPresets,
-                                                 [&](const NET_KX_FISHEYE_PRESET_INFO& e)
-                                                 {
+                                                 kMaxPresets, [&](const NET_KX_FISHEYE_PRESET_INFO& e) {
                                                      FishEyePresetInfo p;
                                                      p.presetNo = static_cast<int>(e.dwPresetNo);
                                                      p.pos = e.struPos;
@@ -96,28 +92,26 @@ bool CFishEyePTZCtrl::GetAllPresets(std::vector<FishEyePresetInfo>& presets) con
 bool CFishEyePTZCtrl::GetAllCruisePaths(std::vector<FishEyeCruisePathInfo>& paths) const
 {
     paths.clear();
-    return ReadPages<NET_KX_FISHEYE_CRUISE_INFO>(
-        NET_KX_GET_FISHEYE_CRUISE_COUNT, NET_KX_GET_FISHEYE_CRUISE_LIST, kMaxPaths,
-        [&](const NET_KX_FISHEYE_CRUISE_INFO& e)
-        {
-            FishEyeCruisePathInfo path;
-            path.pathNo = static_cast<int>(e.dwPathNo);
-            for (const NET_KX_FISHEYE_CRUISE_POINT& slot : e.struCruisePoint)
-            {
-                if (slot.bySpeed == 0)
-                {
-                    continue;
-                }
-                FishEyeCruisePtInfo point;
-                point.preset.presetNo = static_cast<int>(slot.dwPresetNo);
-                point.preset.pos = slot.struPos;
-                point.preset.zoom = slot.wZoom;
-                point.dwell = slot.byDwell;
-                point.speed = slot.bySpeed;
-                path.points.push_back(point);
-            }
-            paths.push_back(path);
-        });
+    return ReadPages<NET_KX_FISHEYE_CRUISE_INFO>(NET_KX_GET_FISHEYE_CRUISE_COUNT, NET_KX_GET_FISHEYE_CRUISE_LIST,
+                                                 kMaxPaths, [&](const NET_KX_FISHEYE_CRUISE_INFO& e) {
+                                                     FishEyeCruisePathInfo path;
+                                                     path.pathNo = static_cast<int>(e.dwPathNo);
+                                                     for (const NET_KX_FISHEYE_CRUISE_POINT& slot : e.struCruisePoint)
+                                                     {
+                                                         if (slot.bySpeed == 0)
+                                                         {
+                                                             continue;
+                                                         }
+                                                         FishEyeCruisePtInfo point;
+                                                         point.preset.presetNo = static_cast<int>(slot.dwPresetNo);
+                                                         point.preset.pos = slot.struPos;
+                                                         point.preset.zoom = slot.wZoom;
+                                                         point.dwell = slot.byDwell;
+                                                         point.speed = slot.bySpeed;
+                                                         path.points.push_back(point);
+                                                     }
+                                                     paths.push_back(path);
+                                                 });
 }
 
 bool CFishEyePTZCtrl::AddPreset(const FishEyePresetInfo& preset)
@@ -261,8 +255,7 @@ bool CFishEyePTZCtrl::SetPTZPos(const tagNET_VCA_POINT& pos)
         return false;
     }
     tagNET_VCA_POINT copy = pos;
-    return NET_KX_SetDVRConfig(m_pInfo->userID, NET_KX_SET_FISHEYE_PTZ_POS, m_pInfo->channel, &copy,
-                               sizeof(copy)) != 0;
+    return NET_KX_SetDVRConfig(m_pInfo->userID, NET_KX_SET_FISHEYE_PTZ_POS, m_pInfo->channel, &copy, sizeof(copy)) != 0;
 }
 
 bool CFishEyePTZCtrl::GetFishEyeMode(tagFISHEYE_STREAM_OUTPUT_MODE_& mode) const

@@ -11,8 +11,7 @@
 
 #include "KXNetSDK.h"
 
-namespace PreviewLogical
-{
+namespace PreviewLogical {
 struct PTZInfo
 {
     int userID = -1;

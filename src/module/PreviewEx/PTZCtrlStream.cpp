@@ -3,8 +3,7 @@
 #include "BasePreview.h"
 #include "Channel.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 void CPTZCtrlImplStream::SetStream(const CHandle<CStream>& stream)
 {
     OSAL_MutexGuard lock(m_mutex);
@@ -102,9 +101,9 @@ bool CPTZCtrl::Control(unsigned int command, bool stop, int speed)
         return false;
     }
     speed = speed <= 0 ? 1 : (speed > 7 ? 7 : speed);
-    return Result(NET_KX_PTZControlWithSpeed_Other(userId, channel, command, stop ? 1 : 0,
-                                                   static_cast<uint32_t>(speed)),
-                  "NET_KX_PTZControlWithSpeed_Other", false);
+    return Result(
+        NET_KX_PTZControlWithSpeed_Other(userId, channel, command, stop ? 1 : 0, static_cast<uint32_t>(speed)),
+        "NET_KX_PTZControlWithSpeed_Other", false);
 }
 
 bool CPTZCtrl::Cruise(unsigned int command, unsigned char route, unsigned char point, unsigned short input)

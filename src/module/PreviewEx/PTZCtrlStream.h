@@ -13,8 +13,7 @@
 #include "Stream.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CBasePreview;
 
 // The target of a controller.

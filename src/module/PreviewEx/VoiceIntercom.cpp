@@ -4,8 +4,7 @@
 #include "KXNetSDK.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // ---- CVoiceIntercom ----------------------------------------------------------------------------
 CVoiceIntercom::~CVoiceIntercom()
 {
@@ -51,8 +50,7 @@ bool CVoiceIntercom::StartVoice(int32_t lUserID)
     {
         const uint32_t error = NET_KX_GetLastError();
         SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_VOICE_TALK, ERROR_SOURCE_NETSDK, error));
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "Voice talk with login %d failed, device SDK error %u", lUserID,
-                 error);
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "Voice talk with login %d failed, device SDK error %u", lUserID, error);
         return false;
     }
     m_lVoiceHandle.store(handle);

@@ -24,8 +24,7 @@
 #include "Stream.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObservableVoiceIntercom : public CStateObservable<int32_t>
 {
 public:

@@ -73,13 +73,11 @@ struct NET_KX_PREVIEW_REQUEST
 #pragma pack(pop)
 static_assert(sizeof(NET_KX_PREVIEW_REQUEST) == 160, "preview request is 160 bytes");
 
-typedef void (*REALDATACALLBACK)(int32_t realHandle, uint32_t dataType, uint8_t* buffer, uint32_t size,
-                                 void* user);
+typedef void (*REALDATACALLBACK)(int32_t realHandle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 // Called once the device accepted an asynchronous preview; return 0 to keep the stream, anything else
 // to stop it. param points at the request record.
 typedef int (*PREVIEWRESPONSECALLBACK)(int32_t userId, int32_t realHandle, void* param, void* user);
-typedef void (*MSGCallBack)(int32_t command, NET_KX_ALARMER* alarmer, char* alarmInfo, uint32_t length,
-                            void* user);
+typedef void (*MSGCallBack)(int32_t command, NET_KX_ALARMER* alarmer, char* alarmInfo, uint32_t length, void* user);
 typedef void (*EXCEPTIONCALLBACK)(uint32_t type, int32_t userId, int32_t handle, void* user);
 
 // ---- Library -----------------------------------------------------------------------------------
@@ -110,53 +108,50 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
 // Asks an IP server / DDNS resolver for a device's address by name (nameLength > 0) or serial. getIP
 // receives at most 63 characters and a terminating zero (64 bytes).
 int NET_KX_GetDVRIPByResolveSvr(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
-                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
-                                char* getIP);
+                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength, char* getIP);
 int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
-                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
-                                   char* getIP, uint32_t* port);
+                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength, char* getIP,
+                                   uint32_t* port);
 
 // ---- Parameters --------------------------------------------------------------------------------
 // The buffer size must be the record size of a known command (else 17); other commands are kept by the
 // device as given.
-int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer,
-                        uint32_t outBufferSize, uint32_t* bytesReturned);
-int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer,
-                        uint32_t inBufferSize);
+int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer, uint32_t outBufferSize,
+                        uint32_t* bytesReturned);
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize);
 // Batch queries: count entries; statusList receives count 32-bit results.
-int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
-                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize);
-int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
-                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize);
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize);
 int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize);
-int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
-                            char* outBuffer, uint32_t outLength);
+int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength, char* outBuffer,
+                            uint32_t outLength);
 int NET_KX_GetDVRWorkState_V30(int32_t userId, NET_KX_WORKSTATE_V30* workState);
 int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* params, const char* fileName);
 
 // ---- Live --------------------------------------------------------------------------------------
 // Opens a stream of the channel; returns the handle once the device accepted it (both values of
 // blocked). The callback gets the 40-byte header first (NET_KX_SYSHEAD), then packets (NET_KX_STREAMDATA).
-int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
-                            void* user, int blocked);
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                            int blocked);
 int NET_KX_StopRealPlay(int32_t realHandle);
-int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
-                             void* user, int blocked);
+int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                             int blocked);
 int NET_KX_ZeroStopPlay(int32_t realHandle);
 int NET_KX_MakeKeyFrame(int32_t userId, int32_t channel);
 int NET_KX_MakeKeyFrameSub(int32_t userId, int32_t channel);
 int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel);
 // Video effect of the stream's channel, each value 0 to 10.
-int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
-                                uint32_t* saturation, uint32_t* hue);
-int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
-                                uint32_t saturation, uint32_t hue);
+int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation,
+                                uint32_t* hue);
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                                uint32_t hue);
 // Replaces the data callback of a stream (null stops the delivery).
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);
 // Starts an asynchronous preview; the response callback gets the stream handle once the device accepted.
-int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request,
-                          uint32_t reserved);
+int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUEST* request, uint32_t reserved);
 
 // ---- Alarms and exceptions ---------------------------------------------------------------------
 int NET_KX_SetDVRMessageCallBack_V30(MSGCallBack callback, void* user);
@@ -185,8 +180,7 @@ int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCAL
 
 // Playback data: NET_KX_SYSHEAD with the 40-byte stream header once, then NET_KX_STREAMDATA blocks of
 // whole packets. The callback runs on the playback's own thread and may block to hold the device back.
-typedef void (*PLAYDATACALLBACK)(int32_t playHandle, uint32_t dataType, uint8_t* buffer, uint32_t size,
-                                 void* user);
+typedef void (*PLAYDATACALLBACK)(int32_t playHandle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
 int32_t NET_KX_FindFile_V30(int32_t userId, NET_KX_FILECOND* condition);
 int32_t NET_KX_FindNextFile_V30(int32_t findHandle, NET_KX_FINDDATA_V30* data);
@@ -226,8 +220,7 @@ int NET_KX_GetPicture_V30(int32_t userId, const char* pictureName, char* buffer,
 // NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, ...). window is not used. The position reaches 100 only
 // after the last block was handed to the callback, and reads 200 once the link broke before that.
 int32_t NET_KX_PlayBackByName(int32_t userId, const char* fileName, void* window);
-int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop,
-                              void* window);
+int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop, void* window);
 int32_t NET_KX_PlayBackByTime_PCNVR(int32_t userId, NET_KX_PLAYCOND_PCNVR* condition);
 // Replaces the data callback (null stops the delivery; returns when no call of the old one runs).
 int NET_KX_SetPlayDataCallBack(int32_t playHandle, PLAYDATACALLBACK callback, void* user);
@@ -261,10 +254,10 @@ int NET_KX_StopPlayBack(int32_t playHandle);
 #define SET_PRESET 8
 #define CLE_PRESET 9
 #define GOTO_PRESET 39
-#define FILL_PRE_SEQ 30   // put a preset at a patrol point
-#define SET_SEQ_DWELL 31  // a patrol point's dwell time
-#define SET_SEQ_SPEED 32  // a patrol point's speed
-#define CLE_PRE_SEQ 33    // remove a patrol point
+#define FILL_PRE_SEQ 30    // put a preset at a patrol point
+#define SET_SEQ_DWELL 31   // a patrol point's dwell time
+#define SET_SEQ_SPEED 32   // a patrol point's speed
+#define CLE_PRE_SEQ 33     // remove a patrol point
 #define STA_MEM_CRUISE 34  // start recording the pattern
 #define STO_MEM_CRUISE 35  // stop recording the pattern
 #define RUN_CRUISE 36      // run the pattern
@@ -276,8 +269,7 @@ int NET_KX_StopPlayBack(int32_t playHandle);
 #define EDIT_SEQ_END 42    // ... and has added it
 
 // Moves (commands 2, 3, 11-16, 21-29): stop 0 starts or switches on, 1 stops or switches off; speed 1..7.
-int NET_KX_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
-                                     uint32_t speed);
+int NET_KX_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop, uint32_t speed);
 // Presets 1..255: 8 save the current position, 9 delete, 39 go to.
 int NET_KX_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t presetIndex);
 // The pattern: 34, 35, 36, 44.
@@ -293,10 +285,9 @@ int NET_KX_PTZSelZoomIn_EX(int32_t userId, int32_t channel, NET_KX_POINT_FRAME* 
 // where the machine has no audio device). The data callback, when given, gets every 40 ms block on the
 // talk's thread: flag 0 the local microphone, 1 the device's audio; 16-bit PCM when needPcm, else G.711
 // mu-law bytes. A talk that breaks raises EXCEPTION_AUDIOEXCHANGE with the login id and the talk handle.
-typedef void (*VOICEDATACALLBACKV30)(int32_t voiceHandle, char* data, uint32_t size, uint8_t audioFlag,
-                                     void* user);
-int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm,
-                                 VOICEDATACALLBACKV30 callback, void* user);
+typedef void (*VOICEDATACALLBACKV30)(int32_t voiceHandle, char* data, uint32_t size, uint8_t audioFlag, void* user);
+int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm, VOICEDATACALLBACKV30 callback,
+                                 void* user);
 // Returns when the talk's callback no longer runs.
 int NET_KX_StopVoiceCom(int32_t voiceHandle);
 // Broadcast: start the capture (the callback gets the microphone's PCM with voice handle -1), add and

@@ -10,10 +10,9 @@
 using kxsdk::CSdk;
 using kxsdk::SetLastError;
 
-namespace
-{
-int PtzCall(int32_t userId, uint32_t op, int32_t channel, uint32_t command, uint32_t a1, uint32_t a2,
-            uint32_t a3, const void* extra, size_t extraSize, std::vector<uint8_t>* reply)
+namespace {
+int PtzCall(int32_t userId, uint32_t op, int32_t channel, uint32_t command, uint32_t a1, uint32_t a2, uint32_t a3,
+            const void* extra, size_t extraSize, std::vector<uint8_t>* reply)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)
@@ -30,8 +29,8 @@ int PtzCall(int32_t userId, uint32_t op, int32_t channel, uint32_t command, uint
     std::vector<uint8_t> answer;
     if (!login->Call(bytes, &answer))
     {
-        kxsdk::SdkLog(2, "Login %d: PTZ request %u (command %u) of channel %d refused (%u)", userId, op,
-                      command, channel, NET_KX_GetLastError());
+        kxsdk::SdkLog(2, "Login %d: PTZ request %u (command %u) of channel %d refused (%u)", userId, op, command,
+                      channel, NET_KX_GetLastError());
         return 0;
     }
     if (reply)
@@ -43,8 +42,7 @@ int PtzCall(int32_t userId, uint32_t op, int32_t channel, uint32_t command, uint
 }
 }  // namespace
 
-int NET_KX_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop,
-                                     uint32_t speed)
+int NET_KX_PTZControlWithSpeed_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop, uint32_t speed)
 {
     if (stop > 1 || speed < 1 || speed > 7)
     {
@@ -78,8 +76,7 @@ int NET_KX_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, NET_KX_C
         return 0;
     }
     std::vector<uint8_t> reply;
-    if (!PtzCall(userId, kxwire::OP_PTZ_GET_CRUISE, channel, 0, static_cast<uint32_t>(route), 0, 0, nullptr, 0,
-                 &reply))
+    if (!PtzCall(userId, kxwire::OP_PTZ_GET_CRUISE, channel, 0, static_cast<uint32_t>(route), 0, 0, nullptr, 0, &reply))
     {
         return 0;
     }

@@ -18,10 +18,8 @@
 #include <deque>
 #include <mutex>
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 constexpr size_t kMaxQueued = kVoiceRate;  // one second each way
 
 std::mutex g_mutex;  // guards everything below

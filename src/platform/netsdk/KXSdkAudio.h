@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace kxsdk
-{
+namespace kxsdk {
 constexpr uint32_t kVoiceRate = 8000;
 
 void MuLawEncode(const int16_t* samples, size_t count, uint8_t* out);

@@ -13,10 +13,8 @@
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 using kxwire::Clock;
 constexpr auto kFrameTime = std::chrono::milliseconds(40);
 constexpr size_t kFrameSamples = kxwire::kVoiceFrameBytes;
@@ -121,20 +119,18 @@ private:
     void Deliver(const int16_t* pcm, const uint8_t* law, size_t count, uint8_t flag)
     {
         const int32_t handle = m_handle;
-        m_data.Invoke(
-            [&](VOICEDATACALLBACKV30 fn, void* user)
+        m_data.Invoke([&](VOICEDATACALLBACKV30 fn, void* user) {
+            if (m_needPcm)
             {
-                if (m_needPcm)
-                {
-                    std::vector<int16_t> copy(pcm, pcm + count);
-                    fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count * 2), flag, user);
-                }
-                else
-                {
-                    std::vector<uint8_t> copy(law, law + count);
-                    fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count), flag, user);
-                }
-            });
+                std::vector<int16_t> copy(pcm, pcm + count);
+                fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count * 2), flag, user);
+            }
+            else
+            {
+                std::vector<uint8_t> copy(law, law + count);
+                fn(handle, reinterpret_cast<char*>(copy.data()), uint32_t(count), flag, user);
+            }
+        });
     }
 
     void TalkLoop()
@@ -200,13 +196,10 @@ private:
             // Raised off the talk's thread: the handler stops the talk, and a stop waits for this thread.
             const int32_t id = m_userId;
             const int32_t handle = m_handle;
-            std::thread(
-                [id, handle]
-                {
-                    CSdk::Instance().Exceptions().Invoke([id, handle](EXCEPTIONCALLBACK fn, void* user)
-                                                         { fn(EXCEPTION_AUDIOEXCHANGE, id, handle, user); });
-                })
-                .detach();
+            std::thread([id, handle] {
+                CSdk::Instance().Exceptions().Invoke(
+                    [id, handle](EXCEPTIONCALLBACK fn, void* user) { fn(EXCEPTION_AUDIOEXCHANGE, id, handle, user); });
+            }).detach();
         }
     }
 
@@ -216,8 +209,7 @@ private:
         std::vector<uint8_t> payload;
         while (!m_stopping.load())
         {
-            kxwire::ReadResult result =
-                m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            kxwire::ReadResult result = m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
             if (result == kxwire::ReadResult::Timeout)
             {
                 continue;
@@ -350,8 +342,7 @@ private:
         std::vector<uint8_t> payload;
         while (!m_stopping.load())
         {
-            kxwire::ReadResult result =
-                m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            kxwire::ReadResult result = m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
             if (result == kxwire::ReadResult::Timeout)
             {
                 continue;
@@ -368,15 +359,17 @@ private:
                 SdkLog(1, "Remote configuration %d: report of wrong length, connection closed", m_handle);
                 break;
             }
-            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user)
-                              { fn(head.type, payload.data() + sizeof(head), head.length, user); });
+            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user) {
+                fn(head.type, payload.data() + sizeof(head), head.length, user);
+            });
         }
         m_link->Shutdown();
         if (!m_stopping.load())
         {
             uint32_t status = kConfigEnded;
-            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user)
-                              { fn(NET_KX_REMOTECONFIG_STATUS, &status, sizeof(status), user); });
+            m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user) {
+                fn(NET_KX_REMOTECONFIG_STATUS, &status, sizeof(status), user);
+            });
         }
     }
 
@@ -425,12 +418,10 @@ void CBroadcast::Loop()
         std::this_thread::sleep_until(due);  // the pace of the microphone
         ReadCapture(pcm, kFrameSamples);
         MuLawEncode(pcm, kFrameSamples, law);
-        callback.Invoke(
-            [&](VOICEDATACALLBACKV30 fn, void* user)
-            {
-                std::vector<int16_t> copy(pcm, pcm + kFrameSamples);
-                fn(-1, reinterpret_cast<char*>(copy.data()), uint32_t(kFrameSamples * 2), 0, user);
-            });
+        callback.Invoke([&](VOICEDATACALLBACKV30 fn, void* user) {
+            std::vector<int16_t> copy(pcm, pcm + kFrameSamples);
+            fn(-1, reinterpret_cast<char*>(copy.data()), uint32_t(kFrameSamples * 2), 0, user);
+        });
         std::vector<std::shared_ptr<CVoiceLink>> targets;
         {
             std::lock_guard<std::mutex> lock(g_lock);
@@ -466,8 +457,7 @@ std::shared_ptr<T> Take(std::map<int32_t, std::shared_ptr<T>>& map, int32_t hand
 }
 
 template <typename T>
-void TakeAll(std::map<int32_t, std::shared_ptr<T>>& map, int32_t userId, bool all,
-             std::vector<std::shared_ptr<T>>& out)
+void TakeAll(std::map<int32_t, std::shared_ptr<T>>& map, int32_t userId, bool all, std::vector<std::shared_ptr<T>>& out)
 {
     for (auto it = map.begin(); it != map.end();)
     {
@@ -519,8 +509,8 @@ void StopAllTalks()
 using kxsdk::CSdk;
 using kxsdk::SetLastError;
 
-int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm,
-                                 VOICEDATACALLBACKV30 callback, void* user)
+int32_t NET_KX_StartVoiceCom_V30(int32_t userId, uint32_t voiceChannel, int needPcm, VOICEDATACALLBACKV30 callback,
+                                 void* user)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)

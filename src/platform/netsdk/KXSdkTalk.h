@@ -11,8 +11,7 @@
 
 #include <cstdint>
 
-namespace kxsdk
-{
+namespace kxsdk {
 // Stops every talk, broadcast member and remote configuration of the login (logout), or of all (cleanup).
 void StopTalksOf(int32_t userId);
 void StopAllTalks();

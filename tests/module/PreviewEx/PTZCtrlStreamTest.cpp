@@ -10,8 +10,7 @@
 #include "TalkTestSupport.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using PreviewLogical::CFishEyePTZCtrl;
 using PreviewLogical::CFishEyePTZCtrlStream;
@@ -38,8 +37,11 @@ TEST_F(PtzCtrlTest, SpeedIsClampedBeforeItReachesTheCamera)
         const char* name;
         int speed;
         uint32_t sent;
-    } rows[] = {{"zero_is_one", 0, 1}, {"negative_is_one", -3, 1}, {"four_stays", 4, 4},
-                {"nine_is_seven", 9, 7}, {"twelve_is_seven", 12, 7}};
+    } rows[] = {{"zero_is_one", 0, 1},
+                {"negative_is_one", -3, 1},
+                {"four_stays", 4, 4},
+                {"nine_is_seven", 9, 7},
+                {"twelve_is_seven", 12, 7}};
     for (const auto& row : rows)
     {
         ASSERT_TRUE(ctrl.Control(PAN_RIGHT, false, row.speed)) << row.name;
@@ -149,7 +151,10 @@ TEST_F(FisheyeCtrlTest, PresetsAreListedInDeviceOrderAcrossPages)
         const char* name;
         int total;
         int groups;
-    } rows[] = {{"ten_in_three", 10, 3}, {"nine_in_three", 9, 3}, {"six_in_three", 6, 3}, {"two_in_four", 2, 4},
+    } rows[] = {{"ten_in_three", 10, 3},
+                {"nine_in_three", 9, 3},
+                {"six_in_three", 6, 3},
+                {"two_in_four", 2, 4},
                 {"none", 0, 3}};
     for (const auto& row : rows)
     {
@@ -251,12 +256,10 @@ TEST_F(FisheyeCtrlTest, PositionModeStatusAndGuards)
     int handle = 5;
     ASSERT_TRUE(m_ctrl.RegisterFishEyeStatus(handle, m_fisheye->GetUserID(), &Seen::Callback, &seen));
     ASSERT_TRUE(m_ctrl.Drag(handle, {0.5f, 0.5f}, {0.6f, 0.5f}, static_cast<unsigned>(-1)));
-    ASSERT_TRUE(KestrelTest::WaitFor(
-        [&]
-        {
-            std::lock_guard<std::mutex> guard(seen.lock);
-            return seen.data == 1;
-        }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        return seen.data == 1;
+    }));
     EXPECT_NEAR(Device().Position().fX, 0.4f, 1e-5);
     ASSERT_TRUE(m_ctrl.UnregisterFishEyeStatus(handle));
     EXPECT_FALSE(m_ctrl.RegisterFishEyeStatus(handle, -1, &Seen::Callback, &seen));

@@ -11,8 +11,7 @@
 #include "SMSMgr.h"
 #include "Singleton.h"
 
-namespace talktest
-{
+namespace talktest {
 using namespace Kestrel;
 
 void DevicesTest::SetUp()
@@ -29,7 +28,7 @@ void DevicesTest::SetUp()
         d.deviceType = 31;
         d.serial = std::string("IPC-") + name;
         d.users = {{"admin", "Secret123", 0}};
-        d.analogChannels = std::string(name) == "cam" ? 2 : 1;
+        d.analogChannels = std::string(name) == "cam" ? 10 : 1;
         d.mainStream = {160, 120, 25};
         d.subStream = {160, 120, 25};
         d.lockAfterFailures = 0;
@@ -48,8 +47,7 @@ void DevicesTest::SetUp()
     CSingleton<CSMSMgr>::Instance()->InitSMSMgr();
     CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
     CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
-    auto create = [&](const char* name)
-    {
+    auto create = [&](const char* name) {
         return CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(name, "127.0.0.1", m_sim.Port(name), "admin",
                                                                     "Secret123", "");
     };

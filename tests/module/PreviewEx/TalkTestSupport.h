@@ -18,8 +18,7 @@
 #include "SimDevice.h"
 #include "Stream.h"
 
-namespace talktest
-{
+namespace talktest {
 class DevicesTest : public KestrelTest::DbTest
 {
 protected:
@@ -29,7 +28,8 @@ protected:
     devsim::CSimDevice& Sim(const std::string& device) { return *m_sim.Find(device); }
 
     devsim::CDevSim m_sim;
-    // ptz, fisheye, cam (two channels); the emulator also runs "spare", which has no device here
+    // ptz, fisheye, cam (ten channels, entries on the first two); the emulator also runs "spare", which has no device
+    // here
     Kestrel::CHandle<Kestrel::CDevice> m_ptz, m_fisheye, m_cam;
     Kestrel::CHandle<Kestrel::CGroup> m_group;
     Kestrel::CHandle<Kestrel::CStream> m_ptzEntry, m_camEntry1, m_camEntry2, m_fisheyeEntry;

@@ -12,8 +12,7 @@
 #include "TestSupport.h"
 #include "VoiceIntercom.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using talktest::CStates;
 typedef std::vector<int32_t> States;
@@ -119,13 +118,11 @@ TEST_F(VoiceIntercomTest, BrokenTalkReachesTheWindowsAsThreeThenTwo)
     Sim("cam").DropVoice();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return !Voice()->IsTalking(); }));
     States seen;
-    ASSERT_TRUE(KestrelTest::WaitFor(
-        [&]
-        {
-            const States more = windows.Take();
-            seen.insert(seen.end(), more.begin(), more.end());
-            return seen.size() >= 3;
-        }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        const States more = windows.Take();
+        seen.insert(seen.end(), more.begin(), more.end());
+        return seen.size() >= 3;
+    }));
     EXPECT_EQ(seen, States({3, 2, 2}));
     EXPECT_EQ(voice.Take(), States({3, 2}));
     EXPECT_FALSE(StreamVoice()->IsVoice(m_camEntry1));

@@ -14,8 +14,7 @@
 #include "SimDevice.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 devsim::SimDeviceConfig CameraConfig(const std::string& name)
 {
     devsim::SimDeviceConfig d;
@@ -81,9 +80,9 @@ TEST_F(PtzTest, EveryMoveCommandReachesTheCameraAndMovesIt)
         int tilt;  // sign of the tilt change (positive looks down)
         int zoom;
     } const rows[] = {
-        {"zoom_in", ZOOM_IN, 0, 0, 1},       {"zoom_out", ZOOM_OUT, 0, 0, -1},  {"tilt_up", TILT_UP, 0, -1, 0},
-        {"tilt_down", TILT_DOWN, 0, 1, 0},   {"pan_left", PAN_LEFT, -1, 0, 0},  {"pan_right", PAN_RIGHT, 1, 0, 0},
-        {"up_left", UP_LEFT, -1, -1, 0},     {"up_right", UP_RIGHT, 1, -1, 0},  {"down_left", DOWN_LEFT, -1, 1, 0},
+        {"zoom_in", ZOOM_IN, 0, 0, 1},       {"zoom_out", ZOOM_OUT, 0, 0, -1}, {"tilt_up", TILT_UP, 0, -1, 0},
+        {"tilt_down", TILT_DOWN, 0, 1, 0},   {"pan_left", PAN_LEFT, -1, 0, 0}, {"pan_right", PAN_RIGHT, 1, 0, 0},
+        {"up_left", UP_LEFT, -1, -1, 0},     {"up_right", UP_RIGHT, 1, -1, 0}, {"down_left", DOWN_LEFT, -1, 1, 0},
         {"down_right", DOWN_RIGHT, 1, 1, 0}, {"auto_pan", PAN_AUTO, 1, 0, 0},
     };
     // Start from the middle of the ranges so that every direction can move.
@@ -103,17 +102,15 @@ TEST_F(PtzTest, EveryMoveCommandReachesTheCameraAndMovesIt)
         EXPECT_EQ(s.lastStop, 0u);
         EXPECT_EQ(s.lastSpeed, 5u);
         auto moved = [&](double a, double b) { return a - b; };
-        ASSERT_TRUE(KestrelTest::WaitFor(
-            [&]
-            {
-                const devsim::PtzPosition now = Camera().Position();
-                double pan = moved(now.pan, before.pan);
-                pan -= 360.0 * std::round(pan / 360.0);
-                const bool panOk = row.pan == 0 ? std::fabs(pan) < 1e-9 : pan * row.pan > 1.0;
-                const bool tiltOk = row.tilt == 0 ? now.tilt == before.tilt : (now.tilt - before.tilt) * row.tilt > 1.0;
-                const bool zoomOk = row.zoom == 0 ? now.zoom == before.zoom : (now.zoom - before.zoom) * row.zoom > 0.05;
-                return panOk && tiltOk && zoomOk;
-            }));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
+            const devsim::PtzPosition now = Camera().Position();
+            double pan = moved(now.pan, before.pan);
+            pan -= 360.0 * std::round(pan / 360.0);
+            const bool panOk = row.pan == 0 ? std::fabs(pan) < 1e-9 : pan * row.pan > 1.0;
+            const bool tiltOk = row.tilt == 0 ? now.tilt == before.tilt : (now.tilt - before.tilt) * row.tilt > 1.0;
+            const bool zoomOk = row.zoom == 0 ? now.zoom == before.zoom : (now.zoom - before.zoom) * row.zoom > 0.05;
+            return panOk && tiltOk && zoomOk;
+        }));
         ASSERT_EQ(NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, row.command, 1, 5), 1);
         EXPECT_FALSE(Camera().Snapshot().moving);
     }
@@ -131,13 +128,10 @@ TEST_F(PtzTest, SwitchesAndLensFollowTheStopFlag)
     {
         const devsim::PtzSnapshot before = Camera().Snapshot();
         ASSERT_EQ(NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, command, 0, 7), 1);
-        ASSERT_TRUE(KestrelTest::WaitFor(
-            [&]
-            {
-                const devsim::PtzSnapshot s = Camera().Snapshot();
-                return s.focus != before.focus || s.iris != before.iris;
-            }))
-            << command;
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
+            const devsim::PtzSnapshot s = Camera().Snapshot();
+            return s.focus != before.focus || s.iris != before.iris;
+        })) << command;
         ASSERT_EQ(NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, command, 1, 7), 1);
     }
 }
@@ -152,7 +146,8 @@ TEST_F(PtzTest, RefusalsCarryTheirErrorNumbers)
         uint32_t error;
     } const rows[] = {
         {"speed_zero_refused_here", NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, PAN_LEFT, 0, 0), NET_KX_PARAMETER_ERROR},
-        {"speed_eight_refused_here", NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, PAN_LEFT, 0, 8), NET_KX_PARAMETER_ERROR},
+        {"speed_eight_refused_here", NET_KX_PTZControlWithSpeed_Other(m_ptz, 1, PAN_LEFT, 0, 8),
+         NET_KX_PARAMETER_ERROR},
         {"no_route_record", NET_KX_GetPTZCruise(m_ptz, 1, 1, nullptr), NET_KX_PARAMETER_ERROR},
     };
     for (const Row& row : rows)

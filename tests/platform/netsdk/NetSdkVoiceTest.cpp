@@ -13,8 +13,7 @@
 #include "SimDevice.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 class VoiceTest : public ::testing::Test
 {
 protected:
@@ -39,14 +38,12 @@ protected:
         kxsdk::SetTimingForTest(100, 800, 2000);
         NET_KX_SetExceptionCallBack_V30(0, nullptr, &VoiceTest::OnException, this);
         // The microphone: a 500 Hz tone of amplitude 12000.
-        kxsdk::SetCaptureSourceForTest(
-            [this](int16_t* out, size_t count)
+        kxsdk::SetCaptureSourceForTest([this](int16_t* out, size_t count) {
+            for (size_t i = 0; i < count; ++i, ++m_phase)
             {
-                for (size_t i = 0; i < count; ++i, ++m_phase)
-                {
-                    out[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 500.0 * m_phase / 8000.0));
-                }
-            });
+                out[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 500.0 * m_phase / 8000.0));
+            }
+        });
         m_cam1 = Login("cam1");
         m_cam2 = Login("cam2");
         ASSERT_GE(m_cam1, 0);
@@ -172,8 +169,8 @@ TEST_F(VoiceTest, BroadcastAddsAndRemovesDevices)
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     EXPECT_NE(a, b);
-    ASSERT_TRUE(KestrelTest::WaitFor(
-        [&] { return Stats("cam1").framesReceived >= 3 && Stats("cam2").framesReceived >= 3; }));
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return Stats("cam1").framesReceived >= 3 && Stats("cam2").framesReceived >= 3; }));
     EXPECT_EQ(Stats("cam1").broadcasts, 1);
     EXPECT_NEAR(Stats("cam2").peak, 12000, 600);
     EXPECT_EQ(Stats("cam1").framesSent, 0u) << "a broadcast is one way";

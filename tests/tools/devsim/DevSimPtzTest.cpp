@@ -11,8 +11,7 @@
 #include "TestPicture.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using devsim::CSimFisheyePtz;
 using devsim::CSimPtz;
 
@@ -29,12 +28,10 @@ TEST(SimPtzTest, PatternReplaysTheRecordedPath)
     ASSERT_EQ(ptz.Preset(39, 1), 0u);  // parked at the far end
     ASSERT_EQ(ptz.Track(36), 0u);
     // Running, the camera goes back along the path: somewhere between the start and the far end.
-    EXPECT_TRUE(KestrelTest::WaitFor(
-        [&]
-        {
-            const double pan = ptz.Position().pan;
-            return pan > 0.5 && pan < far - 0.5;
-        }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] {
+        const double pan = ptz.Position().pan;
+        return pan > 0.5 && pan < far - 0.5;
+    }));
     EXPECT_EQ(ptz.Track(34), 29u) << "no recording while it runs";
     EXPECT_EQ(ptz.Track(99), 23u);
 }
@@ -99,8 +96,7 @@ uint32_t Ask(CSimFisheyePtz& f, uint32_t group, uint32_t count, std::vector<uint
 {
     NET_KX_FISHEYE_PAGE_COND cond{sizeof(cond), 1, group, {}};
     std::vector<uint8_t> out;
-    const uint32_t status =
-        f.Page(false, count, reinterpret_cast<uint8_t*>(&cond), sizeof(cond), count * 48, &out);
+    const uint32_t status = f.Page(false, count, reinterpret_cast<uint8_t*>(&cond), sizeof(cond), count * 48, &out);
     if (status == 0)
     {
         statuses->resize(count);
@@ -172,8 +168,7 @@ TEST(SimFisheyeTest, RecordsOutOfLayoutAreRefused)
         uint32_t size;
         int channel;
     };
-    auto mutate = [&](auto change)
-    {
+    auto mutate = [&](auto change) {
         auto r = good;
         change(r);
         return r;

@@ -6,10 +6,8 @@
 #include <cstring>
 #include <vector>
 
-namespace KxDevsim
-{
-namespace
-{
+namespace KxDevsim {
+namespace {
 constexpr int kGlyphW = 5;
 constexpr int kGlyphH = 7;
 
@@ -141,8 +139,7 @@ void DrawText(const YuvPlanes& p, const std::string& text, int x, int y, int sca
             {
                 if (g[row] & (0x10 >> col))
                 {
-                    FillRect(p, x + col * scale, y + row * scale, x + (col + 1) * scale,
-                             y + (row + 1) * scale, c);
+                    FillRect(p, x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c);
                 }
             }
         }
@@ -185,8 +182,7 @@ void DrawTestPicture(const std::string& name, int index, int count, const YuvPla
     const int nameWidth = static_cast<int>(name.size()) * (kGlyphW + 1) * nameScale;
     DrawText(p, name, (p.width - nameWidth) / 2, bandTop + 2 * nameScale, nameScale, white);
     const int sizeWidth = static_cast<int>(size.size()) * (kGlyphW + 1) * sizeScale;
-    DrawText(p, size, (p.width - sizeWidth) / 2, bandTop + (kGlyphH + 4) * nameScale + nameScale, sizeScale,
-             white);
+    DrawText(p, size, (p.width - sizeWidth) / 2, bandTop + (kGlyphH + 4) * nameScale + nameScale, sizeScale, white);
 
     // The moving marker along the bottom.
     const int marker = std::max(8, p.height / 16);
@@ -275,8 +271,8 @@ void DrawPtzView(const std::string& name, const PtzView& view, int index, int co
     // The view in figures, and the channel's name.
     const int scale = std::max(1, p.height / 120);
     char figures[48];
-    snprintf(figures, sizeof(figures), "P%03d T%+03d Z%d.%02d", (view.pan % 360 + 360) % 360, view.tilt, view.zoom100 / 100,
-             view.zoom100 % 100);
+    snprintf(figures, sizeof(figures), "P%03d T%+03d Z%d.%02d", (view.pan % 360 + 360) % 360, view.tilt,
+             view.zoom100 / 100, view.zoom100 % 100);
     FillRect(p, 0, 0, p.width, (kGlyphH + 4) * scale, band);
     DrawText(p, name, 2 * scale, 2 * scale, scale, white);
     const int marker = std::max(8, p.height / 16);

@@ -873,11 +873,11 @@ static_assert(sizeof(NET_KX_FISHEYE_CRUISE_POINT) == 48, "fisheye patrol point i
 
 struct NET_KX_FISHEYE_CRUISE_INFO
 {
-    uint32_t dwSize;                                 // 0: 1576
-    uint32_t dwPathNo;                               // 4
-    uint8_t byRes1[4];                               // 8
+    uint32_t dwSize;                                  // 0: 1576
+    uint32_t dwPathNo;                                // 4
+    uint8_t byRes1[4];                                // 8
     NET_KX_FISHEYE_CRUISE_POINT struCruisePoint[32];  // 12
-    uint8_t byRes2[28];                              // 1548
+    uint8_t byRes2[28];                               // 1548
 };
 static_assert(sizeof(NET_KX_FISHEYE_CRUISE_INFO) == 1576, "fisheye patrol entry is 1576 bytes");
 
@@ -899,11 +899,11 @@ static_assert(sizeof(NET_KX_FISHEYE_STREAM_STATUS) == 68, "fisheye stream status
 // Remote configuration 3244, sent as type 51: drag the fisheye PTZ view.
 struct NET_KX_FISHEYE_DRAG
 {
-    uint32_t dwChannel;     // 0
-    uint32_t dwId;          // 4
+    uint32_t dwChannel;      // 0
+    uint32_t dwId;           // 4
     NET_VCA_POINT struFrom;  // 8
     NET_VCA_POINT struTo;    // 16
-    uint8_t byRes[56];      // 24
+    uint8_t byRes[56];       // 24
 };
 static_assert(sizeof(NET_KX_FISHEYE_DRAG) == 80, "fisheye drag is 80 bytes");
 

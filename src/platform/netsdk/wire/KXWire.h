@@ -14,8 +14,7 @@
 
 #include "KXRecords.h"
 
-namespace kxwire
-{
+namespace kxwire {
 constexpr uint32_t kMagic = 0x504E584B;  // "KXNP"
 constexpr uint8_t kVersion = 1;
 constexpr uint8_t kFlagEncrypted = 0x01;
@@ -85,19 +84,19 @@ enum RequestOp : uint32_t
     OP_GET_VIDEO_EFFECT = 12,  // ConfigRequest; reply: VideoEffect
     OP_SET_VIDEO_EFFECT = 13,  // ConfigRequest + VideoEffect
     OP_LOGOUT = 14,
-    OP_FIND_START = 15,    // FindStartReq + condition record; reply: FindStartRsp
-    OP_FIND_NEXT = 16,     // FindNextReq; reply: FindNextRsp + count records
-    OP_FIND_CLOSE = 17,    // FindCloseReq
-    OP_LABEL_INSERT = 18,  // LabelInsertReq; reply: NET_KX_LABEL_IDENTIFY
-    OP_LABEL_MODIFY = 19,  // op + NET_KX_MOD_LABEL_PARAM
-    OP_LABEL_DELETE = 20,  // op + NET_KX_DEL_LABEL_PARAM
-    OP_GET_PICTURE = 21,   // PictureReq; reply: the JPEG bytes
-    OP_PTZ_CONTROL = 22,   // PtzRequest (a1 stop, a2 speed)
-    OP_PTZ_PRESET = 23,    // PtzRequest (a1 preset number)
-    OP_PTZ_TRACK = 24,     // PtzRequest
-    OP_PTZ_CRUISE = 25,    // PtzRequest (a1 route, a2 point, a3 value)
+    OP_FIND_START = 15,      // FindStartReq + condition record; reply: FindStartRsp
+    OP_FIND_NEXT = 16,       // FindNextReq; reply: FindNextRsp + count records
+    OP_FIND_CLOSE = 17,      // FindCloseReq
+    OP_LABEL_INSERT = 18,    // LabelInsertReq; reply: NET_KX_LABEL_IDENTIFY
+    OP_LABEL_MODIFY = 19,    // op + NET_KX_MOD_LABEL_PARAM
+    OP_LABEL_DELETE = 20,    // op + NET_KX_DEL_LABEL_PARAM
+    OP_GET_PICTURE = 21,     // PictureReq; reply: the JPEG bytes
+    OP_PTZ_CONTROL = 22,     // PtzRequest (a1 stop, a2 speed)
+    OP_PTZ_PRESET = 23,      // PtzRequest (a1 preset number)
+    OP_PTZ_TRACK = 24,       // PtzRequest
+    OP_PTZ_CRUISE = 25,      // PtzRequest (a1 route, a2 point, a3 value)
     OP_PTZ_GET_CRUISE = 26,  // PtzRequest (a1 route); reply: NET_KX_CRUISE_RET
-    OP_PTZ_SEL_ZOOM = 27,  // PtzRequest + NET_KX_POINT_FRAME
+    OP_PTZ_SEL_ZOOM = 27,    // PtzRequest + NET_KX_POINT_FRAME
 };
 
 // Searches of OP_FIND_START and the record each one returns.
@@ -123,8 +122,8 @@ constexpr uint32_t kMaxFindBatch = 256;     // records per FindNextRsp
 constexpr uint32_t kMaxFindResults = 4000;  // records of one search; a caller searches again from the last
 constexpr uint32_t kPlaybackBlock = 65536;  // a playback data block carries whole packets up to this size
 
-constexpr uint32_t kVoiceFrameBytes = 320;   // 40 ms of G.711 at 8 kHz
-constexpr uint32_t kMaxVoiceFrame = 8000;    // at most one second in a frame
+constexpr uint32_t kVoiceFrameBytes = 320;    // 40 ms of G.711 at 8 kHz
+constexpr uint32_t kMaxVoiceFrame = 8000;     // at most one second in a frame
 constexpr uint32_t kMaxRemoteConfig = 65536;  // input or data of a remote configuration
 
 // Modes of VoiceReq.
