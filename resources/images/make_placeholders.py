@@ -258,6 +258,22 @@ def main():
     # Camera picture of the photo strip's caption.
     save("MainView/Preview/Switchcamera.png", overlay(framed(30, 20, (88, 166, 220), (40, 100, 170), 3),
          shifted(disc(10, 10, WHITE, (40, 100, 170)), 30, 20)))
+    calendar_images()
+
+
+def calendar_images():
+    """Day cells, header pieces and arrows of the calendar, the time pickers and the date tile."""
+    save("public/Calendar/CalendarNormal.png", framed(25, 22, (170, 170, 170), (150, 150, 150)))
+    save("public/Calendar/CalendarHover.png", framed(25, 22, (200, 214, 230), BLUE))
+    save("public/Calendar/CalendarFocus.png", framed(25, 22, (88, 166, 220), (40, 100, 170), 2))
+    save("public/Calendar/WeekLeft.png", gradient(25, 20, (120, 120, 118), (100, 100, 98)))
+    save("public/Calendar/WeekMiddle.png", gradient(25, 20, (120, 120, 118), (100, 100, 98)))
+    save("public/Calendar/WeekRight.png", gradient(25, 20, (120, 120, 118), (100, 100, 98)))
+    save("public/Calendar/CalendarPre.png", arrow(12, "left", WHITE))
+    save("public/Calendar/CalendarNext.png", arrow(12, "right", WHITE))
+    save("public/Calendar/TimeSelectBg.png", framed(12, 12, (230, 230, 230), (150, 150, 150), 2))
+    save("public/Calendar/TimeSelectHover.png", framed(12, 12, (200, 214, 230), BLUE))
+    save("public/calendar-background.png", gradient(100, 50, (235, 235, 230), (200, 200, 195), (120, 120, 120)))
 
 
 def shifted(img, width, height):
