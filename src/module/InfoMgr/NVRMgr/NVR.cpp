@@ -198,19 +198,24 @@ void CNVR::Logout()
 bool CNVR::ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
                                  const std::string& userName, const std::string& password, LoginType::Type type)
 {
-    OSAL_MutexGuard lock(m_mutex);
-    if (m_lUserID.load() >= 0 || name.empty() || address.empty() || userName.empty())
+    if (name.empty() || address.empty() || userName.empty())
     {
         return false;
     }
     const std::string newName = Cut<65>(name);
     const std::string newAddress = Cut<65>(address);
+    // Before m_mutex: the manager's lock comes first.
     const bool taken = CSingleton<CNVRMgr>::Instance()->IsCondition(
         [&](const tagNVRData& other) {
             return newName == other.Name || (newAddress == other.Address && port == other.Port);
         },
         GetLSH());
     if (taken)
+    {
+        return false;
+    }
+    OSAL_MutexGuard lock(m_mutex);
+    if (m_lUserID.load() >= 0)
     {
         return false;
     }
@@ -245,17 +250,18 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
                                      const std::string& password, const std::string& ipServerAddr,
                                      const std::string& idOnIPServer)
 {
-    OSAL_MutexGuard lock(m_mutex);
     if (name.empty() || userName.empty() || ipServerAddr.empty() || idOnIPServer.empty())
     {
         return false;
     }
     const std::string newName = Cut<65>(name);
+    // Before m_mutex: the manager's lock comes first.
     if (CSingleton<CNVRMgr>::Instance()->IsCondition(
             [&](const tagNVRData& other) { return newName == other.Name; }, GetLSH()))
     {
         return false;
     }
+    OSAL_MutexGuard lock(m_mutex);
     tagNVRData updated;
     {
         OSAL_MutexGuard data(m_dataMutex);
