@@ -274,6 +274,11 @@ def calendar_images():
     save("public/Calendar/TimeSelectBg.png", framed(12, 12, (230, 230, 230), (150, 150, 150), 2))
     save("public/Calendar/TimeSelectHover.png", framed(12, 12, (200, 214, 230), BLUE))
     save("public/calendar-background.png", gradient(100, 50, (235, 235, 230), (200, 200, 195), (120, 120, 120)))
+    # Cursors of the schedule bar, one per kind of new period.
+    for name, colour in (("Continuous", (103, 121, 254)), ("Event", (197, 113, 43)), ("Command", (141, 239, 41)),
+                         ("Motion", (243, 186, 112)), ("OtherEvent", (155, 190, 255)), ("Alarm", (187, 63, 72)),
+                         ("EventCommand", (245, 150, 125)), ("IPCOtherEvent", (170, 111, 254))):
+        save("public/Schedule/%s.png" % name, framed(12, 16, colour, DARK))
 
 
 def shifted(img, width, height):
