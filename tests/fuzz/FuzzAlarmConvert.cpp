@@ -67,6 +67,17 @@ NET_KX_ALARMER Sender(const std::string& serial, int32_t userId)
     std::memcpy(sender.sSerialNumber, serial.data(), std::min(serial.size(), sizeof(sender.sSerialNumber)));
     return sender;
 }
+// Ends the logins, the SDK and the emulator before exit, so their threads' state is not taken for
+// a leak.
+void TearDown()
+{
+    g_dvr = CHandle<CDevice>();
+    g_nvr = CHandle<CNVR>();
+    CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
+    CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+    NET_KX_Cleanup();
+    g_sim->Stop();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -112,6 +123,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         Fail("NVR login");
     }
+    std::atexit(&TearDown);
     return 0;
 }
 
