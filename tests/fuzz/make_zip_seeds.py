@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the .zip seeds of corpus/zip_import (run from anywhere: python3 make_text_seeds.py)."""
+"""Writes the .zip seeds of corpus/zip_import (run from anywhere: python3 make_zip_seeds.py)."""
 import io
 import os
 import stat
