@@ -1,0 +1,60 @@
+#include "ScheduleDaySelect.h"
+
+#include "PushButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSignalSpy>
+
+namespace {
+std::vector<int> Emitted(const QSignalSpy& spy)
+{
+    std::vector<int> days;
+    for (const QList<QVariant>& call : spy)
+    {
+        days.push_back(call.at(0).toInt());
+    }
+    return days;
+}
+
+TEST(ScheduleDaySelectTest, OkReportsCheckedDaysInGroupOrder)
+{
+    ScheduleDaySelect select(nullptr, true);
+    QSignalSpy days(&select, &ScheduleDaySelect::CheckedDay);
+    select.show();
+    select.Ui().pOkBtn->click();
+    EXPECT_TRUE(days.isEmpty());
+    EXPECT_FALSE(select.isVisible());
+
+    select.Ui().pMonChkBox->setChecked(true);
+    select.Ui().pTueChkBox->setChecked(true);
+    select.Ui().pFriChkBox->setChecked(true);
+    select.show();
+    select.Ui().pCancelBtn->click();
+    EXPECT_TRUE(days.isEmpty());
+    EXPECT_TRUE(select.Ui().pMonChkBox->isChecked());
+    select.Ui().pOkBtn->click();
+    EXPECT_EQ((std::vector<int>{1, 5, 2}), Emitted(days));
+
+    days.clear();
+    select.Ui().pAllChkBox->setChecked(true);
+    select.Ui().pOkBtn->click();
+    EXPECT_EQ((std::vector<int>{1, 5, 2, 6, 3, 7, 4, 8}), Emitted(days));
+}
+
+TEST(ScheduleDaySelectTest, WithoutHolidayAllChecksTheWeekOnly)
+{
+    ScheduleDaySelect select(nullptr, false);
+    EXPECT_TRUE(select.Ui().pHolidayChkBox->isHidden());
+    QSignalSpy days(&select, &ScheduleDaySelect::CheckedDay);
+    select.Ui().pAllChkBox->setChecked(true);
+    EXPECT_FALSE(select.Ui().pHolidayChkBox->isChecked());
+    select.Ui().pSunChkBox->setChecked(false);
+    EXPECT_TRUE(select.Ui().pAllChkBox->isChecked());
+    select.Ui().pOkBtn->click();
+    EXPECT_EQ((std::vector<int>{1, 5, 2, 6, 3, 4}), Emitted(days));
+    select.Ui().pAllChkBox->setChecked(false);
+    EXPECT_FALSE(select.Ui().pMonChkBox->isChecked());
+}
+}  // namespace
