@@ -211,10 +211,7 @@ void CMultiTimeSlider::wheelEvent(QWheelEvent* event)
 void CMultiTimeSlider::MoveRight()
 {
     m_bDragging = true;
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double span = axis.GetMaximum() - axis.GetMinimum();
-    const double newMax = qMin(axis.GetMaximum() + TimeBar::GetMoveStep(m_nZoomLevel), double(m_nRightLimit));
-    axis.SetMinMax(newMax - span, newMax);
+    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, true, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
 }
@@ -222,10 +219,7 @@ void CMultiTimeSlider::MoveRight()
 void CMultiTimeSlider::MoveLeft()
 {
     m_bDragging = true;
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double span = axis.GetMaximum() - axis.GetMinimum();
-    const double newMin = qMax(axis.GetMinimum() - TimeBar::GetMoveStep(m_nZoomLevel), double(m_nLeftLimit));
-    axis.SetMinMax(newMin, newMin + span);
+    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, false, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
 }
@@ -237,18 +231,12 @@ void CMultiTimeSlider::OnSlotReleaseMove()
 
 void CMultiTimeSlider::ShowCentreTime()
 {
-    const CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double centre = (axis.GetMinimum() + axis.GetMaximum()) * 0.5;
-    const qint64 secs = qint64(std::trunc(double(RangeStartSecs()) + centre));
-    m_pChartView->SetMidText(
-        QDateTime::fromSecsSinceEpoch(secs).toString(QString::fromLatin1(TimeBar::kDateTimeFormat)));
+    m_pChartView->SetMidText(TimeBar::CentreTimeText(m_pChartView->m_horizontalAxis, RangeStartSecs()));
 }
 
 double CMultiTimeSlider::AxisValueAt(int x) const
 {
-    const CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    return axis.GetMinimum() + double(x - m_pChartView->m_plotRect.left()) * (axis.GetMaximum() - axis.GetMinimum()) /
-                                   m_pChartView->m_nPlotWidth;
+    return TimeBar::AxisValueAt(m_pChartView->m_horizontalAxis, m_pChartView->m_plotRect, m_pChartView->m_nPlotWidth, x);
 }
 
 void CMultiTimeSlider::enterEvent(QEnterEvent* event)

@@ -1,7 +1,11 @@
 #include "TimeBarRules.h"
 
+#include <QRect>
 #include <QTime>
 
+#include <cmath>
+
+#include "ChartAxis.h"
 #include "DateTimePair.h"
 
 namespace TimeBar {
@@ -85,5 +89,31 @@ QBrush PairBrush(const CDateTimePair& pair, const QColor& fallback)
 QString ClockText(qint64 rangeStartSecs, qint64 offset)
 {
     return QDateTime::fromSecsSinceEpoch(rangeStartSecs + offset).time().toString(QStringLiteral("hh:mm:ss"));
+}
+void StepWindow(CChartAxis& axis, int zoomLevel, bool right, int leftLimit, int rightLimit)
+{
+    const double span = axis.GetMaximum() - axis.GetMinimum();
+    if (right)
+    {
+        const double newMax = qMin(axis.GetMaximum() + GetMoveStep(zoomLevel), double(rightLimit));
+        axis.SetMinMax(newMax - span, newMax);
+    }
+    else
+    {
+        const double newMin = qMax(axis.GetMinimum() - GetMoveStep(zoomLevel), double(leftLimit));
+        axis.SetMinMax(newMin, newMin + span);
+    }
+}
+
+QString CentreTimeText(const CChartAxis& axis, qint64 rangeStartSecs)
+{
+    const double centre = (axis.GetMinimum() + axis.GetMaximum()) * 0.5;
+    const qint64 secs = qint64(std::trunc(double(rangeStartSecs) + centre));
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QString::fromLatin1(kDateTimeFormat));
+}
+
+double AxisValueAt(const CChartAxis& axis, const QRect& plot, int plotWidth, int x)
+{
+    return axis.GetMinimum() + double(x - plot.left()) * (axis.GetMaximum() - axis.GetMinimum()) / plotWidth;
 }
 }  // namespace TimeBar

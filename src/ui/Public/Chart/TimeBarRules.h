@@ -9,7 +9,9 @@
 #include <QDateTime>
 #include <QString>
 
+class CChartAxis;
 class CDateTimePair;
+class QRect;
 
 namespace TimeBar {
 constexpr int kHalfDay = 43200;
@@ -42,4 +44,12 @@ QBrush PairBrush(const CDateTimePair& pair, const QColor& fallback);
 
 // The local clock time of rangeStartSecs + offset, "hh:mm:ss".
 QString ClockText(qint64 rangeStartSecs, qint64 offset);
+
+// Moves the shown window one move step of the zoom level to the right (or left), keeping its span
+// and staying inside the limits.
+void StepWindow(CChartAxis& axis, int zoomLevel, bool right, int leftLimit, int rightLimit);
+// The date and time at the centre of the shown window, in kDateTimeFormat.
+QString CentreTimeText(const CChartAxis& axis, qint64 rangeStartSecs);
+// The axis value under pixel column x of the plot.
+double AxisValueAt(const CChartAxis& axis, const QRect& plot, int plotWidth, int x);
 }  // namespace TimeBar

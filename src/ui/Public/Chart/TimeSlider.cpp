@@ -176,10 +176,7 @@ void CTimeSlider::ShowNormalSize()
 void CTimeSlider::MoveRight()
 {
     m_bDragging = true;
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double span = axis.GetMaximum() - axis.GetMinimum();
-    const double newMax = qMin(axis.GetMaximum() + TimeBar::GetMoveStep(m_nZoomLevel), double(m_nRightLimit));
-    axis.SetMinMax(newMax - span, newMax);
+    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, true, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
 }
@@ -187,10 +184,7 @@ void CTimeSlider::MoveRight()
 void CTimeSlider::MoveLeft()
 {
     m_bDragging = true;
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double span = axis.GetMaximum() - axis.GetMinimum();
-    const double newMin = qMax(axis.GetMinimum() - TimeBar::GetMoveStep(m_nZoomLevel), double(m_nLeftLimit));
-    axis.SetMinMax(newMin, newMin + span);
+    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, false, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
 }
@@ -202,18 +196,12 @@ void CTimeSlider::OnSlotReleaseMove()
 
 void CTimeSlider::ShowCentreTime()
 {
-    const CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double centre = (axis.GetMinimum() + axis.GetMaximum()) * 0.5;
-    const qint64 secs = qint64(std::trunc(double(RangeStartSecs()) + centre));
-    m_pChartView->SetMidText(
-        QDateTime::fromSecsSinceEpoch(secs).toString(QString::fromLatin1(TimeBar::kDateTimeFormat)));
+    m_pChartView->SetMidText(TimeBar::CentreTimeText(m_pChartView->m_horizontalAxis, RangeStartSecs()));
 }
 
 double CTimeSlider::AxisValueAt(int x) const
 {
-    const CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    return axis.GetMinimum() + double(x - m_pChartView->m_plotRect.left()) * (axis.GetMaximum() - axis.GetMinimum()) /
-                                   m_pChartView->m_nPlotWidth;
+    return TimeBar::AxisValueAt(m_pChartView->m_horizontalAxis, m_pChartView->m_plotRect, m_pChartView->m_nPlotWidth, x);
 }
 
 void CTimeSlider::mousePressEvent(QMouseEvent* event)
