@@ -63,7 +63,8 @@ struct SimDeviceConfig
     uint8_t support = 0;
     bool active = true;
     bool ptz = false;           // every channel is a PTZ camera whose picture shows where it points
-    bool fisheye = false;       // every channel keeps virtual-PTZ presets and patrol paths
+    bool fisheye = false;       // every channel streams a circular fisheye picture and keeps
+                                // virtual-PTZ presets and patrol paths
     int fisheyeGroups = 3;      // pages the fisheye lists are delivered in
     int64_t clockOffsetSeconds = 0;  // device clock minus host clock
     std::vector<std::string> channelNames;

@@ -1183,8 +1183,10 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     spec.height = static_cast<uint16_t>(size.height);
     spec.frameRate = static_cast<uint16_t>(size.frameRate);
     // Encoded once per channel name and size, on first use; a PTZ camera shows its view of the scene,
-    // one short loop per view step, switched as the camera moves.
-    CSimPtz* ptz = stream->zero ? nullptr : Ptz(stream->channel);
+    // one short loop per view step, switched as the camera moves; a fisheye camera shows its lens's
+    // circular picture (the zero channel keeps the test picture).
+    spec.fisheye = m_config.fisheye && !stream->zero;
+    CSimPtz* ptz = stream->zero || spec.fisheye ? nullptr : Ptz(stream->channel);
     auto viewOf = [](const PtzPosition& p) {
         KxDevsim::PtzView v;
         v.pan = static_cast<int>(std::lround(p.pan / kViewStep) * kViewStep) % 360;

@@ -154,6 +154,7 @@ std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const st
     spec.width = static_cast<uint16_t>(m_config.mainStream.width);
     spec.height = static_cast<uint16_t>(m_config.mainStream.height);
     spec.frameRate = static_cast<uint16_t>(m_config.mainStream.frameRate);
+    spec.fisheye = m_config.fisheye;
     auto loop = KxDevsim::CMediaLibrary::Instance().Get(spec);
     if (loop && secondBytes)
     {

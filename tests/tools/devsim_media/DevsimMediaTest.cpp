@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -62,6 +65,9 @@ public:
 
     std::vector<std::pair<int, int>> sizes;
     int errors = 0;
+    // The planes of the last picture, packed (chroma at half size), when keepLast is set.
+    bool keepLast = false;
+    std::vector<uint8_t> lastY, lastU, lastV;
 
 private:
     bool Receive()
@@ -82,7 +88,29 @@ private:
                 ++errors;
             }
             sizes.emplace_back(m_frame->width, m_frame->height);
+            if (keepLast)
+            {
+                KeepPlanes();
+            }
             av_frame_unref(m_frame);
+        }
+    }
+
+    void KeepPlanes()
+    {
+        const int w = m_frame->width;
+        const int h = m_frame->height;
+        lastY.resize(static_cast<size_t>(w) * h);
+        lastU.resize(static_cast<size_t>(w / 2) * (h / 2));
+        lastV.resize(lastU.size());
+        for (int y = 0; y < h; ++y)
+        {
+            std::memcpy(&lastY[static_cast<size_t>(y) * w], m_frame->data[0] + y * m_frame->linesize[0], w);
+        }
+        for (int y = 0; y < h / 2; ++y)
+        {
+            std::memcpy(&lastU[static_cast<size_t>(y) * (w / 2)], m_frame->data[1] + y * m_frame->linesize[1], w / 2);
+            std::memcpy(&lastV[static_cast<size_t>(y) * (w / 2)], m_frame->data[2] + y * m_frame->linesize[2], w / 2);
         }
     }
 
@@ -146,6 +174,75 @@ TEST(DevsimMediaLoop, MainAndSubLoopsDecodeToTheirSizeAcrossTheLoopSeam)
         }
         EXPECT_EQ(0, decoder.errors) << row.name;
     }
+}
+
+TEST(DevsimMediaLoop, FisheyeLoopDecodesToACircleOnBlack)
+{
+    // Square, wide and tall pictures: the circle spans the shorter side.
+    const std::pair<uint16_t, uint16_t> sizes[] = {{352, 288}, {640, 360}, {288, 352}};
+    for (const auto& size : sizes)
+    {
+        const int w = size.first, h = size.second;
+        LoopSpec spec = Spec("Hall fisheye", size.first, size.second);
+        spec.fisheye = true;
+        std::string error;
+        auto loop = CEncodedLoop::Create(spec, &error);
+        ASSERT_TRUE(loop) << w << "x" << h << ": " << error;
+        Decoder decoder(loop->VideoCodec());
+        ASSERT_TRUE(decoder.Ok());
+        decoder.keepLast = true;
+        for (size_t i = 0; i < loop->FrameCount(); ++i)
+        {
+            const CEncodedLoop::Frame& f = loop->FrameAt(i);
+            ASSERT_TRUE(decoder.Decode(f.packet.data() + KxStream::kPacketHeaderSize,
+                                       static_cast<uint32_t>(f.packet.size() - KxStream::kPacketHeaderSize)));
+        }
+        ASSERT_TRUE(decoder.Flush());
+        ASSERT_EQ(loop->FrameCount(), decoder.sizes.size());
+        EXPECT_EQ(std::make_pair(w, h), decoder.sizes.back());
+        ASSERT_EQ(size_t(w) * h, decoder.lastY.size());
+
+        // Away from the rim by a few pixels for the encoder's blur, and twice that outside, where the
+        // half-size chroma bleeds.
+        const double radius = std::min(w, h) / 2.0;
+        int outside = 0, inside = 0, badOutside = 0, badInside = 0;
+        for (int y = 1; y < h; y += 3)
+        {
+            for (int x = 1; x < w; x += 3)
+            {
+                const double r = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+                const uint8_t luma = decoder.lastY[size_t(y) * w + x];
+                const size_t c = size_t(y / 2) * (w / 2) + x / 2;
+                const int chroma = std::abs(decoder.lastU[c] - 128) + std::abs(decoder.lastV[c] - 128);
+                if (r > radius + 12)
+                {
+                    ++outside;
+                    badOutside += luma > 20 || chroma > 8 ? 1 : 0;
+                }
+                else if (r < radius - 6)
+                {
+                    ++inside;
+                    badInside += luma < 28 && chroma < 8 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(outside, 100) << w << "x" << h;  // the corners at least
+        EXPECT_EQ(0, badOutside) << w << "x" << h << ": not black outside the circle";
+        EXPECT_EQ(0, badInside) << w << "x" << h << ": black inside the circle";
+        EXPECT_GT(inside, 1000) << w << "x" << h;
+    }
+    // A fisheye loop is kept apart from the flat loop of the same name and size.
+    CMediaLibrary& library = CMediaLibrary::Instance();
+    library.Clear();
+    LoopSpec flat = Spec("Hall fisheye", 352, 288);
+    LoopSpec lens = flat;
+    lens.fisheye = true;
+    auto a = library.Get(flat);
+    auto b = library.Get(lens);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(b.get(), library.Get(lens).get());
+    library.Clear();
 }
 
 TEST(DevsimMediaLoop, BadSpecsAreRefusedWithAReason)

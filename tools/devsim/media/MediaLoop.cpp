@@ -143,6 +143,11 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
     }
 
     const int count = spec.frames ? spec.frames : spec.frameRate;
+    std::unique_ptr<CFisheyePicture> fisheye;
+    if (spec.fisheye && !spec.ptz)
+    {
+        fisheye = std::make_unique<CFisheyePicture>(spec.name, spec.width, spec.height);
+    }
     auto drain = [&]() -> bool
     {
         for (;;)
@@ -185,6 +190,10 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
         if (spec.ptz)
         {
             DrawPtzView(spec.name, spec.view, i, count, planes);
+        }
+        else if (fisheye)
+        {
+            fisheye->Draw(i, count, planes);
         }
         else
         {
@@ -239,7 +248,7 @@ CMediaLibrary& CMediaLibrary::Instance()
 
 std::shared_ptr<const CEncodedLoop> CMediaLibrary::Get(const LoopSpec& spec, std::string* error)
 {
-    const Key key(spec.name, spec.width, spec.height, spec.frameRate);
+    const Key key(spec.name, spec.width, spec.height, spec.frameRate, spec.fisheye);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_loops.find(key);
     if (it != m_loops.end())
@@ -267,6 +276,7 @@ std::shared_ptr<const CEncodedLoop> CMediaLibrary::GetView(const LoopSpec& spec,
     }
     LoopSpec view = spec;
     view.ptz = true;
+    view.fisheye = false;
     std::shared_ptr<const CEncodedLoop> loop = CEncodedLoop::Create(view, error);
     if (!loop)
     {

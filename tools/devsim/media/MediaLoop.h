@@ -25,6 +25,7 @@ struct LoopSpec
     uint16_t frameRate = 25;  // frames per second; the loop holds this many frames (one second)
     uint16_t frames = 0;      // frames of the loop when not 0 (one group of pictures)
     bool ptz = false;         // the PTZ scene as seen from view, instead of the test picture
+    bool fisheye = false;     // the scene through a fisheye lens (CFisheyePicture), unless ptz
     PtzView view;
 };
 
@@ -83,7 +84,7 @@ private:
     std::vector<Frame> m_frames;
 };
 
-// Process-wide store of encoded loops, one per (name, width, height, frame rate). Any thread;
+// Process-wide store of encoded loops, one per (name, width, height, frame rate, fisheye). Any thread;
 // m_mutex guards m_loops (a first Get of a spec encodes it while holding the lock).
 class CMediaLibrary
 {
@@ -100,7 +101,7 @@ public:
     static constexpr size_t kMaxViews = 128;
 
 private:
-    typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t> Key;
+    typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t, bool> Key;
     typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t, uint16_t, int, int, int> ViewKey;
     struct ViewEntry
     {

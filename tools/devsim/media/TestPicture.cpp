@@ -283,4 +283,141 @@ void DrawPtzView(const std::string& name, const PtzView& view, int index, int co
     const int x = count > 1 ? track * (index % count) / (count - 1) : 0;
     FillRect(p, x, p.height - marker / 4, x + marker, p.height, white);
 }
+
+CFisheyePicture::CFisheyePicture(const std::string& name, int width, int height) : m_width(width), m_height(height)
+{
+    static const int kSectors[12][3] = {{220, 70, 70},  {220, 140, 60}, {210, 210, 70},  {120, 210, 70},
+                                        {70, 190, 100}, {60, 190, 190}, {70, 130, 220},  {110, 100, 220},
+                                        {170, 80, 220}, {220, 80, 180}, {180, 130, 100}, {150, 150, 150}};
+    constexpr double kPi = 3.14159265358979323846;
+    const double cx = width / 2.0;
+    const double cy = height / 2.0;
+    const double radius = std::min(width, height) / 2.0;
+    // One texel per picture pixel along the rim, where the lens resolves most.
+    m_panoWidth = std::max(32, 2 * static_cast<int>(std::lround(kPi * radius)));
+    m_panoHeight = std::max(16, 2 * static_cast<int>(std::lround(radius / 2)));
+    const int pw = m_panoWidth;
+    const int ph = m_panoHeight;
+    m_panoY.assign(static_cast<size_t>(pw) * ph, 16);
+    m_panoU.assign(static_cast<size_t>(pw / 2) * (ph / 2), 128);
+    m_panoV.assign(static_cast<size_t>(pw / 2) * (ph / 2), 128);
+    const YuvPlanes pano{m_panoY.data(), m_panoU.data(), m_panoV.data(), pw, pw / 2, pw / 2, pw, ph};
+
+    // Sectors of 30 degrees of bearing, darker towards the floor under the camera, with a grid every
+    // 10 degrees of bearing and of angle from the axis.
+    const Yuv grid = FromRgb(40, 40, 40);
+    for (int y = 0; y < ph; ++y)
+    {
+        const bool gridRow = (y * 9) % ph < 9;
+        const double shade = 1.0 - 0.4 * y / ph;
+        for (int x = 0; x < pw; ++x)
+        {
+            const int sector = x * 12 / pw;
+            const bool gridCol = (x * 36) % pw < 36;
+            const Yuv c = gridRow || gridCol ? grid
+                                             : FromRgb(static_cast<int>(kSectors[sector][0] * shade),
+                                                       static_cast<int>(kSectors[sector][1] * shade),
+                                                       static_cast<int>(kSectors[sector][2] * shade));
+            pano.y[y * pano.strideY + x] = c.y;
+            if ((x & 1) == 0 && (y & 1) == 0)
+            {
+                const Yuv s = FromRgb(kSectors[sector][0], kSectors[sector][1], kSectors[sector][2]);
+                pano.u[(y / 2) * pano.strideU + x / 2] = s.u;
+                pano.v[(y / 2) * pano.strideV + x / 2] = s.v;
+            }
+        }
+    }
+    const Yuv white = FromRgb(255, 255, 255);
+    const Yuv band = FromRgb(56, 56, 56);  // clear of the black surround
+    // Bearings in the middle of each sector, just inside the horizon.
+    const int labelScale = std::max(1, ph / 60);
+    for (int k = 0; k < 12; ++k)
+    {
+        char text[8];
+        snprintf(text, sizeof(text), "%03d", k * 30);
+        const int centre = (2 * k + 1) * pw / 24;
+        DrawText(pano, text, centre - 3 * (kGlyphW + 1) * labelScale / 2, ph / 30 + 2, labelScale, white);
+    }
+    // The channel's name on a band, on opposite sides of the circle.
+    const int nameScale = FitScale(name.size(), pw * 4 / 10, ph / 48 + 1);
+    const int bandTop = ph * 30 / 100;
+    FillRect(pano, 0, bandTop, pw, bandTop + (kGlyphH + 4) * nameScale, band);
+    const int nameWidth = static_cast<int>(name.size()) * (kGlyphW + 1) * nameScale;
+    for (int half = 0; half < 2; ++half)
+    {
+        DrawText(pano, name, pw / 4 + half * pw / 2 - nameWidth / 2, bandTop + 2 * nameScale, nameScale, white);
+    }
+
+    // Where each picture pixel and chroma sample looks, on the unfolded scene.
+    auto texel = [&](double px, double py, int texW, int texH) -> int32_t {
+        const double dx = px - cx;
+        const double dy = py - cy;
+        const double r = std::hypot(dx, dy);
+        if (r > radius)
+        {
+            return -1;
+        }
+        double phi = std::atan2(dy, dx);
+        if (phi < 0)
+        {
+            phi += 2 * kPi;
+        }
+        const int tx = std::min(texW - 1, static_cast<int>(phi / (2 * kPi) * texW));
+        const int ty = std::min(texH - 1, static_cast<int>((1 - r / radius) * texH));
+        return ty * texW + tx;
+    };
+    m_mapY.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            m_mapY[static_cast<size_t>(y) * width + x] = texel(x + 0.5, y + 0.5, pw, ph);
+        }
+    }
+    m_mapUV.resize(static_cast<size_t>(width / 2) * (height / 2));
+    for (int y = 0; y < height / 2; ++y)
+    {
+        for (int x = 0; x < width / 2; ++x)
+        {
+            m_mapUV[static_cast<size_t>(y) * (width / 2) + x] = texel(2 * x + 1.0, 2 * y + 1.0, pw / 2, ph / 2);
+        }
+    }
+}
+
+void CFisheyePicture::Draw(int index, int count, const YuvPlanes& p) const
+{
+    std::vector<uint8_t> y = m_panoY;
+    std::vector<uint8_t> u = m_panoU;
+    std::vector<uint8_t> v = m_panoV;
+    const YuvPlanes pano{y.data(),        u.data(),        v.data(),    m_panoWidth,
+                         m_panoWidth / 2, m_panoWidth / 2, m_panoWidth, m_panoHeight};
+    // The marker goes once round the circle per loop.
+    const int markerW = std::max(4, m_panoWidth / 24);
+    const int markerTop = m_panoHeight * 70 / 100;
+    const int x = count > 1 ? (m_panoWidth - markerW) * (index % count) / (count - 1) : 0;
+    FillRect(pano, x, markerTop, x + markerW, markerTop + std::max(2, m_panoHeight / 12), FromRgb(255, 255, 255));
+
+    const int w = std::min(m_width, p.width);
+    const int h = std::min(m_height, p.height);
+    for (int row = 0; row < h; ++row)
+    {
+        const int32_t* map = m_mapY.data() + static_cast<size_t>(row) * m_width;
+        uint8_t* out = p.y + row * p.strideY;
+        for (int col = 0; col < w; ++col)
+        {
+            out[col] = map[col] < 0 ? 16 : y[static_cast<size_t>(map[col])];
+        }
+    }
+    for (int row = 0; row < h / 2; ++row)
+    {
+        const int32_t* map = m_mapUV.data() + static_cast<size_t>(row) * (m_width / 2);
+        uint8_t* outU = p.u + row * p.strideU;
+        uint8_t* outV = p.v + row * p.strideV;
+        for (int col = 0; col < w / 2; ++col)
+        {
+            outU[col] = map[col] < 0 ? 128 : u[static_cast<size_t>(map[col])];
+            outV[col] = map[col] < 0 ? 128 : v[static_cast<size_t>(map[col])];
+        }
+    }
+}
 }  // namespace KxDevsim

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KxDevsim
 {
@@ -36,4 +37,26 @@ double PtzFieldOfView(double zoom);
 // Frame `index` of a loop of `count` frames of the camera's scene as seen from the view: a panorama of
 // coloured sectors with their bearings written on the horizon, a degree grid, and the view in figures.
 void DrawPtzView(const std::string& name, const PtzView& view, int index, int count, const YuvPlanes& planes);
+
+// A camera's scene through a 180-degree equidistant fisheye lens: the image circle is centred in
+// the picture with a radius of half its shorter side, and black surrounds it. The scene is a
+// panorama laid out as the player's ceiling 360-degree correction unfolds it (bearing left to
+// right, horizon at the top): coloured sectors with their bearings, a 10-degree grid, the
+// channel's name twice around, and a marker that goes round so that looped frames differ.
+// Made once per picture size (the lens mapping is cached); Draw may be called from any thread.
+class CFisheyePicture
+{
+public:
+    CFisheyePicture(const std::string& name, int width, int height);
+    void Draw(int index, int count, const YuvPlanes& planes) const;
+
+private:
+    int m_width;
+    int m_height;
+    int m_panoWidth;                                 // even
+    int m_panoHeight;                                // even
+    std::vector<uint8_t> m_panoY, m_panoU, m_panoV;  // the unfolded scene without the marker
+    std::vector<int32_t> m_mapY;                     // per picture pixel: luma texel, -1 outside the circle
+    std::vector<int32_t> m_mapUV;                    // per chroma sample: chroma texel, -1 outside the circle
+};
 }  // namespace KxDevsim
