@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -161,7 +162,8 @@ TEST_F(PreviewTest, ChannelPaneTargetsAndRefusals)
     const std::vector<int32_t> states = log.States();
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(states[0], CBasePreview::STATE_PREVIEW_STOPPED);
-    EXPECT_EQ(states[1], CBasePreview::STATE_PREVIEW_STARTED);
+    // The stream's own thread may report the connection before the pane reports its start.
+    EXPECT_NE(std::find(states.begin() + 1, states.end(), CBasePreview::STATE_PREVIEW_STARTED), states.end());
     pane.StopPreview();
     EXPECT_FALSE(pane.m_bTakeStream.load());
     EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 0u);
