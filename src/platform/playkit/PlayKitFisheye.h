@@ -24,8 +24,8 @@
 
 #include "PlayKit.h"
 
-// Mounting of the lens.
-enum tagFECPlaceType
+// Mounting of the lens. Fixed to int: callers pass other numbers through, which the library refuses.
+enum tagFECPlaceType : int
 {
     FEC_PLACE_WALL = 1,
     FEC_PLACE_FLOOR = 2,    // looking up
@@ -33,7 +33,7 @@ enum tagFECPlaceType
 };
 
 // Correction (expansion) type of one sub-view.
-enum tagFECCorrectType
+enum tagFECCorrectType : int
 {
     FEC_CORRECT_WHOLE = 0,    // the whole fisheye picture, with the PTZ outlines when shown
     FEC_CORRECT_PTZ = 0x100,  // a flat view: position and zoom apply
@@ -42,7 +42,7 @@ enum tagFECCorrectType
 };
 
 // Outlines of the PTZ views drawn on the whole-picture and panorama sub-views of a port.
-enum tagFECShowMode
+enum tagFECShowMode : int
 {
     FEC_PTZ_OUTLINE_HIDE = 1,
     FEC_PTZ_OUTLINE_SHOW = 2,  // the current PTZ view's outline red, the others green
