@@ -1,6 +1,7 @@
 #include "Gallery/PictureGroup.h"
 
 #include "PageInfo.h"
+#include "PushButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -170,6 +171,40 @@ TEST_F(PictureGroupTest, MoveToNextCrossesGroupsAndStopsAtLast)
     gallery.OnMoveToNext();
     gallery.GetSelectedPics(&selected);
     EXPECT_EQ(selected.value(b), QList<unsigned>{1});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureGroupTest, TitleButtonsAndDoubleClick)
+{
+    QList<tagTitleBtnInfo> buttons{{4, "Go", "Go", QIcon(), true}};
+    gallery.AddButtoninTitle(&buttons);
+    const unsigned a = gallery.AddPicGroup("A", Paths(3));
+    gallery.UpdateTitleBtn(4, false, a);
+    gallery.UpdateTitleBtn(4, false, a);
+    gallery.UpdateTitleBtn(4, true, a);
+    gallery.ShowGroupPage(1);
+    CTitleBar* bar = gallery.TitleBars().first();
+    ASSERT_NE(bar->Button(4), nullptr);
+    EXPECT_TRUE(bar->Button(4)->isEnabled());
+    gallery.UpdateTitleBtn(4, false, a);
+    gallery.ShowGroupPage(1);
+    EXPECT_FALSE(bar->Button(4)->isEnabled());
+
+    QSignalSpy clicked(&gallery, &CPictureGroup::SignalTitleBtnClicked);
+    gallery.UpdateTitleBtn(4, true, a);
+    gallery.ShowGroupPage(1);
+    bar->Button(4)->click();
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 4);
+    EXPECT_EQ(clicked[0][1].toUInt(), a);
+
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, 2));
+    QMap<unsigned, QList<unsigned>> selected;
+    gallery.GetSelectedPics(&selected);
+    EXPECT_EQ(selected.value(a), (QList<unsigned>{1, 2, 3}));
 }
 
 }  // namespace
