@@ -258,6 +258,12 @@ def main():
     # Camera picture of the photo strip's caption.
     save("MainView/Preview/Switchcamera.png", overlay(framed(30, 20, (88, 166, 220), (40, 100, 170), 3),
          shifted(disc(10, 10, WHITE, (40, 100, 170)), 30, 20)))
+    # Picture group browser: the status button, the busy animation of a picture and the fold arrows.
+    save("Import/Status.png", info_icon(16))
+    for frame in range(1, 9):
+        save("Import/Animation%d.png" % frame, busy_frame(32, frame))
+    save("public/TreeView/TreeArrowUp.png", arrow(12, "up", GREY))
+    save("public/TreeView/TreeArrowDown.png", arrow(12, "down", GREY))
     calendar_images()
 
 
@@ -279,6 +285,22 @@ def calendar_images():
                          ("Motion", (243, 186, 112)), ("OtherEvent", (155, 190, 255)), ("Alarm", (187, 63, 72)),
                          ("EventCommand", (245, 150, 125)), ("IPCOtherEvent", (170, 111, 254))):
         save("public/Schedule/%s.png" % name, framed(12, 16, colour, DARK))
+
+
+def busy_frame(size, frame):
+    """Eight dots on a ring, the one of this frame bright: one step of a busy animation."""
+    import math
+    img = canvas(size, size)
+    centre = (size - 1) / 2.0
+    for dot in range(8):
+        angle = dot * math.pi / 4
+        cx, cy = centre + size * 0.32 * math.cos(angle), centre + size * 0.32 * math.sin(angle)
+        colour = WHITE if dot == frame % 8 else GREY
+        for y in range(size):
+            for x in range(size):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= (size * 0.09) ** 2:
+                    img[y][x] = colour + (255,)
+    return img
 
 
 def shifted(img, width, height):
