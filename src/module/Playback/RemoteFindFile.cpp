@@ -53,6 +53,29 @@ bool Expired(uint32_t start, unsigned limitMs)
 {
     return uint32_t(OSAL_GetTimeTick() - start) >= limitMs;
 }
+// A search answer that is not an item: while the device is still searching, wait and ask again
+// (true) until the pass deadline; a failure or the deadline sets the owner's error and clears ok.
+bool AskAgain(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorCode& owner, bool& ok)
+{
+    if (rc == NET_KX_FIND_BUSY)
+    {
+        if (!Expired(start, deadlineMs))
+        {
+            OSAL_Sleep(kBusySleepMs);
+            return true;
+        }
+        owner.SetLastErrorCode(
+            CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_TIMEOUT));
+        ok = false;
+        return false;
+    }
+    if (rc == NET_KX_FIND_FAILED || rc < 0)
+    {
+        owner.SetLastErrorCode(SdkError());
+        ok = false;
+    }
+    return false;
+}
 }  // namespace
 
 NET_KX_TIME ToNetTime(long t)
@@ -345,22 +368,9 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
             batch.push_back(MakeFile(c.pcNvr, c.nvr, name, size, b, e, recordType, card));
             continue;
         }
-        if (rc == NET_KX_FIND_BUSY)
+        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
         {
-            if (Expired(start, m_passDeadlineMs))
-            {
-                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
-                                                            NET_KX_NETWORK_RECV_TIMEOUT));
-                ok = false;
-                break;
-            }
-            OSAL_Sleep(kBusySleepMs);
             continue;
-        }
-        if (rc == NET_KX_FIND_FAILED || rc < 0)
-        {
-            SetLastErrorCode(SdkError());
-            ok = false;
         }
         break;
     }
@@ -540,22 +550,9 @@ bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std
             }
             continue;
         }
-        if (rc == NET_KX_FIND_BUSY)
+        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
         {
-            if (Expired(start, m_passDeadlineMs))
-            {
-                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
-                                                            NET_KX_NETWORK_RECV_TIMEOUT));
-                ok = false;
-                break;
-            }
-            OSAL_Sleep(kBusySleepMs);
             continue;
-        }
-        if (rc == NET_KX_FIND_FAILED || rc < 0)
-        {
-            SetLastErrorCode(SdkError());
-            ok = false;
         }
         break;
     }
@@ -748,22 +745,9 @@ bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long be
             batch.push_back(Make(m_pool, b, e));
             continue;
         }
-        if (rc == NET_KX_FIND_BUSY)
+        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
         {
-            if (Expired(start, m_passDeadlineMs))
-            {
-                SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
-                                                            NET_KX_NETWORK_RECV_TIMEOUT));
-                ok = false;
-                break;
-            }
-            OSAL_Sleep(kBusySleepMs);
             continue;
-        }
-        if (rc == NET_KX_FIND_FAILED || rc < 0)
-        {
-            SetLastErrorCode(SdkError());
-            ok = false;
         }
         break;
     }
