@@ -270,19 +270,90 @@ struct NET_KX_IPDEVINFO_V31
 };
 static_assert(sizeof(NET_KX_IPDEVINFO_V31) == 296, "IP device entry is 296 bytes");
 
-// Stream source of one IP channel.
+// Type 1 of a stream source: the stream is relayed by a stream-media server.
+struct NET_KX_PU_STREAM_CFG
+{
+    uint8_t byValid;          // 0: 1 when the server is used
+    uint8_t byTransmitType;   // 1: the server's transmit type
+    uint16_t wServerPort;     // 2
+    char sServerIpV4[16];     // 4
+    NET_KX_IPADDR struDevIP;  // 20: the device's IPv4 text and IPv6 address
+    uint8_t byDomain[64];     // 164: the device's domain name
+    uint16_t wDVRPort;        // 228
+    uint8_t byChannel;        // 230: channel on the device
+    uint8_t byTransProtocol;  // 231
+    uint8_t byTransMode;      // 232
+    uint8_t byFactoryType;    // 233
+    uint8_t sUserName[32];    // 234
+    uint8_t sPassword[16];    // 266
+    uint8_t byRes[202];       // 282
+};
+static_assert(sizeof(NET_KX_PU_STREAM_CFG) == 484, "server-relayed source is 484 bytes");
+static_assert(offsetof(NET_KX_PU_STREAM_CFG, wDVRPort) == 228, "device port at 228");
+
+// Type 2 of a stream source: the device is found through the IP server.
+struct NET_KX_IPSERVER_STREAM
+{
+    uint8_t byEnable;               // 0
+    uint8_t byRes1;                 // 1
+    uint16_t wServerPort;           // 2
+    char sServerIpV4[16];           // 4
+    uint16_t wDVRNameLen;           // 20
+    uint16_t wDVRSerialLen;         // 22
+    uint8_t byDVRName[32];          // 24: the device's name on the IP server
+    uint8_t byDVRSerialNumber[48];  // 56
+    uint8_t sUserName[32];          // 104
+    uint8_t sPassword[16];          // 136
+    uint8_t byChannel;              // 152
+    uint8_t byRes2[331];            // 153
+};
+static_assert(sizeof(NET_KX_IPSERVER_STREAM) == 484, "IP-server source is 484 bytes");
+static_assert(offsetof(NET_KX_IPSERVER_STREAM, byChannel) == 152, "IP-server channel at 152");
+
+// Type 5 of a stream source: the device is found through the maker's DDNS.
+struct NET_KX_DDNS_STREAM
+{
+    uint8_t byEnable;            // 0
+    uint8_t byRes1;              // 1
+    uint16_t wServerPort;        // 2
+    uint8_t byServerAddr[64];    // 4
+    uint8_t byDeviceAlias[32];   // 68: the device's name on the DDNS
+    uint16_t wSerialLen;         // 100
+    uint8_t bySerialNumber[48];  // 102
+    uint8_t sUserName[32];       // 150
+    uint8_t sPassword[16];       // 182
+    uint8_t byChannel;           // 198
+    uint8_t byRes2[285];         // 199
+};
+static_assert(sizeof(NET_KX_DDNS_STREAM) == 484, "DDNS source is 484 bytes");
+static_assert(offsetof(NET_KX_DDNS_STREAM, byChannel) == 198, "DDNS channel at 198");
+
+union NET_KX_GET_STREAM_UNION
+{
+    NET_KX_PU_STREAM_CFG struPUStream;        // type 1
+    NET_KX_IPSERVER_STREAM struIPServerStream;  // type 2
+    NET_KX_DDNS_STREAM struDDNSStream;        // type 5
+    uint8_t byRes[484];
+};
+static_assert(sizeof(NET_KX_GET_STREAM_UNION) == 484, "stream source data is 484 bytes");
+
+// Stream source of one IP channel. byEnable tells for every type whether the channel is online;
+// byIPID, byChannel, byIPIDHigh and byTransProtocol are the data of type 0, uGetStream that of the
+// other types.
 struct NET_KX_STREAM_MODE
 {
-    uint8_t byGetStreamType;  // 0: 0 directly from the device
-    uint8_t byRes1[3];        // 1
-    uint8_t byEnable;         // 4: 1 when the IP channel is online
-    uint8_t byIPID;           // 5: IP device id (1-based, low 8 bits)
-    uint8_t byChannel;        // 6: channel on the IP device
-    uint8_t byIPIDHigh;       // 7
-    uint8_t byTransProtocol;  // 8
-    uint8_t byRes2[487];      // 9
+    uint8_t byGetStreamType;             // 0: 0 directly from the device, 1 server, 2 IP server, 5 DDNS
+    uint8_t byRes1[3];                   // 1
+    uint8_t byEnable;                    // 4: 1 when the IP channel is online
+    uint8_t byIPID;                      // 5: IP device id (1-based, low 8 bits)
+    uint8_t byChannel;                   // 6: channel on the IP device
+    uint8_t byIPIDHigh;                  // 7
+    uint8_t byTransProtocol;             // 8
+    uint8_t byRes2[3];                   // 9
+    NET_KX_GET_STREAM_UNION uGetStream;  // 12
 };
 static_assert(sizeof(NET_KX_STREAM_MODE) == 496, "stream source is 496 bytes");
+static_assert(offsetof(NET_KX_STREAM_MODE, uGetStream) == 12, "source data at 12");
 
 // Command 1062 (get) / 1063 (set): IP channel configuration.
 struct NET_KX_IPPARACFG_V40
