@@ -1,0 +1,364 @@
+// Downloads one hour (by default) of 1280x720 recording by time through CStreamDownloader from
+// kestrel-devsim running as its own process, so the client's CPU is measured alone. For comparison
+// the same span is first read raw through the SDK (the data callback only counts bytes), which
+// shows what the emulator can send. Prints throughput, the client's CPU per megabyte and the
+// emulator's CPU share for both. Run by hand:
+//   bench_download [--minutes N] [--runs N]
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DbTestSupport.h"
+#include "KXNetSDK.h"
+#include "Observer.h"
+#include "PlaybackFile.h"
+#include "RemoteFindFile.h"
+#include "Singleton.h"
+#include "StreamDownloader.h"
+#include "SystemCfgMgr.h"
+#include "TestSupport.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+std::string ExeDir()
+{
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    const std::string s(path, n > 0 ? size_t(n) : 0);
+    return s.substr(0, s.rfind('/'));
+}
+
+// User plus system CPU of another process, in seconds.
+double ProcessCpu(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+    {
+        return 0;
+    }
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+    {
+        if (i == 14)
+        {
+            utime = std::stoull(field);
+        }
+        if (i == 15)
+        {
+            stime = std::stoull(field);
+        }
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+double SelfCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Sample
+{
+    double wall = 0;
+    double clientCpu = 0;
+    double emulatorCpu = 0;
+    uint64_t bytes = 0;
+};
+
+void Print(const char* name, const Sample& s)
+{
+    const double mb = double(s.bytes) / 1e6;
+    std::printf(
+        "%-12s %9.1f MB in %6.2f s: %7.1f MB/s; client CPU %6.2f s (%5.1f%% of a core, %6.2f ms/MB); "
+        "emulator CPU %5.1f%% of a core\n",
+        name, mb, s.wall, mb / s.wall, s.clientCpu, 100.0 * s.clientCpu / s.wall, 1000.0 * s.clientCpu / mb,
+        100.0 * s.emulatorCpu / s.wall);
+}
+
+struct Run
+{
+    Sample raw;
+    Sample transfer;  // the downloader until every byte is written
+    Sample download;  // the downloader until it reports the end
+};
+
+std::atomic<uint64_t> g_rawBytes{0};
+
+void CountBytes(int32_t, uint32_t, uint8_t*, uint32_t size, void*)
+{
+    g_rawBytes.fetch_add(size);
+}
+
+class DoneWatch : public Kestrel::CObserver
+{
+public:
+    explicit DoneWatch(Kestrel::CStreamDownloader* downloader) : m_downloader(downloader) { RegisterWith(downloader); }
+    ~DoneWatch() override { UnregisterWith(m_downloader); }
+    void Update() override
+    {
+        const int32_t state = m_downloader->GetState();
+        if (state == Kestrel::CObservableStreamDownloader::STATE_DOWNLOAD_FINISHED ||
+            state == Kestrel::CObservableStreamDownloader::STATE_DOWNLOAD_EXCEPTION)
+        {
+            m_end = state;
+        }
+    }
+    std::atomic<int32_t> m_end{0};
+
+private:
+    Kestrel::CStreamDownloader* m_downloader;
+};
+
+// The first span of `seconds` that consecutive files cover without a gap; false when none.
+bool CoveredSpan(const std::vector<Kestrel::CPlaybackFile*>& files, long seconds, long* begin)
+{
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        long end = files[i]->m_tEnd;
+        for (size_t j = i + 1; j < files.size() && end - files[i]->m_tBegin < seconds && files[j]->m_tBegin == end; ++j)
+        {
+            end = files[j]->m_tEnd;
+        }
+        if (end - files[i]->m_tBegin >= seconds)
+        {
+            *begin = files[i]->m_tBegin;
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long minutes = 60;
+    int runCount = 5;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        if (std::strcmp(argv[i], "--minutes") == 0)
+        {
+            minutes = std::max(1, std::atoi(argv[i + 1]));
+        }
+        else if (std::strcmp(argv[i], "--runs") == 0)
+        {
+            runCount = std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+    const long seconds = minutes * 60;
+    signal(SIGPIPE, SIG_IGN);
+    KestrelTest::SetUpProgramDir();
+    KestrelTest::InstallTemplate();
+    auto* cfgMgr = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance();
+    cfgMgr->InitSystemMgr();
+    const std::string video = KestrelTest::ProgramDir() + "/video/";
+    std::filesystem::create_directories(video);
+    cfgMgr->GetSystemCfg()->SetVideoFile(video);
+
+    const int port = 20000 + int(getpid() % 20000);
+    const std::string config = "/tmp/kestrel-bench-download-" + std::to_string(getpid()) + ".json";
+    {
+        std::ofstream out(config);
+        out << "{\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":" << port
+            << ",\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
+            << "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
+            << "\"recordDays\":3,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
+    }
+    const std::string exe = ExeDir() + "/kestrel-devsim";
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        freopen("/dev/null", "w", stdout);
+        execl(exe.c_str(), exe.c_str(), config.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto finish = [&](int code) {
+        NET_KX_Cleanup();
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        unlink(config.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(video, ignored);
+        return code;
+    };
+
+    NET_KX_Init();
+    NET_KX_SetConnectTime(3000, 1);
+    int32_t user = -1;
+    for (int attempt = 0; attempt < 100 && user < 0; ++attempt)
+    {
+        user = NET_KX_Login_V30("127.0.0.1", uint16_t(port), "admin", "Bench12345", nullptr);
+        if (user < 0)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the emulator is starting
+        }
+    }
+    if (user < 0)
+    {
+        std::fprintf(stderr, "login failed: %u\n", NET_KX_GetLastError());
+        return finish(1);
+    }
+
+    // Yesterday's and the day before's recordings: whole days, one-hour files.
+    const long today = Kestrel::LocalDayStart(long(time(nullptr)));
+    Kestrel::CRemoteFindFile finder;
+    std::vector<Kestrel::CPlaybackFile*> files;
+    if (!finder.FindRocordFiles(files, user, 1, {}, false, today - 2 * 86400, today, 255, Kestrel::LockedType::ALL, ""))
+    {
+        std::fprintf(stderr, "search failed\n");
+        return finish(1);
+    }
+    long begin = 0;
+    if (!CoveredSpan(files, seconds, &begin))
+    {
+        std::fprintf(stderr, "no gapless span of %ld s among %zu files\n", seconds, files.size());
+        return finish(1);
+    }
+    const long end = begin + seconds;
+    std::printf("span: %ld s of 1280x720 at 25 fps, emulator pid %d\n", seconds, int(child));
+
+    std::vector<Run> runs;
+    for (int run = 0; run < runCount; ++run)
+    {
+        std::printf("run %d\n", run + 1);
+        // Raw: the SDK's stream with a callback that only counts.
+        Sample raw;
+        {
+            NET_KX_TIME start = Kestrel::ToNetTime(begin);
+            NET_KX_TIME stop = Kestrel::ToNetTime(end);
+            const double cpu0 = SelfCpu();
+            const double emu0 = ProcessCpu(child);
+            const auto t0 = Clock::now();
+            const int32_t handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
+            if (handle < 0)
+            {
+                std::fprintf(stderr, "raw playback refused: %u\n", NET_KX_GetLastError());
+                return finish(1);
+            }
+            NET_KX_SetPlayDataCallBack(handle, &CountBytes, nullptr);
+            NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr);
+            uint32_t pos = 0;
+            while (NET_KX_PlayBackControl(handle, NET_KX_PLAYGETPOS, 0, &pos) && pos < 100)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            }
+            raw.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            raw.clientCpu = SelfCpu() - cpu0;
+            raw.emulatorCpu = ProcessCpu(child) - emu0;
+            raw.bytes = g_rawBytes.exchange(0);
+            NET_KX_StopPlayBack(handle);
+            if (pos != 100)
+            {
+                std::fprintf(stderr, "raw playback broke at %u\n", pos);
+                return finish(1);
+            }
+        }
+
+        // The downloader: the same span written to a registered local file.
+        Sample dl;
+        Sample transfer;
+        {
+            Kestrel::CStreamDownloader downloader;
+            DoneWatch watch(&downloader);
+            Kestrel::CStreamDownloaderParam param;
+            param.m_mapUserID[Kestrel::CPlaybackFile::FILE_DVR_CONTINUOUS] = user;
+            param.m_mapChannelNo[Kestrel::CPlaybackFile::FILE_DVR_CONTINUOUS] = 1;
+            param.m_strGroupName = "Bench";
+            param.m_strStreamName = "Camera";
+            downloader.SetParams(&param);
+            const double cpu0 = SelfCpu();
+            const double emu0 = ProcessCpu(child);
+            const auto t0 = Clock::now();
+            if (!downloader.DownloadByTime(files, begin, end))
+            {
+                std::fprintf(stderr, "download refused: %llx\n",
+                             static_cast<unsigned long long>(downloader.GetLastErrorCode()));
+                return finish(1);
+            }
+            // Transfer phase: until every byte the raw read got is written; then the file is finished
+            // (scanned for its times, thumbnail, rename, record).
+            double arrived = 0;
+            while (watch.m_end.load() == 0)
+            {
+                if (arrived == 0 && downloader.GetDoneBytes() >= raw.bytes)
+                {
+                    arrived = std::chrono::duration<double>(Clock::now() - t0).count();
+                    transfer.clientCpu = SelfCpu() - cpu0;
+                    transfer.emulatorCpu = ProcessCpu(child) - emu0;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            transfer.wall = arrived;
+            transfer.bytes = raw.bytes;
+            dl.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            dl.clientCpu = SelfCpu() - cpu0;
+            dl.emulatorCpu = ProcessCpu(child) - emu0;
+            dl.bytes = downloader.GetDoneBytes();
+            if (watch.m_end.load() != Kestrel::CObservableStreamDownloader::STATE_DOWNLOAD_FINISHED)
+            {
+                std::fprintf(stderr, "download ended with an exception\n");
+                return finish(1);
+            }
+            std::printf("downloaded file: %llu bytes (%s)\n",
+                        static_cast<unsigned long long>(std::filesystem::file_size(downloader.GetFinalPath())),
+                        std::filesystem::path(downloader.GetFinalPath()).filename().c_str());
+        }
+        Print("raw SDK read", raw);
+        Print("  transfer", transfer);
+        std::printf("  finish     %6.2f s, client CPU %6.2f s\n", dl.wall - transfer.wall,
+                    dl.clientCpu - transfer.clientCpu);
+        Print("downloader", dl);
+        runs.push_back({raw, transfer, dl});
+    }
+    // Medians over the runs, figure by figure.
+    auto median = [&](auto pick) {
+        std::vector<Sample> all;
+        for (const Run& r : runs)
+        {
+            all.push_back(pick(r));
+        }
+        Sample m;
+        auto mid = [&](auto field) {
+            std::vector<double> v;
+            for (const Sample& x : all)
+            {
+                v.push_back(field(x));
+            }
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        m.wall = mid([](const Sample& x) { return x.wall; });
+        m.clientCpu = mid([](const Sample& x) { return x.clientCpu; });
+        m.emulatorCpu = mid([](const Sample& x) { return x.emulatorCpu; });
+        m.bytes = all[0].bytes;
+        return m;
+    };
+    std::printf("median of %d runs\n", runCount);
+    Print("raw SDK read", median([](const Run& r) { return r.raw; }));
+    Print("  transfer", median([](const Run& r) { return r.transfer; }));
+    Print("downloader", median([](const Run& r) { return r.download; }));
+    finder.Clear();
+    return finish(0);
+}
