@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -52,10 +53,18 @@ public:
     bool LockUser(const std::string& user, bool locked);
     void SetActive(bool active);
     void SetOnline(bool online) { m_online.store(online); }
+    // Test hook: may change (or cut) the answer to every parameter read before it is sent.
+    void SetConfigReplyHook(std::function<void(uint32_t command, std::vector<uint8_t>* reply)> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        m_configReplyHook = std::move(hook);
+    }
 
     int ActiveStreams() const;
     int ArmedSessions() const;
     int ActivePlaybacks() const;  // playback connections being served
+    // Test hook: while held, started playbacks keep back their stream header (a device slow to send).
+    void HoldPlaybackHeader(bool hold);
     int OpenSearches() const;
 
     // The device's clock: host time plus its offset, in seconds.
@@ -171,6 +180,7 @@ private:
     void FillWorkState(NET_KX_WORKSTATE_V30* state);
     void FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const;
     bool WaitWhileSilent();  // false when the device stops meanwhile
+    bool WaitWhileHeaderHeld(const kxwire::CSecureLink& link);  // false when the device or link ends
     kxwire::LinkKeyConfig Keys() const;
 
     CDevSim* m_owner;
@@ -185,8 +195,11 @@ private:
     std::atomic<bool> m_online{true};
     std::atomic<uint32_t> m_refuseError{0};
     std::atomic<uint64_t> m_framesSent{0};
+    std::atomic<bool> m_holdHeader{false};
 
     mutable std::mutex m_lock;
+    std::mutex m_hookLock;  // guards m_configReplyHook
+    std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::condition_variable m_wake;  // silent cleared or stopping
     bool m_active = true;
     std::map<std::string, std::string> m_passwords;  // user -> password

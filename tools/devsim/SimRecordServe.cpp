@@ -846,6 +846,25 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
     }
 }
 
+void CSimDevice::HoldPlaybackHeader(bool hold)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_holdHeader.store(hold);
+    }
+    m_wake.notify_all();
+}
+
+bool CSimDevice::WaitWhileHeaderHeld(const kxwire::CSecureLink& link)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (m_holdHeader.load() && !m_stopping.load() && !link.IsShutdown())
+    {
+        m_wake.wait_for(lock, std::chrono::milliseconds(100));
+    }
+    return !m_stopping.load() && !link.IsShutdown();
+}
+
 void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
                               const std::vector<RecFile>& files, int64_t begin, int64_t end,
                               const KxDevsim::CEncodedLoop& loop)
@@ -898,6 +917,10 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
         }
     }
     auto keepGoing = [&] { return !m_stopping.load() && !link->IsShutdown(); };
+    if (!WaitWhileHeaderHeld(*link))
+    {
+        return;
+    }
     // A blocked client holds the device back: sends wait as long as the connection lives.
     if (!link->Send(kxwire::MSG_STREAM_HEADER, 0, loop.Header(), KxStream::kStreamHeaderSize))
     {

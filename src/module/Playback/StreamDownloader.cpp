@@ -573,6 +573,11 @@ void CStreamDownloader::StopWithoutNotification()
     {
         OSAL_DeleteFile(m_filePath.c_str());
     }
+    else if (m_resumeKey != -1)
+    {
+        // The earlier part stays with its record; the join may have cut its last packet.
+        CClipFileDataProcess::UpdateFileSize(FileSize(m_filePath), unsigned(m_resumeKey));
+    }
     m_lastIndex = m_curIndex;
     EndList();
 }

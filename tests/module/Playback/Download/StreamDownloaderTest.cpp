@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "FileMgr.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
+#include "LogService.h"
 #include "PlaybackLocal.h"
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
@@ -49,6 +52,37 @@ std::vector<uint32_t> PacketNumbers(const std::string& path)
     }
     return numbers;
 }
+
+// Sends the program's log to files of a folder of its own while it lives.
+class LogFolder
+{
+public:
+    LogFolder() : m_folder(KestrelTest::ProgramDir() + "/log/")
+    {
+        std::filesystem::remove_all(m_folder);
+        EXPECT_EQ(EnableTarget(LOG_TARGET_FILE, m_folder.c_str(), 0, 0), 0);
+    }
+    ~LogFolder() { DisableTarget(LOG_TARGET_FILE); }
+
+    bool WaitFor(const std::string& text, int count)
+    {
+        return KestrelTest::WaitFor([&] {
+            int found = 0;
+            for (const std::string& path : previewtest::FilesUnder(m_folder))
+            {
+                const std::string bytes = KestrelTest::ReadFile(path);
+                for (size_t pos = bytes.find(text); pos != std::string::npos; pos = bytes.find(text, pos + 1))
+                {
+                    ++found;
+                }
+            }
+            return found >= count;
+        });
+    }
+
+private:
+    std::string m_folder;
+};
 
 TEST(SafeNamePartTest, ReplacesSeparatorsControlsAndDotDot)
 {
@@ -207,6 +241,85 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     ASSERT_TRUE(local.StartPlay(path, nullptr));
     EXPECT_EQ(long(local.m_tBeginTime.load()), m_files[1]->m_tBegin);
     local.StopPlay();
+}
+
+TEST_F(StreamDownloaderTest, NoHeaderInFiveSecondsFailsWithCode14AndKeepsAnEarlierPart)
+{
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    // An earlier, unfinished download: the first half of the first file.
+    ASSERT_TRUE(m_downloader.DownloadByTime(m_files, m_files[0]->m_tBegin, m_files[0]->m_tBegin + 5));
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    const Kestrel::tagClipFileData part = m_downloader.GetLastFile();
+    const std::string partPath = part.FilePath;
+    const std::string partBytes = KestrelTest::ReadFile(partPath);
+    const std::vector<std::string> before = previewtest::FilesUnder(m_video);
+    m_log->Clear();
+
+    // A new file and the continuation of the part at the same time; the device holds both headers.
+    LogFolder log;
+    m_device->HoldPlaybackHeader(true);
+    CStreamDownloader resumer;
+    ASSERT_TRUE(resumer.SetParams(&m_param));
+    const std::vector<CPlaybackFile*> first{m_files[0]};
+    const auto start = std::chrono::steady_clock::now();
+    auto resumed = std::async(std::launch::async, [&] { return resumer.Download(first, {0}, {part.LSH}); });
+    EXPECT_FALSE(m_downloader.Download({m_files[1]}, {}, {}));
+    EXPECT_FALSE(resumed.get());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    m_device->HoldPlaybackHeader(false);
+    EXPECT_GE(waited, std::chrono::milliseconds(4900));
+    EXPECT_LT(waited, std::chrono::milliseconds(8000));
+    for (CStreamDownloader* downloader : {&m_downloader, &resumer})
+    {
+        EXPECT_EQ(downloader->GetLastErrorCode(), previewtest::Code(3, 0, 14));
+        EXPECT_FALSE(downloader->IsDownloading());
+    }
+    EXPECT_TRUE(m_log->States().empty());
+    EXPECT_TRUE(log.WaitFor("[CStreamDownloader::Download]get stream timeout, max resonse time: 5000.", 2));
+
+    // The new file is gone; the part keeps its record, which tells its present size.
+    EXPECT_EQ(previewtest::FilesUnder(m_video), before);
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, part.LSH));
+    EXPECT_EQ(std::string(row.FilePath), partPath);
+    const std::string kept = KestrelTest::ReadFile(partPath);
+    EXPECT_EQ(row.FileSize, uint64_t(kept.size()));
+    EXPECT_EQ(partBytes.compare(0, kept.size(), kept), 0);  // at most its last packet cut for the join
+    Kestrel::CPlaybackLocal local;
+    ASSERT_TRUE(local.StartPlay(partPath, nullptr));
+    EXPECT_EQ(long(local.m_tBeginTime.load()), m_files[0]->m_tBegin);
+    local.StopPlay();
+}
+
+TEST_F(StreamDownloaderTest, RenameFailureRegistersTheFileUnderItsNameAndEndsWithTheExceptionState)
+{
+    // Names so long that the final name, with begin and end added, is more than the file system
+    // takes, in a short folder, so that the path of the file still fits its record.
+    char folder[] = "/tmp/kxdl-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::shared_ptr<void> removeFolder(nullptr, [&](void*) { std::filesystem::remove_all(folder); });
+    Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(std::string(folder) + "/");
+    m_param.m_strGroupName = std::string(108, 'g');
+    m_param.m_strStreamName = std::string(108, 'c');
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    LogFolder log;
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 4}));  // the second file is not started
+    const uint32_t key = m_downloader.GetLastFile().LSH;
+    EXPECT_EQ(m_values, (std::vector<int32_t>{-1, int32_t(key)}));
+
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, key));
+    const std::string path = row.FilePath;
+    EXPECT_EQ(path, m_downloader.GetFinalPath());
+    EXPECT_EQ(previewtest::FilesUnder(folder), (std::vector<std::string>{path}));
+    EXPECT_EQ(std::filesystem::path(path).filename().string(), std::string(row.FileName));
+    EXPECT_EQ(std::string(row.FileName).rfind(m_param.m_strGroupName + "_" + m_param.m_strStreamName + "_", 0), 0u);
+    EXPECT_EQ(int(row.FileType), 1);
+    EXPECT_EQ(row.FileSize, uint64_t(m_files[0]->m_dwFileSize));
+    EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
+    EXPECT_TRUE(log.WaitFor("failed to rename " + path, 1));
 }
 
 // A device with long, large files, so that a download can be stopped half-way.
