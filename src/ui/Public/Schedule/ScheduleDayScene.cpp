@@ -424,6 +424,14 @@ ScheduleDayScene::ScheduleDayScene(double x, double y, double width, double heig
     connect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
+ScheduleDayScene::~ScheduleDayScene()
+{
+    // The items go while this scene is whole: removing a selected one emits selectionChanged, whose
+    // slot must not run on the base part left by the base destructor.
+    blockSignals(true);
+    clear();
+}
+
 ScheduleTimeItem* ScheduleDayScene::MakeItem(int type)
 {
     auto* item = new ScheduleTimeItem(this);

@@ -94,6 +94,7 @@ class ScheduleDayScene : public QGraphicsScene
 
 public:
     ScheduleDayScene(double x, double y, double width, double height, QObject* parent = nullptr);
+    ~ScheduleDayScene() override;
 
     void AddTimeItem(const QTime& start, const QTime& end, int type);
     void SetEnableEdit(bool enable);
