@@ -67,7 +67,8 @@ TEST_F(StreamPlayerTest, RefusalsTellWhy)
     CStreamPlayer player(true);
     EXPECT_FALSE(player.StartPlayback(long(m_begin)));
     EXPECT_EQ(player.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 9));
-    EXPECT_FALSE(player.SetParams(new CStreamPlayerParam(nullptr, m_user, 1, 7, 3, "G", "C")));
+    const std::unique_ptr<CStreamPlayerParam> noWindow(new CStreamPlayerParam(nullptr, m_user, 1, 7, 3, "G", "C"));
+    EXPECT_FALSE(player.SetParams(noWindow.get()));
     EXPECT_EQ(player.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 8));
     std::unique_ptr<CStreamPlayerParam> noKey(Param(false));
     EXPECT_FALSE(player.SetParams(noKey.get()));
