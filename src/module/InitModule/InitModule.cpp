@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AlarmMgr.h"
@@ -61,48 +62,32 @@ T* Mgr()
     return CSingleton<T>::Instance();
 }
 
-// The worker threads started so far; on a failed start they are stopped, newest first.
-class CStartedWorkers
+// What a start-up has done so far; a failed start undoes it, newest first, with the steps of
+// UninitModule. A manager is marked before it starts, so one that fails half-way is undone too.
+class CStartedSteps
 {
 public:
-    bool m_bLogs = false;
-    bool m_bAlarms = false;
-    bool m_bExceptions = false;
-    bool m_bSyncTime = false;
+    void Mark(const char* name, std::function<void()> undo) { m_undo.emplace_back(name, std::move(undo)); }
 
-    void StopAll() noexcept
+    void UndoAll() noexcept
     {
-        if (m_bSyncTime)
+        while (!m_undo.empty())
         {
-            Stop([] { Mgr<CSyncTimeMgr>()->UninitSyncTimeMgr(); });
-        }
-        if (m_bExceptions)
-        {
-            Stop([] { Mgr<CExceptionMgr>()->UninitExceptionMgr(); });
-        }
-        if (m_bAlarms)
-        {
-            Stop([] { Mgr<CAlarmMgr>()->UninitAlarmMgr(); });
-        }
-        if (m_bLogs)
-        {
-            Stop([] { Mgr<CLocalLogMgr>()->UninitLocalLogMgr(); });
+            try
+            {
+                m_undo.back().second();
+                Step(m_undo.back().first);
+            }
+            catch (...)
+            {
+                // the error that ended the start-up is the one that leaves it
+            }
+            m_undo.pop_back();
         }
     }
 
 private:
-    template <typename F>
-    static void Stop(F stop) noexcept
-    {
-        try
-        {
-            stop();
-        }
-        catch (...)
-        {
-            // the error that ended the start-up is the one that leaves it
-        }
-    }
+    std::vector<std::pair<const char*, std::function<void()>>> m_undo;
 };
 
 // Appends the object's key; an object deleted meanwhile is skipped.
@@ -242,40 +227,48 @@ void ReportSQLite()
              threadSafe);
 }
 
-// Step 10, in its fixed order; the threaded managers are marked before they start.
-void InitManagers(CStartedWorkers& workers)
+// Step 10, in its fixed order; each manager is marked before it starts.
+void InitManagers(CStartedSteps& started)
 {
+    started.Mark("UninitNVRMgr", [] { Mgr<CNVRMgr>()->UninitNVRMgr(); });
     Mgr<CNVRMgr>()->InitNVRMgr();
     Step("InitNVRMgr");
+    started.Mark("UninitDeviceMgr", [] { Mgr<CDeviceMgr>()->UninitDeviceMgr(); });
     Mgr<CDeviceMgr>()->InitDeviceMgr();
     Step("InitDeviceMgr");
+    started.Mark("UninitSMSMgr", [] { Mgr<CSMSMgr>()->UninitSMSMgr(); });
     Mgr<CSMSMgr>()->InitSMSMgr();
     Step("InitSMSMgr");
+    started.Mark("UninitGroupMgr", [] { Mgr<CGroupMgr>()->UninitGroupMgr(); });
     Mgr<CGroupMgr>()->InitGroupMgr();
     Step("InitGroupMgr");
+    started.Mark("UninitEmapMgr", [] { Mgr<CEmapMgr>()->UninitEmapMgr(); });
     Mgr<CEmapMgr>()->InitEmapMgr();
     Step("InitEmapMgr");
+    started.Mark("UninitSystemMgr", [] { Mgr<CSystemCfgMgr>()->UninitSystemMgr(); });
     Mgr<CSystemCfgMgr>()->InitSystemMgr();
     Step("InitSystemMgr");
+    started.Mark("UninitUserMgr", [] { Mgr<CUserMgr>()->UninitUserMgr(); });
     Mgr<CUserMgr>()->InitUserMgr();
     Step("InitUserMgr");
-    workers.m_bLogs = true;
+    started.Mark("UninitLocalLogMgr", [] { Mgr<CLocalLogMgr>()->UninitLocalLogMgr(); });
     Mgr<CLocalLogMgr>()->InitLocalLogMgr();
     Step("InitLocalLogMgr");
-    workers.m_bAlarms = true;
+    started.Mark("UninitAlarmMgr", [] { Mgr<CAlarmMgr>()->UninitAlarmMgr(); });
     Mgr<CAlarmMgr>()->InitAlarmMgr();
     Step("InitAlarmMgr");
-    workers.m_bExceptions = true;
+    started.Mark("UninitExceptionMgr", [] { Mgr<CExceptionMgr>()->UninitExceptionMgr(); });
     Mgr<CExceptionMgr>()->InitExceptionMgr();
     Step("InitExceptionMgr");
+    started.Mark("UninitWorkStateMgr", [] { Mgr<CWorkStateMgr>()->UninitWorkStateMgr(); });
     Mgr<CWorkStateMgr>()->InitWorkStateMgr();
     Step("InitWorkStateMgr");
-    workers.m_bSyncTime = true;
+    started.Mark("UninitSyncTimeMgr", [] { Mgr<CSyncTimeMgr>()->UninitSyncTimeMgr(); });
     Mgr<CSyncTimeMgr>()->InitSyncTimeMgr();
     Step("InitSyncTimeMgr");
 }
 
-void StartUp(int logLevel, CStartedWorkers& workers)
+void StartUp(int logLevel, CStartedSteps& started)
 {
     Mgr<CDebugConfig>();
     Mgr<CPasswordStorageMgr>();
@@ -285,9 +278,11 @@ void StartUp(int logLevel, CStartedWorkers& workers)
     {
         throw std::logic_error("Inital netsdk failed!");
     }
+    started.Mark("NET_KX_Cleanup", [] { NET_KX_Cleanup(); });
     Step("NET_KX_Init");
 
     NET_UTILS_Init();
+    started.Mark("NET_UTILS_Fini", [] { NET_UTILS_Fini(); });
     Step("NET_UTILS_Init");
 
     tagNET_KX_SDKLOCAL_CFG config;
@@ -300,6 +295,7 @@ void StartUp(int logLevel, CStartedWorkers& workers)
     {
         throw std::logic_error("Initial stream clinet failed!");
     }
+    started.Mark("FiniStreamClientLib", [] { FiniStreamClientLib(); });
     Step("InitStreamClientLib");
 
     const std::string sdkFolder = GetCurExeDir() + "log/kxnetsdk/";
@@ -317,7 +313,7 @@ void StartUp(int logLevel, CStartedWorkers& workers)
     Step("CErrorImplMgr");
 
     WireManagerSources();
-    InitManagers(workers);
+    InitManagers(started);
 
     CSystemCfg* settings = Mgr<CSystemCfgMgr>()->GetSystemCfg();
     uint32_t connectMs = 0;
@@ -332,6 +328,7 @@ void StartUp(int logLevel, CStartedWorkers& workers)
     {
         folder.resize(kDeviceConfigFileLength);
     }
+    started.Mark("UninitRemoteConfig", [] { Mgr<CRemoteConfigMgr>()->UninitRemoteConfig(); });
     Mgr<CRemoteConfigMgr>()->InitRemoteConfig(RemoteConfigLanguage(g_startup.m_iLanguageType), folder);
     Step("InitRemoteConfig");
 }
@@ -391,14 +388,14 @@ void InitModule(int logLevel)
     {
         return;
     }
-    CStartedWorkers workers;
+    CStartedSteps started;
     try
     {
-        StartUp(logLevel, workers);
+        StartUp(logLevel, started);
     }
     catch (...)
     {
-        workers.StopAll();
+        started.UndoAll();
         throw;
     }
     bIsInit = true;

@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <ostream>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AlarmMgr.h"
@@ -325,6 +327,55 @@ INSTANTIATE_TEST_SUITE_P(Steps, InitModuleFailureTest,
                          ::testing::Values("InitLocalLogMgr", "InitAlarmMgr", "InitExceptionMgr", "InitSyncTimeMgr",
                                            "InitRemoteConfig"));
 
+// A start that fails after a step undoes that step and every one before it, newest first.
+TEST_F(InitModuleTest, AFailedStartUndoesEveryStepItTook)
+{
+    // Start step and the stop step that undoes it, in start order.
+    const std::vector<std::pair<std::string, std::string>> undone = {
+        {"NET_KX_Init", "NET_KX_Cleanup"},
+        {"NET_UTILS_Init", "NET_UTILS_Fini"},
+        {"InitStreamClientLib", "FiniStreamClientLib"},
+        {"InitNVRMgr", "UninitNVRMgr"},
+        {"InitDeviceMgr", "UninitDeviceMgr"},
+        {"InitSMSMgr", "UninitSMSMgr"},
+        {"InitGroupMgr", "UninitGroupMgr"},
+        {"InitEmapMgr", "UninitEmapMgr"},
+        {"InitSystemMgr", "UninitSystemMgr"},
+        {"InitUserMgr", "UninitUserMgr"},
+        {"InitLocalLogMgr", "UninitLocalLogMgr"},
+        {"InitAlarmMgr", "UninitAlarmMgr"},
+        {"InitExceptionMgr", "UninitExceptionMgr"},
+        {"InitWorkStateMgr", "UninitWorkStateMgr"},
+        {"InitSyncTimeMgr", "UninitSyncTimeMgr"},
+        {"InitRemoteConfig", "UninitRemoteConfig"},
+    };
+    for (const char* failAt : {"NET_KX_Init", "InitStreamClientLib", "InitSystemMgr", "InitAlarmMgr", "InitRemoteConfig"})
+    {
+        SCOPED_TRACE(failAt);
+        m_steps.clear();
+        m_failAt = failAt;
+        EXPECT_THROW(InitModule(0), std::runtime_error);
+        const auto failed = std::find(m_steps.begin(), m_steps.end(), std::string(failAt));
+        ASSERT_NE(failed, m_steps.end());
+        std::vector<std::string> expected;
+        for (const auto& [start, stop] : undone)
+        {
+            if (std::find(m_steps.begin(), failed + 1, start) != failed + 1)
+            {
+                expected.insert(expected.begin(), stop);
+            }
+        }
+        EXPECT_EQ(std::vector<std::string>(failed + 1, m_steps.end()), expected);
+        EXPECT_FALSE(IsStreamClientLibInit());
+        EXPECT_EQ(AB_REM_IsInit(), 0);
+        EXPECT_EQ(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg(), nullptr) << "the settings are released";
+    }
+    m_failAt.clear();
+    m_steps.clear();
+    InitModule(0);
+    EXPECT_EQ(m_steps, kStartSteps) << "the core starts after failed starts";
+}
+
 struct MissingTableCase
 {
     const char* table;
@@ -355,8 +406,12 @@ TEST_P(InitModuleDatabaseErrorTest, ADatabaseErrorHalfWayStopsTheWorkersBeforeIt
     EXPECT_THROW(InitModule(0), CError);
     EXPECT_TRUE(WaitFor([&] { return ThreadCount() == before; }))
         << ThreadCount() << " threads, " << before << " before";
-    ASSERT_FALSE(m_steps.empty());
-    EXPECT_EQ(m_steps.back(), c.lastStep);
+    // The start steps end with the last one that finished; the undo steps follow.
+    const auto undo = std::find_if(m_steps.begin(), m_steps.end(), [](const std::string& step) {
+        return std::find(kStopSteps.begin(), kStopSteps.end(), step) != kStopSteps.end();
+    });
+    ASSERT_NE(undo, m_steps.begin());
+    EXPECT_EQ(*(undo - 1), c.lastStep);
     EXPECT_EQ(UninitModule(), 0);
 }
 
