@@ -75,6 +75,8 @@ TEST_F(SyncTimeDeviceTest, SetsLoggedInDevicesOnceADay)
     SyncObserver observer(&sync);
     clock->Put(At(10, 11, 59, 59));
     sync.InitSyncTimeMgr();
+    // The worker's first sample must see the time before the moment, or the moment is never crossed.
+    ASSERT_TRUE(clock->Set(At(10, 11, 59, 59)));
     ASSERT_TRUE(clock->Set(At(10, 12, 0, 1)));
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return observer.States().size() == 1; }));
 
