@@ -141,6 +141,7 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     setup.recordDays = m_config.recordDays;
     setup.fileSeconds = m_config.recordFileSeconds;
     setup.pictureIntervalSeconds = m_config.pictureIntervalSeconds;
+    setup.motionEventsPerDay = m_config.motionEventsPerDay;
     setup.frameRate = m_config.mainStream.frameRate;
     setup.channels = Channels();
     setup.alarmInputs = m_config.alarmInputs;

@@ -187,8 +187,25 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
     for (int64_t day = m_indexBegin; day < until; day = NextLocalMidnight(day))
     {
         const int64_t dayEnd = NextLocalMidnight(day);
+        std::vector<MotionEvent> dense;
+        if (m_setup.motionEventsPerDay > 0)
+        {
+            DenseMotionDay(channel, day, dayEnd, DaySeed(key, channel, day, kSaltMotion), &dense);
+        }
+        for (const MotionEvent& m : dense)
+        {
+            bool inGap = false;
+            for (const auto& g : c.gaps)
+            {
+                inGap = inGap || Overlaps(m.begin, m.end, g.first, g.second);
+            }
+            if (!inGap)
+            {
+                c.motion.push_back(m);
+            }
+        }
         CRandom random(DaySeed(key, channel, day, kSaltMotion));
-        const int64_t count = 4 + random.Below(6);
+        const int64_t count = m_setup.motionEventsPerDay > 0 ? 0 : 4 + random.Below(6);
         for (int64_t i = 0; i < count; ++i)
         {
             MotionEvent m;
@@ -268,6 +285,27 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
         cut(t, until);
     }
     c.builtUntil = until;
+}
+
+void CRecordingIndex::DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed,
+                                      std::vector<MotionEvent>* out) const
+{
+    CRandom random(seed);
+    const int64_t slot = std::max<int64_t>(8, (dayEnd - day) / m_setup.motionEventsPerDay);
+    for (int64_t b = day; b + slot <= dayEnd; b += slot)
+    {
+        // Events keep at least one second off the slot's end, so neighbours never touch.
+        const int64_t length = 5 + random.Below(std::min<int64_t>(115, slot - 6));
+        MotionEvent m;
+        m.channel = channel;
+        m.begin = b + random.Below(slot - length);
+        m.end = m.begin + length;
+        m.top = static_cast<int>(random.Below(52));
+        m.left = static_cast<int>(random.Below(80));
+        m.bottom = m.top + 4 + static_cast<int>(random.Below(12));
+        m.right = m.left + 4 + static_cast<int>(random.Below(16));
+        out->push_back(m);
+    }
 }
 
 const std::vector<AlarmEvent>& CRecordingIndex::BuiltAlarms(int64_t now)

@@ -74,7 +74,8 @@ struct RecordingSetup
     int fileSeconds = 600;
     int pictureIntervalSeconds = 3600;
     int frameRate = 25;
-    std::vector<int> channels;  // channel numbers
+    int motionEventsPerDay = 0;  // 0: 4 to 9 at random; else that many slots, one event each
+    std::vector<int> channels;   // channel numbers
     int alarmInputs = 0;
     // Channels an alarm input records; empty: chosen from the serial.
     std::map<int, std::vector<int>> alarmChannels;
@@ -131,6 +132,9 @@ private:
 
     Channel& Built(const std::string& source, int channel, int64_t now);  // under m_lock
     void BuildDays(const std::string& source, int channel, Channel& c, int64_t until);
+    // A dense day: the day cut into equal slots, one event of 5 s or more inside each slot.
+    void DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed,
+                        std::vector<MotionEvent>* out) const;
     const std::vector<AlarmEvent>& BuiltAlarms(int64_t now);  // under m_lock
     bool InRecording(Channel& c, int64_t t) const;
     RecLabel* FindAdded(const std::string& id);

@@ -1,0 +1,583 @@
+#include "PlaybackEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevSim.h"
+#include "DeviceDataProcess.h"
+#include "DeviceMgr.h"
+#include "KXNetSDK.h"
+#include "KXSdkTesting.h"
+#include "NVRMgr.h"
+#include "PreviewTestSupport.h"
+#include "SimDevice.h"
+#include "SimRecordings.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+using Action = EventStepAction;
+using previewtest::Code;
+
+struct Span
+{
+    long begin;
+    long end;
+    bool operator==(const Span& o) const { return begin == o.begin && end == o.end; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Span& s)
+{
+    return out << "[" << s.begin << ", " << s.end << ")";
+}
+
+std::vector<Span> Spans(const std::vector<CPlaybackFile*>& files)
+{
+    std::vector<Span> out;
+    for (const CPlaybackFile* f : files)
+    {
+        out.push_back({f->m_tBegin, f->m_tEnd});
+    }
+    return out;
+}
+
+// What the client keeps of the device's events: listed from the search begin on, none of zero length.
+template <typename Event>
+std::vector<Span> Expected(const std::vector<Event>& events, long begin)
+{
+    std::vector<Span> out;
+    for (const Event& e : events)
+    {
+        const long b = std::max(long(e.begin), begin);
+        if (long(e.end) > b)
+        {
+            out.push_back({b, long(e.end)});
+        }
+    }
+    return out;
+}
+
+devsim::SimDeviceConfig Device(const std::string& name, const std::string& serial, int channels, int start)
+{
+    devsim::SimDeviceConfig d;
+    d.name = name;
+    d.deviceType = 90;
+    d.serial = serial;
+    d.users = {{"admin", "Secret123", 0}};
+    d.analogChannels = channels;
+    d.startChannel = start;
+    d.mainStream = {160, 120, 25};
+    d.subStream = {160, 120, 25};
+    d.recordDays = 2;
+    d.pictureIntervalSeconds = 0;
+    d.lockAfterFailures = 0;
+    return d;
+}
+
+CDeviceMgr* Devices()
+{
+    return CSingleton<CDeviceMgr>::Instance();
+}
+
+TEST(EventStepTest, DecidesWhoWaitsAndWhoPlays)
+{
+    const long a = 36000;  // 10:00:00 of some day
+    struct Row
+    {
+        const char* name;
+        std::vector<long> begins;
+        std::vector<long> osd;
+        std::vector<Action> actions;
+    } rows[] = {
+        {"five_seconds_ahead_waits", {a, a}, {a + 5, a}, {Action::Pause, Action::Resume}},
+        {"three_seconds_ahead_waits", {a, a}, {a + 3, a}, {Action::Pause, Action::Resume}},
+        {"two_seconds_ahead_changes_nothing", {a, a}, {a + 2, a}, {Action::Keep, Action::Resume}},
+        {"one_second_ahead_changes_nothing", {a, a}, {a + 1, a}, {Action::Keep, Action::Resume}},
+        {"no_picture_yet_plays", {a, a}, {-1, a + 4}, {Action::Resume, Action::Resume}},
+        {"later_event_waits_for_the_others",
+         {a, a + 600, a},
+         {a + 9, a + 570, a + 8},
+         {Action::Keep, Action::Pause, Action::Resume}},
+        {"player_without_file_is_left", {-1, a, a}, {-1, a, a + 4}, {Action::Keep, Action::Resume, Action::Pause}},
+        {"four_windows",
+         {a, a, a, a},
+         {a + 7, a + 2, a, a + 3},
+         {Action::Pause, Action::Keep, Action::Resume, Action::Pause}},
+    };
+    for (const Row& row : rows)
+    {
+        std::vector<Action> actions;
+        ASSERT_TRUE(DecideEventStep(row.begins, row.osd, actions)) << row.name;
+        EXPECT_EQ(actions, row.actions) << row.name;
+    }
+    std::vector<Action> actions;
+    EXPECT_FALSE(DecideEventStep({-1, -1}, {a, a}, actions));
+    EXPECT_FALSE(DecideEventStep({}, {}, actions));
+}
+
+// An emulator with three DVRs in the device manager: "dvr" (channels 1 to 4, a zero channel, alarm
+// input 0 recorded on channels 1 and 3, input 1 on channel 2, four days of recordings), "dvr5" (channels 5 and 6, input
+// 0 on both) and "dense" (one channel with over 4000 motion events a day).
+class PlaybackEventTest : public previewtest::SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        previewtest::SettingsTest::SetUp();
+        CPresetDataProcess::DeleteAll();
+        CChannelDataProcess::DeleteAll();
+        CDeviceDataProcess::DeleteAll();
+        devsim::SimConfig config;
+        auto dvr = Device("dvr", "EVT-0001", 4, 1);
+        dvr.zeroChannels = 1;
+        dvr.alarmInputs = 2;
+        dvr.alarmChannels = {{1, 3}, {2}};
+        dvr.recordDays = 4;
+        config.devices.push_back(dvr);
+        auto dvr5 = Device("dvr5", "EVT-0005", 2, 5);
+        dvr5.alarmInputs = 1;
+        dvr5.alarmChannels = {{5, 6}};
+        config.devices.push_back(dvr5);
+        auto dense = Device("dense", "EVT-DENSE", 1, 1);
+        dense.motionEventsPerDay = 5000;
+        config.devices.push_back(dense);
+        std::string error;
+        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
+        ASSERT_TRUE(m_sim.Start(&error)) << error;
+        ASSERT_EQ(NET_KX_Init(), 1);
+        NET_KX_SetConnectTime(2000, 1);
+        kxsdk::SetTimingForTest(100, 5000, 5000);
+        CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
+        Devices()->InitDeviceMgr();
+        m_dvr = Add("dvr");
+        ASSERT_FALSE(m_dvr.IsEmpty());
+        m_simDvr = m_sim.Find("dvr");
+        m_now = long(m_simDvr->DeviceNow());
+        m_today = long(devsim::LocalMidnight(m_now));
+        m_yesterday = long(devsim::LocalMidnight(m_today - 1));
+        m_first = long(m_simDvr->Recordings().IndexBegin());
+    }
+
+    void TearDown() override
+    {
+        m_event.reset();
+        Devices()->UninitDeviceMgr();
+        CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+        NET_KX_Cleanup();
+        m_sim.Stop();
+        previewtest::SettingsTest::TearDown();
+    }
+
+    CHandle<CDevice> Add(const std::string& name)
+    {
+        CHandle<CDevice> device =
+            Devices()->CreateDeviceByIP(name, "127.0.0.1", m_sim.Port(name), "admin", "Secret123", "");
+        EXPECT_FALSE(device.IsEmpty());
+        if (!device.IsEmpty())
+        {
+            EXPECT_TRUE(device->Login());
+        }
+        return device;
+    }
+
+    static CHandle<CAlarmIn> AlarmIn(const CHandle<CDevice>& device, uint32_t number)
+    {
+        std::vector<CHandle<CAlarmIn>> inputs;
+        device->GetAlarmIns(inputs);
+        for (const auto& input : inputs)
+        {
+            if (input->GetAlarmInNo() == number)
+            {
+                return input;
+            }
+        }
+        return CHandle<CAlarmIn>();
+    }
+
+    // True when the channel recorded all of [from, to).
+    bool Recorded(devsim::CSimDevice* device, int channel, long from, long to)
+    {
+        long t = from;
+        for (const auto& f : device->Recordings().Files("", channel, from, to, device->DeviceNow()))
+        {
+            if (f.begin > t)
+            {
+                return false;
+            }
+            t = std::max(t, long(f.end));
+        }
+        return t >= to;
+    }
+
+    // An alarm event before today on input 0 of "dvr" recorded with its margins on channels 1 and 3.
+    bool PlayableAlarmEvent(long* begin)
+    {
+        for (const auto& a : m_simDvr->Recordings().Alarms(0, m_first, m_today, m_simDvr->DeviceNow()))
+        {
+            if (Recorded(m_simDvr, 1, long(a.begin) - 30, long(a.end) + 30) &&
+                Recorded(m_simDvr, 3, long(a.begin) - 30, long(a.end) + 30))
+            {
+                *begin = long(a.begin);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Searches input 0 of "dvr" before today and shows channels 1 and 3.
+    void SetUpAlarmWindows()
+    {
+        ASSERT_TRUE(m_event->FindEventFiles(AlarmIn(m_dvr, 0), m_first, m_today)) << m_event->GetLastErrorCode();
+        ASSERT_TRUE(m_event->SetPlayChannels({1, 3}, {&m_windows[0], &m_windows[1]}, {"One", "Three"}, "Hall"))
+            << m_event->GetLastErrorCode();
+    }
+
+    devsim::CDevSim m_sim;
+    devsim::CSimDevice* m_simDvr = nullptr;
+    CHandle<CDevice> m_dvr;
+    long m_now = 0;
+    long m_today = 0;
+    long m_yesterday = 0;
+    long m_first = 0;  // the first recorded day of "dvr"
+    int m_windows[4] = {0, 0, 0, 0};
+    std::unique_ptr<CPlaybackEvent> m_event = std::make_unique<CPlaybackEvent>();
+};
+
+TEST_F(PlaybackEventTest, MotionEventsOfADayAreListedUnderTheirChannel)
+{
+    CHandle<CDevice> dvr5 = Add("dvr5");
+    ASSERT_FALSE(dvr5.IsEmpty());
+    struct Row
+    {
+        const char* name;
+        CHandle<CDevice> device;
+        const char* sim;
+        int channel;
+    } rows[] = {{"first_channel_1", m_dvr, "dvr", 2}, {"first_channel_5", dvr5, "dvr5", 6}};
+    for (const Row& row : rows)
+    {
+        devsim::CSimDevice* sim = m_sim.Find(row.sim);
+        const auto events = sim->Recordings().Motion(row.channel, m_yesterday, m_today, sim->DeviceNow());
+        ASSERT_GE(events.size(), 3u) << row.name;
+        // From inside an event: it is listed from the search begin on.
+        const long begin = long(events[1].begin) + 2;
+        ASSERT_TRUE(m_event->FindEventFiles(row.device->GetChannelByChanNo(row.channel), begin, m_today))
+            << row.name << " " << m_event->GetLastErrorCode();
+        const std::vector<Span> expected =
+            Expected(sim->Recordings().Motion(row.channel, begin, m_today, sim->DeviceNow()), begin);
+        EXPECT_EQ(Spans(m_event->GetResults()), expected) << row.name;
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(m_event->GetResults().front()->m_tBegin, begin) << row.name;
+        ASSERT_EQ(m_event->GetChannelFiles().size(), 1u) << row.name;
+        EXPECT_EQ(m_event->GetChannelFiles().count(unsigned(row.channel)), 1u) << row.name;
+        EXPECT_EQ(m_event->GetChannelFiles().at(unsigned(row.channel)), m_event->GetResults()) << row.name;
+        // Every event is fetched with 30 s before and after it.
+        const CPlaybackFile* first = m_event->GetResults().front();
+        EXPECT_EQ(first->GetFileType(), CPlaybackFile::FILE_DVR_EVENT);
+        EXPECT_EQ(first->GetStreamBegTime(), first->m_tBegin - 30);
+        EXPECT_EQ(first->GetStreamEndTime(), first->m_tEnd + 30);
+    }
+}
+
+TEST_F(PlaybackEventTest, AlarmInputEventIsListedUnderEveryChannelThatRecordedIt)
+{
+    const auto events = m_simDvr->Recordings().Alarms(0, m_yesterday, m_today, m_simDvr->DeviceNow());
+    ASSERT_FALSE(events.empty());
+    ASSERT_TRUE(m_event->FindEventFiles(AlarmIn(m_dvr, 0), m_yesterday, m_today)) << m_event->GetLastErrorCode();
+    EXPECT_EQ(Spans(m_event->GetResults()), Expected(events, m_yesterday));
+    const CPlaybackEvent::ChannelFiles& map = m_event->GetChannelFiles();
+    ASSERT_EQ(map.size(), 2u);
+    // The same descriptors under channels 1 and 3, none under 2.
+    EXPECT_EQ(map.at(1), m_event->GetResults());
+    EXPECT_EQ(map.at(3), m_event->GetResults());
+    EXPECT_EQ(map.count(2), 0u);
+
+    // The other input records on channel 2 only; the new search replaces the last one.
+    ASSERT_TRUE(m_event->FindEventFiles(AlarmIn(m_dvr, 1), m_yesterday, m_today));
+    EXPECT_EQ(Spans(m_event->GetResults()),
+              Expected(m_simDvr->Recordings().Alarms(1, m_yesterday, m_today, m_simDvr->DeviceNow()), m_yesterday));
+    ASSERT_EQ(m_event->GetChannelFiles().size(), 1u);
+    EXPECT_EQ(m_event->GetChannelFiles().at(2), m_event->GetResults());
+}
+
+TEST_F(PlaybackEventTest, LargeDayIsFetchedInSeveralPasses)
+{
+    CHandle<CDevice> dense = Add("dense");
+    ASSERT_FALSE(dense.IsEmpty());
+    devsim::CSimDevice* sim = m_sim.Find("dense");
+    const auto events = sim->Recordings().Motion(1, m_yesterday, m_today, sim->DeviceNow());
+    ASSERT_GT(events.size(), CPlaybackEvent::kPassSize);
+    ASSERT_TRUE(m_event->FindEventFiles(dense->GetChannelByChanNo(1), m_yesterday, m_today))
+        << m_event->GetLastErrorCode();
+    // One device search gives at most 4000: the rest came from a second pass, with nothing twice.
+    EXPECT_EQ(Spans(m_event->GetResults()), Expected(events, m_yesterday));
+    EXPECT_EQ(m_event->GetChannelFiles().at(1).size(), events.size());
+    EXPECT_EQ(sim->OpenSearches(), 0);
+}
+
+TEST_F(PlaybackEventTest, SearchFailuresTellWhy)
+{
+    // A zero channel is not searched and leaves the last error alone.
+    std::vector<CHandle<CChannel>> channels;
+    m_dvr->GetAllChannels(channels);
+    CHandle<CChannel> zero;
+    for (const auto& channel : channels)
+    {
+        if (channel->GetChannelType() == CChannel::CHANNEL_ZERO)
+        {
+            zero = channel;
+        }
+    }
+    ASSERT_FALSE(zero.IsEmpty());
+    m_event->SetLastErrorCode(77);
+    EXPECT_FALSE(m_event->FindEventFiles(zero, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), 77u);
+
+    // The device refuses a reversed range: its own error, source 1.
+    EXPECT_FALSE(m_event->FindEventFiles(m_dvr->GetChannelByChanNo(1), m_today, m_yesterday));
+    EXPECT_EQ(m_event->GetLastErrorCode() >> 32, CErrorMgr::CreateModuleCode(3, 1))
+        << std::hex << m_event->GetLastErrorCode();
+    EXPECT_NE(m_event->GetLastErrorCode(), Code(3, 1, 0));
+
+    CHandle<CChannel> two = m_dvr->GetChannelByChanNo(2);
+    CHandle<CAlarmIn> input = AlarmIn(m_dvr, 0);
+    two->Disable();
+    EXPECT_FALSE(m_event->FindEventFiles(two, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 19));
+    two->Enable();
+
+    m_dvr->Logout();
+    EXPECT_FALSE(m_event->FindEventFiles(two, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 19));
+    EXPECT_FALSE(m_event->FindEventFiles(input, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 21));
+
+    // A deleted device: its channel and alarm input handles are empty now.
+    Devices()->Delete(m_dvr);
+    EXPECT_FALSE(m_event->FindEventFiles(two, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 19));
+    EXPECT_FALSE(m_event->FindEventFiles(input, m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 21));
+    EXPECT_TRUE(m_event->GetResults().empty());
+}
+
+TEST_F(PlaybackEventTest, SetUpAndControlsRefuseWhatDoesNotFit)
+{
+    // Nothing searched: no device to play from.
+    EXPECT_FALSE(m_event->SetPlayChannels({1}, {&m_windows[0]}, {"One"}, "Hall"));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    m_event->SetLastErrorCode(1);
+    EXPECT_FALSE(m_event->StartPlayback(m_yesterday));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+
+    ASSERT_TRUE(m_event->FindEventFiles(AlarmIn(m_dvr, 0), m_yesterday, m_today));
+    void* w = &m_windows[0];
+    struct Row
+    {
+        const char* name;
+        std::vector<unsigned> channels;
+        std::vector<void*> windows;
+        std::vector<std::string> names;
+    } rows[] = {
+        {"five_channels", {1, 3, 1, 3, 1}, {w, w, w, w, w}, {"a", "b", "c", "d", "e"}},
+        {"channel_without_events", {1, 2}, {w, w}, {"a", "b"}},
+        {"lists_of_unequal_length", {1, 3}, {w}, {"a", "b"}},
+    };
+    for (const Row& row : rows)
+    {
+        m_event->SetLastErrorCode(1);
+        EXPECT_FALSE(m_event->SetPlayChannels(row.channels, row.windows, row.names, "Hall")) << row.name;
+        EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0)) << row.name;
+    }
+
+    // Controls while not running.
+    m_event->SetLastErrorCode(1);
+    EXPECT_FALSE(m_event->Pause(true));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    m_event->SetLastErrorCode(1);
+    EXPECT_FALSE(m_event->Slow());
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_FALSE(m_event->Normal());
+
+    ASSERT_TRUE(m_event->SetPlayChannels({1, 3}, {w, &m_windows[1]}, {"One", "Three"}, "Hall"));
+    EXPECT_EQ(m_event->GetStreamDownloader(2), nullptr);
+    EXPECT_NE(m_event->GetStreamPlayer(3), nullptr);
+    EXPECT_EQ(m_event->GetStreamPlayer(4), nullptr);
+    EXPECT_FALSE(m_event->Snapshot(2));
+    EXPECT_EQ(m_event->GetLastSnapshotPath(4), "");
+    m_event->SetLastErrorCode(1);
+    EXPECT_FALSE(m_event->StartClips(2));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    m_event->SetLastErrorCode(1);
+    EXPECT_FALSE(m_event->SwitchChannel(2, 1, "One"));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_FALSE(m_event->SwitchChannel(0, 9, "Nine"));  // the device has no channel 9
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_EQ(m_event->GetCurFileBegTime(), long(INT32_MAX));
+    EXPECT_EQ(m_event->GetOSDTime(), -1);
+}
+
+TEST_F(PlaybackEventTest, WindowsAreKeptInStepOneCycleAtATime)
+{
+    long begin = 0;
+    ASSERT_TRUE(PlayableAlarmEvent(&begin));
+    m_event->SetManualStep(true);
+    SetUpAlarmWindows();
+    CStreamPlayer* ahead = m_event->GetStreamPlayer(0);
+    CStreamPlayer* behind = m_event->GetStreamPlayer(1);
+    previewtest::CStateLog aheadLog(ahead, [&] { return ahead->GetState(); });
+    previewtest::CStateLog behindLog(behind, [&] { return behind->GetState(); });
+
+    ASSERT_TRUE(m_event->StartPlayback(begin)) << m_event->GetLastErrorCode();
+    EXPECT_TRUE(m_event->IsPlaybackRunning());
+    EXPECT_EQ(m_event->GetCurFileBegTime(), begin);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return ahead->GetOSDTime() != -1 && behind->GetOSDTime() != -1; },
+                                     std::chrono::seconds(10)));
+    EXPECT_GE(m_event->GetOSDTime(), begin - 30);
+
+    // Hold one window back until the other leads by 3 seconds.
+    ASSERT_TRUE(behind->Pause(true));
+    ASSERT_TRUE(ahead->Fast());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return ahead->GetOSDTime() - behind->GetOSDTime() >= 3; },
+                                     std::chrono::seconds(10)));
+    aheadLog.Clear();
+    behindLog.Clear();
+    EXPECT_EQ(m_event->Step(), CPlaybackEvent::kStepMs);
+    EXPECT_EQ(aheadLog.States(), std::vector<int32_t>{CObservableStreamPlayer::StatePause});
+    EXPECT_EQ(behindLog.States(), std::vector<int32_t>{CObservableStreamPlayer::StateResume});
+    // A second cycle with the lead unchanged notifies nothing.
+    ASSERT_GE(ahead->GetOSDTime() - behind->GetOSDTime(), 3);
+    EXPECT_EQ(m_event->Step(), CPlaybackEvent::kStepMs);
+    EXPECT_EQ(aheadLog.States().size(), 1u);
+    EXPECT_EQ(behindLog.States().size(), 1u);
+
+    // The one behind catches up, then both play.
+    ASSERT_TRUE(behind->Fast());
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return behind->GetOSDTime() >= ahead->GetOSDTime(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(m_event->Step(), CPlaybackEvent::kStepMs);
+    EXPECT_EQ(aheadLog.States(),
+              (std::vector<int32_t>{CObservableStreamPlayer::StatePause, CObservableStreamPlayer::StateResume}));
+
+    // Paused by the user, the cycle only waits.
+    ASSERT_TRUE(m_event->Pause(true));
+    EXPECT_TRUE(m_event->IsPaused());
+    EXPECT_EQ(m_event->Step(), CPlaybackEvent::kPausedMs);
+    ASSERT_TRUE(m_event->Normal());
+    EXPECT_FALSE(m_event->IsPaused());
+
+    // With no file left to play the cycle ends the synchronisation.
+    ahead->StopPlayback(false);
+    behind->StopPlayback(false);
+    EXPECT_EQ(m_event->Step(), -1);
+    EXPECT_FALSE(m_event->IsPlaybackRunning());
+}
+
+TEST_F(PlaybackEventTest, SwitchedWindowJoinsTheOthers)
+{
+    long begin = 0;
+    ASSERT_TRUE(PlayableAlarmEvent(&begin));
+    m_event->SetManualStep(true);
+    SetUpAlarmWindows();
+    ASSERT_TRUE(m_event->StartPlayback(begin));
+    CStreamPlayer* first = m_event->GetStreamPlayer(0);
+    CStreamPlayer* second = m_event->GetStreamPlayer(1);
+    ASSERT_TRUE(first->Fast());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return first->GetOSDTime() >= begin - 27; }, std::chrono::seconds(10)));
+
+    // Channel 2 recorded none of input 0's events; that window stays stopped.
+    EXPECT_FALSE(m_event->SwitchChannel(1, 2, "Two"));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 6));
+    EXPECT_EQ(second->GetCurPlayFile(), nullptr);
+
+    const long reached = long(first->GetOSDTime());
+    ASSERT_TRUE(m_event->SwitchChannel(1, 1, "One again")) << m_event->GetLastErrorCode();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return second->GetOSDTime() != -1; }, std::chrono::seconds(10)));
+    ASSERT_NE(second->GetCurPlayFile(), nullptr);
+    EXPECT_EQ(second->GetCurPlayFile()->m_tBegin, begin);
+    // Fetched from the moment the others had reached, not from the event's margin.
+    EXPECT_GE(long(second->GetOSDTime()), reached);
+    EXPECT_EQ(m_event->GetCurFileBegTime(), begin);
+    m_event->StopPlayback();
+    EXPECT_FALSE(m_event->IsPlaybackRunning());
+    EXPECT_EQ(first->GetCurPlayFile(), nullptr);
+}
+
+TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
+{
+    long begin = 0;
+    ASSERT_TRUE(PlayableAlarmEvent(&begin));
+    SetUpAlarmWindows();
+    const std::vector<CPlaybackFile*>& files = m_event->GetChannelFiles().at(3);
+    std::vector<CPlaybackFile*> one;
+    for (CPlaybackFile* f : files)
+    {
+        if (f->m_tBegin == begin)
+        {
+            one.push_back(f);
+        }
+    }
+    ASSERT_EQ(one.size(), 1u);
+    CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
+    ASSERT_NE(downloader, nullptr);
+    previewtest::CStateLog log(downloader, [&] { return downloader->GetState(); });
+    ASSERT_TRUE(downloader->Download(one, {}, {})) << downloader->GetLastErrorCode();
+    ASSERT_TRUE(downloader->SetDownloadSpeed(16)) << downloader->GetLastErrorCode();  // kbit/s
+    EXPECT_TRUE(m_event->IsDownload());
+    // The found events stay while a window downloads them.
+    EXPECT_FALSE(m_event->Clear());
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_FALSE(m_event->FindEventFiles(AlarmIn(m_dvr, 1), m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+
+    m_event->StopDownload();
+    EXPECT_FALSE(m_event->IsDownload());
+    ASSERT_EQ(log.Count(CObservableStreamDownloader::STATE_DOWNLOAD_STOPPED), 1);
+
+    ASSERT_TRUE(downloader->Download(one, {}, {})) << downloader->GetLastErrorCode();
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return log.Count(CObservableStreamDownloader::STATE_DOWNLOAD_FINISHED) == 1; },
+                             std::chrono::seconds(20)));
+    const std::string path = downloader->GetFinalPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 40u);
+    EXPECT_EQ(path.compare(0, m_video.size(), m_video), 0) << path;
+    EXPECT_TRUE(m_event->Clear());
+    EXPECT_TRUE(m_event->GetResults().empty());
+}
+
+TEST_F(PlaybackEventTest, LogoutStopsPlaybackAndTheWorkerEndsByItself)
+{
+    long begin = 0;
+    ASSERT_TRUE(PlayableAlarmEvent(&begin));
+    SetUpAlarmWindows();
+    CStreamPlayer* player = m_event->GetStreamPlayer(0);
+    previewtest::CStateLog log(player, [&] { return player->GetState(); });
+    ASSERT_TRUE(m_event->StartPlayback(begin));
+    EXPECT_TRUE(m_event->IsRunning());
+    // A search while running is refused.
+    EXPECT_FALSE(m_event->FindEventFiles(AlarmIn(m_dvr, 0), m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_FALSE(m_event->Clear());
+
+    m_dvr->Logout();
+    EXPECT_FALSE(m_event->IsPlaybackRunning());
+    EXPECT_FALSE(m_event->IsRunning());
+    EXPECT_EQ(log.Count(CObservableStreamPlayer::StatePlayException), 1);
+
+    // Logged in again: once no window has a file left, the worker ends by itself.
+    ASSERT_TRUE(m_dvr->Login());
+    SetUpAlarmWindows();
+    ASSERT_TRUE(m_event->StartPlayback(begin));
+    m_event->GetStreamPlayer(0)->StopPlayback(false);
+    m_event->GetStreamPlayer(1)->StopPlayback(false);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return !m_event->IsPlaybackRunning() && !m_event->IsRunning(); }));
+}
+}  // namespace
