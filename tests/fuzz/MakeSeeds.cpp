@@ -63,6 +63,58 @@ std::vector<uint8_t> Stream(int packets)
     }
     return out;
 }
+
+// One scripted device answer of the device_records target: status byte, 16-bit length, bytes.
+void Answer(std::vector<uint8_t>& out, uint8_t status, const std::vector<uint8_t>& bytes)
+{
+    out.push_back(status);
+    out.push_back(static_cast<uint8_t>(bytes.size() & 0xFF));
+    out.push_back(static_cast<uint8_t>(bytes.size() >> 8));
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+template <typename T>
+std::vector<uint8_t> Bytes(const T& value)
+{
+    std::vector<uint8_t> out;
+    Put(out, value);
+    return out;
+}
+
+NET_KX_TIME Time(uint32_t hour, uint32_t minute)
+{
+    return NET_KX_TIME{2023, 11, 14, hour, minute, 0};
+}
+
+// A search of the device_records target: kind, device information, the start answer, one batch
+// of records (after a "still searching" answer when busy), the close answer.
+template <typename Record>
+std::vector<uint8_t> Search(uint8_t kind, const std::vector<Record>& records, bool busy)
+{
+    std::vector<uint8_t> out{kind};
+    NET_KX_DEVICEINFO_V30 info{};
+    std::memcpy(info.sSerialNumber, "KX-SIM-0001", 11);
+    info.byChanNum = 4;
+    info.byStartChan = 1;
+    info.byIPChanNum = 2;
+    info.byStartDChan = 33;
+    info.wDevType = 0x8000;
+    Put(out, info);
+    Answer(out, 0, Bytes(kxwire::FindStartRsp{7, sizeof(Record)}));
+    if (busy)
+    {
+        Answer(out, 0, Bytes(kxwire::FindNextRsp{kxwire::FIND_STATE_BUSY, 0, sizeof(Record)}));
+    }
+    std::vector<uint8_t> batch =
+        Bytes(kxwire::FindNextRsp{kxwire::FIND_STATE_DONE, static_cast<uint32_t>(records.size()), sizeof(Record)});
+    for (const Record& record : records)
+    {
+        Put(batch, record);
+    }
+    Answer(out, 0, batch);
+    Answer(out, 0, {});
+    return out;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +161,63 @@ int main(int argc, char** argv)
     const std::vector<uint8_t> body = Stream(3);
     garbage.insert(garbage.end(), body.begin() + 10, body.end());
     ok &= Write(dir + "/stream_parser/garbage_then_packets", garbage);
+
+    // Continued download files: chunk byte, then the stored file (whole, cut inside a packet,
+    // the header alone, fewer bytes than a header).
+    {
+        const std::vector<uint8_t> stream = Stream(6);
+        std::vector<uint8_t> whole{0};
+        whole.insert(whole.end(), stream.begin(), stream.end());
+        ok &= Write(dir + "/stream_resume/whole", whole);
+        std::vector<uint8_t> cutInPacket{7};
+        cutInPacket.insert(cutInPacket.end(), stream.begin(), stream.end() - 5);
+        ok &= Write(dir + "/stream_resume/cut_in_packet", cutInPacket);
+        std::vector<uint8_t> headerOnly{3};
+        headerOnly.insert(headerOnly.end(), stream.begin(), stream.begin() + KxStream::kStreamHeaderSize);
+        ok &= Write(dir + "/stream_resume/header_only", headerOnly);
+        std::vector<uint8_t> headless{1};
+        headless.insert(headless.end(), stream.begin(), stream.begin() + 9);
+        ok &= Write(dir + "/stream_resume/headless", headless);
+    }
+
+    // Device records: one search of each kind, and a refused start.
+    {
+        NET_KX_FINDDATA_V30 file{};
+        std::memcpy(file.sFileName, "ch01_00000001", 13);
+        file.struStartTime = Time(10, 0);
+        file.struStopTime = Time(10, 30);
+        file.dwFileSize = 1u << 20;
+        NET_KX_FINDDATA_V30 next = file;
+        next.sFileName[12] = '2';
+        next.struStartTime = Time(10, 30);
+        next.struStopTime = Time(11, 0);
+        ok &= Write(dir + "/device_records/files", Search<NET_KX_FINDDATA_V30>(0, {file, next}, false));
+        ok &= Write(dir + "/device_records/files_busy", Search<NET_KX_FINDDATA_V30>(0x80, {file}, true));
+        ok &= Write(dir + "/device_records/days", Search<NET_KX_FINDDATA_V30>(2, {file, next}, false));
+        NET_KX_FINDDATA_PCNVR pc{};
+        std::memcpy(pc.sFileName, "pc-nvr-file", 11);
+        pc.struStartTime = Time(9, 0);
+        pc.struStopTime = Time(9, 15);
+        pc.dwFileSize = 4096;
+        ok &= Write(dir + "/device_records/pcnvr_files", Search<NET_KX_FINDDATA_PCNVR>(1, {pc}, false));
+        NET_KX_FINDLABEL_DATA label{};
+        std::memcpy(label.sLabelName, "TAG", 3);
+        label.struTimeLabel = Time(12, 0);
+        std::memcpy(label.struLabelId.sLabelIdentify, "label-1", 7);
+        ok &= Write(dir + "/device_records/labels", Search<NET_KX_FINDLABEL_DATA>(3, {label}, false));
+        NET_KX_SMART_SEARCH_RET hit{};
+        hit.struStartTime = Time(13, 0);
+        hit.struEndTime = Time(13, 1);
+        ok &= Write(dir + "/device_records/motion", Search<NET_KX_SMART_SEARCH_RET>(4, {hit}, false));
+        NET_KX_FIND_PICTURE picture{};
+        std::memcpy(picture.sFileName, "../pic/ch01.jpg", 15);
+        picture.struTime = Time(14, 0);
+        picture.dwFileSize = 2048;
+        ok &= Write(dir + "/device_records/pictures", Search<NET_KX_FIND_PICTURE>(5, {picture}, true));
+        std::vector<uint8_t> refused = Search<NET_KX_FINDDATA_V30>(0, {}, false);
+        refused[1 + sizeof(NET_KX_DEVICEINFO_V30)] = 29;
+        ok &= Write(dir + "/device_records/start_refused", refused);
+    }
 
     // Analyser: 40 header bytes, chunk byte, packets (and a second stream header inside).
     {

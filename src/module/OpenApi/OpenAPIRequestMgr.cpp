@@ -55,8 +55,31 @@ QString Appended(const std::string& base, const char* path)
     return QString::fromUtf8((base + path).c_str());
 }
 
-// The answer code: the member as text (numbers in decimal), read from its leading digits.
-uint32_t CodeOf(const Json::Value& code)
+std::string Text(const Json::Value& object, const char* name)
+{
+    const Json::Value& member = object[name];
+    return member.isNull() ? std::string() : member.asString();
+}
+
+unsigned Unsigned(const Json::Value& object, const char* name)
+{
+    const Json::Value& member = object[name];
+    return member.isNull() ? 0u : member.asUInt();
+}
+
+const uint32_t kSuccess = 200;
+}  // namespace
+
+bool ParseOpenApiAnswer(const char* data, size_t size, Json::Value& root)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(data, data + size, &root, &errors);
+}
+
+uint32_t OpenApiAnswerCode(const Json::Value& code)
 {
     const std::string text = code.isNull() ? std::string() : code.asString();
     uint64_t value = 0;
@@ -71,19 +94,7 @@ uint32_t CodeOf(const Json::Value& code)
     return static_cast<uint32_t>(value);
 }
 
-std::string Text(const Json::Value& object, const char* name)
-{
-    const Json::Value& member = object[name];
-    return member.isNull() ? std::string() : member.asString();
-}
-
-unsigned Unsigned(const Json::Value& object, const char* name)
-{
-    const Json::Value& member = object[name];
-    return member.isNull() ? 0u : member.asUInt();
-}
-
-tagDeviceInfo DeviceOf(const Json::Value& data)
+tagDeviceInfo OpenApiDeviceOf(const Json::Value& data)
 {
     tagDeviceInfo info;
     info.m_strDeviceIP = Text(data, "deviceIp");
@@ -94,9 +105,6 @@ tagDeviceInfo DeviceOf(const Json::Value& data)
     info.m_strSerial = Text(data, "serial");
     return info;
 }
-
-const uint32_t kSuccess = 200;
-}  // namespace
 
 COpenAPICallerGuard::COpenAPICallerGuard(QObject* caller) : m_caller(caller), m_pOuter(t_pCallerGuard)
 {
@@ -280,11 +288,7 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Request(const QString& url, c
     {
         return sent;
     }
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (sent != SEND_OK || !reader->parse(answer.constData(), answer.constData() + answer.size(), &root, &errors))
+    if (sent != SEND_OK || !ParseOpenApiAnswer(answer.constData(), static_cast<size_t>(answer.size()), root))
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[NimboOpenSDKComm][COpenAPIRequestMgr::%s]parse failed", operation);
         return SEND_FAILED;
@@ -313,7 +317,7 @@ bool COpenAPIRequestMgr::GetServerTime(const std::string& areaDomain, const std:
             return false;
         }
         const Json::Value& result = root["result"];
-        const uint32_t code = CodeOf(result["code"]);
+        const uint32_t code = OpenApiAnswerCode(result["code"]);
         if (code != kSuccess)
         {
             WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -414,7 +418,7 @@ bool COpenAPIRequestMgr::GetUserInfo(const tagGetUserInfoParam& param, tagNimboU
             return false;
         }
         const Json::Value& result = root["result"];
-        const uint32_t code = CodeOf(result["code"]);
+        const uint32_t code = OpenApiAnswerCode(result["code"]);
         if (code != kSuccess)
         {
             WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -453,7 +457,7 @@ bool COpenAPIRequestMgr::GetAreaList(std::vector<tagAreaInfo>& areas)
         {
             return false;
         }
-        const uint32_t code = CodeOf(root["code"]);
+        const uint32_t code = OpenApiAnswerCode(root["code"]);
         if (code != kSuccess)
         {
             WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -507,7 +511,7 @@ bool COpenAPIRequestMgr::GetDeviceInfo(tagDeviceInfo& info, const std::string& a
         {
             return false;
         }
-        const uint32_t code = CodeOf(root["code"]);
+        const uint32_t code = OpenApiAnswerCode(root["code"]);
         if (code != kSuccess)
         {
             WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -516,7 +520,7 @@ bool COpenAPIRequestMgr::GetDeviceInfo(tagDeviceInfo& info, const std::string& a
             SetCloudError(code);
             return false;
         }
-        const tagDeviceInfo read = DeviceOf(root["data"]);
+        const tagDeviceInfo read = OpenApiDeviceOf(root["data"]);
         info.m_strDeviceIP = read.m_strDeviceIP;
         info.m_nCmdPort = read.m_nCmdPort;
         info.m_strDeviceName = read.m_strDeviceName;
@@ -566,7 +570,7 @@ bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, 
             const Json::Value& codeMember = root["code"];
             if (!codeMember.isNull())
             {
-                const uint32_t code = CodeOf(codeMember);
+                const uint32_t code = OpenApiAnswerCode(codeMember);
                 if (code != kSuccess)
                 {
                     WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -585,7 +589,7 @@ bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, 
                 {
                     break;
                 }
-                tagDeviceInfo info = DeviceOf(element);
+                tagDeviceInfo info = OpenApiDeviceOf(element);
                 info.m_strDomain = Text(element, "domain");
                 devices.push_back(info);
                 ++collected;

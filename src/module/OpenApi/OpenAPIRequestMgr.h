@@ -21,6 +21,8 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,14 @@ private:
     mutable OSAL_Mutex m_certLock;
     QList<QSslCertificate> m_caCertificates;  // guarded by m_certLock
 };
+
+// Reading of the answers: the body as JSON (comments allowed; false when it does not parse), the
+// answer code of a "code" member (its text's leading digits, at most 0xFFFFFFFF), and the address
+// record of a device entry. The readers throw Json::LogicError (a std::exception) on members of
+// the wrong type.
+bool ParseOpenApiAnswer(const char* data, size_t size, Json::Value& root);
+uint32_t OpenApiAnswerCode(const Json::Value& code);
+tagDeviceInfo OpenApiDeviceOf(const Json::Value& data);
 
 // The MD5 signature of the "user/get" request: the server's time when the published request
 // manager can ask for it, else the local clock; time is handed back. Always true.

@@ -65,6 +65,20 @@ uint64_t CalculateTotalSize(const std::vector<CPlaybackFile*>& files, long begin
     }
     return total;
 }
+
+std::string PictureCacheFileName(unsigned long index, const std::string& deviceName)
+{
+    // The device's name is not trusted as a file name: only letters, digits, '-' and '_' are kept,
+    // and the index keeps names unique.
+    std::string name = std::to_string(index) + "_";
+    for (char c : deviceName)
+    {
+        const bool safe =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        name += safe ? c : '_';
+    }
+    return name + ".jpg";
+}
 }  // namespace details
 
 CPlaybackPicture::~CPlaybackPicture()
@@ -194,16 +208,7 @@ CPlaybackPicture::PassResult CPlaybackPicture::FindFilesOnce(NET_KX_FIND_PICTURE
 
 std::string CPlaybackPicture::CacheFileName(unsigned long index) const
 {
-    // The device's name is not trusted as a file name: only letters, digits, '-' and '_' are kept,
-    // and the index keeps names unique.
-    std::string name = std::to_string(index) + "_";
-    for (char c : m_vecPicture[index]->m_strFileName)
-    {
-        const bool safe =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-        name += safe ? c : '_';
-    }
-    return name + ".jpg";
+    return details::PictureCacheFileName(index, m_vecPicture[index]->m_strFileName);
 }
 
 bool CPlaybackPicture::GetFilePath(std::string& path, unsigned long index)

@@ -21,6 +21,9 @@ namespace Kestrel {
 namespace details {
 // Bytes of the files (in ascending time) that fall within [begin, end], pro-rated at the edges.
 uint64_t CalculateTotalSize(const std::vector<CPlaybackFile*>& files, long begin, long end);
+// Cache file name of picture index: the index, '_', the device's name with every byte but letters,
+// digits, '-' and '_' replaced by '_', then ".jpg".
+std::string PictureCacheFileName(unsigned long index, const std::string& deviceName);
 }  // namespace details
 
 class CPlaybackPicture : public CBaseErrorCode
