@@ -77,7 +77,8 @@ CStreamVoiceIntercom::CStreamVoiceIntercom()
 
 CStreamVoiceIntercom::~CStreamVoiceIntercom()
 {
-    UnregisterWith(CSingleton<CVoiceIntercom>::Instance());
+    // The voice talk singleton is left by CObserver's destructor, or has left already: at exit it
+    // is deleted first (its first use came inside this one's), and asking for it here would make it again.
     UnregisterWith(m_hStream.GetObservable());
 }
 
