@@ -85,7 +85,7 @@ TEST_P(PlayKitFile, TimesAndPlayingToTheEndWithoutWindow)
     ASSERT_TRUE(PlayKit_Fast(m_port));
     ASSERT_TRUE(WaitFor([&] { return m_end.ends.load() == 1; }));
     EXPECT_EQ(Record(m_port).count.load(), 50);
-    EXPECT_EQ(Record(m_port).stamp, 49 * 40);
+    EXPECT_EQ(Record(m_port).stamp.load(), 49 * 40);
     EXPECT_EQ(PlayKit_GetSpecialData(m_port), Packed(FrameTimeOf(kBase, 49)));
     EXPECT_FLOAT_EQ(PlayKit_GetPlayPos(m_port), 49.0f * 40 / 2000);
     EXPECT_EQ(PlayKit_GetPlayedTime(m_port), 1u);
@@ -118,7 +118,7 @@ TEST_P(PlayKitFile, PauseSingleFrameAndPosition)
     // The middle of the file, shown by a step while held.
     ASSERT_TRUE(PlayKit_SetPlayPos(m_port, 0.5f));
     ASSERT_TRUE(PlayKit_OneByOne(m_port));
-    ASSERT_TRUE(WaitFor([&] { return Record(m_port).stamp == 1000; }));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).stamp.load() == 1000; }));
     EXPECT_EQ(PlayKit_GetSpecialData(m_port), Packed(FrameTimeOf(kBase, 25)));
     EXPECT_FALSE(PlayKit_SetPlayPos(m_port, 1.5f));
     EXPECT_EQ(PlayKit_GetLastError(m_port), PLAYKIT_PARA_OVER);

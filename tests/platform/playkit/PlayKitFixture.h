@@ -67,10 +67,10 @@ struct DisplayRecord
     std::atomic<int> count{0};
     std::atomic<int> afterClose{0};
     std::atomic<bool> closed{false};
-    int width = 0;
-    int height = 0;
-    int32_t stamp = -1;
-    std::vector<char> last;
+    std::atomic<int> width{0};
+    std::atomic<int> height{0};
+    std::atomic<int32_t> stamp{-1};
+    std::vector<char> last;  // guarded by mutex
 };
 
 DisplayRecord& Record(int port);

@@ -209,8 +209,8 @@ TEST_F(PlayKitStream, DisplayCallbackPicturePacksTheSinksPicture)
         }
         {
             std::lock_guard<std::mutex> lock(Record(m_port).mutex);
-            EXPECT_EQ(Record(m_port).width, w);
-            EXPECT_EQ(Record(m_port).height, h);
+            EXPECT_EQ(Record(m_port).width.load(), w);
+            EXPECT_EQ(Record(m_port).height.load(), h);
             EXPECT_TRUE(Record(m_port).last == expected);
         }
         EXPECT_TRUE(PlayKit_CloseStream(m_port));
@@ -518,8 +518,8 @@ TEST_F(PlayKitStream, DisplayRegionAndFullSizeCallback)
     EXPECT_EQ(picture->Region().bottom, 180);
     {
         std::lock_guard<std::mutex> lock(Record(m_port).mutex);
-        EXPECT_EQ(Record(m_port).width, 320);
-        EXPECT_EQ(Record(m_port).height, 240);
+        EXPECT_EQ(Record(m_port).width.load(), 320);
+        EXPECT_EQ(Record(m_port).height.load(), 240);
         EXPECT_EQ(Record(m_port).last.size(), size_t(320 * 240 * 3 / 2));
     }
     // None shows the whole picture again.
