@@ -694,7 +694,24 @@ BOOL PlayKit_Stop(int number)
     {
         return FALSE;
     }
-    std::lock_guard<std::mutex> lock(port->ctl);
+    std::unique_lock<std::mutex> lock(port->ctl, std::defer_lock);
+    std::shared_ptr<CSession> current = SessionOf(*port);
+    if (current && current->InCallback())
+    {
+        // Called from one of the port's callbacks: another thread may hold the port while it stops
+        // the session and waits for this callback to return; then the stop is already under way.
+        while (!lock.try_lock())
+        {
+            if (current->WaitCallbacksClosed(std::chrono::milliseconds(2)))
+            {
+                return TRUE;
+            }
+        }
+    }
+    else
+    {
+        lock.lock();
+    }
     if (!SessionOf(*port))
     {
         return Fail(*port, PLAYKIT_ORDER_ERROR);

@@ -1,6 +1,7 @@
 #pragma once
 // Inner parts of the player shared by its .cpp files; no caller includes this.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -151,39 +152,73 @@ int SoundPort();
 void DecodeG711(bool aLaw, const uint8_t* in, size_t count, int16_t* out);
 
 // Display and draw callbacks of a playing session pass through this gate: once Close has
-// returned no callback starts, and Close waits for one that runs on another thread.
-// Threads: any; m_mutex (recursive, so a callback may stop its own port) guards the fields.
+// returned no callback starts, and Close waits for those that run on other threads. No lock is
+// held while a callback runs, so a callback may call back into the player (stop its own port).
+// Threads: any; m_mutex guards m_open and m_running.
 class CCallbackGate
 {
 public:
     template <typename F>
     void Run(F&& call)
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        if (m_open)
         {
-            call();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_open)
+            {
+                return;
+            }
+            m_running.push_back(std::this_thread::get_id());
         }
+        struct Leave
+        {
+            CCallbackGate& gate;
+            ~Leave() { gate.Leave(); }
+        } leave{*this};
+        call();
     }
     void Open()
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_open = true;
     }
     void Close()
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_open = false;
+        m_cv.notify_all();
+        const std::thread::id self = std::this_thread::get_id();
+        m_cv.wait(lock, [&] { return std::all_of(m_running.begin(), m_running.end(), [&](auto id) { return id == self; }); });
     }
     bool IsOpen()
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_open;
+    }
+    // Whether the calling thread is inside a callback of this gate.
+    bool InCallback()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::find(m_running.begin(), m_running.end(), std::this_thread::get_id()) != m_running.end();
+    }
+    // Waits at most timeout for Close; true when closed.
+    bool WaitClosed(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, timeout, [this] { return !m_open; });
     }
 
 private:
-    std::recursive_mutex m_mutex;
+    void Leave()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running.erase(std::find(m_running.begin(), m_running.end(), std::this_thread::get_id()));
+        m_cv.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
     bool m_open = true;
+    std::vector<std::thread::id> m_running;  // one entry per callback running now
 };
 
 // Settings of a port that its playing session reads; written by control calls.
@@ -217,6 +252,9 @@ public:
     // Ends the decoding thread: no callback runs after it returned; waits at most the deadline.
     void Stop();
     bool Running() const { return m_running; }
+    // Whether the calling thread is inside one of this session's callbacks; see CCallbackGate.
+    bool InCallback() { return m_gate.InCallback(); }
+    bool WaitCallbacksClosed(std::chrono::milliseconds timeout) { return m_gate.WaitClosed(timeout); }
 
     void SetFeed(FeedPtr feed);
     FeedPtr Feed();

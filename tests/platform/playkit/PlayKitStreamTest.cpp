@@ -439,6 +439,50 @@ TEST_F(PlayKitStream, StopFromInsideDisplayCallback)
     EXPECT_TRUE(PlayKit_CloseStream(m_port));
 }
 
+// The callback stops its port while the caller's thread stops it too: neither waits for the other.
+TEST_F(PlayKitStream, StopFromCallbackWhileStoppedOutside)
+{
+    static std::atomic<bool> s_entered{false};
+    static std::atomic<bool> s_stopping{false};
+    static std::atomic<bool> s_left{false};
+    const Stream s = MakeStream(10, kBase);
+    ASSERT_TRUE(
+        PlayKit_SetDisplayCallBack(m_port, [](int port, char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+            if (s_entered.exchange(true))
+            {
+                return;
+            }
+            WaitFor([] { return s_stopping.load(); });
+            PlayKit_Stop(port);
+            s_left = true;
+        }));
+    ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), 40, 2097152));
+    for (int round = 0; round < 5; ++round)
+    {
+        s_entered = false;
+        s_stopping = false;
+        s_left = false;
+        ASSERT_TRUE(PlayKit_ResetSourceBuffer(m_port));
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+        ASSERT_TRUE(WaitFor([] { return s_entered.load(); }));
+        std::atomic<bool> stopped{false};
+        std::thread outside([&] {
+            s_stopping = true;
+            EXPECT_TRUE(PlayKit_Stop(m_port));
+            stopped = true;
+        });
+        const bool done = WaitFor([&] { return stopped.load() && s_left.load(); });
+        if (!done)
+        {
+            outside.detach();
+            FAIL() << "stop from the callback and from outside wait for each other (round " << round << ")";
+        }
+        outside.join();
+    }
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
 TEST_F(PlayKitStream, SinkThatNeverReadsKeepsMemoryFlat)
 {
     CTestSink sink;
