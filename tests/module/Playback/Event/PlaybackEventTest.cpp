@@ -338,6 +338,8 @@ TEST_F(PlaybackEventTest, SearchFailuresTellWhy)
     m_event->SetLastErrorCode(77);
     EXPECT_FALSE(m_event->FindEventFiles(zero, m_yesterday, m_today));
     EXPECT_EQ(m_event->GetLastErrorCode(), 77u);
+    EXPECT_FALSE(m_event->FindEventFiles(CHandle<CChannel>(), m_yesterday, m_today));
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 19));
 
     // The device refuses a reversed range: its own error, source 1.
     EXPECT_FALSE(m_event->FindEventFiles(m_dvr->GetChannelByChanNo(1), m_today, m_yesterday));
@@ -472,6 +474,17 @@ TEST_F(PlaybackEventTest, WindowsAreKeptInStepOneCycleAtATime)
     ASSERT_TRUE(m_event->Normal());
     EXPECT_FALSE(m_event->IsPaused());
 
+    // One window at the slowest speed refuses; the other still slows down.
+    for (int i = 0; i < 10 && ahead->Slow(); ++i)
+    {
+    }
+    ASSERT_FALSE(ahead->Slow());
+    const int speed = behind->GetSpeed();
+    m_event->SetLastErrorCode(1);
+    EXPECT_TRUE(m_event->Slow());
+    EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
+    EXPECT_LT(behind->GetSpeed(), speed);
+
     // With no file left to play the cycle ends the synchronisation.
     ahead->StopPlayback(false);
     behind->StopPlayback(false);
@@ -527,8 +540,9 @@ TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
     CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
     ASSERT_NE(downloader, nullptr);
     previewtest::CStateLog log(downloader, [&] { return downloader->GetState(); });
-    ASSERT_TRUE(downloader->Download(one, {}, {})) << downloader->GetLastErrorCode();
-    ASSERT_TRUE(downloader->SetDownloadSpeed(16)) << downloader->GetLastErrorCode();  // kbit/s
+    // Every event of the window, and the device then holds its data back: the download stays under way.
+    ASSERT_TRUE(downloader->Download(files, {}, {})) << downloader->GetLastErrorCode();
+    ASSERT_TRUE(m_sim.SetSilent("dvr", true));
     EXPECT_TRUE(m_event->IsDownload());
     // The found events stay while a window downloads them.
     EXPECT_FALSE(m_event->Clear());
@@ -539,6 +553,7 @@ TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
     m_event->StopDownload();
     EXPECT_FALSE(m_event->IsDownload());
     ASSERT_EQ(log.Count(CObservableStreamDownloader::STATE_DOWNLOAD_STOPPED), 1);
+    ASSERT_TRUE(m_sim.SetSilent("dvr", false));
 
     ASSERT_TRUE(downloader->Download(one, {}, {})) << downloader->GetLastErrorCode();
     ASSERT_TRUE(
