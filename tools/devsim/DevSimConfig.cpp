@@ -281,6 +281,38 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
             return false;
         }
     }
+    if (d.isMember("ipSources"))
+    {
+        const Json::Value& list = d["ipSources"];
+        if (!list.isArray() || static_cast<int>(list.size()) > c->ipChannels)
+        {
+            *error = "\"ipSources\" must be a list of at most \"ipChannels\" sources";
+            return false;
+        }
+        for (const Json::Value& s : list)
+        {
+            SimIpSource source;
+            if (!s.isObject() || !ReadNumber(s, "type", 0, 5, &source.type, error) ||
+                !ReadText(s, "device", 63, &source.device, error) ||
+                !ReadText(s, "address", 63, &source.address, error) ||
+                !ReadNumber(s, "port", 0, 65535, &source.port, error) ||
+                !ReadNumber(s, "channel", 1, 255, &source.channel, error) ||
+                !ReadText(s, "identifier", 31, &source.identifier, error))
+            {
+                if (error->empty())
+                {
+                    *error = "an IP source must be an object";
+                }
+                return false;
+            }
+            if (source.type != 0 && source.type != 1 && source.type != 2 && source.type != 5)
+            {
+                *error = "an IP source's \"type\" must be 0, 1, 2 or 5";
+                return false;
+            }
+            c->ipSources.push_back(source);
+        }
+    }
     if (d.isMember("linkKey"))
     {
         const Json::Value& k = d["linkKey"];
@@ -394,6 +426,17 @@ bool ParseConfig(const std::string& text, SimConfig* config, std::string* error)
             }
         }
         config->devices.push_back(device);
+    }
+    for (const SimDeviceConfig& device : config->devices)
+    {
+        for (const SimIpSource& source : device.ipSources)
+        {
+            if (!source.device.empty() && names.count(source.device) == 0)
+            {
+                *error = "device " + device.name + ": IP source \"" + source.device + "\" is not a device of the file";
+                return false;
+            }
+        }
     }
     return true;
 }

@@ -38,6 +38,17 @@ struct SimScriptAlarm
     uint32_t alarmInput = 0;
 };
 
+// Where an NVR's IP channel takes its stream from (the IP channel table, command 1062).
+struct SimIpSource
+{
+    int type = 0;                       // 0 the device itself, 1 a stream-media server, 2 IP server, 5 DDNS
+    std::string device;                 // an emulated device: its loopback address and port (types 0 and 1)
+    std::string address = "127.0.0.1";  // otherwise the address and port given here
+    int port = 0;
+    int channel = 1;                    // channel on that device
+    std::string identifier;             // the device's name on the IP server or the DDNS (types 2 and 5)
+};
+
 struct SimDeviceConfig
 {
     std::string name;
@@ -55,6 +66,9 @@ struct SimDeviceConfig
     int startChannel = 1;
     int ipChannels = 0;
     int startDChannel = 33;
+    // Sources of the first IP channels, one each in order; the others point at 127.0.0.1, port
+    // 8000 + slot, channel 1.
+    std::vector<SimIpSource> ipSources;
     int zeroChannels = 0;
     int alarmInputs = 0;
     int alarmOutputs = 0;

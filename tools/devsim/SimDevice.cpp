@@ -593,6 +593,14 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             {
                 status = extraSize != 0 ? kErrParameter : GetConfig(req.command, req.channel, req.size, &data);
             }
+            if (status == 0)
+            {
+                std::lock_guard<std::mutex> lock(m_hookLock);
+                if (m_configReplyHook)
+                {
+                    m_configReplyHook(req.command, &data);
+                }
+            }
             break;
         case kxwire::OP_SET_CONFIG:
             if (!FisheyeConfig(req.op, req.command, req.channel, extra, static_cast<uint32_t>(extraSize), 0, req.size,
@@ -939,15 +947,69 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             for (int i = 0; i < c.ipChannels; ++i)
             {
-                NET_KX_IPDEVINFO_V31& dev = r->struIPDevInfo[i];
-                dev.byEnable = 1;
-                CopyText(dev.sUserName, sizeof(dev.sUserName), "admin");
-                snprintf(dev.struIP.sIpV4, sizeof(dev.struIP.sIpV4), "127.0.0.1");
-                dev.wDVRPort = static_cast<uint16_t>(8000 + i);
+                SimIpSource source;
+                source.port = 8000 + i;
+                if (i < static_cast<int>(c.ipSources.size()))
+                {
+                    source = c.ipSources[i];
+                }
+                if (!source.device.empty())
+                {
+                    source.address = "127.0.0.1";
+                    source.port = m_owner ? m_owner->Port(source.device) : 0;
+                }
                 NET_KX_STREAM_MODE& mode = r->struStreamMode[i];
+                mode.byGetStreamType = static_cast<uint8_t>(source.type);
                 mode.byEnable = 1;
-                mode.byIPID = static_cast<uint8_t>(i + 1);
-                mode.byChannel = 1;
+                const uint8_t channelNo = static_cast<uint8_t>(source.channel);
+                switch (source.type)
+                {
+                    case 1:
+                    {
+                        NET_KX_PU_STREAM_CFG& pu = mode.uGetStream.struPUStream;
+                        pu.byValid = 1;
+                        snprintf(pu.sServerIpV4, sizeof(pu.sServerIpV4), "127.0.0.1");
+                        snprintf(pu.struDevIP.sIpV4, sizeof(pu.struDevIP.sIpV4), "%s", source.address.c_str());
+                        pu.wDVRPort = static_cast<uint16_t>(source.port);
+                        pu.byChannel = channelNo;
+                        CopyText(pu.sUserName, sizeof(pu.sUserName), "admin");
+                        break;
+                    }
+                    case 2:
+                    {
+                        NET_KX_IPSERVER_STREAM& ips = mode.uGetStream.struIPServerStream;
+                        ips.byEnable = 1;
+                        snprintf(ips.sServerIpV4, sizeof(ips.sServerIpV4), "127.0.0.1");
+                        ips.wServerPort = 7071;
+                        CopyText(ips.byDVRName, sizeof(ips.byDVRName), source.identifier);
+                        ips.wDVRNameLen = static_cast<uint16_t>(source.identifier.size());
+                        ips.byChannel = channelNo;
+                        CopyText(ips.sUserName, sizeof(ips.sUserName), "admin");
+                        break;
+                    }
+                    case 5:
+                    {
+                        NET_KX_DDNS_STREAM& ddns = mode.uGetStream.struDDNSStream;
+                        ddns.byEnable = 1;
+                        CopyText(ddns.byServerAddr, sizeof(ddns.byServerAddr), "127.0.0.1");
+                        ddns.wServerPort = 80;
+                        CopyText(ddns.byDeviceAlias, sizeof(ddns.byDeviceAlias), source.identifier);
+                        ddns.byChannel = channelNo;
+                        CopyText(ddns.sUserName, sizeof(ddns.sUserName), "admin");
+                        break;
+                    }
+                    default:
+                    {
+                        NET_KX_IPDEVINFO_V31& dev = r->struIPDevInfo[i];
+                        dev.byEnable = 1;
+                        CopyText(dev.sUserName, sizeof(dev.sUserName), "admin");
+                        snprintf(dev.struIP.sIpV4, sizeof(dev.struIP.sIpV4), "%s", source.address.c_str());
+                        dev.wDVRPort = static_cast<uint16_t>(source.port);
+                        mode.byIPID = static_cast<uint8_t>(i + 1);
+                        mode.byChannel = channelNo;
+                        break;
+                    }
+                }
             }
             break;
         }

@@ -244,8 +244,7 @@ void CPlaybackRemote::Update()
 }
 
 // ---- NVR lookup --------------------------------------------------------------------------------------
-bool CPlaybackRemote::GetNVRInfo(int& nvrUserID, unsigned& nvrChannelNo, bool& bPCNVR,
-                                 const CHandle<CStream>& stream)
+bool CPlaybackRemote::GetNVRInfo(int& nvrUserID, unsigned& nvrChannelNo, bool& bPCNVR, const CHandle<CStream>& stream)
 {
     nvrUserID = -1;
     nvrChannelNo = unsigned(-1);
@@ -385,8 +384,7 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
             {
                 const CHandle<CChannel> channel = m_stream->GetChannel();
                 pcOk = m_findPCNVR.FindRocordFiles(pcFiles, nvrUserID, static_cast<unsigned>(channel->GetChannelNo()),
-                                                   begin, end, fileType, locked, cardNo,
-                                                   channel->GetHostDeviceData());
+                                                   begin, end, fileType, locked, cardNo, channel->GetHostDeviceData());
                 if (!pcOk)
                 {
                     SetLastErrorCode(m_findPCNVR.GetLastErrorCode());
@@ -487,8 +485,9 @@ bool CPlaybackRemote::IsFilesExisted(long day, int fileType, LockedType::Type lo
     try
     {
         const CHandle<CChannel> channel = m_stream->GetChannel();
-        return m_findDates.IsFilesExisted(channel->GetHostDeviceUserID(), static_cast<unsigned>(channel->GetChannelNo()),
-                                          day, fileType, locked, cardNo);
+        return m_findDates.IsFilesExisted(channel->GetHostDeviceUserID(),
+                                          static_cast<unsigned>(channel->GetChannelNo()), day, fileType, locked,
+                                          cardNo);
     }
     catch (const CHandleException&)
     {
@@ -773,16 +772,16 @@ bool CPlaybackRemote::StartPlayback(void* hWnd, long time)
         m_bPCNVR = pcNvr;
         if (!pcNvr)
         {
-            param.reset(new CMixStreamPlayerParam(hWnd, userID, channelNo, streamLSH, channelLSH, groupName,
-                                                  cameraName, nvrUserID, nvrChannelNo, false));
+            param.reset(new CMixStreamPlayerParam(hWnd, userID, channelNo, streamLSH, channelLSH, groupName, cameraName,
+                                                  nvrUserID, nvrChannelNo, false));
         }
         else
         {
             const tagDeviceData device = channel->GetHostDeviceData();
-            param.reset(new CMixStreamPlayerParamEx(
-                hWnd, userID, channelNo, streamLSH, channelLSH, groupName, cameraName, nvrUserID, nvrChannelNo, true,
-                device.Port, Limited(device.Address, sizeof(device.Address), 64),
-                Limited(device.Identifier, sizeof(device.Identifier), 256)));
+            param.reset(new CMixStreamPlayerParamEx(hWnd, userID, channelNo, streamLSH, channelLSH, groupName,
+                                                    cameraName, nvrUserID, nvrChannelNo, true, device.Port,
+                                                    Limited(device.Address, sizeof(device.Address), 64),
+                                                    Limited(device.Identifier, sizeof(device.Identifier), 256)));
         }
     }
     catch (const CHandleException&)
@@ -809,12 +808,12 @@ void CPlaybackRemote::StopPlayback()
     m_player.StopPlayback(false);
 }
 
-#define KESTREL_FORWARD(call)   \
-    if (!m_player.call)         \
-    {                           \
-        CopyPlayerError();      \
-        return false;           \
-    }                           \
+#define KESTREL_FORWARD(call) \
+    if (!m_player.call)       \
+    {                         \
+        CopyPlayerError();    \
+        return false;         \
+    }                         \
     return true
 
 bool CPlaybackRemote::SetPlaybackTime(long time)

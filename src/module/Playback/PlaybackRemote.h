@@ -113,8 +113,7 @@ public:
     // Searches; false with the last error set.
     bool FindRocordFiles(std::vector<CPlaybackFile*>& files, long begin, long end, int fileType,
                          LockedType::Type locked, const std::string& cardNo);
-    void GetFindRecordCondition(long& begin, long& end, int& fileType, LockedType::Type& locked,
-                                std::string& cardNo);
+    void GetFindRecordCondition(long& begin, long& end, int& fileType, LockedType::Type& locked, std::string& cardNo);
     void FindFileExistedDates(std::vector<long>& dates, long begin, long end, int fileType, LockedType::Type locked,
                               const std::string& cardNo);
     bool IsFilesExisted(long day, int fileType, LockedType::Type locked, const std::string& cardNo);
@@ -122,8 +121,8 @@ public:
     CPlaybackFile* InsertLabelFile(const std::string& name);
     bool ModifyLabelFile(const std::string& name, long time);
     bool DeleteLabelFiles(long time);
-    bool FindSmartFiles(std::vector<CPlaybackFile*>& files, long begin, long end,
-                        const unsigned char (&mask)[64][96], int sensitivity);
+    bool FindSmartFiles(std::vector<CPlaybackFile*>& files, long begin, long end, const unsigned char (&mask)[64][96],
+                        int sensitivity);
     uint64_t CalculateTotalSize(long from, long to);
 
     // Playback through the mixed player; false with the player's last error copied.
@@ -147,6 +146,7 @@ public:
     // The player itself, for callers that drive several playbacks in step (picture time, pause,
     // speed step, frame); its failures are copied here with CopyPlayerError.
     CMixStreamPlayerEx& GetPlayer() { return m_player; }
+    const CMixStreamPlayerEx& GetPlayer() const { return m_player; }
     void CopyPlayerError() { SetLastErrorCode(m_player.GetLastErrorCode()); }
 
     // Motion-hit navigation: the time moved to, or -1.
@@ -161,6 +161,7 @@ public:
     bool StartDownloadByTime(long from, long to);
     void StopDownload();
     CStreamDownloader& GetDownloader() { return m_downloader; }
+    const CStreamDownloader& GetDownloader() const { return m_downloader; }
 
     // The NVR that records the camera and the camera's channel number there.
     static bool GetNVRInfo(int& nvrUserID, unsigned& nvrChannelNo, bool& bPCNVR, const CHandle<CStream>& stream);

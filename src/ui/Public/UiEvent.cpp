@@ -51,6 +51,8 @@ void RegisterAll()
     qRegisterMetaType<CStreamPlayerEvent>("CStreamPlayerEvent&");
     qRegisterMetaType<CStreamDownloaderEvent>();
     qRegisterMetaType<CStreamDownloaderEvent>("CStreamDownloaderEvent&");
+    qRegisterMetaType<CPlaybackRemoteEvent>();
+    qRegisterMetaType<CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
 }
 }  // namespace
 
@@ -129,4 +131,43 @@ CStreamDownloaderEvent& CStreamDownloaderEvent::operator=(const CStreamDownloade
 }
 
 CStreamDownloaderEvent::~CStreamDownloaderEvent() = default;
+
+CPlaybackRemoteEvent::CPlaybackRemoteEvent() : QEvent(QEvent::User)
+{
+    RegisterUiEventTypes();
+}
+
+CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other)
+    : QEvent(other),
+      m_uState(other.m_uState),
+      m_struDownloadData(other.m_struDownloadData),
+      m_nCurFileIndex(other.m_nCurFileIndex),
+      m_nPreFileIndex(other.m_nPreFileIndex),
+      m_struClipData(other.m_struClipData),
+      m_hStream(other.m_hStream),
+      m_uFirstValue(other.m_uFirstValue),
+      m_uSecondValue(other.m_uSecondValue),
+      m_nTotalDownloadPos(other.m_nTotalDownloadPos),
+      m_uNotifyValue(other.m_uNotifyValue)
+{
+    RegisterUiEventTypes();
+}
+
+CPlaybackRemoteEvent& CPlaybackRemoteEvent::operator=(const CPlaybackRemoteEvent& other)
+{
+    QEvent::operator=(other);
+    m_uState = other.m_uState;
+    m_struDownloadData = other.m_struDownloadData;
+    m_nCurFileIndex = other.m_nCurFileIndex;
+    m_nPreFileIndex = other.m_nPreFileIndex;
+    m_struClipData = other.m_struClipData;
+    m_hStream = other.m_hStream;
+    m_uFirstValue = other.m_uFirstValue;
+    m_uSecondValue = other.m_uSecondValue;
+    m_nTotalDownloadPos = other.m_nTotalDownloadPos;
+    m_uNotifyValue = other.m_uNotifyValue;
+    return *this;
+}
+
+CPlaybackRemoteEvent::~CPlaybackRemoteEvent() = default;
 }  // namespace qKestrel

@@ -137,11 +137,22 @@ public:
     CStreamEvent* clone() const override { return new CStreamEvent(*this); }
 };
 
+// The player, downloader and remote-playback values are built from the object pointer by constructor
+// templates, so that this header needs none of the playback headers: the observer that builds one
+// includes them. The object is the notifying subject, read inside its Update.
+
 // A stream player notification: the player's state and a value given by the observer.
 class CStreamPlayerEvent : public QEvent
 {
 public:
     CStreamPlayerEvent();
+    // Player: Kestrel::CStreamPlayer or a player derived from it.
+    template <typename Player>
+    CStreamPlayerEvent(const Player* player, unsigned value) : CStreamPlayerEvent()
+    {
+        m_uState = static_cast<uint32_t>(player->GetState());
+        m_uValue = value;
+    }
     CStreamPlayerEvent(const CStreamPlayerEvent& other);
     CStreamPlayerEvent& operator=(const CStreamPlayerEvent& other);
     ~CStreamPlayerEvent() override;
@@ -157,6 +168,14 @@ class CStreamDownloaderEvent : public QEvent
 {
 public:
     CStreamDownloaderEvent();
+    // Downloader: Kestrel::CStreamDownloader. The file indexes stay -1: the downloader does not
+    // expose them.
+    template <typename Downloader>
+    explicit CStreamDownloaderEvent(const Downloader* downloader) : CStreamDownloaderEvent()
+    {
+        m_uState = static_cast<uint32_t>(downloader->GetState());
+        m_struDownloadData = downloader->GetLastFile();
+    }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
     ~CStreamDownloaderEvent() override;
@@ -167,6 +186,43 @@ public:
     int32_t m_nCurFileIndex = -1;
     int32_t m_nPreFileIndex = -1;
 };
+
+// A remote playback notification: its state and the value the notification carried (-1 for none),
+// the download worker's record, file indexes and total progress, the record of the last clip its
+// player saved, the camera entry being played and two values given by the creator.
+class CPlaybackRemoteEvent : public QEvent
+{
+public:
+    CPlaybackRemoteEvent();
+    // Remote: Kestrel::CPlaybackRemote.
+    template <typename Remote>
+    CPlaybackRemoteEvent(const Remote* remote, unsigned first, unsigned second) : CPlaybackRemoteEvent()
+    {
+        m_uState = static_cast<uint32_t>(remote->GetState());
+        m_uNotifyValue = static_cast<uint32_t>(remote->GetValue());
+        m_struDownloadData = remote->GetDownloader().GetLastFile();
+        m_nTotalDownloadPos = remote->GetDownloader().GetTotalDownloadPos();
+        m_struClipData = remote->GetPlayer().GetLastClip();
+        m_hStream = remote->GetStream();
+        m_uFirstValue = first;
+        m_uSecondValue = second;
+    }
+    CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other);
+    CPlaybackRemoteEvent& operator=(const CPlaybackRemoteEvent& other);
+    ~CPlaybackRemoteEvent() override;
+    CPlaybackRemoteEvent* clone() const override { return new CPlaybackRemoteEvent(*this); }
+
+    uint32_t m_uState = 0;
+    Kestrel::tagClipFileData m_struDownloadData;
+    int32_t m_nCurFileIndex = -1;
+    int32_t m_nPreFileIndex = -1;
+    Kestrel::tagClipFileData m_struClipData;
+    Kestrel::CHandle<Kestrel::CStream> m_hStream;
+    uint32_t m_uFirstValue = 0;
+    uint32_t m_uSecondValue = static_cast<uint32_t>(-1);
+    int32_t m_nTotalDownloadPos = 0;
+    uint32_t m_uNotifyValue = static_cast<uint32_t>(-1);
+};
 }  // namespace qKestrel
 
 Q_DECLARE_METATYPE(CUserDataInterface)
@@ -176,3 +232,4 @@ Q_DECLARE_METATYPE(qKestrel::CGroupEvent)
 Q_DECLARE_METATYPE(qKestrel::CStreamEvent)
 Q_DECLARE_METATYPE(qKestrel::CStreamPlayerEvent)
 Q_DECLARE_METATYPE(qKestrel::CStreamDownloaderEvent)
+Q_DECLARE_METATYPE(qKestrel::CPlaybackRemoteEvent)

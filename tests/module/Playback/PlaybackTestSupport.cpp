@@ -91,6 +91,7 @@ void EmulatorTest::SetUp()
     slow.recordDays = 2;
     slow.searchDelayMs = 120;
     config.devices.push_back(slow);
+    Configure(config);
     std::string error;
     ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
     ASSERT_TRUE(m_sim.Start(&error)) << error;

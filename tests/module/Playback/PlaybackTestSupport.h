@@ -34,6 +34,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     int32_t Login(const std::string& device);
+    // Lets a derived fixture add devices or change the ones above before the emulator starts.
+    virtual void Configure(devsim::SimConfig& config) { (void)config; }
 
     devsim::CDevSim m_sim;
     devsim::CSimDevice* m_dvr = nullptr;

@@ -330,9 +330,9 @@ static_assert(offsetof(NET_KX_DDNS_STREAM, byChannel) == 198, "DDNS channel at 1
 
 union NET_KX_GET_STREAM_UNION
 {
-    NET_KX_PU_STREAM_CFG struPUStream;        // type 1
+    NET_KX_PU_STREAM_CFG struPUStream;          // type 1
     NET_KX_IPSERVER_STREAM struIPServerStream;  // type 2
-    NET_KX_DDNS_STREAM struDDNSStream;        // type 5
+    NET_KX_DDNS_STREAM struDDNSStream;          // type 5
     uint8_t byRes[484];
 };
 static_assert(sizeof(NET_KX_GET_STREAM_UNION) == 484, "stream source data is 484 bytes");

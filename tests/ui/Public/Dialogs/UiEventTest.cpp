@@ -125,6 +125,15 @@ TEST(UiEventValues, DefaultsAreTheDocumentedOnes)
     EXPECT_EQ(downloader.m_struDownloadData.LSH, static_cast<uint32_t>(-1));
     EXPECT_EQ(downloader.m_struDownloadData.StreamLSH, static_cast<uint32_t>(-1));
     EXPECT_EQ(downloader.m_struDownloadData.FileSize, 0u);
+
+    qKestrel::CPlaybackRemoteEvent remote;
+    EXPECT_EQ(remote.type(), QEvent::User);
+    EXPECT_EQ(remote.m_uState, 0u);
+    EXPECT_EQ(remote.m_nCurFileIndex, -1);
+    EXPECT_EQ(remote.m_nPreFileIndex, -1);
+    EXPECT_EQ(remote.m_uSecondValue, static_cast<uint32_t>(-1));
+    EXPECT_EQ(remote.m_struClipData.LSH, static_cast<uint32_t>(-1));
+    EXPECT_TRUE(remote.m_hStream.IsEmpty());
 }
 
 TEST(UiEventValues, GroupAndEntryEventsOfEmptyHandlesCarryStateZero)
@@ -143,7 +152,7 @@ TEST(UiEventValues, RegisteredUnderTheirReferenceNamesWithCopyAndDefaultConstruc
 {
     qKestrel::RegisterUiEventTypes();
     for (const char* name : {"CCustomEvent&", "CDeviceEvent&", "CGroupEvent&", "CStreamEvent&", "CStreamPlayerEvent&",
-                             "CStreamDownloaderEvent&"})
+                             "CStreamDownloaderEvent&", "CPlaybackRemoteEvent&"})
     {
         EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
     }
@@ -164,6 +173,20 @@ TEST(UiEventValues, RegisteredUnderTheirReferenceNamesWithCopyAndDefaultConstruc
     void* fresh = downloaderType.create();
     EXPECT_EQ(static_cast<CStreamDownloaderEvent*>(fresh)->m_nPreFileIndex, -1);
     downloaderType.destroy(fresh);
+
+    const QMetaType remoteType = QMetaType::fromName("CPlaybackRemoteEvent&");
+    qKestrel::CPlaybackRemoteEvent remote;
+    remote.m_uState = 24;
+    remote.m_uNotifyValue = 3;
+    remote.m_nTotalDownloadPos = 40;
+    std::strcpy(remote.m_struClipData.FileName, "cut.mp4");
+    void* remoteCopy = remoteType.create(&remote);
+    const auto* copied = static_cast<qKestrel::CPlaybackRemoteEvent*>(remoteCopy);
+    EXPECT_EQ(copied->m_uState, 24u);
+    EXPECT_EQ(copied->m_uNotifyValue, 3u);
+    EXPECT_EQ(copied->m_nTotalDownloadPos, 40);
+    EXPECT_STREQ(copied->m_struClipData.FileName, "cut.mp4");
+    remoteType.destroy(remoteCopy);
 }
 
 TEST(UiEventValues, CloneKeepsTheWholeValue)
