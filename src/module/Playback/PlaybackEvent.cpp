@@ -1,5 +1,6 @@
 #include "PlaybackEvent.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -121,6 +122,19 @@ void CPlaybackEvent::ObserveDevice(const CHandle<CDevice>& device)
     }
 }
 
+void CPlaybackEvent::ForgetPlayerLists()
+{
+    // The descriptors are about to go: no player may keep pointers to them.
+    for (CStreamPlayer& player : m_players)
+    {
+        if (player.IsPlayback())
+        {
+            player.StopPlayback(false);
+        }
+        player.SetPlaybackFiles(std::vector<CPlaybackFile*>());
+    }
+}
+
 void CPlaybackEvent::ClearResults()
 {
     m_channelFiles.clear();
@@ -228,11 +242,7 @@ bool CPlaybackEvent::SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CH
 {
     ClearResults();
     m_results.reserve(128);
-    // The players may still hold the lists of the last search.
-    for (size_t i = 0; i < Used(); ++i)
-    {
-        m_players[i].SetPlaybackFiles(std::vector<CPlaybackFile*>());
-    }
+    ForgetPlayerLists();
     bool any = false;
     long start = FromNetTime(parameter.struStartTime);
     for (;;)
@@ -335,10 +345,7 @@ bool CPlaybackEvent::Clear()
         return false;
     }
     ObserveDevice(CHandle<CDevice>());
-    for (size_t i = 0; i < Used(); ++i)
-    {
-        m_players[i].SetPlaybackFiles(std::vector<CPlaybackFile*>());
-    }
+    ForgetPlayerLists();
     ClearResults();
     m_channels.clear();
     m_usedWindows.store(0);

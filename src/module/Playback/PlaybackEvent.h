@@ -136,6 +136,8 @@ private:
     bool SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin);
     void ObserveDevice(const CHandle<CDevice>& device);
     void ClearResults();
+    // Stops any player still playing the last search's events and empties every player's list.
+    void ForgetPlayerLists();
     bool DeviceUsable();
     size_t Used() const { return m_channels.size(); }
     bool StartWorker();

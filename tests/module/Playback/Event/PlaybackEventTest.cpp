@@ -139,6 +139,7 @@ protected:
         dvr.alarmInputs = 2;
         dvr.alarmChannels = {{1, 3}, {2}};
         dvr.recordDays = 4;
+        dvr.mainStream = {320, 240, 25};
         config.devices.push_back(dvr);
         auto dvr5 = Device("dvr5", "EVT-0005", 2, 5);
         dvr5.alarmInputs = 1;
@@ -445,7 +446,7 @@ TEST_F(PlaybackEventTest, WindowsAreKeptInStepOneCycleAtATime)
 
     // Hold one window back until the other leads by 3 seconds.
     ASSERT_TRUE(behind->Pause(true));
-    ASSERT_TRUE(ahead->Fast());
+    ASSERT_GT(ahead->SetSpeedTo(2), 0);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return ahead->GetOSDTime() - behind->GetOSDTime() >= 3; },
                                      std::chrono::seconds(10)));
     aheadLog.Clear();
@@ -460,7 +461,7 @@ TEST_F(PlaybackEventTest, WindowsAreKeptInStepOneCycleAtATime)
     EXPECT_EQ(behindLog.States().size(), 1u);
 
     // The one behind catches up, then both play.
-    ASSERT_TRUE(behind->Fast());
+    ASSERT_GT(behind->SetSpeedTo(2), 0);
     ASSERT_TRUE(
         KestrelTest::WaitFor([&] { return behind->GetOSDTime() >= ahead->GetOSDTime(); }, std::chrono::seconds(10)));
     EXPECT_EQ(m_event->Step(), CPlaybackEvent::kStepMs);
@@ -540,9 +541,9 @@ TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
     CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
     ASSERT_NE(downloader, nullptr);
     previewtest::CStateLog log(downloader, [&] { return downloader->GetState(); });
-    // Every event of the window, and the device then holds its data back: the download stays under way.
+    // Every event of the window, slowed down to a trickle: the download stays under way.
     ASSERT_TRUE(downloader->Download(files, {}, {})) << downloader->GetLastErrorCode();
-    ASSERT_TRUE(m_sim.SetSilent("dvr", true));
+    ASSERT_TRUE(downloader->SetDownloadSpeed(16)) << downloader->GetLastErrorCode();  // kbit/s
     EXPECT_TRUE(m_event->IsDownload());
     // The found events stay while a window downloads them.
     EXPECT_FALSE(m_event->Clear());
@@ -553,7 +554,6 @@ TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
     m_event->StopDownload();
     EXPECT_FALSE(m_event->IsDownload());
     ASSERT_EQ(log.Count(CObservableStreamDownloader::STATE_DOWNLOAD_STOPPED), 1);
-    ASSERT_TRUE(m_sim.SetSilent("dvr", false));
 
     ASSERT_TRUE(downloader->Download(one, {}, {})) << downloader->GetLastErrorCode();
     ASSERT_TRUE(
