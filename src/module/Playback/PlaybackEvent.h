@@ -10,8 +10,8 @@
 // the per-window operations, and is held for a whole search and for each worker cycle (the worker
 // only tries it, so an owner holding it can end the worker). m_threadMutex serialises starting and
 // ending the worker between the owner and Update. Update runs on the device's notifying thread and
-// takes no lock of this object (a search registers with the device under m_eventMutex), so it
-// reads only the atomics m_usedWindows, m_bRunning and m_bPaused. Players notify their pause and
+// takes no lock of this object (a search registers with the device under m_eventMutex): it reads
+// m_device under the handle's own lock and the atomic m_usedWindows. Players notify their pause and
 // resume (8, 9) from the worker's thread; an observer of a player must not call back into this
 // object from its Update.
 
