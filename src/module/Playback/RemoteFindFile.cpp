@@ -386,14 +386,20 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
 }
 
 // ---- Days with recordings -------------------------------------------------------------------------
-std::vector<long> CRemoteFindFileDatas::DaysOf(const std::vector<CPlaybackFile*>& files)
+std::vector<long> CRemoteFindFileDatas::DaysOf(const std::vector<CPlaybackFile*>& files, long from, long to)
 {
     std::set<long> days;
     for (const CPlaybackFile* file : files)
     {
-        const long last = file->m_tEnd > file->m_tBegin ? file->m_tEnd - 1 : file->m_tBegin;
+        // Cut to the days asked for: a device may answer a file of any span.
+        const long first = std::max(file->m_tBegin, from);
+        const long last = std::min(file->m_tEnd > file->m_tBegin ? file->m_tEnd - 1 : file->m_tBegin, to - 1);
+        if (first > last)
+        {
+            continue;
+        }
         const long lastDay = LocalDayStart(last);
-        for (long day = LocalDayStart(file->m_tBegin); day != -1 && day <= lastDay; day = NextLocalDay(day))
+        for (long day = LocalDayStart(first); day != -1 && day <= lastDay; day = NextLocalDay(day))
         {
             days.insert(day);
         }
@@ -414,7 +420,7 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
     const long to = NextLocalDay(LocalDayStart(end));
     std::vector<CPlaybackFile*> files;
     const bool ok = FindRocordFiles(files, userID, channelNo, {}, true, from, to - 1, fileType, locked, cardNo);
-    dates = DaysOf(files);
+    dates = DaysOf(files, from, to);
     Clear();
     return ok;
 }
@@ -432,7 +438,7 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
     const long to = NextLocalDay(LocalDayStart(end));
     std::vector<CPlaybackFile*> files;
     const bool ok = FindRocordFiles(files, userID, channelNo, from, to - 1, fileType, locked, cardNo, device);
-    dates = DaysOf(files);
+    dates = DaysOf(files, from, to);
     Clear();
     return ok;
 }

@@ -11,6 +11,7 @@
 // Threads: a finder is used by one thread at a time (its owner serialises the calls); no lock.
 
 #include <boost/pool/object_pool.hpp>
+#include <climits>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -106,8 +107,9 @@ public:
     bool IsFilesExisted(int userID, unsigned channelNo, long day, int fileType, LockedType::Type locked,
                         const std::string& cardNo);
 
-    // The days every [begin, end) range touches, ascending, each once.
-    static std::vector<long> DaysOf(const std::vector<CPlaybackFile*>& files);
+    // The days every [begin, end) range touches within [from, to), ascending, each once.
+    static std::vector<long> DaysOf(const std::vector<CPlaybackFile*>& files, long from = LONG_MIN,
+                                    long to = LONG_MAX);
 };
 
 class CRemoteFindLabelFile : public CBaseErrorCode

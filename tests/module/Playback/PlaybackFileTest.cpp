@@ -168,5 +168,10 @@ TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
     CSimplePlaybackFile a("", 0, At(3, 29, 10), At(3, 29, 11));
     CSimplePlaybackFile b("", 0, At(3, 29, 23), At(3, 31, 3));
     EXPECT_EQ(CRemoteFindFileDatas::DaysOf({&a, &b}), (std::vector<long>{At(3, 29, 0), At(3, 30, 0), At(3, 31, 0)}));
+    // Only the days asked for, however long a file the device reports.
+    CSimplePlaybackFile century("", 0, 0, At(3, 20, 0) + 100L * 365 * 86400);
+    EXPECT_EQ(CRemoteFindFileDatas::DaysOf({&century, &a}, At(3, 20, 0), At(3, 22, 0)),
+              (std::vector<long>{At(3, 20, 0), At(3, 21, 0)}));
+    EXPECT_TRUE(CRemoteFindFileDatas::DaysOf({&a}, At(3, 20, 0), At(3, 22, 0)).empty());
 }
 }  // namespace
