@@ -442,6 +442,7 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin,
         SetLastErrorCode(Error(ErrorCameraUnavailable));
         return;
     }
+    OSAL_MutexGuard guard(m_datesMutex);
     try
     {
         const CHandle<CChannel> channel = stream->GetChannel();
@@ -485,6 +486,7 @@ bool CPlaybackRemote::IsFilesExisted(long day, int fileType, LockedType::Type lo
     try
     {
         const CHandle<CChannel> channel = m_stream->GetChannel();
+        OSAL_MutexGuard guard(m_datesMutex);
         return m_findDates.IsFilesExisted(channel->GetHostDeviceUserID(),
                                           static_cast<unsigned>(channel->GetChannelNo()), day, fileType, locked,
                                           cardNo);

@@ -8,7 +8,9 @@
 // Threads: the operations come from the owner's threads (the playback page, its search workers,
 // a day-check thread). m_mutex guards the record search, the three file lists, Disable and the
 // motion-hit navigation; m_findMutex guards the label finder, the motion finder and the size
-// estimate. The day search, IsFilesExisted, StartPlayback and the downloads take neither.
+// estimate; m_datesMutex guards the day finder only. The day search, IsFilesExisted, StartPlayback
+// and the downloads take neither of the first two (StartPlayback and the downloads take m_mutex
+// only to copy the lists).
 // Update runs on the player's, the downloader's or the SDK's thread inside their notification,
 // and on any thread that changes the camera entry; it tells its subject by the thread id the
 // notifier stores for the notification in progress. Every notification of this object carries
@@ -190,7 +192,7 @@ private:
     CRemoteFindLabelFile m_findLabel;           // m_findMutex
     CRemoteFindSmartFile m_findSmart;           // m_findMutex
     std::vector<CPlaybackFile*> m_smartFiles;   // the hits; written under both mutexes, read under m_mutex
-    CRemoteFindFileDatas m_findDates;           // the days caller's thread
+    CRemoteFindFileDatas m_findDates;           // m_datesMutex
     long m_tFindBegin = 0;                      // m_mutex
     long m_tFindEnd = 0;
     int m_nFindFileType = 255;
@@ -198,5 +200,6 @@ private:
     std::string m_strFindCardNo;
     OSAL_Mutex m_mutex{OSAL_MUTEX_RECURSIVE};
     OSAL_Mutex m_findMutex;
+    OSAL_Mutex m_datesMutex;  // the day finder alone: the day searches come from more than one thread
 };
 }  // namespace Kestrel

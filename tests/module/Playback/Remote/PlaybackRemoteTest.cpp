@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "DevSimConfig.h"
@@ -367,6 +370,11 @@ TEST_F(PlaybackRemoteTest, PlaysSeeksAndControlsWithEachStateOnTheNotifyingThrea
 {
     CPlaybackRemote remote;
     CRemoteLog log(remote);
+    std::vector<std::pair<uint32_t, uint32_t>> playerEvents;  // (player's state, value)
+    log.onState = [&](int32_t) {
+        const qKestrel::CStreamPlayerEvent event(&remote.GetPlayer(), 5u);
+        playerEvents.emplace_back(event.m_uState, event.m_uValue);
+    };
     previewtest::CCountingSink sink(&g_window);
     remote.SetStream(m_entry);
     std::vector<CPlaybackFile*> files;
@@ -414,11 +422,48 @@ TEST_F(PlaybackRemoteTest, PlaysSeeksAndControlsWithEachStateOnTheNotifyingThrea
         }
     }
     EXPECT_EQ(seen, expected);
+    // The player's own event value reads the player's state (the same numbers up to 17).
+    const auto all = log.States();
+    ASSERT_EQ(playerEvents.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        EXPECT_EQ(playerEvents[i], std::make_pair(uint32_t(all[i]), 5u)) << i;
+    }
     ExpectNoUnusedStates(log);
     // Outside notifications the subject reads as idle.
     EXPECT_EQ(remote.GetState(), 0);
     EXPECT_EQ(remote.GetData(), nullptr);
     EXPECT_EQ(remote.GetValue(), uint32_t(-1));
+}
+
+TEST_F(PlaybackRemoteTest, SoundStatesAreRenumberedAndAMissingHeaderIsNotPassedOn)
+{
+    m_channel->SetNVR(CHandle<CNVR>());
+    CPlaybackRemote remote;
+    CRemoteLog log(remote);
+    previewtest::CCountingSink sink(&g_window);
+    remote.SetStream(m_entry);
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(remote.FindRocordFiles(files, m_from, m_to, 255, LockedType::ALL, ""));
+    int64_t start = 0;
+    ASSERT_TRUE(playbacktest::FindRecorded(m_dvr, "", 1, m_from + 60, m_to, 30, &start));
+
+    m_dvr->HoldPlaybackHeader(true);
+    remote.GetPlayer().SetHeaderWaitMs(200);
+    EXPECT_FALSE(remote.StartPlayback(&g_window, long(start)));
+    EXPECT_EQ(remote.GetLastErrorCode(), Code(14));
+    EXPECT_TRUE(log.States().empty());
+    m_dvr->HoldPlaybackHeader(false);
+
+    remote.GetPlayer().SetHeaderWaitMs(CStreamPlayer::kHeaderWaitMs);
+    ASSERT_TRUE(remote.StartPlayback(&g_window, long(start)));
+    ASSERT_TRUE(remote.OpenSound()) << remote.GetLastErrorCode();
+    ASSERT_TRUE(remote.SetVolume(0x4000));
+    remote.GetPlayer().CloseSound();
+    remote.StopPlayback();
+    EXPECT_EQ(log.States(),
+              (std::vector<int32_t>{Remote::STATE_PLAY_START, Remote::STATE_SOUND_OPENED, Remote::STATE_VOLUME_CHANGED,
+                                    Remote::STATE_SOUND_CLOSED, Remote::STATE_PLAY_STOP}));
 }
 
 TEST_F(PlaybackRemoteTest, LabelsAreAddedRenamedAndDeletedOnTheDevice)
@@ -516,9 +561,11 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
     CPlaybackRemote remote;
     CRemoteLog log(remote);
     std::vector<qKestrel::CPlaybackRemoteEvent> events;
+    std::vector<uint32_t> downloaderStates;
     std::vector<int32_t> downloaderValues;
     log.onState = [&](int32_t state) {
         events.emplace_back(&remote, 7u, 9u);
+        downloaderStates.push_back(qKestrel::CStreamDownloaderEvent(&remote.GetDownloader()).m_uState);
         if (state == Remote::STATE_DOWNLOAD_EXCEPTION)
         {
             downloaderValues.push_back(remote.GetDownloader().GetValue());
@@ -550,6 +597,10 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
     EXPECT_EQ(events.back().m_uSecondValue, 9u);
     EXPECT_EQ(events.back().m_uNotifyValue, uint32_t(-1));
     EXPECT_EQ(events.back().m_nTotalDownloadPos, 100);
+    for (size_t i = 0; i < states.size(); ++i)
+    {
+        EXPECT_EQ(downloaderStates[i] + 20, uint32_t(states[i])) << i;  // the downloader's own numbering
+    }
     const qKestrel::CPlaybackRemoteEvent outside(&remote, 0, 0);
     EXPECT_EQ(outside.m_uState, 0u);
     EXPECT_EQ(outside.m_uNotifyValue, uint32_t(-1));
@@ -618,6 +669,31 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
     }
     EXPECT_EQ(dates, std::vector<long>(expected.begin(), expected.end()));
     EXPECT_TRUE(remote.IsFilesExisted(long(m_yesterday + 100), 255, LockedType::ALL, ""));
+}
+
+TEST_F(PlaybackRemoteTest, DaySearchesFromTwoThreadsAtOnce)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_entry);
+    std::vector<long> reference;
+    const long from = long(m_yesterday);
+    remote.FindFileExistedDates(reference, from, long(m_now), 255, LockedType::ALL, "");
+    ASSERT_FALSE(reference.empty());
+    std::atomic<int> mismatches{0};
+    std::thread checker([&] {
+        for (int i = 0; i < 20; ++i)
+        {
+            mismatches += remote.IsFilesExisted(long(m_yesterday + 100), 255, LockedType::ALL, "") ? 0 : 1;
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+    {
+        std::vector<long> dates;
+        remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, "");
+        mismatches += dates == reference ? 0 : 1;
+    }
+    checker.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 // The NVR's IP channel table as the NVR sends it, changed by a test hook before it leaves.
