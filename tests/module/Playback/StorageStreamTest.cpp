@@ -132,6 +132,20 @@ TEST_F(StorageStreamTest, ContinuedFileHoldsEveryPacketOnceInOrder)
     }
 }
 
+TEST_F(StorageStreamTest, ContinuingNeverCutsIntoTheStreamHeader)
+{
+    // The header's last bytes read as the start of a numbered packet that runs on after it.
+    std::string bytes(reinterpret_cast<const char*>(m_stream.header.data()), 33);
+    bytes.append(reinterpret_cast<const char*>(m_stream.packets[0].data()), m_stream.packets[0].size());
+    const std::string path = m_folder + "header_packet.mp4";
+    KestrelTest::WriteFile(path, bytes);
+    CStorageStreamEx next;
+    ASSERT_TRUE(next.StartStorage(path, true));
+    EXPECT_EQ(next.GetWritten(), 40u);
+    next.StopStorage("");
+    EXPECT_EQ(KestrelTest::ReadFile(path), bytes.substr(0, 40));
+}
+
 TEST_F(StorageStreamTest, ContinuingAnEmptyFileAppendsFromTheStart)
 {
     const std::string path = m_folder + "empty";

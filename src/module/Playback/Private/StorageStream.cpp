@@ -177,7 +177,10 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool continueFile)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]Filed to AnalyzeDataOpenStreamEx");
     }
-    const uint64_t base = size > kTailBytes ? size - kTailBytes : 0;
+    // The header went to the analyser as the stream's description: its bytes are not scanned for
+    // packets, so the cut never falls inside it.
+    const uint64_t first = KxStream::kStreamHeaderSize;
+    const uint64_t base = size > kTailBytes + first ? size - kTailBytes : first;
     if (OSAL_FileSeek(m_hFile, int64_t(base), OSAL_SEEK_BEGIN, nullptr) != 0)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -209,7 +212,7 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool continueFile)
     }
     if (!found)
     {
-        cut = base == 0 ? KxStream::kStreamHeaderSize : size;
+        cut = base == first ? first : size;
     }
     // Reopened for the join on the new stream's own data.
     AnalyzeDataOpenStreamEx(m_hAnalyzer, header);
