@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. On CI (CI=true) or with
+# KESTREL_SANITIZE=1 it then runs scripts/sanitize.sh (ASan+UBSan and TSan trees, bounded fuzzing).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
+# ccache keys relative to the source root, so a fresh clone reuses an earlier clone's objects.
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
 "$here/scripts/deps.sh"
 "$here/scripts/build.sh"
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+if [ "${CI:-}" = "true" ] || [ "${KESTREL_SANITIZE:-0}" = "1" ]; then
+  "$here/scripts/sanitize.sh"
+fi

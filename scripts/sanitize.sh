@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Sanitizer runs: an ASan+UBSan clang tree (every test, and the fuzz targets), a TSan tree (the
+# tests that exercise threads), then every fuzz target for a bounded time.
+#   scripts/sanitize.sh [asan] [tsan] [fuzz]      (default: all three, in that order)
+# Environment: KESTREL_ASAN_DIR, KESTREL_TSAN_DIR (trees, default build-asan/ and build-tsan/ in the
+# source root), KESTREL_FUZZ_SECONDS (seconds each fuzz target runs, side by side; default 30).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+asan_dir="${KESTREL_ASAN_DIR:-$here/build-asan}"
+tsan_dir="${KESTREL_TSAN_DIR:-$here/build-tsan}"
+fuzz_seconds="${KESTREL_FUZZ_SECONDS:-30}"
+supp="$here/scripts/sanitizers"
+jobs="$(nproc)"
+
+steps=("$@")
+[ ${#steps[@]} -eq 0 ] && steps=(asan tsan fuzz)
+
+# The TSan tree builds and runs only these test folders: handles and observers, the shared
+# database connection and its transactions, e-map contents, shared live streams, the alarm path,
+# the log service, the runtime and the player.
+tsan_folders=(
+  tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
+  tests/module/Alarm tests/module/Log tests/platform/osal tests/platform/playkit
+)
+tsan_targets=(
+  test_public test_dataprocess test_emapmgr test_previewex test_previewex_control test_alarm test_log
+  test_osal test_playkit
+)
+# The GL overlay test runs with the leak check off: Mesa's drivers (loaded and unloaded by libGL)
+# and libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
+gl_tests='^OverlayGlTest\.'
+
+# Paths under the source root are hashed relative to it and the build folder is not hashed, so a
+# fresh clone in another folder reuses the objects of an earlier one.
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+symbolizer="$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)"
+[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer" TSAN_SYMBOLIZER_PATH="$symbolizer"
+
+asan_options="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+asan_options="$asan_options:suppressions=$supp/asan.supp"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+
+# configure <dir> <compile flags> <link flags> [cmake arguments...]: once, and again when the flags change.
+configure() {
+  local dir=$1 cflags=$2 lflags=$3
+  shift 3
+  local stamp="$cflags|$lflags|$*"
+  if [ -f "$dir/CMakeCache.txt" ] && [ "$(cat "$dir/.sanitize-flags" 2>/dev/null)" = "$stamp" ]; then
+    return
+  fi
+  cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+    "-DCMAKE_C_FLAGS=$cflags" "-DCMAKE_CXX_FLAGS=$cflags" "-DCMAKE_EXE_LINKER_FLAGS=$lflags" "$@" >/dev/null || return 1
+  echo "$stamp" >"$dir/.sanitize-flags"
+}
+
+configure_asan() {
+  # fuzzer-no-link gives the libraries libFuzzer's coverage hooks, so the fuzz targets of this tree
+  # see the code they drive; the plain executables link without libFuzzer (the ASan runtime has
+  # the hooks' default bodies).
+  configure "$asan_dir" \
+    "-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+    "-fsanitize=address,undefined" -DKESTREL_FUZZ=ON || return 1
+  cmake --build "$asan_dir" -- -j"$jobs" || return 1
+}
+
+run_asan() {
+  echo "== ASan+UBSan: $asan_dir"
+  configure_asan || return 1
+  cd "$asan_dir"
+  local status=0
+  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests" || status=1
+  ASAN_OPTIONS="$asan_options:detect_leaks=0" ctest --output-on-failure --timeout 600 -R "$gl_tests" || status=1
+  cd "$here"
+  return $status
+}
+
+run_tsan() {
+  echo "== TSan: $tsan_dir"
+  configure "$tsan_dir" "-fsanitize=thread -fno-omit-frame-pointer" "-fsanitize=thread" || return 1
+  cmake --build "$tsan_dir" --target "${tsan_targets[@]}" -- -j"$jobs" || return 1
+  local status=0 folder
+  for folder in "${tsan_folders[@]}"; do
+    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 || status=1
+  done
+  return $status
+}
+
+run_fuzz() {
+  echo "== fuzz targets, $fuzz_seconds s each: $asan_dir"
+  configure_asan || return 1
+  ASAN_OPTIONS="detect_leaks=1" "$here/tests/fuzz/run_fuzzers.sh" "$asan_dir" "$fuzz_seconds"
+}
+
+status=0
+for step in "${steps[@]}"; do
+  case "$step" in
+    asan) run_asan || status=1 ;;
+    tsan) run_tsan || status=1 ;;
+    fuzz) run_fuzz || status=1 ;;
+    *) echo "unknown step: $step (asan, tsan, fuzz)" >&2; exit 2 ;;
+  esac
+done
+exit $status
