@@ -111,12 +111,15 @@ void RemoveDatabase(const fs::path& path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char pattern[] = "/tmp/kestrel-fuzz-dbimport-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    // A memory file system when there is one: every import commits several transactions.
+    char memory[] = "/dev/shm/kestrel-fuzz-dbimport-XXXXXX";
+    char disk[] = "/tmp/kestrel-fuzz-dbimport-XXXXXX";
+    const char* folder = ::mkdtemp(memory);
+    if (folder == nullptr && (folder = ::mkdtemp(disk)) == nullptr)
     {
         Fail("no scratch folder");
     }
-    g_base = pattern;
+    g_base = folder;
     g_template = fs::path(KestrelTest::StagedDir()) / "maintain" / "RevUzi.db.benchmark";
     std::string message;
     if (Kestrel::ProbeDBVersion(g_template.string(), g_templateVersion, message, 0) != Kestrel::DB_FILE_READABLE)
@@ -124,6 +127,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         Fail("template database unreadable: " + g_template.string());
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstallTrace));
+    std::atexit([] {
+        std::error_code error;
+        fs::remove_all(g_base, error);
+    });
     return 0;
 }
 

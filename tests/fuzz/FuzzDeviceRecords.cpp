@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -158,6 +159,8 @@ void AcceptLoop()
     }
 }
 
+std::string g_programDir;
+
 void TearDown()
 {
     NET_KX_Cleanup();
@@ -172,6 +175,8 @@ void TearDown()
     }
     g_acceptor.join();
     ::close(g_listener);
+    std::error_code error;
+    std::filesystem::remove_all(g_programDir, error);
 }
 
 Script ParseScript(const uint8_t* data, size_t size)
@@ -262,6 +267,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         Fail("no scratch folder");
     }
+    g_programDir = pattern;
     ::setenv("KESTREL_PROGRAM_DIR", pattern, 1);
     if (NET_KX_Init() == 0)
     {

@@ -19,6 +19,7 @@
 
 namespace
 {
+std::string g_folder;
 std::string g_path;
 
 [[noreturn]] void Fail(const char* what, uint64_t a, uint64_t b)
@@ -42,7 +43,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         std::abort();
     }
-    g_path = std::string(pattern) + "/download.mp4";
+    g_folder = pattern;
+    g_path = g_folder + "/download.mp4";
+    std::atexit([] {
+        ::unlink(g_path.c_str());
+        ::rmdir(g_folder.c_str());
+    });
     return 0;
 }
 
@@ -69,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Fail("continued file grew or its count is wrong", kept.size(), storage.GetWritten());
     }
-    if (std::memcmp(kept.data(), stored.data(), kept.size()) != 0)
+    if (!std::equal(kept.begin(), kept.end(), stored.begin()))
     {
         Fail("continued file changed before the cut", kept.size(), stored.size());
     }
@@ -90,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     storage.StopStorage(std::string());
     const std::vector<uint8_t> joined = ReadBack();
     if (joined.size() != written || joined.size() < kept.size() ||
-        std::memcmp(joined.data(), kept.data(), kept.size()) != 0)
+        !std::equal(kept.begin(), kept.end(), joined.begin()))
     {
         Fail("joined file does not continue the kept bytes", joined.size(), written);
     }
