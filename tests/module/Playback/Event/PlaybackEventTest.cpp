@@ -139,7 +139,6 @@ protected:
         dvr.alarmInputs = 2;
         dvr.alarmChannels = {{1, 3}, {2}};
         dvr.recordDays = 4;
-        dvr.mainStream = {320, 240, 25};
         config.devices.push_back(dvr);
         auto dvr5 = Device("dvr5", "EVT-0005", 2, 5);
         dvr5.alarmInputs = 1;
@@ -541,11 +540,12 @@ TEST_F(PlaybackEventTest, WindowDownloadsItsEvents)
     CStreamDownloader* downloader = m_event->GetStreamDownloader(1);
     ASSERT_NE(downloader, nullptr);
     previewtest::CStateLog log(downloader, [&] { return downloader->GetState(); });
-    // Every event of the window, slowed down to a trickle: the download stays under way.
-    ASSERT_TRUE(downloader->Download(files, {}, {})) << downloader->GetLastErrorCode();
+    // Hours of the window's channel, slowed down to a trickle: the download stays under way.
+    CDVREventFile hours(m_yesterday + 3600, m_yesterday + 5 * 3600);
+    ASSERT_TRUE(downloader->Download({&hours}, {}, {})) << downloader->GetLastErrorCode();
     ASSERT_TRUE(downloader->SetDownloadSpeed(16)) << downloader->GetLastErrorCode();  // kbit/s
     EXPECT_TRUE(m_event->IsDownload());
-    // The found events stay while a window downloads them.
+    // While a window downloads, the found events stay.
     EXPECT_FALSE(m_event->Clear());
     EXPECT_EQ(m_event->GetLastErrorCode(), Code(3, 0, 0));
     EXPECT_FALSE(m_event->FindEventFiles(AlarmIn(m_dvr, 1), m_yesterday, m_today));
