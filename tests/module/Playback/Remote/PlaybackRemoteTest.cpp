@@ -21,6 +21,7 @@
 #include "PlaybackRemote.h"
 #include "PlaybackTestSupport.h"
 #include "SMSMgr.h"
+#include "SystemCfgMgr.h"
 #include "TestSupport.h"
 #include "UiEvent.h"
 
@@ -292,6 +293,26 @@ TEST_F(PlaybackRemoteTest, PcNvrFilesComeFromItsChannelAndFromTheCameraIdentity)
     EXPECT_EQ(byChannel, IndexCount(m_sim.Find("pcnvr"), "", 33, m_from, m_to));
     EXPECT_GT(byIdentity, 0u);
     EXPECT_TRUE(std::is_sorted(files.begin(), files.end(), BegTimeLessFunctor()));
+
+    // With the NVR's copy preferred, a moment of an identity file plays from the PC-NVR.
+    const CPlaybackFile* pcFile = nullptr;
+    for (const CPlaybackFile* f : files)
+    {
+        if (f->GetFileType() == CPlaybackFile::FILE_NVR_CONTINUOUS &&
+            static_cast<const CNVRContinuousFile*>(f)->m_bPCNVRFile && f->m_tEnd - f->m_tBegin >= 20)
+        {
+            pcFile = f;
+            break;
+        }
+    }
+    ASSERT_NE(pcFile, nullptr);
+    CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetPlaybackPriority(1);
+    previewtest::CCountingSink sink(&g_window);
+    ASSERT_TRUE(remote.StartPlayback(&g_window, pcFile->m_tBegin + 2)) << remote.GetLastErrorCode();
+    EXPECT_TRUE(remote.GetPlayer().IsPlayingNVRFile());
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 2; }));
+    remote.StopPlayback();
+    CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetPlaybackPriority(0);
 }
 
 TEST_F(PlaybackRemoteTest, RefusalsCarryTheirCodes)
