@@ -517,6 +517,21 @@ TEST_F(PlaybackEventTest, SwitchedWindowJoinsTheOthers)
     // Fetched from the moment the others had reached, not from the event's margin.
     EXPECT_GE(long(second->GetOSDTime()), reached);
     EXPECT_EQ(m_event->GetCurFileBegTime(), begin);
+
+    // Snapshots and clips of a window land in the media folders.
+    ASSERT_TRUE(m_event->Snapshot(1)) << m_event->GetLastErrorCode();
+    EXPECT_TRUE(std::filesystem::exists(m_event->GetLastSnapshotPath(1))) << m_event->GetLastSnapshotPath(1);
+    previewtest::CStateLog clipLog(first, [&] { return first->GetState(); });
+    ASSERT_TRUE(m_event->StartClips(0)) << m_event->GetLastErrorCode();
+    EXPECT_TRUE(m_event->IsClips(0));
+    EXPECT_FALSE(m_event->IsClips(1));
+    const long clipFrom = long(first->GetOSDTime());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return long(first->GetOSDTime()) >= clipFrom + 1; }));
+    m_event->StopClips(0);
+    EXPECT_FALSE(m_event->IsClips(0));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return clipLog.Count(CObservableStreamPlayer::StateClipSaved) == 1; }));
+    EXPECT_TRUE(std::filesystem::exists(m_event->GetLastClipsPath(0))) << m_event->GetLastClipsPath(0);
+
     m_event->StopPlayback();
     EXPECT_FALSE(m_event->IsPlaybackRunning());
     EXPECT_EQ(first->GetCurPlayFile(), nullptr);
