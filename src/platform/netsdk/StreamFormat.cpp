@@ -1,28 +1,13 @@
 #include "StreamFormat.h"
 
-#include <array>
+#include <zlib.h>
+
 #include <cstring>
 
 namespace KxStream
 {
 namespace
 {
-constexpr std::array<uint32_t, 256> MakeCrcTable()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; ++i)
-    {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-        {
-            c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-        }
-        table[i] = c;
-    }
-    return table;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
-
 constexpr size_t kStreamCrcSpan = offsetof(StreamHeader, crc);
 constexpr size_t kPacketCrcSpan = offsetof(PacketHeader, headerCrc);
 
@@ -43,13 +28,8 @@ bool ValidStreamHeader(const uint8_t* data, StreamHeader& h)
 
 uint32_t Crc32(const void* data, size_t length, uint32_t crc)
 {
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    crc = ~crc;
-    for (size_t i = 0; i < length; ++i)
-    {
-        crc = kCrcTable[(crc ^ p[i]) & 0xFFu] ^ (crc >> 8);
-    }
-    return ~crc;
+    // zlib's CRC-32 (same polynomial, pre/post inversion and chaining), several bytes per step.
+    return static_cast<uint32_t>(crc32_z(crc, static_cast<const Bytef*>(data), length));
 }
 
 void BuildStreamHeader(const StreamInfo& info, uint8_t (&out)[kStreamHeaderSize])

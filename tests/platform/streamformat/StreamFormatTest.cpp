@@ -150,6 +150,15 @@ void ExpectSame(const Built& b, const Taken& t, const std::string& where)
 }
 }  // namespace
 
+// Stored files and the emulator's packets carry this checksum: its value must never change.
+TEST(StreamChecksum, IsTheStandardCrc32AndChainsAcrossPieces)
+{
+    const char text[] = "123456789";
+    EXPECT_EQ(Crc32(text, 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(text, 0), 0u);
+    EXPECT_EQ(Crc32(text + 4, 5, Crc32(text, 4)), 0xCBF43926u);
+}
+
 TEST(StreamHeader, RoundTripKeepsEveryField)
 {
     StreamInfo in;
