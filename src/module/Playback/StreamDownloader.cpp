@@ -578,7 +578,7 @@ void CStreamDownloader::StopWithoutNotification()
         // The earlier part stays with its record; the join may have cut its last packet.
         CClipFileDataProcess::UpdateFileSize(FileSize(m_filePath), unsigned(m_resumeKey));
     }
-    m_lastIndex = m_curIndex;
+    m_lastIndex = m_curIndex.load();
     EndList();
 }
 
@@ -589,7 +589,7 @@ bool CStreamDownloader::Run()
     {
         const bool writeFailed = m_bWriteFailed.load();
         const FinishResult finished = StopDownloadFile();
-        m_lastIndex = m_curIndex;
+        m_lastIndex = m_curIndex.load();
         EndList();
         const int32_t handle = m_stream.GetPlayHandle();
         m_downloadMutex.Unlock();
@@ -624,7 +624,7 @@ bool CStreamDownloader::StepByFile()
     const FinishResult finished = StopDownloadFile();
     if (finished != FinishResult::Failed)
     {
-        m_lastIndex = m_curIndex;
+        m_lastIndex = m_curIndex.load();
         m_downloadMutex.Unlock();
         Notify(STATE_FILE_FINISHED);
         m_downloadMutex.Lock();
@@ -678,7 +678,7 @@ bool CStreamDownloader::StepByTime()
     const FinishResult finished = StopDownloadFile();
     if (finished != FinishResult::Failed)
     {
-        m_lastIndex = m_curIndex;
+        m_lastIndex = m_curIndex.load();
         m_downloadMutex.Unlock();
         Notify(STATE_FILE_FINISHED);
         m_downloadMutex.Lock();
@@ -725,7 +725,7 @@ void CStreamDownloader::StopDownload(bool bException)
     {
         OSAL_MutexGuard lock(m_downloadMutex);
         finished = StopDownloadFile();
-        m_lastIndex = m_curIndex;
+        m_lastIndex = m_curIndex.load();
         EndList();
     }
     if (bException)

@@ -116,6 +116,9 @@ public:
     int GetCurDownloadPos();
     bool SetDownloadSpeed(unsigned speed);
     bool IsDownloading() const { return m_curIndex.load() != -1; }
+    // Index of the file being downloaded (-1 when idle) and of the file before it (-1 at first).
+    int32_t GetCurFileIndex() const { return m_curIndex.load(); }
+    int32_t GetPreFileIndex() const { return m_lastIndex.load(); }
     // Valid inside Update of states 4 and 6, and after them on the owner's thread.
     const tagClipFileData& GetLastFile() const { return m_lastFile; }
     const std::string& GetFinalPath() const { return m_finalPath; }
@@ -157,7 +160,7 @@ private:
     std::vector<unsigned int> m_resumeKeys;
     std::shared_ptr<CPlaybackFile> m_curFile;
     std::atomic<int32_t> m_curIndex{-1};
-    int32_t m_lastIndex = -1;
+    std::atomic<int32_t> m_lastIndex{-1};
     int32_t m_resumeKey = -1;
     std::atomic<uint64_t> m_doneBytes{0};
     uint64_t m_totalBytes = 0;

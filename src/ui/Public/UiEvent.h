@@ -168,13 +168,14 @@ class CStreamDownloaderEvent : public QEvent
 {
 public:
     CStreamDownloaderEvent();
-    // Downloader: Kestrel::CStreamDownloader. The file indexes stay -1: the downloader does not
-    // expose them.
+    // Downloader: Kestrel::CStreamDownloader.
     template <typename Downloader>
     explicit CStreamDownloaderEvent(const Downloader* downloader) : CStreamDownloaderEvent()
     {
         m_uState = static_cast<uint32_t>(downloader->GetState());
         m_struDownloadData = downloader->GetLastFile();
+        m_nCurFileIndex = downloader->GetCurFileIndex();
+        m_nPreFileIndex = downloader->GetPreFileIndex();
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other);
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other);
@@ -201,6 +202,8 @@ public:
         m_uState = static_cast<uint32_t>(remote->GetState());
         m_uNotifyValue = static_cast<uint32_t>(remote->GetValue());
         m_struDownloadData = remote->GetDownloader().GetLastFile();
+        m_nCurFileIndex = remote->GetDownloader().GetCurFileIndex();
+        m_nPreFileIndex = remote->GetDownloader().GetPreFileIndex();
         m_nTotalDownloadPos = remote->GetDownloader().GetTotalDownloadPos();
         m_struClipData = remote->GetPlayer().GetLastClip();
         m_hStream = remote->GetStream();

@@ -618,6 +618,16 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
     EXPECT_EQ(events.back().m_uSecondValue, 9u);
     EXPECT_EQ(events.back().m_uNotifyValue, uint32_t(-1));
     EXPECT_EQ(events.back().m_nTotalDownloadPos, 100);
+    // A file's start and finish carry the index of that file; a finished file is the previous one after.
+    for (size_t i = 0; i < states.size(); ++i)
+    {
+        if (states[i] == Remote::STATE_DOWNLOAD_FILE_START || states[i] == Remote::STATE_DOWNLOAD_FILE_FINISH)
+        {
+            EXPECT_GE(events[i].m_nCurFileIndex, 0) << i;
+        }
+    }
+    EXPECT_EQ(events.back().m_nCurFileIndex, -1);
+    EXPECT_GE(events.back().m_nPreFileIndex, 0);
     for (size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(downloaderStates[i] + 20, uint32_t(states[i])) << i;  // the downloader's own numbering
