@@ -24,8 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 
 const char kMarker[] = "kxmark";
@@ -164,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Fail("transfer ended with code " + std::to_string(code) + ": " + message);
     }
-    if (ReadAll(source) != std::vector<char>(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size))
+    if (ReadAll(source) !=
+        std::vector<char>(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size))
     {
         Fail("the picked file was changed by the import");
     }

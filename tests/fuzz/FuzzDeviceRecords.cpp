@@ -5,8 +5,12 @@
 // request with the next answer of the input.
 //
 // Input: byte 0 picks the search; the next 80 bytes are the device information; then answers, each
-// a status byte (0 for success, else the SDK error number), a 16-bit length and that many bytes.
-// When the answers run out every request is refused.
+// a status byte (0 for success, else the SDK error number), a 16-bit length and that many bytes;
+// status 0xFE instead repeats the answer before it as often as the low length byte says (no bytes
+// follow). When the answers run out every request is refused.
+//
+// Besides crashes, a search that starts a pass of the same kind again without a later start time
+// aborts: it would be asked for again and again by a device that answers the same.
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "KXSecureLink.h"
@@ -18,11 +22,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,13 +38,14 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 const char kUser[] = "admin";
 const char kPassword[] = "Secret123";
 constexpr size_t kMaxAnswers = 64;
+constexpr size_t kMaxRepeated = 256;
+constexpr uint8_t kRepeat = 0xFE;
 constexpr long kBegin = 1700000000;
 constexpr long kEnd = kBegin + 86400;
 
@@ -57,6 +66,7 @@ Script g_script;  // guarded by g_scriptLock; read by the device when it takes a
 int g_listener = -1;
 uint16_t g_port = 0;
 std::atomic<bool> g_stopping{false};
+std::atomic<bool> g_noProgress{false};  // set by the device, taken by the fuzz thread
 std::thread g_acceptor;
 
 [[noreturn]] void Fail(const char* what)
@@ -65,8 +75,59 @@ std::thread g_acceptor;
     std::abort();
 }
 
+// Start time of a search condition of that kind (after FindStartReq); false when there is none.
+bool StartOf(const std::vector<uint8_t>& request, uint32_t& kind, NET_KX_TIME& start)
+{
+    kxwire::FindStartReq head{};
+    if (request.size() < sizeof(head))
+    {
+        return false;
+    }
+    std::memcpy(&head, request.data(), sizeof(head));
+    if (head.op != kxwire::OP_FIND_START)
+    {
+        return false;
+    }
+    size_t offset = 0;
+    switch (head.kind)
+    {
+        case kxwire::FIND_FILES:
+            offset = offsetof(NET_KX_FILECOND, struStartTime);
+            break;
+        case kxwire::FIND_FILES_PCNVR:
+            offset = offsetof(NET_KX_FIND_FILE_PCNVR, struStartTime);
+            break;
+        case kxwire::FIND_LABELS:
+            offset = offsetof(NET_KX_FIND_LABEL, struStartTime);
+            break;
+        case kxwire::FIND_SMART:
+            offset = offsetof(NET_KX_SMART_SEARCH_PARAM, struStartTime);
+            break;
+        case kxwire::FIND_PICTURES:
+            offset = offsetof(NET_KX_FIND_PICTURE_PARAM, struStartTime);
+            break;
+        default:
+            return false;
+    }
+    if (request.size() < sizeof(head) + offset + sizeof(start))
+    {
+        return false;
+    }
+    kind = head.kind;
+    std::memcpy(&start, request.data() + sizeof(head) + offset, sizeof(start));
+    return true;
+}
+
+bool Later(const NET_KX_TIME& a, const NET_KX_TIME& b)
+{
+    const uint32_t x[] = {a.dwYear, a.dwMonth, a.dwDay, a.dwHour, a.dwMinute, a.dwSecond};
+    const uint32_t y[] = {b.dwYear, b.dwMonth, b.dwDay, b.dwHour, b.dwMinute, b.dwSecond};
+    return std::lexicographical_compare(std::begin(y), std::end(y), std::begin(x), std::end(x));
+}
+
 void Serve(int fd, Script script)
 {
+    std::map<uint32_t, NET_KX_TIME> passStarts;
     kxwire::CSecureLink link(fd);
     const auto deadline = kxwire::Clock::now() + std::chrono::seconds(5);
     kxwire::LinkKeyConfig keys;
@@ -108,6 +169,17 @@ void Serve(int fd, Script script)
         if (header.type != kxwire::MSG_REQUEST)
         {
             return;
+        }
+        uint32_t kind = 0;
+        NET_KX_TIME start{};
+        if (StartOf(payload, kind, start))
+        {
+            const auto earlier = passStarts.find(kind);
+            if (earlier != passStarts.end() && !Later(start, earlier->second))
+            {
+                g_noProgress.store(true);
+            }
+            passStarts[kind] = start;
         }
         std::vector<uint8_t> answer(sizeof(kxwire::ResponseHead));
         uint32_t status = NET_KX_OPERATION_FAILED;
@@ -185,8 +257,19 @@ Script ParseScript(const uint8_t* data, size_t size)
     const size_t infoBytes = std::min(size, sizeof(script.info));
     std::memcpy(&script.info, data, infoBytes);
     size_t at = sizeof(script.info);
-    while (at + 3 <= size && script.answers.size() < kMaxAnswers)
+    size_t entries = 0;
+    while (at + 3 <= size && entries < kMaxAnswers && script.answers.size() < kMaxRepeated)
     {
+        ++entries;
+        if (data[at] == kRepeat)
+        {
+            for (size_t i = 0; i < data[at + 1] && !script.answers.empty() && script.answers.size() < kMaxRepeated; ++i)
+            {
+                script.answers.push_back(script.answers.back());
+            }
+            at += 3;
+            continue;
+        }
         Answer answer;
         answer.status = data[at];
         const size_t length = std::min<size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
@@ -269,6 +352,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     g_programDir = pattern;
     ::setenv("KESTREL_PROGRAM_DIR", pattern, 1);
+    // Pass starts are compared as local times: no daylight saving turn may reorder them.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
     if (NET_KX_Init() == 0)
     {
         Fail("SDK start failed");
@@ -307,5 +393,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Search(data[0], userId);
     NET_KX_Logout_V30(userId);
+    if (g_noProgress.exchange(false))
+    {
+        Fail("a search pass was asked for again without a later start");
+    }
     return 0;
 }

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
-namespace
-{
+namespace {
 void Text(const Json::Value& object, const char* name)
 {
     const Json::Value& member = object[name];

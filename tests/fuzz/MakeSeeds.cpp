@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -53,7 +52,8 @@ std::vector<uint8_t> Stream(int packets)
     for (int i = 0; i < packets; ++i)
     {
         KxStream::PacketInfo packet;
-        packet.type = i == 0 ? KxStream::kPacketVideoKey : (i % 3 == 2 ? KxStream::kPacketAudio : KxStream::kPacketVideo);
+        packet.type =
+            i == 0 ? KxStream::kPacketVideoKey : (i % 3 == 2 ? KxStream::kPacketAudio : KxStream::kPacketVideo);
         packet.number = static_cast<uint32_t>(i + 1);
         packet.timeStamp = 40u * static_cast<uint64_t>(i);
         packet.width = 352;
@@ -214,6 +214,28 @@ int main(int argc, char** argv)
         picture.struTime = Time(14, 0);
         picture.dwFileSize = 2048;
         ok &= Write(dir + "/device_records/pictures", Search<NET_KX_FIND_PICTURE>(5, {picture}, true));
+        // A full picture pass that ends before its own start (regression input: the search must
+        // not ask for the same pass again).
+        {
+            std::vector<uint8_t> full = Search<NET_KX_FIND_PICTURE>(5, {}, false);
+            full.resize(1 + sizeof(NET_KX_DEVICEINFO_V30) + 3 + sizeof(kxwire::FindStartRsp));
+            std::vector<uint8_t> batch = Bytes(kxwire::FindNextRsp{kxwire::FIND_STATE_ITEMS, 256, sizeof(picture)});
+            for (int i = 0; i < 256; ++i)
+            {
+                Put(batch, picture);
+            }
+            Answer(full, 0, batch);
+            Answer(full, 0xFE, std::vector<uint8_t>());
+            full[full.size() - 2] = 14;  // 15 batches of 256
+            std::vector<uint8_t> last = Bytes(kxwire::FindNextRsp{kxwire::FIND_STATE_DONE, 160, sizeof(picture)});
+            for (int i = 0; i < 160; ++i)
+            {
+                Put(last, picture);
+            }
+            Answer(full, 0, last);
+            Answer(full, 0, {});
+            ok &= Write(dir + "/../crashes/device_records/picture_pass_without_progress", full);
+        }
         std::vector<uint8_t> refused = Search<NET_KX_FINDDATA_V30>(0, {}, false);
         refused[1 + sizeof(NET_KX_DEVICEINFO_V30)] = 29;
         ok &= Write(dir + "/device_records/start_refused", refused);

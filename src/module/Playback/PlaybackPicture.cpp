@@ -154,7 +154,15 @@ bool CPlaybackPicture::FindPicFiles(std::vector<CPictureFile*>& found, long begi
         {
             break;
         }
-        from = pass.back()->m_tTime + 1;
+        // A full pass that ends before its own start would be asked for again and again.
+        const long next = pass.back()->m_tTime + 1;
+        if (next <= from)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CPlaybackPicture::FindPicFiles]a full pass made no progress, search ends");
+            break;
+        }
+        from = next;
     }
     found = m_vecPicture;
     m_vecLocalPath.assign(m_vecPicture.size(), std::string());
