@@ -944,6 +944,27 @@ bool MakeDownloaderParam(std::unique_ptr<CStreamDownloaderParam>& param, const C
 }
 }  // namespace
 
+bool CPlaybackRemote::PrepareDownloader(const CHandle<CStream>& stream, uint32_t paramError)
+{
+    m_downloader.StopDownload(false);
+    int nvrUserID = -1;
+    unsigned nvrChannelNo = unsigned(-1);
+    bool pcNvr = false;
+    GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream);
+    std::unique_ptr<CStreamDownloaderParam> param;
+    if (!MakeDownloaderParam(param, stream, nvrUserID, nvrChannelNo, pcNvr))
+    {
+        SetLastErrorCode(Error(paramError));
+        return false;
+    }
+    if (!m_downloader.SetParams(param.get()))
+    {
+        SetLastErrorCode(m_downloader.GetLastErrorCode());
+        return false;
+    }
+    return true;
+}
+
 bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files, const std::vector<unsigned long>& a,
                                     const std::vector<unsigned int>& b)
 {
@@ -961,18 +982,11 @@ bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files, const st
             return false;
         }
     }
-    m_downloader.StopDownload(false);
-    int nvrUserID = -1;
-    unsigned nvrChannelNo = unsigned(-1);
-    bool pcNvr = false;
-    GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream);
-    std::unique_ptr<CStreamDownloaderParam> param;
-    if (!MakeDownloaderParam(param, stream, nvrUserID, nvrChannelNo, pcNvr))
+    if (!PrepareDownloader(stream, ErrorCameraUnavailable))
     {
-        SetLastErrorCode(Error(ErrorCameraUnavailable));
         return false;
     }
-    if (!m_downloader.SetParams(param.get()) || !m_downloader.Download(files, a, b))
+    if (!m_downloader.Download(files, a, b))
     {
         SetLastErrorCode(m_downloader.GetLastErrorCode());
         return false;
@@ -993,18 +1007,11 @@ bool CPlaybackRemote::StartDownloadByTime(long from, long to)
             return false;
         }
     }
-    m_downloader.StopDownload(false);
-    int nvrUserID = -1;
-    unsigned nvrChannelNo = unsigned(-1);
-    bool pcNvr = false;
-    GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream);
-    std::unique_ptr<CStreamDownloaderParam> param;
-    if (!MakeDownloaderParam(param, stream, nvrUserID, nvrChannelNo, pcNvr))
+    if (!PrepareDownloader(stream, ErrorRefused))
     {
-        SetLastErrorCode(Error(ErrorRefused));
         return false;
     }
-    if (!m_downloader.SetParams(param.get()) || !m_downloader.DownloadByTime(all, from, to))
+    if (!m_downloader.DownloadByTime(all, from, to))
     {
         SetLastErrorCode(m_downloader.GetLastErrorCode());
         return false;

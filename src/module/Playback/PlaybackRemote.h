@@ -176,6 +176,9 @@ private:
     // Disable's work under m_mutex; true when found files were dropped.
     bool DropLocked();
     void ClearLists();
+    // Stops a running download and gives the downloader the camera's parameters; on failure sets the
+    // last error (paramError when the camera's parameters cannot be read) and returns false.
+    bool PrepareDownloader(const CHandle<CStream>& stream, uint32_t paramError);
 
     CMixStreamPlayerEx m_player{true};
     CStreamDownloader m_downloader;
