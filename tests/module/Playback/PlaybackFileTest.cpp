@@ -139,6 +139,24 @@ protected:
     std::string m_oldTz;
 };
 
+// A device's time comes back as it went; fields past any calendar convert without overflowing
+// (the sanitizer build checks the arithmetic) and give no time near it.
+TEST_F(DaysInZone, DeviceTimesRoundTripAndHostileFieldsStayDefined)
+{
+    const long t = At(3, 20, 13) + 17 * 60 + 5;
+    EXPECT_EQ(FromNetTime(ToNetTime(t)), t);
+    for (int field = 0; field < 6; ++field)
+    {
+        SCOPED_TRACE(field);
+        NET_KX_TIME hostile = ToNetTime(t);
+        uint32_t* fields[] = {&hostile.dwYear, &hostile.dwMonth, &hostile.dwDay,
+                              &hostile.dwHour, &hostile.dwMinute, &hostile.dwSecond};
+        *fields[field] = 0x80000000u;
+        const long converted = FromNetTime(hostile);
+        EXPECT_TRUE(converted == -1 || converted > t + 365L * 86400) << converted;
+    }
+}
+
 TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
 {
     struct Case
