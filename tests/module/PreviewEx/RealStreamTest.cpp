@@ -356,7 +356,21 @@ TEST_F(RealStreamTest, ReconnectsAfterTwentySecondsWithoutData)
     // The device ends the stream; nothing comes any more.
     ASSERT_TRUE(m_sim.DropConnections("cam", false, true));
     g_now.store(1020);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return states.Count(CRealStreamWrapper::STATE_CONNECTED) == 2; }));
+    // A block still on its way stamps the new time; the clock moves on while nothing comes.
+    int seen = consumer.Blocks();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        if (states.Count(CRealStreamWrapper::STATE_CONNECTED) == 2)
+        {
+            return true;
+        }
+        const int blocks = consumer.Blocks();
+        if (blocks == seen)
+        {
+            g_now.fetch_add(1);
+        }
+        seen = blocks;
+        return false;
+    }));
     EXPECT_NE(wrapper.GetStreamHandle(), firstHandle);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return consumer.Headers() == 2; })) << "the new header as a plain block";
     const int blocks = consumer.Blocks();
