@@ -68,6 +68,7 @@ uint16_t g_port = 0;
 std::atomic<bool> g_stopping{false};
 std::atomic<bool> g_noProgress{false};  // set by the device, taken by the fuzz thread
 std::thread g_acceptor;
+std::string g_programDir;  // the program folder of this process (picture cache)
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -230,8 +231,6 @@ void AcceptLoop()
         connection.join();
     }
 }
-
-std::string g_programDir;
 
 void TearDown()
 {
