@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace
 {
 QString InputPath()
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         layout.geometries = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
         return layout;
     });
+    InputPath();  // made before the handler is registered, so it outlives the handler
+    std::atexit([] { QFile::remove(InputPath()); });
     return 0;
 }
 

@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     }
     g_base = pattern;
+    std::atexit([] {
+        std::error_code error;
+        fs::remove_all(g_base, error);
+    });
     return 0;
 }
 
