@@ -17,14 +17,13 @@ steps=("$@")
 
 # The TSan tree builds and runs only these test folders: handles and observers, the shared
 # database connection and its transactions, e-map contents, shared live streams, the alarm path,
-# the log service, the runtime and the player.
+# the log service and the local log writer, the device exception watcher, time synchronisation,
+# and below them the runtime, the player, the device SDK and the stream-media client.
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
-  tests/module/Alarm tests/module/Log tests/platform/osal tests/platform/playkit
-)
-tsan_targets=(
-  test_public test_dataprocess test_emapmgr test_previewex test_previewex_control test_alarm test_log
-  test_osal test_playkit
+  tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
+  tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
+  tests/platform/streamclient
 )
 # The GL overlay test runs with the leak check off: Mesa's drivers (loaded and unloaded by libGL)
 # and libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
@@ -83,8 +82,11 @@ run_asan() {
 run_tsan() {
   echo "== TSan: $tsan_dir"
   configure "$tsan_dir" "-fsanitize=thread -fno-omit-frame-pointer" "-fsanitize=thread" || return 1
-  cmake --build "$tsan_dir" --target "${tsan_targets[@]}" -- -j"$jobs" || return 1
-  local status=0 folder
+  # Ninja's <folder>/all builds every target of a folder, so new tests there are built too.
+  local folder targets=()
+  for folder in "${tsan_folders[@]}"; do targets+=("$folder/all"); done
+  cmake --build "$tsan_dir" --target "${targets[@]}" -- -j"$jobs" || return 1
+  local status=0
   for folder in "${tsan_folders[@]}"; do
     ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 || status=1
   done

@@ -10,6 +10,9 @@ export CCACHE_NOHASHDIR=1
 "$here/scripts/deps.sh"
 "$here/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+echo "== build and tests: ${SECONDS} s"
 if [ "${CI:-}" = "true" ] || [ "${KESTREL_SANITIZE:-0}" = "1" ]; then
+  start=$SECONDS
   "$here/scripts/sanitize.sh"
+  echo "== sanitizer and fuzz runs: $((SECONDS - start)) s"
 fi
