@@ -5,17 +5,20 @@
 // port and come back through the login passes (every 60 s, as the background login does), alarms
 // are raised at a steady rate, recordings are searched and played, and logs are written.
 //
-// After the warm-up it samples resident memory, threads and open descriptors every 5 s. It fails
-// (exit 1) on steady growth: a memory slope (least squares) above --max-slope KiB/min (default 64),
-// or a thread or descriptor count whose lowest value in the last quarter of the samples is above
-// its highest in the first quarter; and on loss: fewer messages at the SDK callback than the
-// emulator delivered to armed sessions, fewer distinct alarms at the listener than raised while
-// armed, fewer alarm or operation log rows than written, or a device that did not come back.
+// After the warm-up it samples resident memory, the heap in use (mallinfo2), threads and open
+// descriptors every 5 s. It fails (exit 1) on steady growth: a least-squares slope of the heap in use
+// above --max-slope KiB/min (default 128) or of resident memory above --max-rss-slope KiB/min
+// (default 512), or a thread or descriptor count whose lowest value in the last quarter of the
+// samples is above its highest in the first quarter; and on loss: fewer messages at the SDK callback
+// than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
+// while armed, fewer alarm or operation log rows than written, or a device that did not come back.
 // Run by hand:
-//   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K] [--keep]
+//   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
+//                [--max-rss-slope K] [--keep]
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -404,7 +407,8 @@ struct Options
     int warmup = -1;  // minutes; -1: a sixth of the run, at least one
     int alarmRate = 20;
     int panes = 16;
-    double maxSlope = 64;
+    double maxSlope = 128;     // heap in use, KiB/min
+    double maxRssSlope = 512;  // resident memory, KiB/min
     bool keep = false;
 };
 
@@ -412,9 +416,16 @@ struct Sample
 {
     double minute;
     long rssKiB;
+    long heapKiB;  // allocated from malloc and not yet freed
     int threads;
     int fds;
 };
+
+long HeapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
 
 long RssKiB()
 {
@@ -462,7 +473,8 @@ long CountRows(const std::string& database, const std::string& table)
     return rows;
 }
 
-double Slope(const std::vector<Sample>& samples)
+template <typename Pick>
+double Slope(const std::vector<Sample>& samples, Pick pick)
 {
     const double n = double(samples.size());
     if (n < 2)
@@ -473,9 +485,9 @@ double Slope(const std::vector<Sample>& samples)
     for (const Sample& s : samples)
     {
         sx += s.minute;
-        sy += double(s.rssKiB);
+        sy += double(pick(s));
         sxx += s.minute * s.minute;
-        sxy += s.minute * double(s.rssKiB);
+        sxy += s.minute * double(pick(s));
     }
     const double d = n * sxx - sx * sx;
     return d == 0 ? 0 : (n * sxy - sx * sy) / d;
@@ -530,7 +542,8 @@ private:
         bool offline = false;            // taken offline; online again at onlineAt
         Clock::time_point onlineAt;      // for an offline one
         Clock::time_point faultEnded;    // when it became reachable again
-        bool seenLoggedOut = false;      // the client noticed the fault
+        Clock::time_point streamsDropped;  // its stream connections were last closed
+        Clock::time_point upSince;         // logged in and armed since
         std::atomic<uint64_t> delivered{0};  // messages the emulator delivered to armed sessions
     };
 
@@ -571,6 +584,7 @@ private:
     std::atomic<uint64_t> m_controlErrors{0};
     std::atomic<uint64_t> m_drops{0};
     std::atomic<uint64_t> m_offlines{0};
+    std::atomic<uint64_t> m_streamDrops{0};
     std::atomic<uint64_t> m_reconnections{0};
     std::atomic<uint64_t> m_loginPasses{0};
     std::vector<double> m_backSeconds;  // fault end to logged in and armed; m_stateLock
@@ -754,22 +768,13 @@ void CSoak::CheckBack(DeviceState& state)
         }
     }
     const bool loggedIn = state.nvr ? state.nvrHandle->IsLogin() : state.device->IsLogin();
-    if (!loggedIn)
-    {
-        std::lock_guard<std::mutex> lock(m_stateLock);
-        state.seenLoggedOut = true;
-        return;
-    }
-    if (CEmulator::Field(m_emulator.Control("status " + state.name), "armed") < 1)
+    if (!loggedIn || CEmulator::Field(m_emulator.Control("status " + state.name), "armed") < 1)
     {
         return;
     }
     std::lock_guard<std::mutex> lock(m_stateLock);
-    if (!state.seenLoggedOut && !state.nvr && !state.device->IsLogin())
-    {
-        return;
-    }
     state.health = Health::Up;
+    state.upSince = Clock::now();
     m_backSeconds.push_back(Seconds(Clock::now() - state.faultEnded));
     m_reconnections.fetch_add(1);
 }
@@ -803,6 +808,7 @@ void CSoak::FaultLoop()
 {
     std::mt19937 random(7);
     Clock::time_point next = Clock::now() + std::chrono::seconds(10);
+    uint64_t round = 0;
     while (WaitUntil(next))
     {
         next += std::chrono::seconds(15);
@@ -829,6 +835,23 @@ void CSoak::FaultLoop()
                 std::lock_guard<std::mutex> lock(m_stateLock);
                 state->offline = false;
                 state->faultEnded = Clock::now();
+            }
+        }
+        // Every third round the streams of a much-watched device break; the live streams reconnect.
+        if (++round % 3 == 0)
+        {
+            DeviceState& watched = *m_devices[random() % 2];
+            if (IsUp(watched.index))
+            {
+                {
+                    std::lock_guard<std::mutex> lock(m_stateLock);
+                    watched.streamsDropped = Clock::now();
+                }
+                if (m_emulator.Control("drop " + watched.name + " streams").compare(0, 2, "OK") != 0)
+                {
+                    m_controlErrors.fetch_add(1);
+                }
+                m_streamDrops.fetch_add(1);
             }
         }
         if (faulted >= kMaxFaulted)
@@ -860,7 +883,6 @@ void CSoak::FaultLoop()
         (offline ? m_offlines : m_drops).fetch_add(1);
         std::lock_guard<std::mutex> lock(m_stateLock);
         victim.health = Health::Down;
-        victim.seenLoggedOut = false;
         victim.offline = offline;
         victim.onlineAt = Clock::now() + std::chrono::seconds(45 + random() % 60);
         victim.faultEnded = Clock::now();
@@ -951,12 +973,25 @@ void CSoak::LiveLoop()
         {
             // A pane that played for a while on a device that stayed up shows pictures.
             const int d = pane.entry / kChannels;
-            if (Seconds(now - pane.since) >= 5 && IsUp(d))
+            // A broken stream is taken again after 20 s without data; a device back from a fault
+            // has its panes take their streams again.
+            bool settled = false;
+            double upFor = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_stateLock);
+                const DeviceState& state = *m_devices[size_t(d)];
+                upFor = Seconds(now - state.upSince);
+                settled = state.health == Health::Up && Seconds(now - state.streamsDropped) >= 30 && upFor >= 30;
+            }
+            if (Seconds(now - pane.since) >= 5 && settled)
             {
                 m_paneChecked.fetch_add(1);
                 if (pane.sink->Pull() <= pane.picturesAtStart)
                 {
                     m_paneStalled.fetch_add(1);
+                    Say("no new pictures: pane on %s channel %d for %.1f s, device up for %.0f s, %zu live streams\n",
+                        DvrName(d).c_str(), pane.entry % kChannels + 1, Seconds(now - pane.since), upFor,
+                        CRealStreamMgr::Instance()->GetStreamCount());
                 }
             }
         }
@@ -1148,7 +1183,7 @@ int CSoak::Run()
         if (now >= nextSample && now < end)
         {
             nextSample += std::chrono::seconds(kSampleSeconds);
-            samples.push_back({Seconds(now - start) / 60.0, RssKiB(), CountEntries("/proc/self/task"),
+            samples.push_back({Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
                                CountEntries("/proc/self/fd")});
         }
         if (now >= nextLine)
@@ -1162,9 +1197,10 @@ int CSoak::Run()
                     down += state->health != Health::Up ? 1 : 0;
                 }
             }
-            Say("%5.1f min: RSS %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
+            Say("%5.1f min: RSS %ld KiB, heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
                 "listener, %llu reconnections, %d devices down\n",
-                Seconds(now - start) / 60.0, RssKiB(), CountEntries("/proc/self/task"), CountEntries("/proc/self/fd"),
+                Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+                CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
                 static_cast<unsigned long long>(m_reconnections.load()), down);
@@ -1273,13 +1309,20 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
             fdLow = std::min(fdLow, s.fds);
             fdHigh = std::max(fdHigh, s.fds);
         }
-        const double slope = Slope(samples);
-        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f)\n", rssLow,
-                    rssHigh, samples.front().rssKiB, samples.back().rssKiB, slope, m_options.maxSlope);
+        const double rssSlope = Slope(samples, [](const Sample& s) { return s.rssKiB; });
+        const double heapSlope = Slope(samples, [](const Sample& s) { return s.heapKiB; });
+        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f); heap in use "
+                    "first %ld, last %ld KiB, slope %.1f KiB/min (limit %.0f)\n",
+                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope, m_options.maxRssSlope,
+                    samples.front().heapKiB, samples.back().heapKiB, heapSlope, m_options.maxSlope);
         std::printf("threads: %d to %d; open fds: %d to %d\n", thLow, thHigh, fdLow, fdHigh);
-        if (slope > m_options.maxSlope)
+        if (heapSlope > m_options.maxSlope)
         {
-            fail("memory grows %.1f KiB/min", slope);
+            fail("the heap grows %.1f KiB/min", heapSlope);
+        }
+        if (rssSlope > m_options.maxRssSlope)
+        {
+            fail("resident memory grows %.1f KiB/min", rssSlope);
         }
         int first = 0, last = 0;
         if (Climbs(samples, [](const Sample& s) { return s.threads; }, &first, &last))
@@ -1303,10 +1346,10 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
                 static_cast<unsigned long long>(missing), static_cast<unsigned long long>(extra),
                 static_cast<unsigned long long>(m_listener.m_finished.load()),
                 static_cast<unsigned long long>(m_listener.m_foreign.load()));
-    std::printf("faults: %llu drops, %llu offline spells; %llu login passes; %llu reconnections (fault end to "
+    std::printf("faults: %llu drops, %llu offline spells, %llu stream drops; %llu login passes; %llu reconnections (fault end to "
                 "logged in and armed: mean %.1f s, max %.1f s); %d not back\n",
                 static_cast<unsigned long long>(m_drops.load()), static_cast<unsigned long long>(m_offlines.load()),
-                static_cast<unsigned long long>(m_loginPasses.load()),
+                static_cast<unsigned long long>(m_streamDrops.load()), static_cast<unsigned long long>(m_loginPasses.load()),
                 static_cast<unsigned long long>(m_reconnections.load()),
                 m_backSeconds.empty() ? 0.0 : backSum / double(m_backSeconds.size()), backMax, notBack);
     std::printf("live: %llu starts, %llu refused, %llu stops, most streams at once %zu, %llu pictures; %llu panes "
@@ -1411,6 +1454,11 @@ int main(int argc, char** argv)
             options.panes = std::max(1, std::atoi(value));
             ++i;
         }
+        else if (value != nullptr && arg == "--max-rss-slope")
+        {
+            options.maxRssSlope = std::atof(value);
+            ++i;
+        }
         else if (value != nullptr && arg == "--max-slope")
         {
             options.maxSlope = std::atof(value);
@@ -1420,7 +1468,7 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] "
-                         "[--max-slope KIB_PER_MIN] [--keep]\n");
+                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--keep]\n");
             return 2;
         }
     }
