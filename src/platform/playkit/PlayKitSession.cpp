@@ -292,6 +292,10 @@ void CSession::SetPaused(bool paused)
         m_reanchor = true;
     }
     m_ctlCv.notify_all();
+    if (paused)
+    {
+        m_source->Wake();  // a wait for input begun before the pause takes nothing more
+    }
 }
 
 void CSession::StepOne()

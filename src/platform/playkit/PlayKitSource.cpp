@@ -200,6 +200,8 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
             {
                 m_cv.wait_for(lock, wait, [this] { return !m_incoming.empty() || m_resetPending || m_wake; });
             }
+            // A wake (pause, stop) returns before anything is taken, so the session sees it first.
+            const bool woken = m_wake;
             m_wake = false;
             if (m_resetPending)
             {
@@ -208,7 +210,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                 m_haveNumber = false;
                 m_parserHeld = 0;
             }
-            if (m_incoming.empty())
+            if (woken || m_incoming.empty())
             {
                 return kWait;
             }
