@@ -20,6 +20,28 @@ std::vector<uint8_t> Bytes(const void* head, size_t headSize, const void* tail =
     }
     return out;
 }
+
+// Size of one record of each search kind: what the caller's buffer holds.
+uint32_t RecordSizeOf(uint32_t kind)
+{
+    switch (kind)
+    {
+        case kxwire::FIND_FILES:
+            return sizeof(NET_KX_FINDDATA_V30);
+        case kxwire::FIND_FILES_PCNVR:
+            return sizeof(NET_KX_FINDDATA_PCNVR);
+        case kxwire::FIND_LABELS:
+            return sizeof(NET_KX_FINDLABEL_DATA);
+        case kxwire::FIND_SMART:
+            return sizeof(NET_KX_SMART_SEARCH_RET);
+        case kxwire::FIND_EVENTS:
+            return sizeof(NET_KX_SEARCH_EVENT_RET);
+        case kxwire::FIND_PICTURES:
+            return sizeof(NET_KX_FIND_PICTURE);
+        default:
+            return 0;
+    }
+}
 }  // namespace
 
 // ---- Search ------------------------------------------------------------------------------------
@@ -45,6 +67,14 @@ std::shared_ptr<CFind> CFind::Start(int32_t handle, const std::shared_ptr<CLogin
         return nullptr;
     }
     memcpy(&rsp, reply.data(), sizeof(rsp));
+    // The caller's record is of the kind's size: a device that states another is not believed.
+    if (rsp.recordSize == 0 || rsp.recordSize != RecordSizeOf(kind))
+    {
+        SdkLog(1, "Login %d: search of kind %u answered with records of %u bytes", login->Id(), kind,
+               rsp.recordSize);
+        SetLastError(NET_KX_NETWORK_ERRORDATA);
+        return nullptr;
+    }
     return std::make_shared<CFind>(handle, login, kind, rsp.searchId, rsp.recordSize);
 }
 

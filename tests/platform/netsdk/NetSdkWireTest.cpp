@@ -1,6 +1,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -235,6 +236,94 @@ TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
         ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
         ++expected;
         EXPECT_TRUE(KestrelTest::WaitFor([&] { return exceptions.Count() == expected; })) << row.name;
+        NET_KX_Logout_V30(id);
+    }
+}
+
+TEST_F(WireTest, SearchWhoseRecordsAreNotOfItsKindIsRefused)
+{
+    // The device states a record size of its own and sends records of that size.
+    struct Row
+    {
+        const char* name;
+        uint32_t kind;
+        int delta;  // stated size minus the record of the kind
+    };
+    const Row rows[] = {
+        {"files_larger", kxwire::FIND_FILES, 256},
+        {"files_smaller", kxwire::FIND_FILES, -4},
+        {"pictures_larger", kxwire::FIND_PICTURES, 1},
+    };
+    for (const Row& row : rows)
+    {
+        const uint32_t own =
+            row.kind == kxwire::FIND_FILES ? sizeof(NET_KX_FINDDATA_V30) : sizeof(NET_KX_FIND_PICTURE);
+        const uint32_t stated = static_cast<uint32_t>(static_cast<int>(own) + row.delta);
+        HostileDevice device(
+            [stated](kxwire::CSecureLink& l)
+            {
+                HostileDevice::AcceptLogin(l);
+                kxwire::FrameHeader header{};
+                std::vector<uint8_t> request;
+                while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) ==
+                       kxwire::ReadResult::Ok)
+                {
+                    if (header.type != kxwire::MSG_REQUEST || request.size() < sizeof(uint32_t))
+                    {
+                        continue;
+                    }
+                    uint32_t op;
+                    memcpy(&op, request.data(), sizeof(op));
+                    std::vector<uint8_t> answer(sizeof(kxwire::ResponseHead), 0);  // status 0
+                    auto append = [&](const void* p, size_t n)
+                    {
+                        const auto* bytes = static_cast<const uint8_t*>(p);
+                        answer.insert(answer.end(), bytes, bytes + n);
+                    };
+                    if (op == kxwire::OP_FIND_START)
+                    {
+                        kxwire::FindStartRsp rsp{1, stated};
+                        append(&rsp, sizeof(rsp));
+                    }
+                    else if (op == kxwire::OP_FIND_NEXT)
+                    {
+                        kxwire::FindNextRsp rsp{kxwire::FIND_STATE_DONE, 1, stated};
+                        append(&rsp, sizeof(rsp));
+                        answer.insert(answer.end(), stated, 0x41);
+                    }
+                    l.Send(kxwire::MSG_RESPONSE, header.requestId, answer.data(), answer.size(),
+                           Clock::now() + std::chrono::seconds(1));
+                }
+            });
+        int32_t id = NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr);
+        ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
+
+        // A record with room behind it: nothing may be written past the record of the kind.
+        std::vector<uint8_t> buffer(own + 512, 0xEE);
+        int32_t find;
+        if (row.kind == kxwire::FIND_FILES)
+        {
+            NET_KX_FILECOND condition{};
+            find = NET_KX_FindFile_V30(id, &condition);
+        }
+        else
+        {
+            NET_KX_FIND_PICTURE_PARAM condition{};
+            find = NET_KX_FindPicture(id, &condition);
+        }
+        EXPECT_EQ(find, -1) << row.name;
+        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_ERRORDATA)) << row.name;
+        if (find >= 0 && row.kind == kxwire::FIND_FILES)
+        {
+            NET_KX_FindNextFile_V30(find, reinterpret_cast<NET_KX_FINDDATA_V30*>(buffer.data()));
+            NET_KX_FindClose_V30(find);
+        }
+        else if (find >= 0)
+        {
+            NET_KX_FindNextPicture(find, reinterpret_cast<NET_KX_FIND_PICTURE*>(buffer.data()));
+            NET_KX_CloseFindPicture(find);
+        }
+        EXPECT_EQ(std::count(buffer.begin() + own, buffer.end(), 0xEE), 512) << row.name;
         NET_KX_Logout_V30(id);
     }
 }
