@@ -100,24 +100,21 @@ NET_KX_TIME ToNetTime(long t)
     return out;
 }
 
-namespace {
-// A field of a device's time less its offset; a value past int's range stays at its end, so
-// mktime reports it instead of the arithmetic overflowing.
-int TimeField(uint32_t value, int64_t offset)
-{
-    return int(std::min<int64_t>(int64_t(value) - offset, INT_MAX));
-}
-}  // namespace
-
 long FromNetTime(const NET_KX_TIME& t)
 {
+    // A device may send any value: a field outside its calendar range makes the time invalid.
+    if (t.dwYear < 1900 || t.dwYear > 9999 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 || t.dwDay > 31 ||
+        t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 60)
+    {
+        return -1;
+    }
     std::tm tm{};
-    tm.tm_year = TimeField(t.dwYear, 1900);
-    tm.tm_mon = TimeField(t.dwMonth, 1);
-    tm.tm_mday = TimeField(t.dwDay, 0);
-    tm.tm_hour = TimeField(t.dwHour, 0);
-    tm.tm_min = TimeField(t.dwMinute, 0);
-    tm.tm_sec = TimeField(t.dwSecond, 0);
+    tm.tm_year = int(t.dwYear) - 1900;
+    tm.tm_mon = int(t.dwMonth) - 1;
+    tm.tm_mday = int(t.dwDay);
+    tm.tm_hour = int(t.dwHour);
+    tm.tm_min = int(t.dwMinute);
+    tm.tm_sec = int(t.dwSecond);
     tm.tm_isdst = -1;
     return long(mktime(&tm));
 }

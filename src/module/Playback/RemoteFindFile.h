@@ -34,7 +34,7 @@ enum Type
 }
 
 // Local time of t as an SDK time (a negative t as zeros), and back (daylight saving decided by the
-// conversion).
+// conversion; -1 when a field lies outside its calendar range or the year outside 1900 to 9999).
 NET_KX_TIME ToNetTime(long t);
 long FromNetTime(const NET_KX_TIME& t);
 // Local midnight of the day that holds t, and of the next calendar day (days of 23 to 25 hours).

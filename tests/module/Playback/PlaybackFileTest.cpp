@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -139,22 +140,37 @@ protected:
     std::string m_oldTz;
 };
 
-// A device's time comes back as it went; fields past any calendar convert without overflowing
-// (the sanitizer build checks the arithmetic) and give no time near it.
-TEST_F(DaysInZone, DeviceTimesRoundTripAndHostileFieldsStayDefined)
+// A device's time comes back as it went; a field outside its calendar range, however large
+// (the sanitizer build checks the arithmetic), makes the time invalid (-1), as callers expect.
+TEST_F(DaysInZone, DeviceTimesRoundTripAndOutOfRangeFieldsAreInvalid)
 {
     const long t = At(3, 20, 13) + 17 * 60 + 5;
     EXPECT_EQ(FromNetTime(ToNetTime(t)), t);
-    for (int field = 0; field < 6; ++field)
+    NET_KX_TIME leap = ToNetTime(t);
+    leap.dwSecond = 60;
+    EXPECT_EQ(FromNetTime(leap), t - 5 + 60);
+    struct Row
     {
-        SCOPED_TRACE(field);
+        uint32_t NET_KX_TIME::*field;
+        uint32_t value;
+    };
+    const Row rows[] = {
+        {&NET_KX_TIME::dwYear, 0x80000000u},  {&NET_KX_TIME::dwYear, 0xFFFFFFFFu},
+        {&NET_KX_TIME::dwYear, 1899},         {&NET_KX_TIME::dwYear, 10000},
+        {&NET_KX_TIME::dwMonth, 0x80000000u}, {&NET_KX_TIME::dwMonth, 0},
+        {&NET_KX_TIME::dwMonth, 13},          {&NET_KX_TIME::dwDay, 0x80000000u},
+        {&NET_KX_TIME::dwDay, 0},             {&NET_KX_TIME::dwDay, 32},
+        {&NET_KX_TIME::dwHour, 0x80000000u},  {&NET_KX_TIME::dwHour, 24},
+        {&NET_KX_TIME::dwMinute, 0xFFFFFFFFu}, {&NET_KX_TIME::dwMinute, 60},
+        {&NET_KX_TIME::dwSecond, 0x80000000u}, {&NET_KX_TIME::dwSecond, 61},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i)
+    {
         NET_KX_TIME hostile = ToNetTime(t);
-        uint32_t* fields[] = {&hostile.dwYear, &hostile.dwMonth, &hostile.dwDay,
-                              &hostile.dwHour, &hostile.dwMinute, &hostile.dwSecond};
-        *fields[field] = 0x80000000u;
-        const long converted = FromNetTime(hostile);
-        EXPECT_TRUE(converted == -1 || converted > t + 365L * 86400) << converted;
+        hostile.*rows[i].field = rows[i].value;
+        EXPECT_EQ(FromNetTime(hostile), -1) << "row " << i;
     }
+    EXPECT_EQ(FromNetTime(NET_KX_TIME{}), -1);
 }
 
 TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
