@@ -1,7 +1,8 @@
 // Continuing a stored stream file that an earlier download left unfinished: the input is the file
 // (after a chunk byte); the same bytes are then fetched again and joined in chunks. The continued
 // file may only be cut, never grown or changed before the cut, and must keep its stream header;
-// the byte count must match the file at every step.
+// the byte count must match the file at every step. A file whose stream header is not valid may
+// only be refused, untouched.
 #include "StorageStream.h"
 #include "StreamFormat.h"
 
@@ -67,7 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Kestrel::CStorageStreamEx storage;
     if (!storage.StartStorage(g_path, true))
     {
-        Fail("an existing file could not be continued", stored.size(), 0);
+        // Only a file whose stream header is not valid may be refused, and it stays as it was.
+        if (stored.size() < KxStream::kStreamHeaderSize || KxStream::IsStreamHeader(stored.data(), stored.size()))
+        {
+            Fail("an existing file could not be continued", stored.size(), 0);
+        }
+        if (ReadBack() != stored)
+        {
+            Fail("a refused file changed", stored.size(), 0);
+        }
+        ::unlink(g_path.c_str());
+        return 0;
     }
     const std::vector<uint8_t> kept = ReadBack();
     if (kept.size() > stored.size() || storage.GetWritten() != kept.size())

@@ -132,18 +132,42 @@ TEST_F(StorageStreamTest, ContinuedFileHoldsEveryPacketOnceInOrder)
     }
 }
 
-TEST_F(StorageStreamTest, ContinuingNeverCutsIntoTheStreamHeader)
+TEST_F(StorageStreamTest, FileWithoutAValidStreamHeaderIsNotContinued)
 {
-    // The header's last bytes read as the start of a numbered packet that runs on after it.
-    std::string bytes(reinterpret_cast<const char*>(m_stream.header.data()), 33);
-    bytes.append(reinterpret_cast<const char*>(m_stream.packets[0].data()), m_stream.packets[0].size());
-    const std::string path = m_folder + "header_packet.mp4";
-    KestrelTest::WriteFile(path, bytes);
-    CStorageStreamEx next;
-    ASSERT_TRUE(next.StartStorage(path, true));
-    EXPECT_EQ(next.GetWritten(), 40u);
-    next.StopStorage("");
-    EXPECT_EQ(KestrelTest::ReadFile(path), bytes.substr(0, 40));
+    const std::string header(reinterpret_cast<const char*>(m_stream.header.data()), 40);
+    auto packets = [&](size_t count)
+    {
+        std::string out;
+        for (size_t i = 0; i < count; ++i)
+        {
+            out.append(reinterpret_cast<const char*>(m_stream.packets[i].data()), m_stream.packets[i].size());
+        }
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // The header's last bytes read as the start of a numbered packet that runs on after it.
+        {"packet_inside_header", header.substr(0, 33) + packets(3)},
+        {"packets_without_header", packets(3)},
+        {"header_of_another_kind", std::string(40, 'x') + packets(3)},
+        {"header_damaged", std::string(header).replace(20, 1, "\xFF") + packets(3)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_folder + c.name;
+        KestrelTest::WriteFile(path, c.bytes);
+        CStorageStreamEx next;
+        EXPECT_FALSE(next.StartStorage(path, true));
+        EXPECT_EQ(next.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 17));
+        EXPECT_FALSE(next.IsJoining());
+        EXPECT_EQ(next.InputData(m_stream.header.data(), 40), -1);  // no file open
+        EXPECT_EQ(KestrelTest::ReadFile(path), c.bytes);
+    }
 }
 
 TEST_F(StorageStreamTest, ContinuingAnEmptyFileAppendsFromTheStart)

@@ -175,7 +175,12 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool continueFile)
     }
     if (AnalyzeDataOpenStreamEx(m_hAnalyzer, header) == 0)
     {
+        // Not a stream file of ours: joining a stream to it would only spoil it, so it is left as it is.
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStreamEx::StartStorage]Filed to AnalyzeDataOpenStreamEx");
+        SetLastErrorCode(OpenFailed());
+        CloseAnalyzer();
+        CloseFile();
+        return false;
     }
     // The header went to the analyser as the stream's description: its bytes are not scanned for
     // packets, so the cut never falls inside it.
