@@ -59,6 +59,13 @@ public:
         std::lock_guard<std::mutex> lock(m_hookLock);
         m_configReplyHook = std::move(hook);
     }
+    // Test hook: may change the records a search of that kind found (whole records only) before
+    // they are served; called on the connection's thread under the hook lock only.
+    void SetSearchRecordsHook(std::function<void(uint32_t kind, std::vector<uint8_t>* records)> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        m_searchRecordsHook = std::move(hook);
+    }
 
     int ActiveStreams() const;
     int ArmedSessions() const;
@@ -198,8 +205,9 @@ private:
     std::atomic<bool> m_holdHeader{false};
 
     mutable std::mutex m_lock;
-    std::mutex m_hookLock;  // guards m_configReplyHook
+    std::mutex m_hookLock;  // guards m_configReplyHook and m_searchRecordsHook
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
+    std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
     std::condition_variable m_wake;  // silent cleared or stopping
     bool m_active = true;
     std::map<std::string, std::string> m_passwords;  // user -> password

@@ -607,6 +607,14 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
         default:
             return kErrParameter;
     }
+    {
+        std::lock_guard<std::mutex> hookLock(m_hookLock);
+        if (m_searchRecordsHook)
+        {
+            m_searchRecordsHook(kind, &records);
+            records.resize(records.size() / recordSize * recordSize);
+        }
+    }
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_searches.size() >= kMaxSearches)
     {

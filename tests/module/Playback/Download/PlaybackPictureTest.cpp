@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -12,6 +14,7 @@
 #include "DevSim.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
+#include "RemoteFindFile.h"
 #include "SimDevice.h"
 #include "TestSupport.h"
 
@@ -239,6 +242,41 @@ TEST_F(PlaybackPictureTest, HostileNameAndOversizedStatedSizeStayInTheCache)
     m_picture->Clear();
     EXPECT_FALSE(KestrelTest::FileExists(other));
     EXPECT_FALSE(m_picture->GetFilePath(other, 0));
+}
+
+TEST_F(PlaybackPictureTest, FullPassEndingBeforeItsStartEndsTheSearch)
+{
+    // The device dates the last picture of every full answer an hour before the search's start, so
+    // asking again from there would bring the same answer forever; it stops answering after three.
+    const long begin = long(m_today - 4 * 86400);
+    std::atomic<int> searches{0};
+    m_device->SetSearchRecordsHook(
+        [&](uint32_t kind, std::vector<uint8_t>* records)
+        {
+            if (kind != kxwire::FIND_PICTURES)
+            {
+                return;
+            }
+            if (++searches > 3)
+            {
+                records->clear();
+                return;
+            }
+            if (records->size() == CPlaybackPicture::kPassSize * sizeof(NET_KX_FIND_PICTURE))
+            {
+                NET_KX_FIND_PICTURE last;
+                std::memcpy(&last, records->data() + records->size() - sizeof(last), sizeof(last));
+                last.struTime = Kestrel::ToNetTime(begin - 3600);
+                std::memcpy(records->data() + records->size() - sizeof(last), &last, sizeof(last));
+            }
+        });
+    m_picture->SetParams(m_user, 1);
+    std::vector<CPictureFile*> found;
+    EXPECT_TRUE(m_picture->FindPicFiles(found, begin, long(m_now), 0xFF, ""));
+    m_device->SetSearchRecordsHook(nullptr);
+    EXPECT_EQ(searches.load(), 1);
+    ASSERT_EQ(found.size(), CPlaybackPicture::kPassSize);
+    EXPECT_EQ(found.back()->m_tTime, begin - 3600);
 }
 
 TEST_F(PlaybackPictureTest, DeviceFailuresCarryTheSdkError)
