@@ -201,4 +201,26 @@ TEST_F(RemoteFindFileTest, DaysWithRecordingsMatchTheIndex)
     EXPECT_EQ(finder.GetLastErrorCode(), 0u);
     EXPECT_FALSE(finder.FindFileExistedDates(dates, m_user, unsigned(-1), from, long(m_now), 255, LockedType::ALL, ""));
 }
+TEST_F(RemoteFindFileTest, DaysWithRecordingsStayInTheDaysAskedForWhateverSpanAFileHas)
+{
+    // The device states a first recording from 1971 to 2600.
+    m_dvr->SetSearchRecordsHook(
+        [](uint32_t kind, std::vector<uint8_t>* records)
+        {
+            if (kind == kxwire::FIND_FILES && records->size() >= sizeof(NET_KX_FINDDATA_V30))
+            {
+                NET_KX_FINDDATA_V30 first;
+                std::memcpy(&first, records->data(), sizeof(first));
+                first.struStartTime = NET_KX_TIME{1971, 1, 1, 0, 0, 0};
+                first.struStopTime = NET_KX_TIME{2600, 1, 1, 0, 0, 0};
+                std::memcpy(records->data(), &first, sizeof(first));
+            }
+        });
+    CRemoteFindFileDatas finder;
+    std::vector<long> dates;
+    EXPECT_TRUE(finder.FindFileExistedDates(dates, m_user, 1, long(m_yesterday + 3600), long(m_now), 255,
+                                            LockedType::ALL, ""));
+    m_dvr->SetSearchRecordsHook(nullptr);
+    EXPECT_EQ(dates, (std::vector<long>{long(m_yesterday), long(m_today)}));
+}
 }  // namespace
