@@ -61,6 +61,18 @@ void Begin(CSQLite3Conn& conn)
     }
 }
 
+// Ends the open transaction without its changes; a failure changes nothing.
+void Rollback(CSQLite3Conn& conn)
+{
+    try
+    {
+        conn.Execute("rollback");
+    }
+    catch (const CSQlite3Error&)
+    {
+    }
+}
+
 int Commit(CSQLite3Conn& conn)
 {
     try
@@ -438,12 +450,20 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
         CheckStep(rs);
         if (rs.m_bEOF)
         {
+            Rollback(target);
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CDBApp::ImportRecordSchedule] No schedule templates in the source, schedules not converted.");
             return false;
         }
         count = rs.GetInt(0);
     }
     if (count % 11 != 0)
     {
+        Rollback(target);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CDBApp::ImportRecordSchedule] %d schedule templates in the source are not a multiple of 11, "
+                 "schedules not converted.",
+                 count);
         return false;
     }
     for (int i = 1; i <= count; ++i)

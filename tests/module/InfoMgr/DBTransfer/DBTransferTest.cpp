@@ -273,6 +273,20 @@ TEST_F(TransferTest, ScheduleCountNotAMultipleOfElevenConvertsNothing)
     EXPECT_EQ(Query(m_target, "SELECT LogType FROM TLog_Operation"), "100") << "later rules still run";
 }
 
+TEST_F(TransferTest, ScheduleConversionThatGivesUpEndsItsTransaction)
+{
+    SetSourceVersion(100009999);
+    Exec(m_source, "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;");
+    Kestrel::CSQLite3Conn source;
+    Kestrel::CSQLite3Conn target;
+    source.Open(m_source);
+    target.Open(m_target);
+    EXPECT_FALSE(m_app.ImportRecordSchedule(source, target, 100009999, kTemplateVersion));
+    // Nothing is left open for the next step, which starts its own transaction.
+    EXPECT_NO_THROW(target.Execute("begin immediate;"));
+    target.Execute("rollback");
+}
+
 TEST_F(TransferTest, SourceOnlyTablesAreSkippedAndTheCredentialTableCarried)
 {
     Exec(m_source,
