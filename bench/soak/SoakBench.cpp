@@ -12,9 +12,10 @@
 // samples is above its highest in the first quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows than written, or a device that did not come back.
-// Run by hand:
+// The harness bounds malloc to --arenas arenas (default 4; 0: the allocator's 8 per core), so that
+// resident memory follows the heap rather than what idle per-thread arenas keep. Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
-//                [--max-rss-slope K] [--keep]
+//                [--max-rss-slope K] [--arenas N] [--keep]
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -382,6 +383,11 @@ public:
             m_feed.reset();
         }
     }
+    bool HasFeed()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_feed != nullptr;
+    }
     // Takes the newest picture; the count taken so far.
     uint64_t Pull()
     {
@@ -409,6 +415,7 @@ struct Options
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
+    int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
     bool keep = false;
 };
 
@@ -471,6 +478,23 @@ long CountRows(const std::string& database, const std::string& table)
     }
     sqlite3_close(db);
     return rows;
+}
+
+// Lines holding the text in every file of the folder.
+uint64_t CountLogLines(const std::string& folder, const std::string& text)
+{
+    uint64_t count = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line))
+        {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 template <typename Pick>
@@ -593,6 +617,8 @@ private:
     std::atomic<uint64_t> m_paneStops{0};
     std::atomic<uint64_t> m_paneChecked{0};
     std::atomic<uint64_t> m_paneStalled{0};
+    std::atomic<uint64_t> m_paneLate{0};
+    std::atomic<uint64_t> m_paneStuck{0};
     std::atomic<uint64_t> m_pictures{0};
     std::atomic<size_t> m_maxStreams{0};
     std::atomic<uint64_t> m_searches{0};
@@ -604,6 +630,7 @@ private:
     std::atomic<uint64_t> m_playsShown{0};
     std::atomic<uint64_t> m_playFailed{0};
     std::atomic<uint64_t> m_logLines{0};
+    std::atomic<uint64_t> m_logRefused{0};
     std::atomic<uint64_t> m_operationLogs{0};
 };
 
@@ -636,6 +663,13 @@ bool CSoak::StartCore()
     if (CDBProvision::Run(text, notice, damaged) != CDBProvision::START_OK)
     {
         Say("provisioning failed: %s\n", text.toStdString().c_str());
+        return false;
+    }
+    // The client's text log into "Log/" beside the program, numbered files kept.
+    StartLogService();
+    if (EnableTarget(LOG_TARGET_FILE, (program + "Log/").c_str(), 0, 0) != 0)
+    {
+        Say("the log service refused its folder\n");
         return false;
     }
     SetModuleStartupData(CModuleStartupData());
@@ -939,6 +973,7 @@ void CSoak::LiveLoop()
         int entry = -1;
         Clock::time_point since;
         uint64_t picturesAtStart = 0;
+        bool stalled = false;  // kept to see whether pictures come late or never
     };
     std::vector<Pane> panes(size_t(m_options.panes));
     for (Pane& pane : panes)
@@ -983,15 +1018,29 @@ void CSoak::LiveLoop()
                 upFor = Seconds(now - state.upSince);
                 settled = state.health == Health::Up && Seconds(now - state.streamsDropped) >= 30 && upFor >= 30;
             }
-            if (Seconds(now - pane.since) >= 5 && settled)
+            if (pane.stalled)
+            {
+                const bool late = pane.sink->Pull() > pane.picturesAtStart;
+                (late ? m_paneLate : m_paneStuck).fetch_add(1);
+                Say("pane on %s channel %d: %s after %.1f s\n", DvrName(d).c_str(), pane.entry % kChannels + 1,
+                    late ? "pictures came late" : "still no pictures", Seconds(now - pane.since));
+                pane.stalled = false;
+            }
+            else if (Seconds(now - pane.since) >= 5 && settled)
             {
                 m_paneChecked.fetch_add(1);
                 if (pane.sink->Pull() <= pane.picturesAtStart)
                 {
                     m_paneStalled.fetch_add(1);
-                    Say("no new pictures: pane on %s channel %d for %.1f s, device up for %.0f s, %zu live streams\n",
+                    Say("no new pictures: pane on %s channel %d for %.1f s, device up for %.0f s, %zu live streams; "
+                        "pane state %d, taking %d, port %d, stream handle %d, feed %d; emulator: %s",
                         DvrName(d).c_str(), pane.entry % kChannels + 1, Seconds(now - pane.since), upFor,
-                        CRealStreamMgr::Instance()->GetStreamCount());
+                        CRealStreamMgr::Instance()->GetStreamCount(), int(pane.preview->GetState()),
+                        int(pane.preview->m_bTakeStream.load()), pane.preview->getPort(),
+                        pane.preview->m_realStreamWrapper.GetStreamHandle(), int(pane.sink->HasFeed()),
+                        m_emulator.Control("status " + DvrName(d)).c_str());
+                    pane.stalled = true;
+                    continue;
                 }
             }
         }
@@ -1131,9 +1180,12 @@ void CSoak::LogLoop()
     {
         next += std::chrono::milliseconds(50);
         const uint64_t n = m_logLines.fetch_add(1);
-        WriteLog(LOG_INF, __FILE__, __LINE__, "[soak] line %llu, %llu alarms raised, %zu live streams",
-                 static_cast<unsigned long long>(n), static_cast<unsigned long long>(m_raised.load()),
-                 CRealStreamMgr::Instance()->GetStreamCount());
+        if (WriteLog(LOG_INF, __FILE__, __LINE__, "[soak] line %llu, %llu alarms raised, %zu live streams",
+                     static_cast<unsigned long long>(n), static_cast<unsigned long long>(m_raised.load()),
+                     CRealStreamMgr::Instance()->GetStreamCount()) != 0)
+        {
+            m_logRefused.fetch_add(1);
+        }
     }
 }
 
@@ -1160,8 +1212,9 @@ int CSoak::Run()
     }
     Say("core up: %d DVRs (%d cameras in %d groups) and %d NVRs logged in and armed in %.1f s\n", kDvrs,
         kDvrs * kChannels, kDvrs / kDevicesPerGroup, kNvrs, Seconds(Clock::now() - setUp));
-    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s\n", m_options.minutes, warmup,
-        m_options.panes, m_options.alarmRate, kLoginPassSeconds);
+    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s, %s malloc arenas\n",
+        m_options.minutes, warmup, m_options.panes, m_options.alarmRate, kLoginPassSeconds,
+        m_options.arenas > 0 ? std::to_string(m_options.arenas).c_str() : "default");
 
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> workers;
@@ -1353,11 +1406,12 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
                 static_cast<unsigned long long>(m_reconnections.load()),
                 m_backSeconds.empty() ? 0.0 : backSum / double(m_backSeconds.size()), backMax, notBack);
     std::printf("live: %llu starts, %llu refused, %llu stops, most streams at once %zu, %llu pictures; %llu panes "
-                "checked, %llu without new pictures\n",
+                "checked, %llu without new pictures (later: %llu came, %llu still none)\n",
                 static_cast<unsigned long long>(m_paneStarts.load()), static_cast<unsigned long long>(m_paneRefused.load()),
                 static_cast<unsigned long long>(m_paneStops.load()), m_maxStreams.load(),
                 static_cast<unsigned long long>(m_pictures.load()), static_cast<unsigned long long>(m_paneChecked.load()),
-                static_cast<unsigned long long>(m_paneStalled.load()));
+                static_cast<unsigned long long>(m_paneStalled.load()), static_cast<unsigned long long>(m_paneLate.load()),
+                static_cast<unsigned long long>(m_paneStuck.load()));
     std::printf("recordings: %llu searches (%llu failed on a device that was up), %llu files; %llu NVR searches "
                 "(%llu failed); %llu plays, %llu shown, %llu failed\n",
                 static_cast<unsigned long long>(m_searches.load()), static_cast<unsigned long long>(m_searchFailed.load()),
@@ -1400,17 +1454,26 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
     delete m_appLog;
     m_appLog = nullptr;
     UninitModule();
+    StopLogService(false);
+    const uint64_t logLines = CountLogLines(KestrelTest::ProgramDir() + "/Log/", "[soak] line ");
     const std::string database = KestrelTest::ProgramDir() + "/RevUzi.db";
     const long alarmRows = CountRows(database, "TLog_Alarm");
     const long operationRows = CountRows(database, "TLog_Operation");
-    std::printf("logs: %llu lines written, %ld alarm log rows for %llu alarms, %ld operation log rows for %llu "
+    std::printf("logs: %llu lines written (%llu refused), %llu in the log files; %ld alarm log rows for %llu alarms, %ld operation log rows for %llu "
                 "written\n",
-                static_cast<unsigned long long>(m_logLines.load()), alarmRows,
+                static_cast<unsigned long long>(m_logLines.load()), static_cast<unsigned long long>(m_logRefused.load()),
+                static_cast<unsigned long long>(logLines), alarmRows,
                 static_cast<unsigned long long>(atListener), operationRows,
                 static_cast<unsigned long long>(m_operationLogs.load()));
     if (alarmRows < long(atListener))
     {
         fail("alarm log rows lost: %ld for %llu alarms", alarmRows, static_cast<unsigned long long>(atListener));
+    }
+    if (m_logRefused.load() > 0 || logLines < m_logLines.load())
+    {
+        fail("log lines lost: %llu written, %llu refused, %llu in the files",
+             static_cast<unsigned long long>(m_logLines.load()), static_cast<unsigned long long>(m_logRefused.load()),
+             static_cast<unsigned long long>(logLines));
     }
     if (operationRows < long(m_operationLogs.load()))
     {
@@ -1454,6 +1517,11 @@ int main(int argc, char** argv)
             options.panes = std::max(1, std::atoi(value));
             ++i;
         }
+        else if (value != nullptr && arg == "--arenas")
+        {
+            options.arenas = std::max(0, std::atoi(value));
+            ++i;
+        }
         else if (value != nullptr && arg == "--max-rss-slope")
         {
             options.maxRssSlope = std::atof(value);
@@ -1468,9 +1536,15 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] "
-                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--keep]\n");
+                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--arenas N] [--keep]\n");
             return 2;
         }
+    }
+    // Before any thread: with the default of 8 arenas per core, freed memory kept in each thread's
+    // arena makes resident memory climb for a long time while the heap in use stays flat.
+    if (options.arenas > 0)
+    {
+        mallopt(M_ARENA_MAX, options.arenas);
     }
     signal(SIGPIPE, SIG_IGN);
     if (options.keep)
