@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 const char kMarker[] = "kxmark";
 fs::path g_base;
 fs::path g_template;
+std::vector<char> g_templateBytes;  // written as the target of every run
 int g_templateVersion = 0;
 
 // True when the marker stands in the statement outside a double-quoted (or bracketed) identifier.
@@ -125,6 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         Fail("template database unreadable: " + g_template.string());
     }
+    g_templateBytes = ReadAll(g_template);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstallTrace));
     std::atexit([] {
         std::error_code error;
@@ -152,11 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string message;
     Kestrel::ProbeDBVersion(source.string(), version, message, 0);
 
-    std::error_code error;
-    fs::copy_file(g_template, target, error);
-    if (error)
+    // The template read once is written for every run (a file copy failed now and then in long runs).
     {
-        Fail("template copy failed");
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out.write(g_templateBytes.data(), static_cast<std::streamsize>(g_templateBytes.size()));
+        if (!out.flush())
+        {
+            Fail(std::string("template copy failed: ") + std::strerror(errno));
+        }
     }
     const int code = KestrelDBTool::Run({"-update", "-level=1", source.string(), target.string()}, message);
     if (code != KestrelDBTool::EXIT_TOOL_OK && code != KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED)
