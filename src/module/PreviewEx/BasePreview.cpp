@@ -153,6 +153,9 @@ bool CBasePreview::StartPreview(void* window)
     }
     m_mutex.Lock();
     bool taken = false;
+    // Set first: a shared stream hands its stored header to the data thread as soon as this pane
+    // joins, before the join returns.
+    m_bTakeStream.store(true);
     m_realStreamWrapper.StartTakeStream(taken, this, request);
     m_bTakeStream.store(taken);
     if (taken)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BaseProcess.h"
@@ -20,6 +22,7 @@
 #include "PreviewStream.h"
 #include "PreviewTestSupport.h"
 #include "SMSMgr.h"
+#include "SimDevice.h"
 #include "SoundControler.h"
 #include "TestSupport.h"
 
@@ -302,6 +305,58 @@ TEST_F(PreviewTest, CameraEntryPaneFollowsLogoutAndLogin)
     EXPECT_FALSE(pane.m_bTakeStream.load());
     EXPECT_EQ(log.Count(CBasePreview::STATE_PREVIEW_STOPPED), 1);
     EXPECT_TRUE(pane.m_bEnable.load());
+}
+
+// A pane that joins a stream another pane holds gets the stored header with the next packet, which
+// can arrive while the join still waits for the device to answer its key frame request.
+TEST_F(PreviewTest, PaneJoiningASharedStreamPlaysWhenPacketsComeDuringTheJoin)
+{
+    struct CJoiningPane : CPreviewStream
+    {
+        ~CJoiningPane() override { Shutdown(); }
+        void InputData(const unsigned char* data, unsigned int length, int dataType) override
+        {
+            ++inputs;
+            CPreviewStream::InputData(data, length, dataType);
+        }
+        std::atomic<int> inputs{0};
+    };
+    CPreviewStream holder;
+    holder.SetParem(m_entry);
+    CCountingSink held(&m_windows[0]);
+    ASSERT_TRUE(holder.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return held.Pull() >= 3; }));
+
+    // A parameter read the device sits on; the key frame request of the join queues behind it.
+    std::atomic<bool> reading{false};
+    std::atomic<bool> release{false};
+    devsim::CSimDevice* cam = m_sim.Find("cam");
+    cam->SetConfigReplyHook([&](uint32_t, std::vector<uint8_t>*) {
+        reading.store(true);
+        KestrelTest::WaitFor([&] { return release.load(); });
+    });
+    std::thread read([&] {
+        NET_KX_DEVICECFG config{};
+        NET_KX_GetDVRConfig(m_device->GetUserID(), 100, 0, &config, sizeof(config), nullptr);
+    });
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return reading.load(); }));
+
+    CJoiningPane joiner;
+    joiner.SetParem(m_entry);
+    CCountingSink sink(&m_windows[1]);
+    std::thread releaser([&] {
+        KestrelTest::WaitFor([&] { return joiner.inputs.load() >= 3; }, std::chrono::seconds(1));
+        release.store(true);
+    });
+    const bool started = joiner.StartPreview(&m_windows[1]);
+    releaser.join();
+    read.join();
+    cam->SetConfigReplyHook(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_GE(joiner.inputs.load(), 3) << "packets came before the join ended";
+    EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 1u) << "shared";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 2; }, std::chrono::seconds(3)));
+    joiner.StopPreview();
 }
 
 TEST_F(PreviewTest, CameraEntryRequestDirectOrThroughItsServer)
