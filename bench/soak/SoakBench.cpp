@@ -11,9 +11,11 @@
 // (default 512), or a thread or descriptor count whose lowest value in the last quarter of the
 // samples is above its highest in the first quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
-// while armed, fewer alarm or operation log rows than written, or a device that did not come back.
-// The harness bounds malloc to --arenas arenas (default 4; 0: the allocator's 8 per core), so that
-// resident memory follows the heap rather than what idle per-thread arenas keep. Run by hand:
+// while armed, fewer alarm or operation log rows or text log lines than written, or a device that
+// did not come back.
+// Resident memory is judged after malloc_trim: what the allocator keeps of freed memory in its
+// per-thread arenas (8 per core by default; --arenas bounds them) is handed back first, so that the
+// figure follows the pages in use (heap, mappings, stacks). Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
 //                [--max-rss-slope K] [--arenas N] [--keep]
 
@@ -415,14 +417,15 @@ struct Options
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
-    int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
+    int arenas = 0;            // malloc arenas; 0 leaves the allocator's default (8 per core)
     bool keep = false;
 };
 
 struct Sample
 {
     double minute;
-    long rssKiB;
+    long rssKiB;      // as it is
+    long trimmedKiB;  // once malloc has handed back its free pages
     long heapKiB;  // allocated from malloc and not yet freed
     int threads;
     int fds;
@@ -1236,7 +1239,9 @@ int CSoak::Run()
         if (now >= nextSample && now < end)
         {
             nextSample += std::chrono::seconds(kSampleSeconds);
-            samples.push_back({Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+            const long rss = RssKiB();
+            malloc_trim(0);
+            samples.push_back({Seconds(now - start) / 60.0, rss, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
                                CountEntries("/proc/self/fd")});
         }
         if (now >= nextLine)
@@ -1250,9 +1255,11 @@ int CSoak::Run()
                     down += state->health != Health::Up ? 1 : 0;
                 }
             }
-            Say("%5.1f min: RSS %ld KiB, heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
+            const long rss = RssKiB();
+            malloc_trim(0);
+            Say("%5.1f min: RSS %ld KiB (trimmed %ld), heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
                 "listener, %llu reconnections, %d devices down\n",
-                Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+                Seconds(now - start) / 60.0, rss, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
                 CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
@@ -1363,19 +1370,22 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
             fdHigh = std::max(fdHigh, s.fds);
         }
         const double rssSlope = Slope(samples, [](const Sample& s) { return s.rssKiB; });
+        const double trimmedSlope = Slope(samples, [](const Sample& s) { return s.trimmedKiB; });
         const double heapSlope = Slope(samples, [](const Sample& s) { return s.heapKiB; });
-        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f); heap in use "
-                    "first %ld, last %ld KiB, slope %.1f KiB/min (limit %.0f)\n",
-                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope, m_options.maxRssSlope,
+        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min; after malloc_trim first %ld, "
+                    "last %ld KiB, slope %.1f KiB/min (limit %.0f); heap in use first %ld, last %ld KiB, slope %.1f "
+                    "KiB/min (limit %.0f)\n",
+                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope,
+                    samples.front().trimmedKiB, samples.back().trimmedKiB, trimmedSlope, m_options.maxRssSlope,
                     samples.front().heapKiB, samples.back().heapKiB, heapSlope, m_options.maxSlope);
         std::printf("threads: %d to %d; open fds: %d to %d\n", thLow, thHigh, fdLow, fdHigh);
         if (heapSlope > m_options.maxSlope)
         {
             fail("the heap grows %.1f KiB/min", heapSlope);
         }
-        if (rssSlope > m_options.maxRssSlope)
+        if (trimmedSlope > m_options.maxRssSlope)
         {
-            fail("resident memory grows %.1f KiB/min", rssSlope);
+            fail("resident memory grows %.1f KiB/min", trimmedSlope);
         }
         int first = 0, last = 0;
         if (Climbs(samples, [](const Sample& s) { return s.threads; }, &first, &last))
@@ -1540,8 +1550,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    // Before any thread: with the default of 8 arenas per core, freed memory kept in each thread's
-    // arena makes resident memory climb for a long time while the heap in use stays flat.
+    // Before any thread.
     if (options.arenas > 0)
     {
         mallopt(M_ARENA_MAX, options.arenas);
