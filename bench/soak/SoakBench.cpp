@@ -13,11 +13,12 @@
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows or text log lines than written, or a device that
 // did not come back.
-// Resident memory is judged after malloc_trim: what the allocator keeps of freed memory in its
-// per-thread arenas (8 per core by default; --arenas bounds them) is handed back first, so that the
-// figure follows the pages in use (heap, mappings, stacks). Run by hand:
+// The harness fixes malloc's mmap threshold (--mmap-threshold KiB, default 128; 0 leaves it dynamic):
+// with the dynamic threshold the trim threshold climbs too, and each of the per-thread arenas (8
+// per core) keeps megabytes of freed memory on top, so resident memory climbs for a long time
+// while the heap in use stays flat. Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
-//                [--max-rss-slope K] [--arenas N] [--keep]
+//                [--max-rss-slope K] [--mmap-threshold K] [--arenas N] [--keep]
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -418,14 +419,14 @@ struct Options
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
     int arenas = 0;            // malloc arenas; 0 leaves the allocator's default (8 per core)
+    int mmapThreshold = 128;   // KiB; 0 leaves malloc's dynamic threshold
     bool keep = false;
 };
 
 struct Sample
 {
     double minute;
-    long rssKiB;      // as it is
-    long trimmedKiB;  // once malloc has handed back its free pages
+    long rssKiB;
     long heapKiB;  // allocated from malloc and not yet freed
     int threads;
     int fds;
@@ -1215,9 +1216,11 @@ int CSoak::Run()
     }
     Say("core up: %d DVRs (%d cameras in %d groups) and %d NVRs logged in and armed in %.1f s\n", kDvrs,
         kDvrs * kChannels, kDvrs / kDevicesPerGroup, kNvrs, Seconds(Clock::now() - setUp));
-    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s, %s malloc arenas\n",
+    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s; malloc: %s arenas, mmap "
+        "threshold %s\n",
         m_options.minutes, warmup, m_options.panes, m_options.alarmRate, kLoginPassSeconds,
-        m_options.arenas > 0 ? std::to_string(m_options.arenas).c_str() : "default");
+        m_options.arenas > 0 ? std::to_string(m_options.arenas).c_str() : "default",
+        m_options.mmapThreshold > 0 ? (std::to_string(m_options.mmapThreshold) + " KiB").c_str() : "dynamic");
 
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> workers;
@@ -1239,9 +1242,7 @@ int CSoak::Run()
         if (now >= nextSample && now < end)
         {
             nextSample += std::chrono::seconds(kSampleSeconds);
-            const long rss = RssKiB();
-            malloc_trim(0);
-            samples.push_back({Seconds(now - start) / 60.0, rss, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+            samples.push_back({Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
                                CountEntries("/proc/self/fd")});
         }
         if (now >= nextLine)
@@ -1255,11 +1256,9 @@ int CSoak::Run()
                     down += state->health != Health::Up ? 1 : 0;
                 }
             }
-            const long rss = RssKiB();
-            malloc_trim(0);
-            Say("%5.1f min: RSS %ld KiB (trimmed %ld), heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
+            Say("%5.1f min: RSS %ld KiB, heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
                 "listener, %llu reconnections, %d devices down\n",
-                Seconds(now - start) / 60.0, rss, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+                Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
                 CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
@@ -1370,22 +1369,19 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
             fdHigh = std::max(fdHigh, s.fds);
         }
         const double rssSlope = Slope(samples, [](const Sample& s) { return s.rssKiB; });
-        const double trimmedSlope = Slope(samples, [](const Sample& s) { return s.trimmedKiB; });
         const double heapSlope = Slope(samples, [](const Sample& s) { return s.heapKiB; });
-        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min; after malloc_trim first %ld, "
-                    "last %ld KiB, slope %.1f KiB/min (limit %.0f); heap in use first %ld, last %ld KiB, slope %.1f "
-                    "KiB/min (limit %.0f)\n",
-                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope,
-                    samples.front().trimmedKiB, samples.back().trimmedKiB, trimmedSlope, m_options.maxRssSlope,
+        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f); heap in use "
+                    "first %ld, last %ld KiB, slope %.1f KiB/min (limit %.0f)\n",
+                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope, m_options.maxRssSlope,
                     samples.front().heapKiB, samples.back().heapKiB, heapSlope, m_options.maxSlope);
         std::printf("threads: %d to %d; open fds: %d to %d\n", thLow, thHigh, fdLow, fdHigh);
         if (heapSlope > m_options.maxSlope)
         {
             fail("the heap grows %.1f KiB/min", heapSlope);
         }
-        if (trimmedSlope > m_options.maxRssSlope)
+        if (rssSlope > m_options.maxRssSlope)
         {
-            fail("resident memory grows %.1f KiB/min", trimmedSlope);
+            fail("resident memory grows %.1f KiB/min", rssSlope);
         }
         int first = 0, last = 0;
         if (Climbs(samples, [](const Sample& s) { return s.threads; }, &first, &last))
@@ -1527,6 +1523,11 @@ int main(int argc, char** argv)
             options.panes = std::max(1, std::atoi(value));
             ++i;
         }
+        else if (value != nullptr && arg == "--mmap-threshold")
+        {
+            options.mmapThreshold = std::max(0, std::atoi(value));
+            ++i;
+        }
         else if (value != nullptr && arg == "--arenas")
         {
             options.arenas = std::max(0, std::atoi(value));
@@ -1546,7 +1547,8 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] "
-                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--arenas N] [--keep]\n");
+                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--mmap-threshold KIB] [--arenas N] "
+                         "[--keep]\n");
             return 2;
         }
     }
@@ -1554,6 +1556,10 @@ int main(int argc, char** argv)
     if (options.arenas > 0)
     {
         mallopt(M_ARENA_MAX, options.arenas);
+    }
+    if (options.mmapThreshold > 0)
+    {
+        mallopt(M_MMAP_THRESHOLD, options.mmapThreshold * 1024);
     }
     signal(SIGPIPE, SIG_IGN);
     if (options.keep)
