@@ -13,10 +13,10 @@
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows or text log lines than written, or a device that
 // did not come back.
-// The harness fixes malloc's mmap threshold (--mmap-threshold KiB, default 128; 0 leaves it dynamic):
-// with the dynamic threshold the trim threshold climbs too, and each of the per-thread arenas (8
-// per core) keeps megabytes of freed memory on top, so resident memory climbs for a long time
-// while the heap in use stays flat. Run by hand:
+// The harness bounds malloc to 4 arenas (--arenas N; 0 leaves the allocator's 8 per core): with 170
+// threads each of up to 8 arenas per core keeps megabytes of freed memory, so resident memory climbs
+// for a long time while the heap in use stays flat. --mmap-threshold KiB fixes malloc's mmap
+// threshold (0, the default, leaves it dynamic). Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
 //                [--max-rss-slope K] [--mmap-threshold K] [--arenas N] [--keep]
 
@@ -418,8 +418,8 @@ struct Options
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
-    int arenas = 0;            // malloc arenas; 0 leaves the allocator's default (8 per core)
-    int mmapThreshold = 128;   // KiB; 0 leaves malloc's dynamic threshold
+    int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
+    int mmapThreshold = 0;     // KiB; 0 leaves malloc's dynamic threshold
     bool keep = false;
 };
 
