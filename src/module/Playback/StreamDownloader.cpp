@@ -188,6 +188,42 @@ void CStreamDownloader::EndList()
     m_curIndex = -1;
 }
 
+bool CStreamDownloader::StartFirstFile(bool byTime)
+{
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        if (OSAL_SemCreate(&m_semHeader, 0) != 0)
+        {
+            m_semHeader = nullptr;
+            EndList();
+            return false;
+        }
+    }
+    if (!StartDownloadFile())
+    {
+        OSAL_MutexGuard lock(m_semMutex);
+        OSAL_SemDestroy(m_semHeader);
+        m_semHeader = nullptr;
+        EndList();
+        return false;
+    }
+    if (!WaitForHeader())
+    {
+        StopWithoutNotification();
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
+                 int(kHeaderWaitMs));
+        SetLastErrorCode(ClientError(kErrHeaderTimeout));
+        return false;
+    }
+    m_bByTime = byTime;
+    if (!BeginThread())
+    {
+        StopWithoutNotification();
+        return false;
+    }
+    return true;
+}
+
 bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
                                  const std::vector<unsigned long>& resumeIndexes,
                                  const std::vector<unsigned int>& resumeKeys)
@@ -209,37 +245,10 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     {
         m_totalBytes += file->m_dwFileSize;
     }
-    {
-        OSAL_MutexGuard lock(m_semMutex);
-        if (OSAL_SemCreate(&m_semHeader, 0) != 0)
-        {
-            m_semHeader = nullptr;
-            EndList();
-            return false;
-        }
-    }
     // Not owned: the list's entry itself.
     m_curFile = std::shared_ptr<CPlaybackFile>(m_files[0], [](CPlaybackFile*) {});
-    if (!StartDownloadFile())
+    if (!StartFirstFile(false))
     {
-        OSAL_MutexGuard lock(m_semMutex);
-        OSAL_SemDestroy(m_semHeader);
-        m_semHeader = nullptr;
-        EndList();
-        return false;
-    }
-    if (!WaitForHeader())
-    {
-        StopWithoutNotification();
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
-                 int(kHeaderWaitMs));
-        SetLastErrorCode(ClientError(kErrHeaderTimeout));
-        return false;
-    }
-    m_bByTime = false;
-    if (!BeginThread())
-    {
-        StopWithoutNotification();
         return false;
     }
     Notify(STATE_FILE_STARTED);
@@ -294,35 +303,8 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
         EndList();
         return false;
     }
+    if (!StartFirstFile(true))
     {
-        OSAL_MutexGuard lock(m_semMutex);
-        if (OSAL_SemCreate(&m_semHeader, 0) != 0)
-        {
-            m_semHeader = nullptr;
-            EndList();
-            return false;
-        }
-    }
-    if (!StartDownloadFile())
-    {
-        OSAL_MutexGuard lock(m_semMutex);
-        OSAL_SemDestroy(m_semHeader);
-        m_semHeader = nullptr;
-        EndList();
-        return false;
-    }
-    if (!WaitForHeader())
-    {
-        StopWithoutNotification();
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::Download]get stream timeout, max resonse time: %d.",
-                 int(kHeaderWaitMs));
-        SetLastErrorCode(ClientError(kErrHeaderTimeout));
-        return false;
-    }
-    m_bByTime = true;
-    if (!BeginThread())
-    {
-        StopWithoutNotification();
         return false;
     }
     Notify(STATE_DOWNLOAD_STARTED);

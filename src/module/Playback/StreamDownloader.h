@@ -142,6 +142,9 @@ private:
         Kept,    // registered under the name it has, after a failure (rename, storage)
     };
     bool StartDownloadFile();
+    // Opens the first file's stream, waits for its header and starts the worker; on failure nothing
+    // is left running.
+    bool StartFirstFile(bool byTime);
     FinishResult StopDownloadFile();
     void StopWithoutNotification();
     bool ChooseFile(long t);
