@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "GenericDS.h"
@@ -237,8 +238,13 @@ CClientReaderProperty* ClientRestoreMgr::GetAvailableReaderProperty(int index) c
     {
         return nullptr;
     }
-    const QRect window(record->m_iXPos, record->m_iYPos, record->m_iWidth, record->m_iHeight);
-    if (window.intersected(ScreenGeometry(Screens(), record->m_iScreenNumber)).isEmpty())
+    // A stored extent past the int range (a damaged file) lies on no screen.
+    const int64_t right = int64_t(record->m_iXPos) + record->m_iWidth - 1;
+    const int64_t bottom = int64_t(record->m_iYPos) + record->m_iHeight - 1;
+    const bool representable = right >= INT_MIN && right <= INT_MAX && bottom >= INT_MIN && bottom <= INT_MAX;
+    if (!representable || QRect(record->m_iXPos, record->m_iYPos, record->m_iWidth, record->m_iHeight)
+                              .intersected(ScreenGeometry(Screens(), record->m_iScreenNumber))
+                              .isEmpty())
     {
         record->m_iXPos = 0;
         record->m_iYPos = 0;

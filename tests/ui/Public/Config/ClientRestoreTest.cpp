@@ -155,15 +155,18 @@ TEST_F(ClientRestoreTest, OffScreenWindowIsPulledBack)
         "<Views Screen=\"0\" X=\"2000\" Y=\"100\" Width=\"100\" Height=\"100\"/>\n"
         "<Views Screen=\"9\" X=\"10\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
         "<Views Screen=\"9\" X=\"2000\" Y=\"20\" Width=\"100\" Height=\"100\"/>\n"
-        "<Views/>\n");
+        "<Views/>\n"
+        "<Views Screen=\"0\" X=\"10\" Y=\"20\" Width=\"800\" Height=\"2147483647\"/>\n"
+        "<Views Screen=\"0\" X=\"-2147483647\" Y=\"20\" Width=\"-5\" Height=\"100\"/>\n");
     struct Row
     {
         int x;
         int y;
         int screen;
     };
-    const Row expected[] = {{0, 0, 0}, {2000, 100, 1}, {0, 0, 0}, {10, 20, 9}, {0, 0, 0}, {0, 0, 0}};
-    for (int i = 0; i < 6; ++i)
+    // The last two hold extents past the int range.
+    const Row expected[] = {{0, 0, 0}, {2000, 100, 1}, {0, 0, 0}, {10, 20, 9}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (int i = 0; i < 8; ++i)
     {
         const CClientReaderProperty* record = restore.GetAvailableReaderProperty(i);
         ASSERT_NE(record, nullptr);
@@ -171,7 +174,7 @@ TEST_F(ClientRestoreTest, OffScreenWindowIsPulledBack)
         EXPECT_EQ(record->m_iYPos, expected[i].y) << i;
         EXPECT_EQ(record->m_iScreenNumber, expected[i].screen) << i;
     }
-    EXPECT_EQ(restore.GetAvailableReaderProperty(6), nullptr);
+    EXPECT_EQ(restore.GetAvailableReaderProperty(8), nullptr);
 }
 
 TEST_F(ClientRestoreTest, PointOnSideBySideScreens)
