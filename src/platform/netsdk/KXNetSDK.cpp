@@ -242,26 +242,12 @@ bool Resolve(const char* serverIP, uint16_t serverPort, const uint8_t* name, uin
     {
         return false;
     }
-    if (!link->Send(kxwire::MSG_RESOLVE_REQ, 0, &request, sizeof(request), deadline))
-    {
-        return Fail(NET_KX_NETWORK_SEND_ERROR);
-    }
-    kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    kxwire::ReadResult result = link->Read(&header, &payload, deadline);
-    if (result != kxwire::ReadResult::Ok)
-    {
-        return Fail(kxsdk::ErrorOfRead(result));
-    }
     kxwire::ResolveRsp reply{};
-    if (header.type != kxwire::MSG_RESOLVE_RSP || payload.size() != sizeof(reply))
+    const uint32_t error = kxsdk::RequestOnLink(*link, kxwire::MSG_RESOLVE_REQ, &request, sizeof(request),
+                                                kxwire::MSG_RESOLVE_RSP, reply, deadline);
+    if (error != NET_KX_NOERROR)
     {
-        return Fail(NET_KX_NETWORK_ERRORDATA);
-    }
-    memcpy(&reply, payload.data(), sizeof(reply));
-    if (reply.status != 0)
-    {
-        return Fail(reply.status);
+        return Fail(error);
     }
     if (reply.port == 0 || reply.port > 65535 || memchr(reply.address, 0, sizeof(reply.address)) == nullptr)
     {

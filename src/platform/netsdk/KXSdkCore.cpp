@@ -49,6 +49,28 @@ uint32_t ErrorOfRead(kxwire::ReadResult result)
     }
 }
 
+uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
+                        uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline)
+{
+    if (!link.Send(requestType, 0, request, requestSize, deadline))
+    {
+        return NET_KX_NETWORK_SEND_ERROR;
+    }
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    const kxwire::ReadResult result = link.Read(&header, &payload, deadline);
+    if (result != kxwire::ReadResult::Ok)
+    {
+        return ErrorOfRead(result);
+    }
+    if (header.type != replyType || payload.size() != replySize)
+    {
+        return NET_KX_NETWORK_ERRORDATA;
+    }
+    memcpy(reply, payload.data(), replySize);
+    return NET_KX_NOERROR;
+}
+
 std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uint16_t port,
                                                  const kxwire::LinkKeyConfig& keys,
                                                  Clock::time_point deadline)
@@ -438,29 +460,12 @@ bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyCo
     request.channel = m_channel;
     request.streamType = m_sub ? 1 : 0;
     request.zeroChannel = m_zero ? 1 : 0;
-    if (!link->Send(kxwire::MSG_ATTACH_REQ, 0, &request, sizeof(request), deadline))
-    {
-        SetLastError(NET_KX_NETWORK_SEND_ERROR);
-        return false;
-    }
-    kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    kxwire::ReadResult result = link->Read(&header, &payload, deadline);
-    if (result != kxwire::ReadResult::Ok)
-    {
-        SetLastError(ErrorOfRead(result));
-        return false;
-    }
     kxwire::StatusRsp reply{};
-    if (header.type != kxwire::MSG_ATTACH_RSP || payload.size() != sizeof(reply))
+    const uint32_t error = RequestOnLink(*link, kxwire::MSG_ATTACH_REQ, &request, sizeof(request),
+                                         kxwire::MSG_ATTACH_RSP, reply, deadline);
+    if (error != NET_KX_NOERROR)
     {
-        SetLastError(NET_KX_NETWORK_ERRORDATA);
-        return false;
-    }
-    memcpy(&reply, payload.data(), sizeof(reply));
-    if (reply.status != 0)
-    {
-        SetLastError(reply.status);
+        SetLastError(error);
         return false;
     }
     std::lock_guard<std::mutex> lock(m_linkLock);

@@ -316,4 +316,17 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
                                                  Clock::time_point deadline);
 // Maps a read failure during a connect or request to an SDK error number.
 uint32_t ErrorOfRead(kxwire::ReadResult result);
+// Sends one request and reads its one answer: a frame of replyType holding exactly replySize bytes,
+// copied into reply. NET_KX_NOERROR, or the SDK error of the send, the read or a malformed answer.
+uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
+                        uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline);
+// The same for an answer record with a status word: a status other than 0 is the error.
+template <typename Reply>
+uint32_t RequestOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
+                       uint16_t replyType, Reply& reply, Clock::time_point deadline)
+{
+    const uint32_t error =
+        ExchangeOnLink(link, requestType, request, requestSize, replyType, &reply, sizeof(reply), deadline);
+    return error != NET_KX_NOERROR ? error : uint32_t(reply.status);
+}
 }  // namespace kxsdk

@@ -188,32 +188,13 @@ bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKey
     }
     request.sessionId = login->SessionId();
     kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
-    if (!link->Send(kxwire::MSG_PLAYBACK_REQ, 0, &request, sizeof(request), deadline))
-    {
-        SetLastError(NET_KX_NETWORK_SEND_ERROR);
-        return false;
-    }
-    kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    kxwire::ReadResult result = link->Read(&header, &payload, deadline);
-    if (result != kxwire::ReadResult::Ok)
-    {
-        link->Shutdown();
-        SetLastError(ErrorOfRead(result));
-        return false;
-    }
     kxwire::PlaybackRsp reply{};
-    if (header.type != kxwire::MSG_PLAYBACK_RSP || payload.size() != sizeof(reply))
+    const uint32_t error = RequestOnLink(*link, kxwire::MSG_PLAYBACK_REQ, &request, sizeof(request),
+                                         kxwire::MSG_PLAYBACK_RSP, reply, deadline);
+    if (error != NET_KX_NOERROR)
     {
         link->Shutdown();
-        SetLastError(NET_KX_NETWORK_ERRORDATA);
-        return false;
-    }
-    memcpy(&reply, payload.data(), sizeof(reply));
-    if (reply.status != 0)
-    {
-        link->Shutdown();
-        SetLastError(reply.status);
+        SetLastError(error);
         return false;
     }
     if (reply.totalBytes < KxStream::kStreamHeaderSize)

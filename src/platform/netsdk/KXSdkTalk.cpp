@@ -55,29 +55,12 @@ public:
         kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
         request.mode = m_mode;
         request.voiceChannel = voiceChannel;
-        if (!link->Send(kxwire::MSG_VOICE_REQ, 0, &request, sizeof(request), deadline))
-        {
-            SetLastError(NET_KX_NETWORK_SEND_ERROR);
-            return false;
-        }
-        kxwire::FrameHeader header{};
-        std::vector<uint8_t> payload;
-        kxwire::ReadResult result = link->Read(&header, &payload, deadline);
-        if (result != kxwire::ReadResult::Ok)
-        {
-            SetLastError(ErrorOfRead(result));
-            return false;
-        }
         kxwire::VoiceRsp reply{};
-        if (header.type != kxwire::MSG_VOICE_RSP || payload.size() != sizeof(reply))
+        const uint32_t error = RequestOnLink(*link, kxwire::MSG_VOICE_REQ, &request, sizeof(request),
+                                             kxwire::MSG_VOICE_RSP, reply, deadline);
+        if (error != NET_KX_NOERROR)
         {
-            SetLastError(NET_KX_NETWORK_ERRORDATA);
-            return false;
-        }
-        memcpy(&reply, payload.data(), sizeof(reply));
-        if (reply.status != 0)
-        {
-            SetLastError(reply.status);
+            SetLastError(error);
             return false;
         }
         m_link = link;
@@ -273,29 +256,12 @@ public:
         {
             memcpy(bytes.data() + sizeof(request), in, inSize);
         }
-        if (!link->Send(kxwire::MSG_RCFG_REQ, 0, bytes.data(), bytes.size(), deadline))
-        {
-            SetLastError(NET_KX_NETWORK_SEND_ERROR);
-            return false;
-        }
-        kxwire::FrameHeader header{};
-        std::vector<uint8_t> payload;
-        kxwire::ReadResult result = link->Read(&header, &payload, deadline);
-        if (result != kxwire::ReadResult::Ok)
-        {
-            SetLastError(ErrorOfRead(result));
-            return false;
-        }
         kxwire::StatusRsp reply{};
-        if (header.type != kxwire::MSG_RCFG_RSP || payload.size() != sizeof(reply))
+        const uint32_t error = RequestOnLink(*link, kxwire::MSG_RCFG_REQ, bytes.data(), bytes.size(),
+                                             kxwire::MSG_RCFG_RSP, reply, deadline);
+        if (error != NET_KX_NOERROR)
         {
-            SetLastError(NET_KX_NETWORK_ERRORDATA);
-            return false;
-        }
-        memcpy(&reply, payload.data(), sizeof(reply));
-        if (reply.status != 0)
-        {
-            SetLastError(reply.status);
+            SetLastError(error);
             return false;
         }
         m_link = link;
