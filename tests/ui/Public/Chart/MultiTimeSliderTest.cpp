@@ -289,6 +289,41 @@ TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST_F(MultiTimeSliderTest, LongRowNameEndsBeforeTheNameColumnSeparator)
+{
+    slider->SetTimeSliderCount(1);
+    auto render = [this](const QStringList& names) {
+        slider->SetChartNames(names);
+        slider->RepaintTimeSlider();
+        QCoreApplication::sendPostedEvents();
+        return view->grab().toImage();
+    };
+    const QString longName = QStringLiteral("Entrance North Camera 02 (main stream) WWWWWWWWWWWW");
+    const QImage named = render({longName});
+    const QImage blank = render({QString()});
+    ASSERT_EQ(named.size(), blank.size());
+    // Row 0's band: the name is drawn in its column (x 5 to 70), and nothing of it reaches the
+    // separator at x 72, the menu icon at x 80 or the plot from x 112 on.
+    auto differs = [&](int left, int right, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+        {
+            for (int x = left; x <= right; ++x)
+            {
+                if (named.pixel(x, y) != blank.pixel(x, y))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int top = view->m_verticalAxis.CalcPosValue(28) + 1;
+    const int bottom = view->m_verticalAxis.CalcPosValue(52) - 1;
+    ASSERT_LT(top, bottom);
+    EXPECT_TRUE(differs(5, 70, top, bottom));
+    EXPECT_FALSE(differs(71, view->m_plotRect.left() + 20, top, bottom));
+}
+
 TEST(FilterPopupTest, AmpersandsShowLiterally)
 {
     CTimeSliderFilterPopup popup(nullptr);
