@@ -381,8 +381,8 @@ void CMutiroleDialog::PrepareDialog(QWidget* parent, const QString& title, bool 
     if (m_pDialog == nullptr)
     {
         m_pDialog = new CHostDialog(this);
+        connect(m_pDialog.data(), &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
     }
-    connect(m_pDialog.data(), &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
     m_pDialog->SetCloseBtnBehavior(false);
     if (resizeToFrame)
     {
@@ -466,8 +466,9 @@ void CMutiroleDialog::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Select:
+            // Consumed: passed on, the key would reach the dialog and accept it a second time.
             m_pDialog->accept();
-            QFrame::keyPressEvent(event);
+            event->accept();
             return;
         default:
             QFrame::keyPressEvent(event);

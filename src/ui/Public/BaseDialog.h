@@ -6,7 +6,8 @@
 // emits its signal, as the derived dialog decides. The object name ("CBaseDialogClass1" without the
 // bottom bar, "CBaseDialogClass2" with it) picks the frame picture of the style sheet.
 //
-// CMutiroleDialog: a frame that presents itself inside a base dialog built on first use.
+// CMutiroleDialog: a frame that presents itself inside a base dialog built on first use; Return,
+// Enter and Select accept that dialog once and go no further.
 //
 // Threads: GUI thread only.
 

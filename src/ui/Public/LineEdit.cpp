@@ -1,7 +1,10 @@
 #include "LineEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -56,6 +59,34 @@ void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CPasswordLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The standard menu names its paste action by the line edit's own translated text.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions())
+    {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+        {
+            menu->removeAction(action);
+            delete action;
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void CPasswordLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // On X11 the base pastes the primary selection on a middle-button release.
+    if (event->button() == Qt::MiddleButton)
+    {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 CValidateLineEdit::CValidateLineEdit(QWidget* parent)

@@ -28,7 +28,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Hidden input; the paste, copy and cut keys do nothing.
+// Hidden input; the paste, copy and cut keys do nothing, the context menu offers no paste and a
+// middle click does not paste the selection.
 class CPasswordLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // Puts the last accepted text back when the text holds a refused character, and says why in a

@@ -1,17 +1,34 @@
 #include "WarningDlg.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 
 #include <algorithm>
 
+#include "UiHelper.h"
+
 namespace {
 CWarningDlg::AnswerProvider& Provider()
 {
     static CWarningDlg::AnswerProvider provider;
     return provider;
+}
+
+// The available area of the screen a box opens on: that of its parent's window, else that under the
+// pointer (the primary screen when no screen holds the point).
+QRect AvailableArea(const QWidget* box)
+{
+    const QList<qKestrel::ScreenGeometry> screens = qKestrel::GetScreenGeometries();
+    if (screens.isEmpty())
+    {
+        return QRect();
+    }
+    const QWidget* parent = box->parentWidget();
+    const QPoint point = parent != nullptr ? parent->window()->geometry().center() : QCursor::pos();
+    return screens.at(qKestrel::GetScreenNumber(screens, point)).available;
 }
 }  // namespace
 
@@ -109,6 +126,17 @@ void CWarningDlg::UpdateSize()
     m_form.gridLayout->activate();
     const QSize minimum = m_form.gridLayout->totalMinimumSize();
     const int width = outer.left() + minimum.width() + outer.right() + 50;
+    const QRect area = AvailableArea(this);
+    if (area.isValid() && width > area.width())
+    {
+        // Wider than its screen: the text wraps, and the box is as high as the wrapped text needs.
+        m_form.m_pInfoLabel->setWordWrap(true);
+        m_form.gridLayout->invalidate();
+        ui.m_pgridBaseDialog->invalidate();
+        const int height = ui.m_pgridBaseDialog->totalHeightForWidth(area.width());
+        setFixedSize(area.width(), std::max(height, kMinHeight));
+        return;
+    }
     int height =
         m_form.gridLayout->hasHeightForWidth() ? m_form.gridLayout->totalHeightForWidth(width) : minimum.height();
     height += outer.top() + outer.bottom();

@@ -53,7 +53,8 @@ public:
 
     void SetText(const QString& text);
     QString GetText() const;
-    // Fits the box to its text; only while the box is visible.
+    // Fits the box to its text; only while the box is visible. A text wider than the available
+    // width of the box's screen wraps within that width.
     void UpdateSize();
 
 protected:

@@ -149,6 +149,8 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent)
     m_pView->setFrameStyle(QFrame::NoFrame);
     m_pView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The header's own minimum follows the font and would widen the columns past the grid.
+    m_pView->horizontalHeader()->setMinimumSectionSize(25);
     for (int section = 0; section <= 7; ++section)
     {
         m_pView->horizontalHeader()->resizeSection(section, 25);

@@ -13,6 +13,10 @@
 
 namespace {
 constexpr int kHeaderHeight = 28;
+// The row-name column of the multi-row bar: names from x 5 up to x 70, its separator at x 72.
+constexpr int kNameLeft = 5;
+constexpr int kNameRight = 70;
+constexpr int kNameSeparator = 72;
 constexpr qint64 kDaySecs = 86400;
 
 bool IsVisibleSpan(double s, double e, double min, double max)
@@ -54,14 +58,17 @@ void CBackGroundSeries::Draw(QPainter* painter)
         painter->setPen(QPen(QBrush(QColor(114, 114, 114)), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         if (i < m_names.size())
         {
-            painter->drawText(QRect(QPoint(5, y), QPoint(116, y + 23)), Qt::AlignVCenter, m_names.at(i));
+            // Elided to the name column, left of its separator and the row's menu icon.
+            const QString name =
+                painter->fontMetrics().elidedText(m_names.at(i), Qt::ElideRight, kNameRight - kNameLeft + 1);
+            painter->drawText(QRect(QPoint(kNameLeft, y), QPoint(116, y + 23)), Qt::AlignVCenter, name);
         }
         painter->restore();
     }
     painter->setBrush(QBrush(Qt::black));
     painter->drawRect(QRect(QPoint(0, 0), QPoint(plotWidth + 299, kHeaderHeight - 1)));
     painter->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawLine(72, 0, 72, m_pPanel->m_nPlotHeight);
+    painter->drawLine(kNameSeparator, 0, kNameSeparator, m_pPanel->m_nPlotHeight);
     painter->drawLine(0, 0, 0, m_pPanel->m_nPlotHeight);
 }
 

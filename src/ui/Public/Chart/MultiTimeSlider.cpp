@@ -1,17 +1,13 @@
 #include "MultiTimeSlider.h"
 
-#include <QCursor>
-#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QWheelEvent>
 
 #include <cmath>
 
 #include "BorderGeometry.h"
 #include "ChartSeriesKinds.h"
-#include "ChartUpdate.h"
 #include "ChartView.h"
 #include "TimeBarRules.h"
 #include "TimeSliderFilterPopup.h"
@@ -23,28 +19,12 @@ QList<CMultiTimeSlider*> CMultiTimeSlider::m_allMultiTimeSliders;
 
 namespace {
 constexpr int kRowHeight = 24;
-constexpr int kHoverIntervalMs = 5000;
 }  // namespace
 
-CMultiTimeSlider::CMultiTimeSlider(QWidget* parent) : QFrame(parent)
+CMultiTimeSlider::CMultiTimeSlider(QWidget* parent) : CTimeBarBase(parent, 9)
 {
-    setAttribute(Qt::WA_MouseTracking);
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     m_pChartView = new CMultiChartView(this);
-    layout->addWidget(m_pChartView, 0, 0);
-    m_pHoverTimer = new QTimer(this);
-
-    connect(m_pChartView, &CMultiChartView::SignalMoveLeft, this, &CMultiTimeSlider::MoveLeft);
-    connect(m_pChartView, &CMultiChartView::SignalMoveRight, this, &CMultiTimeSlider::MoveRight);
-    connect(m_pChartView, &CMultiChartView::SignalDelayRelease, this, &CMultiTimeSlider::OnSlotReleaseMove);
-    connect(m_pChartView, &CMultiChartView::SignalZoomOut, this, &CMultiTimeSlider::OnSlotZoomOut);
-    connect(m_pChartView, &CMultiChartView::SignalZoomIn, this, &CMultiTimeSlider::OnSlotZoomIn);
-    connect(m_pHoverTimer, &QTimer::timeout, this, &CMultiTimeSlider::OnUpdateTimeSlider);
-
-    m_pChartView->m_horizontalAxis.SetMinMax(0, 86400);
+    AttachView(m_pChartView);
     m_pChartView->m_verticalAxis.SetInverted(false);
     m_pChartView->m_verticalAxis.SetMinMax(0, 124);
 
@@ -109,19 +89,9 @@ QVector<CTimeRectSeries*> CMultiTimeSlider::RowSeries() const
     return rows;
 }
 
-CAxisSeries* CMultiTimeSlider::AxisSeries() const
+void CMultiTimeSlider::SetCursorText(const QString& text)
 {
-    return static_cast<CAxisSeries*>(m_pChartView->GetSeries(CChartSeries::SERIES_AXIS));
-}
-
-CMouseTextSeries* CMultiTimeSlider::MouseTextSeries() const
-{
-    return static_cast<CMouseTextSeries*>(m_pChartView->GetSeries(CChartSeries::SERIES_MOUSETEXT));
-}
-
-void CMultiTimeSlider::RepaintTimeSlider()
-{
-    qKestrel::PostChartUpdate(m_pChartView, qKestrel::CHART_UPDATE_REPAINT);
+    m_pChartView->SetMidText(text);
 }
 
 void CMultiTimeSlider::SetTimeSliderCount(int count)
@@ -147,116 +117,26 @@ void CMultiTimeSlider::SetTimeRange(const QDate& first, const QDate& last)
 {
     m_firstDay = first;
     m_lastDay = last;
-    const QDateTime start = TimeBar::StartOfDay(first);
-    const QDateTime end = TimeBar::StartOfDay(last.addDays(1));
-    if (m_rangeStart == start && m_rangeEnd == end)
+    if (SetRange(first, last))
     {
-        return;
+        OnPlayTime(m_rangeStart.addSecs(TimeBar::kHalfDay));
     }
-    m_rangeStart = start;
-    m_rangeEnd = end;
-    m_nLeftLimit = TimeBar::kLeftLimit;
-    m_nRightLimit = int(m_rangeStart.secsTo(m_rangeEnd)) + TimeBar::kHalfDay;
-    AxisSeries()->SetTimeOrigin(RangeStartSecs());
-    OnPlayTime(m_rangeStart.addSecs(TimeBar::kHalfDay));
-}
-
-void CMultiTimeSlider::ShowZoomByType(int level)
-{
-    const TimeBar::ZoomRow row = TimeBar::GetZoomRow(level);
-    SetMinMaxBySpan(row.span);
-    AxisSeries()->SetInterval(row.step);
-    RepaintTimeSlider();
-}
-
-void CMultiTimeSlider::SetMinMaxBySpan(double span)
-{
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double newMin =
-        TimeBar::CalcMinimumBySpan(axis.GetMinimum(), axis.GetMaximum(), span, m_nLeftLimit, m_nRightLimit);
-    axis.SetMinMax(newMin, newMin + span);
-}
-
-void CMultiTimeSlider::OnSlotZoomIn()
-{
-    if (m_nZoomLevel >= 10)
-    {
-        --m_nZoomLevel;
-        ShowZoomByType(m_nZoomLevel);
-    }
-}
-
-void CMultiTimeSlider::OnSlotZoomOut()
-{
-    if (m_nZoomLevel != 13)
-    {
-        ++m_nZoomLevel;
-        ShowZoomByType(m_nZoomLevel);
-    }
-}
-
-void CMultiTimeSlider::wheelEvent(QWheelEvent* event)
-{
-    const QPoint delta = event->angleDelta();
-    if ((delta.y() != 0 ? delta.y() : delta.x()) > 0)
-    {
-        OnSlotZoomIn();
-    }
-    else
-    {
-        OnSlotZoomOut();
-    }
-}
-
-void CMultiTimeSlider::MoveRight()
-{
-    m_bDragging = true;
-    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, true, m_nLeftLimit, m_nRightLimit);
-    ShowCentreTime();
-    RepaintTimeSlider();
-}
-
-void CMultiTimeSlider::MoveLeft()
-{
-    m_bDragging = true;
-    TimeBar::StepWindow(m_pChartView->m_horizontalAxis, m_nZoomLevel, false, m_nLeftLimit, m_nRightLimit);
-    ShowCentreTime();
-    RepaintTimeSlider();
-}
-
-void CMultiTimeSlider::OnSlotReleaseMove()
-{
-    m_bDragging = false;
-}
-
-void CMultiTimeSlider::ShowCentreTime()
-{
-    m_pChartView->SetMidText(TimeBar::CentreTimeText(m_pChartView->m_horizontalAxis, RangeStartSecs()));
-}
-
-double CMultiTimeSlider::AxisValueAt(int x) const
-{
-    return TimeBar::AxisValueAt(m_pChartView->m_horizontalAxis, m_pChartView->m_plotRect, m_pChartView->m_nPlotWidth, x);
 }
 
 void CMultiTimeSlider::enterEvent(QEnterEvent* event)
 {
     emit MouseEnter();
     m_pHoverTimer->start(kHoverIntervalMs);
-    QFrame::enterEvent(event);
+    CTimeBarBase::enterEvent(event);
 }
 
 void CMultiTimeSlider::leaveEvent(QEvent* event)
 {
-    MouseTextSeries()->Clear();
-    m_pHoverTimer->stop();
+    StopHover();
     emit MouseLeave();
-    if (m_pChartView->cursor().shape() == Qt::OpenHandCursor)
-    {
-        m_pChartView->unsetCursor();
-    }
+    UnsetHandCursor();
     RepaintTimeSlider();
-    QFrame::leaveEvent(event);
+    CTimeBarBase::leaveEvent(event);
 }
 
 void CMultiTimeSlider::mousePressEvent(QMouseEvent* event)
@@ -279,57 +159,7 @@ void CMultiTimeSlider::mousePressEvent(QMouseEvent* event)
         }
         return;
     }
-    if (!m_pChartView->m_plotRect.contains(pos) || m_pChartView->m_nPlotWidth <= 0)
-    {
-        return;
-    }
-    m_bDragging = true;
-    if (m_pChartView->testAttribute(Qt::WA_UnderMouse))
-    {
-        m_pChartView->setCursor(Qt::OpenHandCursor);
-    }
-    m_pChartView->m_horizontalAxis.GetMinMax(m_dPressMin, m_dPressMax);
-    m_nPressOffset = int(std::trunc(double(pos.x() - m_pChartView->m_plotRect.left()) * (m_dPressMax - m_dPressMin) /
-                                    m_pChartView->m_nPlotWidth));
-}
-
-void CMultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    m_lastMousePos = event->position().toPoint();
-    if (!m_bDragging)
-    {
-        OnUpdateTimeSlider();
-        return;
-    }
-    if (m_pChartView->cursor().shape() != Qt::OpenHandCursor || m_pChartView->m_nPlotWidth <= 0)
-    {
-        RepaintTimeSlider();
-        return;
-    }
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const int d = int(std::trunc(AxisValueAt(m_lastMousePos.x()) - axis.GetMinimum() - m_nPressOffset));
-    const double span = m_dPressMax - m_dPressMin;
-    if (d >= 0)
-    {
-        if (m_dPressMin - d >= m_nLeftLimit)
-        {
-            axis.SetMinMax(m_dPressMin - d, m_dPressMax - d);
-        }
-        else
-        {
-            axis.SetMinMax(m_nLeftLimit, m_nLeftLimit + span);
-        }
-    }
-    else if (m_dPressMax - d <= m_nRightLimit)
-    {
-        axis.SetMinMax(m_dPressMin - d, m_dPressMax - d);
-    }
-    else
-    {
-        axis.SetMinMax(m_nRightLimit - span, m_nRightLimit);
-    }
-    ShowCentreTime();
-    RepaintTimeSlider();
+    StartDrag(pos);
 }
 
 void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
@@ -340,11 +170,7 @@ void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
     {
         return;
     }
-    if (m_pChartView->testAttribute(Qt::WA_UnderMouse) && m_pChartView->cursor().shape() == Qt::OpenHandCursor)
-    {
-        m_pChartView->unsetCursor();
-    }
-    MouseTextSeries()->Clear();
+    FinishDrag();
     // The header band hides the rows scrolled under it: a release there seeks no row.
     if (pos.y() < kHeaderHeight)
     {
@@ -362,36 +188,14 @@ void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void CMultiTimeSlider::OnUpdateTimeSlider()
-{
-    CMouseTextSeries* mouseText = MouseTextSeries();
-    if (m_pChartView->m_plotRect.contains(m_lastMousePos) && m_pChartView->m_nPlotWidth > 0)
-    {
-        const double x = AxisValueAt(m_lastMousePos.x());
-        mouseText->m_text = TimeBar::ClockText(RangeStartSecs(), qint64(std::trunc(x)));
-        mouseText->m_dValue = x;
-    }
-    else
-    {
-        mouseText->Clear();
-    }
-    qKestrel::PostChartUpdate(m_pChartView, qKestrel::CHART_UPDATE_HOVER);
-}
-
 void CMultiTimeSlider::OnPlayTime(const QDateTime& time)
 {
     if (m_bDragging || !time.isValid())
     {
         return;
     }
-    const qint64 rangeStart = RangeStartSecs();
-    const qint64 s = qBound(rangeStart, time.toSecsSinceEpoch(), m_rangeEnd.toSecsSinceEpoch());
-    m_pChartView->SetMidText(QDateTime::fromSecsSinceEpoch(s).toString(QString::fromLatin1(TimeBar::kDateTimeFormat)));
-    CChartAxis& axis = m_pChartView->m_horizontalAxis;
-    const double span = axis.GetMaximum() - axis.GetMinimum();
-    const double x = double(s - rangeStart);
-    axis.SetMinMax(x - span / 2, x + span / 2);
-    RepaintTimeSlider();
+    const qint64 s = CentreOn(time.toSecsSinceEpoch());
+    SetCursorText(QDateTime::fromSecsSinceEpoch(s).toString(QString::fromLatin1(TimeBar::kDateTimeFormat)));
 }
 
 void CMultiTimeSlider::DrawPairs(const QList<CDateTimePair>& pairs, int row, CTimeRectSeries* series)

@@ -1,13 +1,13 @@
 #pragma once
 // The multi-row recording time bar: up to 16 rows (one per play window) over the same range of
 // days, coloured by time level, each with a name and a menu icon that opens the row's record-type
-// filter. Zoom, scrolling, dragging, hover text and the centre cursor follow the single-row bar.
+// filter. Zoom, scrolling, dragging, hover text and the centre cursor are those of CTimeBarBase, as
+// for the single-row bar.
 //
 // Threads: GUI thread only; m_allMultiTimeSliders is read and changed on the GUI thread only.
 
 #include <QDate>
 #include <QDateTime>
-#include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QMap>
@@ -19,16 +19,13 @@
 #include <ctime>
 
 #include "DateTimePair.h"
+#include "TimeBarBase.h"
 
 class CMultiChartView;
-class CChartSeries;
-class CAxisSeries;
-class CMouseTextSeries;
 class CTimeRectSeries;
 class CTimeSliderFilterPopup;
-class QTimer;
 
-class CMultiTimeSlider : public QFrame
+class CMultiTimeSlider : public CTimeBarBase
 {
     Q_OBJECT
 
@@ -58,29 +55,16 @@ public:
     void OnPlayTime(const QDateTime& time);
     QList<CDateTimePair> getTimeByName(const QString& name) const;
     void toEmitMouseClick(int row, long time);
-    void ShowZoomByType(int level);
     virtual void Reset();
     virtual void LoadTagSeries();
-    void RepaintTimeSlider();
 
     CMultiChartView* GetChartView() const { return m_pChartView; }
     const QList<CTimeSliderFilterPopup*>& GetFilterPopups() const { return m_filterPopups; }
     QVector<CTimeRectSeries*> RowSeries() const;
-    const QDateTime& GetRangeStart() const { return m_rangeStart; }
-    const QDateTime& GetRangeEnd() const { return m_rangeEnd; }
-    int GetRightLimit() const { return m_nRightLimit; }
-    int GetZoomLevel() const { return m_nZoomLevel; }
-    bool IsDragging() const { return m_bDragging; }
 
     static QList<CMultiTimeSlider*> m_allMultiTimeSliders;
 
 public slots:
-    void OnSlotZoomIn();
-    void OnSlotZoomOut();
-    void MoveRight();
-    void MoveLeft();
-    void OnSlotReleaseMove();
-    void OnUpdateTimeSlider();
     // The levels confirmed in a row's filter popup.
     void OnTriggered(CTimeSliderFilterPopup* popup, const QList<int>& levels);
 
@@ -92,38 +76,20 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void SetCursorText(const QString& text) override;
 
-    void SetMinMaxBySpan(double span);
     void LoadChartView();
 
 private:
-    void ShowCentreTime();
-    double AxisValueAt(int x) const;
-    qint64 RangeStartSecs() const { return m_rangeStart.toSecsSinceEpoch(); }
     void DrawPairs(const QList<CDateTimePair>& pairs, int row, CTimeRectSeries* series);
     void StorePairs(const QList<CDateTimePair>& pairs, int row);
-    CAxisSeries* AxisSeries() const;
-    CMouseTextSeries* MouseTextSeries() const;
 
     CMultiChartView* m_pChartView = nullptr;
-    int m_nZoomLevel = 9;
-    int m_nPressOffset = 0;
-    QPoint m_lastMousePos;
-    double m_dPressMin = 0;
-    double m_dPressMax = 0;
-    bool m_bDragging = false;
-    QDateTime m_rangeStart;
-    int m_nLeftLimit = -43200;
-    int m_nRightLimit = 129600;
-    QDateTime m_rangeEnd;
     QStringList m_chartNames;
     QMap<QString, QList<CDateTimePair>> m_storedPairs;
     QDate m_firstDay;
     QDate m_lastDay;
-    QTimer* m_pHoverTimer = nullptr;
     QList<CTimeSliderFilterPopup*> m_filterPopups;
 };

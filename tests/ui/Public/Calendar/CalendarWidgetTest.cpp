@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -209,6 +210,28 @@ TEST_F(CalendarWidgetTest, TickIsDrawnInTheCellCorner)
     EXPECT_EQ(QColor(250, 90, 55), corner(ticked));
     EXPECT_NE(QColor(250, 90, 55), corner(plain));
     EXPECT_EQ(QColor(250, 90, 55), corner(QDate(2024, 4, 3)));
+}
+
+TEST_F(CalendarWidgetTest, AllSevenDayColumnsAreFullyVisible)
+{
+    calendar.show();
+    QCoreApplication::processEvents();
+    CCalendarView* view = calendar.View();
+    const QRect viewport = view->viewport()->rect();
+    int right = 0;
+    for (int column = 0; column < 7; ++column)
+    {
+        EXPECT_EQ(25, view->horizontalHeader()->sectionSize(column)) << "column " << column;
+        for (int row = 0; row < calendar.Model()->rowCount(); ++row)
+        {
+            const QRect cell = view->visualRect(calendar.Model()->index(row, column));
+            EXPECT_TRUE(viewport.contains(cell)) << "row " << row << " column " << column << " cell x " << cell.x()
+                                                 << " width " << cell.width() << " viewport " << viewport.width();
+            right = qMax(right, cell.right());
+        }
+    }
+    EXPECT_EQ(7 * 25 - 1, right);
+    calendar.hide();
 }
 
 TEST_F(CalendarWidgetTest, PagingStepsMonthsAndStopsAtTheBounds)

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -194,6 +195,91 @@ TEST_F(MultiTimeSliderTest, ClickOnARowBandSeeksThatRow)
     EXPECT_EQ(clicks.at(2).at(1).value<time_t>(), 1234);
 }
 
+TEST_F(MultiTimeSliderTest, ZoomArrowsDragAndHoverFollowTheSingleRowBar)
+{
+    CChartAxis& axis = view->m_horizontalAxis;
+    auto span = [&axis] { return axis.GetMaximum() - axis.GetMinimum(); };
+    auto wheel = [this](int delta) {
+        QWheelEvent event(QPointF(400, 60), view->mapToGlobal(QPointF(400, 60)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(slider.get(), &event);
+    };
+    // Zoom: level 9 is the widest the buttons and the wheel reach; the centre is kept.
+    slider->OnSlotZoomIn();
+    EXPECT_EQ(slider->GetZoomLevel(), 9);
+    wheel(-120);
+    EXPECT_EQ(slider->GetZoomLevel(), 10);
+    EXPECT_EQ(axis.GetMinimum(), 21600);
+    EXPECT_EQ(span(), 43200);
+    for (int i = 0; i < 5; ++i)
+    {
+        slider->OnSlotZoomOut();
+    }
+    EXPECT_EQ(slider->GetZoomLevel(), 13);
+    EXPECT_EQ(axis.GetMinimum(), 43200 - 1800);
+    wheel(120);
+    EXPECT_EQ(slider->GetZoomLevel(), 12);
+    EXPECT_EQ(span(), 7200);
+    EXPECT_EQ(view->GetSeries(CChartSeries::SERIES_AXIS)->GetInterval(), 600);
+    for (int i = 0; i < 5; ++i)
+    {
+        slider->OnSlotZoomIn();
+    }
+    EXPECT_EQ(slider->GetZoomLevel(), 9);
+    EXPECT_EQ(span(), 86400);
+
+    // Arrows: moves of 7200 s that stop at the limits and hold the play time until released.
+    for (int i = 0; i < 20; ++i)
+    {
+        slider->MoveRight();
+    }
+    EXPECT_EQ(axis.GetMaximum(), slider->GetRightLimit());
+    EXPECT_EQ(span(), 86400);
+    EXPECT_TRUE(slider->IsDragging());
+    slider->OnPlayTime(At(day, 6));
+    EXPECT_EQ(axis.GetMaximum(), slider->GetRightLimit());
+    slider->OnSlotReleaseMove();
+    slider->OnPlayTime(At(day, 6));
+    EXPECT_EQ(axis.GetMinimum(), 6 * 3600 - 43200);
+    EXPECT_EQ(view->GetMidText(), "2024-06-12 06:00:00");
+    slider->MoveLeft();
+    EXPECT_EQ(axis.GetMinimum(), -28800);
+    EXPECT_EQ(view->GetMidText(), "2024-06-12 04:00:00");
+    for (int i = 0; i < 3; ++i)
+    {
+        slider->MoveLeft();
+    }
+    EXPECT_EQ(axis.GetMinimum(), -43200);
+    EXPECT_EQ(view->GetMidText(), "2024-06-12 00:00:00");
+    slider->OnSlotReleaseMove();
+    slider->OnPlayTime(At(day, 12));
+    ASSERT_EQ(axis.GetMinimum(), 0);
+    QCoreApplication::sendPostedEvents();
+
+    // Hover: the clock time under the pointer.
+    const int y = view->m_verticalAxis.CalcPosValue(40) + 3;
+    const auto* mouseText = static_cast<CMouseTextSeries*>(view->GetSeries(CChartSeries::SERIES_MOUSETEXT));
+    Send(QEvent::MouseMove, QPoint(112 + 100, y), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(mouseText->m_text, "04:05:18");  // 100 of 587 pixels: 14718.9 s
+
+    // Drag: the view follows the pointer and stops at the left limit.
+    view->setAttribute(Qt::WA_UnderMouse);
+    Send(QEvent::MouseButtonPress, QPoint(112 + 100, y), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(slider->IsDragging());
+    EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
+    Send(QEvent::MouseMove, QPoint(112 + 200, y), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(axis.GetMinimum(), -14719);  // truncate(200 * 86400 / 587 - 14718)
+    EXPECT_EQ(span(), 86400);
+    EXPECT_EQ(view->GetMidText(), "2024-06-12 07:54:41");
+    Send(QEvent::MouseMove, QPoint(112 + 580, y), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(axis.GetMinimum(), -43200);
+    EXPECT_EQ(axis.GetMaximum(), 43200);
+    Send(QEvent::MouseButtonRelease, QPoint(112 + 580, y), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(slider->IsDragging());
+    EXPECT_NE(view->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(mouseText->m_text, " ");
+}
+
 TEST_F(MultiTimeSliderTest, HeaderClickNeverSeeksARowScrolledAway)
 {
     slider->SetTimeSliderCount(6);
@@ -287,6 +373,41 @@ TEST_F(MultiTimeSliderTest, MenuIconOpensTheRowPopup)
     EXPECT_TRUE(popup->isVisible());
     popup->OnClickCancelBtn();
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(MultiTimeSliderTest, LongRowNameEndsBeforeTheNameColumnSeparator)
+{
+    slider->SetTimeSliderCount(1);
+    auto render = [this](const QStringList& names) {
+        slider->SetChartNames(names);
+        slider->RepaintTimeSlider();
+        QCoreApplication::sendPostedEvents();
+        return view->grab().toImage();
+    };
+    const QString longName = QStringLiteral("Entrance North Camera 02 (main stream) WWWWWWWWWWWW");
+    const QImage named = render({longName});
+    const QImage blank = render({QString()});
+    ASSERT_EQ(named.size(), blank.size());
+    // Row 0's band: the name is drawn in its column (x 5 to 70), and nothing of it reaches the
+    // separator at x 72, the menu icon at x 80 or the plot from x 112 on.
+    auto differs = [&](int left, int right, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+        {
+            for (int x = left; x <= right; ++x)
+            {
+                if (named.pixel(x, y) != blank.pixel(x, y))
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int top = view->m_verticalAxis.CalcPosValue(28) + 1;
+    const int bottom = view->m_verticalAxis.CalcPosValue(52) - 1;
+    ASSERT_LT(top, bottom);
+    EXPECT_TRUE(differs(5, 70, top, bottom));
+    EXPECT_FALSE(differs(71, view->m_plotRect.left() + 20, top, bottom));
 }
 
 TEST(FilterPopupTest, AmpersandsShowLiterally)

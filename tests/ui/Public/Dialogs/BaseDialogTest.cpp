@@ -471,6 +471,51 @@ TEST_F(MutiroleDialog, ParentWindowGoingFirstTakesDialogAndFrame)
     EXPECT_TRUE(frame.isNull());
 }
 
+TEST_F(MutiroleDialog, ReturnAcceptsOnceAlsoAfterRepeatedPreparations)
+{
+    QWidget owner;
+    auto* frame = new CMutiroleDialog(&owner);
+    frame->resize(240, 160);
+    QString title = QStringLiteral("Image");
+    frame->ShowWnd(&owner, title, 300, 200);
+    CBaseDialog* wrapper = frame->GetDialog();
+    ASSERT_NE(wrapper, nullptr);
+    auto* close = wrapper->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(wrapper->isVisible());
+
+    // Each run prepares the same dialog again; a screen that saves on accepted() saves once a run.
+    for (int run = 0; run < 2; ++run)
+    {
+        QSignalSpy accepted(wrapper, &QDialog::accepted);
+        QSignalSpy finished(wrapper, &QDialog::finished);
+        bool consumed = false;
+        ModalAnswer answer([frame, &consumed](QWidget*) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(frame, &key);
+            consumed = key.isAccepted();
+        });
+        EXPECT_EQ(frame->ExecDialog(&owner, title), QDialog::Accepted) << "run " << run;
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_TRUE(consumed) << "run " << run;
+        EXPECT_EQ(accepted.count(), 1) << "run " << run;
+        EXPECT_EQ(finished.count(), 1) << "run " << run;
+        EXPECT_EQ(frame->GetDialog(), wrapper);
+    }
+
+    // Four preparations later the close button still closes the dialog once.
+    frame->ShowWnd(&owner, title, 300, 200);
+    EXPECT_TRUE(wrapper->isVisible());
+    QSignalSpy closeSig(wrapper, &CBaseDialog::ClickedCloseBtnSig);
+    QSignalSpy rejected(wrapper, &QDialog::rejected);
+    close->click();
+    EXPECT_EQ(closeSig.count(), 1);
+    EXPECT_EQ(rejected.count(), 1);
+    EXPECT_FALSE(wrapper->isVisible());
+    delete frame;
+}
+
 TEST_F(MutiroleDialog, KeysWithoutADialogAreIgnored)
 {
     CMutiroleDialog frame;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "UiHelper.h"
 #include "WarningDlg.h"
 
 namespace {
@@ -106,6 +107,10 @@ TEST_F(MessageBox, ShortTextGivesTheMinimumSize)
 
 TEST_F(MessageBox, LongLineWidensTheBoxToTheText)
 {
+    // A screen wide enough for the line.
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
     CWarningDlg box;
     const QString text =
         QStringLiteral("Failed to connect to the device, please check the network and the port. ").repeated(2);
@@ -122,6 +127,76 @@ TEST_F(MessageBox, LongLineWidensTheBoxToTheText)
     EXPECT_EQ(box.width(), 4 + 52 + 54 + 6 + label->minimumSizeHint().width() + 52 + 4 + 50);
     EXPECT_EQ(box.height(), 227);
 }
+
+// A 250-character error: on one line it is far wider than the screens below.
+QString LongError()
+{
+    QString text = QStringLiteral(
+        "Failed to download the recording of camera Entrance-North-02 from device 192.168.1.64:8000 into "
+        "/home/operator/Videos/Kestrel/Download/Entrance-North-02/20240612/clip.mp4: the device closed the "
+        "connection before the end of the file (error 7, network timeout).");
+    return text.left(250);
+}
+
+struct ScreenCase
+{
+    const char* name;
+    QList<qKestrel::ScreenGeometry> screens;
+    QRect parentGeometry;  // none for a null rectangle
+    int expectedWidth;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MessageBoxScreens : public MessageBox, public testing::WithParamInterface<ScreenCase>
+{
+};
+
+TEST_P(MessageBoxScreens, LongTextWrapsWithinTheAvailableWidth)
+{
+    const ScreenCase& c = GetParam();
+    qKestrel::SetScreenGeometrySource([&c] { return c.screens; });
+    const QString text = LongError();
+    ASSERT_EQ(text.size(), 250);
+    QWidget owner;
+    owner.setGeometry(c.parentGeometry);
+    CWarningDlg box(c.parentGeometry.isNull() ? nullptr : &owner);
+    box.SetTitle(QStringLiteral("Error"));
+    box.SetText(text);
+    box.SetShowCloseBtn(true);
+    box.SetBottomVisible(true);
+    box.show();
+    QLabel* label = InfoLabel(&box);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(box.width(), c.expectedWidth);
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(box.GetText(), text);
+    // Every wrapped line is shown: the label is as high as the text needs at its width, and lies
+    // inside the box above the bottom bar.
+    EXPECT_GT(label->height(), 2 * label->fontMetrics().height());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    const QRect inBox(label->mapTo(&box, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(box.rect().contains(inBox)) << "label " << inBox.x() << "," << inBox.y() << " " << inBox.width()
+                                            << "x" << inBox.height() << " in " << box.width() << "x" << box.height();
+    const auto* bottom = box.findChild<QFrame*>(QStringLiteral("m_pBottomFrame"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_LE(inBox.bottom(), bottom->geometry().top());
+    box.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MessageBoxScreens,
+    testing::Values(ScreenCase{"small_primary_screen", {{QRect(0, 0, 640, 480), QRect(0, 0, 640, 450)}}, QRect(), 640},
+                    ScreenCase{"parent_on_a_narrow_second_screen",
+                               {{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                                {QRect(1920, 0, 1024, 768), QRect(1920, 0, 1000, 728)}},
+                               QRect(2100, 200, 400, 300),
+                               1000}),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBox, MarkupInTheTextIsShownLiterally)
 {

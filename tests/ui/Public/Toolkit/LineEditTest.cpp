@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +167,34 @@ TEST_F(ToolkitLineEdit, PasswordEditHidesTextAndDropsClipboardKeys)
     EXPECT_EQ(edit.text(), QStringLiteral("secret"));
     QTest::keySequence(&edit, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pasted"));
+}
+
+TEST_F(ToolkitLineEdit, PasswordContextMenuOffersNoPaste)
+{
+    CPasswordLineEdit edit;
+    edit.resize(200, 24);
+    edit.setText(QStringLiteral("secret"));
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&edit, &event);
+    auto* menu = edit.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    // Whatever the menu offers, nothing of the clipboard reaches the edit.
+    int offered = 0;
+    for (QAction* action : menu->actions())
+    {
+        if (!action->isSeparator() && action->isEnabled())
+        {
+            ++offered;
+            action->trigger();
+        }
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(edit.text(), QStringLiteral("secret"));
+    menu->close();
+    ToolkitTest::FlushDeferredDeletes();
+    EXPECT_EQ(edit.findChild<QMenu*>(), nullptr);
 }
 
 class ProbeLineEdit : public CLineEdit
