@@ -167,6 +167,7 @@ private:
     int32_t m_resumeKey = -1;
     std::atomic<uint64_t> m_doneBytes{0};
     uint64_t m_totalBytes = 0;
+    std::string m_fileStem;  // a new file's name without its number (names cut to fit)
     std::string m_fileName;
     std::string m_filePath;
     long m_startTime = 0;
