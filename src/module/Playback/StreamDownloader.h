@@ -3,6 +3,8 @@
 // each file's stream is fetched by time through a remote stream and written through the repacking
 // storage stream; a finished file gets its final name (with the begin and end of what it holds), a
 // thumbnail and a file record. A file an earlier download left unfinished can be continued.
+// A new file takes a name of its own (created exclusively, names cut to fit a file record) and
+// is never continued; its finished name is one that no file has, so nothing is replaced.
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
 // thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
