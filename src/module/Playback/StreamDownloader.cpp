@@ -97,8 +97,8 @@ bool MoveToFreeName(const std::string& temp, const std::string& folder, const st
             return false;
         }
         ::close(fd);
-        const std::string final = folder + candidate + ".mp4";
-        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) == 0)
+        const std::string target = folder + candidate + ".mp4";
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         {
             base = folder + candidate;
             return true;
