@@ -1,6 +1,8 @@
 #include "LogService.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -347,7 +349,7 @@ int LogService::InputDataToFile(const char* text, unsigned length)
     {
         if (!OpenFile())
         {
-            return -8;
+            return kErrorFolderUnusable;
         }
         // A working file left by an earlier run that has no room is finished first.
         if (OSAL_FileSeek(m_hFile, 0, OSAL_SEEK_END, &size) == 0 && size > 0 &&
@@ -356,7 +358,7 @@ int LogService::InputDataToFile(const char* text, unsigned length)
             RotateFile();
             if (!OpenFile())
             {
-                return -8;
+                return kErrorFolderUnusable;
             }
         }
     }
@@ -391,11 +393,17 @@ int LogService::StartWriteFile(const char* folder, unsigned size)
     {
         path = DefaultFolder();
     }
+    // A folder that cannot be made, or taken, would lose every line: refused, nothing changes.
+    OSAL_MakeDir(path.c_str());
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK | X_OK) != 0)
+    {
+        return kErrorFolderUnusable;
+    }
     // A file still open belongs to the previous folder; it keeps its working name.
     CloseFile();
     m_strFolder = path;
     m_nMaxFileSize = size != 0 ? size : kDefaultFileSize;
-    OSAL_MakeDir(m_strFolder.c_str());
     m_bFileTarget = true;
     return 0;
 }

@@ -30,7 +30,9 @@ class LogService;
 
 int StartLogService();
 int StopLogService(bool mark);
-// 0; -6 for an unknown target or a refused folder (longer than 256 characters).
+// 0; -6 for an unknown target or a refused folder (longer than 256 characters); -8
+// (LogService::kErrorFolderUnusable) when the file target's folder cannot be made or written.
+// A refusal changes nothing.
 int EnableTarget(int target, const char* folder, unsigned size, unsigned wrap);
 int DisableTarget(int target);
 // 0 queued; -6 missing file or format, -3 filtered, -5 no target, -2 stopped for good,
@@ -54,6 +56,8 @@ public:
     static constexpr unsigned kLineSize = 10240;
     static constexpr unsigned kDefaultFileSize = 2097152;
     static constexpr unsigned kMaxFolderLength = 256;
+    // The file target's folder cannot be made or written (also: a file cannot be opened in it).
+    static constexpr int kErrorFolderUnusable = -8;
 
     LogService();
     virtual ~LogService();
@@ -98,7 +102,8 @@ private:
     friend int WriteLog(int level, const char* file, int line, const char* format, ...);
     friend int AdjustLogLevel(int level);
 
-    // Under m_fileLock. 0, or -6 for a refused folder (then nothing changes).
+    // Under m_fileLock. 0, or -6 for a refused folder and -8 for one that cannot be made or
+    // written (then nothing changes).
     int StartWriteFile(const char* folder, unsigned size);
     // Under m_fileLock: file target off, file closed (it keeps its working name), folder cleared.
     void StopWriteFile();

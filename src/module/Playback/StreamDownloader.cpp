@@ -1,13 +1,18 @@
 #include "StreamDownloader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <sys/stat.h>
 
 #include "CoreHelper.h"
 #include "FileMgr.h"
 #include "LogService.h"
+#include "MediaHelper.h"
 #include "PlaybackLocal.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
@@ -58,15 +63,56 @@ uint64_t FileSize(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
 }
 
-// Inserts text before the last '_' of name.
-std::string InsertBeforeLastUnderscore(const std::string& name, const std::string& text)
+// What a finished name adds to the stem of the temporary one: "_" begin "_" end, and ".mp4".
+constexpr size_t kFinalTimesLength = 30;
+constexpr size_t kExtensionLength = 4;
+
+// Moves the finished temporary file to "<stem><number>.mp4" and reserves its picture
+// "<stem><number>.jpg" beside it (created empty), neither in the place of an existing file: the
+// temporary file's own number first, then fresh ones. base receives the final path without its
+// extension; false (errno set) when the file cannot be moved.
+bool MoveToFreeName(const std::string& temp, const std::string& folder, const std::string& stem,
+                    const std::string& number, std::string& base)
 {
-    const size_t pos = name.rfind('_');
-    if (pos == std::string::npos)
+    std::string candidate = stem + number;
+    for (int attempt = 0; attempt < 100; ++attempt)
     {
-        return name + text;
+        if (attempt > 0)
+        {
+            std::string name;
+            if (!MakeUniqueFileName(folder, stem, ".mp4", false, name))
+            {
+                return false;
+            }
+            candidate = name.substr(0, name.size() - kExtensionLength);
+        }
+        const std::string picture = folder + candidate + ".jpg";
+        const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+            {
+                continue;
+            }
+            return false;
+        }
+        ::close(fd);
+        const std::string target = folder + candidate + ".mp4";
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        {
+            base = folder + candidate;
+            return true;
+        }
+        const int error = errno;
+        ::unlink(picture.c_str());  // the empty picture made above
+        if (error != EEXIST)
+        {
+            errno = error;
+            return false;
+        }
     }
-    return name.substr(0, pos) + text + name.substr(pos);
+    errno = EEXIST;
+    return false;
 }
 }  // namespace
 
@@ -429,17 +475,32 @@ bool CStreamDownloader::StartDownloadFile()
     }
     if (m_resumeKey == -1)
     {
-        m_fileName = SafeNamePart(m_pParam->m_strGroupName) + "_" + SafeNamePart(m_pParam->m_strStreamName) + "_" +
-                     std::to_string(static_cast<unsigned long>(clock()));
+        // A name of our own, created here: a file left by anything else is never written into.
+        // The stem leaves room for what the finished name adds, so that its path fits its record.
         const std::string folder = VideoFolder() + TimeText(m_curFile->m_tBegin).substr(0, 8) + "/";
         MakeFullPathDir(folder);
+        if (!FitNameStem(folder, {SafeNamePart(m_pParam->m_strGroupName), SafeNamePart(m_pParam->m_strStreamName)},
+                         kFinalTimesLength + kUniqueNumberLength + kExtensionLength, m_fileStem) ||
+            !MakeUniqueFileName(folder, m_fileStem, "", true, m_fileName))
+        {
+            const bool tooLong = errno == ENAMETOOLONG;
+            SetLastErrorCode(ClientError(tooLong ? kErrorPathTooLong : CStorageStream::kOpenFailed));
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StartDownloadFile]no file can be made in %s%s.",
+                     folder.c_str(), tooLong ? ": the path would pass 256 bytes" : "");
+            return false;
+        }
         m_filePath = folder + m_fileName;
         m_startTime = long(time(nullptr));
     }
 
-    if (!m_storage.StartStorage(m_filePath, true))
+    // Only a resumed file is continued; a new one starts empty.
+    if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
     {
         SetLastErrorCode(m_storage.GetLastErrorCode());
+        if (m_resumeKey == -1)
+        {
+            OSAL_DeleteFile(m_filePath.c_str());
+        }
         return false;
     }
     if (m_resumeKey != -1)
@@ -501,36 +562,44 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
         OSAL_DeleteFile(m_filePath.c_str());
         return FinishResult::Failed;
     }
+    // "<group>_<camera>_<begin>_<end>_<number>.mp4", in no other file's place.
     const std::string times =
         "_" + TimeText(long(local.m_tBeginTime.load())) + "_" + TimeText(long(local.m_tEndTime.load()));
-    m_fileName = InsertBeforeLastUnderscore(m_fileName, times);
-    m_filePath = InsertBeforeLastUnderscore(m_filePath, times);
-    const std::string picture = m_filePath + ".jpg";
-    if (!local.Snapshot(picture))
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]failed to take picture %s.",
-                 picture.c_str());
-    }
-    local.StopPlay();
-
     const std::string tempPath = m_storage.GetPath();
-    std::string finalPath = m_filePath + ".mp4";
-    std::string finalName = m_fileName + ".mp4";
+    const std::string folder = tempPath.substr(0, tempPath.size() - m_fileName.size());
+    const size_t underscore = m_fileName.rfind('_');
+    const std::string number = underscore == std::string::npos ? std::string() : m_fileName.substr(underscore);
+    std::string base;
+    std::string finalPath;
+    std::string finalName;
+    std::string pictureName;
     FinishResult result = FinishResult::Done;
-    OSAL_DeleteFile(finalPath.c_str());
-    if (OSAL_RenameFile(tempPath.c_str(), finalPath.c_str()) != 0)
+    if (MoveToFreeName(tempPath, folder, m_fileStem + times, number, base))
+    {
+        finalPath = base + ".mp4";
+        finalName = FileNameOf(finalPath);
+        const std::string picture = base + ".jpg";
+        pictureName = FileNameOf(picture);
+        if (!local.Snapshot(picture))
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]failed to take picture %s.",
+                     picture.c_str());
+            OSAL_DeleteFile(picture.c_str());  // the empty one reserved for it
+        }
+        m_filePath = finalPath;
+        m_fileName = finalName;
+    }
+    else
     {
         // Kept and registered under the name it has; the download ends with the exception state.
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::StopDownloadFile]failed to rename %s, kept under that name.", tempPath.c_str());
         finalPath = tempPath;
-        const size_t slash = tempPath.find_last_of("/\\");
-        finalName = slash == std::string::npos ? tempPath : tempPath.substr(slash + 1);
+        finalName = m_fileName;
         result = FinishResult::Kept;
     }
+    local.StopPlay();
     m_finalPath = finalPath;
-    const size_t slash = picture.find_last_of("/\\");
-    const std::string pictureName = slash == std::string::npos ? picture : picture.substr(slash + 1);
     m_lastFile = CFileMgr::Instance()->AddClipFile(
         m_pParam->m_dwChannelLSH, m_pParam->m_dwStreamLSH, tagClipFileData::DOWNLOADED_FILE, m_startTime, finalName,
         pictureName, finalPath, m_curFile->GetStreamBegTime(), m_curFile->GetStreamEndTime(), FileSize(finalPath));

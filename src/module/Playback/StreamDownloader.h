@@ -3,6 +3,8 @@
 // each file's stream is fetched by time through a remote stream and written through the repacking
 // storage stream; a finished file gets its final name (with the begin and end of what it holds), a
 // thumbnail and a file record. A file an earlier download left unfinished can be continued.
+// A new file takes a name of its own (created exclusively, names cut to fit a file record) and
+// is never continued; its finished name is one that no file has, so nothing is replaced.
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
 // thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
@@ -167,6 +169,7 @@ private:
     int32_t m_resumeKey = -1;
     std::atomic<uint64_t> m_doneBytes{0};
     uint64_t m_totalBytes = 0;
+    std::string m_fileStem;  // a new file's name without its number (names cut to fit)
     std::string m_fileName;
     std::string m_filePath;
     long m_startTime = 0;

@@ -1,5 +1,6 @@
 #include "BasePreview.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -339,12 +340,11 @@ bool CBasePreview::Snapshot()
     const std::string folder =
         (cfg != nullptr ? cfg->GetCaptureFile() : std::string()) + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
-    const std::string stem = SanitizeNamePart(p.strGroupName) + "_" + SanitizeNamePart(p.strCameraName) + "_" +
-                             FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000");
     std::string name;
-    if (!MakeUniqueFileName(folder, stem, ".jpg", true, name))
+    if (!MakeMediaFileName(folder, {SanitizeNamePart(p.strGroupName), SanitizeNamePart(p.strCameraName)},
+                           "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", true, name))
     {
-        SetPreviewError(ERROR_SOURCE_CLIENT, kErrorNoTarget);
+        SetPreviewError(ERROR_SOURCE_CLIENT, errno == ENAMETOOLONG ? kErrorPathTooLong : kErrorNoTarget);
         return false;
     }
     const std::string path = folder + name;

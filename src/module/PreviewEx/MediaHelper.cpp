@@ -70,6 +70,68 @@ std::string SanitizeNamePart(const std::string& text)
     return out;
 }
 
+namespace {
+// Characters of a UTF-8 text (bytes that do not continue a sequence).
+size_t CharacterCount(const std::string& text)
+{
+    size_t count = 0;
+    for (char c : text)
+    {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// Drops the last character of a UTF-8 text.
+void DropLastCharacter(std::string& text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+    {
+        text.pop_back();
+    }
+    if (!text.empty())
+    {
+        text.pop_back();
+    }
+}
+}  // namespace
+
+bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve,
+                 std::string& stem)
+{
+    std::vector<std::string> parts = texts;
+    size_t length = folder.size() + reserve + (parts.empty() ? 0 : parts.size() - 1);
+    for (const std::string& part : parts)
+    {
+        length += part.size();
+    }
+    while (length > kMaxMediaPathLength)
+    {
+        std::string* longest = nullptr;
+        for (std::string& part : parts)
+        {
+            if (CharacterCount(part) > 1 && (longest == nullptr || part.size() > longest->size()))
+            {
+                longest = &part;
+            }
+        }
+        if (longest == nullptr)
+        {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const size_t before = longest->size();
+        DropLastCharacter(*longest);
+        length -= before - longest->size();
+    }
+    stem.clear();
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        stem += (i == 0 ? "" : "_") + parts[i];
+    }
+    return true;
+}
+
 bool MakeUniqueFileName(const std::string& folder, const std::string& stem, const std::string& extension, bool create,
                         std::string& name)
 {
@@ -78,6 +140,11 @@ bool MakeUniqueFileName(const std::string& folder, const std::string& stem, cons
     {
         const std::string candidate = stem + "_" + std::to_string(s_counter.fetch_add(1)) + extension;
         const std::string path = folder + candidate;
+        if (path.size() > kMaxMediaPathLength)
+        {
+            errno = ENAMETOOLONG;
+            return false;
+        }
         if (!create)
         {
             if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT)
@@ -100,6 +167,14 @@ bool MakeUniqueFileName(const std::string& folder, const std::string& stem, cons
         }
     }
     return false;
+}
+
+bool MakeMediaFileName(const std::string& folder, const std::vector<std::string>& texts, const std::string& fixed,
+                       const std::string& extension, bool create, std::string& name)
+{
+    std::string stem;
+    return FitNameStem(folder, texts, fixed.size() + kUniqueNumberLength + extension.size(), stem) &&
+           MakeUniqueFileName(folder, stem + fixed, extension, create, name);
 }
 
 uint64_t ReadFileSize(const std::string& path)

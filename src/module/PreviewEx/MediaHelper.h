@@ -5,9 +5,11 @@
 // Threads: every function may be called from any thread.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace Kestrel {
 // Seconds of a packed picture time (bits 26..31 year - 2000, 22..25 month, 17..21 day, 12..16 hour,
@@ -21,12 +23,34 @@ std::string FormatLocalTime(time_t t, const char* format, const char* negative);
 // A name part of a media file: "/", "\", control characters and ".." become "_".
 std::string SanitizeNamePart(const std::string& text);
 
+// Longest path a file record keeps whole (its text fields hold 256 bytes). Every recording, clip,
+// download and snapshot path fits in it, or the file is refused before anything is written.
+constexpr size_t kMaxMediaPathLength = 256;
+// Client error number of a file refused for that reason (playback and preview modules, source 0).
+constexpr uint32_t kErrorPathTooLong = 27;
+// Bytes MakeUniqueFileName adds to a stem besides the extension: "_" and up to ten digits.
+constexpr size_t kUniqueNumberLength = 11;
+
+// The one rule for media file names: the texts (each already a safe name part) joined with "_".
+// When folder + stem + reserve bytes would pass kMaxMediaPathLength, the longest text loses its
+// last character (never inside a UTF-8 sequence), again and again, down to one character each;
+// false with errno ENAMETOOLONG when even that does not fit. reserve counts every byte the final
+// name has after the stem (fixed parts such as times, the unique number, the extension).
+bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve,
+                 std::string& stem);
+
 // A name stem + "_" + number + extension that no file in the folder has, the number counting up
 // from a process-wide counter. With create, the file is created exclusively (empty) so that no
 // other writer takes the name; the caller overwrites or deletes it. name receives the file name
-// without folder; false when no name can be had (with create: no file can be made there).
+// without folder; false when no name can be had (with create: no file can be made there), with
+// errno ENAMETOOLONG when folder + name would pass kMaxMediaPathLength.
 bool MakeUniqueFileName(const std::string& folder, const std::string& stem, const std::string& extension, bool create,
                         std::string& name);
+
+// The two together for a name that gets nothing more: "<texts joined and cut><fixed>_<n><extension>"
+// (fixed kept whole), created as MakeUniqueFileName does. errno ENAMETOOLONG when it cannot fit.
+bool MakeMediaFileName(const std::string& folder, const std::vector<std::string>& texts, const std::string& fixed,
+                       const std::string& extension, bool create, std::string& name);
 
 // Size of the file read through the portable runtime; 0 when it cannot be opened or queried.
 uint64_t ReadFileSize(const std::string& path);

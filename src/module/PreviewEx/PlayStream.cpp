@@ -1,5 +1,6 @@
 #include "PlayStream.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -477,12 +478,11 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     }
     const std::string folder = CaptureFolder() + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
-    const std::string stem = SanitizeNamePart(param.strFirstName) + "_" + SanitizeNamePart(param.strSecondName) + "_" +
-                             FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000");
     std::string name;
-    if (!MakeUniqueFileName(folder, stem, ".jpg", path.empty(), name))
+    if (!MakeMediaFileName(folder, {SanitizeNamePart(param.strFirstName), SanitizeNamePart(param.strSecondName)},
+                           "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", path.empty(), name))
     {
-        SetLastErrorCode(refused);
+        SetLastErrorCode(errno == ENAMETOOLONG ? PlaybackCode(ERROR_SOURCE_CLIENT, kErrorPathTooLong) : refused);
         return false;
     }
     const std::string target = path.empty() ? folder + name : path;

@@ -1,5 +1,6 @@
 #include "PlaybackLocal.h"
 
+#include <cerrno>
 #include <ctime>
 
 #include "CoreHelper.h"
@@ -402,9 +403,14 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
                                    FormatLocalTime(time(nullptr), "%Y%m%d", "00000000") + "/";
         MakeFullPathDir(folder);
         std::string name;
-        if (!MakeUniqueFileName(folder, SanitizeNamePart(StemOf(m_strFilePath)) + "_" + pictureText, ".jpg", true,
-                                name))
+        if (!MakeMediaFileName(folder, {SanitizeNamePart(StemOf(m_strFilePath))}, "_" + pictureText, ".jpg", true,
+                               name))
         {
+            if (errno == ENAMETOOLONG)
+            {
+                SetLastErrorCode(PlaybackCode(ERROR_SOURCE_CLIENT, kErrorPathTooLong));
+                return false;
+            }
             return PlayerFailed();
         }
         target = folder + name;

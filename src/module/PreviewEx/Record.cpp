@@ -8,6 +8,7 @@
 #include "LocalStore.h"
 #include "LogService.h"
 #include "MediaHelper.h"
+#include "RecordNaming.h"
 #include "SystemCfgMgr.h"
 
 namespace Kestrel {
@@ -18,6 +19,7 @@ tagRecFileInfo g_stRecFileInfo = {{0, 0, 0, 0}, 1, 0};
 struct CRecordInit
 {
     CLocalStorage* pLocalStorage = nullptr;
+    std::string strFolder;  // the storage folder
 
     CRecordInit()
     {
@@ -39,6 +41,7 @@ struct CRecordInit
             tagStorePath folder = {};
             snprintf(folder.szPath, sizeof(folder.szPath), "%s", cfg->GetVideoFile().c_str());
             info.vecStorePath.push_back(folder);
+            strFolder = folder.szPath;
         }
         info.dwReserveSpaceGB = 1;
         info.dwFileSizeMB = 1024;
@@ -62,10 +65,52 @@ struct CRecordInit
     }
 };
 
-CLocalStorage* Storage()
+CRecordInit& Init()
 {
     static CRecordInit s_init;
-    return s_init.pLocalStorage;
+    return s_init;
+}
+
+CLocalStorage* Storage()
+{
+    return Init().pLocalStorage;
+}
+
+// The address as a name part, ":" as "#".
+std::string AddressPart(const RecordParam& param)
+{
+    std::string address = param.strAddress;
+    for (char& c : address)
+    {
+        if (c == ':')
+        {
+            c = '#';
+        }
+    }
+    return SanitizeNamePart(address);
+}
+
+std::string NumberPart(const RecordParam& param)
+{
+    char numbers[64];
+    snprintf(numbers, sizeof(numbers), "_%u_%d_%d_%d", static_cast<unsigned>(param.wNumber), param.iNumber1,
+             param.iNumber2, param.iNumber3);
+    return numbers;
+}
+
+// The recording's name with the address cut so that every file the store makes of it,
+// "<folder>/LocalRecord/<day>/<name>_<time>[_<n>].mp4" (and its ".jpg"), fits a file record.
+bool FitRecordName(const RecordParam& param, std::string& name)
+{
+    const std::string day = KxLocalStore::DayFolder(Init().strFolder, 0) + "/";
+    const std::string numbers = NumberPart(param);
+    const size_t tail = KxLocalStore::RecordFileName(std::string(), 0, KxLocalStore::kMaxNameTries).size();
+    if (!FitNameStem(day, {AddressPart(param)}, numbers.size() + tail, name))
+    {
+        return false;
+    }
+    name += numbers;
+    return true;
 }
 
 // The recorders alive; a message for any other is dropped.
@@ -99,18 +144,7 @@ CRecord::~CRecord()
 
 std::string CRecord::MakeFileName(const RecordParam& param)
 {
-    std::string address = param.strAddress;
-    for (char& c : address)
-    {
-        if (c == ':')
-        {
-            c = '#';
-        }
-    }
-    char name[1074];
-    snprintf(name, sizeof(name), "%s_%u_%d_%d_%d", SanitizeNamePart(address).c_str(),
-             static_cast<unsigned>(param.wNumber), param.iNumber1, param.iNumber2, param.iNumber3);
-    return name;
+    return AddressPart(param) + NumberPart(param);
 }
 
 bool CRecord::StopLocked()
@@ -153,13 +187,21 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
         OSAL_MutexGuard lock(m_mutexRecord);
         stopped = StopLocked();
         CLocalStorage* storage = Storage();
+        std::string name;
         if (storage == nullptr)
         {
             SetLastErrorCode(ERROR_SOURCE_CLIENT, 1);
         }
+        else if (!FitRecordName(param, name))
+        {
+            SetLastErrorCode(ERROR_SOURCE_CLIENT, kErrorPathTooLong);
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CRecord]no recording of %s: its files' paths in %s would pass 256 bytes",
+                     MakeFileName(param).c_str(), Init().strFolder.c_str());
+        }
         else
         {
-            snprintf(m_szFileName, sizeof(m_szFileName), "%s", MakeFileName(param).c_str());
+            snprintf(m_szFileName, sizeof(m_szFileName), "%s", name.c_str());
             if (!storage->StartRecord(m_szFileName, this, &g_stRecFileInfo))
             {
                 SetLastErrorCode(ERROR_SOURCE_LOCAL_STORE, static_cast<uint32_t>(storage->GetLastError()));

@@ -48,6 +48,8 @@ public:
     CRecord(const CRecord&) = delete;
     CRecord& operator=(const CRecord&) = delete;
 
+    // The address in the name is cut so that the store's file paths fit a file record; when even
+    // that does not do, refused with (0, kErrorPathTooLong) before anything is written.
     bool StartRecord(const RecordParam& param, const unsigned char* header, unsigned int headerLength);
     void StopRecord();
     void InputHeader(const unsigned char* header, unsigned int length);

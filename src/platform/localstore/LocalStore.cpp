@@ -38,7 +38,6 @@ std::function<int64_t(const std::string&)> g_probe;
 
 constexpr size_t kMaxQueuedBytes = 32u * 1024 * 1024;  // per recording, waiting for the writer
 constexpr size_t kMaxNameLength = 200;                 // the name part of a file name
-constexpr unsigned kMaxNameTries = 1000;
 constexpr unsigned kRemovalsPerCheck = 16;
 
 int64_t FreeSpace(const std::string& folder)

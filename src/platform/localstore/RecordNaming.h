@@ -7,6 +7,8 @@
 namespace KxLocalStore {
 // The subfolder of a storage folder that holds the recordings (one folder per day below it).
 constexpr const char* kRecordFolder = "LocalRecord";
+// Files of one recording name started in the same second are numbered up to this.
+constexpr unsigned kMaxNameTries = 1000;
 
 // The recording's name as a single file-name part: path separators, control characters and every
 // dot of a ".." run become "_".

@@ -626,14 +626,46 @@ TEST(LogFiles, NewFolderTakesTheNextLines)
     EXPECT_TRUE(FilesIn(second) == (std::map<std::string, std::string>{{WorkingName(1), lines[1]}}));
 }
 
-TEST(LogFiles, UnopenableFileDropsTheLine)
+// A folder that cannot be made (its parent is missing, or a file has its name) is refused, so
+// that the caller can tell and nothing it logs is lost unseen; the earlier folder stays on.
+TEST(LogFiles, FolderThatCannotBeMadeIsRefused)
+{
+    const std::string kept = MakeDir("kept");
+    KestrelTest::WriteFile(ProgramDir() + "/plainfile", "x");
+    LogService service;
+    ASSERT_EQ(service.SwitchFileService(true, kept.c_str(), 100, true), 0);
+    for (const std::string& dir : {ProgramDir() + "/missing/deeper/", ProgramDir() + "/plainfile/"})
+    {
+        SCOPED_TRACE(dir);
+        EXPECT_EQ(service.SwitchFileService(true, dir.c_str(), 300, false), LogService::kErrorFolderUnusable);
+        EXPECT_EQ(service.Folder(), kept);
+        EXPECT_EQ(service.MaxFileSize(), 100u);
+        EXPECT_TRUE(service.Wrap());
+    }
+    EXPECT_FALSE(fs::exists(ProgramDir() + "/missing"));
+    const std::string line = NumberedLine(1);
+    EXPECT_EQ(service.InputDataToFile(line.c_str(), static_cast<unsigned>(line.size())), 0);
+    EXPECT_TRUE(FilesIn(kept) == (std::map<std::string, std::string>{{WorkingName(1), line}}));
+}
+
+TEST_F(GlobalLog, EnableTargetTellsAFolderThatCannotBeMade)
 {
     const std::string dir = ProgramDir() + "/missing/deeper/";
+    EXPECT_EQ(EnableTarget(LOG_TARGET_FILE, dir.c_str(), 0, 0), -8);
+    EXPECT_EQ(Service()->Folder(), "");
+    EXPECT_FALSE(fs::exists(ProgramDir() + "/missing"));
+}
+
+TEST(LogFiles, UnopenableFileDropsTheLine)
+{
+    // The folder goes away after it was taken.
+    const std::string dir = MakeDir("gone");
     LogService service;
     ASSERT_EQ(service.SwitchFileService(true, dir.c_str(), 100, false), 0);
+    fs::remove(dir);
     const std::string line = NumberedLine(1);
     EXPECT_EQ(service.InputDataToFile(line.c_str(), static_cast<unsigned>(line.size())), -8);
-    EXPECT_FALSE(fs::exists(ProgramDir() + "/missing"));
+    EXPECT_FALSE(fs::exists(dir));
 
     // Off, nothing is written and nothing fails.
     EXPECT_EQ(service.SwitchFileService(false, nullptr, 0, false), 0);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "CloudTestSupport.h"
@@ -120,6 +121,36 @@ TEST_F(CloudLoginTest, UnknownToTheCloudFailsWithoutLoggingIn)
     EXPECT_EQ(std::vector<int32_t>{Kestrel::CDevice::STATE_LOGIN_FAILED}, states.States());
     EXPECT_EQ(2u, m_cloud->RequestsTo("/api/lapp/ddns/get").size());
     states.Forget();
+}
+
+// Every look-up that gives no address fails the login with the device look-up error, which the
+// shell shows; none leaves the code of an earlier failure or no code at all.
+TEST_F(CloudLoginTest, FailedLookUpsSetTheLookUpError)
+{
+    const uint64_t lookUp = Kestrel::CErrorMgr::CreateErrorCode(Kestrel::ERROR_MODULE_INFO_MGR,
+                                                               Kestrel::ERROR_SOURCE_CLIENT, Kestrel::CDevice::ERR_DNS);
+    struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+    } rows[] = {
+        {"unknown_to_the_cloud", [] {}},
+        {"cloud_silent",
+         [this] {
+             m_cloud->SetSilent("/api/lapp/ddns/get", true);
+             m_requests->SetTimeoutMs(300);
+         }},
+        {"no_request_manager", [] { CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance = nullptr; }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        m_device->SetLastErrorCode(0);
+        EXPECT_FALSE(m_device->Login());
+        EXPECT_FALSE(m_device->IsLogin());
+        EXPECT_EQ(m_device->GetLastErrorCode(), lookUp);
+    }
 }
 
 // The channel lock is released around the cloud look-ups: readers do not wait for them.

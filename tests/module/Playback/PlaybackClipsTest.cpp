@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "MediaHelper.h"
 #include "PlaybackClips.h"
 #include "PreviewTestSupport.h"
+#include "SystemCfgMgr.h"
 #include "TestSupport.h"
 
 extern "C"
@@ -136,5 +138,47 @@ TEST_F(PlaybackClipsTest, SplitAtTheSizeThresholdKeepsEveryPartWhole)
     // The day folder comes from the first key frame's date.
     EXPECT_NE(std::string(recorder.finished.front().FilePath).find("/video/" + Day(m_start) + "/"),
               std::string::npos);
+}
+
+// Under a long video folder the names are cut so that every part's path, and its thumbnail's,
+// fits a file record; where not even that fits, clipping is refused before a file is made.
+TEST_F(PlaybackClipsTest, LongVideoFolderCutsTheNamesOrRefusesTheClip)
+{
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    m_param.strFirstName = std::string(80, 'g');
+    m_param.strSecondName = std::string(80, 'c');
+    const std::string cut = previewtest::FolderOfLength(190);
+    cfg->SetVideoFile(cut);
+    {
+        CPlaybackClips clips;
+        Recorder recorder(clips);
+        clips.SetStreamHead(m_stream.header.data());
+        Feed(clips, 0, 30);
+        ASSERT_TRUE(clips.StartClips(m_param, -1, true, -1)) << std::hex << clips.GetLastErrorCode();
+        Feed(clips, 30, 80);
+        clips.StopClips();
+        ASSERT_EQ(recorder.finished.size(), 1u);
+        const tagClipFileData& c = recorder.finished[0];
+        const std::string path = c.FilePath;
+        EXPECT_LE(path.size(), kMaxMediaPathLength);
+        EXPECT_TRUE(KestrelTest::FileExists(path)) << path;
+        EXPECT_EQ(std::string(c.FileName).rfind("ggg", 0), 0u) << c.FileName;
+        EXPECT_NE(std::string(c.FileName).find("g_ccc"), std::string::npos) << c.FileName;
+        for (const std::string& file : previewtest::FilesUnder(cut))
+        {
+            EXPECT_LE(file.size(), kMaxMediaPathLength) << file;
+        }
+    }
+
+    const std::string full = previewtest::FolderOfLength(237);
+    cfg->SetVideoFile(full);
+    CPlaybackClips clips;
+    Recorder recorder(clips);
+    clips.SetStreamHead(m_stream.header.data());
+    Feed(clips, 0, 30);
+    EXPECT_FALSE(clips.StartClips(m_param, -1, true, -1));
+    EXPECT_EQ(clips.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, kErrorPathTooLong));
+    EXPECT_FALSE(clips.IsClipping());
+    EXPECT_TRUE(previewtest::FilesUnder(full).empty());
 }
 }  // namespace

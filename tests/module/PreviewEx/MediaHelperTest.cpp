@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ctime>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "MediaHelper.h"
 #include "TestSupport.h"
@@ -41,6 +43,74 @@ INSTANTIATE_TEST_SUITE_P(
                       SanitizeCase{"controls", std::string("a\nb\x7f", 4) + std::string(1, '\0'), "a_b__"},
                       SanitizeCase{"colon_stays", "fe80::1", "fe80::1"}),
     [](const ::testing::TestParamInfo<SanitizeCase>& info) { return std::string(info.param.name); });
+
+struct FitCase
+{
+    const char* name;
+    size_t folder;  // bytes of the folder path
+    std::vector<std::string> texts;
+    size_t reserve;
+    bool fits;
+    std::string stem;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FitNameStemTest : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(FitNameStemTest, CutsTheLongestTextSoThePathFits)
+{
+    const FitCase& c = GetParam();
+    const std::string folder = "/" + std::string(c.folder - 2, 'f') + "/";
+    std::string stem = "untouched";
+    errno = 0;
+    EXPECT_EQ(FitNameStem(folder, c.texts, c.reserve, stem), c.fits);
+    if (c.fits)
+    {
+        EXPECT_EQ(stem, c.stem);
+        EXPECT_LE(folder.size() + stem.size() + c.reserve, kMaxMediaPathLength);
+    }
+    else
+    {
+        EXPECT_EQ(errno, ENAMETOOLONG);
+        EXPECT_EQ(stem, "untouched");
+    }
+}
+
+// Each row leaves exactly the room it names: the folder, the texts with one "_" between two, the
+// reserve.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FitNameStemTest,
+    ::testing::Values(
+        FitCase{"fits_untouched", 200, {"group", "camera"}, 20, true, "group_camera"},
+        FitCase{"exactly_full", 200, {"group", "camera"}, 44, true, "group_camera"},
+        FitCase{"longest_cut_first", 200, {"gggggggggg", "cc"}, 44, true, "ggggggggg_cc"},
+        FitCase{"both_cut_evenly", 200, {"gggggggggg", "cccccccccc"}, 45, true, "ggggg_ccccc"},
+        FitCase{"utf8_kept_whole", 200, {"\xE5\x89\x8D\xE9\x97\xA8\xE5\x8F\xA3"}, 50, true,
+                "\xE5\x89\x8D\xE9\x97\xA8"},
+        FitCase{"one_character_each_is_the_least", 200, {"gg", "cc"}, 53, true, "g_c"},
+        FitCase{"no_room_for_one_character_each", 200, {"gg", "cc"}, 54, false, ""},
+        FitCase{"folder_alone_too_long", 237, {"Hall", "Door"}, 45, false, ""}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST(UniqueNameTest, RefusesANameWhosePathWouldBeTooLong)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/";
+    const size_t room = kMaxMediaPathLength - folder.size();
+    std::string name;
+    errno = 0;
+    EXPECT_FALSE(MakeUniqueFileName(folder, std::string(room, 's'), ".jpg", true, name));
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    ASSERT_TRUE(MakeMediaFileName(folder, {std::string(room, 'g')}, "_20240101000000", ".jpg", true, name));
+    EXPECT_LE(folder.size() + name.size(), kMaxMediaPathLength);
+    EXPECT_TRUE(KestrelTest::FileExists(folder + name));
+    EXPECT_NE(name.find("g_20240101000000_"), std::string::npos) << "the fixed part stays whole: " << name;
+}
 
 TEST(PackedTimeTest, DecodesTheFieldsAsLocalTime)
 {

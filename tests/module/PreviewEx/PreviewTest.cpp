@@ -17,6 +17,7 @@
 #include "GroupMgr.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
+#include "MediaHelper.h"
 #include "NVRMgr.h"
 #include "PreviewChannel.h"
 #include "PreviewStream.h"
@@ -24,6 +25,7 @@
 #include "SMSMgr.h"
 #include "SimDevice.h"
 #include "SoundControler.h"
+#include "SystemCfgMgr.h"
 #include "TestSupport.h"
 
 namespace {
@@ -429,5 +431,27 @@ TEST_F(PreviewTest, UnreadableRecordingIsKeptAndRegistered)
     previewtest::CStateLog channelLog(&channelPane, [&] { return PaneState(channelPane); });
     EXPECT_EQ(CRecord::RecordMsgCallBack(5, info.data(), unsigned(info.size()), &channelPane.m_record), 1);
     EXPECT_EQ(channelLog.Count(CBasePreview::STATE_CLIP_REGISTERED), 0);
+}
+
+// Under media folders with no room for any name, the pane's snapshot and recording are refused
+// before anything is written. The recorder's storage takes its folder when the pane is made.
+TEST_F(PreviewTest, SnapshotAndRecordingWithoutRoomForANameAreRefused)
+{
+    const std::string full = previewtest::FolderOfLength(237);
+    CSystemCfg* cfg = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    cfg->SetCaptureFile(full);
+    cfg->SetVideoFile(full);
+    CTestPane pane;
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+    CCountingSink sink(&m_windows[0]);
+    ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return pane.getOSDTime() != -1; }));
+    pane.captureUser = m_device->GetUserID();
+    EXPECT_FALSE(pane.Snapshot());
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, kErrorPathTooLong));
+    EXPECT_FALSE(pane.StartRecord());
+    EXPECT_EQ(pane.GetLastErrorCode(), Code(4, 0, kErrorPathTooLong));
+    EXPECT_TRUE(previewtest::FilesUnder(full).empty());
+    pane.StopPreview();
 }
 }  // namespace

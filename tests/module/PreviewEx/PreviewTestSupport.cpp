@@ -243,4 +243,21 @@ uint64_t Code(uint32_t module, uint32_t source, uint32_t number)
 {
     return Kestrel::CErrorMgr::CreateErrorCode(module, source, number);
 }
+
+std::string FolderOfLength(size_t length)
+{
+    std::string folder = KestrelTest::ProgramDir();
+    EXPECT_GE(length, folder.size() + 3);
+    // Levels of at most 200 bytes, as every file system takes them.
+    while (folder.size() + 1 < length)
+    {
+        const size_t room = length - folder.size() - 2;  // "/" before and after the level
+        const size_t level = std::min<size_t>(room > 200 && room - 200 < 2 ? room - 2 : room, 200);
+        folder += "/" + std::string(level, 'm');
+    }
+    folder += "/";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(folder.size(), length);
+    return folder;
+}
 }  // namespace previewtest

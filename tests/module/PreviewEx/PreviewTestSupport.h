@@ -108,4 +108,8 @@ std::vector<std::string> FilesUnder(const std::string& folder);
 bool JpegSize(const std::string& path, int& width, int& height);
 
 uint64_t Code(uint32_t module, uint32_t source, uint32_t number);
+
+// A new folder below the test's program folder whose path, with its closing "/", is exactly
+// length bytes (at least the program folder's path and 3 more).
+std::string FolderOfLength(size_t length);
 }  // namespace previewtest

@@ -193,4 +193,27 @@ TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
     EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/new.db", dir + "/missing/x.db"}, message),
               KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED);
 }
+
+// A conversion step that refuses (schedule templates not a multiple of 11) fails the command
+// with its reason.
+TEST(DBToolCommandLine, RefusedConversionFailsTheUpdate)
+{
+    const std::string dir = ProgramDir();
+    const std::string templ = KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
+    fs::copy_file(templ, dir + "/old.db");
+    fs::copy_file(templ, dir + "/new.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir + "/old.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
+                           "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    std::string message;
+    EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/old.db", dir + "/new.db"}, message),
+              KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED);
+    EXPECT_NE(message.find("not a multiple of 11"), std::string::npos) << message;
+}
 }  // namespace

@@ -86,6 +86,27 @@ int Commit(CSQLite3Conn& conn)
     }
 }
 
+// A step's own refusal: the reason goes to the error text and the log; its transaction is undone.
+bool Refuse(CDBApp& app, CSQLite3Conn& target, const std::string& reason)
+{
+    Rollback(target);
+    app.m_strErrorMsg = reason;
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDBApp::ImportData] %s", reason.c_str());
+    return false;
+}
+
+// Ends a step's transaction; a commit that fails refuses the step.
+bool CommitStep(CDBApp& app, CSQLite3Conn& target, const char* step)
+{
+    int code = Commit(target);
+    if (code == SQLITE_OK)
+    {
+        return true;
+    }
+    return Refuse(app, target,
+                  std::string(step) + ": the changes cannot be committed (" + sqlite3_errstr(code) + ").");
+}
+
 void CheckOpen(bool executed)
 {
     if (!executed)
@@ -303,15 +324,31 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
             generic.push_back(name);
         }
 
-        ClearDataOfTables(tgt, generic);
-        ImportDataOfTables(src, tgt, generic);
-
-        ImportSystemParam(src, tgt, sv, tv);
-        ImportRecordSchedule(src, tgt, sv, tv);
-        ImportSnapshotFiles(src, tgt, sv, tv);
-        ImportClipFiles(src, tgt, sv, tv);
-        ImportLogOperation(src, tgt, sv, tv);
-        ImportUserPermission(src, tgt, sv, tv);
+        // Every step must succeed: a refused one fails the whole transfer, which is then not used.
+        bool done = true;
+        if (ClearDataOfTables(tgt, generic) != SQLITE_OK)
+        {
+            done = Refuse(*this, tgt, "ClearDataOfTables: the emptied tables cannot be committed.");
+        }
+        else if (ImportDataOfTables(src, tgt, generic) != SQLITE_OK)
+        {
+            done = Refuse(*this, tgt, "ImportDataOfTables: the copied tables cannot be committed.");
+        }
+        typedef bool (CDBApp::*Rule)(CSQLite3Conn&, CSQLite3Conn&, int, int);
+        const Rule rules[] = {&CDBApp::ImportSystemParam, &CDBApp::ImportRecordSchedule,
+                              &CDBApp::ImportSnapshotFiles, &CDBApp::ImportClipFiles,
+                              &CDBApp::ImportLogOperation, &CDBApp::ImportUserPermission};
+        for (size_t i = 0; done && i < sizeof(rules) / sizeof(rules[0]); ++i)
+        {
+            done = (this->*rules[i])(src, tgt, sv, tv);
+        }
+        if (!done)
+        {
+            src.Close();
+            tgt.Close();
+            SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
+            return false;
+        }
         return true;
     }
     catch (const CSQlite3Error& error)
@@ -426,8 +463,7 @@ bool CDBApp::ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int s
             "UPDATE TCfg_SystemParam SET NetworkPerformance = 0, PlayPerformance = 0, DisplayScale = 0, "
             "IsAutoSyncTime = 0, SyncTime = '00:00:00' WHERE ConfigType != 0");
     }
-    Commit(target);
-    return true;
+    return CommitStep(*this, target, "ImportSystemParam");
 }
 
 bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
@@ -439,8 +475,7 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
         target.Execute("DELETE FROM TCfg_RecordingTime");
         ImportDataOfSingle(source, target, "TCfg_RecordSchedule", "SELECT * FROM TCfg_RecordSchedule");
         ImportDataOfSingle(source, target, "TCfg_RecordingTime", "SELECT * FROM TCfg_RecordingTime");
-        Commit(target);
-        return true;
+        return CommitStep(*this, target, "ImportRecordSchedule");
     }
 
     int count = 0;
@@ -450,21 +485,17 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
         CheckStep(rs);
         if (rs.m_bEOF)
         {
-            Rollback(target);
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[CDBApp::ImportRecordSchedule] No schedule templates in the source, schedules not converted.");
-            return false;
+            return Refuse(*this, target,
+                          "ImportRecordSchedule: the schedule templates of the source cannot be counted, the record "
+                          "schedules cannot be converted.");
         }
         count = rs.GetInt(0);
     }
     if (count % 11 != 0)
     {
-        Rollback(target);
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CDBApp::ImportRecordSchedule] %d schedule templates in the source are not a multiple of 11, "
-                 "schedules not converted.",
-                 count);
-        return false;
+        return Refuse(*this, target,
+                      "ImportRecordSchedule: the source holds " + StringCast<int>(count) +
+                          " schedule templates, not a multiple of 11; the record schedules cannot be converted.");
     }
     for (int i = 1; i <= count; ++i)
     {
@@ -512,8 +543,7 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
             CheckStep(rs);
         }
     }
-    Commit(target);
-    return true;
+    return CommitStep(*this, target, "ImportRecordSchedule");
 }
 
 namespace {
@@ -526,8 +556,7 @@ bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, in
     {
         target.Execute("UPDATE " + table + " SET FileSize = 0 WHERE FileSize is null");
     }
-    Commit(target);
-    return true;
+    return CommitStep(app, target, table == "TInfo_ClipFile" ? "ImportClipFiles" : "ImportSnapshotFiles");
 }
 }  // namespace
 
@@ -555,8 +584,7 @@ bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int 
                            CSQLParams{shift.k, shift.lo, shift.hi});
         }
     }
-    Commit(target);
-    return true;
+    return CommitStep(*this, target, "ImportLogOperation");
 }
 
 bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
@@ -575,8 +603,7 @@ bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, in
             "DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND rowid NOT IN (SELECT MIN(rowid) FROM "
             "TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, DeviceLSH);");
     }
-    Commit(target);
-    return true;
+    return CommitStep(*this, target, "ImportUserPermission");
 }
 
 bool CDBApp::Compare(const std::string& a, const std::string& b)

@@ -282,7 +282,12 @@ bool CDevice::Login()
                 lock.lock();
                 if (!found)
                 {
-                    return LoginFailed(lock, 0, false);
+                    // The cloud gave no address: a failed look-up of the device, as for a domain name.
+                    WriteLog(LOG_ERR, __FILE__, __LINE__,
+                             "[CDevice]Login device failed, device name: '%s', the cloud account gives no address "
+                             "for it",
+                             data.Name);
+                    return LoginFailed(lock, MakeClientError(ERR_DNS));
                 }
             }
             userId = LoginBySDK(lock, resolvedAddress, resolvedPort, data, info);

@@ -89,6 +89,22 @@ void CFileMgr::Fail(uint32_t number, const char* format, const std::string& path
     WriteLog(LOG_ERR, __FILE__, __LINE__, format, path.c_str());
 }
 
+bool CFileMgr::FitsRecord(const char* operation, std::initializer_list<const std::string*> texts)
+{
+    for (const std::string* text : texts)
+    {
+        if (text->size() > s_uMaxTextLength)
+        {
+            SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, s_uPathTooLongError));
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CFileMgr::%s]Refused to register a file whose name or path passes %u bytes: %s.", operation,
+                     static_cast<unsigned>(s_uMaxTextLength), text->c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 tagClipFileData CFileMgr::AddClipFile(unsigned channelLSH, unsigned streamLSH, int fileType, long createTime,
                                       const std::string& fileName, const std::string& picture,
                                       const std::string& filePath, long startTime, long stopTime,
@@ -96,6 +112,10 @@ tagClipFileData CFileMgr::AddClipFile(unsigned channelLSH, unsigned streamLSH, i
 {
     tagClipFileData record;
     record.LSH = kNone;
+    if (!FitsRecord("AddClipFile", {&fileName, &picture, &filePath}))
+    {
+        return record;
+    }
     record.ChannelLSH = channelLSH;
     record.StreamLSH = streamLSH;
     record.FileType = static_cast<enum tagClipFileData::FileType>(fileType);
@@ -116,6 +136,10 @@ tagSnapshotFileData CFileMgr::AddSnapshotFile(unsigned channelLSH, unsigned stre
 {
     tagSnapshotFileData record;
     record.LSH = kNone;
+    if (!FitsRecord("AddSnapshotFile", {&fileName, &filePath}))
+    {
+        return record;
+    }
     record.ChannelLSH = channelLSH;
     record.StreamLSH = streamLSH;
     record.CreateTime = createTime;

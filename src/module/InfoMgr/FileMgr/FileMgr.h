@@ -11,7 +11,9 @@
 // the GUI thread. No lock of its own; the last error is shared by all callers. m_groupLock guards
 // m_groupStreams.
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,15 @@ class CFileMgr : public CSingleton<CFileMgr>, public CBaseErrorCode
 public:
     static const uint32_t s_uSnapshotDeleteError = 0x90101;
     static const uint32_t s_uClipDeleteError = 0x90102;
+    // A name or path longer than its record's field: the file is not registered.
+    static const uint32_t s_uPathTooLongError = 0x90103;
+    static const size_t s_uMaxTextLength = 256;
 
     CFileMgr() = default;
     virtual ~CFileMgr() = default;
 
+    // The stored record; nothing is stored (LSH -1, last error s_uPathTooLongError) when a name or
+    // the path passes s_uMaxTextLength bytes: a cut path would name no file.
     tagClipFileData AddClipFile(unsigned channelLSH, unsigned streamLSH, int fileType, long createTime,
                                 const std::string& fileName, const std::string& picture, const std::string& filePath,
                                 long startTime, long stopTime, unsigned long long fileSize);
@@ -65,6 +72,8 @@ public:
 
 private:
     bool StreamsOfGroup(unsigned groupLSH, std::vector<unsigned>& streams) const;
+    // False (last error set, logged) when one of the texts passes s_uMaxTextLength bytes.
+    bool FitsRecord(const char* operation, std::initializer_list<const std::string*> texts);
     void Fail(uint32_t number, const char* format, const std::string& path);
 
     mutable OSAL_Mutex m_groupLock;

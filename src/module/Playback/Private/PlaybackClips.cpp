@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,9 @@
 
 namespace Kestrel {
 namespace {
+// "_" begin "_" end of a finished part's name.
+constexpr size_t kFinishedTimesLength = 30;
+
 uint64_t ClientError(uint32_t number)
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, number);
@@ -205,11 +209,19 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     }
     m_strFolder = VideoFolder() + day + "/";
     MakeFullPathDir(m_strFolder);
-    m_strClipBase = SanitizeNamePart(param.strFirstName) + "_" + SanitizeNamePart(param.strSecondName);
+    // A finished part adds "_" begin "_" end and ".mp4" (its thumbnail ".jpg") to base and number.
     std::string name;
-    if (!MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
+    if (!FitNameStem(m_strFolder, {SanitizeNamePart(param.strFirstName), SanitizeNamePart(param.strSecondName)},
+                     kFinishedTimesLength + kUniqueNumberLength + 4, m_strClipBase) ||
+        !MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
     {
-        SetLastErrorCode(ClientError(kFirstWriteFailed));
+        const bool tooLong = errno == ENAMETOOLONG;
+        SetLastErrorCode(ClientError(tooLong ? kErrorPathTooLong : kFirstWriteFailed));
+        if (tooLong)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]no clip in %s: its path would pass 256 bytes",
+                     m_strFolder.c_str());
+        }
         AnalyzeDataClose(handle);
         return false;
     }

@@ -22,6 +22,7 @@ const std::string strBenchmarkDB = "RevUzi.db.benchmark";
 const std::string strMaintain = "maintain/";
 const std::string RevUziProcess::strRepairDBName = "RevUzi.db.repair.bak";
 const std::string RevUziProcess::strRepairScript = "RevUzi.db.repair.sql";
+const std::string RevUziProcess::strBeforeUpgradeSuffix = ".before-upgrade";
 std::atomic<int> CDBToolRunner::s_timeoutMs(CDBToolRunner::DefaultTimeoutMs);
 std::atomic<int> RevUziProcess::s_busyTimeoutMs(Kestrel::CSQLite3Conn::BusyTimeoutMs);
 
@@ -143,6 +144,46 @@ bool RenameInto(const std::string& from, const std::string& to)
 {
     return OSAL_RenameFile(from.c_str(), to.c_str()) == 0;
 }
+
+// The failure text of a tool run: the text and the exit code, then the tool's own reason.
+QString ToolFailure(const char* text, int code, const QString& said)
+{
+    QString error = Tr(text) + QStringLiteral(" %1").arg(code);
+    if (!said.isEmpty())
+    {
+        error += QLatin1Char('\n') + said;
+    }
+    return error;
+}
+
+// path + "." + the local time + suffix, with "-<n>" before the suffix when taken; empty when no free
+// name is found.
+std::string DatedName(const std::string& path, const std::string& suffix)
+{
+    std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::string name = path + "." + stamp + suffix;
+    for (int n = 2; DBMaintainFile::Exists(name) && n < 1000; ++n)
+    {
+        name = path + "." + stamp + "-" + std::to_string(n) + suffix;
+    }
+    return DBMaintainFile::Exists(name) ? std::string() : name;
+}
+
+// The live file under a dated name too (a second link, else a copy), so that replacing the live
+// name leaves it whole. The dated path, or empty on failure.
+std::string KeepPrevious(const std::string& live)
+{
+    std::string kept = DatedName(live, RevUziProcess::strBeforeUpgradeSuffix);
+    if (kept.empty())
+    {
+        return kept;
+    }
+    if (::link(live.c_str(), kept.c_str()) == 0 || DBMaintainFile::CopyOwnerOnly(live, kept, true))
+    {
+        return kept;
+    }
+    return std::string();
+}
 }  // namespace
 
 // ---- file helpers ---------------------------------------------------------------------------------
@@ -198,8 +239,12 @@ QString CDBToolRunner::ToolPath()
     return qKestrel::GetTargetPath() + name;
 }
 
-int CDBToolRunner::Run(const QStringList& args, int timeoutMs)
+int CDBToolRunner::Run(const QStringList& args, int timeoutMs, QString* said)
 {
+    if (said != nullptr)
+    {
+        said->clear();
+    }
     QString program = ToolPath();
     if (program.isEmpty())
     {
@@ -208,7 +253,10 @@ int CDBToolRunner::Run(const QStringList& args, int timeoutMs)
     }
     QProcess tool;
     tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.setStandardErrorFile(QProcess::nullDevice());
+    if (said == nullptr)
+    {
+        tool.setStandardErrorFile(QProcess::nullDevice());
+    }
     tool.start(program, args, QIODevice::ReadWrite);
     if (!tool.waitForStarted(timeoutMs))
     {
@@ -220,6 +268,15 @@ int CDBToolRunner::Run(const QStringList& args, int timeoutMs)
         tool.kill();
         tool.waitForFinished(1000);
         return 0;
+    }
+    if (said != nullptr)
+    {
+        QByteArray text = tool.readAllStandardError().trimmed();
+        if (text.size() > MaxSaidBytes)
+        {
+            text = text.right(MaxSaidBytes);
+        }
+        *said = QString::fromLocal8Bit(text);
     }
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : 0;
 }
@@ -249,13 +306,8 @@ std::string RevUziProcess::TemplatePath()
 
 std::string RevUziProcess::MoveAside(const std::string& path)
 {
-    std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-    std::string moved = path + "." + stamp + ".damaged";
-    for (int n = 2; DBMaintainFile::Exists(moved) && n < 1000; ++n)
-    {
-        moved = path + "." + stamp + "-" + std::to_string(n) + ".damaged";
-    }
-    return !DBMaintainFile::Exists(moved) && RenameInto(path, moved) ? moved : std::string();
+    std::string moved = DatedName(path, ".damaged");
+    return !moved.empty() && RenameInto(path, moved) ? moved : std::string();
 }
 
 bool RevUziProcess::IsDBExisted()
@@ -381,11 +433,13 @@ bool RevUziProcess::UpdateDB(QString& error)
         error = Tr("Failed to upgrade database, unable to copy database.");
         return false;
     }
+    QString said;
     int code = CDBToolRunner::Run(
-        {QStringLiteral("-update"), QStringLiteral("-level=1"), Native(LivePath()), Native(WorkPath())});
+        {QStringLiteral("-update"), QStringLiteral("-level=1"), Native(LivePath()), Native(WorkPath())},
+        CDBToolRunner::TimeoutMs(), &said);
     if (code != 1)
     {
-        error = Tr("Failed to upgrade database, error code:") + QStringLiteral(" %1").arg(code);
+        error = ToolFailure("Failed to upgrade database, error code:", code, said);
         OSAL_DeleteFile(WorkPath().c_str());
         return false;
     }
@@ -397,13 +451,23 @@ bool RevUziProcess::UpdateDB(QString& error)
                     .arg(Native(WorkPath()));
         return false;
     }
-    // One rename replaces the live file: the old data stays whole until the new data is in place.
+    // The previous file stays under a dated name; one rename then replaces the live name.
+    std::string kept = KeepPrevious(LivePath());
+    if (kept.empty())
+    {
+        error = Tr("Failed to upgrade database, unable to copy database.");
+        OSAL_DeleteFile(WorkPath().c_str());
+        return false;
+    }
     if (!RenameInto(WorkPath(), LivePath()))
     {
+        OSAL_DeleteFile(kept.c_str());  // a second name of the live file, which is unchanged
         error = Tr("Failed to upgrade database, unable to copy database.");
         return false;
     }
     Kestrel::SetOwnerOnly(LivePath());
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[RevUziProcess::UpdateDB] The database before the upgrade is kept at %s.",
+             kept.c_str());
     return true;
 }
 
@@ -435,13 +499,14 @@ bool RevUziProcess::Import(QString& error, const QString& path)
             error = Tr("Failed to import database, unable to copy database.");
             return false;
         }
-        int code =
-            CDBToolRunner::Run({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Native(WorkPath())});
+        QString said;
+        int code = CDBToolRunner::Run({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Native(WorkPath())},
+                                      CDBToolRunner::TimeoutMs(), &said);
         if (code == 1)
         {
             return true;
         }
-        error = Tr("Failed to import database, error code:") + QStringLiteral(" %1").arg(code);
+        error = ToolFailure("Failed to import database, error code:", code, said);
         OSAL_DeleteFile(WorkPath().c_str());
         return false;
     }

@@ -28,9 +28,13 @@ class CDBToolRunner
 public:
     static const int DefaultTimeoutMs = 30000;
 
+    // Bytes of the tool's error output kept for said (its end).
+    static const int MaxSaidBytes = 2000;
+
     // The tool's exit code; 0 when it cannot be started (or its name is refused) or has not ended
-    // within timeoutMs, in which case it is killed.
-    static int Run(const QStringList& args, int timeoutMs);
+    // within timeoutMs, in which case it is killed. said, when given, receives what the tool wrote
+    // to its error output (its last MaxSaidBytes bytes, trimmed).
+    static int Run(const QStringList& args, int timeoutMs, QString* said = nullptr);
     static int Run(const QStringList& args) { return Run(args, TimeoutMs()); }
     // The bound of every tool and shell run.
     static int TimeoutMs() { return s_timeoutMs.load(); }
@@ -49,6 +53,9 @@ class RevUziProcess
 public:
     static const std::string strRepairDBName;  // "RevUzi.db.repair.bak"
     static const std::string strRepairScript;  // "RevUzi.db.repair.sql"
+    // The live file an upgrade replaced stays beside it as "RevUzi.db.<yyyyMMdd-HHmmss>" followed
+    // by this suffix (".before-upgrade"); the client never removes it.
+    static const std::string strBeforeUpgradeSuffix;
 
     static bool IsDBExisted();
     static bool IsDBWriteable();
@@ -56,6 +63,10 @@ public:
     static bool IsNeedToReplace();
     static bool Replace(QString& error);
     static bool IsDBExpired();
+    // Fills a copy of the template from RevUzi.db with the database tool. A tool failure (its exit
+    // code and its own reason in error) leaves RevUzi.db untouched. On success the previous file
+    // stays under its dated name (strBeforeUpgradeSuffix) and the upgraded one takes the live name
+    // by one rename.
     static bool UpdateDB(QString& error);
     static bool IsDB(const QString& path);
     static bool Import(QString& error, const QString& path);

@@ -258,7 +258,9 @@ TEST_F(TransferTest, ScheduleTimesWithQuotesAreCopiedAsText)
     EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'TInfo_Device'"), "1");
 }
 
-TEST_F(TransferTest, ScheduleCountNotAMultipleOfElevenConvertsNothing)
+// A conversion step that refuses fails the whole transfer: a target without the user's
+// schedules must never be taken for an upgraded database.
+TEST_F(TransferTest, ScheduleCountNotAMultipleOfElevenFailsTheTransfer)
 {
     SetSourceVersion(100009999);
     Exec(m_source,
@@ -266,11 +268,17 @@ TEST_F(TransferTest, ScheduleCountNotAMultipleOfElevenConvertsNothing)
          "INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH) "
          "VALUES ('05:00:00', '06:00:00', 1, 105);"
          "INSERT INTO TLog_Operation (LogType) VALUES (15);");
+    std::string sourceBytes = ReadFile(m_source);
 
-    ASSERT_TRUE(m_app.ImportData(m_source, m_target, 1)) << m_app.m_strErrorMsg;
+    EXPECT_FALSE(m_app.ImportData(m_source, m_target, 1));
 
+    EXPECT_NE(m_app.m_strErrorMsg.find("ImportRecordSchedule"), std::string::npos) << m_app.m_strErrorMsg;
+    EXPECT_NE(m_app.m_strErrorMsg.find("65 schedule templates, not a multiple of 11"), std::string::npos)
+        << m_app.m_strErrorMsg;
+    EXPECT_EQ(m_app.GetLastErrorCode(), Kestrel::CErrorMgr::CreateErrorCode(1, 0, 0x10002));
     EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TCfg_RecordingTime WHERE BeginTime = '05:00:00'"), "0");
-    EXPECT_EQ(Query(m_target, "SELECT LogType FROM TLog_Operation"), "100") << "later rules still run";
+    EXPECT_EQ(Query(m_target, "SELECT COUNT(*) FROM TLog_Operation"), "0") << "no later rule runs";
+    EXPECT_EQ(ReadFile(m_source), sourceBytes) << "the source is only read";
 }
 
 TEST_F(TransferTest, ScheduleConversionThatGivesUpEndsItsTransaction)
@@ -282,6 +290,7 @@ TEST_F(TransferTest, ScheduleConversionThatGivesUpEndsItsTransaction)
     source.Open(m_source);
     target.Open(m_target);
     EXPECT_FALSE(m_app.ImportRecordSchedule(source, target, 100009999, kTemplateVersion));
+    EXPECT_NE(m_app.m_strErrorMsg.find("not a multiple of 11"), std::string::npos) << m_app.m_strErrorMsg;
     // Nothing is left open for the next step, which starts its own transaction.
     EXPECT_NO_THROW(target.Execute("begin immediate;"));
     target.Execute("rollback");

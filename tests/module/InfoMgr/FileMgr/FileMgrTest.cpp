@@ -119,6 +119,60 @@ TEST_F(FileMgrTest, RegisteredFilesAreFoundByKeyCameraEntryAndGroup)
     EXPECT_TRUE(shots.empty());
 }
 
+// A record keeps a path of 256 bytes whole; a longer one would be cut to a path naming no file,
+// so the file is not registered at all.
+TEST_F(FileMgrTest, TextsLongerThanTheirFieldsAreRefusedNotCut)
+{
+    const std::string fits = "/" + std::string(251, 'p') + ".mp4";
+    const std::string over = "/" + std::string(252, 'p') + ".mp4";
+    ASSERT_EQ(fits.size(), 256u);
+    struct
+    {
+        const char* name;
+        std::string fileName;
+        std::string picture;
+        std::string path;
+        bool stored;
+    } rows[] = {
+        {"path_of_256_bytes", "a.mp4", "a.jpg", fits, true},
+        {"path_of_257_bytes", "a.mp4", "a.jpg", over, false},
+        {"name_of_257_bytes", std::string(257, 'n'), "a.jpg", "/v/a.mp4", false},
+        {"picture_of_257_bytes", "a.mp4", std::string(257, 'j'), "/v/a.mp4", false},
+    };
+    for (const auto& row : rows)
+    {
+        m_mgr.SetLastErrorCode(0);
+        const int clipsBefore = ClipRows();
+        const tagClipFileData clip =
+            m_mgr.AddClipFile(7, 40, tagClipFileData::DOWNLOADED_FILE, 1000, row.fileName, row.picture, row.path, 900,
+                              1100, 4);
+        EXPECT_EQ(ClipRows(), clipsBefore + (row.stored ? 1 : 0)) << row.name;
+        if (row.stored)
+        {
+            tagClipFileData read;
+            ASSERT_TRUE(m_mgr.FindClipFileByLSH(read, clip.LSH)) << row.name;
+            EXPECT_EQ(std::string(read.FilePath), row.path) << row.name;
+            EXPECT_EQ(m_mgr.GetLastErrorCode(), 0u) << row.name;
+        }
+        else
+        {
+            EXPECT_EQ(clip.LSH, kNone) << row.name;
+            EXPECT_EQ(m_mgr.GetLastErrorCode(), Code(CFileMgr::s_uPathTooLongError)) << row.name;
+        }
+
+        if (row.picture.size() > 256)
+        {
+            continue;  // a snapshot has no picture name
+        }
+        m_mgr.SetLastErrorCode(0);
+        const int shotsBefore = SnapshotRows();
+        const tagSnapshotFileData shot = m_mgr.AddSnapshotFile(7, 40, 1000, row.fileName, row.path, 3);
+        EXPECT_EQ(SnapshotRows(), shotsBefore + (row.stored ? 1 : 0)) << row.name;
+        EXPECT_EQ(shot.LSH == kNone, !row.stored) << row.name;
+        EXPECT_EQ(m_mgr.GetLastErrorCode(), row.stored ? 0u : Code(CFileMgr::s_uPathTooLongError)) << row.name;
+    }
+}
+
 TEST_F(FileMgrTest, DeletingAClipTakesItsFileAndThumbnail)
 {
     const tagClipFileData clip = AddClip(m_video + "a.mp4");

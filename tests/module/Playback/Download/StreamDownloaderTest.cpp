@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "LogService.h"
+#include "MediaHelper.h"
 #include "PlaybackLocal.h"
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
@@ -24,6 +27,21 @@
 #include "StreamFormat.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
+
+// The processor clock, unless a test pins it: a file name made from it can then be known in
+// advance, and a test can leave a file at that name.
+static std::atomic<long> g_pinnedClock{-1};
+extern "C" clock_t clock() noexcept
+{
+    const long pinned = g_pinnedClock.load();
+    if (pinned >= 0)
+    {
+        return clock_t(pinned);
+    }
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return clock_t(used.tv_sec) * CLOCKS_PER_SEC + clock_t(used.tv_nsec / (1000000000L / CLOCKS_PER_SEC));
+}
 
 namespace {
 using Kestrel::CPlaybackFile;
@@ -291,35 +309,154 @@ TEST_F(StreamDownloaderTest, NoHeaderInFiveSecondsFailsWithCode14AndKeepsAnEarli
     local.StopPlay();
 }
 
-TEST_F(StreamDownloaderTest, RenameFailureRegistersTheFileUnderItsNameAndEndsWithTheExceptionState)
+// Names too long for the folder are cut, the longer first, so that the finished path fits its
+// record whole and names the file.
+TEST_F(StreamDownloaderTest, LongNamesAreCutSoTheFinishedPathFitsItsRecord)
 {
-    // Names so long that the final name, with begin and end added, is more than the file system
-    // takes, in a short folder, so that the path of the file still fits its record.
     char folder[] = "/tmp/kxdl-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::shared_ptr<void> removeFolder(nullptr, [&](void*) { std::filesystem::remove_all(folder); });
     Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(std::string(folder) + "/");
     m_param.m_strGroupName = std::string(108, 'g');
-    m_param.m_strStreamName = std::string(108, 'c');
+    m_param.m_strStreamName = std::string(100, 'c');
     ASSERT_TRUE(m_downloader.SetParams(&m_param));
-    LogFolder log;
     ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
-    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
-    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 4}));  // the second file is not started
-    const uint32_t key = m_downloader.GetLastFile().LSH;
-    EXPECT_EQ(m_values, (std::vector<int32_t>{-1, int32_t(key)}));
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+    EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 5, 6, 3}));
 
-    Kestrel::tagClipFileData row;
-    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, key));
-    const std::string path = row.FilePath;
-    EXPECT_EQ(path, m_downloader.GetFinalPath());
-    EXPECT_EQ(previewtest::FilesUnder(folder), (std::vector<std::string>{path}));
-    EXPECT_EQ(std::filesystem::path(path).filename().string(), std::string(row.FileName));
-    EXPECT_EQ(std::string(row.FileName).rfind(m_param.m_strGroupName + "_" + m_param.m_strStreamName + "_", 0), 0u);
-    EXPECT_EQ(int(row.FileType), 1);
-    EXPECT_EQ(row.FileSize, uint64_t(m_files[0]->m_dwFileSize));
-    EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
-    EXPECT_TRUE(log.WaitFor("failed to rename " + path, 1));
+    std::vector<std::string> registered;
+    std::vector<Kestrel::tagClipFileData> rows;
+    Kestrel::CClipFileDataProcess::SelectByStreamLSHs(rows, 0, 0x7FFFFFFF, {7});
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Kestrel::tagClipFileData& row : rows)
+    {
+        const std::string path = row.FilePath;
+        EXPECT_LE(path.size(), Kestrel::kMaxMediaPathLength);
+        EXPECT_TRUE(KestrelTest::FileExists(path)) << path;
+        EXPECT_EQ(std::filesystem::path(path).filename().string(), std::string(row.FileName));
+        const std::string name = row.FileName;
+        const size_t groupLength = name.find('_');
+        ASSERT_NE(groupLength, std::string::npos);
+        const size_t cameraLength = name.find('_', groupLength + 1) - groupLength - 1;
+        EXPECT_EQ(name.substr(0, groupLength), std::string(groupLength, 'g'));
+        EXPECT_EQ(name.substr(groupLength + 1, cameraLength), std::string(cameraLength, 'c'));
+        EXPECT_LT(groupLength, 100u);
+        EXPECT_LE(groupLength - cameraLength, 1u) << "the longer name is cut first";
+        EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
+        registered.push_back(path);
+        registered.push_back(path.substr(0, path.size() - 4) + ".jpg");
+    }
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(previewtest::FilesUnder(folder), registered) << "no file besides the downloads and their pictures";
+}
+
+// The case: under a 237-byte media folder no download name fits; the download is refused
+// before anything is written.
+TEST_F(StreamDownloaderTest, MediaFolderWithoutRoomRefusesTheDownload)
+{
+    const std::string folder = previewtest::FolderOfLength(237);
+    Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->SetVideoFile(folder);
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    EXPECT_FALSE(m_downloader.Download(m_files, {}, {}));
+    EXPECT_EQ(m_downloader.GetLastErrorCode(), previewtest::Code(3, 0, Kestrel::kErrorPathTooLong));
+    EXPECT_FALSE(m_downloader.IsDownloading());
+    EXPECT_TRUE(m_log->States().empty());
+    EXPECT_TRUE(previewtest::FilesUnder(folder).empty());
+    std::vector<Kestrel::tagClipFileData> rows;
+    Kestrel::CClipFileDataProcess::SelectByStreamLSHs(rows, 0, 0x7FFFFFFF, {7});
+    EXPECT_TRUE(rows.empty());
+
+    EXPECT_FALSE(m_downloader.DownloadByTime(m_files, m_files[0]->m_tBegin, m_files[1]->m_tEnd));
+    EXPECT_EQ(m_downloader.GetLastErrorCode(), previewtest::Code(3, 0, Kestrel::kErrorPathTooLong));
+    EXPECT_TRUE(previewtest::FilesUnder(folder).empty());
+}
+
+// Leftover files at the names a new download could take (from the shared counter, or from the
+// processor clock, pinned here) are neither continued nor replaced, at its start or its end.
+class DownloadLeftoverTest : public StreamDownloaderTest
+{
+protected:
+    void SetUp() override
+    {
+        StreamDownloaderTest::SetUp();
+        g_pinnedClock = 4242;
+        m_day = m_video + Kestrel::FormatLocalTime(m_files[0]->m_tBegin, "%Y%m%d", "00000000") + "/";
+        std::filesystem::create_directories(m_day);
+        std::string probe;
+        ASSERT_TRUE(Kestrel::MakeUniqueFileName(m_day, "probe", "", false, probe));
+        m_next = std::stoull(probe.substr(6)) + 1;
+    }
+    void TearDown() override
+    {
+        g_pinnedClock = -1;
+        StreamDownloaderTest::TearDown();
+    }
+
+    // Downloads the first file; its record's path.
+    std::string DownloadFirst()
+    {
+        EXPECT_TRUE(m_downloader.SetParams(&m_param));
+        EXPECT_TRUE(m_downloader.Download({m_files[0]}, {}, {})) << m_downloader.GetLastErrorCode();
+        EXPECT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
+        Kestrel::tagClipFileData row;
+        EXPECT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, m_downloader.GetLastFile().LSH));
+        Kestrel::CPlaybackLocal local;
+        EXPECT_TRUE(local.StartPlay(row.FilePath, nullptr)) << row.FilePath;
+        EXPECT_EQ(long(local.m_tBeginTime.load()), m_files[0]->m_tBegin);
+        local.StopPlay();
+        return row.FilePath;
+    }
+
+    const std::string m_stem = "Hall____x_Door";
+    std::string m_day;
+    uint64_t m_next = 0;
+};
+
+TEST_F(DownloadLeftoverTest, FileAtTheNameOfANewDownloadIsNotContinued)
+{
+    const std::vector<std::string> leftovers{m_day + m_stem + "_" + std::to_string(m_next),
+                                             m_day + m_stem + "_4242"};
+    for (const std::string& path : leftovers)
+    {
+        KestrelTest::WriteFile(path, "leftover");
+    }
+    const std::string path = DownloadFirst();
+    for (const std::string& leftover : leftovers)
+    {
+        EXPECT_EQ(KestrelTest::ReadFile(leftover), "leftover") << leftover;
+        EXPECT_NE(path, leftover + ".mp4");
+    }
+    EXPECT_EQ(KestrelTest::ReadFile(path).find("leftover"), std::string::npos) << "nothing of the leftovers inside";
+}
+
+// The same recording downloaded twice: the first download's file is at the name the second one
+// would have with the clock pinned, and a file waits at the name it would have by its number.
+TEST_F(DownloadLeftoverTest, FileAtTheFinishedNameSurvives)
+{
+    const std::string first = DownloadFirst();
+    const std::string firstBytes = KestrelTest::ReadFile(first);
+    const std::string name = std::filesystem::path(first).filename().string();
+    ASSERT_EQ(name.rfind(m_stem + "_", 0), 0u) << name;
+    const std::string times = name.substr(m_stem.size(), name.rfind('_') - m_stem.size());
+
+    std::string probe;
+    ASSERT_TRUE(Kestrel::MakeUniqueFileName(m_day, "probe", "", false, probe));
+    const std::string waiting = m_day + m_stem + times + "_" + std::to_string(std::stoull(probe.substr(6)) + 1);
+    KestrelTest::WriteFile(waiting + ".mp4", "keep");
+    KestrelTest::WriteFile(waiting + ".jpg", "keep");
+
+    m_log->Clear();
+    const std::string second = DownloadFirst();
+    EXPECT_EQ(KestrelTest::ReadFile(first), firstBytes);
+    EXPECT_EQ(KestrelTest::ReadFile(waiting + ".mp4"), "keep");
+    EXPECT_EQ(KestrelTest::ReadFile(waiting + ".jpg"), "keep");
+    EXPECT_NE(second, first);
+    EXPECT_NE(second, waiting + ".mp4");
+    EXPECT_EQ(second.rfind(m_day + m_stem + times + "_", 0), 0u) << second;
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(previewtest::JpegSize(second.substr(0, second.size() - 4) + ".jpg", width, height));
+    EXPECT_EQ(previewtest::FilesUnder(m_day).size(), 6u);
 }
 
 // A device with long, large files, so that a download can be stopped half-way.

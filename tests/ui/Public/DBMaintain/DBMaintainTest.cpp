@@ -477,6 +477,61 @@ INSTANTIATE_TEST_SUITE_P(Codes, ToolExitCodes,
                                            ToolRow{"time_out", 1, "exec sleep 20", 0}),
                          [](const ::testing::TestParamInfo<ToolRow>& info) { return std::string(info.param.name); });
 
+// ---- upgrade ------------------------------------------------------------------------------------------
+
+std::vector<std::string> KeptBeforeUpgrade()
+{
+    return Matching(Prog(), "RevUzi.db.", RevUziProcess::strBeforeUpgradeSuffix);
+}
+
+TEST(UpgradeTest, KeepsTheReplacedFileUnderADatedName)
+{
+    InstallTemplate();
+    InstallRealTool();
+    MakeDB(Live(), 100019999, "user");
+    const std::string before = ReadFile(Live());
+
+    QString error;
+    ASSERT_TRUE(RevUziProcess::UpdateDB(error)) << error.toStdString();
+    EXPECT_EQ(Version(Live()), kTemplateVersion);
+    EXPECT_EQ(Marker(Live()), "user");
+    EXPECT_FALSE(FileExists(Work()));
+    std::vector<std::string> kept = KeptBeforeUpgrade();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), before) << "the replaced file is whole";
+
+    // The next start opens the upgraded file and leaves the kept one alone.
+    QString notice;
+    std::string damaged;
+    ASSERT_EQ(CDBProvision::Run(error, notice, damaged), CDBProvision::START_OK) << error.toStdString();
+    EXPECT_EQ(KeptBeforeUpgrade(), kept);
+    EXPECT_EQ(ReadFile(kept[0]), before);
+}
+
+// A conversion step that refuses (schedule templates not a multiple of 11) fails the upgrade with
+// the tool's reason; the live database is left as it was and stays readable.
+TEST(UpgradeTest, RefusedConversionFailsAndLeavesTheLiveDatabase)
+{
+    InstallTemplate();
+    InstallRealTool();
+    MakeDB(Live(), 100009999, "user");
+    Exec(Live(), "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;");
+    const std::string before = ReadFile(Live());
+
+    QString error;
+    QString notice;
+    std::string damaged;
+    EXPECT_EQ(CDBProvision::Run(error, notice, damaged), CDBProvision::START_FAILED);
+    // 4: the tool's code for a failed transfer.
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Failed to upgrade database, error code: 4\n"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("not a multiple of 11"))) << error.toStdString();
+    EXPECT_EQ(ReadFile(Live()), before);
+    EXPECT_EQ(Marker(Live()), "user");
+    EXPECT_EQ(Version(Live()), 100009999);
+    EXPECT_FALSE(FileExists(Work()));
+    EXPECT_TRUE(KeptBeforeUpgrade().empty());
+}
+
 TEST(ToolName, OnlyAPlainFileNameOfTheProgramFolder)
 {
     EXPECT_TRUE(CDBToolRunner::IsPlainFileName(QStringLiteral("RevUziApp")));
