@@ -124,6 +124,7 @@ void CBasePreview::SetNetworkPerformance()
 
 bool CBasePreview::StartPreview(void* window)
 {
+    OSAL_MutexGuard startStop(m_mutexStartStop);
     m_mutex.Lock();
     if (!m_bEnable.load())
     {
@@ -173,6 +174,7 @@ bool CBasePreview::StartPreview(void* window)
 
 void CBasePreview::StopPreview()
 {
+    OSAL_MutexGuard startStop(m_mutexStartStop);
     m_record.StopRecord();
     m_mutex.Lock();
     if (!m_bTakeStream.load())
