@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -457,27 +455,6 @@ public:
     std::function<void()> inRequest;
 };
 
-class CFlag
-{
-public:
-    void Set()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_set = true;
-        m_changed.notify_all();
-    }
-    bool WaitFor(std::chrono::milliseconds timeout)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [this] { return m_set; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_set = false;
-};
-
 struct SharedStartCase
 {
     const char* name;
@@ -538,8 +515,8 @@ TEST_P(PaneStartedTwiceTest, TakesOneStreamAndTheStopReleasesIt)
 
     // The first start waits inside its request for the second to reach its own; a start that is
     // whole keeps the second out until it has ended, so that wait runs out.
-    CFlag firstInRequest;
-    CFlag secondInRequest;
+    KestrelTest::CFlag firstInRequest;
+    KestrelTest::CFlag secondInRequest;
     std::atomic<int> requests{0};
     pane.inRequest = [&] {
         if (requests++ == 0)

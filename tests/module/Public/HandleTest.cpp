@@ -4,11 +4,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <future>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -59,28 +57,6 @@ public:
     std::atomic<int> m_calls{0};
     bool m_sawEmpty = false;
     std::function<void()> m_action;
-};
-
-// A one-shot signal between two threads.
-class Signal
-{
-public:
-    void Set()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_set = true;
-        m_changed.notify_all();
-    }
-    bool WaitFor(std::chrono::milliseconds timeout = std::chrono::seconds(10))
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [this] { return m_set; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_set = false;
 };
 
 const std::chrono::seconds kDeadline(10);
@@ -327,7 +303,7 @@ TEST(HandlePinTest, DeletionWaitsForAPinOfAnotherThread)
     CameraOwnerHandle owner(new Camera(8, &deleted), true);
     const CameraHandle copy = owner;
     Follower follower(copy);
-    Signal pinned, release;
+    KestrelTest::CFlag pinned, release;
     std::atomic<int> readAfterCut{-1};
     std::thread user([&] {
         CameraHandle::CPin pin = copy.Pin();
@@ -355,7 +331,7 @@ TEST(HandlePinTest, ADeletingThreadThatPinsTheObjectItselfDeletesItWithItsLastPi
     std::atomic<int> deleted{0};
     CameraOwnerHandle owner(new Camera(9, &deleted), true);
     const CameraHandle copy = owner;
-    Signal pinned;
+    KestrelTest::CFlag pinned;
     std::atomic<bool> otherSawCut{false};
     // Another thread holds a pin until it sees the cut: the deletion waits for that one only.
     std::thread other([&] {
