@@ -21,14 +21,15 @@
 // count is atomic. Each handle object guards its own link pointer with m_mutex (re-entrant) for
 // assignment, test and dereference (Unlink takes it only to read the link); copying and comparing read the
 // source without a lock, so a handle object being assigned on one thread must not be copied or compared on
-// another at the same moment. The link's m_bEmpty and m_pObject are atomics, written under the link's
-// m_mutex; m_relink serialises LinkTo. Lock order: handle, then link (then the observer locks of Observer.h).
+// another at the same moment. The link's m_bEmpty and m_pObject are atomics; m_pObject is written under
+// the link's m_mutex, m_bEmpty under its m_pinMutex; m_relink serialises LinkTo. Lock order: handle, then link (then the observer locks of Observer.h).
 // A pointer from operator-> or CurrentLink is not protected once returned: the owner may delete the object
 // later. A pin (CPin, from Pin) is: UnlinkAndDelete cuts the link first, so that no new pin starts, and
 // then waits until every pin that other threads hold on the object has ended. The deleting thread's own
 // pins are not waited for (it would wait for itself): the object is then deleted when the last of them
 // ends, on that thread, so no pin ever outlives its object. The link's m_pinMutex guards the pin list and
-// the retired object; it is a leaf lock, never held while anything else is called. Because the owner
+// the retired object; it is a leaf lock, never held while anything else is called (the owner's wait
+// releases it). Because the owner
 // waits, a thread that holds a pin must not wait for a lock that the deleting thread holds while it
 // deletes, and owners delete with no lock held that a pinned call may take. A pin is released on the
 // thread that took it.
