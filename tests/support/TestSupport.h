@@ -2,7 +2,9 @@
 // Helpers shared by every test executable.
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace KestrelTest
@@ -21,6 +23,29 @@ std::string StagedDir();
 // Waits until the condition holds or the time runs out; true when it held.
 bool WaitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// A one-shot signal from one thread to others.
+class CFlag
+{
+public:
+    void Set()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_set = true;
+        m_changed.notify_all();
+    }
+    // True when the flag was set within the time.
+    bool WaitFor(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [this] { return m_set; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_set = false;
+};
 
 // Whole-file helpers for fixtures.
 std::string ReadFile(const std::string& path);

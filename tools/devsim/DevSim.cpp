@@ -707,6 +707,12 @@ int CDevSim::ArmedSessions(const std::string& device) const
     return d ? d->ArmedSessions() : 0;
 }
 
+uint64_t CDevSim::StreamRequests(const std::string& device) const
+{
+    CSimDevice* d = Find(device);
+    return d ? d->StreamRequests() : 0;
+}
+
 uint64_t CDevSim::FramesSent(const std::string& device) const
 {
     CSimDevice* d = Find(device);

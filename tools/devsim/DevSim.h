@@ -66,6 +66,7 @@ public:
 
     // Counters for tests and the benchmark.
     int ActiveStreams(const std::string& device) const;
+    uint64_t StreamRequests(const std::string& device) const;  // stream connections asked for so far
     int ArmedSessions(const std::string& device) const;
     uint64_t FramesSent(const std::string& device) const;
 

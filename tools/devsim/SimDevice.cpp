@@ -1181,6 +1181,7 @@ void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
 
 void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
+    m_streamRequests.fetch_add(1);
     kxwire::StatusRsp reply{kErrParameter};
     auto deadline = Clock::now() + kHandshakeTime;
     if (request.size() != sizeof(kxwire::AttachReq))

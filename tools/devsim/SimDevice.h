@@ -68,6 +68,8 @@ public:
     }
 
     int ActiveStreams() const;
+    // Stream connections asked for so far, whether served or refused.
+    uint64_t StreamRequests() const { return m_streamRequests.load(); }
     int ArmedSessions() const;
     int ActivePlaybacks() const;  // playback connections being served
     // Test hook: while held, started playbacks keep back their stream header (a device slow to send).
@@ -202,6 +204,7 @@ private:
     std::atomic<bool> m_online{true};
     std::atomic<uint32_t> m_refuseError{0};
     std::atomic<uint64_t> m_framesSent{0};
+    std::atomic<uint64_t> m_streamRequests{0};
     std::atomic<bool> m_holdHeader{false};
 
     mutable std::mutex m_lock;

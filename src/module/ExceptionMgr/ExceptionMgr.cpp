@@ -78,34 +78,19 @@ void CExceptionMgr::ExitInstance()
 
 bool CExceptionMgr::LogoutOwner(int32_t userId)
 {
-    try
+    // Pinned, so that a deletion on another thread waits until the logout is done.
+    if (CHandle<CDevice>::CPin device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(userId).Pin())
     {
-        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDeviceByUserID(userId);
-        if (!device.IsEmpty())
-        {
-            device->Logout();
-            WriteLog(LOG_INF, __FILE__, __LINE__, "Device %s received the exchange exception",
-                     NameOf(device->GetDeviceData()).c_str());
-            return true;
-        }
+        device->Logout();
+        WriteLog(LOG_INF, __FILE__, __LINE__, "Device %s received the exchange exception",
+                 NameOf(device->GetDeviceData()).c_str());
+        return true;
     }
-    catch (const CHandleException& e)
+    if (CHandle<CNVR>::CPin nvr = CSingleton<CNVRMgr>::Instance()->FindNVRByUserID(userId).Pin())
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "Exchange exception of a deleted device (%s)", e.what());
-    }
-    try
-    {
-        CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->FindNVRByUserID(userId);
-        if (!nvr.IsEmpty())
-        {
-            nvr->Logout();
-            WriteLog(LOG_INF, __FILE__, __LINE__, "NVR %s received the exchange exception", nvr->GetName().c_str());
-            return true;
-        }
-    }
-    catch (const CHandleException& e)
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "Exchange exception of a deleted NVR (%s)", e.what());
+        nvr->Logout();
+        WriteLog(LOG_INF, __FILE__, __LINE__, "NVR %s received the exchange exception", nvr->GetName().c_str());
+        return true;
     }
     return false;
 }

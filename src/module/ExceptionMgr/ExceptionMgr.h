@@ -6,7 +6,8 @@
 // Threads: ExceptionCallBack runs on the SDK's threads; Run, InitInstance and ExitInstance on the
 // manager's thread; InitExceptionMgr and UninitExceptionMgr on the core start-up thread. The queue
 // mutex (private to ExceptionMgr.cpp) guards m_lstExceptions; the worker releases it while it looks
-// up and logs out, so the SDK's thread never waits for a logout.
+// up and logs out, so the SDK's thread never waits for a logout. The device or NVR is pinned while it
+// logs out, so its deletion on another thread waits for the logout to end.
 
 #include <cstdint>
 #include <list>

@@ -167,12 +167,13 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
         }
         CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel->GetChannelData().DeviceLSH);
         ObserveDevice(device);
-        if (device.IsEmpty() || !device->IsLogin())
+        long start = 0;
+        if (!LoggedInDevice(device, start))
         {
             SetLastErrorCode(ClientCode(kErrChannelSearch));
             return false;
         }
-        const long index = long(channel->GetChannelNo()) - long(device->GetChannelStartNo());
+        const long index = long(channel->GetChannelNo()) - start;
         if (index < 0 || size_t(index) >= kMotionFlags)
         {
             SetLastErrorCode(ClientCode(kErrRefused));
@@ -209,7 +210,8 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
         const uint32_t number = alarmIn->GetAlarmInNo();
         CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(alarmIn->GetHostDeviceData().LSH);
         ObserveDevice(device);
-        if (device.IsEmpty() || !device->IsLogin())
+        long start = 0;
+        if (!LoggedInDevice(device, start))
         {
             SetLastErrorCode(ClientCode(kErrAlarmInSearch));
             return false;
@@ -277,13 +279,20 @@ bool CPlaybackEvent::FindEventFilesOnce(std::vector<CPlaybackFile*>& results, si
 {
     results.clear();
     count = 0;
-    const int32_t handle = NET_KX_FindFileByEvent(device->GetUserID(), &parameter);
+    int32_t user = -1;
+    long first = 0;
+    {
+        // An empty pin throws, as the handle does: the caller reports a deleted device.
+        const CHandle<CDevice>::CPin pinned = device.Pin();
+        user = pinned->GetUserID();
+        first = long(pinned->GetChannelStartNo());
+    }
+    const int32_t handle = NET_KX_FindFileByEvent(user, &parameter);
     if (handle == -1)
     {
         SetLastErrorCode(SdkCode());
         return false;
     }
-    const long first = long(device->GetChannelStartNo());
     bool ok = true;
     for (;;)
     {
@@ -358,14 +367,20 @@ bool CPlaybackEvent::Clear()
 
 bool CPlaybackEvent::DeviceUsable()
 {
-    try
-    {
-        return !m_device.IsEmpty() && m_device->IsLogin();
-    }
-    catch (const CHandleException&)
+    long start = 0;
+    return LoggedInDevice(m_device, start);
+}
+
+bool CPlaybackEvent::LoggedInDevice(const CHandle<CDevice>& device, long& start)
+{
+    // Pinned: a device deleted on another thread waits for these reads.
+    const CHandle<CDevice>::CPin pinned = device.Pin();
+    if (!pinned || !pinned->IsLogin())
     {
         return false;
     }
+    start = long(pinned->GetChannelStartNo());
+    return true;
 }
 
 bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, const std::vector<void*>& windows,
@@ -393,10 +408,23 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, cons
         m_usedWindows.store(m_channels.size());
         m_windows = windows;
         m_strGroupName = groupName;
-        const int32_t user = m_device->GetUserID();
+        int32_t user = -1;
+        std::vector<CHandle<CChannel>> targets;
+        {
+            const CHandle<CDevice>::CPin device = m_device.Pin();
+            if (!device)
+            {
+                return false;
+            }
+            user = device->GetUserID();
+            for (unsigned number : channels)
+            {
+                targets.push_back(device->GetChannelByChanNo(int32_t(number)));
+            }
+        }
         for (size_t i = 0; i < channels.size(); ++i)
         {
-            CHandle<CChannel> channel = m_device->GetChannelByChanNo(int32_t(channels[i]));
+            const CHandle<CChannel>& channel = targets[i];
             if (channel.IsEmpty())
             {
                 continue;
@@ -434,9 +462,14 @@ bool CPlaybackEvent::SwitchChannel(unsigned long window, unsigned channel, const
     try
     {
         CHandle<CChannel> target;
-        if (!m_channels.empty() && window < Used() && !m_device.IsEmpty())
+        int32_t user = -1;
+        if (!m_channels.empty() && window < Used())
         {
-            target = m_device->GetChannelByChanNo(int32_t(channel));
+            if (const CHandle<CDevice>::CPin device = m_device.Pin())
+            {
+                target = device->GetChannelByChanNo(int32_t(channel));
+                user = device->GetUserID();
+            }
         }
         if (target.IsEmpty())
         {
@@ -448,7 +481,6 @@ bool CPlaybackEvent::SwitchChannel(unsigned long window, unsigned channel, const
         m_channels[window] = channel;
         player.StopPlayback(false);
         m_downloaders[window].StopDownload(false);
-        const int32_t user = m_device->GetUserID();
         const uint32_t key = target->GetLSH();
         auto* param =
             new CStreamPlayerParam(m_windows[window], user, channel, uint32_t(-1), key, std::string(), cameraName);
@@ -874,18 +906,11 @@ void CPlaybackEvent::Disable()
 
 void CPlaybackEvent::Update()
 {
-    bool stop = m_device.IsEmpty();
-    if (!stop)
+    bool stop = true;
+    if (const CHandle<CDevice>::CPin device = m_device.Pin())
     {
-        try
-        {
-            const int32_t state = m_device->GetState();
-            stop = state == CObservableDevice::STATE_LOGOUT_BEGIN || state == CObservableDevice::STATE_LOGOUT;
-        }
-        catch (const CHandleException&)
-        {
-            stop = true;
-        }
+        const int32_t state = device->GetState();
+        stop = state == CObservableDevice::STATE_LOGOUT_BEGIN || state == CObservableDevice::STATE_LOGOUT;
     }
     if (!stop)
     {

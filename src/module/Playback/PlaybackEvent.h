@@ -11,7 +11,8 @@
 // only tries it, so an owner holding it can end the worker). m_threadMutex serialises starting and
 // ending the worker between the owner and Update. Update runs on the device's notifying thread and
 // takes no lock of this object (a search registers with the device under m_eventMutex): it reads
-// m_device under the handle's own lock and the atomic m_usedWindows. Players notify their pause and
+// m_device under the handle's own lock and the atomic m_usedWindows. The device is pinned (Handle.h)
+// only while it is read, never across a search or a player call. Players notify their pause and
 // resume (8, 9) from the worker's thread; an observer of a player must not call back into this
 // object from its Update.
 
@@ -135,6 +136,8 @@ private:
     // The passes of a search from the parameter's start; false when none succeeded.
     bool SearchPasses(NET_KX_SEARCH_EVENT_PARAM& parameter, const CHandle<CDevice>& device, long begin);
     void ObserveDevice(const CHandle<CDevice>& device);
+    // With the device pinned: whether it is logged in, and its first channel number.
+    static bool LoggedInDevice(const CHandle<CDevice>& device, long& start);
     void ClearResults();
     // Stops any player still playing the last search's events and empties every player's list.
     void ForgetPlayerLists();

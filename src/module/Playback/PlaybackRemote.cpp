@@ -252,18 +252,23 @@ bool CPlaybackRemote::GetNVRInfo(int& nvrUserID, unsigned& nvrChannelNo, bool& b
     try
     {
         const CHandle<CChannel> channel = stream->GetChannel();
-        const CHandle<CNVR> nvr = channel->GetNVR();
-        if (nvr.IsEmpty())
+        int32_t userID = -1;
         {
-            return false;
+            // Pinned: an NVR deleted on another thread waits for these reads.
+            const CHandle<CNVR>::CPin nvr = channel->GetNVR().Pin();
+            if (!nvr)
+            {
+                return false;
+            }
+            userID = nvr->GetUserID();
+            bPCNVR = nvr->HasMinorVersion();
         }
-        const int32_t userID = nvr->GetUserID();
         if (userID < 0)
         {
+            bPCNVR = false;
             return false;
         }
         nvrUserID = userID;
-        bPCNVR = nvr->HasMinorVersion();
 
         std::unique_ptr<NET_KX_IPPARACFG_V40> config(new NET_KX_IPPARACFG_V40());
         uint32_t returned = 0;

@@ -125,6 +125,7 @@ void CBasePreview::SetNetworkPerformance()
 
 bool CBasePreview::StartPreview(void* window)
 {
+    OSAL_MutexGuard startStop(m_mutexStartStop);
     m_mutex.Lock();
     if (!m_bEnable.load())
     {
@@ -174,6 +175,7 @@ bool CBasePreview::StartPreview(void* window)
 
 void CBasePreview::StopPreview()
 {
+    OSAL_MutexGuard startStop(m_mutexStartStop);
     m_record.StopRecord();
     m_mutex.Lock();
     if (!m_bTakeStream.load())

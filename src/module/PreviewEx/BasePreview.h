@@ -9,12 +9,15 @@
 // - the shared stream's data thread calls InputData (while the stream holds its data mutex);
 // - the stream's worker, the sound change and the recorder's library thread call Update, and the
 //   pane notifies its own observers on that same thread.
-// Locks: m_mutex (re-entrant) serialises start, stop and the take; it is not held while the
-// derived class builds the request nor while observers are notified; InputData never takes it.
+// Locks: m_mutexStartStop (re-entrant) makes each StartPreview and StopPreview of the pane whole,
+// request building and state notifications included, so that two threads starting one pane take
+// one stream between them. m_mutex (re-entrant) serialises the take with the derived class's own
+// release and retake (Update); it is not held while the derived class builds the request nor while
+// observers are notified; InputData never takes it.
 // m_mutexPlayer (re-entrant) serialises every open, close and display change of the player with
 // the data thread that feeds it, so the player is never closed or re-opened under the feeding
-// thread; it is never held while the take is released. Lock order: m_mutex, then the stream's
-// locks; the data thread holds the stream's data mutex, then m_mutexPlayer.
+// thread; it is never held while the take is released. Lock order: m_mutexStartStop, then m_mutex,
+// then the stream's locks; the data thread holds the stream's data mutex, then m_mutexPlayer.
 // Observers must not start or stop this pane's take from inside Update.
 
 #include <atomic>
@@ -150,6 +153,7 @@ private:
     bool ReplayLocked(const unsigned char* header, bool openSound);
 
     OSAL_Mutex m_mutexPlayer{OSAL_MUTEX_RECURSIVE};
+    OSAL_Mutex m_mutexStartStop{OSAL_MUTEX_RECURSIVE};
     std::atomic<bool> m_bShutDown{false};
 };
 }  // namespace Kestrel

@@ -17,6 +17,12 @@ int64_t MonotonicSeconds()
         .count();
 }
 
+int64_t MonotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Login id to stream, for the asynchronous preview answer.
 CSafeMapPointer<CRealStream> storageForUserID;
 
@@ -98,6 +104,18 @@ bool RealStreamParam::operator==(const RealStreamParam& other) const
         default:
             return false;
     }
+}
+
+void CRequestPace::Attempted(int64_t nowMs)
+{
+    m_nextMs = nowMs + m_delayMs;
+    m_delayMs = std::min(m_delayMs * 2, kMaxMs);
+}
+
+void CRequestPace::Reset()
+{
+    m_nextMs = -1;
+    m_delayMs = kFirstMs;
 }
 
 void CObservableCRealStream::NotifyObservers(int32_t state, unsigned long data, uint32_t source, uint32_t code)
@@ -290,9 +308,31 @@ void CRealStream::InputData(CRealStream* stream, int dataType, const unsigned ch
     stream->m_tLastDataTime.store(Now());
 }
 
+bool CRealStream::MayAttempt(int64_t lastData)
+{
+    if (m_struParam.iConnectMode != RealStreamParam::CONNECT_ASYNC)
+    {
+        return true;
+    }
+    // The request does not stamp the time, so without a pace it would go out on every cycle.
+    if (lastData != m_tPacedDataTime)
+    {
+        m_pace.Reset();
+        m_tPacedDataTime = lastData;
+    }
+    const int64_t now = MonotonicMs();
+    if (!m_pace.IsDue(now))
+    {
+        return false;
+    }
+    m_pace.Attempted(now);
+    return true;
+}
+
 bool CRealStream::Run()
 {
-    if (Now() - m_tLastDataTime.load() >= kReconnectSeconds)
+    const int64_t lastData = m_tLastDataTime.load();
+    if (Now() - lastData >= kReconnectSeconds && MayAttempt(lastData))
     {
         Disconnect();
         Connect(reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId())));
@@ -616,6 +656,12 @@ bool CRealStreamWrapper::StartTakeStream(bool& taken, CRealStreamImpl* consumer,
 {
     OSAL_MutexGuard lock(m_mutex);
     taken = false;
+    CRealStream* held = m_pRealStream.load();
+    if (held != nullptr && held->GetParam() != param)
+    {
+        // Another request: the consumer's take of the stream it holds ends first.
+        ReleaseLocked(consumer);
+    }
     CRealStream* stream = CRealStreamMgr::Instance()->CreateRealStream(param);
     CRealStream* previous = m_pRealStream.exchange(stream);
     if (previous != stream)
@@ -644,6 +690,11 @@ bool CRealStreamWrapper::StartTakeStream(bool& taken, CRealStreamImpl* consumer,
 void CRealStreamWrapper::StopTakeStream(CRealStreamImpl* consumer)
 {
     OSAL_MutexGuard lock(m_mutex);
+    ReleaseLocked(consumer);
+}
+
+void CRealStreamWrapper::ReleaseLocked(CRealStreamImpl* consumer)
+{
     CRealStream* stream = m_pRealStream.load();
     if (stream == nullptr)
     {

@@ -11,7 +11,8 @@
 // - the library's data thread calls every consumer's InputData while holding m_mutexData, which
 //   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
 // Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData. The worker never takes m_mutexTake.
-// m_iStreamHandle, m_tLastDataTime and m_iTakeCount are atomics read without the locks.
+// m_iStreamHandle, m_tLastDataTime and m_iTakeCount are atomics read without the locks; m_pace and
+// m_tPacedDataTime belong to the worker.
 // A consumer never takes or releases a stream from inside its InputData, and is never called
 // again once its StopTakeStream has returned.
 
@@ -69,6 +70,30 @@ public:
 
     virtual ~CRealStreamImpl() = default;
     virtual void InputData(const unsigned char* data, unsigned int length, int dataType) = 0;
+};
+
+// The pace of the asynchronous preview request (mode 2), whose answer and data come later: after
+// each attempt that data has not followed, the next waits a delay that doubles from kFirstMs up to
+// kMaxMs on the monotonic clock; data since the last attempt starts the pace over. Used by one
+// thread (the stream's worker).
+class CRequestPace
+{
+public:
+    static constexpr int64_t kFirstMs = 1000;
+    static constexpr int64_t kMaxMs = 20000;
+
+    // Whether an attempt may be made at nowMs.
+    bool IsDue(int64_t nowMs) const { return m_nextMs < 0 || nowMs >= m_nextMs; }
+    // An attempt was made at nowMs.
+    void Attempted(int64_t nowMs);
+    // Data came: the next attempt may come at once, with the first delay after it.
+    void Reset();
+    // The wait after the next attempt.
+    int64_t DelayMs() const { return m_delayMs; }
+
+private:
+    int64_t m_nextMs = -1;
+    int64_t m_delayMs = kFirstMs;
 };
 
 // A subject that keeps, while it notifies, the state, a data word (the id of the thread that made
@@ -152,6 +177,8 @@ private:
     bool GetSMSVideoEffect(int handle, int& brightness, int& contrast, int& saturation, int& hue);
     bool SetSMSVideoEffect(int handle, int brightness, int contrast, int saturation, int hue);
     bool RequestKeyFrame();
+    // Whether the worker may connect now: always, but for the paced asynchronous request.
+    bool MayAttempt(int64_t lastData);
 
     RealStreamParam m_struParam;
     std::atomic<int> m_iStreamHandle{-1};
@@ -163,6 +190,8 @@ private:
     OSAL_Mutex m_mutexTake;
     OSAL_Mutex m_mutexConnect;
     OSAL_Mutex m_mutexData;
+    CRequestPace m_pace;
+    int64_t m_tPacedDataTime = INT64_MIN;  // m_tLastDataTime at the last paced attempt
 
     static std::atomic<ClockFn> s_clock;
 };
@@ -208,7 +237,8 @@ public:
     CRealStreamWrapper(const CRealStreamWrapper&) = delete;
     CRealStreamWrapper& operator=(const CRealStreamWrapper&) = delete;
 
-    // taken: the consumer was admitted now. Result: the stream accepted (or already had) it.
+    // taken: the consumer was admitted now. Result: the stream accepted (or already had) it. A
+    // stream held for another request is released first.
     bool StartTakeStream(bool& taken, CRealStreamImpl* consumer, const RealStreamParam& param);
     void StopTakeStream(CRealStreamImpl* consumer);
     // The stored header of the stream; the buffer is unchanged when no stream is held.
@@ -224,6 +254,9 @@ public:
     void Update() override;
 
 private:
+    // Ends the consumer's take of the held stream and holds none; nothing when none is held.
+    void ReleaseLocked(CRealStreamImpl* consumer);
+
     std::atomic<CRealStream*> m_pRealStream{nullptr};
     OSAL_Mutex m_mutex;
 };

@@ -80,6 +80,12 @@ void SetTimingForTest(uint32_t keepAliveMs, uint32_t deadAfterMs, uint32_t reque
     timing.requestMs = requestMs;
     CSdk::Instance().SetTiming(timing);
 }
+
+size_t PendingCallsForTest(int32_t userId)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    return login ? login->PendingCalls() : 0;
+}
 }  // namespace kxsdk
 
 namespace

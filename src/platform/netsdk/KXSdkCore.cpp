@@ -228,6 +228,12 @@ bool CLogin::Call(const std::vector<uint8_t>& request, std::vector<uint8_t>* rep
     return true;
 }
 
+size_t CLogin::PendingCalls()
+{
+    std::lock_guard<std::mutex> lock(m_pendingLock);
+    return m_pending.size();
+}
+
 void CLogin::Post(Event&& event)
 {
     {

@@ -142,6 +142,8 @@ public:
     bool Call(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply, uint32_t timeoutMs = 0);
     // Logs out: no callback of this login runs after it returns.
     void Close();
+    // Requests sent and not answered yet.
+    size_t PendingCalls();
 
     int32_t Id() const { return m_id; }
     const NET_KX_DEVICEINFO_V30& Info() const { return m_info; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -454,4 +456,142 @@ TEST_F(PreviewTest, SnapshotAndRecordingWithoutRoomForANameAreRefused)
     EXPECT_TRUE(previewtest::FilesUnder(full).empty());
     pane.StopPreview();
 }
+
+// ---- One pane started from two threads ----------------------------------------------------------
+
+thread_local int t_channel = 1;
+
+// A channel pane whose request names the channel its starting thread chose, with a hook inside
+// the request (the window in which a start used to let another start in).
+class CSharedPane : public CPreviewChannel
+{
+public:
+    ~CSharedPane() override { Shutdown(); }
+    bool GetRealStreamParam(RealStreamParam& param) override
+    {
+        CPreviewChannel::GetRealStreamParam(param);
+        param.iChannel = t_channel;
+        if (inRequest)
+        {
+            inRequest();
+        }
+        return true;
+    }
+    std::function<void()> inRequest;
+};
+
+struct SharedStartCase
+{
+    const char* name;
+    int firstChannel;
+    int secondChannel;
+};
+
+void PrintTo(const SharedStartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PaneStartedTwiceTest : public PreviewTest, public ::testing::WithParamInterface<SharedStartCase>
+{
+protected:
+    // Exactly one stream is taken, once, by the pane.
+    static void ExpectOneTake(CBasePreview& pane)
+    {
+        EXPECT_TRUE(pane.m_bTakeStream.load());
+        CRealStream* stream = pane.m_realStreamWrapper.GetRealStream();
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 1u);
+        EXPECT_EQ(CRealStreamMgr::Instance()->GetRefCount(stream), 1);
+        EXPECT_EQ(stream->GetTakeCount(), 1);
+    }
+    // Starts the pane from two threads, the first with `first`, the second with `second`.
+    static void StartTwice(CBasePreview& pane, void* window, int first, int second, std::atomic<bool>* go)
+    {
+        std::atomic<int> started{0};
+        auto start = [&](int channel) {
+            t_channel = channel;
+            while (go != nullptr && !go->load())
+            {
+                std::this_thread::yield();
+            }
+            if (pane.StartPreview(window))
+            {
+                ++started;
+            }
+        };
+        std::thread one(start, first);
+        std::thread two(start, second);
+        if (go != nullptr)
+        {
+            go->store(true);
+        }
+        one.join();
+        two.join();
+        EXPECT_EQ(started.load(), 2) << "each start replaces the one before";
+    }
+};
+
+TEST_P(PaneStartedTwiceTest, TakesOneStreamAndTheStopReleasesIt)
+{
+    CSharedPane pane;
+    ASSERT_TRUE(pane.SetParams(m_device->GetUserID(), 1, false));
+    CCountingSink sink(&m_windows[0]);
+
+    // The first start waits inside its request for the second to reach its own; a start that is
+    // whole keeps the second out until it has ended, so that wait runs out.
+    KestrelTest::CFlag firstInRequest;
+    KestrelTest::CFlag secondInRequest;
+    std::atomic<int> requests{0};
+    pane.inRequest = [&] {
+        if (requests++ == 0)
+        {
+            firstInRequest.Set();
+            secondInRequest.WaitFor(std::chrono::milliseconds(500));
+        }
+        else
+        {
+            secondInRequest.Set();
+        }
+    };
+    std::atomic<int> started{0};
+    std::thread first([&] {
+        t_channel = GetParam().firstChannel;
+        started += pane.StartPreview(&m_windows[0]) ? 1 : 0;
+    });
+    ASSERT_TRUE(firstInRequest.WaitFor(std::chrono::seconds(10)));
+    std::thread second([&] {
+        t_channel = GetParam().secondChannel;
+        started += pane.StartPreview(&m_windows[0]) ? 1 : 0;
+    });
+    first.join();
+    second.join();
+    pane.inRequest = nullptr;
+    EXPECT_EQ(started.load(), 2);
+    ExpectOneTake(pane);
+    EXPECT_EQ(pane.m_realStreamWrapper.GetRealStream()->GetParam().iChannel, GetParam().secondChannel)
+        << "the later start wins";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 2; })) << "the pane plays what it took";
+
+    // Starts at the same moment, in any order.
+    for (int round = 0; round < 8; ++round)
+    {
+        std::atomic<bool> go{false};
+        StartTwice(pane, &m_windows[0], GetParam().firstChannel, GetParam().secondChannel, &go);
+        ExpectOneTake(pane);
+    }
+
+    pane.StopPreview();
+    EXPECT_FALSE(pane.m_bTakeStream.load());
+    EXPECT_EQ(pane.m_realStreamWrapper.GetRealStream(), nullptr);
+    EXPECT_EQ(CRealStreamMgr::Instance()->GetStreamCount(), 0u) << "the stop released every take";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, PaneStartedTwiceTest,
+                         ::testing::Values(SharedStartCase{"same_request", 1, 1},
+                                           SharedStartCase{"other_request", 1, 2}),
+                         [](const ::testing::TestParamInfo<SharedStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 }  // namespace

@@ -159,6 +159,28 @@ TEST(RealStreamUrlTest, FormatsTheServerRequest)
     EXPECT_EQ(url, "rtsp://192.0.2.7:554/[fe80::1]:8000:VARD-XS9100QX:1000:1:o%3Ap%40r%2Fx:a%3Ab%40c/av_stream");
 }
 
+// ---- The pace of the asynchronous request -------------------------------------------------------
+
+TEST(RequestPaceTest, DelayDoublesUpToItsCapAndDataStartsItOver)
+{
+    CRequestPace pace;
+    EXPECT_TRUE(pace.IsDue(0)) << "the first attempt goes at once";
+    int64_t now = 5000;
+    const int64_t delays[] = {1000, 2000, 4000, 8000, 16000, 20000, 20000};
+    for (int64_t delay : delays)
+    {
+        ASSERT_EQ(pace.DelayMs(), delay);
+        pace.Attempted(now);
+        EXPECT_FALSE(pace.IsDue(now));
+        EXPECT_FALSE(pace.IsDue(now + delay - 1)) << delay;
+        EXPECT_TRUE(pace.IsDue(now + delay)) << delay;
+        now += delay;
+    }
+    pace.Reset();
+    EXPECT_TRUE(pace.IsDue(now));
+    EXPECT_EQ(pace.DelayMs(), CRequestPace::kFirstMs);
+}
+
 // ---- Against the emulator ---------------------------------------------------------------------
 
 class RealStreamTest : public ::testing::Test
@@ -462,5 +484,52 @@ TEST_F(RealStreamTest, RefusedServerAttemptsLeaveNoPlayerBehind)
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return server->Clients() == 0; }));
     EXPECT_EQ(consumer.Blocks(), 0);
     wrapper.StopTakeStream(&consumer);
+}
+TEST_F(RealStreamTest, ADifferentRequestReleasesThePreviousStream)
+{
+    CConsumer consumer;
+    CConsumer other;
+    CRealStreamWrapper wrapper;
+    CRealStreamWrapper otherWrapper;
+    bool taken = false;
+    ASSERT_TRUE(wrapper.StartTakeStream(taken, &consumer, Direct(1)));
+    ASSERT_TRUE(otherWrapper.StartTakeStream(taken, &other, Direct(1)));
+    CRealStream* first = wrapper.GetRealStream();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return consumer.Blocks() > 3; }));
+
+    ASSERT_TRUE(wrapper.StartTakeStream(taken, &consumer, Direct(2)));
+    EXPECT_TRUE(taken);
+    CRealStream* second = wrapper.GetRealStream();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(Mgr()->GetStreamCount(), 2u);
+    EXPECT_EQ(Mgr()->GetRefCount(first), 1) << "only the other consumer holds the first stream";
+    EXPECT_EQ(first->GetTakeCount(), 1);
+    EXPECT_EQ(Mgr()->GetRefCount(second), 1);
+    EXPECT_EQ(second->GetTakeCount(), 1);
+
+    otherWrapper.StopTakeStream(&other);
+    EXPECT_EQ(Mgr()->GetStreamCount(), 1u) << "the first stream went with its last take";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 1; }));
+    wrapper.StopTakeStream(&consumer);
+    EXPECT_EQ(Mgr()->GetStreamCount(), 0u);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
+}
+
+TEST_F(RealStreamTest, AnUnansweredAsynchronousRequestIsAskedAgainAtAPace)
+{
+    RealStreamParam p = Direct(9);  // a channel the device refuses: no answer, no data
+    p.iConnectMode = RealStreamParam::CONNECT_ASYNC;
+    CConsumer consumer;
+    CRealStreamWrapper wrapper;
+    bool taken = false;
+    ASSERT_TRUE(wrapper.StartTakeStream(taken, &consumer, p));
+    auto requests = [&] { return m_sim.StreamRequests("cam"); };
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return requests() >= 1; }));
+    // Attempts two and three come 1 s and 3 s after the first; unpaced, the worker asked every 40 ms.
+    EXPECT_FALSE(KestrelTest::WaitFor([&] { return requests() > 2; }, std::chrono::milliseconds(1500)))
+        << requests() << " requests";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return requests() >= 2; })) << "it is asked again";
+    wrapper.StopTakeStream(&consumer);
+    EXPECT_EQ(consumer.Blocks(), 0);
 }
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "Error.h"
+#include "TestSupport.h"
 
 namespace Kestrel
 {
@@ -17,8 +20,16 @@ namespace
 class Camera : public CObservable
 {
 public:
-    explicit Camera(int id = 0) : m_id(id) {}
+    explicit Camera(int id = 0, std::atomic<int>* deleted = nullptr) : m_id(id), m_deleted(deleted) {}
+    ~Camera() override
+    {
+        if (m_deleted != nullptr)
+        {
+            ++*m_deleted;
+        }
+    }
     int m_id;
+    std::atomic<int>* m_deleted;
 };
 
 using CameraHandle = CHandle<Camera>;
@@ -47,6 +58,8 @@ public:
     bool m_sawEmpty = false;
     std::function<void()> m_action;
 };
+
+const std::chrono::seconds kDeadline(10);
 
 void ExpectEmptyThrows(const CameraHandle& handle)
 {
@@ -249,6 +262,156 @@ TEST(HandleTest, ConcurrentCopiesAssignmentsAndDereferencesDuringUnlink)
     delete camera;
     EXPECT_EQ(derefAfterCutOk, 0);
     EXPECT_TRUE(source.IsEmpty());
+}
+TEST(HandlePinTest, PinsTheLinkedObjectAndIsEmptyForAnEmptyOrCutHandle)
+{
+    std::atomic<int> deleted{0};
+    CameraOwnerHandle owner(new Camera(5, &deleted), true);
+    const CameraHandle copy = owner;
+    {
+        CameraHandle::CPin pin = copy.Pin();
+        ASSERT_TRUE(pin);
+        EXPECT_FALSE(pin.IsEmpty());
+        EXPECT_EQ(pin->m_id, 5);
+        EXPECT_EQ(pin.Get(), owner.CurrentLink());
+        CameraHandle::CPin moved(std::move(pin));
+        EXPECT_TRUE(pin.IsEmpty());
+        EXPECT_EQ((*moved).m_id, 5);
+    }
+    CameraHandle::CPin none = CameraHandle().Pin();
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.Get(), nullptr);
+    try
+    {
+        none->m_id;
+        FAIL() << "an empty pin must throw";
+    }
+    catch (const CHandleException& e)
+    {
+        EXPECT_STREQ(e.what(), "empty Handle cannot be dereferenced");
+    }
+    owner.UnlinkAndDelete();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_FALSE(copy.Pin()) << "no pin starts on a cut link";
+    owner.UnlinkAndDelete();
+    EXPECT_EQ(deleted, 1) << "a cut link deletes nothing again";
+}
+
+TEST(HandlePinTest, DeletionWaitsForAPinOfAnotherThread)
+{
+    std::atomic<int> deleted{0};
+    CameraOwnerHandle owner(new Camera(8, &deleted), true);
+    const CameraHandle copy = owner;
+    Follower follower(copy);
+    KestrelTest::CFlag pinned, release;
+    std::atomic<int> readAfterCut{-1};
+    std::thread user([&] {
+        CameraHandle::CPin pin = copy.Pin();
+        pinned.Set();
+        release.WaitFor();
+        readAfterCut = pin->m_id;
+    });
+    ASSERT_TRUE(pinned.WaitFor());
+    std::future<void> deletion = std::async(std::launch::async, [&] { owner.UnlinkAndDelete(); });
+    // The cut comes first: handles are empty and the observers told while the object lives on.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return follower.m_calls == 1; }));
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_FALSE(copy.Pin());
+    EXPECT_EQ(deletion.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    EXPECT_EQ(deleted, 0);
+    release.Set();
+    ASSERT_EQ(deletion.wait_for(kDeadline), std::future_status::ready);
+    user.join();
+    EXPECT_EQ(readAfterCut, 8) << "the pinned object stayed whole";
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST(HandlePinTest, ADeletingThreadThatPinsTheObjectItselfDeletesItWithItsLastPin)
+{
+    std::atomic<int> deleted{0};
+    CameraOwnerHandle owner(new Camera(9, &deleted), true);
+    const CameraHandle copy = owner;
+    KestrelTest::CFlag pinned;
+    std::atomic<bool> otherSawCut{false};
+    // Another thread holds a pin until it sees the cut: the deletion waits for that one only.
+    std::thread other([&] {
+        CameraHandle::CPin pin = copy.Pin();
+        pinned.Set();
+        otherSawCut = KestrelTest::WaitFor([&] { return copy.IsEmpty(); }, kDeadline);
+    });
+    ASSERT_TRUE(pinned.WaitFor());
+    {
+        CameraHandle::CPin outer = copy.Pin();
+        CameraHandle::CPin inner = copy.Pin();
+        owner.UnlinkAndDelete();
+        other.join();
+        EXPECT_TRUE(otherSawCut);
+        EXPECT_EQ(deleted, 0) << "this thread still uses it";
+        EXPECT_EQ(inner->m_id, 9);
+        EXPECT_TRUE(copy.IsEmpty());
+        {
+            CameraHandle::CPin dropped(std::move(inner));
+        }
+        EXPECT_EQ(deleted, 0) << "one pin of this thread is left";
+        EXPECT_EQ(outer->m_id, 9);
+    }
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST(HandlePinTest, AnObserverFailureComesOutAfterTheDeletion)
+{
+    std::atomic<int> deleted{0};
+    CameraOwnerHandle owner(new Camera(1, &deleted), true);
+    Follower thrower(owner);
+    thrower.m_action = [] { throw std::runtime_error("observer failed"); };
+    try
+    {
+        owner.UnlinkAndDelete();
+        FAIL() << "expected CError";
+    }
+    catch (const CError& error)
+    {
+        EXPECT_EQ(error.GetKind(), 1);
+    }
+    EXPECT_EQ(deleted, 1);
+    EXPECT_TRUE(owner.IsEmpty());
+}
+
+TEST(HandlePinTest, ConcurrentPinsNeverReachADeletedObject)
+{
+    std::atomic<int> deleted{0};
+    CameraOwnerHandle owner(new Camera(4, &deleted), true);
+    const CameraHandle source = owner;
+    std::atomic<bool> go{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t)
+    {
+        threads.emplace_back([&] {
+            while (!go)
+            {
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < 3000; ++i)
+            {
+                CameraHandle copy(source);
+                CameraHandle::CPin pin = copy.Pin();
+                if (pin && (pin->m_id != 4 || deleted.load() != 0))
+                {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    go = true;
+    std::this_thread::yield();
+    owner.UnlinkAndDelete();
+    EXPECT_EQ(deleted, 1);
+    for (auto& t : threads)
+    {
+        t.join();
+    }
+    EXPECT_EQ(wrong, 0);
 }
 }  // namespace
 }  // namespace Kestrel

@@ -26,41 +26,86 @@ std::string NameOf(const tagDeviceData& row)
 {
     return std::string(row.Name, strnlen(row.Name, sizeof(row.Name)));
 }
+
+// What the two kinds of guarded object differ in.
+bool IsLoggedIn(const CDevice& device)
+{
+    return device.IsLogin();
+}
+bool IsLoggedIn(const CNVR& nvr)
+{
+    return nvr.GetUserID() >= 0;
+}
+
+std::string SetupFailureText(const CDevice& device, uint32_t error)
+{
+    return FailureText(g_struStrResource.szSetupAlarmFailedDevice, NameOf(device.GetDeviceData()), error, 499);
+}
+std::string SetupFailureText(const CNVR& nvr, uint32_t error)
+{
+    return FailureText(g_struStrResource.szSetupAlarmFailedNVR, nvr.GetName(), error, 199);
+}
+
+// The notified states that open and close the channel.
+template <typename Object>
+struct LoginStates;
+template <>
+struct LoginStates<CDevice>
+{
+    static constexpr int32_t kLogin = CObservableDevice::STATE_LOGIN;
+    static constexpr int32_t kLogoutBegin = CObservableDevice::STATE_LOGOUT_BEGIN;
+};
+template <>
+struct LoginStates<CNVR>
+{
+    static constexpr int32_t kLogin = CObservableNVR::STATE_LOGIN;
+    static constexpr int32_t kLogoutBegin = CObservableNVR::STATE_LOGOUT_BEGIN;
+};
 }  // namespace
 
-// ---- Device guard ----------------------------------------------------------------------------
-
-CDeviceGuard::CDeviceGuard(const CHandle<CDevice>& device, bool observe) : m_hDevice(device), m_bObserve(observe)
+template <typename Object, typename Observable>
+CAlarmGuard<Object, Observable>::CAlarmGuard(const CHandle<Object>& object, bool observe)
+    : m_hObject(object), m_bObserve(observe)
 {
-    if (!m_hDevice.IsEmpty() && m_bObserve)
+    if (!m_hObject.IsEmpty() && m_bObserve)
     {
-        RegisterWith(m_hDevice.GetObservable());
+        RegisterWith(m_hObject.GetObservable());
     }
 }
 
-CDeviceGuard::~CDeviceGuard()
+template <typename Object, typename Observable>
+CAlarmGuard<Object, Observable>::~CAlarmGuard()
 {
     OffGuard();
     if (m_bObserve)
     {
-        UnregisterWith(m_hDevice.GetObservable());
+        UnregisterWith(m_hObject.GetObservable());
     }
 }
 
-int32_t CDeviceGuard::GetAlarmHandle() const
+template <typename Object, typename Observable>
+int32_t CAlarmGuard<Object, Observable>::GetAlarmHandle() const
 {
     OSAL_MutexGuard lock(m_mutex);
     return m_lAlarmHandle;
 }
 
-bool CDeviceGuard::OnGuard()
+template <typename Object, typename Observable>
+bool CAlarmGuard<Object, Observable>::IsEnable() const
+{
+    typename CHandle<Object>::CPin object = m_hObject.Pin();
+    return object && IsLoggedIn(*object);
+}
+
+template <typename Object, typename Observable>
+bool CAlarmGuard<Object, Observable>::OnGuard()
 {
     std::string text;
     bool failed = false;
-    try
     {
         OSAL_MutexGuard lock(m_mutex);
-        if (m_hDevice.IsEmpty() || !m_hDevice->IsLogin())
+        typename CHandle<Object>::CPin object = m_hObject.Pin();
+        if (!object || !IsLoggedIn(*object))
         {
             return false;
         }
@@ -68,217 +113,81 @@ bool CDeviceGuard::OnGuard()
         {
             return true;
         }
-        m_lAlarmHandle = NET_KX_SetupAlarmChan_V30(m_hDevice->GetUserID());
+        m_lAlarmHandle = NET_KX_SetupAlarmChan_V30(object->GetUserID());
         if (m_lAlarmHandle == -1)
         {
             failed = true;
-            const uint32_t error = NET_KX_GetLastError();
-            text =
-                FailureText(g_struStrResource.szSetupAlarmFailedDevice, NameOf(m_hDevice->GetDeviceData()), error, 499);
+            text = SetupFailureText(*object, NET_KX_GetLastError());
             WriteLog(LOG_DBG, __FILE__, __LINE__, "%s", text.c_str());
         }
-    }
-    catch (const CHandleException&)
-    {
-        return false;
     }
     if (failed)
     {
         CSingleton<CAlarmMgr>::Instance()->SendErrorMsg(text);
         return false;
     }
-    NotifyObservers(STATE_GUARD_ON);
+    this->NotifyObservers(Observable::STATE_GUARD_ON);
     return true;
 }
 
-void CDeviceGuard::OffGuard()
+template <typename Object, typename Observable>
+bool CAlarmGuard<Object, Observable>::CloseLocked()
 {
-    bool closed = false;
-    try
-    {
-        OSAL_MutexGuard lock(m_mutex);
-        if (!m_hDevice.IsEmpty() && m_hDevice->IsLogin() && m_lAlarmHandle != -1)
-        {
-            NET_KX_CloseAlarmChan_V30(m_lAlarmHandle);
-            m_lAlarmHandle = -1;
-            closed = true;
-        }
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    if (closed)
-    {
-        NotifyObservers(STATE_GUARD_OFF);
-    }
-}
-
-void CDeviceGuard::Update()
-{
-    if (m_hDevice.IsEmpty())
-    {
-        return;
-    }
-    int32_t state = 0;
-    try
-    {
-        state = m_hDevice->GetState();
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    if (state == CObservableDevice::STATE_LOGIN)
-    {
-        OnGuard();
-    }
-    else if (state == CObservableDevice::STATE_LOGOUT_BEGIN)
-    {
-        bool closed = false;
-        {
-            OSAL_MutexGuard lock(m_mutex);
-            if (m_lAlarmHandle != -1)
-            {
-                NET_KX_CloseAlarmChan_V30(m_lAlarmHandle);
-                m_lAlarmHandle = -1;
-                closed = true;
-            }
-        }
-        if (closed)
-        {
-            NotifyObservers(STATE_GUARD_OFF);
-        }
-    }
-}
-
-// ---- NVR guard -------------------------------------------------------------------------------
-
-CNVRGuard::CNVRGuard(const CHandle<CNVR>& nvr, bool observe) : m_hNVR(nvr), m_bObserve(observe)
-{
-    if (!m_hNVR.IsEmpty() && m_bObserve)
-    {
-        RegisterWith(m_hNVR.GetObservable());
-    }
-}
-
-CNVRGuard::~CNVRGuard()
-{
-    OffGuard();
-    if (m_bObserve)
-    {
-        UnregisterWith(m_hNVR.GetObservable());
-    }
-}
-
-int32_t CNVRGuard::GetAlarmHandle() const
-{
-    OSAL_MutexGuard lock(m_mutex);
-    return m_lAlarmHandle;
-}
-
-bool CNVRGuard::IsEnable() const
-{
-    try
-    {
-        return !m_hNVR.IsEmpty() && m_hNVR->GetUserID() >= 0;
-    }
-    catch (const CHandleException&)
+    if (m_lAlarmHandle == -1)
     {
         return false;
     }
-}
-
-bool CNVRGuard::OnGuard()
-{
-    std::string text;
-    bool failed = false;
-    try
-    {
-        OSAL_MutexGuard lock(m_mutex);
-        if (!IsEnable())
-        {
-            return false;
-        }
-        if (m_lAlarmHandle != -1)
-        {
-            return true;
-        }
-        m_lAlarmHandle = NET_KX_SetupAlarmChan_V30(m_hNVR->GetUserID());
-        if (m_lAlarmHandle == -1)
-        {
-            failed = true;
-            const uint32_t error = NET_KX_GetLastError();
-            text = FailureText(g_struStrResource.szSetupAlarmFailedNVR, m_hNVR->GetName(), error, 199);
-            WriteLog(LOG_DBG, __FILE__, __LINE__, "%s", text.c_str());
-        }
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
-    if (failed)
-    {
-        CSingleton<CAlarmMgr>::Instance()->SendErrorMsg(text);
-        return false;
-    }
-    NotifyObservers(STATE_GUARD_ON);
+    NET_KX_CloseAlarmChan_V30(m_lAlarmHandle);
+    m_lAlarmHandle = -1;
     return true;
 }
 
-void CNVRGuard::OffGuard()
+template <typename Object, typename Observable>
+void CAlarmGuard<Object, Observable>::OffGuard()
 {
     bool closed = false;
     {
         OSAL_MutexGuard lock(m_mutex);
-        if (IsEnable() && m_lAlarmHandle != -1)
-        {
-            NET_KX_CloseAlarmChan_V30(m_lAlarmHandle);
-            m_lAlarmHandle = -1;
-            closed = true;
-        }
+        typename CHandle<Object>::CPin object = m_hObject.Pin();
+        closed = object && IsLoggedIn(*object) && CloseLocked();
     }
     if (closed)
     {
-        NotifyObservers(STATE_GUARD_OFF);
+        this->NotifyObservers(Observable::STATE_GUARD_OFF);
     }
 }
 
-void CNVRGuard::Update()
+template <typename Object, typename Observable>
+void CAlarmGuard<Object, Observable>::Update()
 {
-    if (m_hNVR.IsEmpty())
-    {
-        return;
-    }
     int32_t state = 0;
-    try
     {
-        state = m_hNVR->GetState();
+        typename CHandle<Object>::CPin object = m_hObject.Pin();
+        if (!object)
+        {
+            return;
+        }
+        state = object->GetState();
     }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    if (state == CObservableNVR::STATE_LOGIN)
+    if (state == LoginStates<Object>::kLogin)
     {
         OnGuard();
     }
-    else if (state == CObservableNVR::STATE_LOGOUT_BEGIN)
+    else if (state == LoginStates<Object>::kLogoutBegin)
     {
+        // Before the object's SDK logout, whatever its login state.
         bool closed = false;
         {
             OSAL_MutexGuard lock(m_mutex);
-            if (m_lAlarmHandle != -1)
-            {
-                NET_KX_CloseAlarmChan_V30(m_lAlarmHandle);
-                m_lAlarmHandle = -1;
-                closed = true;
-            }
+            closed = CloseLocked();
         }
         if (closed)
         {
-            NotifyObservers(STATE_GUARD_OFF);
+            this->NotifyObservers(Observable::STATE_GUARD_OFF);
         }
     }
 }
+
+template class CAlarmGuard<CDevice, CObservableDeviceGuard>;
+template class CAlarmGuard<CNVR, CObservableNVRGuard>;
 }  // namespace Kestrel

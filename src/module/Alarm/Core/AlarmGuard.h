@@ -6,7 +6,8 @@
 // Threads: OnGuard and OffGuard run on the user-interface thread (arming), the alarm manager's
 // thread (start-up and shut-down) and device login threads (through Update, while the object
 // notifies). m_mutex guards m_lAlarmHandle; it is released before the guard notifies its observers
-// and before a failure text is sent. Lock order: m_mutex, then the object's handle and own mutexes.
+// and before a failure text is sent. Lock order: m_mutex, then the object's handle, pin and own
+// mutexes.
 
 #include <cstdint>
 
@@ -40,54 +41,54 @@ public:
     };
 };
 
-class CDeviceGuard : public CObservableDeviceGuard, public CObserver
+// The arm and disarm both guards share; Object is CDevice or CNVR, Observable the guard's subject.
+// The object is pinned (Handle.h) while the guard calls it and while its alarm channel is opened
+// or closed, so a deletion of the object on another thread waits for that call.
+template <typename Object, typename Observable>
+class CAlarmGuard : public Observable, public CObserver
 {
 public:
-    CDeviceGuard(const CHandle<CDevice>& device, bool observe);
-    // Closes an open channel, then leaves the device.
-    ~CDeviceGuard() override;
-    CDeviceGuard(const CDeviceGuard&) = delete;
-    CDeviceGuard& operator=(const CDeviceGuard&) = delete;
+    CAlarmGuard(const CHandle<Object>& object, bool observe);
+    // Closes an open channel, then leaves the object.
+    ~CAlarmGuard() override;
+    CAlarmGuard(const CAlarmGuard&) = delete;
+    CAlarmGuard& operator=(const CAlarmGuard&) = delete;
 
-    // Opens the alarm channel when the device is logged in; true when a channel is open afterwards.
+    // Opens the alarm channel when the object is logged in; true when a channel is open afterwards.
     bool OnGuard();
-    // Closes the channel when one is open and the device is logged in.
+    // Closes the channel when one is open and the object is logged in.
     void OffGuard();
-    // The device's login (1) and about-to-log-out (3) notifications.
+    // The object's login and about-to-log-out notifications.
     void Update() override;
-
-    int32_t GetAlarmHandle() const;
-    CHandle<CDevice> GetDevice() const { return m_hDevice; }
-
-private:
-    CHandle<CDevice> m_hDevice;
-    bool m_bObserve;
-    int32_t m_lAlarmHandle = -1;  // guarded by m_mutex
-    mutable OSAL_Mutex m_mutex;
-};
-
-class CNVRGuard : public CObservableNVRGuard, public CObserver
-{
-public:
-    CNVRGuard(const CHandle<CNVR>& nvr, bool observe);
-    ~CNVRGuard() override;
-    CNVRGuard(const CNVRGuard&) = delete;
-    CNVRGuard& operator=(const CNVRGuard&) = delete;
-
-    bool OnGuard();
-    void OffGuard();
-    // The NVR's login (1) and about-to-log-out (2) notifications.
-    void Update() override;
-    // The NVR handle is not empty and the NVR is logged in.
+    // The object handle is not empty and the object is logged in.
     bool IsEnable() const;
 
     int32_t GetAlarmHandle() const;
-    CHandle<CNVR> GetNVR() const { return m_hNVR; }
 
-private:
-    CHandle<CNVR> m_hNVR;
+protected:
+    // Closes an open channel under m_mutex; true when one was closed.
+    bool CloseLocked();
+
+    CHandle<Object> m_hObject;
     bool m_bObserve;
     int32_t m_lAlarmHandle = -1;  // guarded by m_mutex
     mutable OSAL_Mutex m_mutex;
 };
+
+class CDeviceGuard : public CAlarmGuard<CDevice, CObservableDeviceGuard>
+{
+public:
+    using CAlarmGuard::CAlarmGuard;
+    CHandle<CDevice> GetDevice() const { return m_hObject; }
+};
+
+class CNVRGuard : public CAlarmGuard<CNVR, CObservableNVRGuard>
+{
+public:
+    using CAlarmGuard::CAlarmGuard;
+    CHandle<CNVR> GetNVR() const { return m_hObject; }
+};
+
+extern template class CAlarmGuard<CDevice, CObservableDeviceGuard>;
+extern template class CAlarmGuard<CNVR, CObservableNVRGuard>;
 }  // namespace Kestrel

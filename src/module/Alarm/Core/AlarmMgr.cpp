@@ -38,6 +38,110 @@ tagAlarmGuardData RowOf(uint32_t key, const CNVR*)
     return Row(kNoKey, key);
 }
 
+// Opens the guard's channel with the guard pinned, so that a disarm on another thread waits for it.
+template <typename Guard>
+void OpenChannel(const CHandle<Guard>& guard)
+{
+    if (typename CHandle<Guard>::CPin pinned = guard.Pin())
+    {
+        pinned->OnGuard();
+    }
+}
+
+// Waits for the calls in flight on the guard, then deletes it (its destructor closes an open channel).
+template <typename Guard>
+void DropGuard(CRelinkableHandle<Guard>& handle)
+{
+    try
+    {
+        handle.UnlinkAndDelete();
+    }
+    catch (const CError&)
+    {
+        // an observer of the guard failed; the guard is gone all the same
+    }
+}
+
+// Disarms an object and forgets it: the shared steps of both kinds.
+template <typename Object, typename Guard>
+void Disarm(const CHandle<Object>& object, std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards,
+            OSAL_Mutex& mutex)
+{
+    CRelinkableHandle<Guard> guard;
+    {
+        OSAL_MutexGuard lock(mutex);
+        auto found = guards.find(object);
+        if (found == guards.end())
+        {
+            return;
+        }
+        guard = found->second;
+        guards.erase(found);
+    }
+    uint32_t key = kNoKey;
+    try
+    {
+        key = KeyOf(object);
+    }
+    catch (const CHandleException&)
+    {
+        // the object is gone: its row stays
+    }
+    DropGuard(guard);
+    if (key != kNoKey)
+    {
+        CAlarmGuardDataProcess::Delete(RowOf(key, static_cast<const Object*>(nullptr)));
+    }
+}
+
+// Drops every guard of one kind; the rows stay.
+template <typename Object, typename Guard>
+void DropAll(std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards, OSAL_Mutex& mutex)
+{
+    std::map<CHandle<Object>, CRelinkableHandle<Guard>> taken;
+    {
+        OSAL_MutexGuard lock(mutex);
+        taken.swap(guards);
+    }
+    for (auto& entry : taken)
+    {
+        DropGuard(entry.second);
+    }
+}
+
+// Arms the objects whose keys the table lists (start-up: no row is written).
+template <typename Object, typename Guard>
+void ArmStored(const std::vector<CHandle<Object>>& objects, const std::unordered_set<uint32_t>& armed,
+               std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards, OSAL_Mutex& mutex, bool observe)
+{
+    for (const CHandle<Object>& object : objects)
+    {
+        try
+        {
+            if (armed.count(KeyOf(object)) == 0)
+            {
+                continue;
+            }
+            CHandle<Guard> guard;
+            {
+                OSAL_MutexGuard lock(mutex);
+                if (guards.count(object) != 0)
+                {
+                    continue;
+                }
+                CRelinkableHandle<Guard> owner(new Guard(object, observe), true);
+                guards.emplace(object, owner);
+                guard = owner;
+            }
+            // An object not logged in yet opens its channel when it logs in.
+            OpenChannel(guard);
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+}
+
 // Arms an object: the shared steps of both kinds.
 template <typename Object, typename Guard>
 CHandle<Guard> Arm(const CHandle<Object>& object, std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards,
@@ -71,7 +175,7 @@ CHandle<Guard> Arm(const CHandle<Object>& object, std::map<CHandle<Object>, CRel
             CAlarmGuardDataProcess::InsertInto(RowOf(KeyOf(object), static_cast<const Object*>(nullptr)));
         }
         // An armed object retries an open that failed or was lost.
-        guard->OnGuard();
+        OpenChannel(guard);
         return guard;
     }
     catch (const CHandleException&)
@@ -94,15 +198,6 @@ CAlarmMgr::CAlarmMgr() : m_pFactory(new CAlarmFactoryV30()) {}
 
 CAlarmMgr::~CAlarmMgr() = default;
 
-template <typename Guard>
-void CAlarmMgr::DropGuard(CRelinkableHandle<Guard>& handle)
-{
-    Guard* guard = handle.CurrentLink();
-    // Every copy of the handle is empty from here on.
-    handle.Unlink();
-    delete guard;  // closes an open channel
-}
-
 CHandle<CDeviceGuard> CAlarmMgr::OnGuard(const CHandle<CDevice>& device)
 {
     return Arm(device, m_mapDeviceGuards, m_mtxDevices, m_bObserve);
@@ -115,64 +210,12 @@ CHandle<CNVRGuard> CAlarmMgr::OnGuard(const CHandle<CNVR>& nvr)
 
 void CAlarmMgr::DelGuard(const CHandle<CDevice>& device)
 {
-    CRelinkableHandle<CDeviceGuard> guard;
-    {
-        OSAL_MutexGuard lock(m_mtxDevices);
-        auto found = m_mapDeviceGuards.find(device);
-        if (found == m_mapDeviceGuards.end())
-        {
-            return;
-        }
-        guard = found->second;
-        m_mapDeviceGuards.erase(found);
-    }
-    try
-    {
-        const uint32_t key = KeyOf(device);
-        DropGuard(guard);
-        CAlarmGuardDataProcess::Delete(Row(key, kNoKey));
-    }
-    catch (const CHandleException&)
-    {
-        try
-        {
-            DropGuard(guard);
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    Disarm(device, m_mapDeviceGuards, m_mtxDevices);
 }
 
 void CAlarmMgr::DelGuard(const CHandle<CNVR>& nvr)
 {
-    CRelinkableHandle<CNVRGuard> guard;
-    {
-        OSAL_MutexGuard lock(m_mtxNVRs);
-        auto found = m_mapNVRGuards.find(nvr);
-        if (found == m_mapNVRGuards.end())
-        {
-            return;
-        }
-        guard = found->second;
-        m_mapNVRGuards.erase(found);
-    }
-    try
-    {
-        const uint32_t key = KeyOf(nvr);
-        DropGuard(guard);
-        CAlarmGuardDataProcess::Delete(Row(kNoKey, key));
-    }
-    catch (const CHandleException&)
-    {
-        try
-        {
-            DropGuard(guard);
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    Disarm(nvr, m_mapNVRGuards, m_mtxNVRs);
 }
 
 bool CAlarmMgr::IsOnGuard(const CHandle<CDevice>& device) const
@@ -248,60 +291,10 @@ void CAlarmMgr::InitAlarmMgr()
 
     std::vector<CHandle<CDevice>> devices;
     CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
-    for (const CHandle<CDevice>& device : devices)
-    {
-        try
-        {
-            if (armedDevices.count(KeyOf(device)) == 0)
-            {
-                continue;
-            }
-            CHandle<CDeviceGuard> guard;
-            {
-                OSAL_MutexGuard lock(m_mtxDevices);
-                if (m_mapDeviceGuards.count(device) != 0)
-                {
-                    continue;
-                }
-                CRelinkableHandle<CDeviceGuard> owner(new CDeviceGuard(device, m_bObserve), true);
-                m_mapDeviceGuards.emplace(device, owner);
-                guard = owner;
-            }
-            // A device not logged in yet opens its channel when it logs in.
-            guard->OnGuard();
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-
+    ArmStored(devices, armedDevices, m_mapDeviceGuards, m_mtxDevices, m_bObserve);
     std::vector<CHandle<CNVR>> nvrs;
     CSingleton<CNVRMgr>::Instance()->GetAllNVRs(nvrs);
-    for (const CHandle<CNVR>& nvr : nvrs)
-    {
-        try
-        {
-            if (armedNVRs.count(KeyOf(nvr)) == 0)
-            {
-                continue;
-            }
-            CHandle<CNVRGuard> guard;
-            {
-                OSAL_MutexGuard lock(m_mtxNVRs);
-                if (m_mapNVRGuards.count(nvr) != 0)
-                {
-                    continue;
-                }
-                CRelinkableHandle<CNVRGuard> owner(new CNVRGuard(nvr, m_bObserve), true);
-                m_mapNVRGuards.emplace(nvr, owner);
-                guard = owner;
-            }
-            guard->OnGuard();
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    ArmStored(nvrs, armedNVRs, m_mapNVRGuards, m_mtxNVRs, m_bObserve);
 
     CSingleton<CAlarmCenter>::Instance()->StartCenter();
     m_pFactory->ProductAlarms();
@@ -317,40 +310,12 @@ void CAlarmMgr::UninitAlarmMgr()
 
 void CAlarmMgr::ClearDeviceGuards()
 {
-    std::map<CHandle<CDevice>, CRelinkableHandle<CDeviceGuard>> guards;
-    {
-        OSAL_MutexGuard lock(m_mtxDevices);
-        guards.swap(m_mapDeviceGuards);
-    }
-    for (auto& entry : guards)
-    {
-        try
-        {
-            DropGuard(entry.second);
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    DropAll(m_mapDeviceGuards, m_mtxDevices);
 }
 
 void CAlarmMgr::ClearNVRGuards()
 {
-    std::map<CHandle<CNVR>, CRelinkableHandle<CNVRGuard>> guards;
-    {
-        OSAL_MutexGuard lock(m_mtxNVRs);
-        guards.swap(m_mapNVRGuards);
-    }
-    for (auto& entry : guards)
-    {
-        try
-        {
-            DropGuard(entry.second);
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
+    DropAll(m_mapNVRGuards, m_mtxNVRs);
 }
 
 void CAlarmMgr::Clear()

@@ -6,7 +6,8 @@
 // Threads: the user-interface thread (arming, listeners, clearing), the core start-up thread
 // (InitAlarmMgr, UninitAlarmMgr) and device login threads (through the guards). m_mtxDevices guards
 // m_mapDeviceGuards, m_mtxNVRs guards m_mapNVRGuards; neither is held while a guard, the database
-// or the centre is called. m_mtxCallback guards the callback and its user pointer and is held while
+// or the centre is called. A guard is pinned while it opens its channel, and a disarm deletes it
+// once no other thread uses it. m_mtxCallback guards the callback and its user pointer and is held while
 // the callback runs (the callback must not call SetGuardErrorMsgCallBack).
 
 #include <cstdint>
@@ -67,9 +68,6 @@ public:
     CBaseAlarmFactory* GetFactory() const { return m_pFactory.get(); }
 
 private:
-    template <typename Guard>
-    static void DropGuard(CRelinkableHandle<Guard>& handle);
-
     std::map<CHandle<CDevice>, CRelinkableHandle<CDeviceGuard>> m_mapDeviceGuards;  // guarded by m_mtxDevices
     std::map<CHandle<CNVR>, CRelinkableHandle<CNVRGuard>> m_mapNVRGuards;           // guarded by m_mtxNVRs
     mutable OSAL_Mutex m_mtxDevices;

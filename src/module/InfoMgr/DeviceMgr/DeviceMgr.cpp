@@ -40,11 +40,16 @@ void DeleteDeviceGrants(uint32_t device)
     }
 }
 
+// Called without the manager's lock: waits for the calls in flight on the device, which logs out.
 void DestroyDevice(CRelinkableHandle<CDevice>& entry)
 {
-    CDevice* device = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-    entry.Unlink();
-    delete device;
+    entry.UnlinkAndDelete();
+}
+
+// Copies the handles, so that the calls on the devices run without the manager's lock.
+std::vector<CHandle<CDevice>> Snapshot(const std::vector<CRelinkableHandle<CDevice>>& devices)
+{
+    return std::vector<CHandle<CDevice>>(devices.begin(), devices.end());
 }
 }  // namespace
 
@@ -63,9 +68,11 @@ void CDeviceMgr::InitDeviceMgr()
 
 void CDeviceMgr::UninitDeviceMgr()
 {
-    WriteLock lock(m_lock);
     std::vector<CRelinkableHandle<CDevice>> devices;
-    devices.swap(m_vecDevices);
+    {
+        WriteLock lock(m_lock);
+        devices.swap(m_vecDevices);
+    }
     for (CRelinkableHandle<CDevice>& device : devices)
     {
         DestroyDevice(device);
@@ -199,13 +206,13 @@ CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data)
     return handle;
 }
 
-void CDeviceMgr::DeleteLocked(uint32_t index)
+CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
 {
     if (index >= m_vecDevices.size())
     {
         SetLastErrorCode(
             CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
-        return;
+        return CRelinkableHandle<CDevice>();
     }
     CRelinkableHandle<CDevice> entry = m_vecDevices[index];
     const uint32_t key = entry->GetDeviceData().LSH;
@@ -228,20 +235,28 @@ void CDeviceMgr::DeleteLocked(uint32_t index)
         CDeviceDataProcess::DeleteByLSH(key);
     }
     m_vecDevices.erase(m_vecDevices.begin() + index);
-    DestroyDevice(entry);
+    return entry;
 }
 
 void CDeviceMgr::Delete(uint32_t index)
 {
-    WriteLock lock(m_lock);
-    DeleteLocked(index);
+    CRelinkableHandle<CDevice> entry;
+    {
+        WriteLock lock(m_lock);
+        entry = TakeLocked(index);
+    }
+    DestroyDevice(entry);
 }
 
 void CDeviceMgr::Delete(const CHandle<CDevice>& device)
 {
-    WriteLock lock(m_lock);
-    auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
-    DeleteLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
+    CRelinkableHandle<CDevice> entry;
+    {
+        WriteLock lock(m_lock);
+        auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
+        entry = TakeLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
+    }
+    DestroyDevice(entry);
 }
 
 CHandle<CDevice> CDeviceMgr::GetDevice(uint32_t index)
@@ -366,11 +381,16 @@ bool CDeviceMgr::IsNameExist(const std::string& name) const
 
 bool CDeviceMgr::LoginAll()
 {
-    ReadLock lock(m_lock);
-    bool all = true;
-    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    std::vector<CHandle<CDevice>> devices;
     {
-        if (!device.CurrentLink()->Login())
+        ReadLock lock(m_lock);
+        devices = Snapshot(m_vecDevices);
+    }
+    bool all = true;
+    for (const CHandle<CDevice>& entry : devices)
+    {
+        CHandle<CDevice>::CPin device = entry.Pin();
+        if (device && !device->Login())
         {
             all = false;
         }
@@ -385,10 +405,17 @@ bool CDeviceMgr::LoginAll()
 
 void CDeviceMgr::LogoutAll()
 {
-    ReadLock lock(m_lock);
-    for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+    std::vector<CHandle<CDevice>> devices;
     {
-        device.CurrentLink()->Logout();
+        ReadLock lock(m_lock);
+        devices = Snapshot(m_vecDevices);
+    }
+    for (const CHandle<CDevice>& entry : devices)
+    {
+        if (CHandle<CDevice>::CPin device = entry.Pin())
+        {
+            device->Logout();
+        }
     }
 }
 
@@ -396,11 +423,19 @@ bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector
 {
     succeeded.clear();
     failed.clear();
-    ReadLock lock(m_lock);
-    const CDeviceAbilityMgr* types = CSingleton<CDeviceAbilityMgr>::Instance();
-    for (const CRelinkableHandle<CDevice>& entry : m_vecDevices)
+    std::vector<CHandle<CDevice>> devices;
     {
-        CDevice* device = entry.CurrentLink();
+        ReadLock lock(m_lock);
+        devices = Snapshot(m_vecDevices);
+    }
+    const CDeviceAbilityMgr* types = CSingleton<CDeviceAbilityMgr>::Instance();
+    for (const CHandle<CDevice>& entry : devices)
+    {
+        CHandle<CDevice>::CPin device = entry.Pin();
+        if (!device)
+        {
+            continue;  // deleted meanwhile
+        }
         const tagDeviceData data = device->GetDeviceData();
         if (data.DVRType >= 0 && types->IsMatrixEncDev(static_cast<unsigned short>(data.DVRType)))
         {

@@ -3,9 +3,11 @@
 // CSingleton<CDeviceMgr>::Instance(); started after the NVR manager.
 //
 // Threads: any. m_lock guards m_vecDevices: creations, deletions, Init and Uninit hold it
-// exclusively; lookups and the bulk operations share it, so several threads log devices in at once.
-// The manager's lock is always taken before a device's own locks. The last error is written under
-// the lock by the thread that failed.
+// exclusively and lookups share it. No call into a device that reaches the device SDK runs under it:
+// a deletion (and Uninit) takes the device out of the list under the lock and deletes it after,
+// waiting for the calls in flight on it (pins of Handle.h); the bulk operations copy the handles under
+// the lock and pin each device while they call it. The manager's lock is always taken before a
+// device's own locks. The last error is written under the lock by the thread that failed.
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +50,8 @@ public:
                                       const std::string& userName, const std::string& password,
                                       const std::string& serial);
 
-    // Deletes the device's row with its channel and preset rows in one transaction, then the device.
+    // Deletes the device's row with its channel and preset rows in one transaction, then the device
+    // once no other thread uses it; a thread that pins the device itself deletes it with its last pin.
     void Delete(uint32_t index);
     void Delete(const CHandle<CDevice>& device);
 
@@ -78,7 +81,8 @@ private:
     // Under the caller's exclusive lock.
     CHandle<CDevice> CreateDevice(tagDeviceData& data);
     CHandle<CDevice> Refuse(uint32_t code);
-    void DeleteLocked(uint32_t index);
+    // Deletes the rows and takes the entry out of the list; an empty handle for a bad index.
+    CRelinkableHandle<CDevice> TakeLocked(uint32_t index);
     CHandle<CDevice> FindFirst(const std::function<bool(const tagDeviceData&)>& match) const;
 
     std::vector<CRelinkableHandle<CDevice>> m_vecDevices;  // guarded by m_lock

@@ -34,9 +34,7 @@ void CNVRMgr::Destroy(std::vector<CRelinkableHandle<CNVR>>& entries)
 {
     for (CRelinkableHandle<CNVR>& entry : entries)
     {
-        CNVR* nvr = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-        entry.Unlink();
-        delete nvr;
+        entry.UnlinkAndDelete();
     }
     entries.clear();
 }
@@ -135,29 +133,40 @@ CHandle<CNVR> CNVRMgr::CreateNVR(tagNVRData& data)
     return handle;
 }
 
+std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index)
+{
+    std::vector<CRelinkableHandle<CNVR>> gone;
+    if (index < m_vecNVRs.size())
+    {
+        gone.push_back(m_vecNVRs[index]);
+        CNVRDataProcess::Delete(gone.front().CurrentLink()->GetLSH());
+        m_vecNVRs.erase(m_vecNVRs.begin() + index);
+    }
+    return gone;
+}
+
 void CNVRMgr::Delete(unsigned int index)
 {
-    OSAL_MutexGuard lock(m_mutex);
-    if (index >= m_vecNVRs.size())
+    std::vector<CRelinkableHandle<CNVR>> gone;
     {
-        return;
+        OSAL_MutexGuard lock(m_mutex);
+        gone = TakeLocked(index);
     }
-    CRelinkableHandle<CNVR> entry = m_vecNVRs[index];
-    CNVR* nvr = entry.CurrentLink();
-    CNVRDataProcess::Delete(nvr->GetLSH());
-    m_vecNVRs.erase(m_vecNVRs.begin() + index);
-    std::vector<CRelinkableHandle<CNVR>> gone{entry};
     Destroy(gone);
 }
 
 void CNVRMgr::Delete(const CHandle<CNVR>& nvr)
 {
-    OSAL_MutexGuard lock(m_mutex);
-    const int index = FindNVRIndex(nvr);
-    if (index >= 0)
+    std::vector<CRelinkableHandle<CNVR>> gone;
     {
-        Delete(static_cast<unsigned int>(index));
+        OSAL_MutexGuard lock(m_mutex);
+        const int index = FindNVRIndex(nvr);
+        if (index >= 0)
+        {
+            gone = TakeLocked(static_cast<unsigned int>(index));
+        }
     }
+    Destroy(gone);
 }
 
 int CNVRMgr::FindNVRIndex(const CHandle<CNVR>& nvr) const
@@ -194,18 +203,12 @@ bool CNVRMgr::LoginAll()
     std::vector<CHandle<CNVR>> nvrs;
     GetAllNVRs(nvrs);
     bool all = true;
-    for (const CHandle<CNVR>& nvr : nvrs)
+    for (const CHandle<CNVR>& entry : nvrs)
     {
-        try
+        CHandle<CNVR>::CPin nvr = entry.Pin();
+        if (nvr && !nvr->Login())
         {
-            if (!nvr->Login())
-            {
-                all = false;
-            }
-        }
-        catch (const CHandleException&)
-        {
-            // deleted meanwhile
+            all = false;
         }
     }
     return all;
@@ -215,25 +218,24 @@ void CNVRMgr::LogoutAll()
 {
     std::vector<CHandle<CNVR>> nvrs;
     GetAllNVRs(nvrs);
-    for (const CHandle<CNVR>& nvr : nvrs)
+    for (const CHandle<CNVR>& entry : nvrs)
     {
-        try
+        if (CHandle<CNVR>::CPin nvr = entry.Pin())
         {
             nvr->Logout();
-        }
-        catch (const CHandleException&)
-        {
         }
     }
 }
 
 bool CNVRMgr::CheckTimeAll() const
 {
-    OSAL_MutexGuard lock(m_mutex);
+    std::vector<CHandle<CNVR>> nvrs;
+    GetAllNVRs(nvrs);
     bool all = true;
-    for (const CRelinkableHandle<CNVR>& nvr : m_vecNVRs)
+    for (const CHandle<CNVR>& entry : nvrs)
     {
-        if (!nvr->CheckTime())
+        CHandle<CNVR>::CPin nvr = entry.Pin();
+        if (nvr && !nvr->CheckTime())
         {
             all = false;
         }

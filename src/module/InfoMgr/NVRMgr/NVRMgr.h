@@ -2,9 +2,11 @@
 // The process-wide owner of the NVRs, mirrored in TInfo_NVR. Reached through
 // CSingleton<CNVRMgr>::Instance(); started first of the managers (channels look NVRs up).
 //
-// Threads: any. m_mutex (recursive) guards m_vecNVRs. It is held by deletion and CheckTimeAll
-// across the NVR calls they make, but LoginAll and LogoutAll copy the handles under it and call the
-// NVRs without it. The manager's lock is always taken before an NVR's own locks.
+// Threads: any. m_mutex (recursive) guards m_vecNVRs; no NVR call that reaches the device SDK runs
+// under it. A deletion takes the NVR out of the list under it and deletes the NVR after, once the
+// calls in flight on it have ended (pins of Handle.h); LoginAll, LogoutAll and CheckTimeAll copy the
+// handles under it and pin each NVR while they call it. The manager's lock is always taken before an
+// NVR's own locks.
 
 #include <cstdint>
 #include <functional>
@@ -65,8 +67,11 @@ private:
                                         const std::string& userName, const std::string& password, bool byIP);
     CHandle<CNVR> CreateNVR(tagNVRData& data);
     CHandle<CNVR> FindFirst(const std::function<bool(const CNVR&)>& match) const;
-    // Empties the link of every entry and destroys the objects; called with the entries already taken.
+    // Empties the link of every entry and destroys the objects; called with the entries already taken
+    // and without the manager's lock.
     static void Destroy(std::vector<CRelinkableHandle<CNVR>>& entries);
+    // Deletes the row and takes the entry out of the list (none for a bad index); under m_mutex.
+    std::vector<CRelinkableHandle<CNVR>> TakeLocked(unsigned int index);
 
     std::vector<CRelinkableHandle<CNVR>> m_vecNVRs;  // guarded by m_mutex
     mutable OSAL_Mutex m_mutex{OSAL_MUTEX_RECURSIVE};
