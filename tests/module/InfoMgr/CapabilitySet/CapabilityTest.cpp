@@ -46,6 +46,58 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceTypeTest,
                                            TypeCase{"pc_nvr_storage", 203, false, false}),
                          [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
+struct NumberCase
+{
+    const char* name;
+    int type;
+    bool atm;
+    bool networkStatus;
+};
+
+class DeviceTypeNumberTest : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(DeviceTypeNumberTest, Predicates)
+{
+    const NumberCase& c = GetParam();
+    const CDeviceAbilityMgr* mgr = CSingleton<CDeviceAbilityMgr>::Instance();
+    EXPECT_EQ(c.atm, mgr->IsATMDevice(c.type));
+    EXPECT_EQ(c.networkStatus, mgr->IsSupportNetworkStatus(c.type));
+    EXPECT_TRUE(mgr->IsSupportDownloadTag(c.type));
+}
+
+// The first and last type of every run and the numbers just outside it.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DeviceTypeNumberTest,
+    ::testing::Values(NumberCase{"negative", -1, false, false}, NumberCase{"atm_1", 1, false, false},
+                      NumberCase{"atm_2", 2, true, false}, NumberCase{"atm_3", 3, false, false},
+                      NumberCase{"atm_17", 17, false, false}, NumberCase{"atm_18", 18, true, false},
+                      NumberCase{"atm_61", 61, true, false}, NumberCase{"atm_65", 65, false, false},
+                      NumberCase{"atm_66", 66, true, false}, NumberCase{"atm_67", 67, true, false},
+                      NumberCase{"atm_68", 68, false, false}, NumberCase{"atm_87", 87, true, false},
+                      NumberCase{"atm_88", 88, true, false}, NumberCase{"atm_93", 93, true, false},
+                      NumberCase{"atm_94", 94, true, false}, NumberCase{"atm_118", 118, true, false},
+                      NumberCase{"atm_119", 119, true, false}, NumberCase{"atm_171", 171, true, false},
+                      NumberCase{"atm_172", 172, true, false}, NumberCase{"atm_173", 173, false, false},
+                      NumberCase{"atm_2500", 2500, false, false}, NumberCase{"atm_2501", 2501, true, false},
+                      NumberCase{"atm_2504", 2504, true, false}, NumberCase{"atm_2505", 2505, false, false},
+                      NumberCase{"status_184", 184, false, false}, NumberCase{"status_185", 185, false, true},
+                      NumberCase{"status_191", 191, false, true}, NumberCase{"status_192", 192, false, false},
+                      NumberCase{"status_193", 193, false, false}, NumberCase{"status_194", 194, false, true},
+                      NumberCase{"status_199", 199, false, true}, NumberCase{"status_200", 200, false, false},
+                      NumberCase{"status_203", 203, false, false}, NumberCase{"status_204", 204, false, true},
+                      NumberCase{"status_205", 205, false, false}, NumberCase{"status_2000", 2000, false, false},
+                      NumberCase{"status_2001", 2001, false, true}, NumberCase{"status_2002", 2002, false, true},
+                      NumberCase{"status_2003", 2003, false, false}, NumberCase{"status_2004", 2004, false, true},
+                      NumberCase{"status_2005", 2005, false, true}, NumberCase{"status_2006", 2006, false, false},
+                      NumberCase{"status_2007", 2007, false, true}, NumberCase{"status_2008", 2008, false, false},
+                      NumberCase{"status_2200", 2200, false, false}, NumberCase{"status_2201", 2201, false, true},
+                      NumberCase{"status_2205", 2205, false, true}, NumberCase{"status_2206", 2206, false, false},
+                      NumberCase{"ip_camera", 31, false, false}, NumberCase{"hardware_nvr", 96, false, false},
+                      NumberCase{"largest", 65535, false, false}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
 TEST(DeviceTypeTable, EveryTypeListedOnce)
 {
     const auto& types = CSingleton<CDeviceAbilityMgr>::Instance()->GetTypes();
