@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,11 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "DevSim.h"
-#include "KXNetSDK.h"
-#include "KXSdkTesting.h"
 #include "RemoteConfig.h"
-#include "RemoteConfigPanel.h"
+#include "RemoteConfigFixture.h"
 #include "TestSupport.h"
 
 namespace {
@@ -37,53 +33,19 @@ TEST(RemoteConfigTexts, DeviceBlockAndClock)
     EXPECT_EQ(RemCfg::ClockText(time), QStringLiteral("2027-03-08 07:05:09"));
 }
 
-class RemoteConfigTest : public ::testing::Test
+class RemoteConfigTest : public remcfgtest::LoginFixture
 {
 protected:
     void SetUp() override
     {
-        devsim::SimConfig config;
-        devsim::SimDeviceConfig d;
-        d.name = "Front gate";
-        d.deviceType = 31;
-        d.serial = "IPC-REM-0001";
-        d.users = {{"admin", "Secret123", 0}};
-        d.analogChannels = 1;
-        d.alarmInputs = 2;
-        d.alarmOutputs = 1;
-        d.mainStream = {160, 120, 25};
-        d.subStream = {160, 120, 25};
-        config.devices.push_back(d);
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        kxsdk::SetTimingForTest(100, 5000, 5000);
-        NET_KX_DEVICEINFO_V30 info{};
-        m_user = NET_KX_Login_V30("127.0.0.1", m_sim.Port("Front gate"), "admin", "Secret123", &info);
-        ASSERT_GE(m_user, 0);
+        remcfgtest::LoginFixture::SetUp();
         ASSERT_EQ(AB_REM_Init(AB_REM_LANGUAGE_ENGLISH, "", 800, 600), 1);
     }
 
     void TearDown() override
     {
         AB_REM_Uninit();
-        EXPECT_TRUE(Panels().isEmpty()) << "the panels close with the library";
-        NET_KX_Cleanup();
-        m_sim.Stop();
-    }
-
-    static QList<RemCfg::CRemoteConfigPanel*> Panels()
-    {
-        QList<RemCfg::CRemoteConfigPanel*> panels;
-        for (QWidget* w : QApplication::topLevelWidgets())
-        {
-            if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(w))
-            {
-                panels.append(panel);
-            }
-        }
-        return panels;
+        remcfgtest::LoginFixture::TearDown();
     }
 
     static AB_REM_DEVICE_INFO Record(const std::string& user, QWidget* owner)
@@ -111,9 +73,6 @@ protected:
         return std::string(reinterpret_cast<const char*>(block.sDVRName),
                            strnlen(reinterpret_cast<const char*>(block.sDVRName), sizeof(block.sDVRName)));
     }
-
-    devsim::CDevSim m_sim;
-    int32_t m_user = -1;
 };
 
 TEST_F(RemoteConfigTest, DefaultFolderIsChecked)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <string>
 #include <utility>
@@ -8,10 +7,9 @@
 
 #include "AbilityString.h"
 #include "CameraPara.h"
-#include "DevSim.h"
 #include "DeviceAbilityMgr.h"
-#include "KXNetSDK.h"
 #include "RemoteConfig.h"
+#include "RemoteConfigFixture.h"
 #include "RemoteConfigMgr.h"
 #include "Singleton.h"
 #include "TestSupport.h"
@@ -165,28 +163,12 @@ TEST(RemoteConfig, OverlongFolderRefused)
 }
 
 // The panel front against an emulated device; failures go to the reporter the shell sets.
-class RemoteConfigMgrTest : public ::testing::Test
+class RemoteConfigMgrTest : public remcfgtest::LoginFixture
 {
 protected:
     void SetUp() override
     {
-        devsim::SimConfig config;
-        devsim::SimDeviceConfig d;
-        d.name = "Lobby";
-        d.deviceType = 31;
-        d.serial = "IPC-CFG-0001";
-        d.users = {{"admin", "Secret123", 0}};
-        d.analogChannels = 1;
-        d.mainStream = {160, 120, 25};
-        d.subStream = {160, 120, 25};
-        config.devices.push_back(d);
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_DEVICEINFO_V30 info{};
-        m_user = NET_KX_Login_V30("127.0.0.1", m_sim.Port("Lobby"), "admin", "Secret123", &info);
-        ASSERT_GE(m_user, 0);
+        remcfgtest::LoginFixture::SetUp();
         ASSERT_TRUE(m_mgr.InitRemoteConfig(1, ""));
         m_mgr.SetErrorReporter([this](uint32_t error, QWidget* owner) { m_reports.emplace_back(error, owner); });
     }
@@ -194,16 +176,9 @@ protected:
     void TearDown() override
     {
         m_mgr.UninitRemoteConfig();
-        for (QWidget* w : QApplication::topLevelWidgets())
-        {
-            EXPECT_NE(w->objectName(), QStringLiteral("RemoteConfigPanel")) << "a panel outlived the library";
-        }
-        NET_KX_Cleanup();
-        m_sim.Stop();
+        remcfgtest::LoginFixture::TearDown();
     }
 
-    devsim::CDevSim m_sim;
-    int32_t m_user = -1;
     CRemoteConfigMgr m_mgr;
     std::vector<std::pair<uint32_t, QWidget*>> m_reports;
 };
@@ -229,25 +204,18 @@ TEST_F(RemoteConfigMgrTest, EncodeDevicePanelOpensOverTheOwnerOrReports)
 {
     QWidget page;
     ASSERT_TRUE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &page));
-    QWidget* panel = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-        panel = w->objectName() == QStringLiteral("RemoteConfigPanel") ? w : panel;
-    }
-    ASSERT_NE(nullptr, panel);
+    ASSERT_EQ(1, Panels().size());
+    QWidget* panel = Panels().front();
     EXPECT_EQ(&page, panel->parentWidget());
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(QStringLiteral("Lobby"), panel->findChild<QLineEdit*>(QStringLiteral("m_pNameEdit"))->text());
+    EXPECT_EQ(QStringLiteral("Front gate"), panel->findChild<QLineEdit*>(QStringLiteral("m_pNameEdit"))->text());
     EXPECT_TRUE(m_reports.empty());
 
     // A login that is gone (its panel closes), and no login at all: reported with the owner given.
     ASSERT_EQ(1, NET_KX_Logout_V30(m_user));
     QWidget other;
     EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &other));
-    for (QWidget* w : QApplication::topLevelWidgets())
-    {
-        EXPECT_NE(w->objectName(), QStringLiteral("RemoteConfigPanel"));
-    }
+    EXPECT_TRUE(Panels().isEmpty());
     EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(-1, "admin", &other));
     ASSERT_EQ(2u, m_reports.size());
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_DEVICE_ERROR), m_reports[0].first);
