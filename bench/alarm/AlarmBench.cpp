@@ -2,8 +2,8 @@
 // are armed through the alarm manager and send alarm messages at a fixed rate (10,000 per second for
 // 30 s by default): each device channel and kind is alarmed for 3 s (a new alarm, then repeats) and
 // rests for 11 s, so alarms start, repeat and end all the time. Prints the process's CPU share, the
-// messages lost at the SDK callback, the alarms handed to the listener twice, and the latency from the
-// SDK callback to the listener (median and 99th percentile). Run by hand:
+// messages lost at the SDK callback or dropped by a full queue, the alarms handed to the listener
+// twice, and the latency from the SDK callback to the listener (median and 99th percentile). Run by hand:
 //   bench_alarm [--seconds N] [--rate R]
 
 #include <algorithm>
@@ -421,8 +421,9 @@ int main(int argc, char** argv)
         static_cast<unsigned long long>(sent.load()), wall, sent.load() / wall,
         static_cast<unsigned long long>(delivered.load()), static_cast<unsigned long long>(probe.callbacks.load()),
         static_cast<unsigned long long>(probe.factory->GetAcceptedCount()));
-    std::printf("lost at the SDK callback: %llu; lost in the factory (no memory): %llu\n",
-                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(probe.factory->GetLostCount()));
+    std::printf("lost at the SDK callback: %llu; lost in the factory (no memory): %llu, (queue full): %llu\n",
+                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(probe.factory->GetLostCount()),
+                static_cast<unsigned long long>(probe.factory->GetDroppedCount()));
     std::printf("new alarms at the listener: %llu, ended: %llu, duplicates: %llu\n",
                 static_cast<unsigned long long>(listener.m_received),
                 static_cast<unsigned long long>(listener.m_finished),

@@ -249,6 +249,14 @@ bool CFishEyeControllerSoft::PTZPos2WindowPosEx(unsigned int sub, unsigned int p
     return IsValid() && m_pFishEyeCtrl->FishEyePTZ2WindowEx(m_lPort, sub, ptzSub, a, b, c, x, y);
 }
 
+tagPTZParam CFishEyeControllerSoft::NetPosToPlayPos(const tagNET_VCA_POINT& point)
+{
+    tagPTZParam position;
+    position.fPTZPositionX = point.fX;
+    position.fPTZPositionY = point.fY;
+    return position;
+}
+
 unsigned int CFishEyeControllerSoft::setUnSubPortFromScreen(float x, float y)
 {
     unsigned int sub = kNoSubPort;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "FishEyeCtrl.h"
+#include "KXRecords.h"
 #include "PlayKitFisheye.h"
 
 namespace Kestrel {
@@ -64,6 +65,8 @@ public:
     bool PTZPos2WindowPos(tagPTZParam a, tagPTZParam b, tagPTZParam c, float* x, float* y) const;
     bool PTZPos2WindowPosEx(unsigned int sub, unsigned int ptzSub, tagPTZParam a, tagPTZParam b, tagPTZParam c,
                             float* x, float* y);
+    // A point of the device's fisheye picture taken as a view position: the same x and y.
+    static tagPTZParam NetPosToPlayPos(const tagNET_VCA_POINT& point);
     // The PTZ sub-view under the point of the overview becomes current; 65535 when none is there.
     unsigned int setUnSubPortFromScreen(float x, float y);
     bool commitPTZControlPort();

@@ -178,13 +178,14 @@ CPlaybackPicture::PassResult CPlaybackPicture::FindFilesOnce(NET_KX_FIND_PICTURE
         SetLastErrorCode(SdkError());
         return PassResult::Failed;
     }
-    PassResult result = PassResult::Done;
+    const uint32_t start = OSAL_GetTimeTick();
+    bool ok = true;
     for (;;)
     {
         if (m_bStop)
         {
             SetLastErrorCode(ParamError(kErrStopped));
-            result = PassResult::Failed;
+            ok = false;
             break;
         }
         NET_KX_FIND_PICTURE picture{};
@@ -195,23 +196,13 @@ CPlaybackPicture::PassResult CPlaybackPicture::FindFilesOnce(NET_KX_FIND_PICTURE
                                             FromNetTime(picture.struTime), picture.dwFileSize, 255,
                                             Field(picture.sCardNum, sizeof(picture.sCardNum))));
         }
-        else if (next == NET_KX_FIND_BUSY)
-        {
-            OSAL_Sleep(10);
-        }
-        else if (next == NET_KX_FIND_FAILED)
-        {
-            SetLastErrorCode(SdkError());
-            result = PassResult::Failed;
-            break;
-        }
-        else
+        else if (!AskAgainWithinPass(next, start, m_passDeadlineMs.load(), *this, ok))
         {
             break;
         }
     }
     NET_KX_CloseFindPicture(handle);
-    return result;
+    return ok ? PassResult::Done : PassResult::Failed;
 }
 
 std::string CPlaybackPicture::CacheFileName(unsigned long index) const

@@ -4,7 +4,7 @@
 // a time span.
 //
 // Threads: every method may be called from any thread; m_mutex guards every member but m_bStop, which
-// StopFind sets from another thread while a search runs.
+// StopFind sets from another thread while a search runs, and the atomic pass deadline.
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "KXNetSDK.h"
 #include "PictureFile.h"
 #include "PlaybackFile.h"
+#include "RemoteFindFile.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -50,6 +51,9 @@ public:
     bool GetFilePath(std::string& path, unsigned long index);
     // Ends a running search (it fails with (3, 0, 22)).
     void StopFind() { m_bStop = true; }
+    // Longest time one pass may take, "still searching" answers included (then it fails with
+    // (3, 1, 10)); the record searches' default unless replaced.
+    void SetPassDeadline(unsigned milliseconds) { m_passDeadlineMs.store(milliseconds); }
 
     const std::string& GetCacheDir() const { return m_strCacheDir; }
 
@@ -66,6 +70,7 @@ private:
     int m_lUserID = -1;
     int m_lChannel = -1;
     std::atomic<bool> m_bStop{false};
+    std::atomic<unsigned> m_passDeadlineMs{CRemoteFindFile::kDefaultPassDeadlineMs};
     std::vector<CPictureFile*> m_vecPicture;
     std::vector<std::string> m_vecLocalPath;
     std::string m_strCacheDir;

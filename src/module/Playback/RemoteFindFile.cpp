@@ -53,9 +53,9 @@ bool Expired(uint32_t start, unsigned limitMs)
 {
     return uint32_t(OSAL_GetTimeTick() - start) >= limitMs;
 }
-// A search answer that is not an item: while the device is still searching, wait and ask again
-// (true) until the pass deadline; a failure or the deadline sets the owner's error and clears ok.
-bool AskAgain(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorCode& owner, bool& ok)
+}  // namespace
+
+bool AskAgainWithinPass(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorCode& owner, bool& ok)
 {
     if (rc == NET_KX_FIND_BUSY)
     {
@@ -76,7 +76,6 @@ bool AskAgain(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorCode& owner
     }
     return false;
 }
-}  // namespace
 
 NET_KX_TIME ToNetTime(long t)
 {
@@ -374,7 +373,7 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
             batch.push_back(MakeFile(c.pcNvr, c.nvr, name, size, b, e, recordType, card));
             continue;
         }
-        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
+        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
         {
             continue;
         }
@@ -562,7 +561,7 @@ bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std
             }
             continue;
         }
-        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
+        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
         {
             continue;
         }
@@ -757,7 +756,7 @@ bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long be
             batch.push_back(Make(m_pool, b, e));
             continue;
         }
-        if (AskAgain(rc, start, m_passDeadlineMs, *this, ok))
+        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
         {
             continue;
         }

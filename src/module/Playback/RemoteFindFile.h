@@ -41,6 +41,11 @@ long FromNetTime(const NET_KX_TIME& t);
 long LocalDayStart(long t);
 long NextLocalDay(long dayStart);
 
+// A search answer that is not an item, in a pass that began at tick `start`: while the device is
+// still searching, waits 10 ms and returns true (ask again) until deadlineMs have passed; a failure
+// or the deadline sets the owner's error (the SDK's, or the time-out 10) and clears ok.
+bool AskAgainWithinPass(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorCode& owner, bool& ok);
+
 class CRemoteFindFile : public virtual CBaseErrorCode
 {
 public:

@@ -328,6 +328,27 @@ TEST_F(FishEyeControllerTest, PtzToWindowExClampsEveryCoordinate)
     EXPECT_FALSE(ctrl.FishEyePTZ2WindowEx(0, sub, sub, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, &x, &y));
 }
 
+TEST(NetPosToPlayPosTest, KeepsTheDevicePointAsItIs)
+{
+    struct Row
+    {
+        const char* name;
+        tagNET_VCA_POINT point;
+    };
+    // Unlike the window conversion nothing is clamped, and x and y keep their places.
+    const Row rows[] = {
+        {"origin", {0.0f, 0.0f}},           {"centre", {0.5f, 0.5f}},    {"far_corner", {1.0f, 1.0f}},
+        {"x_and_y_differ", {0.25f, 0.75f}}, {"outside", {1.5f, -0.25f}}, {"tiny", {0.0000001f, 0.9999999f}},
+    };
+    for (const Row& r : rows)
+    {
+        SCOPED_TRACE(r.name);
+        const tagPTZParam p = CFishEyeControllerSoft::NetPosToPlayPos(r.point);
+        EXPECT_EQ(r.point.fX, p.fPTZPositionX);
+        EXPECT_EQ(r.point.fY, p.fPTZPositionY);
+    }
+}
+
 TEST_F(FishEyeControllerTest, WrapperGuardsAndKeptErrors)
 {
     CFishEyeCtrl ctrl;

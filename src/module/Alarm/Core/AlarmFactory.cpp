@@ -1,5 +1,6 @@
 #include "AlarmFactory.h"
 
+#include <chrono>
 #include <cstring>
 #include <new>
 
@@ -11,17 +12,57 @@
 
 namespace Kestrel {
 namespace details {
+namespace {
+// The copies of one message structure. A block goes back in constant time however many are free,
+// so a long queue drains as fast as a short one (a free list kept in address order is walked on
+// every release, which makes a drain of tens of thousands quadratic).
+template <typename T>
+class CMessagePool
+{
+public:
+    static CMessagePool& Instance()
+    {
+        static CMessagePool pool;
+        return pool;
+    }
+    // Throws std::bad_alloc when the pool cannot grow.
+    uint8_t* Take()
+    {
+        void* block = nullptr;
+        {
+            OSAL_MutexGuard lock(m_mutex);
+            block = m_pool.malloc();
+        }
+        if (block == nullptr)
+        {
+            throw std::bad_alloc();
+        }
+        return static_cast<uint8_t*>(block);
+    }
+    void Give(uint8_t* block)
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        m_pool.free(block);
+    }
+
+private:
+    OSAL_Mutex m_mutex;
+    boost::pool<> m_pool{sizeof(T), 32, 0};  // guarded by m_mutex
+};
+}  // namespace
+
 template <int N>
 typename Int2AlarmType<N>::Type* MallocImpl()
 {
-    return CAlarmInfoMemPoolBase<typename Int2AlarmType<N>::Type>::SafeMalloc();
+    return reinterpret_cast<typename Int2AlarmType<N>::Type*>(
+        CMessagePool<typename Int2AlarmType<N>::Type>::Instance().Take());
 }
 
 template <int N>
 bool FreeImpl(uint8_t* block)
 {
-    return CAlarmInfoMemPoolBase<typename Int2AlarmType<N>::Type>::Destruct(
-        reinterpret_cast<typename Int2AlarmType<N>::Type*>(block));
+    CMessagePool<typename Int2AlarmType<N>::Type>::Instance().Give(block);
+    return true;
 }
 
 uint8_t* AlarmerPoolMallocHelper(int32_t command, uint32_t length)
@@ -75,15 +116,12 @@ bool AlarmerPoolFreeHelper(int32_t command, uint8_t* block)
     }
 }
 
-namespace {
 // The message pools exist before main, so they outlive the factory and its raw records.
 const bool s_messagePoolsReady =
-    (CAlarmInfoMemPoolBase<NET_KX_ALARMINFO>::Pool(), CAlarmInfoMemPoolBase<NET_VCA_RULE_ALARM>::Pool(),
-     CAlarmInfoMemPoolBase<NET_VCA_FACESNAP_RESULT>::Pool(),
-     CAlarmInfoMemPoolBase<NET_KX_SCENECHANGE_DETECTION_RESULT>::Pool(),
-     CAlarmInfoMemPoolBase<NET_KX_AUDIOEXCEPTION_ALARM>::Pool(), CAlarmInfoMemPoolBase<NET_KX_DEFOCUS_ALARM>::Pool(),
-     CAlarmInfoMemPoolBase<NET_KX_ALARMINFO_V30>::Pool(), true);
-}  // namespace
+    (CMessagePool<NET_KX_ALARMINFO>::Instance(), CMessagePool<NET_VCA_RULE_ALARM>::Instance(),
+     CMessagePool<NET_VCA_FACESNAP_RESULT>::Instance(), CMessagePool<NET_KX_SCENECHANGE_DETECTION_RESULT>::Instance(),
+     CMessagePool<NET_KX_AUDIOEXCEPTION_ALARM>::Instance(), CMessagePool<NET_KX_DEFOCUS_ALARM>::Instance(),
+     CMessagePool<NET_KX_ALARMINFO_V30>::Instance(), true);
 }  // namespace details
 
 CAlarmFactoryV30::AlarmRawData::~AlarmRawData()
@@ -104,11 +142,11 @@ CAlarmFactoryV30::~CAlarmFactoryV30()
     {
         StopAlarms();
     }
-    // The pool destroys the records still queued, and they give their message blocks back.
-    OSAL_MutexGuard lock(m_queueMutex);
-    m_pHead = nullptr;
-    m_pTail = nullptr;
-    m_nQueued = 0;
+    // The records still queued give their message blocks back.
+    while (AlarmRawData* raw = TakeRaw())
+    {
+        FreeRaw(raw);
+    }
 }
 
 void CAlarmFactoryV30::ProductAlarms()
@@ -154,15 +192,16 @@ void CAlarmFactoryV30::CreateAlarm(int32_t command, const NET_KX_ALARMER* sender
     {
         return;
     }
-    AlarmRawData* raw = nullptr;
+    void* memory = nullptr;
     {
         OSAL_MutexGuard lock(m_rawPoolMutex);
-        raw = m_rawPool.construct();
+        memory = m_rawPool.malloc();
     }
-    if (raw == nullptr)
+    if (memory == nullptr)
     {
         throw std::bad_alloc();
     }
+    AlarmRawData* raw = new (memory) AlarmRawData();
     raw->command = command;
     std::memcpy(&raw->sender, sender, sizeof(raw->sender));
     raw->length = length;
@@ -177,7 +216,20 @@ void CAlarmFactoryV30::CreateAlarm(int32_t command, const NET_KX_ALARMER* sender
     }
     std::memcpy(raw->message, message, length);
 
+    if (!Append(raw))
+    {
+        FreeRaw(raw);
+        CountDrop();
+    }
+}
+
+bool CAlarmFactoryV30::Append(AlarmRawData* raw)
+{
     OSAL_MutexGuard lock(m_queueMutex);
+    if (m_nQueued >= kQueueLimit)
+    {
+        return false;
+    }
     raw->prev = m_pTail;
     raw->next = nullptr;
     if (m_pTail != nullptr)
@@ -191,6 +243,38 @@ void CAlarmFactoryV30::CreateAlarm(int32_t command, const NET_KX_ALARMER* sender
     m_pTail = raw;
     ++m_nQueued;
     m_accepted.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void CAlarmFactoryV30::CountDrop()
+{
+    m_dropped.fetch_add(1);
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    int64_t due = m_nextDropReportMs.load();
+    // One thread reports; the others only count.
+    if (now >= due && m_nextDropReportMs.compare_exchange_strong(due, now + kDropLogIntervalMs))
+    {
+        ReportDrops();
+    }
+}
+
+void CAlarmFactoryV30::ReportDrops()
+{
+    const uint64_t dropped = m_dropped.load();
+    uint64_t reported = m_droppedReported.load();
+    do
+    {
+        if (dropped <= reported)
+        {
+            return;
+        }
+    } while (!m_droppedReported.compare_exchange_weak(reported, dropped));
+    WriteLog(LOG_ERR, __FILE__, __LINE__,
+             "[CAlarmFactoryV30]The alarm queue is full (%zu messages): %llu more messages dropped, %llu in all",
+             kQueueLimit, static_cast<unsigned long long>(dropped - reported),
+             static_cast<unsigned long long>(dropped));
 }
 
 size_t CAlarmFactoryV30::GetQueueLength() const
@@ -207,6 +291,7 @@ bool CAlarmFactoryV30::InitInstance()
 
 void CAlarmFactoryV30::ExitInstance()
 {
+    ReportDrops();
     WriteLog(LOG_INF, __FILE__, __LINE__, "Alarm factory thread ends");
 }
 
@@ -235,7 +320,8 @@ CAlarmFactoryV30::AlarmRawData* CAlarmFactoryV30::TakeRaw()
 void CAlarmFactoryV30::FreeRaw(AlarmRawData* raw)
 {
     OSAL_MutexGuard lock(m_rawPoolMutex);
-    m_rawPool.destroy(raw);  // its message block goes back in the destructor
+    raw->~AlarmRawData();  // its message block goes back
+    m_rawPool.free(raw);
 }
 
 bool CAlarmFactoryV30::Run()

@@ -8,14 +8,16 @@
 // StopAlarms and the destructor on the alarm manager's thread. m_queueMutex guards the queue links
 // (m_pHead, m_pTail and each queued record's links), held only to append, read the head and unlink.
 // m_rawPoolMutex guards m_rawPool; when a record goes back its message block goes back inside it
-// (lock order: raw-record pool, then message pool). The counters are atomics.
+// (lock order: raw-record pool, then message pool). The counters and the drop report's clock are
+// atomics. The queue holds at most kQueueLimit messages; further ones are dropped, counted and
+// reported in the log at most once per kDropLogIntervalMs (and once more when the thread ends).
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include <boost/pool/object_pool.hpp>
+#include <boost/pool/pool.hpp>
 
 #include "AlarmInfo.h"
 #include "BaseThread.h"
@@ -72,8 +74,9 @@ struct Int2AlarmType<COMM_ALARM_V30>
 };
 
 // A block of the command's message pool (a plain heap block of length bytes for other commands).
+// The message pools are the factory's own, one per structure, each with its own lock.
 uint8_t* AlarmerPoolMallocHelper(int32_t command, uint32_t length);
-// False for null; otherwise the block goes back where it came from.
+// False for null; otherwise the block goes back where it came from, in constant time.
 bool AlarmerPoolFreeHelper(int32_t command, uint8_t* block);
 }  // namespace details
 
@@ -92,6 +95,11 @@ public:
         ~AlarmRawData();
     };
 
+    // Messages the queue holds at most: five seconds of 10,000 messages a second with the factory
+    // thread held up.
+    static constexpr size_t kQueueLimit = 50000;
+    static constexpr int64_t kDropLogIntervalMs = 10000;
+
     CAlarmFactoryV30();
     // The owner calls StopAlarms first; a factory still producing is stopped here.
     ~CAlarmFactoryV30() override;
@@ -102,14 +110,16 @@ public:
     void StopAlarms() override;
 
     static void SDKCallback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user);
-    // Copies and queues one of the seven accepted command and length pairs; drops everything else.
-    // Throws std::bad_alloc when a pool cannot grow.
+    // Copies and queues one of the seven accepted command and length pairs; drops everything else,
+    // and counts a message that finds the queue full. Throws std::bad_alloc when a pool cannot grow.
     void CreateAlarm(int32_t command, const NET_KX_ALARMER* sender, const char* message, uint32_t length);
 
     size_t GetQueueLength() const;
     // Messages queued since construction, and messages lost in the callback (no memory).
     uint64_t GetAcceptedCount() const { return m_accepted.load(); }
     uint64_t GetLostCount() const { return m_lost.load(); }
+    // Messages dropped because the queue was full.
+    uint64_t GetDroppedCount() const { return m_dropped.load(); }
 
 protected:
     bool Run() override;
@@ -117,17 +127,26 @@ protected:
     void ExitInstance() override;
 
 private:
+    // Puts the record at the tail; false when the queue is full.
+    bool Append(AlarmRawData* raw);
     AlarmRawData* TakeRaw();
     void FreeRaw(AlarmRawData* raw);
+    // Counts a message the full queue refused and logs the drops when the last report is old.
+    void CountDrop();
+    // Logs the drops since the last report, if any.
+    void ReportDrops();
 
     AlarmRawData* m_pHead = nullptr;  // oldest; guarded by m_queueMutex
     AlarmRawData* m_pTail = nullptr;  // guarded by m_queueMutex
     size_t m_nQueued = 0;             // guarded by m_queueMutex
     OSAL_Mutex m_rawPoolMutex;
-    boost::object_pool<AlarmRawData> m_rawPool{32, 0};  // guarded by m_rawPoolMutex
+    boost::pool<> m_rawPool{sizeof(AlarmRawData), 32, 0};  // guarded by m_rawPoolMutex; constant-time release
     mutable OSAL_Mutex m_queueMutex;
     std::vector<std::shared_ptr<CAlarmInfo>> m_records;  // factory thread only; reused per message
     std::atomic<uint64_t> m_accepted{0};
     std::atomic<uint64_t> m_lost{0};
+    std::atomic<uint64_t> m_dropped{0};
+    std::atomic<uint64_t> m_droppedReported{0};
+    std::atomic<int64_t> m_nextDropReportMs{0};  // steady clock
 };
 }  // namespace Kestrel

@@ -1,5 +1,7 @@
 #include "DeviceAbilityMgr.h"
 
+#include <cstddef>
+
 namespace Kestrel
 {
 namespace
@@ -26,6 +28,30 @@ const CDeviceAbilityMgr::DeviceType kDeviceTypes[] = {
     {202, "PCNVR Server", CDeviceAbilityMgr::CLASS_PC_NVR},
     {203, "PCNVR Storage Server", CDeviceAbilityMgr::CLASS_PC_NVR},
 };
+
+// Type sets of the predicates that test plain numbers, first and last of each run.
+struct TypeRun
+{
+    int first;
+    int last;
+};
+const TypeRun kATMTypes[] = {{2, 2},   {18, 18},   {61, 61},   {66, 67},    {87, 88},
+                             {93, 94}, {118, 119}, {171, 172}, {2501, 2504}};
+const TypeRun kNetworkStatusTypes[] = {{185, 191},   {194, 199},   {204, 204},  {2001, 2002},
+                                       {2004, 2005}, {2007, 2007}, {2201, 2205}};
+
+template <size_t N>
+bool InRuns(const TypeRun (&runs)[N], int deviceType)
+{
+    for (const TypeRun& run : runs)
+    {
+        if (deviceType >= run.first && deviceType <= run.last)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 CDeviceAbilityMgr::CDeviceAbilityMgr() : m_types(std::begin(kDeviceTypes), std::end(kDeviceTypes)) {}
@@ -70,4 +96,19 @@ bool CDeviceAbilityMgr::IsAlarmHost(unsigned short deviceType) const
 }
 
 bool CDeviceAbilityMgr::IsMatrix(unsigned short deviceType) const { return IsClass(deviceType, CLASS_MATRIX); }
+
+bool CDeviceAbilityMgr::IsATMDevice(int deviceType) const
+{
+    return InRuns(kATMTypes, deviceType);
+}
+
+bool CDeviceAbilityMgr::IsSupportDownloadTag(int) const
+{
+    return true;
+}
+
+bool CDeviceAbilityMgr::IsSupportNetworkStatus(int deviceType) const
+{
+    return InRuns(kNetworkStatusTypes, deviceType);
+}
 }  // namespace Kestrel

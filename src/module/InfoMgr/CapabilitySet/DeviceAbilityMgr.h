@@ -45,6 +45,13 @@ public:
     bool IsAlarmHost(unsigned short deviceType) const;
     bool IsMatrix(unsigned short deviceType) const;
 
+    // The ATM recorder types.
+    bool IsATMDevice(int deviceType) const;
+    // Tags and download by tag: every type.
+    bool IsSupportDownloadTag(int deviceType) const;
+    // The types that report their network status.
+    bool IsSupportNetworkStatus(int deviceType) const;
+
     // The table entry of the type; null when the table does not know it.
     const DeviceType* FindType(unsigned short deviceType) const;
     const std::vector<DeviceType>& GetTypes() const { return m_types; }

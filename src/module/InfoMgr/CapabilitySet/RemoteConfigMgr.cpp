@@ -1,5 +1,9 @@
 #include "RemoteConfigMgr.h"
 
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+
 #include "LogService.h"
 #include "RemoteConfig.h"
 
@@ -31,4 +35,39 @@ void CRemoteConfigMgr::UninitRemoteConfig()
 }
 
 bool CRemoteConfigMgr::IsInit() const { return AB_REM_IsInit() != 0; }
+
+bool CRemoteConfigMgr::Failed(const char* call, QWidget* owner)
+{
+    m_lastError = AB_REM_GetLastError();
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[CRemoteConfigMgr]%s failed, error code: %u", call, m_lastError);
+    if (m_reporter)
+    {
+        m_reporter(m_lastError, owner);
+    }
+    return false;
+}
+
+bool CRemoteConfigMgr::SetDefaultPath(const std::string& folder)
+{
+    if (AB_REM_SetDefaultFilePath(folder.c_str(), -1) == 0)
+    {
+        return Failed("AB_REM_SetDefaultFilePath", nullptr);
+    }
+    m_lastError = 0;
+    return true;
+}
+
+bool CRemoteConfigMgr::ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, QWidget* parent)
+{
+    AB_REM_DEVICE_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    std::memcpy(info.szUserName, userName.data(), std::min(userName.size(), sizeof(info.szUserName)));
+    info.hParentWnd = parent != nullptr ? static_cast<uint64_t>(parent->winId()) : 0;
+    if (AB_REM_ShowDeviceConfig(loginId, &info) == 0)
+    {
+        return Failed("AB_REM_ShowDeviceConfig", parent);
+    }
+    m_lastError = 0;
+    return true;
+}
 }  // namespace Kestrel

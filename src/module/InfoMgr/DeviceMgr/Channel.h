@@ -4,7 +4,8 @@
 //
 // Threads: any thread may call any method. m_lockData guards m_struChannelData and the zero-channel
 // zoom calls; m_mtxNVR serialises SetNVR and Update (and guards m_hNVR); m_mtxPresets guards
-// m_vecPresets; m_mtxEntries guards m_lstEntries. m_bEnable and m_nPTZSpeed are atomics.
+// m_vecPresets; m_mtxEntries guards m_lstEntries. m_bEnable, m_nPTZSpeed and the PTZ switches are
+// atomics.
 // Notifications run on the calling thread; Enable and Disable are called by the device while it
 // holds its channel lock shared, so observers may read the device but must not log it in or out.
 // The host getters take the device's channel lock shared (the login id and the flags need none).
@@ -101,6 +102,21 @@ public:
     bool SetPTZSpeed(int speed);
     int GetPTZSpeed() const { return m_nPTZSpeed.load(); }
 
+    // What the client last commanded the channel's PTZ to do: in memory only, false when the
+    // channel is made, never stored and never read from the device.
+    bool Is3DPosition() const { return m_b3DPosition.load(); }
+    void Set3DPosition(bool on) { m_b3DPosition.store(on); }
+    bool IsLight() const { return m_bLight.load(); }
+    void SetLight(bool on) { m_bLight.store(on); }
+    bool IsWiper() const { return m_bWiper.load(); }
+    void SetWiper(bool on) { m_bWiper.store(on); }
+    bool IsAutoTurn() const { return m_bAutoTurn.load(); }
+    void SetAutoTurn(bool on) { m_bAutoTurn.store(on); }
+    bool IsRecordPattern() const { return m_bRecordPattern.load(); }
+    void SetRecordPattern(bool on) { m_bRecordPattern.store(on); }
+    bool IsRunPattern() const { return m_bRunPattern.load(); }
+    void SetRunPattern(bool on) { m_bRunPattern.store(on); }
+
     std::string GetPresetName(int number) const;
     void GetPresetName(std::vector<std::string>& names) const;
     bool SetPresetName(const std::string& name, int number);
@@ -120,7 +136,13 @@ private:
     const CDevice* m_pDevice;
     std::atomic<bool> m_bEnable;
     CHandle<CNVR> m_hNVR;  // guarded by m_mtxNVR
+    std::atomic<bool> m_b3DPosition{false};
+    std::atomic<bool> m_bLight{false};
+    std::atomic<bool> m_bWiper{false};
+    std::atomic<bool> m_bAutoTurn{false};
     std::atomic<int> m_nPTZSpeed{1};
+    std::atomic<bool> m_bRecordPattern{false};
+    std::atomic<bool> m_bRunPattern{false};
     std::vector<tagPresetData> m_vecPresets;  // guarded by m_mtxPresets
     std::list<CStream*> m_lstEntries;         // guarded by m_mtxEntries
     mutable boost::shared_mutex m_lockData;

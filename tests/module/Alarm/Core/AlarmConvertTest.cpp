@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+
 #include "AlarmConvert.h"
 #include "AlarmFactory.h"
 #include "AlarmFixture.h"
+#include "LogService.h"
 
 namespace {
 using namespace Kestrel;
@@ -364,5 +369,109 @@ TEST_F(AlarmFactoryTest, AMessageOfAnUnknownDeviceIsLoggedAndTheNextOneStillArri
     ASSERT_TRUE(WaitFor([&] { return m_factory.GetQueueLength() == 0 && m_listener.Count(false) == 1; }));
     EXPECT_EQ(m_listener.Of(false)[0].channel, ChannelKey(2));
     EXPECT_EQ(Center()->GetActiveCount(), 1u) << "the repeat only refreshed the alarm";
+}
+
+// Holds the factory thread inside its first Receive until released (or a minute has passed).
+class Holder : public CAlarmListener
+{
+public:
+    Holder() : CAlarmListener(kAny, kAny) {}
+    ~Holder() override
+    {
+        Release();
+        UnregisterFromCenter();
+    }
+    void Receive(const CAlarmInfo*) override
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return m_released; });
+    }
+    bool WaitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_entered; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_released = false;
+};
+
+// How often the text stands in the log files of the folder.
+size_t CountInLog(const std::string& folder, const std::string& text)
+{
+    size_t found = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::string bytes = KestrelTest::ReadFile(entry.path().string());
+        for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+        {
+            ++found;
+        }
+    }
+    return found;
+}
+
+TEST_F(AlarmFactoryTest, AFullQueueDropsCountsAndReportsAndTheQueuedStillArrive)
+{
+    const std::string logs = KestrelTest::ProgramDir() + "/log/";
+    ASSERT_EQ(EnableTarget(LOG_TARGET_FILE, logs.c_str(), 0, 0), 0);
+    Holder holder;
+    Center()->RegisterListener(&holder);
+    Center()->RegisterListener(&m_listener);
+    m_factory.ProductAlarms();
+    const NET_KX_ALARMER sender = DvrSender();
+    NET_KX_ALARMINFO_V30 motion = V30(3);
+    motion.byChannel[0] = 1;
+    const char* body = reinterpret_cast<const char*>(&motion);
+    m_factory.CreateAlarm(COMM_ALARM_V30, &sender, body, sizeof(motion));
+    ASSERT_TRUE(holder.WaitEntered());
+
+    // The held message still counts in the queue until it is done.
+    const size_t extra = 1000;
+    const auto began = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < CAlarmFactoryV30::kQueueLimit + extra; ++i)
+    {
+        m_factory.CreateAlarm(COMM_ALARM_V30, &sender, body, sizeof(motion));
+    }
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_EQ(m_factory.GetQueueLength(), CAlarmFactoryV30::kQueueLimit);
+    EXPECT_EQ(m_factory.GetAcceptedCount(), CAlarmFactoryV30::kQueueLimit);
+    EXPECT_EQ(m_factory.GetDroppedCount(), extra + 1);
+    EXPECT_EQ(m_factory.GetLostCount(), 0u);
+
+    // Reported at once, then at most once per interval.
+    const std::string line = "The alarm queue is full";
+    ASSERT_TRUE(WaitFor([&] { return CountInLog(logs, line) >= 1; }));
+    const size_t allowed = 1 + size_t(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() /
+                                      CAlarmFactoryV30::kDropLogIntervalMs);
+    EXPECT_LE(CountInLog(logs, line), allowed);
+
+    // Released, the factory works through everything it queued and takes new messages again.
+    holder.Release();
+    ASSERT_TRUE(WaitFor([&] { return m_factory.GetQueueLength() == 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(m_listener.Count(false), 1u) << "the repeats only refreshed the one alarm";
+    motion.byChannel[0] = 0;
+    motion.byChannel[1] = 1;
+    m_factory.CreateAlarm(COMM_ALARM_V30, &sender, body, sizeof(motion));
+    EXPECT_TRUE(WaitFor([&] { return m_listener.Count(false) == 2; }));
+    EXPECT_EQ(m_factory.GetDroppedCount(), extra + 1);
+
+    // The drops not yet reported are reported when the thread ends, so the total is logged once.
+    m_factory.StopAlarms();
+    EXPECT_TRUE(WaitFor([&] { return CountInLog(logs, "1001 in all") == 1; }));
+    Center()->UnregisterListener(&holder);
+    DisableTarget(LOG_TARGET_FILE);
 }
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AbilityString.h"
 #include "CameraPara.h"
 #include "DeviceAbilityMgr.h"
 #include "RemoteConfig.h"
+#include "RemoteConfigFixture.h"
 #include "RemoteConfigMgr.h"
 #include "Singleton.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -45,6 +49,58 @@ INSTANTIATE_TEST_SUITE_P(Table, DeviceTypeTest,
                                            TypeCase{"pc_nvr_server", 202, false, false},
                                            TypeCase{"pc_nvr_storage", 203, false, false}),
                          [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+
+struct NumberCase
+{
+    const char* name;
+    int type;
+    bool atm;
+    bool networkStatus;
+};
+
+class DeviceTypeNumberTest : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(DeviceTypeNumberTest, Predicates)
+{
+    const NumberCase& c = GetParam();
+    const CDeviceAbilityMgr* mgr = CSingleton<CDeviceAbilityMgr>::Instance();
+    EXPECT_EQ(c.atm, mgr->IsATMDevice(c.type));
+    EXPECT_EQ(c.networkStatus, mgr->IsSupportNetworkStatus(c.type));
+    EXPECT_TRUE(mgr->IsSupportDownloadTag(c.type));
+}
+
+// The first and last type of every run and the numbers just outside it.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DeviceTypeNumberTest,
+    ::testing::Values(NumberCase{"negative", -1, false, false}, NumberCase{"atm_1", 1, false, false},
+                      NumberCase{"atm_2", 2, true, false}, NumberCase{"atm_3", 3, false, false},
+                      NumberCase{"atm_17", 17, false, false}, NumberCase{"atm_18", 18, true, false},
+                      NumberCase{"atm_61", 61, true, false}, NumberCase{"atm_65", 65, false, false},
+                      NumberCase{"atm_66", 66, true, false}, NumberCase{"atm_67", 67, true, false},
+                      NumberCase{"atm_68", 68, false, false}, NumberCase{"atm_87", 87, true, false},
+                      NumberCase{"atm_88", 88, true, false}, NumberCase{"atm_93", 93, true, false},
+                      NumberCase{"atm_94", 94, true, false}, NumberCase{"atm_118", 118, true, false},
+                      NumberCase{"atm_119", 119, true, false}, NumberCase{"atm_171", 171, true, false},
+                      NumberCase{"atm_172", 172, true, false}, NumberCase{"atm_173", 173, false, false},
+                      NumberCase{"atm_2500", 2500, false, false}, NumberCase{"atm_2501", 2501, true, false},
+                      NumberCase{"atm_2504", 2504, true, false}, NumberCase{"atm_2505", 2505, false, false},
+                      NumberCase{"status_184", 184, false, false}, NumberCase{"status_185", 185, false, true},
+                      NumberCase{"status_191", 191, false, true}, NumberCase{"status_192", 192, false, false},
+                      NumberCase{"status_193", 193, false, false}, NumberCase{"status_194", 194, false, true},
+                      NumberCase{"status_199", 199, false, true}, NumberCase{"status_200", 200, false, false},
+                      NumberCase{"status_203", 203, false, false}, NumberCase{"status_204", 204, false, true},
+                      NumberCase{"status_205", 205, false, false}, NumberCase{"status_2000", 2000, false, false},
+                      NumberCase{"status_2001", 2001, false, true}, NumberCase{"status_2002", 2002, false, true},
+                      NumberCase{"status_2003", 2003, false, false}, NumberCase{"status_2004", 2004, false, true},
+                      NumberCase{"status_2005", 2005, false, true}, NumberCase{"status_2006", 2006, false, false},
+                      NumberCase{"status_2007", 2007, false, true}, NumberCase{"status_2008", 2008, false, false},
+                      NumberCase{"status_2200", 2200, false, false}, NumberCase{"status_2201", 2201, false, true},
+                      NumberCase{"status_2205", 2205, false, true}, NumberCase{"status_2206", 2206, false, false},
+                      NumberCase{"ip_camera", 31, false, false}, NumberCase{"hardware_nvr", 96, false, false},
+                      NumberCase{"largest", 65535, false, false}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(DeviceTypeTable, EveryTypeListedOnce)
 {
@@ -104,5 +160,72 @@ TEST(RemoteConfig, OverlongFolderRefused)
     EXPECT_FALSE(mgr.InitRemoteConfig(0, std::string(300, 'a')));
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_PARAMETER_ERROR), mgr.GetLastError());
     EXPECT_FALSE(mgr.IsInit());
+}
+
+// The panel front against an emulated device; failures go to the reporter the shell sets.
+class RemoteConfigMgrTest : public remcfgtest::LoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        remcfgtest::LoginFixture::SetUp();
+        ASSERT_TRUE(m_mgr.InitRemoteConfig(1, ""));
+        m_mgr.SetErrorReporter([this](uint32_t error, QWidget* owner) { m_reports.emplace_back(error, owner); });
+    }
+
+    void TearDown() override
+    {
+        m_mgr.UninitRemoteConfig();
+        remcfgtest::LoginFixture::TearDown();
+    }
+
+    CRemoteConfigMgr m_mgr;
+    std::vector<std::pair<uint32_t, QWidget*>> m_reports;
+};
+
+TEST_F(RemoteConfigMgrTest, DefaultPathTakenOrReported)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/File/config/";
+    EXPECT_TRUE(m_mgr.SetDefaultPath(folder));
+    EXPECT_EQ(folder, AB_REM_GetDefaultFolder());
+    EXPECT_TRUE(m_reports.empty());
+
+    EXPECT_FALSE(m_mgr.SetDefaultPath(KestrelTest::ProgramDir() + "/../elsewhere/"));
+    EXPECT_EQ(folder, AB_REM_GetDefaultFolder());
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_PATH_ERROR), m_mgr.GetLastError());
+    ASSERT_EQ(1u, m_reports.size());
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_PATH_ERROR), m_reports[0].first);
+    EXPECT_EQ(nullptr, m_reports[0].second);
+    EXPECT_TRUE(m_mgr.SetDefaultPath(folder));
+    EXPECT_EQ(0u, m_mgr.GetLastError());
+}
+
+TEST_F(RemoteConfigMgrTest, EncodeDevicePanelOpensOverTheOwnerOrReports)
+{
+    QWidget page;
+    ASSERT_TRUE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &page));
+    ASSERT_EQ(1, Panels().size());
+    QWidget* panel = Panels().front();
+    EXPECT_EQ(&page, panel->parentWidget());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QStringLiteral("Front gate"), panel->findChild<QLineEdit*>(QStringLiteral("m_pNameEdit"))->text());
+    EXPECT_TRUE(m_reports.empty());
+
+    // A login that is gone (its panel closes), and no login at all: reported with the owner given.
+    ASSERT_EQ(1, NET_KX_Logout_V30(m_user));
+    QWidget other;
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &other));
+    EXPECT_TRUE(Panels().isEmpty());
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(-1, "admin", &other));
+    ASSERT_EQ(2u, m_reports.size());
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_DEVICE_ERROR), m_reports[0].first);
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_PARAMETER_ERROR), m_reports[1].first);
+    EXPECT_EQ(&other, m_reports[0].second);
+    EXPECT_EQ(&other, m_reports[1].second);
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_PARAMETER_ERROR), m_mgr.GetLastError());
+
+    m_mgr.UninitRemoteConfig();
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", nullptr));
+    EXPECT_EQ(static_cast<uint32_t>(AB_REM_NOT_INIT), m_reports.back().first);
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // Devices without a login: stored settings, the channel list from the database, channels and presets.
 #include "DeviceFixture.h"
 
+#include <thread>
+
 using namespace Kestrel;
 using namespace devicetest;
 
@@ -123,6 +125,74 @@ TEST_F(DeviceTest, PresetsAndChannelSetters)
     channel = Mgr()->FindDevice(key)->GetChannel(0);
     EXPECT_EQ("Gate", channel->GetPresetName(3));
     EXPECT_EQ(std::string(64, 'n'), channel->GetName());
+}
+
+// Reached through the handle, as every caller does.
+struct PTZSwitch
+{
+    const char* name;
+    bool (*get)(const CHandle<CChannel>&);
+    void (*set)(const CHandle<CChannel>&, bool);
+};
+#define KESTREL_PTZ_SWITCH(label, name)                                   \
+    PTZSwitch                                                             \
+    {                                                                     \
+        label, [](const CHandle<CChannel>& c) { return c->Is##name(); },  \
+            [](const CHandle<CChannel>& c, bool on) { c->Set##name(on); } \
+    }
+const PTZSwitch kPTZSwitches[] = {
+    KESTREL_PTZ_SWITCH("3d_position", 3DPosition),
+    KESTREL_PTZ_SWITCH("light", Light),
+    KESTREL_PTZ_SWITCH("wiper", Wiper),
+    KESTREL_PTZ_SWITCH("auto_turn", AutoTurn),
+    KESTREL_PTZ_SWITCH("record_pattern", RecordPattern),
+    KESTREL_PTZ_SWITCH("run_pattern", RunPattern),
+};
+#undef KESTREL_PTZ_SWITCH
+
+TEST_F(DeviceTest, PTZSwitchesAreSeparateAndLiveInMemoryOnly)
+{
+    CHandle<CDevice> handle = AddByIP("dvr");
+    ASSERT_TRUE(handle->SetOfflineChannels(2, 0));
+    const CHandle<CChannel> channel = handle->GetChannel(0);
+    const CHandle<CChannel> other = handle->GetChannel(1);
+    for (const PTZSwitch& s : kPTZSwitches)
+    {
+        EXPECT_FALSE(s.get(channel)) << s.name << " starts off";
+    }
+    for (const PTZSwitch& s : kPTZSwitches)
+    {
+        SCOPED_TRACE(s.name);
+        s.set(channel, true);
+        for (const PTZSwitch& t : kPTZSwitches)
+        {
+            EXPECT_EQ(&s == &t, t.get(channel)) << t.name;
+            EXPECT_FALSE(t.get(other)) << t.name << " of the other channel";
+        }
+        s.set(channel, false);
+        EXPECT_FALSE(s.get(channel));
+    }
+
+    // Set on another thread, seen here; none of it is stored.
+    std::thread writer([&] {
+        for (const PTZSwitch& s : kPTZSwitches)
+        {
+            s.set(channel, true);
+        }
+    });
+    writer.join();
+    for (const PTZSwitch& s : kPTZSwitches)
+    {
+        EXPECT_TRUE(s.get(channel)) << s.name;
+    }
+    const uint32_t key = handle->GetDeviceData().LSH;
+    Mgr()->UninitDeviceMgr();
+    Mgr()->InitDeviceMgr();
+    const CHandle<CChannel> reloaded = Mgr()->FindDevice(key)->GetChannel(0);
+    for (const PTZSwitch& s : kPTZSwitches)
+    {
+        EXPECT_FALSE(s.get(reloaded)) << s.name << " after a restart";
+    }
 }
 
 TEST_F(DeviceTest, ChannelFollowsItsNVR)

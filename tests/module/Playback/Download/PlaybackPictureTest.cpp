@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -103,6 +104,10 @@ protected:
         d.analogChannels = 1;
         d.recordDays = 1;
         d.searchDelayMs = 3000;
+        config.devices.push_back(d);
+        d.name = "silent";
+        d.serial = "PIC-SILENT";
+        d.searchDelayMs = 60000;  // still searching for as long as a test may take
         config.devices.push_back(d);
 
         std::string error;
@@ -286,6 +291,24 @@ TEST_F(PlaybackPictureTest, DeviceFailuresCarryTheSdkError)
     EXPECT_FALSE(m_picture->FindPicFiles(found, long(m_yesterday), long(m_today), 0xFF, ""));
     EXPECT_EQ(m_picture->GetLastErrorCode() >> 32, uint64_t((3u << 16) | 1u));
     EXPECT_NE(m_picture->GetLastErrorCode() & 0xFFFFFFFFu, 0u);
+}
+
+TEST_F(PlaybackPictureTest, ADeviceThatNeverFinishesEndsThePassAtItsDeadline)
+{
+    const int32_t silent = Login("silent");
+    ASSERT_GE(silent, 0);
+    m_picture->SetParams(silent, 1);
+    m_picture->SetPassDeadline(300);
+    std::vector<CPictureFile*> found;
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_picture->FindPicFiles(found, long(m_yesterday), long(m_now), 0xFF, ""));
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_EQ(m_picture->GetLastErrorCode(), Code(1, NET_KX_NETWORK_RECV_TIMEOUT));
+    EXPECT_TRUE(found.empty());
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+    EXPECT_LT(took, std::chrono::seconds(30)) << "ended by the deadline, not by the device";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.Find("silent")->OpenSearches() == 0; }))
+        << "the search was closed";
 }
 
 TEST_F(PlaybackPictureTest, StopEndsARunningSearch)
