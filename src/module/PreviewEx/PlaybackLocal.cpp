@@ -152,8 +152,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         {
             if (errno == ENAMETOOLONG)
             {
-                SetLastErrorCode(PlaybackCode(ERROR_SOURCE_CLIENT, kErrorPathTooLong));
-                return false;
+                return ClientFailed(kErrorPathTooLong);
             }
             return PlayerFailed();
         }
