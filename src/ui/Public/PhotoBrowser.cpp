@@ -69,14 +69,14 @@ CPhotoBrowser::CPhotoBrowser(QWidget* parent) : QFrame(parent)
     m_pLeftButton->move(0, 2);
     m_pLeftButton->setStyleSheet(
         QStringLiteral("QPushButton{image:url(:/images/public/PhotoBrowser/Photo-left-btn.png); border: none;"
-                       "border-radius: 0px; background: #3a4046;}"
+                       "border-radius: 0px; background: #3a4046; padding: 0px;}"
                        "QPushButton:hover{image:url(:/images/public/PhotoBrowser/Photo-left-btn_hover.png);"
                        "background: #4d5359;}"));
     m_pRightButton = new CPushButton(this);
     m_pRightButton->setFixedSize(kButtonWidth, 42);
     m_pRightButton->setStyleSheet(
         QStringLiteral("QPushButton{image:url(:/images/public/PhotoBrowser/Photo-right-btn.png); border: none;"
-                       "border-radius: 0px; background: #3a4046;}"
+                       "border-radius: 0px; background: #3a4046; padding: 0px;}"
                        "QPushButton:hover{image:url(:/images/public/PhotoBrowser/Photo-right-btn_hover.png);"
                        "background: #4d5359;}"));
     connect(m_pLeftButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveLeft);

@@ -18,7 +18,7 @@ const char kZoomStyle[] =
     "QPushButton:pressed{background: rgba(0, 0, 0, 90);}";
 // The move buttons: a dark face with the arrow glyph.
 const char kMoveStyle[] =
-    "QPushButton{border: 1px solid #1b1e20; border-radius: 3px; background: #3a4046; image: url(%1);}"
+    "QPushButton{border: 1px solid #1b1e20; border-radius: 3px; background: #3a4046; padding: 0px; image: url(%1);}"
     "QPushButton:hover{background: #4d5359;}"
     "QPushButton:pressed{background: #2a2e32;}";
 

@@ -61,7 +61,7 @@ void Ui_CSearchLineEditUi::setupUi(QWidget* form)
     m_pSearchBtn->setMaximumSize(QSize(23, QWIDGETSIZE_MAX));
     m_pSearchBtn->setStyleSheet(QStringLiteral(
         "QPushButton{background: #fcfcfc; border: 1px solid #b4b9bd; border-left: none;"
-        "border-radius: 0px; border-top-right-radius: 2px; border-bottom-right-radius: 2px;"
+        "border-radius: 0px; border-top-right-radius: 2px; border-bottom-right-radius: 2px; padding: 0px;"
         "image: url(:images/public/lineEdit/Search.png);}"
         "QPushButton:hover{border-color: #3daee9; image: url(:images/public/lineEdit/SearchHover.png);}"));
     m_pSearchBtn->setIconSize(QSize(23, 23));
