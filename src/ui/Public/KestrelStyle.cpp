@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "UiHelper.h"
 #include "UiPalette.h"
 
 namespace
