@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libssl-dev libjsoncpp-dev libboost-thread-dev libboost-date-time-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libcurl4-openssl-dev libzip-dev zlib1g-dev
+  qt6-svg-dev breeze-icon-theme
   xvfb xauth libgl1-mesa-dri fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

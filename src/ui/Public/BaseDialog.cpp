@@ -6,10 +6,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSpacerItem>
 #include <QStyle>
 
 #include "UiHelper.h"
+#include "UiPalette.h"
 
 namespace {
 const char* const kMaxIcon = ":/images/title/full-screen.png";
@@ -339,6 +341,16 @@ void CBaseDialog::keyPressEvent(QKeyEvent* event)
 void CBaseDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+}
+
+// The dark band behind the title: from the top down to the title widget's bottom, inside the
+// style sheet's 1-pixel border.
+void CBaseDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const int bottom = ui.m_pTitleWidget->geometry().bottom();
+    painter.fillRect(QRect(1, 1, width() - 2, bottom), QColor::fromRgba(qKestrel::Palette::kBar));
 }
 
 // The wrapping dialog of a CMutiroleDialog: when it goes first (with its parent window), the frame

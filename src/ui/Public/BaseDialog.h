@@ -4,7 +4,8 @@
 // a cancel button. Dragged by its top band; Return, Enter and Select click the confirm button (also
 // when it is hidden), Escape is swallowed. Each button either acts (accept, close, reject) or only
 // emits its signal, as the derived dialog decides. The object name ("CBaseDialogClass1" without the
-// bottom bar, "CBaseDialogClass2" with it) picks the frame picture of the style sheet.
+// bottom bar, "CBaseDialogClass2" with it) is the style sheet's hook for the frame; the dialog paints
+// the dark band behind the title itself, exactly as high as the title.
 //
 // CMutiroleDialog: a frame that presents itself inside a base dialog built on first use; Return,
 // Enter and Select accept that dialog once and go no further.
@@ -112,6 +113,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     KestrelUiForMac::Ui_CBaseDialogClass ui;
     bool m_bDrag = false;

@@ -60,8 +60,7 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent)
     auto* topFrame = new QFrame(this);
     topFrame->setFixedHeight(42);
     topFrame->setObjectName(QStringLiteral("pTopFrame"));
-    topFrame->setStyleSheet(
-        QStringLiteral("QGraphicsView,QFrame#pTopFrame{background-image:url(:/images/Tab/tab_bg.png); border:none;}"));
+    topFrame->setStyleSheet(QStringLiteral("QGraphicsView,QFrame#pTopFrame{background: #232629; border:none;}"));
     auto* topGrid = new QGridLayout(topFrame);
     topGrid->setContentsMargins(0, 0, 0, 0);
     m_pStackedWidget = new QStackedWidget(this);

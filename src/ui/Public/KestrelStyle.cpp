@@ -9,20 +9,18 @@
 
 #include <algorithm>
 
-#include "UiHelper.h"
+#include "UiPalette.h"
 
 namespace
 {
-const QString kGrooveLeft = QStringLiteral(":images/public/ProgressBar/ProgressBarLeft.png");
-const QString kGrooveMiddle = QStringLiteral(":images/public/ProgressBar/ProgressBar.png");
-const QString kGrooveRight = QStringLiteral(":images/public/ProgressBar/ProgressBarRight.png");
-const QString kChunkLeft = QStringLiteral(":images/public/ProgressBar/ProgressBarLeftChunk.png");
-const QString kChunkMiddle = QStringLiteral(":images/public/ProgressBar/ProgressBarChunk.png");
-const QString kChunkRight = QStringLiteral(":images/public/ProgressBar/ProgressBarRightChunk.png");
-const QString kSliderGroove = QStringLiteral(":/images/public/Slider/RightSlider.png");
-const QString kSliderFilled = QStringLiteral(":/images/public/Slider/LeftSlider.png");
-const QString kSliderHandle = QStringLiteral(":/images/public/Slider/RadiobtnOff.png");
-const QString kItemHighlight = QStringLiteral(":images/ControlPanel/ListView-hover.png");
+// The progress band's height and the width of its end caps (the filled part starts one cap in).
+constexpr int kBandHeight = 8;
+constexpr int kBandEnd = 4;
+
+QColor Colour(QRgb rgb)
+{
+    return QColor::fromRgba(rgb);
+}
 
 const QStyleOptionSlider* HorizontalSlider(const QStyleOption* option)
 {
@@ -48,7 +46,12 @@ void CKestrelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
             if (item != nullptr && (item->state & State_Selected))
             {
                 const QRect icon = subElementRect(SE_ItemViewItemDecoration, option, widget);
-                painter->drawPixmap(icon, QPixmap(kItemHighlight));
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setPen(Colour(qKestrel::Palette::kAccent));
+                painter->setBrush(Colour(qKestrel::Palette::kAccentLight));
+                painter->drawRoundedRect(QRectF(icon).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+                painter->restore();
             }
             return;
         }
@@ -87,39 +90,33 @@ void CKestrelStyle::drawControl(ControlElement element, const QStyleOption* opti
     }
 }
 
+// A rounded band, centred in the bar; the filled part covers (W - 2 caps) x done / range pixels
+// after the left cap, and the whole band once done.
 void CKestrelStyle::DrawProgressBar(const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-    const QPixmap left = qKestrel::QStringCovertPixmap(kGrooveLeft);
-    const QPixmap middle = qKestrel::QStringCovertPixmap(kGrooveMiddle);
-    const QPixmap right = qKestrel::QStringCovertPixmap(kGrooveRight);
-    const int x0 = bar->rect.left();
-    const int y0 = bar->rect.top();
     const int width = bar->rect.width();
+    const int height = std::min(bar->rect.height(), kBandHeight);
+    const QRectF band(bar->rect.left(), bar->rect.top() + (bar->rect.height() - height) / 2, width, height);
+    const double radius = height / 2.0;
 
-    painter->drawPixmap(x0, y0, left);
-    painter->drawPixmap(QRect(x0 + left.width(), y0, width - left.width() - right.width(), middle.height()),
-                        middle);
-    painter->drawPixmap(x0 + width - right.width(), y0, right);
-
-    if (bar->maximum <= bar->minimum || bar->progress - bar->minimum <= 0 ||
-        proxy()->pixelMetric(PM_ProgressBarChunkWidth, option, widget) == 0)
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Colour(qKestrel::Palette::kGroove));
+    painter->drawRoundedRect(band, radius, radius);
+    if (bar->maximum > bar->minimum && bar->progress - bar->minimum > 0 &&
+        proxy()->pixelMetric(PM_ProgressBarChunkWidth, option, widget) != 0)
     {
-        return;
+        const qint64 span = qint64(bar->maximum) - bar->minimum;
+        const qint64 filled = qint64(width - 2 * kBandEnd) * (qint64(bar->progress) - bar->minimum) / span;
+        const int done = bar->progress >= bar->maximum ? width : kBandEnd + int(filled);
+        painter->setClipRect(QRectF(band.left(), band.top(), done, height), Qt::IntersectClip);
+        painter->setBrush(Colour(qKestrel::Palette::kAccent));
+        painter->drawRoundedRect(band, radius, radius);
     }
-    const QPixmap chunkLeft = qKestrel::QStringCovertPixmap(kChunkLeft);
-    const QPixmap chunk = qKestrel::QStringCovertPixmap(kChunkMiddle);
-    const qint64 span = qint64(bar->maximum) - bar->minimum;
-    const qint64 filled =
-        qint64(width - chunkLeft.width() - right.width()) * (qint64(bar->progress) - bar->minimum) / span;
-
-    painter->drawPixmap(x0, y0, chunkLeft);
-    painter->drawPixmap(QRect(x0 + left.width(), y0, int(filled), middle.height()), chunk);
-    if (bar->progress == bar->maximum)
-    {
-        painter->drawPixmap(x0 + width - right.width(), y0, qKestrel::QStringCovertPixmap(kChunkRight));
-    }
+    painter->restore();
 }
 
 void CKestrelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -150,17 +147,31 @@ void CKestrelStyle::DrawHorizontalSlider(const QStyleOptionComplex* option, QPai
     const QRect groove = subControlRect(CC_Slider, option, SC_SliderGroove, widget);
     const QRect handle = subControlRect(CC_Slider, option, SC_SliderHandle, widget);
 
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
     if (groove.isValid() && (slider->subControls & SC_SliderGroove))
     {
-        painter->drawPixmap(QRect(groove.left() + 3, groove.top(), groove.width() - 6, groove.height()),
-                            qKestrel::QStringCovertPixmap(kSliderGroove));
-        painter->drawPixmap(QRect(groove.left() + 3, groove.top(), handle.left(), groove.height()),
-                            qKestrel::QStringCovertPixmap(kSliderFilled));
+        const double radius = groove.height() / 2.0;
+        painter->setBrush(Colour(qKestrel::Palette::kGroove));
+        painter->drawRoundedRect(QRectF(groove.left() + 3, groove.top(), groove.width() - 6, groove.height()), radius,
+                                 radius);
+        painter->setBrush(Colour(slider->state & State_Enabled ? qKestrel::Palette::kAccent : qKestrel::Palette::kFrame));
+        painter->drawRoundedRect(QRectF(groove.left() + 3, groove.top(), handle.left(), groove.height()), radius,
+                                 radius);
     }
     if (handle.isValid() && (slider->subControls & SC_SliderHandle))
     {
-        painter->drawPixmap(handle.topLeft(), qKestrel::QStringCovertPixmap(kSliderHandle));
+        // A round knob, outlined with the accent under the pointer.
+        const double diameter = std::min(handle.width(), handle.height()) - 1;
+        QRectF knob(0, 0, diameter, diameter);
+        knob.moveCenter(QRectF(handle).center());
+        const bool hot = (slider->activeSubControls & SC_SliderHandle) && (slider->state & State_MouseOver);
+        painter->setPen(QPen(Colour(hot ? qKestrel::Palette::kAccent : qKestrel::Palette::kFrame), 1));
+        painter->setBrush(Colour(qKestrel::Palette::kBase));
+        painter->drawEllipse(knob);
     }
+    painter->restore();
     if (!(slider->subControls & SC_SliderTickmarks))
     {
         return;

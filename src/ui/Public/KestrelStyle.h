@@ -1,7 +1,8 @@
 #pragma once
-// The application's widget style: progress bars and horizontal sliders drawn from images, no
-// focus rectangles, no item-view panels except an image under a selected item's icon, and a few
-// changed metrics. Everything else is Fusion's, with the style sheet ":/qss/Kestrel.qss" on top.
+// The application's widget style: progress bars and horizontal sliders painted as rounded bands in
+// the toolkit's colours (UiPalette.h), no focus rectangles, no item-view panels except a highlight
+// under a selected item's icon, and a few changed metrics. Everything else is Fusion's, with the
+// style sheet ":/qss/Kestrel.qss" on top.
 //
 // Threads: GUI thread only.
 

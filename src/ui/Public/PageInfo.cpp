@@ -7,13 +7,11 @@
 
 namespace {
 const char* const kArrowLook =
-    "QPushButton{border-image:url(:/images/button/button.png); color: rgb(121, 121, 121);}"
-    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
+    "QPushButton{color: rgb(121, 121, 121);}"
+    "QPushButton:hover{color: rgb(0, 0, 0); }";
 const char* const kPageLook =
-    "QPushButton{border-image:url(:/images/button/button.png); border: none; color: rgb(121, 121, 121);}"
-    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
-const char* const kSelectedLook =
-    "QPushButton{border-image:url(:/images/button/button_hover.png); color: rgb(0, 0, 0); }";
+    "QPushButton{background: transparent; border: none; color: rgb(121, 121, 121);}"
+    "QPushButton:hover{background: #e3f1f9; color: rgb(0, 0, 0); }";
 }  // namespace
 
 CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
@@ -45,7 +43,7 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent)
 
 void CPageInfo::SetSelectedLook(CPushButton* button, bool selected)
 {
-    button->setStyleSheet(QLatin1String(selected ? kSelectedLook : kPageLook));
+    button->setStyleSheet(selected ? qKestrel::ChosenButtonStyle() : QString::fromLatin1(kPageLook));
 }
 
 void CPageInfo::SetPageInfo(int count)

@@ -1,6 +1,7 @@
 #include "PhotoBrowser.h"
 
 #include <QBitmap>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -9,6 +10,7 @@
 
 #include "PushButton.h"
 #include "UiHelper.h"
+#include "UiPalette.h"
 
 namespace {
 const char* const kCameraImage = ":/images/MainView/Preview/Switchcamera.png";
@@ -66,13 +68,17 @@ CPhotoBrowser::CPhotoBrowser(QWidget* parent) : QFrame(parent)
     m_pLeftButton->setFixedSize(kButtonWidth, 42);
     m_pLeftButton->move(0, 2);
     m_pLeftButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/images/public/PhotoBrowser/Photo-left-btn.png); border: none;}"
-                       "QPushButton:hover{border-image:url(:/images/public/PhotoBrowser/Photo-left-btn_hover.png);}"));
+        QStringLiteral("QPushButton{image:url(:/images/public/PhotoBrowser/Photo-left-btn.png); border: none;"
+                       "border-radius: 0px; background: #3a4046; padding: 0px;}"
+                       "QPushButton:hover{image:url(:/images/public/PhotoBrowser/Photo-left-btn_hover.png);"
+                       "background: #4d5359;}"));
     m_pRightButton = new CPushButton(this);
     m_pRightButton->setFixedSize(kButtonWidth, 42);
     m_pRightButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/images/public/PhotoBrowser/Photo-right-btn.png); border: none;}"
-                       "QPushButton:hover{border-image:url(:/images/public/PhotoBrowser/Photo-right-btn_hover.png);}"));
+        QStringLiteral("QPushButton{image:url(:/images/public/PhotoBrowser/Photo-right-btn.png); border: none;"
+                       "border-radius: 0px; background: #3a4046; padding: 0px;}"
+                       "QPushButton:hover{image:url(:/images/public/PhotoBrowser/Photo-right-btn_hover.png);"
+                       "background: #4d5359;}"));
     connect(m_pLeftButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveLeft);
     connect(m_pRightButton, &QPushButton::clicked, this, &CPhotoBrowser::MoveRight);
 }
@@ -106,16 +112,11 @@ void CPhotoBrowser::RepaintPixmap()
     QPainter painter(&m_buffer);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const QPixmap left = qKestrel::QStringCovertPixmap(":/images/public/PhotoBrowser/PhotoBrowser_bg_left.png");
-    const QPixmap mid = qKestrel::QStringCovertPixmap(":/images/public/PhotoBrowser/PhotoBrowser_bg_mid.png");
-    const QPixmap right = qKestrel::QStringCovertPixmap(":/images/public/PhotoBrowser/PhotoBrowser_bg_right.png");
-    painter.drawPixmap(0, 0, left);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(mid));
-    painter.drawRect(QRect(QPoint(left.width(), 0), QPoint(w - 1 - right.width(), 42)));
-    painter.restore();
-    painter.drawPixmap(w - right.width(), 0, right);
+    // The strip: one dark band.
+    QLinearGradient band(0, 0, 0, 43);
+    band.setColorAt(0, QColor::fromRgba(qKestrel::Palette::kBarFace));
+    band.setColorAt(1, QColor::fromRgba(qKestrel::Palette::kBarDark));
+    painter.fillRect(QRect(0, 0, w, 43), band);
 
     painter.setClipRect(QRect(QPoint(kButtonWidth, 0), QPoint(w - 28, 42)));
     int x = kButtonWidth - m_nHiddenLeft;

@@ -3,6 +3,14 @@
 #include <QMouseEvent>
 #include <QTimerEvent>
 
+namespace qKestrel
+{
+QString ChosenButtonStyle()
+{
+    return QStringLiteral("QPushButton{background: #cbe8f7; border: 1px solid #3daee9; color: #232629;}");
+}
+}  // namespace qKestrel
+
 CPushButton::CPushButton(QWidget* parent) : QPushButton(parent) {}
 
 CPushButton::CPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}

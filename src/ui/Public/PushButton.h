@@ -48,3 +48,9 @@ protected:
 
     QBasicTimer m_delayTimer;
 };
+
+namespace qKestrel {
+// The style sheet of a push button that shows a choice (the chosen kind, level or page) over the
+// application's button look; a button with an empty style sheet is plain.
+QString ChosenButtonStyle();
+}  // namespace qKestrel

@@ -4,12 +4,6 @@
 
 #include "PushButton.h"
 
-namespace
-{
-const char* const kButtonImage = "border-image: url(:/images/button/button.png);";
-const char* const kButtonSelectedImage = "border-image: url(:/images/button/button_hover.png);";
-}  // namespace
-
 CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
 {
     const QString texts[3] = {tr("Low"), tr("Middle"), tr("High")};
@@ -22,8 +16,7 @@ CRankButton::CRankButton(QWidget* parent) : QFrame(parent)
         m_pRankBtn[i]->setMaximumHeight(9000);
         m_pLayout->addWidget(m_pRankBtn[i], 0, i);
     }
-    setStyleSheet(QStringLiteral(
-        "QFrame{border:transparent;} QPushButton{border-image: url(:/images/button/button.png);}"));
+    setStyleSheet(QStringLiteral("QFrame{border:transparent;}"));
     connect(m_pRankBtn[0], &QPushButton::clicked, this, &CRankButton::ClickRank1Btn);
     connect(m_pRankBtn[1], &QPushButton::clicked, this, &CRankButton::ClickRank2Btn);
     connect(m_pRankBtn[2], &QPushButton::clicked, this, &CRankButton::ClickRank3Btn);
@@ -43,7 +36,7 @@ bool CRankButton::SetRank(unsigned int level)
     }
     for (unsigned int i = 0; i < 3; ++i)
     {
-        m_pRankBtn[i]->setStyleSheet(QString::fromLatin1(i < level ? kButtonSelectedImage : kButtonImage));
+        m_pRankBtn[i]->setStyleSheet(i < level ? qKestrel::ChosenButtonStyle() : QString());
     }
     m_nRank = level;
     return true;

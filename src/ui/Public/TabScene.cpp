@@ -8,7 +8,9 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -18,6 +20,7 @@
 
 #include "UiFonts.h"
 #include "UiHelper.h"
+#include "UiPalette.h"
 
 namespace {
 constexpr double kTabTop = 2;
@@ -26,9 +29,6 @@ constexpr double kArrowMargin = 5;
 constexpr double kRightReserve = CArrowItem::kWidth + 15;
 constexpr double kDragRightMargin = 22;
 constexpr double kDraggedZ = 65535;
-
-const char* const kTabSelect = ":/images/Tab/TabSelect.png";
-const char* const kTabUnselect = ":/images/Tab/TabUnselect.png";
 
 // The first integer of a "TabItemData" payload; -1 when it is too short.
 int PayloadFirst(const QMimeData* data)
@@ -45,11 +45,34 @@ bool IsTabDrag(const QGraphicsSceneDragDropEvent* event)
     return event->mimeData() != nullptr && event->mimeData()->hasFormat(qKestrel::TabItemMimeType());
 }
 
-void FillWithPixmap(QPainter* painter, const QRectF& rect, const QString& path)
+// A tab face: one shape with rounded top corners, lighter and marked with the accent when selected.
+void PaintTabFace(QPainter* painter, const QRectF& rect, bool selected)
 {
+    const double radius = 4;
+    QPainterPath face;
+    face.moveTo(rect.bottomLeft());
+    face.lineTo(rect.left(), rect.top() + radius);
+    face.quadTo(rect.topLeft(), QPointF(rect.left() + radius, rect.top()));
+    face.lineTo(rect.right() - radius, rect.top());
+    face.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + radius));
+    face.lineTo(rect.bottomRight());
+    face.closeSubpath();
+    const QColor base = QColor::fromRgba(selected ? qKestrel::Palette::kBarFaceSelected : qKestrel::Palette::kBarFace);
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, base.lighter(112));
+    gradient.setColorAt(1, base);
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(qKestrel::QStringCovertPixmap(path)));
-    painter->drawRect(rect);
+    painter->setBrush(gradient);
+    painter->drawPath(face);
+    if (selected)
+    {
+        painter->save();
+        painter->setClipPath(face, Qt::IntersectClip);
+        painter->fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2),
+                          QColor::fromRgba(qKestrel::Palette::kAccent));
+        painter->restore();
+    }
 }
 }  // namespace
 
@@ -95,7 +118,7 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     (void)option;
     (void)widget;
     painter->save();
-    FillWithPixmap(painter, QRectF(1.5, 0, m_dWidth - 3, kHeight), m_bSelected ? kTabSelect : kTabUnselect);
+    PaintTabFace(painter, QRectF(1.5, 0, m_dWidth - 3, kHeight), m_bSelected);
     if (m_bDropLine)
     {
         const double x = m_bLeftLine ? -1.5 : m_dWidth - 1.5;
@@ -245,7 +268,7 @@ void CArrowItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     (void)option;
     (void)widget;
     painter->save();
-    FillWithPixmap(painter, boundingRect(), m_bHovered ? kTabSelect : kTabUnselect);
+    PaintTabFace(painter, boundingRect(), m_bHovered);
     painter->drawPixmap(QPointF(2, 15), qKestrel::QStringCovertPixmap(":/images/Tab/DetailBtn.png")
                                             .scaled(13, 13, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     painter->restore();
@@ -366,7 +389,7 @@ CTabScene::~CTabScene()
 
 void CTabScene::InitScene()
 {
-    setBackgroundBrush(QBrush(qKestrel::QStringCovertPixmap(":/images/Tab/tab_bg.png")));
+    setBackgroundBrush(QColor::fromRgba(qKestrel::Palette::kBarDark));
     m_pDropArea = new CGraphicsItem(m_rectStrip.width(), CTabItem::kHeight, this);
     addItem(m_pDropArea);
     connect(m_pDropArea, &CGraphicsItem::SignalDragEnter, this, &CTabScene::OnDragEnterHideItem);

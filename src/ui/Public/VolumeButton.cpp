@@ -17,14 +17,16 @@ void Ui_CVolumeWidgetUi::setupUi(QWidget* form)
         form->setObjectName(QStringLiteral("KestrelUiForMac__CVolumeWidgetUi"));
     }
     form->resize(80, 151);
-    form->setStyleSheet(QStringLiteral(
-        "QWidget#KestrelUiForMac__CVolumeWidgetUi{border-image:url(:/images/public/Volume/VolumeBg.png) 3; "
-        "border-width:3px;}\n"
-        "QSlider::groove:vertical{border-image:url(:/images/public/Volume/VolumeGroove.png); width:6px;}\n"
-        "QSlider::handle:vertical{image:url(:/images/public/Volume/VolumeThumb.png); height:19px; "
-        "margin:-5px -5px -6px -5px;}\n"
-        "QSlider::handle:vertical:hover, QSlider::handle:vertical:pressed"
-        "{image:url(:/images/public/Volume/VolumeThumbPress.png);}"));
+    form->setStyleSheet(
+        QStringLiteral("QWidget#KestrelUiForMac__CVolumeWidgetUi{background: #31363b; border: 1px solid #1b1e20; "
+                       "border-radius: 3px;}\n"
+                       "QSlider::groove:vertical{background: #5a6167; width: 6px; border-radius: 3px;}\n"
+                       "QSlider::sub-page:vertical{background: #5a6167; border-radius: 3px;}\n"
+                       "QSlider::add-page:vertical{background: #3daee9; border-radius: 3px;}\n"
+                       "QSlider::handle:vertical{background: #eff0f1; border: 1px solid #1b1e20; height: 14px; "
+                       "margin: 0px -4px; border-radius: 7px;}\n"
+                       "QSlider::handle:vertical:hover, QSlider::handle:vertical:pressed"
+                       "{background: #3daee9; border-color: #2980b9;}"));
     gridLayout = new QGridLayout(form);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setHorizontalSpacing(0);

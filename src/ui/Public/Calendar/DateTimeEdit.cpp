@@ -13,8 +13,8 @@
 
 namespace {
 const char kPickerStyle[] =
-    "QTableWidget\n{\n\tborder-image: url(:/images/public/Calendar/TimeSelectBg.png) 5;\n\tborder-width:5px;\n}\n"
-    "QTableWidget::item:hover\n{\n\tborder-image: url(:/images/public/Calendar/TimeSelectHover.png);\n"
+    "QTableWidget\n{\n\tbackground: #fcfcfc;\n\tborder: 1px solid #b4b9bd;\n\tpadding: 4px;\n}\n"
+    "QTableWidget::item:hover\n{\n\tbackground: #e3f1f9;\n\tborder: 1px solid #3daee9;\n"
     "    color:rgb(0,0,0);\n} ";
 
 QTableWidget* SetUpPicker(QFrame* frame, QGridLayout*& gridLayout, const char* name, const QSize& frameSize,

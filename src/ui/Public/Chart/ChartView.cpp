@@ -13,9 +13,14 @@
 
 namespace {
 const char kZoomStyle[] =
-    "QPushButton{border:none;}    QPushButton{border-image: transparent;}    "
-    "QPushButton:hover{border-image:url(:/images/public/Timeslider/zoom_hover.png);}    "
-    "QPushButton:pressed{border-image:url(:/images/public/Timeslider/zoom_in.png);}";
+    "QPushButton{border: none; background: transparent; border-radius: 3px;}"
+    "QPushButton:hover{background: rgba(255, 255, 255, 40);}"
+    "QPushButton:pressed{background: rgba(0, 0, 0, 90);}";
+// The move buttons: a dark face with the arrow glyph.
+const char kMoveStyle[] =
+    "QPushButton{border: 1px solid #1b1e20; border-radius: 3px; background: #3a4046; padding: 0px; image: url(%1);}"
+    "QPushButton:hover{background: #4d5359;}"
+    "QPushButton:pressed{background: #2a2e32;}";
 
 QRect FullDateTimeRect(const QWidget* widget)
 {
@@ -45,13 +50,15 @@ CChartView::CChartView(QWidget* parent) : QFrame(parent)
 
     m_pMoveLeftBtn = MakeMoveButton(this);
     m_pMoveLeftBtn->setObjectName(QStringLiteral("m_pMoveLeftBtn"));
-    m_pMoveLeftBtn->setStyleSheet(QStringLiteral("border-image: url(:/images/public/Timeslider/move-left.png);"));
+    m_pMoveLeftBtn->setStyleSheet(
+        QString::fromLatin1(kMoveStyle).arg(QStringLiteral(":/images/public/Timeslider/move-left.png")));
     m_pMoveLeftBtn->move(3, 19);
     m_pMoveLeftBtn->hide();
 
     m_pMoveRightBtn = MakeMoveButton(this);
     m_pMoveRightBtn->setObjectName(QStringLiteral("m_pMoveRightBtn"));
-    m_pMoveRightBtn->setStyleSheet(QStringLiteral("border-image: url(:/images/public/Timeslider/move-right.png);"));
+    m_pMoveRightBtn->setStyleSheet(
+        QString::fromLatin1(kMoveStyle).arg(QStringLiteral(":/images/public/Timeslider/move-right.png")));
     m_pMoveRightBtn->hide();
 
     m_pZoomInBtn = MakeZoomButton(this, QSize(32, 26));

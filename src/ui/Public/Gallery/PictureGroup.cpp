@@ -114,8 +114,7 @@ CPictureGroup::CPictureGroup(QWidget* parent) : QFrame(parent)
     m_pGroupBox = new QFrame(this);
     m_pGroupBox->setObjectName("m_pGroupBox");
     m_pGroupBox->setStyleSheet(
-        "QFrame#m_pGroupBox{border-image:url(:/images/public/TreeView/tree_bg.png) 2 2 2 2;"
-        "                               border-width:2px 2px 2px 2px;}");
+        "QFrame#m_pGroupBox{background: #fcfcfc; border: 1px solid #c8ccd0; border-radius: 2px;}");
     m_pGroupBox->show();
     m_pPageInfo = new CPageInfo(this);
     m_pPageInfo->show();

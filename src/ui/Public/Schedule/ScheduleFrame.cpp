@@ -27,9 +27,7 @@ ScheduleFrame::ScheduleFrame(QWidget* parent) : QFrame(parent)
     {
         setLocale(language->GetLocale());
     }
-    setStyleSheet(
-        QStringLiteral("border-image: url(:/images/public/Schedule/ScheduleFrameBackground.png) 4; "
-                       "border-width: 4px;"));
+    setStyleSheet(QStringLiteral("ScheduleFrame{background: #fcfcfc; border: 1px solid #b4b9bd; border-radius: 3px;}"));
     m_pLayout = new QFormLayout(this);
     m_pLayout->setHorizontalSpacing(0);
     m_pLayout->setVerticalSpacing(6);

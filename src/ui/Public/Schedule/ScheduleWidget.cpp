@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char kNormalStyle[] = "border-image: url(:/images/button/button.png);";
-const char kHighlightStyle[] = "border-image: url(:/images/button/button_hover.png);";
 const int kStoredCount = 11;
 
 CPushButton* MakeTypeButton(QWidget* parent, const char* icon)
@@ -363,7 +361,7 @@ void ScheduleWidget::InitTempByType(int id)
     }
     for (QPushButton* button : {m_ui.m_pBtnContinuous, m_ui.m_pBtnCommand, m_ui.m_pBtnEvent, m_ui.m_pBtnEventCommand})
     {
-        button->setStyleSheet(QLatin1String(kNormalStyle));
+        button->setStyleSheet(QString());
     }
     m_bEditable = false;
     for (CRadioEditComb* entry : m_ui.Entries())
@@ -426,7 +424,7 @@ void ScheduleWidget::InitTempByType(int id)
         }
         if (highlighted != nullptr)
         {
-            highlighted->setStyleSheet(QLatin1String(kHighlightStyle));
+            highlighted->setStyleSheet(qKestrel::ChosenButtonStyle());
         }
     }
     frame->SetEnableEdit(m_bEditable);
@@ -436,10 +434,10 @@ void ScheduleWidget::SetTypeButtons(int type, QPushButton* highlighted, const st
 {
     emit SignalTypeChange(type);
     m_type = type;
-    highlighted->setStyleSheet(QLatin1String(kHighlightStyle));
+    highlighted->setStyleSheet(qKestrel::ChosenButtonStyle());
     for (QPushButton* button : normal)
     {
-        button->setStyleSheet(QLatin1String(kNormalStyle));
+        button->setStyleSheet(QString());
     }
 }
 

@@ -49,21 +49,21 @@ void Ui_CSearchLineEditUi::setupUi(QWidget* form)
     m_pFilterLineEdit->setObjectName(QStringLiteral("m_pFilterLineEdit"));
     m_pFilterLineEdit->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding));
     m_pFilterLineEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{border-image: url(:images/public/lineEdit/SearchEdit.png) 2 2 2 3;"
-                       "border-width: 2px 2px 2px 3px;}"
-                       "QLineEdit:hover{border-image: url(:images/public/lineEdit/SearchEditHover.png) 2 2 2 3;"
-                       "border-width: 2px 2px 2px 3px;}"
-                       "QLineEdit:disabled{border-image: url(:images/public/lineEdit/SearchEditDisable.png) 2 2 2 3;"
-                       "border-width: 2px 2px 2px 3px;}"));
+        QStringLiteral("QLineEdit{background: #fcfcfc; border: 1px solid #b4b9bd; border-right: none;"
+                       "border-top-left-radius: 2px; border-bottom-left-radius: 2px; padding: 0px 2px 0px 3px;}"
+                       "QLineEdit:hover{border-color: #3daee9;}"
+                       "QLineEdit:disabled{background: #e6e8ea; border-color: #ccd0d3;}"));
     gridLayout->addWidget(m_pFilterLineEdit, 0, 0, 1, 1);
     m_pSearchBtn = new CPushButton(form);
     m_pSearchBtn->setObjectName(QStringLiteral("m_pSearchBtn"));
     m_pSearchBtn->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding));
     m_pSearchBtn->setMinimumSize(QSize(23, 0));
     m_pSearchBtn->setMaximumSize(QSize(23, QWIDGETSIZE_MAX));
-    m_pSearchBtn->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:images/public/lineEdit/Search.png);}"
-                       "QPushButton:hover{border-image: url(:images/public/lineEdit/SearchHover.png);}"));
+    m_pSearchBtn->setStyleSheet(QStringLiteral(
+        "QPushButton{background: #fcfcfc; border: 1px solid #b4b9bd; border-left: none;"
+        "border-radius: 0px; border-top-right-radius: 2px; border-bottom-right-radius: 2px; padding: 0px;"
+        "image: url(:images/public/lineEdit/Search.png);}"
+        "QPushButton:hover{border-color: #3daee9; image: url(:images/public/lineEdit/SearchHover.png);}"));
     m_pSearchBtn->setIconSize(QSize(23, 23));
     gridLayout->addWidget(m_pSearchBtn, 0, 1, 1, 1);
     retranslateUi(form);

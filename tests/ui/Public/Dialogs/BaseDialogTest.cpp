@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "BaseDialog.h"
 #include "DialogTestSupport.h"
 #include "UiHelper.h"
+#include "UiPalette.h"
 
 namespace {
 using DialogTest::ModalAnswer;
@@ -522,5 +524,32 @@ TEST_F(MutiroleDialog, KeysWithoutADialogAreIgnored)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &key);
     EXPECT_FALSE(key.isAccepted());
+}
+
+// The dark band behind the title ends with the title: the first rows of the content, with or
+// without the bottom bar, are on the light window colour (the style sheet as the application has it).
+TEST_F(BaseDialog, TitleBandIsExactlyAsHighAsTheTitle)
+{
+    QFile file(QStringLiteral(":/qss/Kestrel.qss"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    for (const bool bottom : {true, false})
+    {
+        ProbeDialog dialog(nullptr, bottom, true, true, false, true);
+        dialog.setStyleSheet(sheet);
+        dialog.resize(436, 327);
+        dialog.layout()->activate();
+        const QImage image = dialog.grab().toImage();
+        const int titleBottom = dialog.Form().m_pTitleWidget->geometry().bottom();
+        ASSERT_GE(titleBottom, 30) << bottom;
+        const QRgb band = qKestrel::Palette::kBar | 0xFF000000u;
+        EXPECT_EQ(image.pixel(200, 1) | 0xFF000000u, band) << bottom;
+        EXPECT_EQ(image.pixel(200, titleBottom) | 0xFF000000u, band) << bottom;
+        for (int y = titleBottom + 1; y < 80; ++y)
+        {
+            ASSERT_EQ(image.pixel(200, y) | 0xFF000000u, qKestrel::Palette::kWindow | 0xFF000000u)
+                << "bottom bar " << bottom << ", row " << y;
+        }
+    }
 }
 }  // namespace

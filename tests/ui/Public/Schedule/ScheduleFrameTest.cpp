@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -161,5 +165,40 @@ TEST_F(ScheduleFrameTest, RefusedSpansMakeTheSaveFail)
     Kestrel::CSingleton<Kestrel::CRecordScheduleMgr>::Instance()->GetRecordSchedule(12)->GetRecordingTimes(wednesday,
                                                                                                            2);
     EXPECT_EQ(1u, wednesday.size());
+}
+
+// The row picture's hour marks stand over the day bar's pixel of each hour (24 pixels an hour,
+// 150 s a pixel), and the bar's own hour grid repeats from the bar's first pixel.
+TEST_F(ScheduleFrameTest, HourMarksStandOverTheDayBarsHours)
+{
+    frame.resize(721, 400);
+    frame.show();
+    QCoreApplication::processEvents();
+    CGraphicsView* view = frame.View(0);
+    QWidget* row = view->parentWidget();
+    const QImage scale(QStringLiteral(":/images/public/Schedule/ScheduleBackground.png"));
+    ASSERT_EQ(scale.size(), row->size());
+    const QRect bar = view->geometry();
+    ASSERT_EQ(bar.width(), 576);
+    const int y = bar.top() - 2;
+    for (int hour = 0; hour <= 24; ++hour)
+    {
+        const int pixel = hour * bar.width() / 24;
+        if (hour < 24)
+        {
+            EXPECT_EQ(ScheduleTimeItem::PixelToTime(pixel, bar.width()), QTime(hour, 0)) << hour;
+        }
+        const int x = bar.left() + std::min(pixel, bar.width() - 1);
+        EXPECT_NE(scale.pixel(x, y), scale.pixel(bar.left() + pixel - 12 + (hour == 0 ? 24 : 0), y)) << hour;
+    }
+    EXPECT_EQ(scale.pixel(bar.left() + 6, y), scale.pixel(bar.left() + 18, y));
+
+    const QImage drawn = view->grab().toImage();
+    for (int hour = 0; hour < 24; ++hour)
+    {
+        const int x = hour * 24;
+        EXPECT_EQ(drawn.pixel(x, 7), drawn.pixel(0, 7)) << hour;
+        EXPECT_NE(drawn.pixel(x + 6, 7), drawn.pixel(x, 7)) << hour;
+    }
 }
 }  // namespace

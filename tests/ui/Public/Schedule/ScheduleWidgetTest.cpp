@@ -182,8 +182,8 @@ TEST_F(ScheduleWidgetTest, TypeButtonsFollowTheGroup)
         ui.m_pBtnEvent->click();
         EXPECT_EQ(ScheduleTimeItem::Event, record.NewItemType());
         EXPECT_EQ(ScheduleTimeItem::Event, ui.m_pScheduleFrame->Scene(7)->NewItemType());
-        EXPECT_TRUE(ui.m_pBtnEvent->styleSheet().contains("button_hover"));
-        EXPECT_FALSE(ui.m_pBtnContinuous->styleSheet().contains("button_hover"));
+        EXPECT_EQ(ui.m_pBtnEvent->styleSheet(), qKestrel::ChosenButtonStyle());
+        EXPECT_TRUE(ui.m_pBtnContinuous->styleSheet().isEmpty());
     }
     const std::pair<int, int> groups[] = {{0x22, 4}, {0x42, 5}, {0x82, 6}, {0x102, 7}};
     for (const auto& [options, type] : groups)

@@ -190,8 +190,8 @@ TEST_F(ToolkitButton, RankButtonLevels)
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("Low"));
     EXPECT_EQ(buttons[2]->text(), QStringLiteral("High"));
 
-    const QString filled = QStringLiteral("border-image: url(:/images/button/button_hover.png);");
-    const QString empty = QStringLiteral("border-image: url(:/images/button/button.png);");
+    const QString filled = qKestrel::ChosenButtonStyle();
+    const QString empty;
     EXPECT_FALSE(rank.SetRank(0));
     EXPECT_FALSE(rank.SetRank(4));
     EXPECT_EQ(rank.GetRank(), 1u);

@@ -11,19 +11,19 @@
 #include <QStyleOption>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "KestrelStyle.h"
 #include "ToolkitTestSupport.h"
+#include "UiPalette.h"
 
 namespace
 {
-const QRgb kGrooveEnd = qRgb(90, 90, 90);
-const QRgb kGrooveMiddle = qRgb(120, 120, 120);
-const QRgb kChunkLeft = qRgb(40, 140, 40);
-const QRgb kChunkMiddle = qRgb(60, 180, 60);
-const QRgb kChunkRight = qRgb(30, 110, 30);
-const QRgb kSliderGroove = qRgb(150, 150, 150);
-const QRgb kSliderFilled = qRgb(74, 144, 217);
+const QRgb kGroove = qKestrel::Palette::kGroove;
+const QRgb kFilled = qKestrel::Palette::kAccent;
+const QRgb kSliderGroove = qKestrel::Palette::kGroove;
+const QRgb kSliderFilled = qKestrel::Palette::kAccent;
 const QRgb kBlank = qRgb(255, 0, 255);
 
 QImage BlankImage(const QSize& size)
@@ -52,14 +52,30 @@ protected:
         return runs;
     }
 
-    QImage RenderBar(int minimum, int maximum, int value, int width = 104)
+    // The first and last column of one row that have exactly the colour; (-1, -1) when none has.
+    // The band's rounded ends blend with the ground, so only inner columns are exact.
+    static std::pair<int, int> Extent(const QImage& image, int y, QRgb colour)
+    {
+        std::pair<int, int> extent{-1, -1};
+        for (int x = 0; x < image.width(); ++x)
+        {
+            if ((image.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u))
+            {
+                extent.first = extent.first < 0 ? x : extent.first;
+                extent.second = x;
+            }
+        }
+        return extent;
+    }
+
+    QImage RenderBar(int minimum, int maximum, int value, int width = 104, int height = 8)
     {
         QProgressBar bar;
         bar.setStyle(&m_style);
         bar.setTextVisible(false);
         bar.setRange(minimum, maximum);
         bar.setValue(value);
-        bar.resize(width, 8);
+        bar.resize(width, height);
         QImage image = BlankImage(bar.size());
         bar.render(&image);
         return image;
@@ -83,27 +99,45 @@ protected:
 
 using RunList = std::vector<std::pair<QRgb, int>>;
 
-TEST_F(ToolkitStyle, ProgressBarIsDrawnFromGrooveAndChunkImages)
+TEST_F(ToolkitStyle, ProgressBarFillsTheDoneShareOfTheBand)
 {
-    EXPECT_EQ(Runs(RenderBar(0, 100, 0), 4),
-              (RunList{{kGrooveEnd, 4}, {kGrooveMiddle, 96}, {kGrooveEnd, 4}}));
-    // (104 - 4 - 4) * 50 / 100 = 48 pixels of stretched chunk after the left ends.
-    EXPECT_EQ(Runs(RenderBar(0, 100, 50), 4),
-              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 48}, {kGrooveMiddle, 48}, {kGrooveEnd, 4}}));
-    EXPECT_EQ(Runs(RenderBar(0, 100, 100), 4),
-              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 96}, {kChunkRight, 4}}));
-    EXPECT_EQ(Runs(RenderBar(-50, 50, 0), 4),
-              (RunList{{kChunkLeft, 4}, {kChunkMiddle, 48}, {kGrooveMiddle, 48}, {kGrooveEnd, 4}}));
+    // Row 4 is the middle of the 8-pixel band; its two end columns blend with the ground.
+    const auto nothing = std::make_pair(-1, -1);
+    QImage image = RenderBar(0, 100, 0);
+    EXPECT_EQ(Extent(image, 4, kFilled), nothing);
+    EXPECT_LE(Extent(image, 4, kGroove).first, 1);
+    EXPECT_GE(Extent(image, 4, kGroove).second, 102);
+    // (104 - 4 - 4) * 50 / 100 = 48 filled pixels after the 4-pixel left end: columns 0 to 51.
+    for (const auto& [minimum, maximum, value] : {std::make_tuple(0, 100, 50), std::make_tuple(-50, 50, 0)})
+    {
+        image = RenderBar(minimum, maximum, value);
+        EXPECT_LE(Extent(image, 4, kFilled).first, 1) << minimum;
+        EXPECT_EQ(Extent(image, 4, kFilled).second, 51) << minimum;
+        EXPECT_EQ(Extent(image, 4, kGroove).first, 52) << minimum;
+        EXPECT_GE(Extent(image, 4, kGroove).second, 102) << minimum;
+    }
+    image = RenderBar(0, 100, 100);
+    EXPECT_EQ(Extent(image, 4, kGroove), nothing);
+    EXPECT_GE(Extent(image, 4, kFilled).second, 102);
+    // A taller bar holds the band in its middle (rows 7 to 14 of 23), the ground above and below.
+    image = RenderBar(0, 100, 50, 104, 23);
+    EXPECT_EQ(Extent(image, 11, kFilled).second, 51);
+    for (const int row : {3, 19})
+    {
+        EXPECT_EQ(Extent(image, row, kFilled), nothing) << row;
+        EXPECT_EQ(Extent(image, row, kGroove), nothing) << row;
+    }
 }
 
 TEST_F(ToolkitStyle, ProgressBarWithEmptyOrReversedRangeShowsTheGrooveOnly)
 {
-    const RunList grooveOnly{{kGrooveEnd, 4}, {kGrooveMiddle, 96}, {kGrooveEnd, 4}};
-    EXPECT_EQ(Runs(DrawGroove(5, 5, 5), 4), grooveOnly);
-    EXPECT_EQ(Runs(DrawGroove(10, 0, 5), 4), grooveOnly);
-    EXPECT_EQ(Runs(DrawGroove(0, 100, 60), 4)[1], std::make_pair(kChunkMiddle, 57));
+    const auto nothing = std::make_pair(-1, -1);
+    EXPECT_EQ(Extent(DrawGroove(5, 5, 5), 4, kFilled), nothing);
+    EXPECT_EQ(Extent(DrawGroove(10, 0, 5), 4, kFilled), nothing);
+    EXPECT_GE(Extent(DrawGroove(10, 0, 5), 4, kGroove).second, 102);
+    EXPECT_EQ(Extent(DrawGroove(0, 100, 60), 4, kFilled).second, 4 + 57 - 1);
     // Large ranges do not overflow.
-    EXPECT_EQ(Runs(DrawGroove(0, 2000000000, 1000000000), 4)[1], std::make_pair(kChunkMiddle, 48));
+    EXPECT_EQ(Extent(DrawGroove(0, 2000000000, 1000000000), 4, kFilled).second, 4 + 48 - 1);
 }
 
 TEST_F(ToolkitStyle, ProgressBarElementsNeedAProgressBarOption)
@@ -292,9 +326,9 @@ TEST_F(ToolkitStyle, IconLookupTakesTheFirstFolderThatHoldsTheName)
 
 TEST_F(ToolkitStyle, BothImagePrefixesNameTheSameResources)
 {
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/public/ProgressBar/ProgressBar.png")));
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/public/ProgressBar/ProgressBar.png")));
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/ControlPanel/ListView-hover.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/public/CheckBox/checkbox.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/public/CheckBox/checkbox.png")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":images/Loading.gif")));
 }
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -326,7 +360,7 @@ TEST_F(ToolkitStyle, StyleSheetParsesAndEveryImageItNamesIsCompiledIn)
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
         ++images;
     }
-    EXPECT_GT(images, 50);
+    EXPECT_GT(images, 30);
 
     QStringList warnings;
     g_warnings = &warnings;

@@ -214,10 +214,10 @@ TEST(ToolkitUiHelper, RoundedRegions)
 
 TEST(ToolkitUiHelper, PixmapsAreCachedAndMissingOnesAreEmpty)
 {
-    const QString path = QStringLiteral(":/images/public/Slider/RadiobtnOff.png");
+    const QString path = QStringLiteral(":/images/public/Schedule/Continuous.png");
     const QPixmap first = qKestrel::QStringCovertPixmap(path);
     ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.size(), QSize(12, 14));
+    EXPECT_EQ(first.size(), QSize(12, 16));
     EXPECT_EQ(qKestrel::QStringCovertPixmap(path).cacheKey(), first.cacheKey());
     EXPECT_TRUE(qKestrel::QStringCovertPixmap(QStringLiteral(":/images/none.png")).isNull());
 }
