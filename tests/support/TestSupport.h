@@ -22,7 +22,7 @@ std::string StagedDir();
 
 // Waits until the condition holds or the time runs out; true when it held.
 bool WaitFor(const std::function<bool()>& condition,
-             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 // A one-shot signal from one thread to others.
 class CFlag

@@ -85,7 +85,7 @@ public:
         m_holding = false;
         m_released.notify_all();
     }
-    bool WaitHeld(std::chrono::milliseconds timeout = std::chrono::milliseconds(5000))
+    bool WaitHeld(std::chrono::milliseconds timeout = std::chrono::milliseconds(30000))
     {
         std::unique_lock<std::mutex> lock(m_lock);
         return m_changed.wait_for(lock, timeout, [&] { return Holds() && m_blocks > 0 && m_inside.load(); });

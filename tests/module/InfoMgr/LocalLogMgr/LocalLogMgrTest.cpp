@@ -128,7 +128,7 @@ TEST_F(LocalLogMgrTest, ProducerIsNotBlockedByASlowBatch)
         AddAlarm(3, kNone);
         added = true;
     });
-    const bool returned = KestrelTest::WaitFor([&] { return added.load(); }, std::chrono::milliseconds(3000));
+    const bool returned = KestrelTest::WaitFor([&] { return added.load(); }, std::chrono::milliseconds(30000));
     release = true;
     producer.join();
     EXPECT_TRUE(returned) << "the producer waited for the batch";

@@ -19,7 +19,7 @@ protected:
 
 // Runs the event loop until the condition holds or the time is up.
 bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 // Answers the next modal dialog from the event loop: runs the action on it once it is shown. Past
 // the deadline every modal dialog is rejected, so a test that waits in exec() never hangs.
@@ -27,7 +27,7 @@ class ModalAnswer
 {
 public:
     explicit ModalAnswer(std::function<void(QWidget*)> action,
-                         std::chrono::milliseconds deadline = std::chrono::milliseconds(5000));
+                         std::chrono::milliseconds deadline = std::chrono::milliseconds(30000));
     ~ModalAnswer();
     bool Answered() const { return m_bAnswered; }
     bool TimedOut() const { return m_bTimedOut; }

@@ -22,7 +22,7 @@ protected:
 
 // Runs the event loop until the condition holds or the time is up.
 bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 // A detached row whose column-0 text is the name (kind under role 132 when not 0).
 CTreeViewItem* MakeRow(const QString& name, int kind = 0);

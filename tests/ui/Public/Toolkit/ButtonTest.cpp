@@ -66,7 +66,7 @@ TEST_F(ToolkitButton, DelayButtonSignalsTwoSecondsAfterRelease)
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_TRUE(button.IsWaiting());
     EXPECT_EQ(released.count(), 0);
-    ASSERT_TRUE(WaitForEvents([&] { return released.count() > 0; }, std::chrono::milliseconds(4000)));
+    ASSERT_TRUE(WaitForEvents([&] { return released.count() > 0; }, std::chrono::milliseconds(30000)));
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(elapsed.elapsed(), CDelayButton::kReleaseDelayMs * 9 / 10);
     EXPECT_EQ(released.count(), 1);

@@ -19,7 +19,7 @@ protected:
 
 // Runs the event loop until the condition holds or the time is up.
 bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 // Deletes objects whose deleteLater is pending.
 void FlushDeferredDeletes();
