@@ -14,6 +14,7 @@
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "PlaybackLocal.h"
+#include "RecordNaming.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
 
@@ -115,21 +116,6 @@ bool MoveToFreeName(const std::string& temp, const std::string& folder, const st
     return false;
 }
 }  // namespace
-
-std::string SafeNamePart(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        const unsigned char u = static_cast<unsigned char>(c);
-        out += (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) ? '_' : c;
-    }
-    for (size_t pos = out.find(".."); pos != std::string::npos; pos = out.find("..", pos))
-    {
-        out.replace(pos, 2, "__");
-    }
-    return out;
-}
 
 int32_t CStreamDownloaderParam::GetUserID(CPlaybackFile::Type kind) const
 {
@@ -479,7 +465,7 @@ bool CStreamDownloader::StartDownloadFile()
         // The stem leaves room for what the finished name adds, so that its path fits its record.
         const std::string folder = VideoFolder() + TimeText(m_curFile->m_tBegin).substr(0, 8) + "/";
         MakeFullPathDir(folder);
-        if (!FitNameStem(folder, {SafeNamePart(m_pParam->m_strGroupName), SafeNamePart(m_pParam->m_strStreamName)},
+        if (!FitNameStem(folder, {KxLocalStore::SafeNamePart(m_pParam->m_strGroupName), KxLocalStore::SafeNamePart(m_pParam->m_strStreamName)},
                          kFinalTimesLength + kUniqueNumberLength + kExtensionLength, m_fileStem) ||
             !MakeUniqueFileName(folder, m_fileStem, "", true, m_fileName))
         {

@@ -184,7 +184,4 @@ private:
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};
 };
-
-// A name part safe inside a file name: separators, control characters and ".." replaced by '_'.
-std::string SafeNamePart(const std::string& text);
 }  // namespace Kestrel

@@ -10,6 +10,7 @@
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "PlaybackLocal.h"
+#include "RecordNaming.h"
 #include "SystemCfgMgr.h"
 
 namespace Kestrel {
@@ -343,7 +344,7 @@ bool CBasePreview::Snapshot()
         (cfg != nullptr ? cfg->GetCaptureFile() : std::string()) + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
     std::string name;
-    if (!MakeMediaFileName(folder, {SanitizeNamePart(p.strGroupName), SanitizeNamePart(p.strCameraName)},
+    if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(p.strGroupName), KxLocalStore::SafeNamePart(p.strCameraName)},
                            "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", true, name))
     {
         SetPreviewError(ERROR_SOURCE_CLIENT, errno == ENAMETOOLONG ? kErrorPathTooLong : kErrorNoTarget);

@@ -47,29 +47,6 @@ std::string FormatLocalTime(time_t t, const char* format, const char* negative)
     return text;
 }
 
-std::string SanitizeNamePart(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '.' && i + 1 < text.size() && text[i + 1] == '.')
-        {
-            out += "__";
-            ++i;
-            continue;
-        }
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
-        {
-            out += '_';
-            continue;
-        }
-        out += static_cast<char>(c);
-    }
-    return out;
-}
-
 namespace {
 // Characters of a UTF-8 text (bytes that do not continue a sequence).
 size_t CharacterCount(const std::string& text)

@@ -20,9 +20,6 @@ time_t PackedTimeToSeconds(uint32_t packed);
 // strftime of the local time of t; `negative` when t is negative or cannot be broken down.
 std::string FormatLocalTime(time_t t, const char* format, const char* negative);
 
-// A name part of a media file: "/", "\", control characters and ".." become "_".
-std::string SanitizeNamePart(const std::string& text);
-
 // Longest path a file record keeps whole (its text fields hold 256 bytes). Every recording, clip,
 // download and snapshot path fits in it, or the file is refused before anything is written.
 constexpr size_t kMaxMediaPathLength = 256;

@@ -8,6 +8,7 @@
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "PlayKit.h"
+#include "RecordNaming.h"
 #include "SystemCfgMgr.h"
 
 namespace Kestrel {
@@ -230,7 +231,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     const std::string folder = CaptureFolder() + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
     std::string name;
-    if (!MakeMediaFileName(folder, {SanitizeNamePart(param.strFirstName), SanitizeNamePart(param.strSecondName)},
+    if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
                            "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", path.empty(), name))
     {
         return ClientFailed(errno == ENAMETOOLONG ? kErrorPathTooLong : refused);

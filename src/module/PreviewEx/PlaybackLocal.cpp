@@ -7,6 +7,7 @@
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "PlayKit.h"
+#include "RecordNaming.h"
 #include "SystemCfgMgr.h"
 
 namespace Kestrel {
@@ -147,7 +148,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
                                    FormatLocalTime(time(nullptr), "%Y%m%d", "00000000") + "/";
         MakeFullPathDir(folder);
         std::string name;
-        if (!MakeMediaFileName(folder, {SanitizeNamePart(StemOf(m_strFilePath))}, "_" + pictureText, ".jpg", true,
+        if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(StemOf(m_strFilePath))}, "_" + pictureText, ".jpg", true,
                                name))
         {
             if (errno == ENAMETOOLONG)

@@ -87,7 +87,7 @@ std::string AddressPart(const RecordParam& param)
             c = '#';
         }
     }
-    return SanitizeNamePart(address);
+    return KxLocalStore::SafeNamePart(address);
 }
 
 std::string NumberPart(const RecordParam& param)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MediaHelper.h"
+#include "RecordNaming.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,7 +32,7 @@ class SanitizeTest : public ::testing::TestWithParam<SanitizeCase>
 
 TEST_P(SanitizeTest, ReplacesWhatWouldLeaveTheFolder)
 {
-    EXPECT_EQ(SanitizeNamePart(GetParam().in), GetParam().out);
+    EXPECT_EQ(KxLocalStore::SafeNamePart(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SanitizeCase{"slashes", "a/b\\c", "a_b_c"}, SanitizeCase{"parent", "../../etc", "______etc"},
                       SanitizeCase{"single_dot_stays", "v1.2", "v1.2"},
                       SanitizeCase{"controls", std::string("a\nb\x7f", 4) + std::string(1, '\0'), "a_b__"},
-                      SanitizeCase{"colon_stays", "fe80::1", "fe80::1"}),
+                      SanitizeCase{"colon_stays", "fe80::1", "fe80::1"},
+                      SanitizeCase{"parent_then_folders", "../a/b\\c", "___a_b_c"},
+                      SanitizeCase{"dot_run", "a...b", "a___b"}),
     [](const ::testing::TestParamInfo<SanitizeCase>& info) { return std::string(info.param.name); });
 
 struct FitCase

@@ -13,6 +13,7 @@
 #include "MediaHelper.h"
 #include "Mp4File.h"
 #include "PlaybackLocal.h"
+#include "RecordNaming.h"
 #include "Singleton.h"
 #include "StreamAnalyzer.h"
 #include "StreamFormat.h"
@@ -211,7 +212,7 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     MakeFullPathDir(m_strFolder);
     // A finished part adds "_" begin "_" end and ".mp4" (its thumbnail ".jpg") to base and number.
     std::string name;
-    if (!FitNameStem(m_strFolder, {SanitizeNamePart(param.strFirstName), SanitizeNamePart(param.strSecondName)},
+    if (!FitNameStem(m_strFolder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
                      kFinishedTimesLength + kUniqueNumberLength + 4, m_strClipBase) ||
         !MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
     {

@@ -102,14 +102,6 @@ private:
     std::string m_folder;
 };
 
-TEST(SafeNamePartTest, ReplacesSeparatorsControlsAndDotDot)
-{
-    EXPECT_EQ(Kestrel::SafeNamePart("Front door"), "Front door");
-    EXPECT_EQ(Kestrel::SafeNamePart("../a/b\\c"), "___a_b_c");
-    EXPECT_EQ(Kestrel::SafeNamePart(std::string("x\ny\x7f", 4)), "x_y_");
-    EXPECT_EQ(Kestrel::SafeNamePart("a...b"), "a__.b");
-}
-
 class StreamDownloaderTest : public previewtest::SettingsTest
 {
 protected:
