@@ -163,20 +163,25 @@ TEST(DBToolCommandLine, AnswersEachCommand)
     EXPECT_NE(message.find("not supported"), std::string::npos) << message;
 }
 
-TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
+// "old.db" and "new.db" in `dir`, both copies of the shipped template; `sql` then runs on the old one.
+bool MakeOldAndNew(const std::string& dir, const char* sql)
 {
-    const std::string dir = ProgramDir();
     const std::string templ = KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
     fs::copy_file(templ, dir + "/old.db");
     fs::copy_file(templ, dir + "/new.db");
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir + "/old.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "UPDATE TCfg_SystemParam SET DatabaseVersion = 100019999 WHERE ConfigType = 0;"
-                           "INSERT INTO TInfo_Device (Name) VALUES ('kept');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    const bool opened = sqlite3_open((dir + "/old.db").c_str(), &db) == SQLITE_OK;
+    const bool ran = opened && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
+    return ran;
+}
+
+TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
+{
+    const std::string dir = ProgramDir();
+    ASSERT_TRUE(MakeOldAndNew(dir, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100019999 WHERE ConfigType = 0;"
+                                   "INSERT INTO TInfo_Device (Name) VALUES ('kept');"));
+    sqlite3* db = nullptr;
 
     std::string message;
     ASSERT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/old.db", dir + "/new.db"}, message),
@@ -199,17 +204,8 @@ TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
 TEST(DBToolCommandLine, RefusedConversionFailsTheUpdate)
 {
     const std::string dir = ProgramDir();
-    const std::string templ = KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark";
-    fs::copy_file(templ, dir + "/old.db");
-    fs::copy_file(templ, dir + "/new.db");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir + "/old.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
-                           "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(MakeOldAndNew(dir, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
+                                   "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;"));
 
     std::string message;
     EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/old.db", dir + "/new.db"}, message),
