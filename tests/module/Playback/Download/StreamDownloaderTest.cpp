@@ -332,7 +332,7 @@ protected:
         d.name = "big";
         d.serial = "DL-BIG";
         d.mainStream = {1280, 720, 25};
-        d.recordDays = 1;
+        d.recordDays = 2;  // a whole file before now - 700 s also just after midnight
         d.recordFileSeconds = 600;
         config.devices.push_back(d);
     }
