@@ -164,8 +164,8 @@ bool ParseRecordingName(const std::string& name, int* channel, int64_t* begin)
     }
     auto number = [&](size_t at, size_t length) { return std::stoi(name.substr(at, length)); };
     *channel = number(2, 3);
-    *begin = kxwire::LocalToSeconds(kxwire::LocalFields{number(6, 4), number(10, 2), number(12, 2), number(15, 2),
-                                                        number(17, 2), number(19, 2)});
+    *begin = kxwire::LocalToSeconds(
+        kxwire::LocalFields{number(6, 4), number(10, 2), number(12, 2), number(15, 2), number(17, 2), number(19, 2)});
     return RecordingName(*channel, *begin) == name;  // no 31 February
 }
 

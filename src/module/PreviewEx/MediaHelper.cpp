@@ -17,10 +17,10 @@ time_t PackedTimeToSeconds(uint32_t packed)
     {
         return -1;
     }
-    const kxwire::LocalFields fields{static_cast<int>((packed >> 26) & 0x3F) + 2000,
-                                     static_cast<int>((packed >> 22) & 0x0F), static_cast<int>((packed >> 17) & 0x1F),
-                                     static_cast<int>((packed >> 12) & 0x1F), static_cast<int>((packed >> 6) & 0x3F),
-                                     static_cast<int>(packed & 0x3F)};
+    const kxwire::LocalFields fields{
+        static_cast<int>((packed >> 26) & 0x3F) + 2000, static_cast<int>((packed >> 22) & 0x0F),
+        static_cast<int>((packed >> 17) & 0x1F),        static_cast<int>((packed >> 12) & 0x1F),
+        static_cast<int>((packed >> 6) & 0x3F),         static_cast<int>(packed & 0x3F)};
     if (fields.month < 1 || fields.month > 12 || fields.day < 1 || fields.hour > 23 || fields.minute > 59 ||
         fields.second > 60)
     {

@@ -232,10 +232,10 @@ TEST_F(RemoteFindFileTest, DaysWithRecordingsStayInTheDaysAskedForWhateverSpanAF
 class RepeatedHourTest : public playbacktest::EmulatorTest
 {
 protected:
-    static constexpr int64_t kNoon = 1825066800;      // 2027-11-01 12:00 CET
-    static constexpr int64_t kDay = 1824933600;       // 2027-10-31 00:00 CEST
-    static constexpr int64_t kFirstPass = 1824940800; // 02:00 CEST
-    static constexpr int64_t kRepeat = 1824944400;    // 02:00 CET
+    static constexpr int64_t kNoon = 1825066800;       // 2027-11-01 12:00 CET
+    static constexpr int64_t kDay = 1824933600;        // 2027-10-31 00:00 CEST
+    static constexpr int64_t kFirstPass = 1824940800;  // 02:00 CEST
+    static constexpr int64_t kRepeat = 1824944400;     // 02:00 CET
 
     // Runs after the database fixture has set its own zone, before the emulator starts.
     void Configure(devsim::SimConfig& config) override

@@ -65,8 +65,9 @@ TEST(PackedTimeTest, DecodesTheFieldsAsLocalTime)
 TEST(PackedTimeTest, TheRepeatedHourReadsAsItsFirstPass)
 {
     KestrelTest::CScopedTimeZone zone("Europe/Berlin");
-    auto pack = [](unsigned day, unsigned month, unsigned hour, unsigned minute)
-    { return (27u << 26) | (month << 22) | (day << 17) | (hour << 12) | (minute << 6); };
+    auto pack = [](unsigned day, unsigned month, unsigned hour, unsigned minute) {
+        return (27u << 26) | (month << 22) | (day << 17) | (hour << 12) | (minute << 6);
+    };
     for (uint32_t before : {pack(1, 11, 12, 0), pack(1, 7, 12, 0), pack(1, 11, 12, 0)})
     {
         PackedTimeToSeconds(before);

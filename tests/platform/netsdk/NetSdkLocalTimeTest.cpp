@@ -7,15 +7,13 @@
 #include "KXLocalTime.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using kxwire::LocalFields;
 
 std::string Text(const LocalFields& f)
 {
     char text[32];
-    snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute,
-             f.second);
+    snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
     return text;
 }
 
@@ -71,17 +69,17 @@ TEST_P(LocalTimeZoneTest, EverySecondAroundTheChangesCrossesTheFieldsAsItIs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zones, LocalTimeZoneTest,
-    testing::Values(
-        // 2027-10-31 03:00 CEST -> 02:00 CET; 2027-03-28 02:00 CET -> 03:00 CEST.
-        ZoneCase{"berlin", "Europe/Berlin", 1824944400, 3600, 1806195600},
-        // 2027-11-07 02:00 EDT -> 01:00 EST; 2027-03-14 02:00 EST -> 03:00 EDT.
-        ZoneCase{"new_york", "America/New_York", 1825567200, 3600, 1805007600},
-        // Half an hour: 2027-04-04 02:00 +11 -> 01:30 +1030; 2027-10-03 02:00 +1030 -> 02:30 +11.
-        ZoneCase{"lord_howe", "Australia/Lord_Howe", 1806764400, 1800, 1822491000},
-        ZoneCase{"shanghai", "Asia/Shanghai", 0, 0, 1806195600}, ZoneCase{"utc", "UTC", 0, 0, 1806195600}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zones, LocalTimeZoneTest,
+                         testing::Values(
+                             // 2027-10-31 03:00 CEST -> 02:00 CET; 2027-03-28 02:00 CET -> 03:00 CEST.
+                             ZoneCase{"berlin", "Europe/Berlin", 1824944400, 3600, 1806195600},
+                             // 2027-11-07 02:00 EDT -> 01:00 EST; 2027-03-14 02:00 EST -> 03:00 EDT.
+                             ZoneCase{"new_york", "America/New_York", 1825567200, 3600, 1805007600},
+                             // Half an hour: 2027-04-04 02:00 +11 -> 01:30 +1030; 2027-10-03 02:00 +1030 -> 02:30 +11.
+                             ZoneCase{"lord_howe", "Australia/Lord_Howe", 1806764400, 1800, 1822491000},
+                             ZoneCase{"shanghai", "Asia/Shanghai", 0, 0, 1806195600},
+                             ZoneCase{"utc", "UTC", 0, 0, 1806195600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalTimeTest, FieldsOfTheChangesReadOneWay)
 {
@@ -95,10 +93,10 @@ TEST(LocalTimeTest, FieldsOfTheChangesReadOneWay)
     const Case cases[] = {
         {"repeated_hour_is_its_first_pass", {2027, 10, 31, 2, 30, 0}, 1824942600},  // 02:30 CEST
         {"last_second_before_the_repeat", {2027, 10, 31, 2, 59, 59}, 1824944399},
-        {"after_the_repeat", {2027, 10, 31, 3, 0, 0}, 1824948000},                // 03:00 CET
+        {"after_the_repeat", {2027, 10, 31, 3, 0, 0}, 1824948000},                        // 03:00 CET
         {"skipped_hour_reads_with_the_old_offset", {2027, 3, 28, 2, 30, 0}, 1806197400},  // 03:30 CEST
-        {"start_of_the_skipped_hour", {2027, 3, 28, 2, 0, 0}, 1806195600},               // 03:00 CEST
-        {"day_thirty_two_carries_over", {2027, 12, 32, 0, 0, 0}, 1830294000},            // 2028-01-01 CET
+        {"start_of_the_skipped_hour", {2027, 3, 28, 2, 0, 0}, 1806195600},                // 03:00 CEST
+        {"day_thirty_two_carries_over", {2027, 12, 32, 0, 0, 0}, 1830294000},             // 2028-01-01 CET
         {"leap_day", {2028, 2, 29, 12, 0, 0}, 1835434800},
     };
     for (const Case& c : cases)

@@ -55,8 +55,8 @@ public:
                 }
                 const kxwire::LocalFields time{p.header.year, p.header.month,  p.header.day,
                                                p.header.hour, p.header.minute, p.header.second};
-                m_packets.push_back({p.header.packetNumber, p.header.packetType, kxwire::LocalToSeconds(time),
-                                     p.header.payloadCrc});
+                m_packets.push_back(
+                    {p.header.packetNumber, p.header.packetType, kxwire::LocalToSeconds(time), p.header.payloadCrc});
             }
         }
         m_bytes += size;

@@ -177,8 +177,7 @@ TEST_F(RecordSearchTest, PcNvrListsACameraByItsIdentity)
     int32_t last = 0;
     auto files = Drain<NET_KX_FINDDATA_PCNVR>(handle, NET_KX_FindNextFile_PCNVR, &last);
     EXPECT_EQ(last, NET_KX_FIND_NOMORE);
-    auto expected =
-        m_sim.Find("pcnvr")->Recordings().Files("CAM-0042", 1, m_yesterday, until, m_now);
+    auto expected = m_sim.Find("pcnvr")->Recordings().Files("CAM-0042", 1, m_yesterday, until, m_now);
     ASSERT_EQ(files.size(), expected.size());
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(FromSdkTime(files[0].struStartTime), expected[0].begin);

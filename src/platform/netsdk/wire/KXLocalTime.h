@@ -9,7 +9,8 @@
 // back every second except those of a repeated hour's second pass (IsRepeatedPass), which no field set
 // names. Unlike mktime with an open daylight-saving flag, the result never depends on earlier calls.
 //
-// Threads: any thread. A changed TZ variable is taken up at the next field conversion, as mktime does.
+// Threads: any thread. LocalToSeconds takes up a changed TZ variable, as mktime does (it calls tzset);
+// code that changes TZ calls tzset itself.
 
 #include <cstdint>
 #include <ctime>
@@ -50,8 +51,8 @@ inline bool SecondsToLocal(int64_t seconds, LocalFields* out)
     {
         return false;
     }
-    *out = LocalFields{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                       parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+    *out =
+        LocalFields{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
     return true;
 }
 

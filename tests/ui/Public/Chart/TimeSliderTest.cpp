@@ -129,7 +129,8 @@ TEST_F(TimeSliderTest, NewSliderShowsTodayAtLevelSeven)
     // Today when the slider was made: the clock may have passed midnight since.
     const QDateTime start = slider->GetRangeStart();
     const QDate today = QDate::currentDate();
-    EXPECT_TRUE(start == today.startOfDay() || start == today.addDays(-1).startOfDay()) << start.toString().toStdString();
+    EXPECT_TRUE(start == today.startOfDay() || start == today.addDays(-1).startOfDay())
+        << start.toString().toStdString();
     EXPECT_EQ(slider->GetZoomLevel(), 7);
     EXPECT_EQ(Min(), 0);
     EXPECT_EQ(Max(), 86400);
