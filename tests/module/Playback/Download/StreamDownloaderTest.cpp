@@ -129,9 +129,9 @@ protected:
         m_param.m_strGroupName = "Hall/../x";
         m_param.m_strStreamName = "Door";
 
-        // Two back-to-back files, well before now.
+        // Two back-to-back files, well before now (at least two and a half hours of recordings).
         const long now = long(m_device->DeviceNow());
-        const long dayStart = Kestrel::LocalDayStart(now - 3600);
+        const long dayStart = Kestrel::LocalDayStart(now - 3 * 3600);
         ASSERT_TRUE(m_finder.FindRocordFiles(m_files, m_user, 1, {}, false, dayStart, now - 1800, 255,
                                              Kestrel::LockedType::ALL, ""));
         ASSERT_GE(m_files.size(), 3u);
