@@ -33,11 +33,13 @@ function(kestrel_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB])
+# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME])
 # One test executable of an area. Every test case runs with its own temporary program folder
-# (made by the test main), with the offscreen Qt platform. GUI links the Qt application main.
+# (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME labels
+# the cases "time": they read the clock or the local zone, and scripts/datecheck.sh runs them at other
+# dates and in other zones.
 function(kestrel_add_test name)
-  cmake_parse_arguments(ARG "GUI;XVFB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;XVFB;TIME" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   if(ARG_GUI)
@@ -51,6 +53,9 @@ function(kestrel_add_test name)
   if(ARG_XVFB)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
     set(properties TIMEOUT 120)
+  endif()
+  if(ARG_TIME)
+    list(APPEND properties LABELS time)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name}

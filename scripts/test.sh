@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. On CI (CI=true) or with
-# KESTREL_SANITIZE=1 it then runs scripts/sanitize.sh (ASan+UBSan and TSan trees, bounded fuzzing).
+# KESTREL_DATECHECK=1 it then runs the clock-reading tests at two other dates (scripts/datecheck.sh), and
+# on CI or with KESTREL_SANITIZE=1 scripts/sanitize.sh (ASan+UBSan and TSan trees, bounded fuzzing).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
@@ -11,6 +12,10 @@ export CCACHE_NOHASHDIR=1
 "$here/scripts/build.sh"
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 echo "== build and tests: ${SECONDS} s"
+if [ "${CI:-}" = "true" ] || [ "${KESTREL_DATECHECK:-0}" = "1" ]; then
+  # A Berlin day of 25 hours seen from the next day, and a year's last seconds, in every zone.
+  KESTREL_BUILD_DIR="$build" "$here/scripts/datecheck.sh" autumn_after year_end
+fi
 if [ "${CI:-}" = "true" ] || [ "${KESTREL_SANITIZE:-0}" = "1" ]; then
   start=$SECONDS
   "$here/scripts/sanitize.sh"

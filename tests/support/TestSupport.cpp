@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,5 +89,27 @@ bool FileExists(const std::string& path)
 {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
+}
+
+CScopedTimeZone::CScopedTimeZone(const char* zone)
+{
+    const char* old = std::getenv("TZ");
+    m_had = old != nullptr;
+    m_old = old ? old : "";
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+CScopedTimeZone::~CScopedTimeZone()
+{
+    if (m_had)
+    {
+        setenv("TZ", m_old.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 }  // namespace KestrelTest

@@ -51,4 +51,18 @@ private:
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+
+// Sets the process's time zone (TZ, then tzset) for its lifetime and puts the previous one back.
+class CScopedTimeZone
+{
+public:
+    explicit CScopedTimeZone(const char* zone);
+    ~CScopedTimeZone();
+    CScopedTimeZone(const CScopedTimeZone&) = delete;
+    CScopedTimeZone& operator=(const CScopedTimeZone&) = delete;
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
 }  // namespace KestrelTest

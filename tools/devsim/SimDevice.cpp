@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "KXLocalTime.h"
 #include "LiveSource.h"
 #include "MediaLoop.h"
 #include "SimStream.h"
@@ -150,15 +151,13 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
         setup.alarmChannels[static_cast<int>(i)] = m_config.alarmChannels[i];
     }
     // The first index day: recordDays local days back from today, counted by date.
-    time_t now = static_cast<time_t>(time(nullptr) + m_clockOffset);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    tm.tm_mday -= m_config.recordDays - 1;
-    tm.tm_hour = 12;
-    tm.tm_min = 0;
-    tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    m_index = std::make_unique<CRecordingIndex>(setup, static_cast<int64_t>(mktime(&tm)));
+    kxwire::LocalFields firstDay;
+    kxwire::SecondsToLocal(static_cast<int64_t>(time(nullptr)) + m_clockOffset, &firstDay);
+    firstDay.day -= m_config.recordDays - 1;
+    firstDay.hour = 12;
+    firstDay.minute = 0;
+    firstDay.second = 0;
+    m_index = std::make_unique<CRecordingIndex>(setup, kxwire::LocalToSeconds(firstDay));
     for (int channel : Channels())
     {
         if (m_config.ptz)
@@ -838,12 +837,7 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
                 std::lock_guard<std::mutex> lock(m_lock);
                 offset = m_clockOffset;
             }
-            time_t now = time(nullptr) + offset;
-            tm parts{};
-            localtime_r(&now, &parts);
-            NET_KX_TIME t{static_cast<uint32_t>(parts.tm_year + 1900), static_cast<uint32_t>(parts.tm_mon + 1),
-                          static_cast<uint32_t>(parts.tm_mday),        static_cast<uint32_t>(parts.tm_hour),
-                          static_cast<uint32_t>(parts.tm_min),         static_cast<uint32_t>(parts.tm_sec)};
+            const NET_KX_TIME t = kxwire::ToKxTime(static_cast<int64_t>(time(nullptr)) + offset);
             out->resize(sizeof(t));
             memcpy(out->data(), &t, sizeof(t));
             return 0;
@@ -1071,15 +1065,7 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
         {
             return kErrParameter;
         }
-        tm parts{};
-        parts.tm_year = static_cast<int>(t.dwYear) - 1900;
-        parts.tm_mon = static_cast<int>(t.dwMonth) - 1;
-        parts.tm_mday = static_cast<int>(t.dwDay);
-        parts.tm_hour = static_cast<int>(t.dwHour);
-        parts.tm_min = static_cast<int>(t.dwMinute);
-        parts.tm_sec = static_cast<int>(t.dwSecond);
-        parts.tm_isdst = -1;
-        time_t deviceTime = mktime(&parts);
+        const int64_t deviceTime = kxwire::FromKxTime(t);
         std::lock_guard<std::mutex> lock(m_lock);
         m_clockOffset = static_cast<int64_t>(deviceTime) - static_cast<int64_t>(time(nullptr));
         return 0;

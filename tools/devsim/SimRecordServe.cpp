@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "KXLocalTime.h"
 #include "MediaLoop.h"
 #include "SimDevice.h"
 #include "SimStream.h"
@@ -50,15 +51,7 @@ bool ToSeconds(const NET_KX_TIME& t, int64_t* out)
     {
         return false;
     }
-    std::tm tm{};
-    tm.tm_year = static_cast<int>(t.dwYear) - 1900;
-    tm.tm_mon = static_cast<int>(t.dwMonth) - 1;
-    tm.tm_mday = static_cast<int>(t.dwDay);
-    tm.tm_hour = static_cast<int>(t.dwHour);
-    tm.tm_min = static_cast<int>(t.dwMinute);
-    tm.tm_sec = static_cast<int>(t.dwSecond);
-    tm.tm_isdst = -1;
-    *out = static_cast<int64_t>(mktime(&tm));
+    *out = kxwire::FromKxTime(t);
     return true;
 }
 
@@ -69,17 +62,7 @@ bool ToSpan(const NET_KX_TIME& start, const NET_KX_TIME& stop, int64_t* begin, i
 
 NET_KX_TIME ToTime(int64_t seconds)
 {
-    time_t s = static_cast<time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    NET_KX_TIME t;
-    t.dwYear = static_cast<uint32_t>(tm.tm_year + 1900);
-    t.dwMonth = static_cast<uint32_t>(tm.tm_mon + 1);
-    t.dwDay = static_cast<uint32_t>(tm.tm_mday);
-    t.dwHour = static_cast<uint32_t>(tm.tm_hour);
-    t.dwMinute = static_cast<uint32_t>(tm.tm_min);
-    t.dwSecond = static_cast<uint32_t>(tm.tm_sec);
-    return t;
+    return kxwire::ToKxTime(seconds);
 }
 
 template <typename Record>

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "KXLocalTime.h"
+
 namespace devsim
 {
 namespace
@@ -76,6 +78,40 @@ bool Overlaps(int64_t b1, int64_t e1, int64_t b2, int64_t e2)
     return b1 < e2 && b2 < e1;
 }
 
+long OffsetAt(int64_t t)
+{
+    time_t s = static_cast<time_t>(t);
+    std::tm tm{};
+    localtime_r(&s, &tm);
+    return tm.tm_gmtoff;
+}
+
+// The second passes of repeated hours (clocks set back) in [begin, end), one change a day at most, each
+// from the second before the change: the device's local time names none of their seconds, nor an end at
+// the change, so the device records nothing then.
+std::vector<std::pair<int64_t, int64_t>> RepeatedPasses(int64_t begin, int64_t end)
+{
+    std::vector<std::pair<int64_t, int64_t>> passes;
+    for (int64_t day = begin; day < end; day += 86400)
+    {
+        const long before = OffsetAt(day);
+        const long after = OffsetAt(day + 86400);
+        if (after >= before)
+        {
+            continue;
+        }
+        int64_t lo = day;          // the earlier offset
+        int64_t hi = day + 86400;  // the later one
+        while (hi - lo > 1)
+        {
+            const int64_t mid = lo + (hi - lo) / 2;
+            (OffsetAt(mid) == before ? lo : hi) = mid;
+        }
+        passes.emplace_back(hi - 1, hi + (before - after));
+    }
+    return passes;
+}
+
 std::string PictureName(int channel, int64_t time, uint8_t type)
 {
     char name[64];
@@ -86,27 +122,23 @@ std::string PictureName(int channel, int64_t time, uint8_t type)
 
 int64_t LocalMidnight(int64_t t)
 {
-    time_t s = static_cast<time_t>(t);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    tm.tm_hour = 0;
-    tm.tm_min = 0;
-    tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm));
+    kxwire::LocalFields f;
+    kxwire::SecondsToLocal(t, &f);
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return kxwire::LocalToSeconds(f);
 }
 
 int64_t NextLocalMidnight(int64_t t)
 {
-    time_t s = static_cast<time_t>(t);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    tm.tm_mday += 1;
-    tm.tm_hour = 0;
-    tm.tm_min = 0;
-    tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm));
+    kxwire::LocalFields f;
+    kxwire::SecondsToLocal(t, &f);
+    f.day += 1;
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return kxwire::LocalToSeconds(f);
 }
 
 std::string RecordingName(int channel, int64_t begin)
@@ -131,16 +163,9 @@ bool ParseRecordingName(const std::string& name, int* channel, int64_t* begin)
         }
     }
     auto number = [&](size_t at, size_t length) { return std::stoi(name.substr(at, length)); };
-    std::tm tm{};
-    tm.tm_year = number(6, 4) - 1900;
-    tm.tm_mon = number(10, 2) - 1;
-    tm.tm_mday = number(12, 2);
-    tm.tm_hour = number(15, 2);
-    tm.tm_min = number(17, 2);
-    tm.tm_sec = number(19, 2);
-    tm.tm_isdst = -1;
     *channel = number(2, 3);
-    *begin = static_cast<int64_t>(mktime(&tm));
+    *begin = kxwire::LocalToSeconds(
+        kxwire::LocalFields{number(6, 4), number(10, 2), number(12, 2), number(15, 2), number(17, 2), number(19, 2)});
     return RecordingName(*channel, *begin) == name;  // no 31 February
 }
 
@@ -168,6 +193,10 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
             const int64_t start = day + 10 * random.Below(length / 10);
             gaps.emplace_back(start, start + 120 + 10 * random.Below(168));
         }
+    }
+    for (const auto& pass : RepeatedPasses(m_indexBegin, until))
+    {
+        gaps.push_back(pass);
     }
     std::sort(gaps.begin(), gaps.end());
     c.gaps.clear();
@@ -316,6 +345,7 @@ const std::vector<AlarmEvent>& CRecordingIndex::BuiltAlarms(int64_t now)
     }
     const int64_t until = NextLocalMidnight(std::max(now, m_indexBegin));
     m_alarms.clear();
+    const auto passes = RepeatedPasses(m_indexBegin, until);
     const int channels = static_cast<int>(m_setup.channels.size());
     for (int input = 0; input < m_setup.alarmInputs && channels > 0; ++input)
     {
@@ -344,7 +374,24 @@ const std::vector<AlarmEvent>& CRecordingIndex::BuiltAlarms(int64_t now)
                         a.channels.push_back(m_setup.channels[static_cast<size_t>((first + 1) % channels)]);
                     }
                 }
-                m_alarms.push_back(a);
+                // Out of a repeated pass: one that starts there starts at its end, one that runs into
+                // it ends at its start.
+                for (const auto& p : passes)
+                {
+                    if (a.begin >= p.first && a.begin < p.second)
+                    {
+                        a.end = std::min(dayEnd, p.second + (a.end - a.begin));
+                        a.begin = p.second;
+                    }
+                    else if (a.begin < p.first && a.end > p.first)
+                    {
+                        a.end = p.first;
+                    }
+                }
+                if (a.begin < a.end)
+                {
+                    m_alarms.push_back(a);
+                }
             }
         }
     }
@@ -660,16 +707,12 @@ bool CRecordingIndex::PictureByName(const std::string& name, int64_t now, RecPic
     {
         return false;
     }
-    std::tm tm{};
-    if (sscanf(stamp, "%4d%2d%2d%2d%2d%2d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
-               &tm.tm_sec) != 6)
+    kxwire::LocalFields f;
+    if (sscanf(stamp, "%4d%2d%2d%2d%2d%2d", &f.year, &f.month, &f.day, &f.hour, &f.minute, &f.second) != 6)
     {
         return false;
     }
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    const int64_t t = static_cast<int64_t>(mktime(&tm));
+    const int64_t t = kxwire::LocalToSeconds(f);
     if (std::find(m_setup.channels.begin(), m_setup.channels.end(), channel) == m_setup.channels.end())
     {
         return false;

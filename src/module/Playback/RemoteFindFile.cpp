@@ -5,6 +5,7 @@
 #include <new>
 #include <set>
 
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "LogService.h"
 #include "osal.h"
@@ -79,24 +80,7 @@ bool AskAgainWithinPass(int rc, uint32_t start, unsigned deadlineMs, CBaseErrorC
 
 NET_KX_TIME ToNetTime(long t)
 {
-    NET_KX_TIME out{};
-    if (t < 0)
-    {
-        return out;
-    }
-    time_t s = static_cast<time_t>(t);
-    std::tm tm{};
-    if (localtime_r(&s, &tm) == nullptr)
-    {
-        return out;
-    }
-    out.dwYear = uint32_t(tm.tm_year + 1900);
-    out.dwMonth = uint32_t(tm.tm_mon + 1);
-    out.dwDay = uint32_t(tm.tm_mday);
-    out.dwHour = uint32_t(tm.tm_hour);
-    out.dwMinute = uint32_t(tm.tm_min);
-    out.dwSecond = uint32_t(tm.tm_sec);
-    return out;
+    return kxwire::ToKxTime(t);
 }
 
 long FromNetTime(const NET_KX_TIME& t)
@@ -107,40 +91,28 @@ long FromNetTime(const NET_KX_TIME& t)
     {
         return -1;
     }
-    std::tm tm{};
-    tm.tm_year = int(t.dwYear) - 1900;
-    tm.tm_mon = int(t.dwMonth) - 1;
-    tm.tm_mday = int(t.dwDay);
-    tm.tm_hour = int(t.dwHour);
-    tm.tm_min = int(t.dwMinute);
-    tm.tm_sec = int(t.dwSecond);
-    tm.tm_isdst = -1;
-    return long(mktime(&tm));
+    return long(kxwire::FromKxTime(t));
 }
 
 long LocalDayStart(long t)
 {
-    time_t s = static_cast<time_t>(t);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    tm.tm_hour = 0;
-    tm.tm_min = 0;
-    tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    return long(mktime(&tm));
+    kxwire::LocalFields f;
+    kxwire::SecondsToLocal(t, &f);
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return long(kxwire::LocalToSeconds(f));
 }
 
 long NextLocalDay(long dayStart)
 {
-    time_t s = static_cast<time_t>(dayStart);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    tm.tm_mday += 1;
-    tm.tm_hour = 0;
-    tm.tm_min = 0;
-    tm.tm_sec = 0;
-    tm.tm_isdst = -1;
-    return long(mktime(&tm));
+    kxwire::LocalFields f;
+    kxwire::SecondsToLocal(dayStart, &f);
+    f.day += 1;
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return long(kxwire::LocalToSeconds(f));
 }
 
 // ---- Record search ---------------------------------------------------------------------------------

@@ -33,8 +33,9 @@ enum Type
 };
 }
 
-// Local time of t as an SDK time (a negative t as zeros), and back (daylight saving decided by the
-// conversion; -1 when a field lies outside its calendar range or the year outside 1900 to 9999).
+// Local time of t as an SDK time (a negative t as zeros), and back (-1 when a field lies outside its
+// calendar range or the year outside 1900 to 9999); both sides of the link read a repeated hour alike
+// (KXLocalTime.h).
 NET_KX_TIME ToNetTime(long t);
 long FromNetTime(const NET_KX_TIME& t);
 // Local midnight of the day that holds t, and of the next calendar day (days of 23 to 25 hours).

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "KXLocalTime.h"
 #include "PlayKit.h"
 #include "osal.h"
 
@@ -16,20 +17,16 @@ time_t PackedTimeToSeconds(uint32_t packed)
     {
         return -1;
     }
-    struct tm parts = {};
-    parts.tm_year = static_cast<int>((packed >> 26) & 0x3F) + 100;
-    parts.tm_mon = static_cast<int>((packed >> 22) & 0x0F) - 1;
-    parts.tm_mday = static_cast<int>((packed >> 17) & 0x1F);
-    parts.tm_hour = static_cast<int>((packed >> 12) & 0x1F);
-    parts.tm_min = static_cast<int>((packed >> 6) & 0x3F);
-    parts.tm_sec = static_cast<int>(packed & 0x3F);
-    parts.tm_isdst = -1;
-    if (parts.tm_mon < 0 || parts.tm_mon > 11 || parts.tm_mday < 1 || parts.tm_hour > 23 || parts.tm_min > 59 ||
-        parts.tm_sec > 60)
+    const kxwire::LocalFields fields{
+        static_cast<int>((packed >> 26) & 0x3F) + 2000, static_cast<int>((packed >> 22) & 0x0F),
+        static_cast<int>((packed >> 17) & 0x1F),        static_cast<int>((packed >> 12) & 0x1F),
+        static_cast<int>((packed >> 6) & 0x3F),         static_cast<int>(packed & 0x3F)};
+    if (fields.month < 1 || fields.month > 12 || fields.day < 1 || fields.hour > 23 || fields.minute > 59 ||
+        fields.second > 60)
     {
         return -1;
     }
-    return mktime(&parts);
+    return time_t(kxwire::LocalToSeconds(fields));
 }
 
 std::string FormatLocalTime(time_t t, const char* format, const char* negative)

@@ -13,7 +13,7 @@
 
 namespace Kestrel {
 // Seconds of a packed picture time (bits 26..31 year - 2000, 22..25 month, 17..21 day, 12..16 hour,
-// 6..11 minute, 0..5 second) as local time, daylight saving decided by the conversion; -1 for
+// 6..11 minute, 0..5 second): device local time, read as the SDK reads it (KXLocalTime.h); -1 for
 // 0xFFFFFFFF or a time that cannot be converted.
 time_t PackedTimeToSeconds(uint32_t packed);
 

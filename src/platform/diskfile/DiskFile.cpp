@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "KXLocalTime.h"
 #include "StreamFormat.h"
 
 namespace {
@@ -49,28 +50,12 @@ long g_nextHandle = 1;                              // g_lock
 
 int64_t ToSeconds(const NET_KX_TIME& t)
 {
-    std::tm tm{};
-    tm.tm_year = int(t.dwYear) - 1900;
-    tm.tm_mon = int(t.dwMonth) - 1;
-    tm.tm_mday = int(t.dwDay);
-    tm.tm_hour = int(t.dwHour);
-    tm.tm_min = int(t.dwMinute);
-    tm.tm_sec = int(t.dwSecond);
-    tm.tm_isdst = -1;
-    return int64_t(mktime(&tm));
+    return kxwire::FromKxTime(t);
 }
 
 int64_t FrameSeconds(const KxStream::PacketHeader& h)
 {
-    std::tm tm{};
-    tm.tm_year = int(h.year) - 1900;
-    tm.tm_mon = int(h.month) - 1;
-    tm.tm_mday = int(h.day);
-    tm.tm_hour = int(h.hour);
-    tm.tm_min = int(h.minute);
-    tm.tm_sec = int(h.second);
-    tm.tm_isdst = -1;
-    return int64_t(mktime(&tm));
+    return kxwire::LocalToSeconds(kxwire::LocalFields{h.year, h.month, h.day, h.hour, h.minute, h.second});
 }
 
 bool ParseStamp(const char* text, int64_t& seconds)

@@ -173,6 +173,29 @@ TEST_F(DaysInZone, DeviceTimesRoundTripAndOutOfRangeFieldsAreInvalid)
     EXPECT_EQ(FromNetTime(NET_KX_TIME{}), -1);
 }
 
+// 27 October 2024: 03:00 summer time is followed by 02:00 winter time. An SDK time cannot tell the two
+// passes of that hour apart: it reads as the first, whatever time was read before (mktime with an open
+// daylight-saving flag answers from the offset of its previous call), and every other second of those
+// hours comes back as it went.
+TEST_F(DaysInZone, TheRepeatedHourReadsAsItsFirstPassWhateverWasReadBefore)
+{
+    const long firstPass = At(10, 27, 1) + 3600;  // 02:00 summer time
+    const long repeat = firstPass + 3600;         // 02:00 winter time
+    for (long t = firstPass - 1800; t < repeat + 5400; ++t)
+    {
+        const long expected = t >= repeat && t < repeat + 3600 ? t - 3600 : t;
+        ASSERT_EQ(FromNetTime(ToNetTime(t)), expected) << t;
+    }
+    const NET_KX_TIME halfPast = ToNetTime(firstPass + 1800);
+    for (long before : {At(11, 4, 12), At(7, 1, 12), At(11, 4, 12)})
+    {
+        FromNetTime(ToNetTime(before));
+        EXPECT_EQ(FromNetTime(halfPast), firstPass + 1800) << before;
+    }
+    // The day of 25 hours starts and ends where the calendar says.
+    EXPECT_EQ(NextLocalDay(LocalDayStart(repeat)) - LocalDayStart(repeat), 25 * 3600);
+}
+
 TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
 {
     struct Case

@@ -69,6 +69,7 @@ void EmulatorTest::SetUp()
     devsim::SimConfig config;
     auto dvr = Device("dvr", 90, "DVR-PB01");
     dvr.analogChannels = 1;
+    dvr.motionEventsPerDay = 24;  // one an hour: every day has motion, whatever its gaps
     config.devices.push_back(dvr);
     auto nvr = Device("nvr", 90, "NVR-PB01");
     nvr.ipChannels = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <set>
 
 #include "PlaybackTestSupport.h"
@@ -222,5 +224,70 @@ TEST_F(RemoteFindFileTest, DaysWithRecordingsStayInTheDaysAskedForWhateverSpanAF
                                             LockedType::ALL, ""));
     m_dvr->SetSearchRecordsHook(nullptr);
     EXPECT_EQ(dates, (std::vector<long>{long(m_yesterday), long(m_today)}));
+}
+
+// The device's clock on 1 November 2027 in Berlin: the day before has 25 hours, 03:00 summer time being
+// followed by 02:00 winter time. The device records nothing in the repeated pass, whose times its records
+// could not name; every other recording and event of the day comes through with its own times.
+class RepeatedHourTest : public playbacktest::EmulatorTest
+{
+protected:
+    static constexpr int64_t kNoon = 1825066800;       // 2027-11-01 12:00 CET
+    static constexpr int64_t kDay = 1824933600;        // 2027-10-31 00:00 CEST
+    static constexpr int64_t kFirstPass = 1824940800;  // 02:00 CEST
+    static constexpr int64_t kRepeat = 1824944400;     // 02:00 CET
+
+    // Runs after the database fixture has set its own zone, before the emulator starts.
+    void Configure(devsim::SimConfig& config) override
+    {
+        m_zone.emplace("Europe/Berlin");
+        for (auto& d : config.devices)
+        {
+            if (d.name == "dvr")
+            {
+                d.clockOffsetSeconds = kNoon - int64_t(time(nullptr));
+            }
+        }
+    }
+
+    std::optional<KestrelTest::CScopedTimeZone> m_zone;
+};
+
+TEST_F(RepeatedHourTest, FilesAndEventsOfTheDayKeepTheirTimes)
+{
+    ASSERT_EQ(m_yesterday, kDay);
+    ASSERT_EQ(m_today - m_yesterday, 25 * 3600);
+    CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 255, LockedType::ALL, ""));
+    const auto expected = m_dvr->Recordings().Files("", 1, m_yesterday, m_today, m_now);
+    ASSERT_EQ(files.size(), expected.size());
+    bool firstPass = false;
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(files[i]->m_tBegin, std::max<long>(long(expected[i].begin), m_yesterday));
+        EXPECT_EQ(files[i]->m_tEnd, expected[i].end);
+        EXPECT_TRUE(files[i]->m_tEnd < kRepeat || files[i]->m_tBegin >= kRepeat + 3600);
+        if (i > 0)
+        {
+            EXPECT_GE(files[i]->m_tBegin, files[i - 1]->m_tEnd);
+        }
+        firstPass = firstPass || (files[i]->m_tBegin < kRepeat && files[i]->m_tEnd > kFirstPass);
+    }
+    EXPECT_TRUE(firstPass) << "the first pass of the hour is recorded";
+
+    static unsigned char everywhere[64][96];
+    std::memset(everywhere, 1, sizeof(everywhere));
+    CRemoteFindSmartFile smart;
+    std::vector<CPlaybackFile*> hits;
+    ASSERT_TRUE(smart.FindSmartFiles(hits, m_user, 1, m_yesterday, m_today, everywhere, 2));
+    const auto motion = m_dvr->Recordings().Motion(1, m_yesterday, m_today, m_now);
+    ASSERT_EQ(hits.size(), motion.size());
+    for (size_t i = 0; i < hits.size(); ++i)
+    {
+        EXPECT_EQ(hits[i]->m_tBegin, std::max<long>(long(motion[i].begin), m_yesterday)) << i;
+        EXPECT_EQ(hits[i]->m_tEnd, motion[i].end) << i;
+    }
 }
 }  // namespace

@@ -133,6 +133,22 @@ TEST(PackedTimeTest, DecodesTheFieldsAsLocalTime)
     EXPECT_EQ(FormatLocalTime(-5, "%Y%m%d", "00000000"), "00000000");
 }
 
+// 2027-10-31 in Berlin: 03:00 summer time is followed by 02:00 winter time. A picture time of that hour
+// reads as its first pass, as the SDK reads record times, whatever was read before.
+TEST(PackedTimeTest, TheRepeatedHourReadsAsItsFirstPass)
+{
+    KestrelTest::CScopedTimeZone zone("Europe/Berlin");
+    auto pack = [](unsigned day, unsigned month, unsigned hour, unsigned minute) {
+        return (27u << 26) | (month << 22) | (day << 17) | (hour << 12) | (minute << 6);
+    };
+    for (uint32_t before : {pack(1, 11, 12, 0), pack(1, 7, 12, 0), pack(1, 11, 12, 0)})
+    {
+        PackedTimeToSeconds(before);
+        EXPECT_EQ(PackedTimeToSeconds(pack(31, 10, 2, 30)), 1824942600);  // 02:30 summer time
+    }
+    EXPECT_EQ(PackedTimeToSeconds(pack(31, 10, 3, 0)), 1824948000);  // 03:00 winter time
+}
+
 TEST(UniqueNameTest, NeverTakesAnExistingFile)
 {
     const std::string folder = KestrelTest::ProgramDir() + "/";

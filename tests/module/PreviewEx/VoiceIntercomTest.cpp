@@ -72,6 +72,7 @@ TEST_F(VoiceIntercomTest, FailedStartCarriesTheSdkError)
     ASSERT_TRUE(Voice()->StartVoice(m_ptz->GetUserID()));
     // The emulator talks once at a time: a second client's talk with it is refused.
     Voice()->StopVoice(m_ptz->GetUserID(), false);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return Talks("ptz") == 0; }));  // the device saw the stop
     const int32_t other = NET_KX_StartVoiceCom_V30(m_ptz->GetUserID(), 1, 1, nullptr, nullptr);
     ASSERT_GE(other, 0);
     EXPECT_FALSE(Voice()->StartVoice(m_ptz->GetUserID()));

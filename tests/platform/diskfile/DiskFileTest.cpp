@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DiskFile.h"
+#include "KXLocalTime.h"
 #include "StreamFormat.h"
 #include "TestSupport.h"
 
@@ -130,7 +131,8 @@ protected:
     void SetUp() override
     {
         m_share = KestrelTest::ProgramDir() + "/share/";
-        m_begin = time(nullptr) / 60 * 60 - 3600;
+        // A plain day of its own: the requests below reach an hour past the recordings.
+        m_begin = time_t(kxwire::LocalToSeconds(kxwire::LocalFields{2024, 6, 12, 10, 0, 0}));
         // Two recordings of disk 1 with a 10 s gap; one of disk 2.
         WriteRecording(m_share, 1, m_begin, m_begin + 20, 1000);
         WriteRecording(m_share, 1, m_begin + 30, m_begin + 40, 1100);

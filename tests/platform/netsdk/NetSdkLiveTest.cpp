@@ -94,10 +94,12 @@ TEST_F(LiveTest, HeaderFirstThenNumberedPacketsWithPlausibleTimes)
 {
     Sink sink;
     NET_KX_CLIENTINFO info = Client(2, false);
+    const time_t before = time(nullptr);
     int32_t handle = NET_KX_RealPlay_V30(m_id, &info, &Sink::Callback, &sink, 1);
     ASSERT_GE(handle, 0) << NET_KX_GetLastError();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Packets() >= 10; }));
     ASSERT_EQ(NET_KX_StopRealPlay(handle), 1);
+    const time_t after = time(nullptr);
     std::lock_guard<std::mutex> guard(sink.lock);
     ASSERT_FALSE(sink.types.empty());
     EXPECT_EQ(sink.types[0], static_cast<uint32_t>(NET_KX_SYSHEAD));
@@ -107,10 +109,13 @@ TEST_F(LiveTest, HeaderFirstThenNumberedPacketsWithPlausibleTimes)
     EXPECT_FALSE(sink.badPacket);
     EXPECT_EQ(sink.packets[0].packetType, static_cast<uint32_t>(KxStream::kPacketVideoKey))
         << "starts on a key frame";
-    time_t now = time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    EXPECT_EQ(sink.packets[0].year, local.tm_year + 1900);
+    // The year of the first picture: a year may end while the stream runs.
+    tm first{};
+    tm last{};
+    localtime_r(&before, &first);
+    localtime_r(&after, &last);
+    EXPECT_GE(sink.packets[0].year, first.tm_year + 1900);
+    EXPECT_LE(sink.packets[0].year, last.tm_year + 1900);
     for (size_t i = 1; i < sink.packets.size(); ++i)
     {
         EXPECT_EQ(sink.packets[i].packetNumber, sink.packets[i - 1].packetNumber + 1);

@@ -53,16 +53,10 @@ public:
                 {
                     continue;
                 }
-                std::tm tm{};
-                tm.tm_year = p.header.year - 1900;
-                tm.tm_mon = p.header.month - 1;
-                tm.tm_mday = p.header.day;
-                tm.tm_hour = p.header.hour;
-                tm.tm_min = p.header.minute;
-                tm.tm_sec = p.header.second;
-                tm.tm_isdst = -1;
-                m_packets.push_back({p.header.packetNumber, p.header.packetType,
-                                     static_cast<int64_t>(mktime(&tm)), p.header.payloadCrc});
+                const kxwire::LocalFields time{p.header.year, p.header.month,  p.header.day,
+                                               p.header.hour, p.header.minute, p.header.second};
+                m_packets.push_back(
+                    {p.header.packetNumber, p.header.packetType, kxwire::LocalToSeconds(time), p.header.payloadCrc});
             }
         }
         m_bytes += size;
@@ -156,6 +150,21 @@ protected:
         FAIL() << "no gap yesterday";
     }
 
+    // A file of yesterday on channel 1 that lasts at least the given seconds (a file before a gap may
+    // be short).
+    void FileOfAtLeast(int64_t seconds, devsim::RecFile* file)
+    {
+        for (const devsim::RecFile& f : Index().Files("", 1, m_yesterday, m_today, m_now))
+        {
+            if (f.end - f.begin >= seconds)
+            {
+                *file = f;
+                return;
+            }
+        }
+        FAIL() << "no file of " << seconds << " s yesterday";
+    }
+
     int32_t ByTime(int64_t begin, int64_t end, CCollector* collector, int channel = 1)
     {
         NET_KX_TIME start = ToSdkTime(begin);
@@ -232,8 +241,8 @@ TEST_F(PlaybackTest, ByTimeSkipsTheGapAndNumbersGoOnAcrossIt)
 
 TEST_F(PlaybackTest, ASecondFetchGivesTheSamePacketsTheSameNumbers)
 {
-    devsim::RecFile file, next;
-    FilesAroundAGap(&file, &next);
+    devsim::RecFile file;
+    ASSERT_NO_FATAL_FAILURE(FileOfAtLeast(12, &file));
     std::vector<RecordedPacket> fetched[2];
     const int64_t from[2] = {file.begin, file.begin + 7};
     for (int i = 0; i < 2; ++i)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevSim.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "NetSdkFixture.h"
@@ -17,32 +18,15 @@
 
 namespace netsdktest
 {
+// Device local time, converted as the SDK and the emulator convert it.
 inline NET_KX_TIME ToSdkTime(int64_t seconds)
 {
-    time_t s = static_cast<time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    NET_KX_TIME t;
-    t.dwYear = static_cast<uint32_t>(tm.tm_year + 1900);
-    t.dwMonth = static_cast<uint32_t>(tm.tm_mon + 1);
-    t.dwDay = static_cast<uint32_t>(tm.tm_mday);
-    t.dwHour = static_cast<uint32_t>(tm.tm_hour);
-    t.dwMinute = static_cast<uint32_t>(tm.tm_min);
-    t.dwSecond = static_cast<uint32_t>(tm.tm_sec);
-    return t;
+    return kxwire::ToKxTime(seconds);
 }
 
 inline int64_t FromSdkTime(const NET_KX_TIME& t)
 {
-    std::tm tm{};
-    tm.tm_year = static_cast<int>(t.dwYear) - 1900;
-    tm.tm_mon = static_cast<int>(t.dwMonth) - 1;
-    tm.tm_mday = static_cast<int>(t.dwDay);
-    tm.tm_hour = static_cast<int>(t.dwHour);
-    tm.tm_min = static_cast<int>(t.dwMinute);
-    tm.tm_sec = static_cast<int>(t.dwSecond);
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm));
+    return kxwire::FromKxTime(t);
 }
 
 inline std::string Field(const char* text, size_t size)
@@ -64,6 +48,7 @@ protected:
         rec.recordFileSeconds = 60;
         rec.pictureIntervalSeconds = 600;
         rec.alarmChannels = {{1, 2}};
+        rec.motionEventsPerDay = 24;  // one an hour: every day has motion to search, whatever its gaps
         config.devices.push_back(rec);
 
         auto slow = Device("slow", 90, "REC-SLOW");

@@ -165,15 +165,19 @@ TEST_F(RecordSearchTest, PcNvrListsACameraByItsIdentity)
     c.lChannel = 1;
     c.dwFileType = 0xFF;
     c.dwIsLocked = 0xFF;
+    // Up to 03:00 yesterday: three hours on most days, four on a day of 25 hours.
+    kxwire::LocalFields three;
+    ASSERT_TRUE(kxwire::SecondsToLocal(m_yesterday, &three));
+    three.hour = 3;
+    const int64_t until = kxwire::LocalToSeconds(three);
     c.struStartTime = ToSdkTime(m_yesterday);
-    c.struStopTime = ToSdkTime(m_yesterday + 3 * 3600);
+    c.struStopTime = ToSdkTime(until);
     int32_t handle = NET_KX_FindFile_PCNVR(user, &c);
     ASSERT_GE(handle, 0) << NET_KX_GetLastError();
     int32_t last = 0;
     auto files = Drain<NET_KX_FINDDATA_PCNVR>(handle, NET_KX_FindNextFile_PCNVR, &last);
     EXPECT_EQ(last, NET_KX_FIND_NOMORE);
-    auto expected =
-        m_sim.Find("pcnvr")->Recordings().Files("CAM-0042", 1, m_yesterday, m_yesterday + 3 * 3600, m_now);
+    auto expected = m_sim.Find("pcnvr")->Recordings().Files("CAM-0042", 1, m_yesterday, until, m_now);
     ASSERT_EQ(files.size(), expected.size());
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(FromSdkTime(files[0].struStartTime), expected[0].begin);

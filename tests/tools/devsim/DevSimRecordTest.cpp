@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "KXLocalTime.h"
 #include "SimRecordings.h"
 
 namespace
@@ -155,6 +156,65 @@ TEST(RecordingIndexTest, DaysFollowTheCalendarAcrossADaylightSavingChange)
         int64_t begin = 0;
         ASSERT_TRUE(devsim::ParseRecordingName(devsim::RecordingName(1, f.begin), &channel, &begin));
         EXPECT_EQ(begin, f.begin);
+    }
+}
+
+// 31 October 2027 in Berlin: 03:00 summer time is followed by 02:00 winter time. Nothing lies in the
+// repeated pass, whose local times name the first; every time of the index crosses the device's local
+// time and comes back as it was, and so do the names.
+TEST(RecordingIndexTest, TheRepeatedPassOfAnHourHoldsNothing)
+{
+    CZone zone("Europe/Berlin");
+    const int64_t day = 1824933600;     // 2027-10-31 00:00 CEST
+    const int64_t repeat = 1824944400;  // 02:00 CET
+    const int64_t now = 1825066800;     // 2027-11-01 12:00 CET
+    EXPECT_EQ(devsim::NextLocalMidnight(day) - day, 25 * 3600);
+    auto setup = IndexSetup("REPEAT", 4);
+    setup.pictureIntervalSeconds = 60;
+    setup.motionEventsPerDay = 200;
+    devsim::CRecordingIndex index(setup, day - 2 * 86400);
+    const int64_t first = index.IndexBegin();
+    auto crosses = [](int64_t t) { return kxwire::FromKxTime(kxwire::ToKxTime(t)) == t; };
+    // The second before the change is left out too: an end at the change would name the first pass.
+    auto outside = [&](int64_t b, int64_t e) { return e <= repeat - 1 || b >= repeat + 3600; };
+    for (int channel : {1, 2})
+    {
+        const auto files = index.Files("", channel, first, now, now);
+        ASSERT_FALSE(files.empty());
+        bool beforeIt = false;
+        bool afterIt = false;
+        for (const auto& f : files)
+        {
+            EXPECT_TRUE(outside(f.begin, f.end)) << f.begin;
+            EXPECT_TRUE(crosses(f.begin) && crosses(f.end)) << f.begin;
+            int parsedChannel = 0;
+            int64_t begin = 0;
+            ASSERT_TRUE(devsim::ParseRecordingName(devsim::RecordingName(channel, f.begin), &parsedChannel, &begin));
+            EXPECT_EQ(begin, f.begin);
+            beforeIt = beforeIt || f.end == repeat - 1;
+            afterIt = afterIt || f.begin == repeat + 3600;
+        }
+        EXPECT_TRUE(beforeIt && afterIt) << "recordings stop at the repeat and go on after it";
+        for (const auto& m : index.Motion(channel, first, now, now))
+        {
+            EXPECT_TRUE(outside(m.begin, m.end) && crosses(m.begin) && crosses(m.end)) << m.begin;
+        }
+        for (const auto& p : index.Pictures(channel, first, now, now))
+        {
+            EXPECT_TRUE(outside(p.time, p.time + 1) && crosses(p.time)) << p.name;
+            devsim::RecPicture found;
+            EXPECT_TRUE(index.PictureByName(p.name, now, &found) && found.time == p.time) << p.name;
+        }
+        for (const auto& l : index.Labels(channel, first, now, now))
+        {
+            EXPECT_TRUE(outside(l.time, l.time + 1) && crosses(l.time)) << l.name;
+        }
+    }
+    const auto alarms = index.Alarms(0, first, now, now);
+    ASSERT_FALSE(alarms.empty());
+    for (const auto& a : alarms)
+    {
+        EXPECT_TRUE(outside(a.begin, a.end) && crosses(a.begin) && crosses(a.end)) << a.begin;
     }
 }
 

@@ -139,9 +139,9 @@ protected:
         m_param.m_strGroupName = "Hall/../x";
         m_param.m_strStreamName = "Door";
 
-        // Two back-to-back files, well before now.
+        // Two back-to-back files, well before now (at least two and a half hours of recordings).
         const long now = long(m_device->DeviceNow());
-        const long dayStart = Kestrel::LocalDayStart(now - 3600);
+        const long dayStart = Kestrel::LocalDayStart(now - 3 * 3600);
         ASSERT_TRUE(m_finder.FindRocordFiles(m_files, m_user, 1, {}, false, dayStart, now - 1800, 255,
                                              Kestrel::LockedType::ALL, ""));
         ASSERT_GE(m_files.size(), 3u);
@@ -461,7 +461,7 @@ protected:
         d.name = "big";
         d.serial = "DL-BIG";
         d.mainStream = {1280, 720, 25};
-        d.recordDays = 1;
+        d.recordDays = 2;  // a whole file before now - 700 s also just after midnight
         d.recordFileSeconds = 600;
         config.devices.push_back(d);
     }

@@ -123,7 +123,8 @@ TEST(EventStepTest, DecidesWhoWaitsAndWhoPlays)
 
 // An emulator with three DVRs in the device manager: "dvr" (channels 1 to 4, a zero channel, alarm
 // input 0 recorded on channels 1 and 3, input 1 on channel 2, four days of recordings), "dvr5" (channels 5 and 6, input
-// 0 on both) and "dense" (one channel with over 4000 motion events a day).
+// 0 on both) and "dense" (one channel with over 4000 motion events a day). "dvr" and "dvr5" have a
+// motion event an hour, so that every day has some.
 class PlaybackEventTest : public previewtest::SettingsTest
 {
 protected:
@@ -139,9 +140,11 @@ protected:
         dvr.alarmInputs = 2;
         dvr.alarmChannels = {{1, 3}, {2}};
         dvr.recordDays = 4;
+        dvr.motionEventsPerDay = 24;  // one an hour: every day has motion, whatever its gaps
         config.devices.push_back(dvr);
         auto dvr5 = Device("dvr5", "EVT-0005", 2, 5);
         dvr5.alarmInputs = 1;
+        dvr5.motionEventsPerDay = 24;
         dvr5.alarmChannels = {{5, 6}};
         config.devices.push_back(dvr5);
         auto dense = Device("dense", "EVT-DENSE", 1, 1);

@@ -331,7 +331,7 @@ protected:
         d.analogChannels = 1;
         d.mainStream = {160, 120, 25};
         d.subStream = {160, 120, 25};
-        d.recordDays = 1;
+        d.recordDays = 2;  // six hours of recordings before now also just after midnight
         d.lockAfterFailures = 0;
         config.devices.push_back(d);
         std::string error;

@@ -147,9 +147,13 @@ QPoint ArrowOf(QDateTimeEdit* edit)
 
 TEST_F(WidgetTest, DateTimeEditShowsTodayAndOpensOnTheArrowOnly)
 {
+    const QDate before = QDate::currentDate();
     CDateTimeEdit edit;
+    const QDate after = QDate::currentDate();  // the day may turn while the edit is made
     edit.resize(180, 24);
-    EXPECT_EQ(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"), edit.text());
+    EXPECT_TRUE(edit.text() == before.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00") ||
+                edit.text() == after.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"))
+        << edit.text().toStdString();
     QTest::mousePress(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 12));
     ASSERT_NE(nullptr, edit.Popup());
     EXPECT_FALSE(edit.Popup()->isVisible());

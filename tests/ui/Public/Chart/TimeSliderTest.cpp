@@ -126,12 +126,17 @@ protected:
 
 TEST_F(TimeSliderTest, NewSliderShowsTodayAtLevelSeven)
 {
-    EXPECT_EQ(slider->GetRangeStart(), QDate::currentDate().startOfDay());
+    // Today when the slider was made: the clock may have passed midnight since.
+    const QDateTime start = slider->GetRangeStart();
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(start == today.startOfDay() || start == today.addDays(-1).startOfDay())
+        << start.toString().toStdString();
     EXPECT_EQ(slider->GetZoomLevel(), 7);
     EXPECT_EQ(Min(), 0);
     EXPECT_EQ(Max(), 86400);
     EXPECT_EQ(view->GetSeries(CChartSeries::SERIES_AXIS)->GetInterval(), 43200);
-    EXPECT_EQ(view->GetMidText(), QDate::currentDate().toString("yyyy-MM-dd") + " 12:00:00");
+    // 43200 s after midnight: 13:00 on a day of 23 hours, 11:00 on one of 25.
+    EXPECT_EQ(view->GetMidText(), start.addSecs(43200).toString("yyyy-MM-dd HH:mm:ss"));
     EXPECT_EQ(view->SeriesCount(), 4);
     EXPECT_EQ(view->GetSeries(0)->GetYValues(), QVector<double>{26});
 }
@@ -194,11 +199,12 @@ TEST_F(TimeSliderTest, MoveRightStopsAtTheRightLimitAndHoldsPlayTime)
     EXPECT_EQ(Max(), slider->GetRightLimit());
     EXPECT_EQ(Max() - Min(), 86400);
     EXPECT_TRUE(slider->IsDragging());
-    slider->OnPlayTime(At(QDate::currentDate(), 6));
+    const QDateTime six = At(slider->GetRangeStart().date(), 6);
+    slider->OnPlayTime(six);
     EXPECT_EQ(Max(), slider->GetRightLimit());
     slider->OnSlotReleaseMove();
-    slider->OnPlayTime(At(QDate::currentDate(), 6));
-    EXPECT_EQ((Min() + Max()) / 2, 6 * 3600);
+    slider->OnPlayTime(six);
+    EXPECT_EQ((Min() + Max()) / 2, slider->GetRangeStart().secsTo(six));  // 5 h into a day of 23 hours
 }
 
 TEST_F(TimeSliderTest, PlayTimeAfterTheRangeEnd)
