@@ -183,6 +183,7 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "recordFileSeconds", 10, 86400, &c->recordFileSeconds, error) &&
               ReadNumber(d, "pictureIntervalSeconds", 0, 86400, &c->pictureIntervalSeconds, error) &&
               ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
+              ReadNumber(d, "playbackKbps", 0, 10000000, &c->playbackKbps, error) &&
               ReadNumber(d, "motionEventsPerDay", 0, 20000, &c->motionEventsPerDay, error) &&
               ReadBool(d, "pcNvr", &c->pcNvr, error);
     if (ok && c->role == SimRole::StreamServer)

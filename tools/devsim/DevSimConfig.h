@@ -96,6 +96,7 @@ struct SimDeviceConfig
     int recordFileSeconds = 600;                  // length of a continuous file
     int pictureIntervalSeconds = 3600;            // timed pictures; 0 none (event pictures are always taken)
     int searchDelayMs = 0;                        // a new search answers "still searching" this long
+    int playbackKbps = 0;                         // playback rate until the client sets one; 0 unlimited
     int motionEventsPerDay = 0;                   // 0: 4 to 9 at random; else that many, evenly spread
     bool pcNvr = false;                           // serves recordings of cameras asked for by their identity
     std::vector<std::vector<int>> alarmChannels;  // per alarm input: channels recording it (empty: chosen)

@@ -862,7 +862,7 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
 {
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
-    uint32_t rateKbps = 0;
+    uint32_t rateKbps = static_cast<uint32_t>(m_config.playbackKbps);
     auto rateStart = Clock::now();
     uint64_t rateBytes = 0;
     // Control messages: false when the connection ended or sent something else.

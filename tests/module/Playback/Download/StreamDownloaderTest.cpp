@@ -463,6 +463,7 @@ protected:
         d.mainStream = {1280, 720, 25};
         d.recordDays = 2;  // a whole file before now - 700 s also just after midnight
         d.recordFileSeconds = 600;
+        d.playbackKbps = 8000;  // from the first byte: the stop below comes half-way on any machine
         config.devices.push_back(d);
     }
 };
@@ -499,6 +500,7 @@ TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
 
     m_log->Clear();
     ASSERT_TRUE(m_downloader.Download(one, {0}, {part.LSH})) << m_downloader.GetLastErrorCode();
+    m_downloader.SetDownloadSpeed(0);  // the rest at full speed (it may have finished already)
     ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED));
     EXPECT_EQ(m_log->States(), (std::vector<int32_t>{5, 1, 6, 3}));
     ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, part.LSH));
