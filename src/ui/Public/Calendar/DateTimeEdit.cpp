@@ -62,12 +62,13 @@ QTableWidget* SetUpPicker(QFrame* frame, QGridLayout*& gridLayout, const char* n
     table->setAutoScroll(false);
     table->setShowGrid(false);
     table->horizontalHeader()->setVisible(false);
-    table->horizontalHeader()->setDefaultSectionSize(20);
+    // The minimum first: it follows the font and would raise the 20 px columns out of the grid.
     table->horizontalHeader()->setMinimumSectionSize(2);
+    table->horizontalHeader()->setDefaultSectionSize(20);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setVisible(false);
-    table->verticalHeader()->setDefaultSectionSize(19);
     table->verticalHeader()->setMinimumSectionSize(7);
+    table->verticalHeader()->setDefaultSectionSize(19);
     table->verticalHeader()->setHighlightSections(false);
     table->setSortingEnabled(false);
     gridLayout->addWidget(table, 0, 0, 1, 1);

@@ -119,6 +119,30 @@ TEST_F(WidgetTest, TimeEditSectionsOpenTheirPickers)
     popup.close();
 }
 
+// Every number of both pickers lies whole inside the grid at the default font.
+TEST_F(WidgetTest, PickersShowEveryNumberWhole)
+{
+    for (QDateTimeEdit::Section section : {QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection})
+    {
+        CTimeEditPopup picker(section);
+        picker.show();
+        QCoreApplication::processEvents();
+        QTableWidget* table = picker.Table();
+        const QRect viewport = table->viewport()->rect();
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            for (int column = 0; column < table->columnCount(); ++column)
+            {
+                const QRect cell = table->visualItemRect(table->item(row, column));
+                EXPECT_TRUE(viewport.contains(cell)) << "section " << section << " row " << row << " column "
+                                                     << column << " cell x " << cell.x() << " width "
+                                                     << cell.width() << " viewport " << viewport.width();
+            }
+        }
+        picker.hide();
+    }
+}
+
 TEST_F(WidgetTest, PickedNumberGoesToTheSectionUnderTheCursor)
 {
     CTimeEdit edit;
