@@ -61,6 +61,8 @@ QTableWidget* SetUpPicker(QFrame* frame, QGridLayout*& gridLayout, const char* n
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAutoScroll(false);
     table->setShowGrid(false);
+    // Two digits are about as wide as a 20 px column less the item margins: never "...".
+    table->setTextElideMode(Qt::ElideNone);
     table->horizontalHeader()->setVisible(false);
     // The minimum first: it follows the font and would raise the 20 px columns out of the grid.
     table->horizontalHeader()->setMinimumSectionSize(2);

@@ -133,7 +133,11 @@ TEST_F(WidgetTest, PickersShowEveryNumberWhole)
         {
             for (int column = 0; column < table->columnCount(); ++column)
             {
-                const QRect cell = table->visualItemRect(table->item(row, column));
+                QTableWidgetItem* item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                // Drawn whole, not elided: the number fits its cell and nothing shortens it.
+                EXPECT_LE(table->fontMetrics().horizontalAdvance(item->text()), cell.width()) << item->text().toStdString();
+                EXPECT_EQ(Qt::ElideNone, table->textElideMode());
                 EXPECT_TRUE(viewport.contains(cell)) << "section " << section << " row " << row << " column "
                                                      << column << " cell x " << cell.x() << " width "
                                                      << cell.width() << " viewport " << viewport.width();
