@@ -86,6 +86,11 @@ size_t PendingCallsForTest(int32_t userId)
     auto login = CSdk::Instance().FindLogin(userId);
     return login ? login->PendingCalls() : 0;
 }
+
+size_t StreamsForTest(int32_t userId)
+{
+    return CSdk::Instance().StreamsOf(userId);
+}
 }  // namespace kxsdk
 
 namespace

@@ -503,6 +503,7 @@ void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::L
             {
                 SdkLog(1, "Preview %d of login %d: the device refused (%u)", self->m_handle, self->m_userId,
                        NET_KX_GetLastError());
+                CSdk::Instance().DropStream(self.get());
                 return;
             }
             NET_KX_PREVIEW_REQUEST copy = request;
@@ -515,6 +516,7 @@ void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::L
             if (answer != 0)
             {
                 self->m_link->Shutdown();
+                CSdk::Instance().DropStream(self.get());
                 return;
             }
             self->ReadLoop();
@@ -755,6 +757,23 @@ std::shared_ptr<CStream> CSdk::TakeStream(int32_t handle)
     auto stream = it->second;
     m_streams.erase(it);
     return stream;
+}
+
+void CSdk::DropStream(const CStream* stream)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_streams.find(stream->Handle());
+    if (it != m_streams.end() && it->second.get() == stream)
+    {
+        m_streams.erase(it);
+    }
+}
+
+size_t CSdk::StreamsOf(int32_t userId)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return static_cast<size_t>(std::count_if(m_streams.begin(), m_streams.end(),
+                                             [&](const auto& entry) { return entry.second->UserId() == userId; }));
 }
 
 std::vector<std::shared_ptr<CStream>> CSdk::TakeStreamsOf(int32_t userId)

@@ -271,6 +271,10 @@ public:
     void AddStream(const std::shared_ptr<CStream>& stream);
     std::shared_ptr<CStream> TakeStream(int32_t handle);
     std::vector<std::shared_ptr<CStream>> TakeStreamsOf(int32_t userId);
+    // Removes the stream from the table when it is still there (a request that never got going and
+    // whose handle nobody was told); no error is set.
+    void DropStream(const CStream* stream);
+    size_t StreamsOf(int32_t userId);
 
     // Searches and playbacks: handles of each are never reused within a run.
     int32_t NextFindHandle();

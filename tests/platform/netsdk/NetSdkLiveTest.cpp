@@ -1,6 +1,7 @@
 #include <condition_variable>
 #include <thread>
 
+#include "KXSdkTesting.h"
 #include "NetSdkFixture.h"
 #include "StreamFormat.h"
 
@@ -301,6 +302,28 @@ TEST_F(LiveTest, AsynchronousPreviewDeliversThroughTheResponse)
     EXPECT_EQ(ctx.sink.types[0], static_cast<uint32_t>(NET_KX_SYSHEAD));
     EXPECT_EQ(ctx.sink.header.width, 160);
     EXPECT_EQ(NET_KX_StopRealPlay(ctx.handle.load()), 1);
+    NET_KX_SetPreviewResponseCallBack(nullptr, nullptr);
+}
+
+// A request whose handle the client never learns (the device refused it, or the client's answer
+// turned it down) leaves nothing behind in the SDK.
+TEST_F(LiveTest, AsynchronousPreviewThatNeverStartsLeavesNoStream)
+{
+    std::atomic<int> answers{0};
+    NET_KX_SetPreviewResponseCallBack(
+        [](int32_t, int32_t, void*, void* user)
+        {
+            ++*static_cast<std::atomic<int>*>(user);
+            return 1;  // not ours
+        },
+        &answers);
+    NET_KX_PREVIEW_REQUEST request{};
+    request.byStreamType = 0;
+    ASSERT_EQ(NET_KX_PreviewRequest(m_id, 5, &request, 0), 1);  // a channel the device does not have
+    ASSERT_EQ(NET_KX_PreviewRequest(m_id, 1, &request, 0), 1);
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return answers.load() == 1 && kxsdk::StreamsForTest(m_id) == 0; }))
+        << kxsdk::StreamsForTest(m_id) << " streams left";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
     NET_KX_SetPreviewResponseCallBack(nullptr, nullptr);
 }
 
