@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "DbTestSupport.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "Observer.h"
 #include "PlaybackFile.h"
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
     }
 
     // Yesterday's and the day before's recordings: whole days, one-hour files.
-    const long today = Kestrel::LocalDayStart(long(time(nullptr)));
+    const long today = kxwire::LocalDayStart(long(time(nullptr)));
     Kestrel::CRemoteFindFile finder;
     std::vector<Kestrel::CPlaybackFile*> files;
     if (!finder.FindRocordFiles(files, user, 1, {}, false, today - 2 * 86400, today, 255, Kestrel::LockedType::ALL, ""))

@@ -60,6 +60,7 @@
 #include "DeviceMgr.h"
 #include "GroupMgr.h"
 #include "InitModule.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "LocalLogMgr.h"
 #include "LogService.h"
@@ -1098,7 +1099,7 @@ void CSoak::PlaybackLoop()
     {
         next = Clock::now() + std::chrono::seconds(4);
         const long now = long(time(nullptr));
-        const long begin = LocalDayStart(now) - 86400;
+        const long begin = kxwire::LocalDayStart(now) - 86400;
         CRemoteFindFile finder;
         std::vector<CPlaybackFile*> files;
         if (++round % 4 == 0)

@@ -120,27 +120,6 @@ std::string PictureName(int channel, int64_t time, uint8_t type)
 }
 }  // namespace
 
-int64_t LocalMidnight(int64_t t)
-{
-    kxwire::LocalFields f;
-    kxwire::SecondsToLocal(t, &f);
-    f.hour = 0;
-    f.minute = 0;
-    f.second = 0;
-    return kxwire::LocalToSeconds(f);
-}
-
-int64_t NextLocalMidnight(int64_t t)
-{
-    kxwire::LocalFields f;
-    kxwire::SecondsToLocal(t, &f);
-    f.day += 1;
-    f.hour = 0;
-    f.minute = 0;
-    f.second = 0;
-    return kxwire::LocalToSeconds(f);
-}
-
 std::string RecordingName(int channel, int64_t begin)
 {
     char name[64];
@@ -170,7 +149,7 @@ bool ParseRecordingName(const std::string& name, int* channel, int64_t* begin)
 }
 
 CRecordingIndex::CRecordingIndex(const RecordingSetup& setup, int64_t firstDay)
-    : m_setup(setup), m_indexBegin(LocalMidnight(firstDay))
+    : m_setup(setup), m_indexBegin(kxwire::LocalDayStart(firstDay))
 {
 }
 
@@ -179,9 +158,9 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
     const std::string key = m_setup.serial + (source.empty() ? "" : "/" + source);
     // Gaps of every day: sometimes one right at midnight, then one to three anywhere.
     std::vector<std::pair<int64_t, int64_t>> gaps;
-    for (int64_t day = m_indexBegin; day < until; day = NextLocalMidnight(day))
+    for (int64_t day = m_indexBegin; day < until; day = kxwire::NextLocalDayStart(day))
     {
-        const int64_t length = NextLocalMidnight(day) - day;
+        const int64_t length = kxwire::NextLocalDayStart(day) - day;
         CRandom random(DaySeed(key, channel, day, kSaltGaps));
         if (random.Below(4) == 0)
         {
@@ -213,9 +192,9 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
     }
     // Motion outside the gaps.
     c.motion.clear();
-    for (int64_t day = m_indexBegin; day < until; day = NextLocalMidnight(day))
+    for (int64_t day = m_indexBegin; day < until; day = kxwire::NextLocalDayStart(day))
     {
-        const int64_t dayEnd = NextLocalMidnight(day);
+        const int64_t dayEnd = kxwire::NextLocalDayStart(day);
         std::vector<MotionEvent> dense;
         if (m_setup.motionEventsPerDay > 0)
         {
@@ -288,7 +267,7 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
                 }
             }
             f.locked =
-                Mix(DaySeed(key, channel, LocalMidnight(b), kSaltLock), static_cast<uint64_t>(b)) % 25 == 0;
+                Mix(DaySeed(key, channel, kxwire::LocalDayStart(b), kSaltLock), static_cast<uint64_t>(b)) % 25 == 0;
             c.files.push_back(f);
         }
     };
@@ -343,15 +322,15 @@ const std::vector<AlarmEvent>& CRecordingIndex::BuiltAlarms(int64_t now)
     {
         return m_alarms;
     }
-    const int64_t until = NextLocalMidnight(std::max(now, m_indexBegin));
+    const int64_t until = kxwire::NextLocalDayStart(std::max(now, m_indexBegin));
     m_alarms.clear();
     const auto passes = RepeatedPasses(m_indexBegin, until);
     const int channels = static_cast<int>(m_setup.channels.size());
     for (int input = 0; input < m_setup.alarmInputs && channels > 0; ++input)
     {
-        for (int64_t day = m_indexBegin; day < until; day = NextLocalMidnight(day))
+        for (int64_t day = m_indexBegin; day < until; day = kxwire::NextLocalDayStart(day))
         {
-            const int64_t dayEnd = NextLocalMidnight(day);
+            const int64_t dayEnd = kxwire::NextLocalDayStart(day);
             CRandom random(DaySeed(m_setup.serial, 1000 + input, day, kSaltAlarm));
             const int64_t count = 1 + random.Below(3);
             for (int64_t i = 0; i < count; ++i)
@@ -407,7 +386,7 @@ CRecordingIndex::Channel& CRecordingIndex::Built(const std::string& source, int 
     Channel& c = m_channels[Key(source, channel)];
     if (c.builtUntil <= now || c.builtUntil == 0)
     {
-        BuildDays(source, channel, c, NextLocalMidnight(std::max(now, m_indexBegin)));
+        BuildDays(source, channel, c, kxwire::NextLocalDayStart(std::max(now, m_indexBegin)));
     }
     return c;
 }
@@ -488,9 +467,9 @@ std::vector<RecLabel> CRecordingIndex::GeneratedLabels(int channel, int64_t begi
     Channel& c = Built("", channel, now);
     end = std::min(end, now);
     const uint64_t serialHash = Fnv(m_setup.serial);
-    for (int64_t day = std::max(m_indexBegin, LocalMidnight(begin)); day < end; day = NextLocalMidnight(day))
+    for (int64_t day = std::max(m_indexBegin, kxwire::LocalDayStart(begin)); day < end; day = kxwire::NextLocalDayStart(day))
     {
-        const int64_t dayEnd = NextLocalMidnight(day);
+        const int64_t dayEnd = kxwire::NextLocalDayStart(day);
         CRandom random(DaySeed(m_setup.serial, channel, day, kSaltLabels));
         const int64_t count = 1 + random.Below(3);
         for (int64_t i = 0; i < count; ++i)
@@ -648,10 +627,10 @@ std::vector<RecPicture> CRecordingIndex::Pictures(int channel, int64_t begin, in
     };
     if (m_setup.pictureIntervalSeconds > 0)
     {
-        for (int64_t day = std::max(m_indexBegin, LocalMidnight(begin)); day < end;
-             day = NextLocalMidnight(day))
+        for (int64_t day = std::max(m_indexBegin, kxwire::LocalDayStart(begin)); day < end;
+             day = kxwire::NextLocalDayStart(day))
         {
-            const int64_t dayEnd = NextLocalMidnight(day);
+            const int64_t dayEnd = kxwire::NextLocalDayStart(day);
             const int64_t interval = m_setup.pictureIntervalSeconds;
             const int64_t first =
                 day + (std::max<int64_t>(0, begin - day) + interval - 1) / interval * interval;

@@ -81,9 +81,6 @@ struct RecordingSetup
     std::map<int, std::vector<int>> alarmChannels;
 };
 
-// Local midnight of the day that holds t, and the one after it (days of 23 to 25 hours).
-int64_t LocalMidnight(int64_t t);
-int64_t NextLocalMidnight(int64_t t);
 // The device's file name of a recording, and back; false for a name that is not one.
 std::string RecordingName(int channel, int64_t begin);
 bool ParseRecordingName(const std::string& name, int* channel, int64_t* begin);

@@ -94,27 +94,6 @@ long FromNetTime(const NET_KX_TIME& t)
     return long(kxwire::FromKxTime(t));
 }
 
-long LocalDayStart(long t)
-{
-    kxwire::LocalFields f;
-    kxwire::SecondsToLocal(t, &f);
-    f.hour = 0;
-    f.minute = 0;
-    f.second = 0;
-    return long(kxwire::LocalToSeconds(f));
-}
-
-long NextLocalDay(long dayStart)
-{
-    kxwire::LocalFields f;
-    kxwire::SecondsToLocal(dayStart, &f);
-    f.day += 1;
-    f.hour = 0;
-    f.minute = 0;
-    f.second = 0;
-    return long(kxwire::LocalToSeconds(f));
-}
-
 // ---- Record search ---------------------------------------------------------------------------------
 CRemoteFindFile::CRemoteFindFile() : m_dvrPool(32, 0), m_nasPool(32, 0), m_nvrPool(32, 0) {}
 
@@ -375,8 +354,8 @@ std::vector<long> CRemoteFindFileDatas::DaysOf(const std::vector<CPlaybackFile*>
         {
             continue;
         }
-        const long lastDay = LocalDayStart(last);
-        for (long day = LocalDayStart(first); day != -1 && day <= lastDay; day = NextLocalDay(day))
+        const long lastDay = kxwire::LocalDayStart(last);
+        for (long day = kxwire::LocalDayStart(first); day != -1 && day <= lastDay; day = kxwire::NextLocalDayStart(day))
         {
             days.insert(day);
         }
@@ -393,8 +372,8 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
     {
         return false;
     }
-    const long from = LocalDayStart(begin);
-    const long to = NextLocalDay(LocalDayStart(end));
+    const long from = kxwire::LocalDayStart(begin);
+    const long to = kxwire::NextLocalDayStart(kxwire::LocalDayStart(end));
     std::vector<CPlaybackFile*> files;
     const bool ok = FindRocordFiles(files, userID, channelNo, {}, true, from, to - 1, fileType, locked, cardNo);
     dates = DaysOf(files, from, to);
@@ -411,8 +390,8 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
     {
         return false;
     }
-    const long from = LocalDayStart(begin);
-    const long to = NextLocalDay(LocalDayStart(end));
+    const long from = kxwire::LocalDayStart(begin);
+    const long to = kxwire::NextLocalDayStart(kxwire::LocalDayStart(end));
     std::vector<CPlaybackFile*> files;
     const bool ok = FindRocordFiles(files, userID, channelNo, from, to - 1, fileType, locked, cardNo, device);
     dates = DaysOf(files, from, to);
@@ -432,7 +411,7 @@ bool CRemoteFindFileDatas::IsFilesExisted(int userID, unsigned channelNo, long d
     {
         throw CError(ERROR_KIND_BAD_VALUE, cardNo.empty() ? "未知的录像文件类型" : "未知的报警类型V30", fileType);
     }
-    const long start = LocalDayStart(day);
+    const long start = kxwire::LocalDayStart(day);
     NET_KX_FILECOND c{};
     c.lChannel = int32_t(channelNo);
     c.dwFileType = uint32_t(fileType);

@@ -38,9 +38,6 @@ enum Type
 // (KXLocalTime.h).
 NET_KX_TIME ToNetTime(long t);
 long FromNetTime(const NET_KX_TIME& t);
-// Local midnight of the day that holds t, and of the next calendar day (days of 23 to 25 hours).
-long LocalDayStart(long t);
-long NextLocalDay(long dayStart);
 
 // A search answer that is not an item, in a pass that began at tick `start`: while the device is
 // still searching, waits 10 ms and returns true (ask again) until deadlineMs have passed; a failure

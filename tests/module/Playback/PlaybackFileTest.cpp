@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "PlaybackFile.h"
+#include "KXLocalTime.h"
 #include "RemoteFindFile.h"
 
 using namespace Kestrel;
@@ -193,7 +194,7 @@ TEST_F(DaysInZone, TheRepeatedHourReadsAsItsFirstPassWhateverWasReadBefore)
         EXPECT_EQ(FromNetTime(halfPast), firstPass + 1800) << before;
     }
     // The day of 25 hours starts and ends where the calendar says.
-    EXPECT_EQ(NextLocalDay(LocalDayStart(repeat)) - LocalDayStart(repeat), 25 * 3600);
+    EXPECT_EQ(kxwire::NextLocalDayStart(kxwire::LocalDayStart(repeat)) - kxwire::LocalDayStart(repeat), 25 * 3600);
 }
 
 TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
@@ -219,8 +220,8 @@ TEST_F(DaysInZone, EveryCalendarDayARecordingTouchesEndExclusive)
         EXPECT_EQ(CRemoteFindFileDatas::DaysOf({&f}), c.days);
     }
     // The day after the short day starts 23 hours after it.
-    EXPECT_EQ(NextLocalDay(At(3, 31, 0)) - At(3, 31, 0), 23 * 3600);
-    EXPECT_EQ(NextLocalDay(At(10, 27, 0)) - At(10, 27, 0), 25 * 3600);
+    EXPECT_EQ(kxwire::NextLocalDayStart(At(3, 31, 0)) - At(3, 31, 0), 23 * 3600);
+    EXPECT_EQ(kxwire::NextLocalDayStart(At(10, 27, 0)) - At(10, 27, 0), 25 * 3600);
     // Several files: each day once, ascending.
     CSimplePlaybackFile a("", 0, At(3, 29, 10), At(3, 29, 11));
     CSimplePlaybackFile b("", 0, At(3, 29, 23), At(3, 31, 3));

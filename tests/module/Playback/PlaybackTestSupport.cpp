@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KXLocalTime.h"
 #include "KXSdkTesting.h"
 #include "TestSupport.h"
 
@@ -103,8 +104,8 @@ void EmulatorTest::SetUp()
     ASSERT_GE(m_user, 0);
     m_dvr = m_sim.Find("dvr");
     m_now = m_dvr->DeviceNow();
-    m_today = devsim::LocalMidnight(m_now);
-    m_yesterday = devsim::LocalMidnight(m_today - 1);
+    m_today = kxwire::LocalDayStart(m_now);
+    m_yesterday = kxwire::LocalDayStart(m_today - 1);
 }
 
 void EmulatorTest::TearDown()

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "PlaybackTestSupport.h"
+#include "KXLocalTime.h"
 #include "RemoteFindFile.h"
 #include "TestSupport.h"
 
@@ -95,8 +96,8 @@ TEST_F(RemoteFindFileTest, StillSearchingAndFullPasses)
     ASSERT_GE(many, 0);
     auto* device = m_sim.Find("many");
     const int64_t now = device->DeviceNow();
-    const int64_t today = devsim::LocalMidnight(now);
-    const int64_t yesterday = devsim::LocalMidnight(today - 1);
+    const int64_t today = kxwire::LocalDayStart(now);
+    const int64_t yesterday = kxwire::LocalDayStart(today - 1);
     const auto expected = device->Recordings().Files("", 1, yesterday, today, now);
     ASSERT_GT(expected.size(), CRemoteFindFile::kPassLimit);
     CRemoteFindFile full;
@@ -186,13 +187,13 @@ TEST_F(RemoteFindFileTest, DaysWithRecordingsMatchTheIndex)
 {
     CRemoteFindFileDatas finder;
     std::vector<long> dates;
-    const long from = long(devsim::LocalMidnight(m_today - 2 * 86400 + 3600));
+    const long from = long(kxwire::LocalDayStart(m_today - 2 * 86400 + 3600));
     ASSERT_TRUE(finder.FindFileExistedDates(dates, m_user, 1, from, long(m_now), 255, LockedType::ALL, ""));
     std::set<long> expected;
     for (const auto& f : m_dvr->Recordings().Files("", 1, from, m_now + 1, m_now))
     {
-        for (int64_t day = devsim::LocalMidnight(std::max<int64_t>(f.begin, from)); day < f.end;
-             day = devsim::NextLocalMidnight(day))
+        for (int64_t day = kxwire::LocalDayStart(std::max<int64_t>(f.begin, from)); day < f.end;
+             day = kxwire::NextLocalDayStart(day))
         {
             expected.insert(long(day));
         }

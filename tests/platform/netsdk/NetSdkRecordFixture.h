@@ -77,8 +77,8 @@ protected:
         ASSERT_GE(m_user, 0);
         m_device = m_sim.Find("rec");
         m_now = m_device->DeviceNow();
-        m_today = devsim::LocalMidnight(m_now);
-        m_yesterday = devsim::LocalMidnight(m_today - 1);
+        m_today = kxwire::LocalDayStart(m_now);
+        m_yesterday = kxwire::LocalDayStart(m_today - 1);
     }
 
     void TearDown() override

@@ -129,9 +129,9 @@ TEST(RecordingIndexTest, RecordingsCrossMidnightAndSomeEndExactlyAtIt)
     int endingAtMidnight = 0;
     for (const auto& f : files)
     {
-        const int64_t day = devsim::LocalMidnight(f.begin);
-        across += f.end > devsim::NextLocalMidnight(day) ? 1 : 0;
-        endingAtMidnight += f.end == devsim::NextLocalMidnight(day) ? 1 : 0;
+        const int64_t day = kxwire::LocalDayStart(f.begin);
+        across += f.end > kxwire::NextLocalDayStart(day) ? 1 : 0;
+        endingAtMidnight += f.end == kxwire::NextLocalDayStart(day) ? 1 : 0;
     }
     EXPECT_GT(across, 0);
     EXPECT_GT(endingAtMidnight, 0);
@@ -142,12 +142,12 @@ TEST(RecordingIndexTest, DaysFollowTheCalendarAcrossADaylightSavingChange)
     CZone zone("Europe/Berlin");
     // 29 March 2026: clocks go from 02:00 to 03:00, a day of 23 hours.
     const int64_t day = LocalTime(2026, 3, 29);
-    EXPECT_EQ(devsim::NextLocalMidnight(day) - day, 23 * 3600);
-    EXPECT_EQ(devsim::LocalMidnight(day + 23 * 3600 - 1), day);
+    EXPECT_EQ(kxwire::NextLocalDayStart(day) - day, 23 * 3600);
+    EXPECT_EQ(kxwire::LocalDayStart(day + 23 * 3600 - 1), day);
     const int64_t now = LocalTime(2026, 3, 31, 12);
     devsim::CRecordingIndex index(IndexSetup("DST", 5), LocalTime(2026, 3, 27, 12));
     EXPECT_EQ(index.IndexBegin(), LocalTime(2026, 3, 27));
-    auto files = index.Files("", 1, day, devsim::NextLocalMidnight(day), now);
+    auto files = index.Files("", 1, day, kxwire::NextLocalDayStart(day), now);
     ASSERT_FALSE(files.empty());
     for (const auto& f : files)
     {
@@ -168,7 +168,7 @@ TEST(RecordingIndexTest, TheRepeatedPassOfAnHourHoldsNothing)
     const int64_t day = 1824933600;     // 2027-10-31 00:00 CEST
     const int64_t repeat = 1824944400;  // 02:00 CET
     const int64_t now = 1825066800;     // 2027-11-01 12:00 CET
-    EXPECT_EQ(devsim::NextLocalMidnight(day) - day, 25 * 3600);
+    EXPECT_EQ(kxwire::NextLocalDayStart(day) - day, 25 * 3600);
     auto setup = IndexSetup("REPEAT", 4);
     setup.pictureIntervalSeconds = 60;
     setup.motionEventsPerDay = 200;

@@ -107,6 +107,29 @@ inline bool IsRepeatedPass(int64_t seconds)
     return SecondsToLocal(seconds, &f) && LocalToSeconds(f) != seconds;
 }
 
+// Local midnight of the day that holds the second, and of the calendar day after it (days of 23 to
+// 25 hours); -1 as LocalToSeconds.
+inline int64_t LocalDayStart(int64_t seconds)
+{
+    LocalFields f;
+    SecondsToLocal(seconds, &f);
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return LocalToSeconds(f);
+}
+
+inline int64_t NextLocalDayStart(int64_t seconds)
+{
+    LocalFields f;
+    SecondsToLocal(seconds, &f);
+    f.day += 1;
+    f.hour = 0;
+    f.minute = 0;
+    f.second = 0;
+    return LocalToSeconds(f);
+}
+
 // The record form. A negative second or one that does not convert is all zeros.
 inline NET_KX_TIME ToKxTime(int64_t seconds)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DevSim.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "RemoteFindFile.h"
@@ -120,8 +121,8 @@ protected:
         ASSERT_GE(m_user, 0);
         m_device = m_sim.Find("cam");
         m_now = m_device->DeviceNow();
-        m_today = devsim::LocalMidnight(m_now);
-        m_yesterday = devsim::LocalMidnight(m_today - 1);
+        m_today = kxwire::LocalDayStart(m_now);
+        m_yesterday = kxwire::LocalDayStart(m_today - 1);
     }
 
     void TearDown() override

@@ -16,6 +16,7 @@
 #include "DevSim.h"
 #include "FileDataProcess.h"
 #include "FileMgr.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "LogService.h"
@@ -141,7 +142,7 @@ protected:
 
         // Two back-to-back files, well before now (at least two and a half hours of recordings).
         const long now = long(m_device->DeviceNow());
-        const long dayStart = Kestrel::LocalDayStart(now - 3 * 3600);
+        const long dayStart = kxwire::LocalDayStart(now - 3 * 3600);
         ASSERT_TRUE(m_finder.FindRocordFiles(m_files, m_user, 1, {}, false, dayStart, now - 1800, 255,
                                              Kestrel::LockedType::ALL, ""));
         ASSERT_GE(m_files.size(), 3u);

@@ -11,6 +11,7 @@
 #include "DevSim.h"
 #include "DeviceDataProcess.h"
 #include "DeviceMgr.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "NVRMgr.h"
@@ -162,8 +163,8 @@ protected:
         ASSERT_FALSE(m_dvr.IsEmpty());
         m_simDvr = m_sim.Find("dvr");
         m_now = long(m_simDvr->DeviceNow());
-        m_today = long(devsim::LocalMidnight(m_now));
-        m_yesterday = long(devsim::LocalMidnight(m_today - 1));
+        m_today = long(kxwire::LocalDayStart(m_now));
+        m_yesterday = long(kxwire::LocalDayStart(m_today - 1));
         m_first = long(m_simDvr->Recordings().IndexBegin());
     }
 

@@ -15,6 +15,7 @@
 #include "DeviceMgr.h"
 #include "FileMgr.h"
 #include "GroupMgr.h"
+#include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "NVRMgr.h"
 #include "PlaybackPicture.h"
@@ -683,7 +684,7 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
     CPlaybackRemote remote;
     remote.SetStream(m_entry);
     std::vector<long> dates;
-    const long from = long(devsim::LocalMidnight(m_today - 2 * 86400 + 3600));
+    const long from = long(kxwire::LocalDayStart(m_today - 2 * 86400 + 3600));
     remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, "");
     std::set<long> expected;
     for (auto* device : {m_dvr, m_rec})
@@ -691,8 +692,8 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
         const int channel = device == m_dvr ? 1 : 34;
         for (const auto& f : device->Recordings().Files("", channel, from, m_now + 1, m_now))
         {
-            for (int64_t day = devsim::LocalMidnight(std::max<int64_t>(f.begin, from)); day < f.end;
-                 day = devsim::NextLocalMidnight(day))
+            for (int64_t day = kxwire::LocalDayStart(std::max<int64_t>(f.begin, from)); day < f.end;
+                 day = kxwire::NextLocalDayStart(day))
             {
                 expected.insert(long(day));
             }
