@@ -151,13 +151,9 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
         setup.alarmChannels[static_cast<int>(i)] = m_config.alarmChannels[i];
     }
     // The first index day: recordDays local days back from today, counted by date.
-    kxwire::LocalFields firstDay;
-    kxwire::SecondsToLocal(static_cast<int64_t>(time(nullptr)) + m_clockOffset, &firstDay);
-    firstDay.day -= m_config.recordDays - 1;
-    firstDay.hour = 12;
-    firstDay.minute = 0;
-    firstDay.second = 0;
-    m_index = std::make_unique<CRecordingIndex>(setup, kxwire::LocalToSeconds(firstDay));
+    const int64_t firstDay =
+        kxwire::LocalDayStart(static_cast<int64_t>(time(nullptr)) + m_clockOffset, 1 - m_config.recordDays);
+    m_index = std::make_unique<CRecordingIndex>(setup, firstDay);
     for (int channel : Channels())
     {
         if (m_config.ptz)

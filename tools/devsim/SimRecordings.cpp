@@ -80,10 +80,9 @@ bool Overlaps(int64_t b1, int64_t e1, int64_t b2, int64_t e2)
 
 long OffsetAt(int64_t t)
 {
-    time_t s = static_cast<time_t>(t);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    return tm.tm_gmtoff;
+    long offset = 0;
+    kxwire::OffsetAt(t, &offset);
+    return offset;
 }
 
 // The second passes of repeated hours (clocks set back) in [begin, end), one change a day at most, each

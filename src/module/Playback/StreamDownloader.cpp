@@ -64,10 +64,6 @@ uint64_t FileSize(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
 }
 
-// What a finished name adds to the stem of the temporary one: "_" begin "_" end, and ".mp4".
-constexpr size_t kFinalTimesLength = 30;
-constexpr size_t kExtensionLength = 4;
-
 // Moves the finished temporary file to "<stem><number>.mp4" and reserves its picture
 // "<stem><number>.jpg" beside it (created empty), neither in the place of an existing file: the
 // temporary file's own number first, then fresh ones. base receives the final path without its
@@ -85,7 +81,7 @@ bool MoveToFreeName(const std::string& temp, const std::string& folder, const st
             {
                 return false;
             }
-            candidate = name.substr(0, name.size() - kExtensionLength);
+            candidate = name.substr(0, name.size() - kMediaExtensionLength);
         }
         const std::string picture = folder + candidate + ".jpg";
         const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -466,7 +462,7 @@ bool CStreamDownloader::StartDownloadFile()
         const std::string folder = VideoFolder() + TimeText(m_curFile->m_tBegin).substr(0, 8) + "/";
         MakeFullPathDir(folder);
         if (!FitNameStem(folder, {KxLocalStore::SafeNamePart(m_pParam->m_strGroupName), KxLocalStore::SafeNamePart(m_pParam->m_strStreamName)},
-                         kFinalTimesLength + kUniqueNumberLength + kExtensionLength, m_fileStem) ||
+                         kFinishedTimesLength + kUniqueNumberLength + kMediaExtensionLength, m_fileStem) ||
             !MakeUniqueFileName(folder, m_fileStem, "", true, m_fileName))
         {
             const bool tooLong = errno == ENAMETOOLONG;

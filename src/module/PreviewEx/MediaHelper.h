@@ -27,6 +27,10 @@ constexpr size_t kMaxMediaPathLength = 256;
 constexpr uint32_t kErrorPathTooLong = 27;
 // Bytes MakeUniqueFileName adds to a stem besides the extension: "_" and up to ten digits.
 constexpr size_t kUniqueNumberLength = 11;
+// What a finished clip or download adds to the stem of its temporary file: "_" begin "_" end (two
+// 14-digit times), and the 4-byte extension ".mp4" or ".jpg".
+constexpr size_t kFinishedTimesLength = 30;
+constexpr size_t kMediaExtensionLength = 4;
 
 // The one rule for media file names: the texts (each already a safe name part) joined with "_".
 // When folder + stem + reserve bytes would pass kMaxMediaPathLength, the longest text loses its

@@ -1,6 +1,5 @@
 #include "PlayerPort.h"
 
-#include "CoreHelper.h"
 #include "MediaHelper.h"
 #include "PlayKit.h"
 #include "SafeMapPointer.h"

@@ -176,10 +176,7 @@ public:
                 retired = m_pRetired;
                 m_pRetired = nullptr;
             }
-            if (m_nWaiters > 0)
-            {
-                m_pinReleased.notify_all();
-            }
+            m_pinReleased.notify_all();
             return retired;
         }
 
@@ -189,12 +186,10 @@ public:
         {
             const std::thread::id self = std::this_thread::get_id();
             std::unique_lock<std::mutex> pins(m_pinMutex);
-            ++m_nWaiters;
             m_pinReleased.wait(pins, [&] {
                 return std::all_of(m_pinners.begin(), m_pinners.end(),
                                    [&](std::thread::id thread) { return thread == self; });
             });
-            --m_nWaiters;
             if (m_pinners.empty())
             {
                 return object;
@@ -212,7 +207,6 @@ public:
         std::mutex m_pinMutex;
         std::condition_variable m_pinReleased;
         std::vector<std::thread::id> m_pinners;  // one entry per live pin; guarded by m_pinMutex
-        int m_nWaiters = 0;                      // owners waiting in Retire; guarded by m_pinMutex
         T* m_pRetired = nullptr;  // deleted by its deleting thread's last pin; guarded by m_pinMutex
     };
 

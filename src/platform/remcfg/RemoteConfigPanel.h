@@ -31,7 +31,6 @@ public:
     // Reads the device block and the clock into the panel; false (and the SDK's error kept) when
     // the device block cannot be read.
     bool Reload();
-    uint32_t GetSdkError() const { return m_sdkError; }
 
 private:
     void Save();

@@ -40,13 +40,7 @@ QRect CWidgetSizeFactory::GlobalRect(QWidget* w)
 
 QRect CWidgetSizeFactory::AvailableRect(QWidget* w)
 {
-    const QList<qKestrel::ScreenGeometry> screens = qKestrel::GetScreenGeometries();
-    if (screens.isEmpty())
-    {
-        return QRect();
-    }
-    const QPoint centre = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
-    return screens[qKestrel::GetScreenNumber(screens, centre)].available;
+    return qKestrel::GetAvailableArea(w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)));
 }
 
 bool CWidgetSizeFactory::IsMaximized(QWidget* w) const

@@ -61,18 +61,20 @@ void PaintTabFace(QPainter* painter, const QRectF& rect, bool selected)
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0, base.lighter(112));
     gradient.setColorAt(1, base);
+    // Antialiased, and only here: what the item draws afterwards stays crisp.
+    painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
     painter->drawPath(face);
     if (selected)
     {
-        painter->save();
-        painter->setClipPath(face, Qt::IntersectClip);
-        painter->fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2),
-                          QColor::fromRgba(qKestrel::Palette::kAccent));
-        painter->restore();
+        // The accent is the face's top 2 px, its rounded corners included.
+        painter->setClipRect(QRectF(rect.left(), rect.top(), rect.width(), 2), Qt::IntersectClip);
+        painter->setBrush(QColor::fromRgba(qKestrel::Palette::kAccent));
+        painter->drawPath(face);
     }
+    painter->restore();
 }
 }  // namespace
 

@@ -267,6 +267,12 @@ int GetScreenNumber(const QList<ScreenGeometry>& screens, const QPoint& point)
     return 0;
 }
 
+QRect GetAvailableArea(const QPoint& point)
+{
+    const QList<ScreenGeometry> screens = GetScreenGeometries();
+    return screens.isEmpty() ? QRect() : screens.at(GetScreenNumber(screens, point)).available;
+}
+
 QPoint GetAvailablePoint(QPoint point)
 {
     const QList<ScreenGeometry> screens = GetScreenGeometries();

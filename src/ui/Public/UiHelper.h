@@ -65,6 +65,8 @@ QList<ScreenGeometry> GetScreenGeometries();
 void SetScreenGeometrySource(std::function<QList<ScreenGeometry>()> source);
 // The index of the screen whose geometry holds the point; the primary screen (0) when none does.
 int GetScreenNumber(const QList<ScreenGeometry>& screens, const QPoint& point);
+// The available area of that screen; an empty rectangle when there is no screen.
+QRect GetAvailableArea(const QPoint& point);
 
 // The point unchanged when some screen's available area holds it, else clamped into the
 // available area of the screen that holds it (or the primary screen).

@@ -21,14 +21,8 @@ CWarningDlg::AnswerProvider& Provider()
 // pointer (the primary screen when no screen holds the point).
 QRect AvailableArea(const QWidget* box)
 {
-    const QList<qKestrel::ScreenGeometry> screens = qKestrel::GetScreenGeometries();
-    if (screens.isEmpty())
-    {
-        return QRect();
-    }
     const QWidget* parent = box->parentWidget();
-    const QPoint point = parent != nullptr ? parent->window()->geometry().center() : QCursor::pos();
-    return screens.at(qKestrel::GetScreenNumber(screens, point)).available;
+    return qKestrel::GetAvailableArea(parent != nullptr ? parent->window()->geometry().center() : QCursor::pos());
 }
 }  // namespace
 

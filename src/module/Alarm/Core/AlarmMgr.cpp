@@ -109,6 +109,23 @@ void DropAll(std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards, OSAL_M
     }
 }
 
+// The object's guard, made (created set) when it has none yet.
+template <typename Object, typename Guard>
+CHandle<Guard> FindOrMakeGuard(const CHandle<Object>& object, std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards,
+                               OSAL_Mutex& mutex, bool observe, bool& created)
+{
+    OSAL_MutexGuard lock(mutex);
+    auto found = guards.find(object);
+    created = found == guards.end();
+    if (!created)
+    {
+        return found->second;
+    }
+    CRelinkableHandle<Guard> owner(new Guard(object, observe), true);
+    guards.emplace(object, owner);
+    return owner;
+}
+
 // Arms the objects whose keys the table lists (start-up: no row is written).
 template <typename Object, typename Guard>
 void ArmStored(const std::vector<CHandle<Object>>& objects, const std::unordered_set<uint32_t>& armed,
@@ -122,16 +139,11 @@ void ArmStored(const std::vector<CHandle<Object>>& objects, const std::unordered
             {
                 continue;
             }
-            CHandle<Guard> guard;
+            bool created = false;
+            CHandle<Guard> guard = FindOrMakeGuard(object, guards, mutex, observe, created);
+            if (!created)
             {
-                OSAL_MutexGuard lock(mutex);
-                if (guards.count(object) != 0)
-                {
-                    continue;
-                }
-                CRelinkableHandle<Guard> owner(new Guard(object, observe), true);
-                guards.emplace(object, owner);
-                guard = owner;
+                continue;
             }
             // An object not logged in yet opens its channel when it logs in.
             OpenChannel(guard);
@@ -153,23 +165,8 @@ CHandle<Guard> Arm(const CHandle<Object>& object, std::map<CHandle<Object>, CRel
     }
     try
     {
-        CHandle<Guard> guard;
         bool created = false;
-        {
-            OSAL_MutexGuard lock(mutex);
-            auto found = guards.find(object);
-            if (found != guards.end())
-            {
-                guard = found->second;
-            }
-            else
-            {
-                CRelinkableHandle<Guard> owner(new Guard(object, observe), true);
-                guards.emplace(object, owner);
-                guard = owner;
-                created = true;
-            }
-        }
+        CHandle<Guard> guard = FindOrMakeGuard(object, guards, mutex, observe, created);
         if (created)
         {
             CAlarmGuardDataProcess::InsertInto(RowOf(KeyOf(object), static_cast<const Object*>(nullptr)));

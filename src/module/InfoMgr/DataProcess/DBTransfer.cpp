@@ -273,6 +273,13 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
 {
     CSQLite3Conn src;
     CSQLite3Conn tgt;
+    // Every failure closes both files and sets the import error; m_strErrorMsg says why.
+    auto fail = [&] {
+        src.Close();
+        tgt.Close();
+        SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
+        return false;
+    };
     try
     {
         OpenReadOnly(src, source);
@@ -281,13 +288,10 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         int tv = ReadVersion(*this, tgt);
         if (tv < sv)
         {
-            src.Close();
-            tgt.Close();
             m_strErrorMsg = "The version of source DB  is higher than tagert DB.";
             m_strErrorMsg +=
                 "Source DB version: " + StringCast<int>(sv) + ", target DB version: " + StringCast<int>(tv);
-            SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
-            return false;
+            return fail();
         }
 
         std::vector<std::string> tables;
@@ -342,22 +346,12 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         {
             done = (this->*rules[i])(src, tgt, sv, tv);
         }
-        if (!done)
-        {
-            src.Close();
-            tgt.Close();
-            SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
-            return false;
-        }
-        return true;
+        return done || fail();
     }
     catch (const CSQlite3Error& error)
     {
-        src.Close();
-        tgt.Close();
         m_strErrorMsg = error.what();
-        SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
-        return false;
+        return fail();
     }
 }
 
@@ -547,7 +541,8 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
 }
 
 namespace {
-bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv, const std::string& table)
+bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv, const std::string& table,
+                     const char* step)
 {
     Begin(target);
     target.Execute("DELETE FROM " + table);
@@ -556,18 +551,18 @@ bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, in
     {
         target.Execute("UPDATE " + table + " SET FileSize = 0 WHERE FileSize is null");
     }
-    return CommitStep(app, target, table == "TInfo_ClipFile" ? "ImportClipFiles" : "ImportSnapshotFiles");
+    return CommitStep(app, target, step);
 }
 }  // namespace
 
 bool CDBApp::ImportSnapshotFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    return ImportFileTable(*this, source, target, sv, tv, "TInfo_SnapshotFile");
+    return ImportFileTable(*this, source, target, sv, tv, "TInfo_SnapshotFile", "ImportSnapshotFiles");
 }
 
 bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    return ImportFileTable(*this, source, target, sv, tv, "TInfo_ClipFile");
+    return ImportFileTable(*this, source, target, sv, tv, "TInfo_ClipFile", "ImportClipFiles");
 }
 
 bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)

@@ -45,12 +45,6 @@ void DestroyDevice(CRelinkableHandle<CDevice>& entry)
 {
     entry.UnlinkAndDelete();
 }
-
-// Copies the handles, so that the calls on the devices run without the manager's lock.
-std::vector<CHandle<CDevice>> Snapshot(const std::vector<CRelinkableHandle<CDevice>>& devices)
-{
-    return std::vector<CHandle<CDevice>>(devices.begin(), devices.end());
-}
 }  // namespace
 
 CDeviceMgr::~CDeviceMgr() { UninitDeviceMgr(); }
@@ -382,10 +376,7 @@ bool CDeviceMgr::IsNameExist(const std::string& name) const
 bool CDeviceMgr::LoginAll()
 {
     std::vector<CHandle<CDevice>> devices;
-    {
-        ReadLock lock(m_lock);
-        devices = Snapshot(m_vecDevices);
-    }
+    GetAllDevices(devices);  // the calls run without the manager's lock
     bool all = true;
     for (const CHandle<CDevice>& entry : devices)
     {
@@ -406,10 +397,7 @@ bool CDeviceMgr::LoginAll()
 void CDeviceMgr::LogoutAll()
 {
     std::vector<CHandle<CDevice>> devices;
-    {
-        ReadLock lock(m_lock);
-        devices = Snapshot(m_vecDevices);
-    }
+    GetAllDevices(devices);  // the calls run without the manager's lock
     for (const CHandle<CDevice>& entry : devices)
     {
         if (CHandle<CDevice>::CPin device = entry.Pin())
@@ -424,10 +412,7 @@ bool CDeviceMgr::CheckTimeAll(std::vector<tagDeviceData>& succeeded, std::vector
     succeeded.clear();
     failed.clear();
     std::vector<CHandle<CDevice>> devices;
-    {
-        ReadLock lock(m_lock);
-        devices = Snapshot(m_vecDevices);
-    }
+    GetAllDevices(devices);  // the calls run without the manager's lock
     const CDeviceAbilityMgr* types = CSingleton<CDeviceAbilityMgr>::Instance();
     for (const CHandle<CDevice>& entry : devices)
     {

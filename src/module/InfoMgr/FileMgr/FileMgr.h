@@ -34,7 +34,13 @@ public:
     static const uint32_t s_uClipDeleteError = 0x90102;
     // A name or path longer than its record's field: the file is not registered.
     static const uint32_t s_uPathTooLongError = 0x90103;
-    static const size_t s_uMaxTextLength = 256;
+    // The longest text a record's field keeps whole (its last byte ends the text).
+    static const size_t s_uMaxTextLength = sizeof(tagClipFileData::FilePath) - 1;
+    static_assert(sizeof(tagClipFileData::FileName) == sizeof(tagClipFileData::FilePath) &&
+                      sizeof(tagClipFileData::Picture) == sizeof(tagClipFileData::FilePath) &&
+                      sizeof(tagSnapshotFileData::FileName) == sizeof(tagClipFileData::FilePath) &&
+                      sizeof(tagSnapshotFileData::FilePath) == sizeof(tagClipFileData::FilePath),
+                  "every text field of the file records has one size");
 
     CFileMgr() = default;
     virtual ~CFileMgr() = default;

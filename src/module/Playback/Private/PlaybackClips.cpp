@@ -21,9 +21,6 @@
 
 namespace Kestrel {
 namespace {
-// "_" begin "_" end of a finished part's name.
-constexpr size_t kFinishedTimesLength = 30;
-
 uint64_t ClientError(uint32_t number)
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, number);
@@ -213,7 +210,7 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     // A finished part adds "_" begin "_" end and ".mp4" (its thumbnail ".jpg") to base and number.
     std::string name;
     if (!FitNameStem(m_strFolder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
-                     kFinishedTimesLength + kUniqueNumberLength + 4, m_strClipBase) ||
+                     kFinishedTimesLength + kUniqueNumberLength + kMediaExtensionLength, m_strClipBase) ||
         !MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
     {
         const bool tooLong = errno == ENAMETOOLONG;

@@ -28,7 +28,7 @@ struct LocalFields
     int second = 0;
 };
 
-namespace detail {
+// The zone's offset from UTC at a second; false when the C library cannot convert it.
 inline bool OffsetAt(int64_t seconds, long* offset)
 {
     const time_t t = static_cast<time_t>(seconds);
@@ -40,7 +40,6 @@ inline bool OffsetAt(int64_t seconds, long* offset)
     *offset = parts.tm_gmtoff;
     return true;
 }
-}  // namespace detail
 
 // The local fields of a second; false when the C library cannot convert it.
 inline bool SecondsToLocal(int64_t seconds, LocalFields* out)
@@ -78,7 +77,7 @@ inline int64_t LocalToSeconds(const LocalFields& f)
     for (int64_t probe : {asUtc - 86400, asUtc, asUtc + 86400})
     {
         long offset = 0;
-        if (!detail::OffsetAt(probe, &offset))
+        if (!OffsetAt(probe, &offset))
         {
             continue;
         }
@@ -86,7 +85,7 @@ inline int64_t LocalToSeconds(const LocalFields& f)
         latest = any ? (candidate > latest ? candidate : latest) : candidate;
         any = true;
         long there = 0;
-        if (detail::OffsetAt(candidate, &there) && there == offset && (!found || candidate < best))
+        if (OffsetAt(candidate, &there) && there == offset && (!found || candidate < best))
         {
             best = candidate;  // the earliest second these fields name
             found = true;
@@ -107,12 +106,13 @@ inline bool IsRepeatedPass(int64_t seconds)
     return SecondsToLocal(seconds, &f) && LocalToSeconds(f) != seconds;
 }
 
-// Local midnight of the day that holds the second, and of the calendar day after it (days of 23 to
-// 25 hours); -1 as LocalToSeconds.
-inline int64_t LocalDayStart(int64_t seconds)
+// Local midnight of the day that holds the second, or of the calendar day dayShift days from it (days
+// of 23 to 25 hours); -1 as LocalToSeconds.
+inline int64_t LocalDayStart(int64_t seconds, int dayShift = 0)
 {
     LocalFields f;
     SecondsToLocal(seconds, &f);
+    f.day += dayShift;
     f.hour = 0;
     f.minute = 0;
     f.second = 0;
@@ -121,13 +121,7 @@ inline int64_t LocalDayStart(int64_t seconds)
 
 inline int64_t NextLocalDayStart(int64_t seconds)
 {
-    LocalFields f;
-    SecondsToLocal(seconds, &f);
-    f.day += 1;
-    f.hour = 0;
-    f.minute = 0;
-    f.second = 0;
-    return LocalToSeconds(f);
+    return LocalDayStart(seconds, 1);
 }
 
 // The record form. A negative second or one that does not convert is all zeros.

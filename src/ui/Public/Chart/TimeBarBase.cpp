@@ -153,11 +153,11 @@ double CTimeBarBase::AxisValueAt(int x) const
     return TimeBar::AxisValueAt(m_pPanel->m_horizontalAxis, m_pPanel->m_plotRect, m_pPanel->m_nPlotWidth, x);
 }
 
-bool CTimeBarBase::StartDrag(const QPoint& pos)
+void CTimeBarBase::StartDrag(const QPoint& pos)
 {
     if (!m_pPanel->m_plotRect.contains(pos) || m_pPanel->m_nPlotWidth <= 0)
     {
-        return false;
+        return;
     }
     m_bDragging = true;
     if (m_pBarView->testAttribute(Qt::WA_UnderMouse))
@@ -167,7 +167,6 @@ bool CTimeBarBase::StartDrag(const QPoint& pos)
     m_pPanel->m_horizontalAxis.GetMinMax(m_dPressMin, m_dPressMax);
     m_nPressOffset = int(
         std::trunc(double(pos.x() - m_pPanel->m_plotRect.left()) * (m_dPressMax - m_dPressMin) / m_pPanel->m_nPlotWidth));
-    return true;
 }
 
 void CTimeBarBase::mouseMoveEvent(QMouseEvent* event)

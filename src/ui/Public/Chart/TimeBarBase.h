@@ -35,7 +35,6 @@ public:
 
     const QDateTime& GetRangeStart() const { return m_rangeStart; }
     const QDateTime& GetRangeEnd() const { return m_rangeEnd; }
-    int GetLeftLimit() const { return m_nLeftLimit; }
     int GetRightLimit() const { return m_nRightLimit; }
     int GetZoomLevel() const { return m_nZoomLevel; }
     bool IsDragging() const { return m_bDragging; }
@@ -73,8 +72,8 @@ protected:
     CAxisSeries* AxisSeries() const;
     CMouseTextSeries* MouseTextSeries() const;
 
-    // A left press at pos starts a drag when the plot holds pos; false (nothing started) otherwise.
-    bool StartDrag(const QPoint& pos);
+    // A left press at pos starts a drag when the plot holds pos.
+    void StartDrag(const QPoint& pos);
     // After a left release: the open-hand cursor and the hover text go.
     void FinishDrag();
     // The pointer has left the view: no hover text, hover timer stopped.
