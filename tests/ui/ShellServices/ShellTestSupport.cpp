@@ -2,12 +2,27 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 #include "InformationDlg.h"
 #include "UiHelper.h"
 #include "WarningDlg.h"
 
 namespace ShellTest {
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+void FlushEvents()
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 void CRecordingEventList::OnAddEvent(const QString& text, const QDateTime& time)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

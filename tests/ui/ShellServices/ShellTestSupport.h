@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,12 @@
 #include "EventList.h"
 
 namespace ShellTest {
+// Runs the event loop until the condition holds; false when it did not within the time.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
+
+// Delivers what is queued now: posted events and the platform's window-system events.
+void FlushEvents();
+
 class CRecordingEventList : public qKestrel::IEventList
 {
 public:
