@@ -6,7 +6,8 @@
 // Threads: any thread may add an entry and set the lookup. m_mutex (EventList.cpp) guards the lookup
 // and is held while the lookup runs and the entry is handed over, so once SetEventListLookup
 // returns, no entry reaches a list of the lookup it replaced. The list's OnAddEvent must only post
-// (never wait for another thread that may add an entry).
+// (never wait for another thread that may add an entry), and the lookup takes no lock under which
+// anything adds an entry (lock order: this seam, then the registry's lock).
 
 #include <QDateTime>
 #include <QString>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ErrorInfoMgr.h"
+#include "KXNetSDK.h"
 
 namespace {
 constexpr unsigned Kind(unsigned module, unsigned library)
@@ -46,7 +47,7 @@ TEST(ErrorInfo, SentenceByKindAndCode)
         {"client_no_module", Kind(0, 0), 1, Sentence("1", "")},
         {"sdk", Kind(4, 1), 7, Sentence("7", "(Failed to connect to the device.)")},
         {"sdk_unknown", Kind(4, 1), 51, Sentence("51", "")},
-        {"sdk_user_locked", Kind(2, 1), 153, Sentence("153", "")},
+        {"sdk_user_locked", Kind(2, 1), NET_KX_USER_LOCKED, Sentence("153", "")},
         {"sdk_401", Kind(0, 1), 401, Sentence("401", "(Not enough permissions.)")},
         {"disk_file", Kind(3, 2), 10, Sentence("10", "(No matching file found.)")},
         {"disk_file_gap", Kind(3, 2), 2, Sentence("2", "")},
