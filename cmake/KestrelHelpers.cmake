@@ -31,6 +31,10 @@ function(kestrel_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # Headers that include a generated form (ui_<name>.h) are usable by whoever links the library.
+  if(CMAKE_AUTOUIC)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+  endif()
 endfunction()
 
 # kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME])

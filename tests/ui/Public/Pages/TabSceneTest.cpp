@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtEndian>
 
+#include <tuple>
+
 #include "PagesTestSupport.h"
 #include "TabScene.h"
 
@@ -293,6 +295,88 @@ TEST_F(TabViewTest, DropsOfTabItemDataOnATabOrTheFreeArea)
     EXPECT_TRUE(m_scene.Item(3)->IsDropLineShown());
     Drag(QEvent::Drop, free, payload.get());
     EXPECT_EQ(Texts(m_scene).last(), "Omega");
+}
+
+// The packers' byte layout: four bytes per value, lowest first, negatives of a pair left out.
+TEST(TabPayloadTest, PackedBytes)
+{
+    struct Row
+    {
+        const char* name;
+        int first;
+        int second;
+        QByteArray bytes;
+        int readFirst;
+        int readSecond;
+    };
+    const Row pairs[] = {
+        {"pair", 3, 7, QByteArray("\x03\x00\x00\x00\x07\x00\x00\x00", 8), 3, 7},
+        {"no_second", 3, -1, QByteArray("\x03\x00\x00\x00", 4), 3, -1},
+        {"zeros", 0, 0, QByteArray(8, '\0'), 0, 0},
+        {"large", 256, 16777216, QByteArray("\x00\x01\x00\x00\x00\x00\x00\x01", 8), 256, 16777216},
+        {"largest", 2147483647, 65535, QByteArray("\xff\xff\xff\x7f\xff\xff\x00\x00", 8), 2147483647, 65535},
+        {"neither", -1, -1, QByteArray(), -1, -1},
+    };
+    for (const Row& row : pairs)
+    {
+        QByteArray bytes("old");
+        ConvertIntToArray(row.first, row.second, bytes);
+        EXPECT_EQ(bytes.toHex(' '), row.bytes.toHex(' ')) << row.name;
+        int first = 0;
+        int second = 0;
+        ConvertArrayToInt(bytes, first, second);
+        EXPECT_EQ(first, row.readFirst) << row.name;
+        EXPECT_EQ(second, row.readSecond) << row.name;
+    }
+
+    struct Single
+    {
+        const char* name;
+        int value;
+        QByteArray bytes;
+    };
+    const Single singles[] = {
+        {"zero", 0, QByteArray(4, '\0')},
+        {"byte", 255, QByteArray("\xff\x00\x00\x00", 4)},
+        {"256", 256, QByteArray("\x00\x01\x00\x00", 4)},
+        {"16777216", 16777216, QByteArray("\x00\x00\x00\x01", 4)},
+        {"window_index", 1015, QByteArray("\xf7\x03\x00\x00", 4)},
+        {"minus_one", -1, QByteArray("\xff\xff\xff\xff", 4)},
+    };
+    for (const Single& row : singles)
+    {
+        QByteArray bytes;
+        ConvertIntToArray(row.value, bytes);
+        EXPECT_EQ(bytes.toHex(' '), row.bytes.toHex(' ')) << row.name;
+        int value = 12345;
+        ConvertArrayToInt(bytes, value);
+        EXPECT_EQ(value, row.value) << row.name;
+    }
+
+    // The single packer appends; the single reader takes exactly four bytes.
+    QByteArray bytes("ab");
+    ConvertIntToArray(1, bytes);
+    EXPECT_EQ(bytes, QByteArray("ab\x01\x00\x00\x00", 6));
+    for (const QByteArray& other : {QByteArray(), QByteArray("\x01\x00\x00", 3), QByteArray("\x01\x00\x00\x00\x02", 5),
+                                    QByteArray("\x01\x00\x00\x00\x02\x00\x00\x00", 8)})
+    {
+        QByteArray payload = other;
+        int value = 12345;
+        ConvertArrayToInt(payload, value);
+        EXPECT_EQ(value, 12345) << other.size();
+    }
+    // The pair reader: a 5-byte payload has a first value only, bytes past the eighth are ignored.
+    for (const auto& [payload, first, second] :
+         {std::tuple(QByteArray("\x09\x00\x00\x00\x01", 5), 9, -1),
+          std::tuple(QByteArray("\x09\x00\x00\x00\x02\x00\x00\x00\x05", 9), 9, 2)})
+    {
+        QByteArray bytesIn = payload;
+        int a = 0;
+        int b = 0;
+        ConvertArrayToInt(bytesIn, a, b);
+        EXPECT_EQ(a, first) << payload.size();
+        EXPECT_EQ(b, second) << payload.size();
+    }
 }
 
 TEST(TabPayloadTest, ShortPayloadsGiveMinusOne)
