@@ -1,7 +1,6 @@
 #include "TestVideoSink.h"
 
-namespace KestrelUiTest
-{
+namespace KestrelUiTest {
 CTestVideoSink::CTestVideoSink()
 {
     PlayKit::RegisterVideoSink(Handle(), this);

@@ -9,8 +9,7 @@
 
 #include "PlayKitSink.h"
 
-namespace KestrelUiTest
-{
+namespace KestrelUiTest {
 class CTestVideoSink : public PlayKit::IVideoSink
 {
 public:

@@ -14,10 +14,8 @@
 #include "TestSupport.h"
 #include "UserMgr.h"
 
-namespace KestrelUiTest
-{
-namespace
-{
+namespace KestrelUiTest {
+namespace {
 using namespace Kestrel;
 
 CUserMgr* Users()
@@ -88,7 +86,8 @@ bool CCoreFixture::Start(const CCoreOptions& options, std::string* error)
     InitModule(0);
     m_coreUp = true;
 
-    if (Users()->RegisterSuperAdmin(kSuperUser, kSuperPassword) == nullptr || !Users()->Login(kSuperUser, kSuperPassword))
+    if (Users()->RegisterSuperAdmin(kSuperUser, kSuperPassword) == nullptr ||
+        !Users()->Login(kSuperUser, kSuperPassword))
     {
         *error = "the super user was not registered and logged in";
         return false;
@@ -113,8 +112,7 @@ bool CCoreFixture::AddDevices(const CCoreOptions& options, std::string* error)
             *error = "the emulator has no device '" + name + "'";
             return false;
         }
-        CHandle<CDevice> device =
-            devices->CreateDeviceByIP(name, "127.0.0.1", port, kDeviceUser, kDevicePassword, "");
+        CHandle<CDevice> device = devices->CreateDeviceByIP(name, "127.0.0.1", port, kDeviceUser, kDevicePassword, "");
         if (device.IsEmpty())
         {
             *error = "device '" + name + "' was not added";

@@ -26,8 +26,7 @@
 #include "Stream.h"
 #include "User.h"
 
-namespace KestrelUiTest
-{
+namespace KestrelUiTest {
 struct CCoreOptions
 {
     // Emulated devices to add and log in, in this order (names of the emulator's configuration);

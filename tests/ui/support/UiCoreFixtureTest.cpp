@@ -15,8 +15,7 @@
 #include "UiCoreFixture.h"
 #include "UserMgr.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 using KestrelTest::WaitFor;
 using KestrelUiTest::CCoreFixture;
@@ -106,8 +105,8 @@ TEST_F(UiCoreFixtureTest, SettledLogsHoldEveryRowQueuedBefore)
     {
         CSingleton<CLocalLogMgr>::Instance()->AddOperationLog(
             static_cast<unsigned>(-1), static_cast<unsigned>(-1), static_cast<unsigned>(-1), now,
-            static_cast<enum tagOperationLog::LogType>(200), "row " + std::to_string(i), static_cast<unsigned>(-1), false,
-            static_cast<unsigned>(-1), false, static_cast<unsigned>(-1));
+            static_cast<enum tagOperationLog::LogType>(200), "row " + std::to_string(i), static_cast<unsigned>(-1),
+            false, static_cast<unsigned>(-1), false, static_cast<unsigned>(-1));
     }
     ASSERT_TRUE(m_core.SettleLogs());
     const std::vector<tagOperationLog> rows = m_core.OperationRows();
