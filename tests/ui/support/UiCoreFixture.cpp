@@ -1,6 +1,8 @@
 #include "UiCoreFixture.h"
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "DbTestSupport.h"
@@ -10,6 +12,7 @@
 #include "InitModuleTesting.h"
 #include "LocalLogCmd.h"
 #include "LocalLogMgr.h"
+#include "LogService.h"
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "UserMgr.h"
@@ -80,6 +83,13 @@ bool CCoreFixture::Start(const CCoreOptions& options, std::string* error)
 
     KestrelTest::InstallTemplate();
     KestrelTest::ResetTables();
+    // A case of its own: what an earlier case of this process logged is gone.
+    std::error_code ignored;
+    std::filesystem::remove_all(KestrelTest::ProgramDir() + "/Log/", ignored);
+    if (!StartLog(error))
+    {
+        return false;
+    }
     SetModuleStartupData(CModuleStartupData());
     CSingleton<CLocalLogMgr>::Instance()->SetPeriod(options.logPeriodMs);
     InitModuleTesting::ResetStartFlag();
@@ -93,6 +103,18 @@ bool CCoreFixture::Start(const CCoreOptions& options, std::string* error)
         return false;
     }
     return AddDevices(options, error);
+}
+
+bool CCoreFixture::StartLog(std::string* error)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/Log/";
+    if (StartLogService() != 0 || EnableTarget(LOG_TARGET_FILE, folder.c_str(), 0, 0) != 0)
+    {
+        *error = "the client log did not start in " + folder;
+        return false;
+    }
+    m_logUp = true;
+    return true;
 }
 
 bool CCoreFixture::AddDevices(const CCoreOptions& options, std::string* error)
@@ -149,6 +171,11 @@ void CCoreFixture::Stop()
         m_coreUp = false;
     }
     m_sim.Stop();
+    if (m_logUp)
+    {
+        StopLogService(false);
+        m_logUp = false;
+    }
 }
 
 CHandle<CDevice> CCoreFixture::Device(const std::string& name) const
@@ -229,6 +256,30 @@ std::vector<tagOperationLog> CCoreFixture::OperationRows() const
                                      static_cast<unsigned>(-1), 0, static_cast<long>(time(nullptr)) + 10L * 366 * 86400,
                                      100000);
     return rows;
+}
+
+std::string CCoreFixture::ClientLog()
+{
+    if (!m_logUp)
+    {
+        return std::string();
+    }
+    StopLogService(false);
+    m_logUp = false;
+    std::string text;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(KestrelTest::ProgramDir() + "/Log/"))
+    {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+    {
+        text += KestrelTest::ReadFile(file.string());
+    }
+    std::string error;
+    StartLog(&error);
+    return text;
 }
 
 bool CCoreFixture::SettleLogs(std::chrono::milliseconds timeout)

@@ -1,10 +1,10 @@
 #pragma once
 // The shared fixture of the UI tests: the core as the client brings it up, against emulated devices.
 //
-// Start provisions a fresh database in the test's program folder, hands the start-up data over and
-// starts the core (InitModule), starts the device emulator in-process on 127.0.0.1 (the demo
-// devices of tools/devsim/demo/devices.json with ephemeral ports and no random or scripted alarms,
-// or the test's own configuration), registers and logs in a super user, adds the chosen devices by
+// Start provisions a fresh database in the test's program folder, starts the client log service
+// (files in "Log/"), hands the start-up data over and starts the core (InitModule), starts the device emulator
+// in-process on 127.0.0.1 (the demo devices of tools/devsim/demo/devices.json with ephemeral ports and no random or
+// scripted alarms, or the test's own configuration), registers and logs in a super user, adds the chosen devices by
 // address and port with the demo login, logs them in and puts their channels into one group.
 // Stop takes it all down again. Every wait is a condition with a deadline.
 //
@@ -81,15 +81,21 @@ public:
 
     // Every operation-log row written so far, in table order.
     std::vector<Kestrel::tagOperationLog> OperationRows() const;
+    // The client log's text so far ("Log/" of the program folder): the log service writes every
+    // line queued before the call, then goes on.
+    std::string ClientLog();
+
     // Waits until the log worker has written every row queued before this call.
     bool SettleLogs(std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 private:
     void ConfigureSim(const CCoreOptions& options, devsim::SimConfig& config) const;
     bool AddDevices(const CCoreOptions& options, std::string* error);
+    bool StartLog(std::string* error);
 
     devsim::CDevSim m_sim;
     bool m_coreUp = false;
+    bool m_logUp = false;
     std::vector<std::pair<std::string, Kestrel::CHandle<Kestrel::CDevice>>> m_devices;
     Kestrel::CHandle<Kestrel::CGroup> m_group;
 };

@@ -8,6 +8,7 @@
 #include "ExceptionMgr.h"
 #include "GroupMgr.h"
 #include "LocalLogMgr.h"
+#include "LogService.h"
 #include "PreviewStream.h"
 #include "Singleton.h"
 #include "TestSupport.h"
@@ -112,6 +113,20 @@ TEST_F(UiCoreFixtureTest, SettledLogsHoldEveryRowQueuedBefore)
     const std::vector<tagOperationLog> rows = m_core.OperationRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_STREQ(rows[2].Content, "row 2");
+}
+
+TEST_F(UiCoreFixtureTest, TheClientLogHoldsEveryLineWrittenBefore)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        WriteLog(LOG_INF, __FILE__, __LINE__, "[Fixture]line %d", i);
+    }
+    const std::string first = m_core.ClientLog();
+    EXPECT_NE(first.find("[Fixture]line 2"), std::string::npos) << first;
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[Fixture]after the read");
+    const std::string second = m_core.ClientLog();
+    EXPECT_NE(second.find("[Fixture]line 0"), std::string::npos);
+    EXPECT_NE(second.find("[Fixture]after the read"), std::string::npos) << "the log goes on";
 }
 
 // A test's own small configuration instead of the demo devices.
