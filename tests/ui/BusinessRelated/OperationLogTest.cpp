@@ -192,17 +192,20 @@ TEST_F(OperationLogTest, EachWriterQueuesItsRowWithTheKeysOfItsTarget)
 
 TEST_F(OperationLogTest, RowsCarryTheLoggedInUserOrNobody)
 {
+    // Each key at once: a registration moves the users already registered.
     CUser* admin = m_core.AddUser("Admin 1", tagUserData::Administrator);
-    CUser* op = m_core.AddUser("Operator 1", tagUserData::Operator);
     ASSERT_NE(admin, nullptr);
+    const unsigned adminKey = admin->GetLSH();
+    CUser* op = m_core.AddUser("Operator 1", tagUserData::Operator);
     ASSERT_NE(op, nullptr);
+    const unsigned opKey = op->GetLSH();
     const struct
     {
         const char* login;  // null: nobody
         unsigned key;
     } users[] = {{KestrelUiTest::CCoreFixture::kSuperUser, CurrentUser()},
-                 {"Admin 1", admin->GetLSH()},
-                 {"Operator 1", op->GetLSH()},
+                 {"Admin 1", adminKey},
+                 {"Operator 1", opKey},
                  {nullptr, kNone}};
     CHandle<CStream> entry = m_core.Stream("IPC-Gate", 1);
     for (const auto& user : users)

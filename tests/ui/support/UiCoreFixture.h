@@ -73,7 +73,7 @@ public:
     bool RefuseLogins(const std::string& device, uint32_t sdkError);
 
     // A user of a lower level (1 administrator, 2 operator) with the password of the super user;
-    // null when refused.
+    // null when refused. The pointer is valid until the next registration or removal.
     Kestrel::CUser* AddUser(const std::string& name, int level);
     bool LoginAs(const std::string& name, const std::string& password = kSuperPassword);
     // Nobody logged in: the user manager is loaded again from its table.
