@@ -49,6 +49,52 @@ std::string WithoutTrailingSlashes(std::string path)
     return path;
 }
 
+// The device of the file system that holds the path; false when it cannot be read.
+bool DeviceOf(const std::string& path, dev_t& device)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+    {
+        return false;
+    }
+    device = info.st_dev;
+    return true;
+}
+
+// The mount point that holds the nearest existing ancestor of the folder (in the core's code page);
+// an empty or relative folder counts from the program folder.
+std::string VolumeOf(const std::string& folder)
+{
+    std::string path = folder.empty() || folder[0] != '/' ? GetCurExeDir() + folder : folder;
+    path = WithoutTrailingSlashes(path.empty() ? std::string(".") : path);
+    dev_t device = 0;
+    while (!DeviceOf(path, device) && path != "/" && path != ".")
+    {
+        path = Parent(path);
+    }
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr)
+    {
+        path = resolved;
+    }
+    if (!DeviceOf(path, device))
+    {
+        return path;
+    }
+    // Up to the last folder on the same device: the mount point.
+    while (path != "/" && path.find('/') != std::string::npos)
+    {
+        const std::string up = Parent(path);
+        dev_t upper = 0;
+        if (!DeviceOf(up, upper) || upper != device)
+        {
+            break;
+        }
+        path = up;
+    }
+    return path;
+}
+
 CSystemCfg* SystemCfg()
 {
     return CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
@@ -76,42 +122,6 @@ void SetSpaceQuery(const SpaceQuery& query)
     std::lock_guard<std::mutex> lock(g_queryLock);
     g_query = query;
 }
-
-std::string VolumeOf(const std::string& folder)
-{
-    std::string path = folder.empty() || folder[0] != '/' ? GetCurExeDir() + folder : folder;
-    path = WithoutTrailingSlashes(path.empty() ? std::string(".") : path);
-    struct stat self
-    {
-    };
-    while (stat(path.c_str(), &self) != 0 && path != "/" && path != ".")
-    {
-        path = Parent(path);
-    }
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) != nullptr)
-    {
-        path = resolved;
-    }
-    if (stat(path.c_str(), &self) != 0)
-    {
-        return path;
-    }
-    // Up to the last folder on the same device: the mount point.
-    while (path != "/" && path.find('/') != std::string::npos)
-    {
-        const std::string up = Parent(path);
-        struct stat parent
-        {
-        };
-        if (stat(up.c_str(), &parent) != 0 || parent.st_dev != self.st_dev)
-        {
-            break;
-        }
-        path = up;
-    }
-    return path;
-}
 }  // namespace DiskSpace
 
 int CheckSnapshotSpace(const QString& folder)
@@ -137,7 +147,7 @@ int CheckHDSpace(const QString& folder, unsigned long long leastBytes)
 
 bool GetHDSpace(const QString& folder, unsigned long long& totalBytes, unsigned long long& freeBytes)
 {
-    const std::string volume = DiskSpace::VolumeOf(qKestrel::ConvertFromUnicodeQString(folder, false));
+    const std::string volume = VolumeOf(qKestrel::ConvertFromUnicodeQString(folder, false));
     uint64_t total = 0;
     uint64_t free = 0;
     if (QuerySpace(volume, total, free) != 0)

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 // User-interface error numbers of the checks.
 enum DiskCheckResult : int
@@ -49,6 +48,4 @@ namespace DiskSpace {
 typedef std::function<int(const char* path, uint64_t* totalBytes, uint64_t* freeBytes)> SpaceQuery;
 // Replaces the space query; an empty function puts GetLocalDriveSpace back.
 void SetSpaceQuery(const SpaceQuery& query);
-// The mount point that a folder (in the core's code page) is measured on.
-std::string VolumeOf(const std::string& folder);
 }  // namespace DiskSpace
