@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -17,8 +16,8 @@
 #include "BusinessInterfaceMgr.h"
 #include "Error.h"
 #include "KXNetUtils.h"
-#include "LocalLogMgr.h"
 #include "LogService.h"
+#include "OperationLog.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
 #include "TextConvert.h"
@@ -30,7 +29,6 @@ constexpr unsigned kSendFailed = 3;
 constexpr int kEmailPermis = 200;
 constexpr auto kLogSuccess = static_cast<enum Kestrel::tagOperationLog::LogType>(1600);
 constexpr auto kLogFailure = static_cast<enum Kestrel::tagOperationLog::LogType>(1601);
-constexpr unsigned kNoKey = static_cast<unsigned>(-1);
 
 std::mutex g_settingsLock;
 tagEmailTransferSettings g_settings;  // guarded by g_settingsLock
@@ -147,17 +145,6 @@ uint32_t RunOffGuiThread(const std::function<uint32_t()>& work)
     return result;
 }
 
-void WriteEmailRow(bool sent)
-{
-    Kestrel::tagUserData user;
-    user.LSH = kNoKey;
-    Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user);
-    const QString content = sent ? QCoreApplication::translate("QObject", "Email send success")
-                                 : QCoreApplication::translate("QObject", "Email send failed");
-    Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->AddOperationLog(
-        kNoKey, kNoKey, kNoKey, static_cast<long>(time(nullptr)), sent ? kLogSuccess : kLogFailure,
-        qKestrel::ConvertFromUnicodeQString(content, false), user.LSH, false, kNoKey, false, kNoKey);
-}
 }  // namespace
 
 void SetEmailTransferSettings(const tagEmailTransferSettings& settings)
@@ -221,6 +208,6 @@ bool SendEmail(const QString& subject, const QString& body, const QStringList& a
                                       QString(), parent);
         }
     }
-    WriteEmailRow(sent);
+    g_WriteUserLog(sent ? kLogSuccess : kLogFailure);
     return sent;
 }
