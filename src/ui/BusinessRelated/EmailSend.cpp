@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -114,7 +115,11 @@ uint32_t RunMail(const tagMailJob& job)
         sent = NET_SMTPCLIENT_AddAttachment(handle, 0, job.attachments[i].constData(), 0, 0) == 1;
     }
     sent = sent && NET_SMTPCLIENT_SetMailBody(handle, &body) == 1 && NET_SMTPCLIENT_SendMail(handle, 0, 0) == 1;
-    const uint32_t error = sent ? static_cast<uint32_t>(NET_UTILS_NOERROR) : NET_UTILS_GetLastError();
+    uint32_t error = sent ? static_cast<uint32_t>(NET_UTILS_NOERROR) : NET_UTILS_GetLastError();
+    if (!sent && error == NET_UTILS_NOERROR)
+    {
+        error = NET_UTILS_SEND_ERROR;  // a failure is never reported as success
+    }
     NET_SMTPCLIENT_Destroy(handle);
     return error;
 }
@@ -144,7 +149,6 @@ uint32_t RunOffGuiThread(const std::function<uint32_t()>& work)
     worker.join();
     return result;
 }
-
 }  // namespace
 
 void SetEmailTransferSettings(const tagEmailTransferSettings& settings)
@@ -161,6 +165,8 @@ tagEmailTransferSettings GetEmailTransferSettings()
 
 bool SendEmail(const QString& subject, const QString& body, const QStringList& attachments, QWidget* parent)
 {
+    // The wait runs queued events, which may close the parent: no parent then.
+    const QPointer<QWidget> owner(parent);
     CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
     if (!Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(kEmailPermis,
                                                                                  Kestrel::CUser::s_uNoneParam))
@@ -195,17 +201,18 @@ bool SendEmail(const QString& subject, const QString& body, const QStringList& a
     }
 
     const bool sent = error == NET_UTILS_NOERROR;
+    facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;  // may have gone during the wait
     if (facade != nullptr)
     {
         if (sent)
         {
             facade->ShowInformationAtScreenRightBottom(QCoreApplication::translate("QObject", "Email send successful."),
-                                                       parent);
+                                                       owner.data());
         }
         else
         {
             facade->ShowLastErrorInfo(Kestrel::CErrorMgr::CreateModuleCode(kEmailModule, 0), kSendFailed, QString(),
-                                      QString(), parent);
+                                      QString(), owner.data());
         }
     }
     g_WriteUserLog(sent ? kLogSuccess : kLogFailure);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -354,11 +355,19 @@ TEST_F(EmailSendTest, TheGuiThreadKeepsRunningWhileTheServerIsSilent)
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks] { ++ticks; });
     timer.start(10);
+    // The page that asked closes during the wait: the notice then has no parent.
+    auto* page = new QWidget;
+    page->show();
+    QTimer::singleShot(50, page, [page] { page->deleteLater(); });
+    const QPointer<QWidget> watch(page);
 
-    EXPECT_FALSE(SendEmail(QStringLiteral("Subject"), QStringLiteral("Body"), {}, &m_window));
+    EXPECT_FALSE(SendEmail(QStringLiteral("Subject"), QStringLiteral("Body"), {}, page));
 
     EXPECT_GT(ticks, 0) << "timers ran during the wait";
+    EXPECT_TRUE(watch.isNull()) << "deferred deletes ran during the wait";
     EXPECT_EQ(NoticeText(), kFailure);
+    ASSERT_NE(CInformationDlg::Current(), nullptr);
+    EXPECT_EQ(CInformationDlg::Current()->parentWidget(), nullptr);
     ASSERT_EQ(MailRows().size(), 1u);
 }
 }  // namespace
