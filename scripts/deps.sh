@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   faketime tzdata
+  python3-aiosmtpd
 )
 
 missing=()

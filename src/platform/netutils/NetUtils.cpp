@@ -5,12 +5,18 @@
 #include <mutex>
 
 #include "NetUtilsLog.h"
+#include "NetUtilsState.h"
+
+using kxutils::Fail;
+using kxutils::Succeed;
 
 namespace {
 std::mutex g_initLock;
 int g_initCount = 0;  // guarded by g_initLock
 thread_local uint32_t t_lastError = NET_UTILS_NOERROR;
+}  // namespace
 
+namespace kxutils {
 int Succeed()
 {
     t_lastError = NET_UTILS_NOERROR;
@@ -22,7 +28,13 @@ int Fail(uint32_t error)
     t_lastError = error;
     return 0;
 }
-}  // namespace
+
+bool IsStarted()
+{
+    std::lock_guard<std::mutex> lock(g_initLock);
+    return g_initCount > 0;
+}
+}  // namespace kxutils
 
 int NET_UTILS_Init()
 {

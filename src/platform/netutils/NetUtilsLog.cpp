@@ -106,6 +106,12 @@ void CloseUtilsLog()
     g_level = 0;
 }
 
+int UtilsLogLevel()
+{
+    std::lock_guard<std::mutex> lock(g_logLock);
+    return g_file == nullptr ? 0 : g_level;
+}
+
 void UtilsLog(int level, const char* format, ...)
 {
     std::lock_guard<std::mutex> lock(g_logLock);

@@ -7,4 +7,6 @@ void UtilsLog(int level, const char* format, ...) __attribute__((format(printf, 
 // Closes the current file and opens a new one (level 0 closes only); false when it cannot be opened.
 bool SetUtilsLog(int level, const char* folder, bool autoDelete);
 void CloseUtilsLog();
+// The level set (0 when no file is open).
+int UtilsLogLevel();
 }  // namespace kxutils
