@@ -17,6 +17,7 @@
 #include "EmailSend.h"
 #include "EventList.h"
 #include "InformationDlg.h"
+#include "RecordingEventList.h"
 #include "Singleton.h"
 #include "SmtpSink.h"
 #include "SystemCfgMgr.h"
@@ -38,25 +39,6 @@ constexpr const char* kRecipient = "operator@sink.test";
 const QString kSuccess = QStringLiteral("Email send successful.");
 // The facade's sentence of e-mail error 3 (main module 6, the client itself).
 const QString kFailure = QStringLiteral("Error code is 3.Send email failed.");
-
-class CRecordingEventList : public qKestrel::IEventList
-{
-public:
-    void OnAddEvent(const QString& text, const QDateTime&) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_texts.push_back(text);
-    }
-    std::vector<QString> Texts() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_texts;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<QString> m_texts;  // guarded by m_mutex
-};
 
 // How the e-mail settings reach the server.
 struct tagServer
@@ -173,7 +155,7 @@ protected:
 
     static constexpr unsigned kNone = static_cast<unsigned>(-1);
     std::unique_ptr<CBusinessInterfaceMgr> m_facade;
-    CRecordingEventList m_list;
+    KestrelUiTest::CRecordingEventList m_list;
     QWidget m_window;
 };
 

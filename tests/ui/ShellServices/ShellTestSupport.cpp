@@ -23,18 +23,6 @@ void FlushEvents()
     }
 }
 
-void CRecordingEventList::OnAddEvent(const QString& text, const QDateTime& time)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.push_back(Entry{text, time, std::this_thread::get_id()});
-}
-
-std::vector<CRecordingEventList::Entry> CRecordingEventList::Entries() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_entries;
-}
-
 void ShellFixture::SetUp()
 {
     qKestrel::SetScreenGeometrySource(

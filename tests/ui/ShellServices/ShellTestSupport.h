@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the shell-service tests: an event list that records what reaches it, and a
-// fixture that owns a facade and resets every seam and notice a test used.
+// Shared pieces of the shell-service tests: a fixture that owns a facade and resets every seam and
+// notice a test used.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "EventList.h"
+#include "RecordingEventList.h"
 
 namespace ShellTest {
 // Runs the event loop until the condition holds; false when it did not within the time.
@@ -23,23 +24,7 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
 // Delivers what is queued now: posted events and the platform's window-system events.
 void FlushEvents();
 
-class CRecordingEventList : public qKestrel::IEventList
-{
-public:
-    struct Entry
-    {
-        QString text;
-        QDateTime time;
-        std::thread::id thread;
-    };
-
-    void OnAddEvent(const QString& text, const QDateTime& time) override;
-    std::vector<Entry> Entries() const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Entry> m_entries;  // guarded by m_mutex
-};
+using KestrelUiTest::CRecordingEventList;
 
 class ShellFixture : public testing::Test
 {
