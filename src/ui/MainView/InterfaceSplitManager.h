@@ -91,8 +91,6 @@ public:
     void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type, bool allowMany, int running);
 
     SplitType GetCurrentSplitType() const { return m_nCurrentType; }
-    const ElementConfig* GetCurrentElementConfig() const { return m_pCurrentConfig; }
-    const CElementConfigManager& GetElementConfigManager() const { return *m_pStore; }
 
 private:
     void Reset();
