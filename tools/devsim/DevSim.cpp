@@ -572,9 +572,15 @@ void CDevSim::Stop()
             server->Stop();  // its relays log out of the devices first
         }
     }
+    // Side by side: each device's accept loop takes up to its poll period to notice the stop.
+    std::vector<std::thread> stops;
     for (auto& device : m_devices)
     {
-        device->Stop();
+        stops.emplace_back([&device] { device->Stop(); });
+    }
+    for (std::thread& stop : stops)
+    {
+        stop.join();
     }
 }
 

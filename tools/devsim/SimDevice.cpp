@@ -243,7 +243,8 @@ void CSimDevice::AcceptLoop()
     {
         pollfd fds[2] = {{m_listenV4, POLLIN, 0}, {m_listenV6, POLLIN, 0}};
         int count = m_listenV6 >= 0 ? 2 : 1;
-        int n = poll(fds, count, 200);
+        // Short, so that a stop is noticed soon (tests stop the emulator after every case).
+        int n = poll(fds, count, 50);
         {
             // Reap finished connection threads.
             std::lock_guard<std::mutex> lock(m_threadLock);

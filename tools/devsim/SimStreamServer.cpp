@@ -237,7 +237,7 @@ void CSimStreamServer::AcceptLoop()
             c->thread.join();
             close(c->fd);
         }
-        if (poll(polled.data(), polled.size(), 200) <= 0)
+        if (poll(polled.data(), polled.size(), 50) <= 0)  // short: a stop is noticed soon
         {
             continue;
         }
