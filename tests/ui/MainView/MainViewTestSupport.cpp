@@ -88,6 +88,16 @@ std::string CustomDocument(const std::string& entries)
     return "<Config>" + entries + "</Config>";
 }
 
+CScopedAppStyleSheet::CScopedAppStyleSheet()
+{
+    qApp->setStyleSheet(QString::fromUtf8(ReadBytes(QStringLiteral(":/qss/Kestrel.qss"))));
+}
+
+CScopedAppStyleSheet::~CScopedAppStyleSheet()
+{
+    qApp->setStyleSheet(QString());
+}
+
 void LayoutFixture::SetUp()
 {
     InstallLayoutFiles();

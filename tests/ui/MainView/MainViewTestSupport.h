@@ -39,6 +39,16 @@ protected:
     void TearDown() override;
 };
 
+// The application's style sheet for the lifetime of the object, as the client runs with it.
+class CScopedAppStyleSheet
+{
+public:
+    CScopedAppStyleSheet();
+    ~CScopedAppStyleSheet();
+    CScopedAppStyleSheet(const CScopedAppStyleSheet&) = delete;
+    CScopedAppStyleSheet& operator=(const CScopedAppStyleSheet&) = delete;
+};
+
 // A page that learns when its pop-up hid itself.
 class CTestPage : public QWidget, public IPopWndOwner
 {

@@ -223,6 +223,7 @@ TEST_F(SelectCutNumTest, WithoutAParentItStays)
 // The pop-up as the user sees it: grabbed offscreen, the layout pictures on black in a grey frame.
 TEST_F(SelectCutNumTest, DrawnOffscreen)
 {
+    const CScopedAppStyleSheet sheet;
     WriteCustom(CustomEntry(201, "Mine", 2, 2));
     CSelectCutNum picker(&m_manager, nullptr);
     picker.UpdatetCustomLayoutBtns();
