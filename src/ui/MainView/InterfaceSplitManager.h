@@ -26,7 +26,7 @@ class CInterfaceSplitManager
 public:
     using SplitType = qKestrel::struSplitTypeData::SplitType;
 
-    enum Direction
+    enum Direction : int
     {
         DIRECTION_PREVIOUS = 0,
         DIRECTION_UP = 1,
