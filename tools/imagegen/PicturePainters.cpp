@@ -2,6 +2,7 @@
 
 #include "BreezeIcons.h"
 #include "GifWriter.h"
+#include "LayoutFile.h"
 #include "PictureList.h"
 
 #include <QBuffer>
@@ -429,6 +430,45 @@ QByteArray Splash(const CPictureSpec& spec, const CBreezeIcons& icons)
     return Png(image);
 }
 
+// A split layout's grid as its picker button shows it: the cells of the layout file's entry of that
+// type on a dark plate, the cells larger than one grid cell in the accent colour.
+QByteArray Split(const CPictureSpec& spec, const CBreezeIcons&)
+{
+    const QSize size = spec.Size(QStringLiteral("size"), QSize(40, 32));
+    const std::vector<QRect> cells =
+        ReadLayoutCells(spec.Text(QStringLiteral("layouts")), spec.Int(QStringLiteral("type"), -1));
+    int rows = 0;
+    int columns = 0;
+    for (const QRect& cell : cells)
+    {
+        rows = std::max(rows, cell.y() + cell.height());
+        columns = std::max(columns, cell.x() + cell.width());
+    }
+    if (rows <= 0 || columns <= 0)
+    {
+        throw spec.Error(QStringLiteral("the layout has no cells"));
+    }
+    QImage image = Canvas(size);
+    QPainter painter(&image);
+    const QRectF plate(2, 2, size.width() - 4, size.height() - 4);
+    painter.fillRect(plate, QColor(0x4d, 0x55, 0x5c));
+    // One pixel of plate between neighbouring cells and around the grid.
+    const double cellW = (plate.width() - 1) / columns;
+    const double cellH = (plate.height() - 1) / rows;
+    for (const QRect& cell : cells)
+    {
+        const int left = int(std::lround(plate.left() + 1 + cell.x() * cellW));
+        const int top = int(std::lround(plate.top() + 1 + cell.y() * cellH));
+        const int right = int(std::lround(plate.left() + 1 + (cell.x() + cell.width()) * cellW)) - 1;
+        const int bottom = int(std::lround(plate.top() + 1 + (cell.y() + cell.height()) * cellH)) - 1;
+        const bool large = cell.width() > 1 || cell.height() > 1;
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                         large ? kAccent : QColor(0xd1, 0xd5, 0xd9));
+    }
+    painter.end();
+    return Png(image);
+}
+
 using Painter = std::function<QByteArray(const CPictureSpec&, const CBreezeIcons&)>;
 
 const std::map<QString, Painter>& Painters()
@@ -439,6 +479,7 @@ const std::map<QString, Painter>& Painters()
         {QStringLiteral("shape"), Shape},         {QStringLiteral("hourscale"), HourScale},
         {QStringLiteral("hourgrid"), HourGrid},   {QStringLiteral("busy"), Busy},
         {QStringLiteral("busygif"), BusyGif},     {QStringLiteral("splash"), Splash},
+        {QStringLiteral("split"), Split},
     };
     return painters;
 }

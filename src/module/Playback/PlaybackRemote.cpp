@@ -437,7 +437,7 @@ void CPlaybackRemote::GetFindRecordCondition(long& begin, long& end, int& fileTy
     cardNo = m_strFindCardNo;
 }
 
-void CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin, long end, int fileType,
+bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin, long end, int fileType,
                                            LockedType::Type locked, const std::string& cardNo)
 {
     dates.clear();
@@ -445,18 +445,33 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin,
     if (stream.IsEmpty())
     {
         SetLastErrorCode(Error(ErrorCameraUnavailable));
-        return;
+        return false;
     }
     OSAL_MutexGuard guard(m_datesMutex);
+    bool ok = true;
+    // A finder that refused before asking anybody (no login) leaves its error at 0.
+    auto failed = [&](uint32_t fallback) {
+        const uint64_t code = m_findDates.GetLastErrorCode();
+        SetLastErrorCode(code != 0 ? code : Error(fallback));
+        ok = false;
+    };
     try
     {
         const CHandle<CChannel> channel = stream->GetChannel();
         const uint32_t channelNo = static_cast<uint32_t>(channel->GetChannelNo());
         std::vector<long> found;
-        if (channel->IsEnable())
+        if (!channel->IsEnable())
         {
-            m_findDates.FindFileExistedDates(found, channel->GetHostDeviceUserID(), channelNo, begin, end, fileType,
-                                             locked, cardNo);
+            SetLastErrorCode(Error(ErrorCameraUnavailable));
+            ok = false;
+        }
+        else
+        {
+            if (!m_findDates.FindFileExistedDates(found, channel->GetHostDeviceUserID(), channelNo, begin, end,
+                                                  fileType, locked, cardNo))
+            {
+                failed(ErrorCameraUnavailable);
+            }
             dates.insert(dates.end(), found.begin(), found.end());
         }
         int nvrUserID = -1;
@@ -464,21 +479,31 @@ void CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin,
         bool pcNvr = false;
         if (GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream))
         {
-            m_findDates.FindFileExistedDates(found, nvrUserID, nvrChannelNo, begin, end, fileType, locked, cardNo);
+            if (!m_findDates.FindFileExistedDates(found, nvrUserID, nvrChannelNo, begin, end, fileType, locked,
+                                                  cardNo))
+            {
+                failed(ErrorNVRLookup);
+            }
             dates.insert(dates.end(), found.begin(), found.end());
             if (pcNvr)
             {
-                m_findDates.FindFileExistedDates(found, nvrUserID, channelNo, begin, end, fileType, locked, cardNo,
-                                                 channel->GetHostDeviceData());
+                if (!m_findDates.FindFileExistedDates(found, nvrUserID, channelNo, begin, end, fileType, locked,
+                                                      cardNo, channel->GetHostDeviceData()))
+                {
+                    failed(ErrorNVRLookup);
+                }
                 dates.insert(dates.end(), found.begin(), found.end());
             }
         }
     }
     catch (const CHandleException&)
     {
+        SetLastErrorCode(Error(ErrorDeviceLookup));
+        ok = false;
     }
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return ok;
 }
 
 bool CPlaybackRemote::IsFilesExisted(long day, int fileType, LockedType::Type locked, const std::string& cardNo)

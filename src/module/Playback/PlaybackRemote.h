@@ -116,7 +116,11 @@ public:
     bool FindRocordFiles(std::vector<CPlaybackFile*>& files, long begin, long end, int fileType,
                          LockedType::Type locked, const std::string& cardNo);
     void GetFindRecordCondition(long& begin, long& end, int& fileType, LockedType::Type& locked, std::string& cardNo);
-    void FindFileExistedDates(std::vector<long>& dates, long begin, long end, int fileType, LockedType::Type locked,
+    // The local midnights of the days from the day of begin to the day of end that hold recordings on
+    // the camera's device and on the NVR that records it. False, with the last error set, when the
+    // camera is unusable or the device (its channel disabled or offline) or the NVR could not be
+    // searched; the days found on the other are kept.
+    bool FindFileExistedDates(std::vector<long>& dates, long begin, long end, int fileType, LockedType::Type locked,
                               const std::string& cardNo);
     bool IsFilesExisted(long day, int fileType, LockedType::Type locked, const std::string& cardNo);
     bool FindLabelFiles(std::vector<CPlaybackFile*>& files, long begin, long end, const std::string& labelName);

@@ -368,6 +368,7 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
                                                 const std::string& cardNo)
 {
     dates.clear();
+    SetLastErrorCode(0);
     if (userID < 0 || channelNo == unsigned(-1) || begin < 0 || end < begin)
     {
         return false;
@@ -386,6 +387,7 @@ bool CRemoteFindFileDatas::FindFileExistedDates(std::vector<long>& dates, int us
                                                 const std::string& cardNo, const tagDeviceData& device)
 {
     dates.clear();
+    SetLastErrorCode(0);
     if (userID < 0 || channelNo == unsigned(-1) || begin < 0 || end < begin)
     {
         return false;

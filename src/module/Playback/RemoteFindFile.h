@@ -99,7 +99,8 @@ public:
 
     // The local midnights of the days that hold recordings, ascending, each once: every calendar
     // day a recording touches (its end exclusive). False when the search failed (the days found
-    // before the failure are still given) or the arguments are refused.
+    // before the failure are still given, the SDK's error set) or the arguments are refused (no
+    // error: 0).
     bool FindFileExistedDates(std::vector<long>& dates, int userID, unsigned channelNo, long begin, long end,
                               int fileType, LockedType::Type locked, const std::string& cardNo);
     bool FindFileExistedDates(std::vector<long>& dates, int userID, unsigned channelNo, long begin, long end,

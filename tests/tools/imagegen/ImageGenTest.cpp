@@ -175,3 +175,27 @@ TEST(ImageGenPainters, KindsKeysAndSizes)
     EXPECT_THROW(DrawPicture(pictures[6], icons), CPictureError);
 }
 }  // namespace
+
+namespace {
+// A split layout's picture: the cells of the layout file's entry, larger cells in the accent colour.
+TEST(ImageGenPainters, SplitLayoutFromTheLayoutFile)
+{
+    const QString layouts = QStringLiteral(KESTREL_SOURCE_DIR) + QStringLiteral("/resources/WidgetLayout/Default.xml");
+    const CBreezeIcons icons(kIconRoot);
+    const auto pictures = ParsePictureList(
+        QStringLiteral("a.png split layouts=${layouts} type=3 size=40x32\n"
+                       "b.png split layouts=${layouts} type=18\n"
+                       "c.png split layouts=/no/such/file.xml type=3\n"),
+        {{QStringLiteral("layouts"), layouts}});
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(DrawPicture(pictures[0], icons), "PNG"));
+    EXPECT_EQ(image.size(), QSize(40, 32));
+    // "3x3-6": the 2 x 2 cell at the top left in the accent colour, the cell at the bottom right light.
+    const QColor accent(0x3d, 0xae, 0xe9);
+    EXPECT_EQ(image.pixelColor(10, 10), accent);
+    EXPECT_EQ(image.pixelColor(32, 26), QColor(0xd1, 0xd5, 0xd9));
+    EXPECT_NE(image.pixelColor(32, 10), accent);
+    EXPECT_THROW(DrawPicture(pictures[1], icons), CPictureError);
+    EXPECT_THROW(DrawPicture(pictures[2], icons), CPictureError);
+}
+}  // namespace

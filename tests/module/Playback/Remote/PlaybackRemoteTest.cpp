@@ -383,8 +383,10 @@ TEST_F(PlaybackRemoteTest, RefusalsCarryTheirCodes)
     EXPECT_EQ(remote.GetLastErrorCode(), Code(2));
     EXPECT_TRUE(files.empty());
     EXPECT_FALSE(remote.IsEnable());
-    remote.FindFileExistedDates(dates, m_from, m_to, 255, LockedType::ALL, "");
+    remote.SetLastErrorCode(0);
+    EXPECT_FALSE(remote.FindFileExistedDates(dates, m_from, m_to, 255, LockedType::ALL, ""));
     EXPECT_TRUE(dates.empty());
+    EXPECT_EQ(remote.GetLastErrorCode(), Code(2));
     ExpectNoUnusedStates(log);
 }
 
@@ -685,22 +687,33 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
     remote.SetStream(m_entry);
     std::vector<long> dates;
     const long from = long(kxwire::LocalDayStart(m_today - 2 * 86400 + 3600));
-    remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, "");
-    std::set<long> expected;
-    for (auto* device : {m_dvr, m_rec})
-    {
-        const int channel = device == m_dvr ? 1 : 34;
-        for (const auto& f : device->Recordings().Files("", channel, from, m_now + 1, m_now))
+    EXPECT_TRUE(remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, ""));
+    auto daysOf = [&](std::initializer_list<devsim::CSimDevice*> devices) {
+        std::set<long> expected;
+        for (auto* device : devices)
         {
-            for (int64_t day = kxwire::LocalDayStart(std::max<int64_t>(f.begin, from)); day < f.end;
-                 day = kxwire::NextLocalDayStart(day))
+            const int channel = device == m_dvr ? 1 : 34;
+            for (const auto& f : device->Recordings().Files("", channel, from, m_now + 1, m_now))
             {
-                expected.insert(long(day));
+                for (int64_t day = kxwire::LocalDayStart(std::max<int64_t>(f.begin, from)); day < f.end;
+                     day = kxwire::NextLocalDayStart(day))
+                {
+                    expected.insert(long(day));
+                }
             }
         }
-    }
-    EXPECT_EQ(dates, std::vector<long>(expected.begin(), expected.end()));
+        return std::vector<long>(expected.begin(), expected.end());
+    };
+    EXPECT_EQ(dates, daysOf({m_dvr, m_rec}));
     EXPECT_TRUE(remote.IsFilesExisted(long(m_yesterday + 100), 255, LockedType::ALL, ""));
+
+    // The device cannot be searched (its channel is off): the NVR's days, and a failure.
+    m_channel->Disable();
+    remote.SetLastErrorCode(0);
+    EXPECT_FALSE(remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, ""));
+    EXPECT_EQ(remote.GetLastErrorCode(), Code(2));
+    EXPECT_EQ(dates, daysOf({m_rec}));
+    m_channel->Enable();
 }
 
 TEST_F(PlaybackRemoteTest, DaySearchesFromTwoThreadsAtOnce)
