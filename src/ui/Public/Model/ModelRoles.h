@@ -1,6 +1,7 @@
 #pragma once
-// What every shared item model of the client has in common: the item data roles, the item kinds of
-// the group trees, non-editable cells, the column headers and the sort key of address columns.
+// What every shared item model of the client has in common: the item data roles (the item kinds of
+// the group trees and their role are in ItemType.h), non-editable cells, the column headers and the
+// sort key of address columns.
 //
 // Threads: GUI thread (the helpers build items and header values of GUI-thread models).
 
@@ -8,29 +9,20 @@
 #include <QStringList>
 #include <Qt>
 
+#include "ItemType.h"
+
 class QStandardItem;
 class QStandardItemModel;
 
 namespace qKestrel {
-// Item kinds of the group-based models, under kItemTypeRole of column 0.
-enum ItemType
-{
-    ITEM_GROUP = 0,
-    ITEM_CAMERA = 1,
-    ITEM_LOCAL_CLIPS = 2,
-    ITEM_SNAPSHOTS = 3,
-    ITEM_EMAP = 4,
-};
-
 // Column 0 of the device and NVR models: a boolean inverted on every login, logout and refresh (a
 // sure dataChanged for the row). In the combo-box models: the key of the row's group or camera
 // entry, -1 for the catch-all row.
 constexpr int kChangeToggleRole = Qt::UserRole;
 // The user model: the user's key, -1 for the "All User" row.
 constexpr int kUserKeyRole = Qt::UserRole + 1;
-// The group-based models: the item kind (ItemType). The device model, column 0: the activation
-// flag (1 activated, 0 the device said it is not).
-constexpr int kItemTypeRole = Qt::UserRole + 100;
+// kItemTypeRole (ItemType.h), besides the item kind of the group-based models, holds the device
+// model's activation flag on column 0: 1 activated, 0 the device said it is not.
 // Address columns: the key the list pages sort them by.
 constexpr int kAddressSortRole = Qt::UserRole + 202;
 // Every header label: left-aligned and vertically centred (129).

@@ -26,11 +26,10 @@
 namespace {
 using namespace Kestrel;
 using ModelTest::OnWorker;
-using ModelTest::ShowsIcon;
 using ModelTest::WaitUntil;
 
-const char* const kOnline = ":/images/DeviceManager/online.png";
-const char* const kOffline = ":/images/DeviceManager/offline.png";
+const QString kOnline = QStringLiteral(":/images/DeviceManager/online.png");
+const QString kOffline = QStringLiteral(":/images/DeviceManager/offline.png");
 
 CDeviceMgr* Devices()
 {
@@ -75,11 +74,15 @@ protected:
     }
     static bool Online(const DeviceModel& model, int row)
     {
-        return ShowsIcon(model.index(row, DeviceModel::COLUMN_NET_STATUS), kOnline);
+        return ModelTest::ShowsPicture(model.item(row, DeviceModel::COLUMN_NET_STATUS), kOnline);
     }
     static bool Offline(const DeviceModel& model, int row)
     {
-        return ShowsIcon(model.index(row, DeviceModel::COLUMN_NET_STATUS), kOffline);
+        return ModelTest::ShowsPicture(model.item(row, DeviceModel::COLUMN_NET_STATUS), kOffline);
+    }
+    static bool NoIcon(const DeviceModel& model, int row)
+    {
+        return !model.index(row, DeviceModel::COLUMN_NET_STATUS).data(Qt::DecorationRole).isValid();
     }
     static QString RatingOf(const char* user, const char* password)
     {
@@ -115,9 +118,8 @@ protected:
 
 TEST_F(DeviceModelTest, LoadsEveryDeviceInTheManagersOrderWithNoStateYet)
 {
-    ModelTest::CTesterComplaints complaints;
     DeviceModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
 
     ASSERT_EQ(model.columnCount(), 5);
     const char* labels[] = {"Nick Name", "IP", "Device Serial", "Safe Status", "Net Status"};
@@ -141,7 +143,7 @@ TEST_F(DeviceModelTest, LoadsEveryDeviceInTheManagersOrderWithNoStateYet)
         EXPECT_EQ(Cell(model, row, 2).data().toString(), QString::fromLatin1(data.Identifier));
         EXPECT_FALSE(Flag(model, row).isValid()) << "no activation flag before a login event";
         EXPECT_TRUE(Safe(model, row).isEmpty());
-        EXPECT_TRUE(ModelTest::HasNoIcon(Cell(model, row, 4)));
+        EXPECT_TRUE(NoIcon(model, row));
         for (int column = 0; column < 5; ++column)
         {
             EXPECT_FALSE(model.flags(Cell(model, row, column)) & Qt::ItemIsEditable);
@@ -150,7 +152,7 @@ TEST_F(DeviceModelTest, LoadsEveryDeviceInTheManagersOrderWithNoStateYet)
     EXPECT_TRUE(model.GetDevice(-1).IsEmpty());
     EXPECT_TRUE(model.GetDevice(QModelIndex()).IsEmpty());
     EXPECT_EQ(model.GetDeviceRowIndex(CHandle<CDevice>()), -1);
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(DeviceModelTest, WorkerLoginsAndLogoutsChangeTheRowOnlyOnTheGuiThread)
@@ -170,7 +172,7 @@ TEST_F(DeviceModelTest, WorkerLoginsAndLogoutsChangeTheRowOnlyOnTheGuiThread)
     });
 
     OnWorker([&] { gate->Logout(); });
-    EXPECT_TRUE(ModelTest::HasNoIcon(Cell(model, row, 4))) << "nothing changes before the GUI thread runs";
+    EXPECT_TRUE(NoIcon(model, row)) << "nothing changes before the GUI thread runs";
     ASSERT_TRUE(WaitUntil([&] { return Offline(model, row); }));
     EXPECT_TRUE(Toggle(model, row)) << "inverted once by the logout";
     EXPECT_TRUE(Tip(model, row).isEmpty());
@@ -188,7 +190,7 @@ TEST_F(DeviceModelTest, WorkerLoginsAndLogoutsChangeTheRowOnlyOnTheGuiThread)
     EXPECT_EQ(states, (std::vector<uint32_t>{CDevice::STATE_LOGOUT, CDevice::STATE_LOGIN}));
 
     // The other rows saw nothing.
-    EXPECT_TRUE(ModelTest::HasNoIcon(Cell(model, Row(model, "DVR-Lobby"), 4)));
+    EXPECT_TRUE(NoIcon(model, Row(model, "DVR-Lobby")));
     EXPECT_FALSE(Toggle(model, Row(model, "DVR-Lobby")));
 }
 
@@ -246,7 +248,7 @@ TEST_F(DeviceModelTest, ARefreshOnlyInvertsTheToggle)
     OnWorker([&] { refreshed = dvr->RefreshDevice(); });
     ASSERT_TRUE(refreshed);
     ASSERT_TRUE(WaitUntil([&] { return Toggle(model, row); }));
-    EXPECT_TRUE(ModelTest::HasNoIcon(Cell(model, row, 4)));
+    EXPECT_TRUE(NoIcon(model, row));
     EXPECT_FALSE(Flag(model, row).isValid());
     EXPECT_TRUE(Safe(model, row).isEmpty());
 }
@@ -350,9 +352,8 @@ TEST_F(DeviceModelTest, OnlyLoginsFailuresLogoutsAndRefreshesAreHandedOver)
 
 TEST_F(DeviceModelTest, RemovingADeviceKeepsRowsAndHandlesTogetherWhileTheCoreDeletesIt)
 {
-    ModelTest::CTesterComplaints complaints;
     DeviceModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
     EXPECT_FALSE(model.RemoveDevice(-1));
     EXPECT_FALSE(model.RemoveDevice(model.rowCount()));
     EXPECT_EQ(model.rowCount(), 3);
@@ -396,7 +397,7 @@ TEST_F(DeviceModelTest, RemovingADeviceKeepsRowsAndHandlesTogetherWhileTheCoreDe
     EXPECT_FALSE(model.RemoveDevice(Row(model, "IPC-Gate")));
     EXPECT_EQ(model.rowCount(), 1);
     ExpectRowsMatchHandles(model);
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(DeviceModelTest, ADeletedDeviceBeforeTheNotifyingOneDoesNotHideItsLogin)
@@ -569,9 +570,8 @@ TEST_F(DeviceModelTest, DeviceInfoRecordsCarryTheLoginAndTheEnabledChannels)
 
 TEST_F(DeviceModelTest, RowsAndHandlesStayTogetherWhileWorkersNotifyAndTheGuiThreadAddsAndRemoves)
 {
-    ModelTest::CTesterComplaints complaints;
     DeviceModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
     const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
     const CHandle<CDevice> yard = m_core.Device("IPC-Yard-PTZ");
     ModelTest::CRepeatingWorker gateWorker([&] {
@@ -604,7 +604,7 @@ TEST_F(DeviceModelTest, RowsAndHandlesStayTogetherWhileWorkersNotifyAndTheGuiThr
         [&] { return Online(model, Row(model, "IPC-Gate")) && Online(model, Row(model, "IPC-Yard-PTZ")); }));
     EXPECT_EQ(model.rowCount(), 13);
     ExpectRowsMatchHandles(model);
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(DeviceModelTest, AModelGoesWhileADeviceKeepsNotifying)
@@ -614,7 +614,7 @@ TEST_F(DeviceModelTest, AModelGoesWhileADeviceKeepsNotifying)
         gate->Logout();
         gate->Login();
     });
-    for (int i = 0; (i < 30 || worker.Passes() < 3) && i < 100000; ++i)
+    for (int i = 0; (i < 300 || worker.Passes() < 3) && i < 100000; ++i)
     {
         auto model = std::make_unique<DeviceModel>();
         QCoreApplication::processEvents();

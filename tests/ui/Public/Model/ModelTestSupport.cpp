@@ -1,57 +1,33 @@
 #include "ModelTestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
-#include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPixmap>
-#include <QTest>
+#include <QThread>
 
-#include <thread>
+#include <mutex>
 
 namespace ModelTest {
-namespace {
-QMutex& ComplaintsMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-QStringList& Complaints()
-{
-    static QStringList messages;
-    return messages;
-}
-
-QtMessageHandler& Previous()
-{
-    static QtMessageHandler previous = nullptr;
-    return previous;
-}
-
-void CollectComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category != nullptr && QString::fromLatin1(context.category).startsWith(QLatin1String("qt.modeltest")))
-    {
-        QMutexLocker lock(&ComplaintsMutex());
-        Complaints() << message;
-        return;
-    }
-    if (Previous() != nullptr)
-    {
-        Previous()(type, context, message);
-    }
-}
-
-QImage Picture(const QIcon& icon)
-{
-    return icon.pixmap(16, 16).toImage();
-}
-}  // namespace
-
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition())
+    {
+        if (deadline.hasExpired())
+        {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+void Flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void OnWorker(const std::function<void()>& work)
@@ -85,40 +61,57 @@ void CRepeatingWorker::Stop()
     }
 }
 
-bool ShowsIcon(const QModelIndex& index, const char* path)
+namespace {
+std::mutex g_failureMutex;
+QStringList g_failures;
+QtMessageHandler g_previous = nullptr;
+
+void CollectFailure(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    const QVariant value = index.data(Qt::DecorationRole);
-    if (!value.canConvert<QIcon>())
+    if (type == QtWarningMsg && context.category != nullptr && QLatin1String(context.category) == "qt.modeltest")
     {
-        return false;
+        std::lock_guard<std::mutex> lock(g_failureMutex);
+        g_failures << text;
+        return;
     }
-    const QIcon icon = qvariant_cast<QIcon>(value);
-    return !icon.isNull() && Picture(icon) == Picture(QIcon(QString::fromLatin1(path)));
+    if (g_previous != nullptr)
+    {
+        g_previous(type, context, text);
+    }
 }
+}  // namespace
 
-bool HasNoIcon(const QModelIndex& index)
-{
-    return !index.data(Qt::DecorationRole).isValid();
-}
-
-CTesterComplaints::CTesterComplaints()
+CModelChecker::CModelChecker(QAbstractItemModel* model)
 {
     {
-        QMutexLocker lock(&ComplaintsMutex());
-        Complaints().clear();
+        std::lock_guard<std::mutex> lock(g_failureMutex);
+        g_failures.clear();
     }
-    m_previous = qInstallMessageHandler(&CollectComplaint);
-    Previous() = m_previous;
+    m_previous = qInstallMessageHandler(CollectFailure);
+    g_previous = m_previous;
+    m_tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
-CTesterComplaints::~CTesterComplaints()
+CModelChecker::~CModelChecker()
 {
+    m_tester.reset();
     qInstallMessageHandler(m_previous);
 }
 
-QStringList CTesterComplaints::Messages() const
+QStringList CModelChecker::Failures() const
 {
-    QMutexLocker lock(&ComplaintsMutex());
-    return Complaints();
+    std::lock_guard<std::mutex> lock(g_failureMutex);
+    return g_failures;
+}
+
+QImage Picture(const QString& resource)
+{
+    return QIcon(resource).pixmap(16, 16).toImage();
+}
+
+bool ShowsPicture(const QStandardItem* item, const QString& resource)
+{
+    const QImage expected = Picture(resource);
+    return item != nullptr && !expected.isNull() && item->icon().pixmap(16, 16).toImage() == expected;
 }
 }  // namespace ModelTest

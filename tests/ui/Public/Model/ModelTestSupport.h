@@ -1,20 +1,26 @@
 #pragma once
-// Helpers of the model tests: waits that run the GUI thread's events, work on another thread,
-// icons compared by their pictures, and the complaints of Qt's model tester.
+// Shared pieces of the model tests: waits with a deadline, work on a thread of its own (the core
+// notifies there), Qt's model tester with its complaints collected, and pictures compared.
 
-#include <QAbstractItemModel>
-#include <QModelIndex>
+#include <QImage>
+#include <QStandardItem>
+#include <QString>
 #include <QStringList>
+
+#include <QAbstractItemModelTester>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace ModelTest {
-// Runs the GUI thread's events until the condition holds (30 s at most); true when it held.
+// Runs the event loop until the condition holds; false when it did not within the time.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
-
-// Runs the work on a thread of its own and joins it; no event of this thread runs meanwhile.
+// Delivers every queued event now.
+void Flush();
+// Runs the work on a new thread and waits until it has ended (its notifications are queued to
+// the GUI thread, not yet delivered).
 void OnWorker(const std::function<void()>& work);
 
 // A thread that repeats one pass until stopped (at the latest by the destructor).
@@ -28,7 +34,7 @@ public:
 
     // Passes finished so far.
     int Passes() const { return m_passes.load(); }
-    // Ends the pass running now and joins the thread.
+    // Lets the running pass end and joins the thread.
     void Stop();
 
 private:
@@ -37,23 +43,23 @@ private:
     std::thread m_thread;
 };
 
-// True when the index's decoration shows the picture of the file.
-bool ShowsIcon(const QModelIndex& index, const char* path);
-// True when the index has no decoration.
-bool HasNoIcon(const QModelIndex& index);
-
-// Collects what QAbstractItemModelTester (in its warning mode) complains about while it lives.
-class CTesterComplaints
+// Qt's model tester on a model, its failures collected instead of printed.
+class CModelChecker
 {
 public:
-    CTesterComplaints();
-    ~CTesterComplaints();
-    CTesterComplaints(const CTesterComplaints&) = delete;
-    CTesterComplaints& operator=(const CTesterComplaints&) = delete;
+    explicit CModelChecker(QAbstractItemModel* model);
+    ~CModelChecker();
+    CModelChecker(const CModelChecker&) = delete;
+    CModelChecker& operator=(const CModelChecker&) = delete;
 
-    QStringList Messages() const;
+    QStringList Failures() const;
 
 private:
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QtMessageHandler m_previous = nullptr;
 };
+
+// The picture an item shows, as an image of the named resource at 16 pixels.
+bool ShowsPicture(const QStandardItem* item, const QString& resource);
+QImage Picture(const QString& resource);
 }  // namespace ModelTest

@@ -74,9 +74,8 @@ TEST_F(NVRModelTest, LoadsTheNVRsAndAddsEachOnlyOnce)
 {
     const CHandle<CNVR> main = CreateNVR("NVR-Main");
     ASSERT_FALSE(main.IsEmpty());
-    ModelTest::CTesterComplaints complaints;
     NVRModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
     ASSERT_EQ(model.columnCount(), 3);
     const char* labels[] = {"Nick Name", "IP", "NVR Serial"};
     for (int column = 0; column < 3; ++column)
@@ -99,7 +98,7 @@ TEST_F(NVRModelTest, LoadsTheNVRsAndAddsEachOnlyOnce)
     ExpectRowsMatchHandles(model);
     EXPECT_TRUE(model.GetNVR(-1).IsEmpty());
     EXPECT_TRUE(model.GetNVR(QModelIndex()).IsEmpty());
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(NVRModelTest, LoginsAndLogoutsOnWorkersInvertTheToggleAndALoginShowsTheNewName)
@@ -143,9 +142,8 @@ TEST_F(NVRModelTest, RemoveNVRDeletesItAndKeepsRowsAndHandlesTogether)
 {
     const CHandle<CNVR> main = CreateNVR("NVR-Main");
     const CHandle<CNVR> second = CreateNVR("NVR-Second");
-    ModelTest::CTesterComplaints complaints;
     NVRModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
     ASSERT_TRUE(main->Login());
     ASSERT_FALSE(CSingleton<CAlarmMgr>::Instance()->OnGuard(main).IsEmpty());
     EXPECT_FALSE(model.RemoveNVR(model.rowCount()));
@@ -159,7 +157,7 @@ TEST_F(NVRModelTest, RemoveNVRDeletesItAndKeepsRowsAndHandlesTogether)
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.GetNVR(0), second);
     ExpectRowsMatchHandles(model);
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(NVRModelTest, ADeletedNVRBeforeTheNotifyingOneDoesNotHideItsLogin)
@@ -180,7 +178,7 @@ TEST_F(NVRModelTest, AModelGoesWhileAnNVRKeepsNotifying)
         main->Login();
         main->Logout();
     });
-    for (int i = 0; (i < 30 || worker.Passes() < 3) && i < 100000; ++i)
+    for (int i = 0; (i < 300 || worker.Passes() < 3) && i < 100000; ++i)
     {
         auto model = std::make_unique<NVRModel>();
         QCoreApplication::processEvents();

@@ -76,9 +76,8 @@ protected:
 
 TEST_F(UserModelTest, TheSuperAdministratorSeesEveryUserBelowAllUser)
 {
-    ModelTest::CTesterComplaints complaints;
     UserModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    ModelTest::CModelChecker checker(&model);
     ASSERT_EQ(model.columnCount(), 3);
     const char* labels[] = {"No.", "User Name", "Type"};
     for (int column = 0; column < 3; ++column)
@@ -109,7 +108,7 @@ TEST_F(UserModelTest, TheSuperAdministratorSeesEveryUserBelowAllUser)
     // Reloading rebuilds instead of appending.
     model.Reload();
     EXPECT_EQ(model.rowCount(), 7);
-    EXPECT_TRUE(complaints.Messages().isEmpty()) << complaints.Messages().join('\n').toStdString();
+    EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();
 }
 
 TEST_F(UserModelTest, EachLevelSeesWhatItMay)
