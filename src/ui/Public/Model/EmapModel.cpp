@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -74,8 +75,7 @@ template <std::size_t N>
 void CopyText(char (&field)[N], const char* text, std::size_t max)
 {
     std::memset(field, 0, N);
-    std::strncpy(field, text, std::min(max, N));
-    field[N - 1] = '\0';
+    std::memcpy(field, text, strnlen(text, std::min(max, N - 1)));
 }
 
 QString Decoded(const char* text)
@@ -118,7 +118,7 @@ CEmapItem::CEmapItem(const CHandle<CEmap>& emap) : m_hEmap(emap)
     setEditable(false);
     setData(qKestrel::ITEM_EMAP, qKestrel::kItemTypeRole);
     RegisterWith(m_hEmap.GetObservable());
-    m_bObserving.store(true);
+    m_bObserving = true;
 }
 
 CEmapItem::~CEmapItem()
@@ -129,8 +129,9 @@ CEmapItem::~CEmapItem()
 void CEmapItem::Detach()
 {
     m_pOwner.store(nullptr);
-    if (m_bObserving.exchange(false))
+    if (m_bObserving)
     {
+        m_bObserving = false;
         UnregisterWith(m_hEmap.GetObservable());
     }
 }
@@ -398,6 +399,17 @@ bool EmapModel::ModifyMap(const QModelIndex& group, const QString& mapFilePath, 
     }
 }
 
+void EmapModel::FillMapInfo(const CHandle<CEmap>& emap, tagEmapInfo* info)
+{
+    const Kestrel::tagEmapData data = emap->GetEmapData();
+    CopyText(info->Name, data.Name, sizeof(info->Name));
+    CopyText(info->MapFilePath, data.MapFilePath, sizeof(info->MapFilePath));
+    info->ViewXPos = data.ViewXPos;
+    info->ViewYPos = data.ViewYPos;
+    info->IsLockScale = data.IsLockScale;
+    info->Scale = data.Scale;
+}
+
 bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info)
 {
     CheckedGroup checked;
@@ -407,13 +419,7 @@ bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info)
         {
             return false;
         }
-        const Kestrel::tagEmapData data = checked.emap->GetEmapData();
-        CopyText(info->Name, data.Name, sizeof(info->Name));
-        CopyText(info->MapFilePath, data.MapFilePath, sizeof(info->MapFilePath));
-        info->ViewXPos = data.ViewXPos;
-        info->ViewYPos = data.ViewYPos;
-        info->IsLockScale = data.IsLockScale;
-        info->Scale = data.Scale;
+        FillMapInfo(checked.emap, info);
         return true;
     }
     catch (const CHandleException&)
@@ -424,17 +430,14 @@ bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info)
 
 bool EmapModel::GetMapByGroup(const QModelIndex& group, tagEmapInfo* info, QList<tagHotSpotInfo>& spots)
 {
-    if (!GetMapByGroup(group, info))
-    {
-        return false;
-    }
     CheckedGroup checked;
     try
     {
-        if (!CheckGroup(group, checked))
+        if (info == nullptr || !CheckGroup(group, checked))
         {
             return false;
         }
+        FillMapInfo(checked.emap, info);
         const QStandardItem* groupItem = itemFromIndex(index(group.row(), 0));
         const int children = groupItem != nullptr ? groupItem->rowCount() : 0;
         for (int position = 0; position + 1 < children; ++position)
@@ -753,7 +756,7 @@ unsigned int EmapModel::FindHotRegionFromGroup(const QModelIndex& group, unsigne
         checked.emap->GetAllHotZones(zones);
         for (const CHandle<CHotZone>& zone : zones)
         {
-            if (zone->GetAssociatedEmapLSH() == target)
+            if (!zone.IsEmpty() && zone->GetAssociatedEmapLSH() == target)
             {
                 return checked.emap->GetLSH();
             }
@@ -781,9 +784,7 @@ QString EmapModel::GetHotspotNameByIndex(const QModelIndex& camera)
     try
     {
         const Kestrel::tagHotSpotData data = item->m_hHotSpot->GetHotSpotData();
-        char name[sizeof(data.Name)];
-        CopyText(name, data.Name, sizeof(name));
-        return Decoded(name);
+        return qKestrel::ConvertToUnicode(data.Name, sizeof(data.Name), false);
     }
     catch (const CHandleException&)
     {
@@ -1046,8 +1047,8 @@ void EmapModel::OnRowsRemoved(const QModelIndex& parent, int first, int last)
             emap->GetAllHotZones(zones);
             for (const CHandle<CHotZone>& zone : zones)
             {
-                const unsigned int target = zone->GetAssociatedEmapLSH();
-                if (!IsMapShown(target))
+                const unsigned int target = zone.IsEmpty() ? 0 : zone->GetAssociatedEmapLSH();
+                if (target != 0 && !IsMapShown(target))
                 {
                     gone.insert(target);
                 }

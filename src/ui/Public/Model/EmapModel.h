@@ -115,7 +115,7 @@ public:
 private:
     const Kestrel::CHandle<Kestrel::CEmap> m_hEmap;
     std::atomic<EmapModel*> m_pOwner{nullptr};
-    std::atomic<bool> m_bObserving{false};
+    bool m_bObserving = false;  // GUI thread
 };
 
 class EmapModel : public CGroupModel
@@ -206,8 +206,9 @@ private:
     // False at the first failing step; may throw the core's handle exception.
     bool CheckGroup(const QModelIndex& index, CheckedGroup& out) const;
     bool CheckCamera(const QModelIndex& index, CheckedCamera& out) const;
-    // The e-map's serial numbers that the groups of the list show.
+    // Whether a group of the group list owns the e-map with that serial number.
     bool IsMapShown(unsigned int serial) const;
+    static void FillMapInfo(const Kestrel::CHandle<Kestrel::CEmap>& emap, tagEmapInfo* info);
     // The map row showing the e-map (link identity); null when none.
     CEmapItem* FindMapItem(const Kestrel::CHandle<Kestrel::CEmap>& emap) const;
     void MarkPlacedCameras(QStandardItem* groupItem, const Kestrel::CHandle<Kestrel::CHotSpot>& spot);
