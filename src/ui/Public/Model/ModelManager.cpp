@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "DeviceModel.h"
+#include "EmapModel.h"
 #include "EventList.h"
+#include "GroupModel.h"
+#include "MainviewGroupModel.h"
 #include "NVRModel.h"
 #include "UserModel.h"
 
@@ -26,6 +29,9 @@ std::map<int, CModelManager::ModelMaker> DefaultMakers()
 {
     std::map<int, CModelManager::ModelMaker> makers;
     makers[CModelManager::MODEL_DEVICE] = [] { return new DeviceModel(nullptr); };
+    makers[CModelManager::MODEL_GROUP] = [] { return new CGroupModel(nullptr); };
+    makers[CModelManager::MODEL_EMAP] = [] { return new EmapModel(nullptr); };
+    makers[CModelManager::MODEL_MAINVIEW_GROUP] = [] { return new CMainviewGroupModel(nullptr); };
     makers[CModelManager::MODEL_USER] = [] { return new UserModel(nullptr); };
     makers[CModelManager::MODEL_NVR] = [] { return new NVRModel(nullptr); };
     return makers;

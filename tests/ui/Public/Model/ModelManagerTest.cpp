@@ -7,9 +7,13 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "DeviceModel.h"
+#include "EmapModel.h"
+#include "GroupModel.h"
+#include "MainviewGroupModel.h"
 #include "EventList.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
@@ -273,7 +277,7 @@ TEST_F(ModelManagerCoreTest, TheFirstInstanceBuildsTheClientsModelsAndClearTakes
     makers.Record(&made);
     CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();
     ASSERT_EQ(Kestrel::CSingleton<CModelManager>::Instance(), registry);
-    EXPECT_EQ(made, (std::vector<int>{0, 5, 7}));
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 3, 2, 5, 7}));
     auto* devices = dynamic_cast<DeviceModel*>(registry->GetModel(CModelManager::MODEL_DEVICE));
     ASSERT_NE(devices, nullptr);
     EXPECT_EQ(devices->rowCount(), 3);
@@ -282,6 +286,12 @@ TEST_F(ModelManagerCoreTest, TheFirstInstanceBuildsTheClientsModelsAndClearTakes
     ASSERT_NE(users, nullptr);
     EXPECT_EQ(users->rowCount(), 2) << "\"All User\" and the super user";
     EXPECT_NE(dynamic_cast<NVRModel*>(registry->GetModel(CModelManager::MODEL_NVR)), nullptr);
+    auto* groups = dynamic_cast<CGroupModel*>(registry->GetModel(CModelManager::MODEL_GROUP));
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->GetGroup(0), m_core.Group());
+    EXPECT_EQ(typeid(*groups), typeid(CGroupModel)) << "the plain group model under key 1";
+    EXPECT_NE(dynamic_cast<CMainviewGroupModel*>(registry->GetModel(CModelManager::MODEL_MAINVIEW_GROUP)), nullptr);
+    EXPECT_NE(dynamic_cast<EmapModel*>(registry->GetModel(CModelManager::MODEL_EMAP)), nullptr);
     for (const int key : {4, 6, 8, 9, 10, 11})
     {
         EXPECT_EQ(registry->GetModel(key), nullptr) << key;
