@@ -217,6 +217,7 @@ void CGroupTreeView::dragMoveEvent(QDragMoveEvent* event)
     const QModelIndex over = indexAt(pos);
     if (!IsCameraRow(over) && over.row() == 0 && IsCameraRow(m_pressIndex))
     {
+        event->ignore();
         return;
     }
     // Between rows, never on an item.

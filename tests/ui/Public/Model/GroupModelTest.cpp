@@ -25,11 +25,6 @@ const QString kCamera = QStringLiteral(":/images/public/TreeView/camera.png");
 const QString kCameraOff = QStringLiteral(":/images/public/TreeView/camera_dis.png");
 const QString kMapMark = QStringLiteral(":/images/eMap/mark.png");
 
-QString Name(const CHandle<CGroup>& group)
-{
-    return qKestrel::ConvertToUnicode(group->GetName().c_str(), false);
-}
-
 QString Name(const CHandle<CStream>& stream)
 {
     return qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
