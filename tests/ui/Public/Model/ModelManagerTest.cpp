@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "BusinessInterfaceMgr.h"
 #include "DeviceModel.h"
 #include "EmapModel.h"
 #include "GroupModel.h"
@@ -207,11 +208,13 @@ TEST(ModelManagerTest, EventListEntriesReachTheModelUnderKeyNine)
     auto registry = std::make_unique<CModelManager>();
     auto* list = dynamic_cast<CFakeEventModel*>(registry->GetModel(CModelManager::MODEL_EVENT));
     ASSERT_NE(list, nullptr);
-    const QDateTime when(QDate(2024, 3, 1), QTime(8, 30));
-    EXPECT_TRUE(qKestrel::AddToEventList(QStringLiteral("camera offline"), when));
-    std::thread worker([&] { EXPECT_TRUE(qKestrel::AddToEventList(QStringLiteral("from a worker"), when)); });
+    // The facade's entries, from the GUI thread and from a worker.
+    CBusinessInterfaceMgr facade;
+    facade.ShowEventInformation(QStringLiteral("camera offline"));
+    std::thread worker([&] { facade.ShowEventInformation(QStringLiteral("from a worker")); });
     worker.join();
     EXPECT_EQ(list->Texts(), (std::vector<QString>{"camera offline", "from a worker"}));
+    const QDateTime when(QDate(2024, 3, 1), QTime(8, 30));
     registry->Clear();
     EXPECT_FALSE(qKestrel::AddToEventList(QStringLiteral("after clear"), when));
 
