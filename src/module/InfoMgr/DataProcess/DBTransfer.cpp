@@ -337,7 +337,7 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
     };
     try
     {
-        OpenReadOnly(src, source);
+        OpenReadOnly(src, source, m_iReadDeadlineMs);
         tgt.Open(target);
         const std::string missing = MissingDedicatedTable(src);
         if (!missing.empty())
@@ -423,8 +423,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         m_strErrorMsg = error.what();
         if ((error.m_iErrorCode & 0xff) == SQLITE_INTERRUPT)
         {
-            m_strErrorMsg = "The source DB cannot be read within " + StringCast<int>(kForeignReadMs / 1000) +
-                            " seconds (" + m_strErrorMsg + ").";
+            m_strErrorMsg = "The source DB cannot be read within " + StringCast<int>(m_iReadDeadlineMs) + " ms (" +
+                            m_strErrorMsg + ").";
         }
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDBApp::ImportData] %s", m_strErrorMsg.c_str());
         return fail();
@@ -683,8 +683,8 @@ bool CDBApp::Compare(const std::string& a, const std::string& b)
     CSQLite3Conn second;
     try
     {
-        OpenReadOnly(first, a);
-        OpenReadOnly(second, b);
+        OpenReadOnly(first, a, m_iReadDeadlineMs);
+        OpenReadOnly(second, b, m_iReadDeadlineMs);
         return GetDBVersion(first) == GetDBVersion(second);
     }
     catch (const CSQlite3Error& error)

@@ -15,16 +15,11 @@ const int kDBVersion_1_0_0_9999 = 100009999;
 const int kDBVersion_1_0_1_0 = 100010000;
 const int kDBVersion_1_0_1_9999 = 100019999;
 
-// Milliseconds within which every read of one connection to a database file from outside ends
-// (a statement still running then fails with SQLITE_INTERRUPT); below the client's bound of a
-// database tool run, so that the tool reports its own reason.
-const int kForeignReadMs = 20000;
-
 // Opens an existing regular file read-only with CSQLite3Conn::ApplyDefaults, so that nothing in
 // the file's own schema (views, triggers) can call functions or write, and bounds all its reads
 // by deadlineMs from now; never creates the file. Anything but a regular file (a FIFO, a device,
 // a folder) is refused before it is opened. Throws CSQlite3Error like CSQLite3Conn::Open.
-void OpenReadOnly(CSQLite3Conn& conn, const std::string& path, int deadlineMs = kForeignReadMs);
+void OpenReadOnly(CSQLite3Conn& conn, const std::string& path, int deadlineMs = CSQLite3Conn::ForeignReadMs);
 
 // True when name is an ordinary table of the connection's main schema (not a view, an index or a
 // virtual table), compared without regard to case as SQLite resolves names. Throws CSQlite3Error.

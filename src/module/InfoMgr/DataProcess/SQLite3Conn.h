@@ -117,6 +117,10 @@ class CSQLite3Conn
 public:
     // Milliseconds a statement waits for another process holding the file.
     static const int BusyTimeoutMs = 5000;
+    // Milliseconds within which all reads of one connection to a database file from outside end
+    // (see SetDeadline); below the client's bound of a database tool run, so that the tool
+    // reports its own reason.
+    static const int ForeignReadMs = 20000;
 
     CSQLite3Conn() = default;
     ~CSQLite3Conn();
