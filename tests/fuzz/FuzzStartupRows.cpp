@@ -216,6 +216,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         Fail("no template database: " + g_template.string());
     }
     setenv("KESTREL_PROGRAM_DIR", folder, 1);
+    setenv("TZ", "CST-8", 1);  // read once, not again by each input's first time conversion
+    tzset();
     g_struStrResource.strAppDir = g_base.string() + "/";
     // Runs after the shared connection's own clean-up, which closes the file.
     std::atexit([] {
