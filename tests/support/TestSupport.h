@@ -73,8 +73,7 @@ private:
 class CScopedFifo
 {
 public:
-    explicit CScopedFifo(const std::string& path,
-                         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    explicit CScopedFifo(const std::string& path, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
     ~CScopedFifo();
     CScopedFifo(const CScopedFifo&) = delete;
     CScopedFifo& operator=(const CScopedFifo&) = delete;

@@ -493,8 +493,8 @@ bool RevUziProcess::Import(QString& error, const QString& path)
     }
     // Every accepted file is transferred into a fresh copy of the template, so nothing of its own
     // schema (views, triggers) is staged. A file of the template's version keeps all its logs.
-    const QString level = fileProbe.Version() < templateProbe.Version() ? QStringLiteral("-level=1")
-                                                                          : QStringLiteral("-level=0");
+    const QString level =
+        fileProbe.Version() < templateProbe.Version() ? QStringLiteral("-level=1") : QStringLiteral("-level=0");
     OSAL_DeleteFile(WorkPath().c_str());
     if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
     {

@@ -5,9 +5,9 @@
 // must see a reason, sets a translated text (context QObject); none throws.
 //
 // Version probes open the file read-only (trusted schema off, a deadline, regular files only) and
-// tell a missing or empty file from a busy one and from a damaged one: a damaged file is moved aside under a dated name, never
-// deleted. Every database file written here is owner-only (0600) and goes in place by a rename
-// inside its folder.
+// tell a missing or empty file from a busy one and from a damaged one: a damaged file is moved
+// aside under a dated name, never deleted. Every database file written here is owner-only (0600)
+// and goes in place by a rename inside its folder.
 //
 // Threads: every operation runs on the calling thread and holds no lock (start-up on the GUI
 // thread, UpdateDB on the upgrade thread, the import operations on the import thread). The two

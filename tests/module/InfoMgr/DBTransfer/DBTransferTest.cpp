@@ -399,8 +399,11 @@ TEST_P(ExcludedCaseTest, NamesInOtherLettersAreStillExcluded)
          "UPDATE TCfg_SystemParam SET VideoFile = '/evil/', CaptureFile = '/evil/' WHERE ConfigType = 0;"
          "INSERT INTO TCfg_SystemParam (ConfigType, VideoFile) VALUES (1, '/mine/');"
          "INSERT INTO TLog_Alarm (Content) VALUES ('source');"
-         "ALTER TABLE " + std::string(row.table) + " RENAME TO kx_renamed;"
-         "ALTER TABLE kx_renamed RENAME TO " + lower + ";");
+         "ALTER TABLE " +
+             std::string(row.table) +
+             " RENAME TO kx_renamed;"
+             "ALTER TABLE kx_renamed RENAME TO " +
+             lower + ";");
     Exec(m_target, "INSERT INTO TLog_Alarm (Content) VALUES ('target');");
     const std::string folders = DefaultFolders(m_target);
 
@@ -419,8 +422,9 @@ INSTANTIATE_TEST_SUITE_P(Names, ExcludedCaseTest,
                                            CaseRow{"level_one_alarm_log", "tlog_alarm", 1}),
                          [](const ::testing::TestParamInfo<CaseRow>& info) { return std::string(info.param.name); });
 
-const char kEndlessView[] = " AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
-                            "SELECT 0 AS ConfigType, n AS DatabaseVersion FROM r";
+const char kEndlessView[] =
+    " AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+    "SELECT 0 AS ConfigType, n AS DatabaseVersion FROM r";
 
 class NotATableTest : public TransferTest, public ::testing::WithParamInterface<const char*>
 {
@@ -431,9 +435,8 @@ class NotATableTest : public TransferTest, public ::testing::WithParamInterface<
 TEST_P(NotATableTest, RuleTablesMustBeTables)
 {
     const std::string table = GetParam();
-    for (const std::string& replacement :
-         {"CREATE VIEW " + table + std::string(kEndlessView), "CREATE VIRTUAL TABLE " + table + " USING fts5(x)",
-          std::string()})
+    for (const std::string& replacement : {"CREATE VIEW " + table + std::string(kEndlessView),
+                                           "CREATE VIRTUAL TABLE " + table + " USING fts5(x)", std::string()})
     {
         SCOPED_TRACE(replacement.empty() ? "missing" : replacement);
         SetUp();
@@ -506,9 +509,10 @@ TEST_P(CorruptSourceTest, FailureLeavesTheTargetAsItWas)
     {
         rows += "INSERT INTO TInfo_Device (Name) VALUES ('device " + std::to_string(i) + "');";
     }
-    rows += "INSERT INTO TInfo_ClipFile (FileName) VALUES ('clip');"
-            "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 2000) "
-            "INSERT INTO TLog_Operation (Content) SELECT printf('%0200d', n) FROM r;";
+    rows +=
+        "INSERT INTO TInfo_ClipFile (FileName) VALUES ('clip');"
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 2000) "
+        "INSERT INTO TLog_Operation (Content) SELECT printf('%0200d', n) FROM r;";
     Exec(m_source, rows);
     const std::string pageSize = Query(m_source, "PRAGMA page_size");
     // A leaf page in the middle of the operation log, the fifth rule's table.
@@ -531,14 +535,10 @@ TEST_P(CorruptSourceTest, FailureLeavesTheTargetAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, CorruptSourceTest,
-    ::testing::Values(DamageRow{"page_of_ff",
-                                [](std::string& b, size_t page, size_t size) {
-                                    b.replace((page - 1) * size, size, size, '\xff');
-                                }},
-                      DamageRow{"page_of_zeros",
-                                [](std::string& b, size_t page, size_t size) {
-                                    b.replace((page - 1) * size, size, size, '\0');
-                                }},
+    ::testing::Values(DamageRow{"page_of_ff", [](std::string& b, size_t page,
+                                                 size_t size) { b.replace((page - 1) * size, size, size, '\xff'); }},
+                      DamageRow{"page_of_zeros", [](std::string& b, size_t page,
+                                                    size_t size) { b.replace((page - 1) * size, size, size, '\0'); }},
                       DamageRow{"cell_count_too_large",
                                 [](std::string& b, size_t page, size_t size) {
                                     b[(page - 1) * size + 3] = '\x7f';
@@ -546,7 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       // Cut before that page, with the header's page count cut to match (a file
                       // shorter than its header says is refused before anything is read).
-                      DamageRow{"cut_inside_the_log", [](std::string& b, size_t page, size_t size) {
+                      DamageRow{"cut_inside_the_log",
+                                [](std::string& b, size_t page, size_t size) {
                                     b.resize((page - 1) * size);
                                     const uint32_t count = static_cast<uint32_t>(page - 1);
                                     for (int i = 0; i < 4; ++i)

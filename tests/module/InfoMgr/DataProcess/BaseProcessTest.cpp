@@ -83,9 +83,10 @@ TEST_F(BaseProcessTest, FailingStatementWithAndWithoutAnAcceptingSink)
 // database error, raised like a failing statement, not an exception the start-up cannot handle.
 TEST_F(BaseProcessTest, ARowWithoutTheColumnsItsReaderTakesIsADatabaseError)
 {
-    ASSERT_TRUE(CBaseProcess::Execute("ALTER TABLE TInfo_Device RENAME TO TInfo_DeviceFull;"
-                                      "CREATE TABLE TInfo_Device (LSH INTEGER PRIMARY KEY, Name TEXT);"
-                                      "INSERT INTO TInfo_Device (Name) VALUES ('short');"));
+    ASSERT_TRUE(
+        CBaseProcess::Execute("ALTER TABLE TInfo_Device RENAME TO TInfo_DeviceFull;"
+                              "CREATE TABLE TInfo_Device (LSH INTEGER PRIMARY KEY, Name TEXT);"
+                              "INSERT INTO TInfo_Device (Name) VALUES ('short');"));
     std::vector<Kestrel::tagDeviceData> rows;
     try
     {
@@ -103,9 +104,10 @@ TEST_F(BaseProcessTest, ARowWithoutTheColumnsItsReaderTakesIsADatabaseError)
         EXPECT_FALSE(CBaseProcess::Query("SELECT * FROM TInfo_Device", {},
                                          [](const CSQLite3Recordset& rs) { rs.GetInt("NoSuchColumn"); }));
         // Everything else an onRow throws is the caller's own.
-        EXPECT_THROW(CBaseProcess::Query("SELECT * FROM TInfo_Device", {},
-                                         [](const CSQLite3Recordset&) { throw CError(Kestrel::ERROR_KIND_BAD_VALUE, "x", 1); }),
-                     CError);
+        EXPECT_THROW(
+            CBaseProcess::Query("SELECT * FROM TInfo_Device", {},
+                                [](const CSQLite3Recordset&) { throw CError(Kestrel::ERROR_KIND_BAD_VALUE, "x", 1); }),
+            CError);
     }
     EXPECT_EQ(1, sink.m_count);
     EXPECT_EQ(SQLITE_MISMATCH, sink.m_code);

@@ -203,9 +203,9 @@ TEST_F(SQLite3ConnTest, HandleTrustsNoSchemaAndRefusesSchemaWrites)
     EXPECT_EQ(defensive, 1);
 
     int calls = 0;
-    ASSERT_EQ(sqlite3_create_function(m_conn.m_pDB, "count_calls", 0, SQLITE_UTF8, &calls, &CountCalls, nullptr,
-                                      nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_create_function(m_conn.m_pDB, "count_calls", 0, SQLITE_UTF8, &calls, &CountCalls, nullptr, nullptr),
+        SQLITE_OK);
     m_conn.Execute("SELECT count_calls()");  // called directly: allowed
     EXPECT_EQ(calls, 1);
     m_conn.Execute("CREATE VIEW V AS SELECT count_calls() AS n");
@@ -216,8 +216,7 @@ TEST_F(SQLite3ConnTest, HandleTrustsNoSchemaAndRefusesSchemaWrites)
 
     // Defensive mode: the schema table cannot be written, even with writable_schema.
     m_conn.Execute("PRAGMA writable_schema = ON");
-    EXPECT_THROW(m_conn.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T (x)' WHERE name = 'T'"),
-                 CSQlite3Error);
+    EXPECT_THROW(m_conn.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T (x)' WHERE name = 'T'"), CSQlite3Error);
 }
 
 TEST_F(SQLite3ConnTest, DeadlineEndsAStatementThatRunsOn)

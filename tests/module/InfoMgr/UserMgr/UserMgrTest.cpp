@@ -91,9 +91,9 @@ TEST_F(UserMgrTest, LoginChecksNameAndPasswordAndCountsLogins)
     {
         const char* name;
         const char* password;
-    } failures[] = {{"", "admpw"},        {"adm", ""},        {"nobody", "admpw"}, {"adm", "wrong"},
-                    {"Adm", "admpw"},     {"adm", "admp"},    {"adm", "admpwx"},   {"adm", "admpW"},
-                    {"adm", "ADMPW"},     {"adm", "rootpw"},  {"op", "admpw"}};
+    } failures[] = {{"", "admpw"},    {"adm", ""},       {"nobody", "admpw"}, {"adm", "wrong"},
+                    {"Adm", "admpw"}, {"adm", "admp"},   {"adm", "admpwx"},   {"adm", "admpW"},
+                    {"adm", "ADMPW"}, {"adm", "rootpw"}, {"op", "admpw"}};
     for (const auto& row : failures)
     {
         EXPECT_FALSE(Mgr()->Login(row.name, row.password)) << row.name << "/" << row.password;

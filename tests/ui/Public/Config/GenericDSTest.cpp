@@ -104,8 +104,7 @@ TEST(GenericDS, DepthAndSizeAreBounded)
     const QByteArray gb2312("<?xml version=\"1.0\" encoding=\"GB2312\"?>");
     auto utf16 = [](const QByteArray& text) {
         const QString unicode = QString::fromLatin1(text);
-        return QByteArray("\xFF\xFE") +
-               QByteArray(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2);
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2);
     };
     // Markup that opens nothing: inside comments, CDATA, instructions and attribute values.
     const QByteArray quiet("<!-- <e><e> --><![CDATA[<e><e>]]><?pi <e><e> ?><f a=\"&lt;/e>\" b='/>' c=\">\"/>");

@@ -684,9 +684,9 @@ TEST_F(ImportTest, HostileFilesAreRefusedUnread)
     CDBImportThread job(QVector<QString>{User("picked.db"), User("endless.db")});
     ASSERT_TRUE(RunJob(job));
     EXPECT_FALSE(job.m_bSuccess);
-    EXPECT_EQ(job.m_strErrorMsg, QStringLiteral("Unrecognized database: ") + User("picked.db") +
-                                     QStringLiteral(". ") + QStringLiteral("Unrecognized database: ") +
-                                     User("endless.db") + QStringLiteral(". "));
+    EXPECT_EQ(job.m_strErrorMsg, QStringLiteral("Unrecognized database: ") + User("picked.db") + QStringLiteral(". ") +
+                                     QStringLiteral("Unrecognized database: ") + User("endless.db") +
+                                     QStringLiteral(". "));
     EXPECT_FALSE(FileExists(Work()));
     EXPECT_FALSE(fifo.Released()) << "the import blocked on the FIFO";
     QString error;
