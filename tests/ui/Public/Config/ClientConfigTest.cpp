@@ -53,6 +53,21 @@ TEST_F(SetupFileTest, ValueIsFoundAtAnyDepthAndTheFirstKeyWins)
     EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_DB_TOOL_NAME), nullptr);
 }
 
+// Sanitizers slow every allocation of the document down several times.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KESTREL_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KESTREL_TEST_SANITIZED 1
+#endif
+#ifdef KESTREL_TEST_SANITIZED
+const double kSlowdown = 5.0;
+#else
+const double kSlowdown = 1.0;
+#endif
+
 // The children are walked once: 100,000 settings load in a small part of a second of this
 // thread's processor time (a walk that counts from the first child each time takes minutes).
 TEST_F(SetupFileTest, AHundredThousandSettingsLoadInLinearTime)
@@ -78,7 +93,7 @@ TEST_F(SetupFileTest, AHundredThousandSettingsLoadInLinearTime)
     EXPECT_EQ(Config()->GetDBToolName(), QStringLiteral("LastTool"));
     ASSERT_NE(Config()->GetClientConfig(QStringLiteral("Item99999")), nullptr);
     EXPECT_EQ(Config()->GetClientConfig(QStringLiteral("Item99999"))->GetValue(), QStringLiteral("99999"));
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(seconds, 1.0 * kSlowdown);
     RecordProperty("load_cpu_seconds", std::to_string(seconds));
 }
 
