@@ -1,0 +1,94 @@
+#include "KXLogin.h"
+
+#include <cstring>
+#include <vector>
+
+#include <openssl/evp.h>
+
+#include "KXSecureLink.h"
+
+namespace kxwire
+{
+bool DerivePasswordKey(const std::string& user, const std::string& password, const uint8_t salt[kLoginSaltSize],
+                       uint32_t iterations, uint8_t out[32])
+{
+    if (iterations < kMinLoginIterations || iterations > kMaxLoginIterations)
+    {
+        return false;
+    }
+    static const char kLabel[] = "kx-login-v2";
+    std::vector<uint8_t> fullSalt(kLabel, kLabel + sizeof(kLabel) - 1);
+    fullSalt.insert(fullSalt.end(), salt, salt + kLoginSaltSize);
+    fullSalt.insert(fullSalt.end(), user.begin(), user.end());
+    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), fullSalt.data(),
+                             static_cast<int>(fullSalt.size()), static_cast<int>(iterations), EVP_sha256(), 32,
+                             out) == 1;
+}
+
+void DeviceLoginProof(const uint8_t key[32], const uint8_t transcript[32], const LoginChallenge& challenge,
+                      uint8_t out[32])
+{
+    uint8_t parameters[8 + kLoginSaltSize];
+    memcpy(parameters, &challenge.kdf, 4);
+    memcpy(parameters + 4, &challenge.iterations, 4);
+    memcpy(parameters + 8, challenge.salt, kLoginSaltSize);
+    Hmac(key, 32, "kx-device-proof", transcript, 32, parameters, sizeof(parameters), out);
+}
+
+void ClientLoginProof(const uint8_t key[32], const uint8_t transcript[32], uint8_t out[32])
+{
+    Hmac(key, 32, "kx-client-proof", transcript, 32, nullptr, 0, out);
+}
+
+void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize], uint32_t iterations,
+                        const uint8_t transcript[32], LoginChallenge* out)
+{
+    memset(out, 0, sizeof(*out));
+    out->kdf = KDF_PBKDF2_SHA256;
+    out->iterations = iterations;
+    memcpy(out->salt, salt, kLoginSaltSize);
+    DeviceLoginProof(key, transcript, *out, out->proof);
+}
+
+ProveResult ProveLogin(const std::string& user, const std::string& password, const LoginChallenge& challenge,
+                       const uint8_t transcript[32], uint8_t proof[32])
+{
+    uint8_t key[32];
+    if (challenge.kdf != KDF_PBKDF2_SHA256 ||
+        !DerivePasswordKey(user, password, challenge.salt, challenge.iterations, key))
+    {
+        return ProveResult::WeakWorkFactor;
+    }
+    uint8_t expected[32];
+    DeviceLoginProof(key, transcript, challenge, expected);
+    const bool proven = SafeEqual(expected, challenge.proof, sizeof(expected));
+    if (proven)
+    {
+        ClientLoginProof(key, transcript, proof);
+    }
+    Cleanse(key, sizeof(key));
+    Cleanse(expected, sizeof(expected));
+    return proven ? ProveResult::Proven : ProveResult::DeviceUnproven;
+}
+
+void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32])
+{
+    Hmac(ticket, 32, "kx-attach-proof", transcript, 32, nullptr, 0, out);
+}
+
+void AttachAnswerProof(const uint8_t ticket[32], const uint8_t transcript[32], const void* answer, size_t size,
+                       uint8_t out[kAnswerProofSize])
+{
+    Hmac(ticket, 32, "kx-attach-answer", transcript, 32, static_cast<const uint8_t*>(answer), size, out);
+}
+
+bool AttachAnswerProven(const uint8_t ticket[32], const uint8_t transcript[32], const void* answer, size_t size,
+                        const uint8_t proof[kAnswerProofSize])
+{
+    uint8_t expected[kAnswerProofSize];
+    AttachAnswerProof(ticket, transcript, answer, size, expected);
+    const bool proven = SafeEqual(expected, proof, sizeof(expected));
+    Cleanse(expected, sizeof(expected));
+    return proven;
+}
+}  // namespace kxwire
