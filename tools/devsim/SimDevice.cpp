@@ -1664,6 +1664,13 @@ int CSimDevice::ActiveStreams() const
     return static_cast<int>(m_streams.size());
 }
 
+int CSimDevice::OpenConnections()
+{
+    std::lock_guard<std::mutex> lock(m_threadLock);
+    return static_cast<int>(std::count_if(m_threads.begin(), m_threads.end(),
+                                          [](const auto& entry) { return !entry.second->load(); }));
+}
+
 int CSimDevice::ArmedSessions() const
 {
     std::lock_guard<std::mutex> lock(m_lock);

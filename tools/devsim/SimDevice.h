@@ -69,6 +69,8 @@ public:
     }
 
     int ActiveStreams() const;
+    // Connections whose thread still runs (a logged-in session counts as one).
+    int OpenConnections();
     // Stream connections asked for so far, whether served or refused.
     uint64_t StreamRequests() const { return m_streamRequests.load(); }
     int ArmedSessions() const;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "KXLogin.h"
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 #include "KXSdkLogin.h"
@@ -293,6 +292,7 @@ int NET_KX_Cleanup()
     }
     kxsdk::StopAllTalks();
     CSdk::Instance().Cleanup();
+    kxsdk::ForgetPasswordKeys();
     SdkLog(3, "SDK cleaned up");
     SetLastError(NET_KX_NOERROR);
     return 1;
@@ -384,19 +384,8 @@ int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userNam
     }
     // The password stays here: the device proves that it holds the key before the client's proof leaves.
     auto prover = [userName, password](const kxwire::LoginChallenge& challenge, const uint8_t transcript[32],
-                                       uint8_t proof[32], kxwire::Clock::time_point) -> uint32_t
-    {
-        switch (kxwire::ProveLogin(userName, password, challenge, transcript, proof))
-        {
-            case kxwire::ProveResult::Proven:
-                return NET_KX_NOERROR;
-            case kxwire::ProveResult::WeakWorkFactor:
-                return NET_KX_NETWORK_ERRORDATA;
-            case kxwire::ProveResult::DeviceUnproven:
-                break;
-        }
-        return NET_KX_PASSWORD_ERROR;  // wrong user or password, or the peer does not know it: not our device
-    };
+                                       uint8_t proof[32], kxwire::Clock::time_point)
+    { return kxsdk::ProveWithPassword(userName, password, challenge, transcript, proof); };
     return kxsdk::LoginWithProver(address, port, userName, prover, deviceInfo);
 }
 
@@ -637,7 +626,10 @@ int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer
     {
         return Fail(NET_KX_NETWORK_ERRORDATA);
     }
-    memcpy(outBuffer, reply.data(), reply.size());
+    if (!reply.empty())  // an empty answer leaves the buffer as it was
+    {
+        memcpy(outBuffer, reply.data(), reply.size());
+    }
     SetLastError(NET_KX_NOERROR);
     return 1;
 }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "KXLogin.h"
@@ -12,6 +15,28 @@ namespace kxsdk
 {
 namespace
 {
+// A password key a device proved, with what it was derived from.
+struct KeptKey
+{
+    std::string user;
+    std::string password;
+    uint8_t salt[kxwire::kLoginSaltSize] = {};
+    uint32_t iterations = 0;
+    uint8_t key[32] = {};
+
+    ~KeptKey()
+    {
+        kxwire::Cleanse(&password[0], password.size());
+        kxwire::Cleanse(key, sizeof(key));
+    }
+};
+
+std::mutex g_keptLock;
+std::deque<KeptKey>& Kept()  // guarded by g_keptLock
+{
+    static auto* kept = new std::deque<KeptKey>;  // never destroyed: logins may run at exit
+    return *kept;
+}
 // Reads the one frame of the expected type and size within the deadline.
 uint32_t ReadAnswer(kxwire::CSecureLink& link, uint16_t type, void* record, size_t size,
                     Clock::time_point deadline)
@@ -83,6 +108,59 @@ uint32_t Exchange(kxwire::CSecureLink& link, const char* userName, const LoginPr
     return error;
 }
 }  // namespace
+
+uint32_t ProveWithPassword(const char* userName, const char* password, const kxwire::LoginChallenge& challenge,
+                           const uint8_t transcript[32], uint8_t proof[32])
+{
+    if (!kxwire::AcceptableChallenge(challenge))
+    {
+        return NET_KX_NETWORK_ERRORDATA;
+    }
+    uint8_t key[32];
+    bool kept = false;
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        for (const KeptKey& k : Kept())
+        {
+            if (k.iterations == challenge.iterations && memcmp(k.salt, challenge.salt, sizeof(k.salt)) == 0 &&
+                k.user == userName && k.password == password)
+            {
+                memcpy(key, k.key, sizeof(key));
+                kept = true;
+                break;
+            }
+        }
+    }
+    if (!kept && !kxwire::DerivePasswordKey(userName, password, challenge.salt, challenge.iterations, key))
+    {
+        return NET_KX_NETWORK_ERRORDATA;
+    }
+    const kxwire::ProveResult result = kxwire::ProveWithKey(key, challenge, transcript, proof);
+    if (result == kxwire::ProveResult::Proven && !kept)
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        Kept().emplace_back();
+        KeptKey& k = Kept().back();
+        k.user = userName;
+        k.password = password;
+        memcpy(k.salt, challenge.salt, sizeof(k.salt));
+        k.iterations = challenge.iterations;
+        memcpy(k.key, key, sizeof(key));
+        if (Kept().size() > kKeptPasswordKeys)
+        {
+            Kept().pop_front();
+        }
+    }
+    kxwire::Cleanse(key, sizeof(key));
+    // Not proven: wrong user or password, or the peer does not know it (not our device).
+    return result == kxwire::ProveResult::Proven ? NET_KX_NOERROR : NET_KX_PASSWORD_ERROR;
+}
+
+void ForgetPasswordKeys()
+{
+    std::lock_guard<std::mutex> lock(g_keptLock);
+    Kept().clear();
+}
 
 int32_t LoginWithProver(const char* address, uint16_t port, const char* userName, const LoginProver& prover,
                         NET_KX_DEVICEINFO_V30* deviceInfo)

@@ -4,7 +4,8 @@
 // server relaying its client's proof (tools/devsim/SimStreamServer.cpp). No password-derived value is
 // sent before the device has proved itself to the prover.
 //
-// Threads: any thread; the prover runs on the calling thread.
+// Threads: any thread; the prover runs on the calling thread. The kept password keys are guarded by a
+// lock of their own, never held while a key is derived.
 
 #include <cstdint>
 #include <functional>
@@ -24,4 +25,12 @@ using LoginProver = std::function<uint32_t(const kxwire::LoginChallenge& challen
 // login id, or -1 with the last error set.
 int32_t LoginWithProver(const char* address, uint16_t port, const char* userName, const LoginProver& prover,
                         NET_KX_DEVICEINFO_V30* deviceInfo);
+
+// The SDK's own prover, for a password the caller holds. The key of a device that proved it is kept
+// in memory (at most kKeptPasswordKeys, the oldest dropped first), so logging in to that device again
+// derives nothing; ForgetPasswordKeys (NET_KX_Cleanup) wipes them.
+constexpr size_t kKeptPasswordKeys = 256;
+uint32_t ProveWithPassword(const char* userName, const char* password, const kxwire::LoginChallenge& challenge,
+                           const uint8_t transcript[32], uint8_t proof[32]);
+void ForgetPasswordKeys();
 }  // namespace kxsdk

@@ -50,25 +50,39 @@ void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize
     DeviceLoginProof(key, transcript, *out, out->proof);
 }
 
+bool AcceptableChallenge(const LoginChallenge& challenge)
+{
+    return challenge.kdf == KDF_PBKDF2_SHA256 && challenge.iterations >= kMinLoginIterations &&
+           challenge.iterations <= kMaxLoginIterations;
+}
+
 ProveResult ProveLogin(const std::string& user, const std::string& password, const LoginChallenge& challenge,
                        const uint8_t transcript[32], uint8_t proof[32])
 {
     uint8_t key[32];
-    if (challenge.kdf != KDF_PBKDF2_SHA256 ||
+    if (!AcceptableChallenge(challenge) ||
         !DerivePasswordKey(user, password, challenge.salt, challenge.iterations, key))
     {
         return ProveResult::WeakWorkFactor;
     }
+    const ProveResult result = ProveWithKey(key, challenge, transcript, proof);
+    Cleanse(key, sizeof(key));
+    return result;
+}
+
+ProveResult ProveWithKey(const uint8_t key[32], const LoginChallenge& challenge, const uint8_t transcript[32],
+                         uint8_t proof[32])
+{
     uint8_t expected[32];
     DeviceLoginProof(key, transcript, challenge, expected);
     const bool proven = SafeEqual(expected, challenge.proof, sizeof(expected));
-    if (proven)
-    {
-        ClientLoginProof(key, transcript, proof);
-    }
-    Cleanse(key, sizeof(key));
     Cleanse(expected, sizeof(expected));
-    return proven ? ProveResult::Proven : ProveResult::DeviceUnproven;
+    if (!proven)
+    {
+        return ProveResult::DeviceUnproven;
+    }
+    ClientLoginProof(key, transcript, proof);
+    return ProveResult::Proven;
 }
 
 void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32])

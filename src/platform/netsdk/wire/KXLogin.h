@@ -39,10 +39,16 @@ enum class ProveResult
     WeakWorkFactor,  // another function or a work factor out of range: nothing derived
     DeviceUnproven,  // the device does not hold the key (wrong user or password, or no device)
 };
+// Whether the client derives a key for the challenge: the known function, a work factor in range.
+bool AcceptableChallenge(const LoginChallenge& challenge);
 // The client's turn of a login (a challenge of status 0): derives the key, checks the device's proof
 // and only then fills the client's proof.
 ProveResult ProveLogin(const std::string& user, const std::string& password, const LoginChallenge& challenge,
                        const uint8_t transcript[32], uint8_t proof[32]);
+// The same with the key derived already (for this challenge's salt and work factor): Proven or
+// DeviceUnproven.
+ProveResult ProveWithKey(const uint8_t key[32], const LoginChallenge& challenge, const uint8_t transcript[32],
+                         uint8_t proof[32]);
 
 // The client's proof in the request of a further connection: HMAC(ticket, "kx-attach-proof" | transcript).
 void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32]);
