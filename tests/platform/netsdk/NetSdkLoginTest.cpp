@@ -16,13 +16,14 @@ using namespace netsdktest;
 namespace
 {
 // A peer that completes the handshake and answers the login request with a challenge of its own
-// making; it keeps every frame the client sent.
+// making; it keeps every frame the client sent, and hangs up after the given number of them.
 class FakeDevice
 {
 public:
     using Challenge = std::function<kxwire::LoginChallenge(const uint8_t transcript[32])>;
 
-    explicit FakeDevice(Challenge challenge) : m_challenge(std::move(challenge))
+    explicit FakeDevice(Challenge challenge, size_t hangUpAfter = SIZE_MAX)
+        : m_challenge(std::move(challenge)), m_hangUpAfter(hangUpAfter)
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
         m_thread = std::thread(
@@ -48,6 +49,10 @@ public:
                     {
                         std::lock_guard<std::mutex> lock(m_lock);
                         m_received.push_back({header.type, payload});
+                        if (m_received.size() >= m_hangUpAfter)
+                        {
+                            return;
+                        }
                     }
                     if (!challenged)
                     {
@@ -82,6 +87,7 @@ public:
 
 private:
     Challenge m_challenge;
+    const size_t m_hangUpAfter;
     int m_fd = -1;
     uint16_t m_port = 0;
     std::thread m_thread;
@@ -170,6 +176,7 @@ TEST_F(LoginTest, SilentDeviceTimesOutWithinTheConnectTime)
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
     m_sim.SetSilent("dvr", false);
+    NET_KX_SetConnectTime(2000, 1);  // room for both derivations of the password key on a loaded machine
     EXPECT_GE(Login("dvr"), 0);
 }
 
@@ -268,8 +275,8 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
 
 TEST_F(LoginTest, DeviceWithTheKeyIsAnsweredWithTheProof)
 {
-    // The control of the case above: a peer that does prove the key gets the client's proof.
-    NET_KX_SetConnectTime(500, 1);  // the peer never answers the proof
+    // The control of the case above: a peer that does prove the key gets the client's proof (and hangs
+    // up then).
     FakeDevice fake(
         [](const uint8_t* transcript)
         {
@@ -279,8 +286,10 @@ TEST_F(LoginTest, DeviceWithTheKeyIsAnsweredWithTheProof)
             kxwire::LoginChallenge c{};
             kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginIterations, transcript, &c);
             return c;
-        });
+        },
+        2);
     EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", fake.Port(), "admin", "Secret123", nullptr), -1) << "no answer";
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT));
     const auto received = fake.Received();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1].first, kxwire::MSG_LOGIN_PROOF);
