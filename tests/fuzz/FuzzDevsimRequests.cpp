@@ -20,6 +20,7 @@
 #include "KXSdkTesting.h"
 #include "SimDevice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

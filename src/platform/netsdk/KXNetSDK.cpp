@@ -377,9 +377,9 @@ const char* NET_KX_GetErrorMsg(int32_t* errorNo)
 int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
                          NET_KX_DEVICEINFO_V30* deviceInfo)
 {
-    if (CSdk::Instance().IsInit() && !password)
+    if (!password)
     {
-        SetLastError(NET_KX_PARAMETER_ERROR);
+        SetLastError(CSdk::Instance().IsInit() ? NET_KX_PARAMETER_ERROR : NET_KX_NOINIT);
         return -1;
     }
     // The password stays here: the device proves that it holds the key before the client's proof leaves.

@@ -535,7 +535,6 @@ bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyCo
                                         kxwire::MSG_ATTACH_RSP, reply, deadline);
     if (error != NET_KX_NOERROR)
     {
-        link->Shutdown();
         SetLastError(error);
         return false;
     }

@@ -61,7 +61,6 @@ public:
                                             kxwire::MSG_VOICE_RSP, reply, deadline);
         if (error != NET_KX_NOERROR)
         {
-            link->Shutdown();
             SetLastError(error);
             return false;
         }
@@ -263,7 +262,6 @@ public:
                                             kxwire::MSG_RCFG_RSP, reply, deadline);
         if (error != NET_KX_NOERROR)
         {
-            link->Shutdown();
             SetLastError(error);
             return false;
         }

@@ -1,5 +1,6 @@
 #include "VardsClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
