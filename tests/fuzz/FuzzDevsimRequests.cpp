@@ -9,7 +9,8 @@
 //   Opening mode: byte 1 picks the opening message, byte 2 bit 0 puts the login's session and a valid
 //   proof in front of its payload; then frames, each a 16-bit type, a 16-bit length and that many
 //   bytes, the first being the opening one.
-// Each input closes what it opened and waits until the device's threads for it have ended.
+// Each input logs in, closes what it opened, logs out and waits until the device's threads for it have
+// ended.
 //
 // Besides crashes, aborts when a device keeps a connection's thread running after its client has
 // gone, or no longer lets its user log in.
@@ -38,7 +39,6 @@ constexpr int kMaxFrames = 32;
 const char* const kDevices[] = {"dvr", "fish"};
 
 devsim::CDevSim* g_sim = nullptr;
-int32_t g_logins[2] = {-1, -1};
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -71,33 +71,24 @@ devsim::SimDeviceConfig Device(const char* name, bool fisheye)
     return d;
 }
 
-// The device's login, made again when the last input ended it.
-int32_t LoginOf(int device)
+// The device's login of one input.
+int32_t Login(int device)
 {
-    if (g_logins[device] >= 0)
-    {
-        NET_KX_WORKSTATE_V30 state{};
-        if (NET_KX_GetDVRWorkState_V30(g_logins[device], &state))
-        {
-            return g_logins[device];
-        }
-        NET_KX_Logout_V30(g_logins[device]);
-    }
     NET_KX_DEVICEINFO_V30 info{};
-    g_logins[device] = NET_KX_Login_V30("127.0.0.1", g_sim->Port(kDevices[device]), "admin", "Secret123", &info);
-    if (g_logins[device] < 0)
+    const int32_t id = NET_KX_Login_V30("127.0.0.1", g_sim->Port(kDevices[device]), "admin", "Secret123", &info);
+    if (id < 0)
     {
         Fail("the device no longer lets its user log in");
     }
-    return g_logins[device];
+    return id;
 }
 
-// Waits until the device runs no more connection threads than its session's.
+// Waits until the device runs no connection thread any more (the input's login has ended too).
 void WaitForDevice(int device)
 {
     devsim::CSimDevice* d = g_sim->Find(kDevices[device]);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (d->OpenConnections() > 1)
+    while (d->OpenConnections() > 0)
     {
         if (Clock::now() > deadline)
         {
@@ -107,9 +98,9 @@ void WaitForDevice(int device)
     }
 }
 
-void SessionRequests(int device, const uint8_t* data, size_t size)
+void SessionRequests(int32_t userId, const uint8_t* data, size_t size)
 {
-    auto login = kxsdk::CSdk::Instance().FindLogin(LoginOf(device));
+    auto login = kxsdk::CSdk::Instance().FindLogin(userId);
     if (!login)
     {
         return;
@@ -129,7 +120,7 @@ void SessionRequests(int device, const uint8_t* data, size_t size)
     }
 }
 
-void Opening(int device, const uint8_t* data, size_t size)
+void Opening(int device, int32_t userId, const uint8_t* data, size_t size)
 {
     static const uint16_t kOpenings[] = {kxwire::MSG_LOGIN_REQ,   kxwire::MSG_ATTACH_REQ,   kxwire::MSG_ACTIVATE_REQ,
                                          kxwire::MSG_RESOLVE_REQ, kxwire::MSG_PLAYBACK_REQ, kxwire::MSG_VOICE_REQ,
@@ -140,7 +131,7 @@ void Opening(int device, const uint8_t* data, size_t size)
     }
     const uint16_t opening = kOpenings[data[0] % (sizeof(kOpenings) / sizeof(kOpenings[0]))];
     const bool proven = (data[1] & 1) != 0;
-    auto login = kxsdk::CSdk::Instance().FindLogin(LoginOf(device));
+    auto login = kxsdk::CSdk::Instance().FindLogin(userId);
     if (!login)
     {
         return;
@@ -223,14 +214,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const int device = data[0] & 1;
+    const int32_t userId = Login(device);
     if ((data[0] & 2) == 0)
     {
-        SessionRequests(device, data + 1, size - 1);
+        SessionRequests(userId, data + 1, size - 1);
     }
     else
     {
-        Opening(device, data + 1, size - 1);
+        Opening(device, userId, data + 1, size - 1);
     }
-    WaitForDevice(device);
+    NET_KX_Logout_V30(userId);
+    WaitForDevice(device);  // nothing of this input runs on
     return 0;
 }
