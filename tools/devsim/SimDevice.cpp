@@ -432,18 +432,13 @@ uint32_t CSimDevice::LoginStatus(const std::string& user, bool known)
     {
         return kErrUserLocked;
     }
-    if (known && m_config.lockAfterFailures > 0)
+    auto failures = m_failures.find(user);
+    if (known && m_config.lockAfterFailures > 0 && failures != m_failures.end() &&
+        failures->second >= m_config.lockAfterFailures)
     {
-        // An attempt counts as failed until its proof checks out, so a client that gives up after the
-        // device's proof counts as well.
-        int& failures = m_failures[user];
-        if (failures >= m_config.lockAfterFailures)
-        {
-            m_failures.erase(user);
-            m_lockedUntil[user] = now + std::chrono::seconds(m_config.lockSeconds);
-            return kErrUserLocked;
-        }
-        ++failures;
+        m_failures.erase(failures);
+        m_lockedUntil[user] = now + std::chrono::seconds(m_config.lockSeconds);
+        return kErrUserLocked;
     }
     return 0;
 }
@@ -510,21 +505,19 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
     kxwire::MakeLoginChallenge(key, m_loginSalt, m_config.loginIterations, link->Transcript(), &challenge);
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
-    kxwire::LoginProof proof{};
     const bool answered = link->Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) &&
-                          link->Read(&header, &payload, deadline, deadline) == kxwire::ReadResult::Ok &&
-                          header.type == kxwire::MSG_LOGIN_PROOF && payload.size() == sizeof(proof);
-    if (!answered)
+                          link->Read(&header, &payload, deadline, deadline) == kxwire::ReadResult::Ok;
+    // A proof, an abort (the client gave up after the device's proof) or nothing: only a proof that
+    // checks out is no failure.
+    bool proven = false;
+    if (answered && header.type == kxwire::MSG_LOGIN_PROOF && payload.size() == sizeof(kxwire::LoginProof))
     {
-        kxwire::Cleanse(key, sizeof(key));
-        return;  // the client did not prove anything: the attempt stays counted
+        uint8_t expected[32];
+        kxwire::ClientLoginProof(key, link->Transcript(), expected);
+        proven = known && kxwire::SafeEqual(expected, payload.data(), sizeof(expected));
+        kxwire::Cleanse(expected, sizeof(expected));
     }
-    memcpy(&proof, payload.data(), sizeof(proof));
-    uint8_t expected[32];
-    kxwire::ClientLoginProof(key, link->Transcript(), expected);
-    const bool proven = known && kxwire::SafeEqual(expected, proof.proof, sizeof(expected));
     kxwire::Cleanse(key, sizeof(key));
-    kxwire::Cleanse(expected, sizeof(expected));
 
     kxwire::LoginRsp reply{};
     std::shared_ptr<Session> session;
@@ -533,6 +526,10 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
         if (!proven)
         {
             reply.status = kErrPassword;
+            if (known && m_config.lockAfterFailures > 0)
+            {
+                ++m_failures[user];
+            }
         }
         else
         {
@@ -550,7 +547,7 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
             FillDeviceInfo(&reply.deviceInfo);
         }
     }
-    bool sent = link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
+    bool sent = answered && link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
     kxwire::Cleanse(&reply, sizeof(reply));
     if (session && sent)
     {

@@ -151,8 +151,8 @@ private:
     void AcceptLoop();
     void HandleConnection(int fd);
     void ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
-    // The status a login of the user starts with (0: a challenge follows); counts the attempt as a failure
-    // until its proof arrives. Under m_lock.
+    // The status a login of the user starts with (0: a challenge follows); locks a user whose failed
+    // attempts reached the limit. Under m_lock.
     uint32_t LoginStatus(const std::string& user, bool known);
     // The user's password key, derived once per password (a slow function: outside m_lock).
     void PasswordKey(const std::string& user, const std::string& password, uint8_t key[32]);

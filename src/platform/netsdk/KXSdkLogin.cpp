@@ -91,14 +91,20 @@ uint32_t Exchange(kxwire::CSecureLink& link, const char* userName, const LoginPr
     {
         error = NET_KX_NETWORK_RECV_TIMEOUT;
     }
-    if (error == NET_KX_NOERROR && !link.Send(kxwire::MSG_LOGIN_PROOF, 0, &proof, sizeof(proof), deadline))
-    {
-        error = NET_KX_NETWORK_SEND_ERROR;
-    }
-    kxwire::Cleanse(&proof, sizeof(proof));
     if (error != NET_KX_NOERROR)
     {
+        // The device counts the failed attempt before it answers, so a next attempt finds it counted.
+        if (link.Send(kxwire::MSG_LOGIN_ABORT, 0, nullptr, 0, deadline))
+        {
+            ReadAnswer(link, kxwire::MSG_LOGIN_RSP, reply, sizeof(*reply), deadline);
+        }
         return error;
+    }
+    const bool sent = link.Send(kxwire::MSG_LOGIN_PROOF, 0, &proof, sizeof(proof), deadline);
+    kxwire::Cleanse(&proof, sizeof(proof));
+    if (!sent)
+    {
+        return NET_KX_NETWORK_SEND_ERROR;
     }
     error = ReadAnswer(link, kxwire::MSG_LOGIN_RSP, reply, sizeof(*reply), deadline);
     if (error == NET_KX_NOERROR && reply->status != 0)

@@ -60,6 +60,12 @@ public:
                         link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
                         challenged = true;
                     }
+                    else if (header.type == kxwire::MSG_LOGIN_ABORT)
+                    {
+                        kxwire::LoginRsp refused{};
+                        refused.status = NET_KX_PASSWORD_ERROR;
+                        link.Send(kxwire::MSG_LOGIN_RSP, 0, &refused, sizeof(refused), deadline);
+                    }
                 }
             });
     }
@@ -198,6 +204,28 @@ TEST_F(LoginTest, UserIsLockedAfterRepeatedFailuresAndOnCommand)
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_USER_LOCKED));
 }
 
+TEST_F(LoginTest, LoginsOfOneUserAtOnceAreNoFailures)
+{
+    // The device locks after three failed attempts; more attempts than that in flight at once, all
+    // with the right password, are no failures.
+    std::vector<int32_t> ids(8, -1);
+    std::vector<std::thread> threads;
+    for (int32_t& id : ids)
+    {
+        threads.emplace_back([&id, this] { id = Login("dvr"); });
+    }
+    for (std::thread& t : threads)
+    {
+        t.join();
+    }
+    for (int32_t id : ids)
+    {
+        EXPECT_GE(id, 0);
+        NET_KX_Logout_V30(id);
+    }
+    EXPECT_GE(Login("dvr"), 0) << NET_KX_GetLastError();
+}
+
 TEST_F(LoginTest, RefusalsOfTheDevicesChoiceMapToTheSdksErrors)
 {
     struct Case
@@ -224,7 +252,7 @@ TEST_F(LoginTest, RefusalsOfTheDevicesChoiceMapToTheSdksErrors)
 }
 
 // A peer that accepts the connection but does not hold the password key learns nothing it could test a
-// password guess against: the client sends its user name, then no further frame.
+// password guess against: the client sends its user name, then only that it gives up.
 TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
 {
     struct Case
@@ -265,11 +293,13 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
         EXPECT_EQ(NET_KX_GetLastError(), c.error) << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.name;
         const auto received = fake.Received();
-        ASSERT_EQ(received.size(), 1u) << c.name << ": the client sent more than its user name";
+        ASSERT_EQ(received.size(), 2u) << c.name;
         EXPECT_EQ(received[0].first, kxwire::MSG_LOGIN_REQ) << c.name;
         std::vector<uint8_t> name(sizeof(kxwire::LoginReq), 0);
         memcpy(name.data(), "admin", 5);
         EXPECT_EQ(received[0].second, name) << c.name;
+        EXPECT_EQ(received[1].first, kxwire::MSG_LOGIN_ABORT) << c.name;
+        EXPECT_TRUE(received[1].second.empty()) << c.name << ": the abort carries nothing";
     }
 }
 

@@ -48,7 +48,7 @@ enum MsgType : uint16_t
     MSG_HELLO = 1,
     MSG_HELLO_ACK = 2,
     MSG_LOGIN_REQ = 0x10,        // LoginReq: the user name
-    MSG_LOGIN_RSP = 0x11,        // LoginRsp: the answer to the client's proof
+    MSG_LOGIN_RSP = 0x11,        // LoginRsp: the answer to the client's proof or abort
     MSG_ATTACH_REQ = 0x12,       // opens a live stream connection: AttachReq
     MSG_ATTACH_RSP = 0x13,       // StatusRsp + device proof
     MSG_ACTIVATE_REQ = 0x14,
@@ -65,6 +65,7 @@ enum MsgType : uint16_t
     MSG_LOGIN_PROOF = 0x1F,      // client to device, answers a challenge of status 0: LoginProof
     MSG_REQUEST = 0x20,
     MSG_RESPONSE = 0x21,
+    MSG_LOGIN_ABORT = 0x22,  // client to device instead of MSG_LOGIN_PROOF: it gives up (no payload)
     MSG_PING = 0x30,
     MSG_PONG = 0x31,
     MSG_ALARM = 0x40,
