@@ -87,7 +87,7 @@ public:
         m_watch = std::move(watch);
         const uint8_t salt[kxwire::kLoginSaltSize] = {'f', 'u', 'z', 'z'};
         memcpy(m_salt, salt, sizeof(m_salt));
-        if (!kxwire::DerivePasswordKey(kUser, kPassword, m_salt, kxwire::kMinLoginIterations, m_key))
+        if (!kxwire::DerivePasswordKey(kUser, kPassword, m_salt, kxwire::kMinLoginCost, m_key))
         {
             return false;
         }
@@ -171,7 +171,7 @@ private:
             return;
         }
         kxwire::LoginChallenge challenge{};
-        kxwire::MakeLoginChallenge(m_key, m_salt, kxwire::kMinLoginIterations, link.Transcript(), &challenge);
+        kxwire::MakeLoginChallenge(m_key, m_salt, kxwire::kMinLoginCost, link.Transcript(), &challenge);
         if (!link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) ||
             link.Read(&header, &payload, deadline, deadline) != kxwire::ReadResult::Ok ||
             header.type != kxwire::MSG_LOGIN_PROOF)

@@ -18,12 +18,12 @@ inline bool AnswerLogin(kxwire::CSecureLink& link, const std::string& user, cons
 {
     const uint8_t salt[kxwire::kLoginSaltSize] = {'f', 'a', 'k', 'e'};
     uint8_t key[32];
-    if (!kxwire::DerivePasswordKey(user, password, salt, kxwire::kMinLoginIterations, key))
+    if (!kxwire::DerivePasswordKey(user, password, salt, kxwire::kMinLoginCost, key))
     {
         return false;
     }
     kxwire::LoginChallenge challenge{};
-    kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginIterations, link.Transcript(), &challenge);
+    kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, link.Transcript(), &challenge);
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
     if (!link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) ||

@@ -451,7 +451,7 @@ void CSimDevice::PasswordKey(const std::string& user, const std::string& passwor
     {
         DerivedKey derived;
         derived.password = password;
-        if (!kxwire::DerivePasswordKey(user, password, m_loginSalt, m_config.loginIterations, derived.key))
+        if (!kxwire::DerivePasswordKey(user, password, m_loginSalt, m_config.loginCost, derived.key))
         {
             kxwire::RandomBytes(derived.key, sizeof(derived.key));  // proves nothing
         }
@@ -502,7 +502,7 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
         kxwire::RandomBytes(key, sizeof(key));
     }
     kxwire::Cleanse(&password[0], password.size());
-    kxwire::MakeLoginChallenge(key, m_loginSalt, m_config.loginIterations, link->Transcript(), &challenge);
+    kxwire::MakeLoginChallenge(key, m_loginSalt, m_config.loginCost, link->Transcript(), &challenge);
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
     const bool answered = link->Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) &&

@@ -21,7 +21,7 @@ struct KeptKey
     std::string user;
     std::string password;
     uint8_t salt[kxwire::kLoginSaltSize] = {};
-    uint32_t iterations = 0;
+    uint32_t cost = 0;
     uint8_t key[32] = {};
 
     ~KeptKey()
@@ -128,7 +128,7 @@ uint32_t ProveWithPassword(const char* userName, const char* password, const kxw
         std::lock_guard<std::mutex> lock(g_keptLock);
         for (const KeptKey& k : Kept())
         {
-            if (k.iterations == challenge.iterations && memcmp(k.salt, challenge.salt, sizeof(k.salt)) == 0 &&
+            if (k.cost == challenge.cost && memcmp(k.salt, challenge.salt, sizeof(k.salt)) == 0 &&
                 k.user == userName && k.password == password)
             {
                 memcpy(key, k.key, sizeof(key));
@@ -137,7 +137,7 @@ uint32_t ProveWithPassword(const char* userName, const char* password, const kxw
             }
         }
     }
-    if (!kept && !kxwire::DerivePasswordKey(userName, password, challenge.salt, challenge.iterations, key))
+    if (!kept && !kxwire::DerivePasswordKey(userName, password, challenge.salt, challenge.cost, key))
     {
         return NET_KX_NETWORK_ERRORDATA;
     }
@@ -150,7 +150,7 @@ uint32_t ProveWithPassword(const char* userName, const char* password, const kxw
         k.user = userName;
         k.password = password;
         memcpy(k.salt, challenge.salt, sizeof(k.salt));
-        k.iterations = challenge.iterations;
+        k.cost = challenge.cost;
         memcpy(k.key, key, sizeof(key));
         if (Kept().size() > kKeptPasswordKeys)
         {

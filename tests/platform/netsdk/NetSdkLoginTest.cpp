@@ -101,11 +101,11 @@ private:
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> m_received;  // m_lock
 };
 
-kxwire::LoginChallenge RandomChallenge(uint32_t kdf, uint32_t iterations)
+kxwire::LoginChallenge RandomChallenge(uint32_t kdf, uint32_t cost)
 {
     kxwire::LoginChallenge c{};
     c.kdf = kdf;
-    c.iterations = iterations;
+    c.cost = cost;
     kxwire::RandomBytes(c.salt, sizeof(c.salt));
     kxwire::RandomBytes(c.proof, sizeof(c.proof));
     return c;
@@ -262,7 +262,7 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
         uint32_t error;
     };
     const Case cases[] = {
-        {"random_proof", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_PBKDF2_SHA256, 100000); },
+        {"random_proof", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMinLoginCost); },
          NET_KX_PASSWORD_ERROR},
         {"proof_of_another_connection",
          [](const uint8_t*)
@@ -271,19 +271,21 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
              const uint8_t salt[kxwire::kLoginSaltSize] = {};
              const uint8_t other[32] = {1, 2, 3};
              uint8_t key[32];
-             kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginIterations, key);
+             kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
              kxwire::LoginChallenge c{};
-             kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginIterations, other, &c);
+             kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, other, &c);
              return c;
          },
          NET_KX_PASSWORD_ERROR},
         {"work_factor_below_the_floor",
-         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_PBKDF2_SHA256, kxwire::kMinLoginIterations - 1); },
+         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMinLoginCost - 1); },
          NET_KX_NETWORK_ERRORDATA},
         {"work_factor_that_would_hold_the_client",
-         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_PBKDF2_SHA256, 0x7FFFFFFFu); },
+         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMaxLoginCost + 1); },
          NET_KX_NETWORK_ERRORDATA},
-        {"unknown_function", [](const uint8_t*) { return RandomChallenge(77, 100000); }, NET_KX_NETWORK_ERRORDATA},
+        {"work_factor_of_all_bits", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, 0xFFFFFFFFu); },
+         NET_KX_NETWORK_ERRORDATA},
+        {"unknown_function", [](const uint8_t*) { return RandomChallenge(77, kxwire::kMinLoginCost); }, NET_KX_NETWORK_ERRORDATA},
     };
     for (const Case& c : cases)
     {
@@ -312,9 +314,9 @@ TEST_F(LoginTest, DeviceWithTheKeyIsAnsweredWithTheProof)
         {
             const uint8_t salt[kxwire::kLoginSaltSize] = {9};
             uint8_t key[32];
-            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginIterations, key);
+            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
             kxwire::LoginChallenge c{};
-            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginIterations, transcript, &c);
+            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, transcript, &c);
             return c;
         },
         2);

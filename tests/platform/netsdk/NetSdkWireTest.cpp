@@ -160,9 +160,9 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
         {
             const uint8_t salt[kxwire::kLoginSaltSize] = {};
             uint8_t key[32];
-            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginIterations, key);
+            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
             kxwire::LoginChallenge challenge{};
-            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginIterations, l.Transcript(), &challenge);
+            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, l.Transcript(), &challenge);
             kxwire::FrameHeader header{};
             std::vector<uint8_t> proof;
             if (l.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), soon()) &&

@@ -659,8 +659,8 @@ TEST_F(RelayTest, FakeServerGetsNoPasswordAndNoProof)
             if (!challenged)
             {
                 mfwire::OpenChallenge challenge{};
-                challenge.challenge.kdf = kxwire::KDF_PBKDF2_SHA256;
-                challenge.challenge.iterations = kxwire::kMinLoginIterations;
+                challenge.challenge.kdf = kxwire::KDF_SCRYPT;
+                challenge.challenge.cost = kxwire::kMinLoginCost;
                 kxwire::RandomBytes(challenge.challenge.proof, sizeof(challenge.challenge.proof));
                 link.Send(mfwire::MSG_OPEN_CHALLENGE, header.requestId, &challenge, sizeof(challenge), deadline);
                 challenged = true;

@@ -10,9 +10,9 @@
 namespace kxwire
 {
 bool DerivePasswordKey(const std::string& user, const std::string& password, const uint8_t salt[kLoginSaltSize],
-                       uint32_t iterations, uint8_t out[32])
+                       uint32_t cost, uint8_t out[32])
 {
-    if (iterations < kMinLoginIterations || iterations > kMaxLoginIterations)
+    if (cost < kMinLoginCost || cost > kMaxLoginCost)
     {
         return false;
     }
@@ -20,9 +20,12 @@ bool DerivePasswordKey(const std::string& user, const std::string& password, con
     std::vector<uint8_t> fullSalt(kLabel, kLabel + sizeof(kLabel) - 1);
     fullSalt.insert(fullSalt.end(), salt, salt + kLoginSaltSize);
     fullSalt.insert(fullSalt.end(), user.begin(), user.end());
-    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), fullSalt.data(),
-                             static_cast<int>(fullSalt.size()), static_cast<int>(iterations), EVP_sha256(), 32,
-                             out) == 1;
+    const uint64_t n = uint64_t(1) << cost;
+    const uint64_t r = 8;
+    const uint64_t p = 1;
+    const uint64_t memory = 128 * r * (n + p + 2) + (1u << 20);
+    return EVP_PBE_scrypt(password.data(), password.size(), fullSalt.data(), fullSalt.size(), n, r, p, memory, out,
+                          32) == 1;
 }
 
 void DeviceLoginProof(const uint8_t key[32], const uint8_t transcript[32], const LoginChallenge& challenge,
@@ -30,7 +33,7 @@ void DeviceLoginProof(const uint8_t key[32], const uint8_t transcript[32], const
 {
     uint8_t parameters[8 + kLoginSaltSize];
     memcpy(parameters, &challenge.kdf, 4);
-    memcpy(parameters + 4, &challenge.iterations, 4);
+    memcpy(parameters + 4, &challenge.cost, 4);
     memcpy(parameters + 8, challenge.salt, kLoginSaltSize);
     Hmac(key, 32, "kx-device-proof", transcript, 32, parameters, sizeof(parameters), out);
 }
@@ -40,28 +43,26 @@ void ClientLoginProof(const uint8_t key[32], const uint8_t transcript[32], uint8
     Hmac(key, 32, "kx-client-proof", transcript, 32, nullptr, 0, out);
 }
 
-void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize], uint32_t iterations,
+void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize], uint32_t cost,
                         const uint8_t transcript[32], LoginChallenge* out)
 {
     memset(out, 0, sizeof(*out));
-    out->kdf = KDF_PBKDF2_SHA256;
-    out->iterations = iterations;
+    out->kdf = KDF_SCRYPT;
+    out->cost = cost;
     memcpy(out->salt, salt, kLoginSaltSize);
     DeviceLoginProof(key, transcript, *out, out->proof);
 }
 
 bool AcceptableChallenge(const LoginChallenge& challenge)
 {
-    return challenge.kdf == KDF_PBKDF2_SHA256 && challenge.iterations >= kMinLoginIterations &&
-           challenge.iterations <= kMaxLoginIterations;
+    return challenge.kdf == KDF_SCRYPT && challenge.cost >= kMinLoginCost && challenge.cost <= kMaxLoginCost;
 }
 
 ProveResult ProveLogin(const std::string& user, const std::string& password, const LoginChallenge& challenge,
                        const uint8_t transcript[32], uint8_t proof[32])
 {
     uint8_t key[32];
-    if (!AcceptableChallenge(challenge) ||
-        !DerivePasswordKey(user, password, challenge.salt, challenge.iterations, key))
+    if (!AcceptableChallenge(challenge) || !DerivePasswordKey(user, password, challenge.salt, challenge.cost, key))
     {
         return ProveResult::WeakWorkFactor;
     }

@@ -13,24 +13,25 @@
 
 namespace kxwire
 {
-// The lowest work factor a client accepts: PBKDF2-HMAC-SHA256 iterations (about 40 ms on a current
-// desktop core), and the highest, so that no device makes a client spin.
-constexpr uint32_t kMinLoginIterations = 100000;
-constexpr uint32_t kMaxLoginIterations = 1000000;
+// The lowest work factor a client accepts: scrypt with N = 2^14, r = 8, p = 1 (16 MiB, about 60 to
+// 90 ms on a current desktop core), and the highest (2^16, 64 MiB), so that no device makes a client
+// spin or swap.
+constexpr uint32_t kMinLoginCost = 14;
+constexpr uint32_t kMaxLoginCost = 16;
 
-// PBKDF2-HMAC-SHA256 of the password with the salt "kx-login-v2" | device salt | user name. False when
-// the work factor lies outside the accepted range or OpenSSL fails.
+// scrypt of the password with the salt "kx-login-v2" | device salt | user name, N = 2^cost, r = 8,
+// p = 1. False when the work factor lies outside the accepted range or OpenSSL fails.
 bool DerivePasswordKey(const std::string& user, const std::string& password, const uint8_t salt[kLoginSaltSize],
-                       uint32_t iterations, uint8_t out[32]);
+                       uint32_t cost, uint8_t out[32]);
 
-// The device's proof: HMAC(key, "kx-device-proof" | transcript | kdf | iterations | salt).
+// The device's proof: HMAC(key, "kx-device-proof" | transcript | kdf | cost | salt).
 void DeviceLoginProof(const uint8_t key[32], const uint8_t transcript[32], const LoginChallenge& challenge,
                       uint8_t out[32]);
 // The client's proof: HMAC(key, "kx-client-proof" | transcript).
 void ClientLoginProof(const uint8_t key[32], const uint8_t transcript[32], uint8_t out[32]);
 
 // A challenge of status 0 from a device holding the key.
-void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize], uint32_t iterations,
+void MakeLoginChallenge(const uint8_t key[32], const uint8_t salt[kLoginSaltSize], uint32_t cost,
                         const uint8_t transcript[32], LoginChallenge* out);
 
 enum class ProveResult

@@ -10,7 +10,7 @@
 // read; each message type then checks its exact size.
 //
 // Login: the client names the user, the device proves first that it holds the user's password key
-// (PBKDF2 with the device's salt and work factor, KXLogin.h), and only then does the client prove it.
+// (scrypt with the device's salt and work factor, KXLogin.h), and only then does the client prove it.
 // Every further connection proves the login's session both ways: the request carries the client's
 // proof, and its answer record is followed by the device's (kAnswerProofSize bytes).
 
@@ -175,14 +175,14 @@ struct LoginReq
 // Key derivation functions of LoginChallenge.
 enum LoginKdf : uint32_t
 {
-    KDF_PBKDF2_SHA256 = 1,
+    KDF_SCRYPT = 1,  // scrypt with N = 2^cost, r = 8, p = 1
 };
 
 struct LoginChallenge
 {
     uint32_t status;      // 0: a challenge follows; else an SDK error number and the login ends
-    uint32_t kdf;         // LoginKdf
-    uint32_t iterations;  // the work factor of the password key
+    uint32_t kdf;   // LoginKdf
+    uint32_t cost;  // the work factor of the password key (log2 of scrypt's N)
     uint8_t salt[kLoginSaltSize];  // the device's salt
     uint8_t proof[32];             // the device's proof of the password key (KXLogin.h)
 };
