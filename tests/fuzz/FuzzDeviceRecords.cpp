@@ -1,25 +1,22 @@
 // Records inside the encrypted frames of a device: the device information of the login answer and
 // the answers of the searches (recordings of a device, of a PC-NVR, the days with recordings,
 // labels, motion hits, pictures), taken in by the SDK and turned into descriptors by the finders.
-// A device of this file on 127.0.0.1 completes the handshake and the login, then answers every
-// request with the next answer of the input.
+// A device of this file on 127.0.0.1 (FuzzFakeDevice.h) completes the handshake and the login, then
+// answers every request with the next answer of the input. Each input waits for the device's
+// connection threads it started.
 //
-// Input: byte 0 picks the search; the next 80 bytes are the device information; then answers, each
-// a status byte (0 for success, else the SDK error number), a 16-bit length and that many bytes;
-// status 0xFE instead repeats the answer before it as often as the low length byte says (no bytes
-// follow). When the answers run out every request is refused.
+// Input: byte 0 picks the search; the next 80 bytes are the device information; then the answers of
+// FuzzFakeDevice.h.
 //
 // Besides crashes, a search that starts a pass of the same kind again without a later start time
 // aborts: it would be asked for again and again by a device that answers the same.
+#include "FuzzFakeDevice.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
-#include "KXSecureLink.h"
 #include "KXWire.h"
 #include "PlaybackPicture.h"
 #include "RemoteFindFile.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,34 +38,14 @@
 namespace {
 using namespace Kestrel;
 
-const char kUser[] = "admin";
-const char kPassword[] = "Secret123";
-constexpr size_t kMaxAnswers = 64;
-constexpr size_t kMaxRepeated = 256;
-constexpr uint8_t kRepeat = 0xFE;
+using KestrelFuzz::Script;
 constexpr long kBegin = 1700000000;
 constexpr long kEnd = kBegin + 86400;
 
-struct Answer
-{
-    uint32_t status = 0;
-    std::vector<uint8_t> bytes;
-};
-
-struct Script
-{
-    NET_KX_DEVICEINFO_V30 info{};
-    std::vector<Answer> answers;
-};
-
-std::mutex g_scriptLock;
-Script g_script;  // guarded by g_scriptLock; read by the device when it takes a connection
-int g_listener = -1;
-uint16_t g_port = 0;
-std::atomic<bool> g_stopping{false};
-std::atomic<bool> g_noProgress{false};  // set by the device, taken by the fuzz thread
-std::thread g_acceptor;
-std::string g_programDir;  // the program folder of this process (picture cache)
+KestrelFuzz::CFakeDevice g_device;
+std::map<uint32_t, NET_KX_TIME> g_passStarts;  // the device's connection threads during an input, cleared between
+std::atomic<bool> g_noProgress{false};         // set by the device, taken by the fuzz thread
+std::string g_programDir;                      // the program folder of this process (picture cache)
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -126,126 +103,27 @@ bool Later(const NET_KX_TIME& a, const NET_KX_TIME& b)
     return std::lexicographical_compare(std::begin(y), std::end(y), std::begin(x), std::end(x));
 }
 
-void Serve(int fd, Script script)
+// Sees each request of the device: a search start of a kind that does not begin later than the
+// one before it makes no progress.
+void Watch(const std::vector<uint8_t>& request)
 {
-    std::map<uint32_t, NET_KX_TIME> passStarts;
-    kxwire::CSecureLink link(fd);
-    const auto deadline = kxwire::Clock::now() + std::chrono::seconds(5);
-    kxwire::LinkKeyConfig keys;
-    kxwire::ReadResult result;
-    if (!link.ServerHandshake(keys, deadline, &result))
+    uint32_t kind = 0;
+    NET_KX_TIME start{};
+    if (StartOf(request, kind, start))
     {
-        return;
-    }
-    kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    if (link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok || header.type != kxwire::MSG_LOGIN_REQ)
-    {
-        return;
-    }
-    kxwire::LoginRsp reply{};
-    uint8_t key[32];
-    kxwire::PasswordKey(kUser, kPassword, key);
-    kxwire::DeviceProof(key, link.Transcript(), reply.proof);
-    reply.sessionId = 1;
-    reply.keepAliveMs = 5000;
-    reply.deviceInfo = script.info;
-    if (!link.Send(kxwire::MSG_LOGIN_RSP, header.requestId, &reply, sizeof(reply), deadline))
-    {
-        return;
-    }
-    size_t next = 0;
-    while (!g_stopping.load())
-    {
-        const auto step = kxwire::Clock::now() + std::chrono::seconds(10);
-        if (link.Read(&header, &payload, step) != kxwire::ReadResult::Ok)
+        const auto earlier = g_passStarts.find(kind);
+        if (earlier != g_passStarts.end() && !Later(start, earlier->second))
         {
-            return;
+            g_noProgress.store(true);
         }
-        if (header.type == kxwire::MSG_PING)
-        {
-            link.Send(kxwire::MSG_PONG, header.requestId, nullptr, 0, step);
-            continue;
-        }
-        if (header.type != kxwire::MSG_REQUEST)
-        {
-            return;
-        }
-        uint32_t kind = 0;
-        NET_KX_TIME start{};
-        if (StartOf(payload, kind, start))
-        {
-            const auto earlier = passStarts.find(kind);
-            if (earlier != passStarts.end() && !Later(start, earlier->second))
-            {
-                g_noProgress.store(true);
-            }
-            passStarts[kind] = start;
-        }
-        std::vector<uint8_t> answer(sizeof(kxwire::ResponseHead));
-        uint32_t status = NET_KX_OPERATION_FAILED;
-        if (next < script.answers.size())
-        {
-            status = script.answers[next].status;
-            answer.insert(answer.end(), script.answers[next].bytes.begin(), script.answers[next].bytes.end());
-            ++next;
-        }
-        std::memcpy(answer.data(), &status, sizeof(status));
-        if (!link.Send(kxwire::MSG_RESPONSE, header.requestId, answer.data(), answer.size(), step))
-        {
-            return;
-        }
-    }
-}
-
-void AcceptLoop()
-{
-    std::vector<std::thread> connections;
-    while (!g_stopping.load())
-    {
-        const int fd = ::accept(g_listener, nullptr, nullptr);
-        if (fd < 0)
-        {
-            continue;
-        }
-        if (g_stopping.load())
-        {
-            ::close(fd);
-            break;
-        }
-        Script script;
-        {
-            std::lock_guard<std::mutex> lock(g_scriptLock);
-            script = g_script;
-        }
-        connections.emplace_back(Serve, fd, std::move(script));
-        // Connections end when the client logs out; join those that did.
-        if (connections.size() > 16)
-        {
-            connections.front().join();
-            connections.erase(connections.begin());
-        }
-    }
-    for (std::thread& connection : connections)
-    {
-        connection.join();
+        g_passStarts[kind] = start;
     }
 }
 
 void TearDown()
 {
     NET_KX_Cleanup();
-    g_stopping.store(true);
-    ::shutdown(g_listener, SHUT_RDWR);
-    // Wakes the acceptor when shutdown does not.
-    bool timedOut = false;
-    const int fd = kxwire::ConnectTcp("127.0.0.1", g_port, kxwire::Clock::now() + std::chrono::seconds(1), &timedOut);
-    if (fd >= 0)
-    {
-        ::close(fd);
-    }
-    g_acceptor.join();
-    ::close(g_listener);
+    g_device.Stop();
     std::error_code error;
     std::filesystem::remove_all(g_programDir, error);
 }
@@ -255,26 +133,9 @@ Script ParseScript(const uint8_t* data, size_t size)
     Script script;
     const size_t infoBytes = std::min(size, sizeof(script.info));
     std::memcpy(&script.info, data, infoBytes);
-    size_t at = sizeof(script.info);
-    size_t entries = 0;
-    while (at + 3 <= size && entries < kMaxAnswers && script.answers.size() < kMaxRepeated)
+    if (size > sizeof(script.info))
     {
-        ++entries;
-        if (data[at] == kRepeat)
-        {
-            for (size_t i = 0; i < data[at + 1] && !script.answers.empty() && script.answers.size() < kMaxRepeated; ++i)
-            {
-                script.answers.push_back(script.answers.back());
-            }
-            at += 3;
-            continue;
-        }
-        Answer answer;
-        answer.status = data[at];
-        const size_t length = std::min<size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
-        answer.bytes.assign(data + at + 3, data + at + 3 + length);
-        script.answers.push_back(std::move(answer));
-        at += 3 + length;
+        KestrelFuzz::ParseAnswers(data + sizeof(script.info), size - sizeof(script.info), &script);
     }
     return script;
 }
@@ -359,12 +220,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         Fail("SDK start failed");
     }
     kxsdk::SetTimingForTest(5000, 20000, 1000);
-    g_listener = kxwire::ListenLoopback(AF_INET, 0, &g_port);
-    if (g_listener < 0)
+    if (!g_device.Start(Watch))
     {
-        Fail("no listener on 127.0.0.1");
+        Fail("no device on 127.0.0.1");
     }
-    g_acceptor = std::thread(AcceptLoop);
     std::atexit(TearDown);
     return 0;
 }
@@ -376,12 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const Script script = ParseScript(data + 1, size - 1);
-    {
-        std::lock_guard<std::mutex> lock(g_scriptLock);
-        g_script = script;
-    }
+    g_device.SetScript(script);
+    g_passStarts.clear();
     NET_KX_DEVICEINFO_V30 info{};
-    const int32_t userId = NET_KX_Login_V30("127.0.0.1", g_port, kUser, kPassword, &info);
+    const int32_t userId =
+        NET_KX_Login_V30("127.0.0.1", g_device.Port(), KestrelFuzz::kUser, KestrelFuzz::kPassword, &info);
     if (userId < 0)
     {
         Fail("login to the device of this file failed");
@@ -392,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Search(data[0], userId);
     NET_KX_Logout_V30(userId);
+    g_device.WaitIdle();  // the device's threads of this input end with it
     if (g_noProgress.exchange(false))
     {
         Fail("a search pass was asked for again without a later start");

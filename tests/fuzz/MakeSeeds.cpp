@@ -1,7 +1,7 @@
 // Writes the binary seed files of the corpus: fuzz_make_seeds <corpus folder>.
 // Text seeds (URLs, XML, JSON) are kept by hand in the corpus folders.
+#include "KXNetSDK.h"
 #include "KXWire.h"
-#include "MFWire.h"
 #include "StreamFormat.h"
 
 #include <cstdio>
@@ -251,21 +251,137 @@ int main(int argc, char** argv)
         ok &= Write(dir + "/stream_analyzer/header_and_packets", data);
     }
 
-    // Stream-media server messages: odd first byte, then framed messages.
+
+    // Other answers of a device: call byte, parameter byte, then answers (status byte, 16-bit length,
+    // bytes).
     {
-        std::vector<uint8_t> data{1};
-        mfwire::Header header{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_OPEN_RSP, 7, 4};
-        Put(data, header);
-        Put(data, int32_t{0});
-        header = {mfwire::kMagic, mfwire::kVersion, mfwire::MSG_STREAM_HEADER, 8, mfwire::kStreamHeaderBytes};
-        Put(data, header);
-        const std::vector<uint8_t> stream = Stream(1);
-        data.insert(data.end(), stream.begin(), stream.begin() + KxStream::kStreamHeaderSize);
-        header = {mfwire::kMagic, mfwire::kVersion, mfwire::MSG_STREAM_DATA, 9,
-                  static_cast<uint32_t>(stream.size() - KxStream::kStreamHeaderSize)};
-        Put(data, header);
-        data.insert(data.end(), stream.begin() + KxStream::kStreamHeaderSize, stream.end());
-        ok &= Write(dir + "/stream_url/messages", data);
+        struct Seed
+        {
+            const char* name;
+            uint8_t call;
+            uint8_t parameter;
+            std::vector<uint8_t> answer;
+            uint8_t status;
+        };
+        NET_KX_DEVICECFG device{};
+        device.dwSize = sizeof(device);
+        std::memcpy(device.sDVRName, "FUZZ", 4);
+        NET_KX_WORKSTATE_V30 state{};
+        NET_KX_CRUISE_RET cruise{};
+        std::vector<uint8_t> statuses(2 * sizeof(uint32_t), 0);
+        std::vector<uint8_t> counts(2 * sizeof(NET_KX_FISHEYE_COUNT), 1);
+        std::vector<uint8_t> multi = statuses;
+        multi.insert(multi.end(), counts.begin(), counts.end());
+        const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0, 0xFF, 0xD9};
+        const std::string ability = "<PicCaptureAbility><size>0</size></PicCaptureAbility>";
+        const Seed seeds[] = {
+            {"config_device", 0, 0, Bytes(device), 0},
+            {"config_refused_unknown_status", 0, 2, {}, 200},
+            {"config_short", 0, 7, std::vector<uint8_t>(9, 0x41), 0},
+            {"device_config", 1, 1, multi, 0},
+            {"device_status_short", 2, 1, statuses, 0},
+            {"ability", 3, 40, std::vector<uint8_t>(ability.begin(), ability.end()), 0},
+            {"ability_too_long", 3, 0, std::vector<uint8_t>(64, 'x'), 0},
+            {"work_state", 4, 0, Bytes(state), 0},
+            {"capture", 5, 0, jpeg, 0},
+            {"capture_not_a_picture", 5, 2, std::vector<uint8_t>(32, 0x11), 0},
+            {"picture", 6, 4, jpeg, 0},
+            {"picture_too_long", 6, 0, std::vector<uint8_t>(100, 0xD8), 0},
+            {"cruise", 7, 3, Bytes(cruise), 0},
+        };
+        for (const Seed& seed : seeds)
+        {
+            std::vector<uint8_t> out{seed.call, seed.parameter};
+            Answer(out, seed.status, seed.answer);
+            ok &= Write(dir + "/device_answers/" + seed.name, out);
+        }
+    }
+
+    // The emulator's requests: session mode (byte 0 bit 1 clear), requests with a 16-bit length; opening
+    // mode, byte 1 the opening, byte 2 bit 0 a valid session, then frames (16-bit type and length).
+    {
+        auto request = [](std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
+            out.push_back(static_cast<uint8_t>(bytes.size() & 0xFF));
+            out.push_back(static_cast<uint8_t>(bytes.size() >> 8));
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        };
+        auto frame = [](std::vector<uint8_t>& out, uint16_t type, const std::vector<uint8_t>& bytes) {
+            out.push_back(static_cast<uint8_t>(type & 0xFF));
+            out.push_back(static_cast<uint8_t>(type >> 8));
+            out.push_back(static_cast<uint8_t>(bytes.size() & 0xFF));
+            out.push_back(static_cast<uint8_t>(bytes.size() >> 8));
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        };
+        auto config = [](uint32_t op, uint32_t command, int32_t channel, uint32_t size) {
+            return Bytes(kxwire::ConfigRequest{op, command, channel, size});
+        };
+        std::vector<uint8_t> session{0};
+        request(session, config(kxwire::OP_GET_CONFIG, NET_KX_GET_DEVICECFG, 0, sizeof(NET_KX_DEVICECFG)));
+        request(session, config(kxwire::OP_GET_CONFIG, NET_KX_GET_PICCFG_V30, 1, sizeof(NET_KX_PICCFG_V30)));
+        request(session, config(kxwire::OP_GET_WORKSTATE, 0, 0, sizeof(NET_KX_WORKSTATE_V30)));
+        request(session, config(kxwire::OP_GET_ABILITY, NET_KX_PIC_CAPTURE_ABILITY, 0, 1024));
+        request(session, Bytes(kxwire::PtzRequest{kxwire::OP_PTZ_CONTROL, 1, PAN_LEFT, 0, 4, 0}));
+        request(session, Bytes(kxwire::PtzRequest{kxwire::OP_PTZ_PRESET, 1, GOTO_PRESET, 1, 0, 0}));
+        ok &= Write(dir + "/devsim_requests/session_dvr", session);
+
+        std::vector<uint8_t> search{0};
+        NET_KX_FILECOND condition{};
+        condition.lChannel = 1;
+        condition.dwFileType = 0xFF;
+        condition.dwIsLocked = 0xFF;
+        condition.struStartTime = NET_KX_TIME{2023, 11, 14, 0, 0, 0};
+        condition.struStopTime = NET_KX_TIME{2023, 11, 15, 0, 0, 0};
+        std::vector<uint8_t> start = Bytes(kxwire::FindStartReq{kxwire::OP_FIND_START, kxwire::FIND_FILES,
+                                                                static_cast<uint32_t>(sizeof(condition))});
+        Put(start, condition);
+        request(search, start);
+        request(search, Bytes(kxwire::FindNextReq{kxwire::OP_FIND_NEXT, 1, 16}));
+        request(search, Bytes(kxwire::FindCloseReq{kxwire::OP_FIND_CLOSE, 1}));
+        ok &= Write(dir + "/devsim_requests/session_search", search);
+
+        std::vector<uint8_t> fisheye{1};
+        request(fisheye, config(kxwire::OP_GET_CONFIG, NET_KX_GET_FISHEYE_PTZ_POS, 1, sizeof(NET_VCA_POINT)));
+        ok &= Write(dir + "/devsim_requests/session_fisheye", fisheye);
+
+        struct Opening
+        {
+            const char* name;
+            uint8_t device;
+            uint8_t opening;  // index of the target's opening table
+            std::vector<uint8_t> first;
+            uint16_t nextType;
+            std::vector<uint8_t> next;
+        };
+        kxwire::AttachReq attach{};
+        attach.channel = 1;
+        kxwire::PlaybackReq playback{};
+        playback.mode = kxwire::PLAY_BY_TIME;
+        playback.channel = 1;
+        playback.start = condition.struStartTime;
+        playback.stop = condition.struStopTime;
+        kxwire::VoiceReq voice{};
+        voice.mode = kxwire::VOICE_TALK;
+        voice.voiceChannel = 1;
+        kxwire::RemoteConfigReq remote{};
+        remote.command = NET_KX_FISHEYE_PTZ_STATUS_CFG;
+        kxwire::LoginReq login{};
+        std::memcpy(login.userName, "admin", 5);
+        const Opening openings[] = {
+            {"open_login", 0, 0, Bytes(login), kxwire::MSG_LOGIN_PROOF, std::vector<uint8_t>(32, 0x5A)},
+            {"open_live", 0, 1, Bytes(attach), kxwire::MSG_PING, {}},
+            {"open_playback", 0, 4, Bytes(playback), kxwire::MSG_PLAY_CONTROL,
+             Bytes(kxwire::PlayControl{kxwire::PLAY_CMD_START, 0})},
+            {"open_voice", 0, 5, Bytes(voice), kxwire::MSG_VOICE_DATA, std::vector<uint8_t>(320, 0xFF)},
+            {"open_remote_config", 1, 6, Bytes(remote), kxwire::MSG_RCFG_DATA,
+             Bytes(kxwire::RemoteConfigHead{0, 0})},
+        };
+        for (const Opening& o : openings)
+        {
+            std::vector<uint8_t> out{static_cast<uint8_t>(2 | o.device), o.opening, 1};
+            frame(out, 0, o.first);
+            frame(out, o.nextType, o.next);
+            ok &= Write(dir + "/devsim_requests/" + o.name, out);
+        }
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,5 +112,39 @@ CScopedTimeZone::~CScopedTimeZone()
         unsetenv("TZ");
     }
     tzset();
+}
+CScopedFifo::CScopedFifo(const std::string& path, std::chrono::milliseconds timeout) : m_path(path)
+{
+    m_made = mkfifo(path.c_str(), 0600) == 0;
+    if (!m_made)
+    {
+        return;
+    }
+    m_guard = std::thread([this, timeout] {
+        if (m_done.WaitFor(timeout))
+        {
+            return;
+        }
+        // A blocked reader counts as one, so a writer that does not wait can open.
+        int fd = open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+        {
+            m_released = true;
+            close(fd);
+        }
+    });
+}
+
+CScopedFifo::~CScopedFifo()
+{
+    m_done.Set();
+    if (m_guard.joinable())
+    {
+        m_guard.join();
+    }
+    if (m_made)
+    {
+        unlink(m_path.c_str());
+    }
 }
 }  // namespace KestrelTest

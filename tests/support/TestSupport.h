@@ -1,11 +1,13 @@
 #pragma once
 // Helpers shared by every test executable.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace KestrelTest
 {
@@ -64,5 +66,27 @@ public:
 private:
     bool m_had = false;
     std::string m_old;
+};
+// A FIFO for tests of readers that must refuse one. Should a reader open it and block anyway, a
+// writer is opened after the time runs out, so that the test fails instead of hanging. The FIFO
+// is removed at destruction.
+class CScopedFifo
+{
+public:
+    explicit CScopedFifo(const std::string& path, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    ~CScopedFifo();
+    CScopedFifo(const CScopedFifo&) = delete;
+    CScopedFifo& operator=(const CScopedFifo&) = delete;
+
+    bool IsMade() const { return m_made; }
+    // True when a blocked reader had to be released.
+    bool Released() const { return m_released.load(); }
+
+private:
+    std::string m_path;
+    bool m_made = false;
+    CFlag m_done;
+    std::atomic<bool> m_released{false};  // set by m_guard
+    std::thread m_guard;
 };
 }  // namespace KestrelTest

@@ -177,6 +177,7 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadStream(d, "subStream", &c->subStream, error) &&
               ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
               ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
+              ReadNumber(d, "loginCost", kxwire::kMinLoginCost, kxwire::kMaxLoginCost, &c->loginCost, error) &&
               ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&
               ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error) &&
               ReadNumber(d, "recordDays", 1, 90, &c->recordDays, error) &&

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "KXLogin.h"
+
 namespace devsim
 {
 struct SimUser
@@ -89,6 +91,8 @@ struct SimDeviceConfig
     std::vector<uint8_t> linkKey;  // 128 bytes when enabled
     int lockAfterFailures = 5;     // 0: never lock
     int lockSeconds = 1800;
+    // Work factor of the users' password keys (log2 of scrypt's N); the client's floor by default.
+    uint32_t loginCost = kxwire::kMinLoginCost;
     int keepAliveTimeoutMs = 60000;  // a login connection silent this long is closed
     int randomAlarmMs = 0;           // mean interval of random alarms, 0 none
     // Recordings (docs/devsim-recordings.md).

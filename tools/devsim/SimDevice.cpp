@@ -138,6 +138,7 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     {
         m_passwords[user.name] = user.password;
     }
+    kxwire::RandomBytes(m_loginSalt, sizeof(m_loginSalt));
     RecordingSetup setup;
     setup.serial = m_config.serial.empty() ? m_config.name : m_config.serial;
     setup.recordDays = m_config.recordDays;
@@ -343,15 +344,15 @@ void CSimDevice::HandleConnection(int fd)
         }
     }
     kxwire::ReadResult result;
-    if (m_stopping.load() || link->IsShutdown() ||
-        !link->ServerHandshake(Keys(), Clock::now() + kHandshakeTime, &result))
+    const auto opening = Clock::now() + kHandshakeTime;
+    if (m_stopping.load() || link->IsShutdown() || !link->ServerHandshake(Keys(), opening, &result))
     {
         forget();
         return;
     }
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
-    result = link->Read(&header, &payload, Clock::now() + kHandshakeTime);
+    result = link->Read(&header, &payload, opening, opening);
     while (result == kxwire::ReadResult::Ok && m_silent.load() && !m_stopping.load() && !link->IsShutdown())
     {
         std::unique_lock<std::mutex> lock(m_lock);
@@ -412,62 +413,124 @@ void CSimDevice::FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const
     info->byLanguageType = m_config.language;
 }
 
+uint32_t CSimDevice::LoginStatus(const std::string& user, bool known)
+{
+    if (m_refuseError.load() != 0)
+    {
+        return m_refuseError.load();
+    }
+    if (!m_active)
+    {
+        return kErrNotActivated;  // whatever the user and password: there is none to prove yet
+    }
+    const auto now = Clock::now();
+    auto locked = m_lockedUntil.find(user);
+    if (locked != m_lockedUntil.end() && locked->second <= now)
+    {
+        m_lockedUntil.erase(locked);
+        locked = m_lockedUntil.end();
+    }
+    if (locked != m_lockedUntil.end())
+    {
+        return kErrUserLocked;
+    }
+    auto failures = m_failures.find(user);
+    if (known && m_config.lockAfterFailures > 0 && failures != m_failures.end() &&
+        failures->second >= m_config.lockAfterFailures)
+    {
+        m_failures.erase(failures);
+        m_lockedUntil[user] = now + std::chrono::seconds(m_config.lockSeconds);
+        return kErrUserLocked;
+    }
+    return 0;
+}
+
+void CSimDevice::PasswordKey(const std::string& user, const std::string& password, uint8_t key[32])
+{
+    std::lock_guard<std::mutex> lock(m_keyLock);
+    auto found = m_passwordKeys.find(user);
+    if (found == m_passwordKeys.end() || found->second.password != password)
+    {
+        DerivedKey derived;
+        derived.password = password;
+        if (!kxwire::DerivePasswordKey(user, password, m_loginSalt, m_config.loginCost, derived.key))
+        {
+            kxwire::RandomBytes(derived.key, sizeof(derived.key));  // proves nothing
+        }
+        found = m_passwordKeys.insert_or_assign(user, derived).first;
+    }
+    memcpy(key, found->second.key, 32);
+}
+
 void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
-    kxwire::LoginRsp reply{};
+    const auto deadline = Clock::now() + kHandshakeTime;
+    kxwire::LoginChallenge challenge{};
     if (request.size() != sizeof(kxwire::LoginReq) || m_config.role == SimRole::Resolver)
     {
-        reply.status = request.size() != sizeof(kxwire::LoginReq) ? kErrParameter : kErrNotSupported;
-        link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+        challenge.status = request.size() != sizeof(kxwire::LoginReq) ? kErrParameter : kErrNotSupported;
+        link->Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
         return;
     }
     kxwire::LoginReq req;
     memcpy(&req, request.data(), sizeof(req));
     const std::string user(req.userName, strnlen(req.userName, sizeof(req.userName)));
+    std::string password;
+    bool known = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto found = m_passwords.find(user);
+        known = found != m_passwords.end();
+        if (known)
+        {
+            password = found->second;
+        }
+        challenge.status = LoginStatus(user, known);
+    }
+    if (challenge.status != 0)
+    {
+        kxwire::Cleanse(&password[0], password.size());
+        link->Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
+        return;
+    }
+    // The device proves first; an unknown user gets a challenge no password answers.
+    uint8_t key[32];
+    if (known)
+    {
+        PasswordKey(user, password, key);
+    }
+    else
+    {
+        kxwire::RandomBytes(key, sizeof(key));
+    }
+    kxwire::Cleanse(&password[0], password.size());
+    kxwire::MakeLoginChallenge(key, m_loginSalt, m_config.loginCost, link->Transcript(), &challenge);
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    const bool answered = link->Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) &&
+                          link->Read(&header, &payload, deadline, deadline) == kxwire::ReadResult::Ok;
+    // A proof, an abort (the client gave up after the device's proof) or nothing: only a proof that
+    // checks out is no failure.
+    bool proven = false;
+    if (answered && header.type == kxwire::MSG_LOGIN_PROOF && payload.size() == sizeof(kxwire::LoginProof))
+    {
+        uint8_t expected[32];
+        kxwire::ClientLoginProof(key, link->Transcript(), expected);
+        proven = known && kxwire::SafeEqual(expected, payload.data(), sizeof(expected));
+        kxwire::Cleanse(expected, sizeof(expected));
+    }
+    kxwire::Cleanse(key, sizeof(key));
+
+    kxwire::LoginRsp reply{};
     std::shared_ptr<Session> session;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        auto now = Clock::now();
-        auto locked = m_lockedUntil.find(user);
-        if (locked != m_lockedUntil.end() && locked->second <= now)
-        {
-            m_lockedUntil.erase(locked);
-            locked = m_lockedUntil.end();
-        }
-        auto password = m_passwords.find(user);
-        uint8_t key[32];
-        uint8_t expected[32];
-        if (password != m_passwords.end())
-        {
-            kxwire::PasswordKey(user, password->second, key);
-        }
-        else
-        {
-            kxwire::RandomBytes(key, sizeof(key));  // same work for an unknown user
-        }
-        kxwire::ClientProof(key, link->Transcript(), expected);
-        const bool proven =
-            password != m_passwords.end() && m_active && kxwire::SafeEqual(expected, req.proof, sizeof(expected));
-        if (m_refuseError.load() != 0)
-        {
-            reply.status = m_refuseError.load();
-        }
-        else if (!m_active)
-        {
-            reply.status = kErrNotActivated;  // whatever the password: there is none yet
-        }
-        else if (locked != m_lockedUntil.end())
-        {
-            reply.status = kErrUserLocked;
-        }
-        else if (!proven)
+        if (!proven)
         {
             reply.status = kErrPassword;
-            if (password != m_passwords.end() && m_config.lockAfterFailures > 0 &&
-                ++m_failures[user] >= m_config.lockAfterFailures)
+            if (known && m_config.lockAfterFailures > 0)
             {
-                m_failures.erase(user);
-                m_lockedUntil[user] = now + std::chrono::seconds(m_config.lockSeconds);
+                ++m_failures[user];
             }
         }
         else
@@ -480,15 +543,13 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
             session->link = link;
             m_sessions[session->id] = session;
             reply.status = 0;
-            kxwire::DeviceProof(key, link->Transcript(), reply.proof);
             reply.sessionId = session->id;
             memcpy(reply.ticket, session->ticket, sizeof(reply.ticket));
             reply.keepAliveMs = static_cast<uint32_t>(m_config.keepAliveTimeoutMs / 3);
             FillDeviceInfo(&reply.deviceInfo);
         }
-        kxwire::Cleanse(key, sizeof(key));
     }
-    bool sent = link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + kHandshakeTime);
+    bool sent = answered && link->Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
     kxwire::Cleanse(&reply, sizeof(reply));
     if (session && sent)
     {
@@ -1174,48 +1235,43 @@ void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, c
     auto deadline = Clock::now() + kHandshakeTime;
     if (request.size() != sizeof(kxwire::AttachReq))
     {
-        link->Send(kxwire::MSG_ATTACH_RSP, 0, &reply, sizeof(reply), deadline);
+        SendAttachAnswer(*link, kxwire::MSG_ATTACH_RSP, &reply, sizeof(reply), nullptr, deadline);
         return;
     }
     kxwire::AttachReq req;
     memcpy(&req, request.data(), sizeof(req));
     std::shared_ptr<StreamConn> stream;
+    uint8_t ticket[32] = {};
+    bool proven = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        auto session = m_sessions.find(req.sessionId);
-        uint8_t expected[32];
-        if (session == m_sessions.end())
+        proven = ProvesSession(req.sessionId, req.proof, *link, ticket);
+        if (!proven)
         {
             reply.status = kErrPassword;
         }
+        else if (req.zeroChannel > 1 || req.streamType > 1)
+        {
+            reply.status = kErrParameter;
+        }
+        else if (req.zeroChannel ? !HasZeroChannel(req.channel) : !HasChannel(req.channel))
+        {
+            reply.status = kErrChannel;
+        }
         else
         {
-            kxwire::AttachProof(session->second->ticket, link->Transcript(), expected);
-            if (!kxwire::SafeEqual(expected, req.proof, sizeof(expected)))
-            {
-                reply.status = kErrPassword;
-            }
-            else if (req.zeroChannel > 1 || req.streamType > 1)
-            {
-                reply.status = kErrParameter;
-            }
-            else if (req.zeroChannel ? !HasZeroChannel(req.channel) : !HasChannel(req.channel))
-            {
-                reply.status = kErrChannel;
-            }
-            else
-            {
-                reply.status = 0;
-                stream = std::make_shared<StreamConn>();
-                stream->link = link;
-                stream->channel = req.channel;
-                stream->sub = req.streamType == 1;
-                stream->zero = req.zeroChannel == 1;
-                m_streams.push_back(stream);
-            }
+            reply.status = 0;
+            stream = std::make_shared<StreamConn>();
+            stream->link = link;
+            stream->channel = req.channel;
+            stream->sub = req.streamType == 1;
+            stream->zero = req.zeroChannel == 1;
+            m_streams.push_back(stream);
         }
     }
-    if (link->Send(kxwire::MSG_ATTACH_RSP, 0, &reply, sizeof(reply), deadline) && stream)
+    if (SendAttachAnswer(*link, kxwire::MSG_ATTACH_RSP, &reply, sizeof(reply), proven ? ticket : nullptr,
+                         deadline) &&
+        stream)
     {
         StreamLoop(stream);
     }
@@ -1605,6 +1661,13 @@ int CSimDevice::ActiveStreams() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<int>(m_streams.size());
+}
+
+int CSimDevice::OpenConnections()
+{
+    std::lock_guard<std::mutex> lock(m_threadLock);
+    return static_cast<int>(std::count_if(m_threads.begin(), m_threads.end(),
+                                          [](const auto& entry) { return !entry.second->load(); }));
 }
 
 int CSimDevice::ArmedSessions() const

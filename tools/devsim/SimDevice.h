@@ -4,7 +4,7 @@
 // Threads: the device's accept thread calls Accept; each connection runs HandleConnection on a thread of
 // its own (kept in m_threads); the failure-injection calls come from any thread. m_lock guards users,
 // failure counts, the parameter store, sessions, searches, playbacks and the connection lists; the flags are
-// atomics. Playback connections run PlaybackLoop on their connection thread; the recording index locks
+// atomics. m_keyLock guards the derived password keys and is never taken with m_lock held. Playback connections run PlaybackLoop on their connection thread; the recording index locks
 // itself.
 
 #include <atomic>
@@ -20,6 +20,7 @@
 
 #include "DevSim.h"
 #include "DevSimConfig.h"
+#include "KXLogin.h"
 #include "KXSecureLink.h"
 #include "SimPtz.h"
 #include "SimRecordings.h"
@@ -68,6 +69,8 @@ public:
     }
 
     int ActiveStreams() const;
+    // Connections whose thread still runs (a logged-in session counts as one).
+    int OpenConnections();
     // Stream connections asked for so far, whether served or refused.
     uint64_t StreamRequests() const { return m_streamRequests.load(); }
     int ArmedSessions() const;
@@ -148,6 +151,11 @@ private:
     void AcceptLoop();
     void HandleConnection(int fd);
     void ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    // The status a login of the user starts with (0: a challenge follows); locks a user whose failed
+    // attempts reached the limit. Under m_lock.
+    uint32_t LoginStatus(const std::string& user, bool known);
+    // The user's password key, derived once per password (a slow function: outside m_lock).
+    void PasswordKey(const std::string& user, const std::string& password, uint8_t key[32]);
     void ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeResolve(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
@@ -156,8 +164,14 @@ private:
     void VoiceLoop(const std::shared_ptr<kxwire::CSecureLink>& link, bool talk);
     void ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void RemoteConfigLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t command);
-    // Whether the proof on this connection belongs to a session of the device; under m_lock.
-    bool ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link) const;
+    // Whether the proof on this connection belongs to a session of the device; then ticket holds the
+    // session's. Under m_lock.
+    bool ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link,
+                       uint8_t ticket[32]) const;
+    // Sends the answer record of a further connection with the device's proof after it (none without a
+    // session: the client closes the connection then).
+    static bool SendAttachAnswer(kxwire::CSecureLink& link, uint16_t type, const void* record, size_t size,
+                                 const uint8_t* ticket, kxwire::Clock::time_point deadline);
     // PTZ and fisheye requests; false when the operation is not one of them.
     bool HandlePtzRequest(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
     // Fisheye blocks: true when the command is one (status set).
@@ -216,6 +230,14 @@ private:
     std::map<std::string, std::string> m_passwords;  // user -> password
     std::map<std::string, int> m_failures;           // user -> failed logins in a row
     std::map<std::string, std::chrono::steady_clock::time_point> m_lockedUntil;
+    uint8_t m_loginSalt[kxwire::kLoginSaltSize] = {};  // fixed after construction
+    struct DerivedKey
+    {
+        std::string password;  // the password it was derived from
+        uint8_t key[32] = {};
+    };
+    std::mutex m_keyLock;
+    std::map<std::string, DerivedKey> m_passwordKeys;  // guarded by m_keyLock
     std::map<std::pair<uint32_t, int>, std::vector<uint8_t>> m_store;  // (block, channel) -> record
     std::map<int, kxwire::VideoEffect> m_effects;
     int64_t m_clockOffset = 0;

@@ -46,7 +46,8 @@ CSimFisheyePtz* CSimDevice::Fisheye(int channel) const
     return it == m_fisheye.end() ? nullptr : it->second.get();
 }
 
-bool CSimDevice::ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link) const
+bool CSimDevice::ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link,
+                               uint8_t ticket[32]) const
 {
     auto session = m_sessions.find(sessionId);
     if (session == m_sessions.end())
@@ -55,7 +56,24 @@ bool CSimDevice::ProvesSession(uint32_t sessionId, const uint8_t* proof, const k
     }
     uint8_t expected[32];
     kxwire::AttachProof(session->second->ticket, link.Transcript(), expected);
-    return kxwire::SafeEqual(expected, proof, sizeof(expected));
+    if (!kxwire::SafeEqual(expected, proof, sizeof(expected)))
+    {
+        return false;
+    }
+    memcpy(ticket, session->second->ticket, 32);
+    return true;
+}
+
+bool CSimDevice::SendAttachAnswer(kxwire::CSecureLink& link, uint16_t type, const void* record, size_t size,
+                                  const uint8_t* ticket, kxwire::Clock::time_point deadline)
+{
+    std::vector<uint8_t> answer(size + kxwire::kAnswerProofSize, 0);
+    memcpy(answer.data(), record, size);
+    if (ticket)
+    {
+        kxwire::AttachAnswerProof(ticket, link.Transcript(), record, size, answer.data() + size);
+    }
+    return link.Send(type, 0, answer.data(), answer.size(), deadline);
 }
 
 bool CSimDevice::HandlePtzRequest(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply)
@@ -245,12 +263,15 @@ void CSimDevice::ServeVoice(const std::shared_ptr<kxwire::CSecureLink>& link, co
     const auto deadline = Clock::now() + kSendTime;
     kxwire::VoiceReq req{};
     bool talk = false;
+    uint8_t ticket[32] = {};
+    bool proven = false;
     if (request.size() == sizeof(req))
     {
         memcpy(&req, request.data(), sizeof(req));
         talk = req.mode == kxwire::VOICE_TALK;
         std::lock_guard<std::mutex> lock(m_lock);
-        if (!ProvesSession(req.sessionId, req.proof, *link))
+        proven = ProvesSession(req.sessionId, req.proof, *link, ticket);
+        if (!proven)
         {
             reply.status = kErrPassword;
         }
@@ -275,7 +296,8 @@ void CSimDevice::ServeVoice(const std::shared_ptr<kxwire::CSecureLink>& link, co
         }
     }
     const bool accepted = reply.status == 0;
-    if (link->Send(kxwire::MSG_VOICE_RSP, 0, &reply, sizeof(reply), deadline) && accepted)
+    if (SendAttachAnswer(*link, kxwire::MSG_VOICE_RSP, &reply, sizeof(reply), proven ? ticket : nullptr, deadline) &&
+        accepted)
     {
         VoiceLoop(link, talk);
     }
@@ -369,15 +391,18 @@ void CSimDevice::ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& l
     kxwire::StatusRsp reply{kErrParameter};
     const auto deadline = Clock::now() + kSendTime;
     kxwire::RemoteConfigReq req{};
+    uint8_t ticket[32] = {};
+    bool proven = false;
     if (request.size() >= sizeof(req))
     {
         memcpy(&req, request.data(), sizeof(req));
         std::lock_guard<std::mutex> lock(m_lock);
+        proven = ProvesSession(req.sessionId, req.proof, *link, ticket);
         if (request.size() != sizeof(req) + req.inSize)
         {
             reply.status = kErrParameter;
         }
-        else if (!ProvesSession(req.sessionId, req.proof, *link))
+        else if (!proven)
         {
             reply.status = kErrPassword;
         }
@@ -392,7 +417,8 @@ void CSimDevice::ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& l
         }
     }
     const bool accepted = reply.status == 0;
-    if (link->Send(kxwire::MSG_RCFG_RSP, 0, &reply, sizeof(reply), deadline) && accepted)
+    if (SendAttachAnswer(*link, kxwire::MSG_RCFG_RSP, &reply, sizeof(reply), proven ? ticket : nullptr, deadline) &&
+        accepted)
     {
         RemoteConfigLoop(link, req.command);
     }

@@ -713,25 +713,18 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
     const auto deadline = Clock::now() + kSendTime;
     if (request.size() != sizeof(kxwire::PlaybackReq))
     {
-        link->Send(kxwire::MSG_PLAYBACK_RSP, 0, &reply, sizeof(reply), deadline);
+        SendAttachAnswer(*link, kxwire::MSG_PLAYBACK_RSP, &reply, sizeof(reply), nullptr, deadline);
         return;
     }
     kxwire::PlaybackReq req;
     memcpy(&req, request.data(), sizeof(req));
+    uint8_t ticket[32];
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        auto session = m_sessions.find(req.sessionId);
-        uint8_t expected[32];
-        bool proven = false;
-        if (session != m_sessions.end())
-        {
-            kxwire::AttachProof(session->second->ticket, link->Transcript(), expected);
-            proven = kxwire::SafeEqual(expected, req.proof, sizeof(expected));
-        }
-        if (!proven)
+        if (!ProvesSession(req.sessionId, req.proof, *link, ticket))
         {
             reply.status = kErrPassword;
-            link->Send(kxwire::MSG_PLAYBACK_RSP, 0, &reply, sizeof(reply), deadline);
+            SendAttachAnswer(*link, kxwire::MSG_PLAYBACK_RSP, &reply, sizeof(reply), nullptr, deadline);
             return;
         }
     }
@@ -826,7 +819,7 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
         reply.stop = ToTime(playback.end);
     }
     reply.status = status;
-    if (link->Send(kxwire::MSG_PLAYBACK_RSP, 0, &reply, sizeof(reply), deadline) && status == 0)
+    if (SendAttachAnswer(*link, kxwire::MSG_PLAYBACK_RSP, &reply, sizeof(reply), ticket, deadline) && status == 0)
     {
         PlaybackLoop(link, files, playback.begin, playback.end, *loop);
     }

@@ -8,8 +8,9 @@
 
 #include "DevSim.h"
 #include "KXNetSDK.h"
+#include "KXSdkLogin.h"
 #include "KXSecureLink.h"
-#include "MFNet.h"
+#include "MFLink.h"
 #include "MFWire.h"
 #include "StreamClient.h"
 #include "StreamUrl.h"
@@ -33,6 +34,8 @@ int32_t FromSdkError(uint32_t error)
             return MF_ERR_NO_CHANNEL;
         case NET_KX_NETWORK_FAIL_CONNECT:
             return MF_ERR_NO_DEVICE;
+        case NET_KX_NETWORK_ERRORDATA:
+            return MF_ERR_DATA;
         default:
             return MF_ERR_DEVICE;
     }
@@ -43,21 +46,19 @@ bool IsLoopback(const std::string& address)
     return address == "127.0.0.1" || address == "::1" || address == "localhost";
 }
 
-bool Reply(int fd, std::mutex* sendLock, uint16_t type, uint32_t requestId, const void* record, uint32_t size)
+bool Reply(kxwire::CSecureLink& link, uint16_t type, uint32_t requestId, const void* record, uint32_t size)
 {
-    std::lock_guard<std::mutex> lock(*sendLock);
-    return mfnet::SendMessage(fd, type, requestId, record, size, mfnet::After(kSendWithinMs)) == MF_NOERROR;
+    return link.Send(type, requestId, record, size, mflink::After(kSendWithinMs));
 }
 }  // namespace
 
 struct CSimStreamServer::Connection
 {
     CSimStreamServer* server = nullptr;
-    int fd = -1;
+    std::shared_ptr<kxwire::CSecureLink> link;
     bool relay = false;
     std::thread thread;
     std::atomic<bool> done{false};
-    std::mutex sendLock;  // one message at a time on fd
     std::atomic<bool> broken{false};
 
     // Called on the SDK's stream thread.
@@ -81,12 +82,11 @@ struct CSimStreamServer::Connection
         {
             return;
         }
-        std::lock_guard<std::mutex> lock(self->sendLock);
-        if (mfnet::SendMessage(self->fd, type, 0, buffer, size, mfnet::After(kSendWithinMs)) != MF_NOERROR)
+        if (!self->link->Send(type, 0, buffer, size, mflink::After(kSendWithinMs)))
         {
-            // A client that takes nothing is dropped; its connection thread ends the stream.
+            // A client that takes nothing is dropped (the link is shut down); its connection thread ends
+            // the stream.
             self->broken.store(true);
-            shutdown(self->fd, SHUT_RDWR);
         }
     }
 };
@@ -174,7 +174,7 @@ void CSimStreamServer::Stop()
         connections.swap(m_connections);
         for (auto& c : connections)
         {
-            shutdown(c->fd, SHUT_RDWR);
+            c->link->Shutdown();
         }
     }
     for (auto& c : connections)
@@ -183,7 +183,6 @@ void CSimStreamServer::Stop()
         {
             c->thread.join();
         }
-        close(c->fd);
     }
 }
 
@@ -235,7 +234,6 @@ void CSimStreamServer::AcceptLoop()
         for (auto& c : finished)
         {
             c->thread.join();
-            close(c->fd);
         }
         if (poll(polled.data(), polled.size(), 50) <= 0)  // short: a stop is noticed soon
         {
@@ -268,24 +266,30 @@ void CSimStreamServer::Spawn(int fd, bool relay)
 {
     auto connection = std::make_shared<Connection>();
     connection->server = this;
-    connection->fd = fd;
+    connection->link = std::make_shared<kxwire::CSecureLink>(fd);
     connection->relay = relay;
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_stopping.load())
     {
-        close(fd);
-        return;
+        return;  // the link closes its socket
     }
     Connection* raw = connection.get();
     connection->thread = std::thread([this, raw, connection]() mutable {
-        if (raw->relay)
+        kxwire::ReadResult result;
+        if (raw->link->ServerHandshake(kxwire::LinkKeyConfig(), mflink::After(kOpenWithinMs), &result))
         {
-            ServeRelay(connection);
+            // Requests are small: a client cannot make the server hold a large frame.
+            raw->link->SetMaxPayload(kMaxRequestBytes);
+            if (raw->relay)
+            {
+                ServeRelay(connection);
+            }
+            else
+            {
+                ServeManagement(*raw->link);
+            }
         }
-        else
-        {
-            ServeManagement(raw->fd);
-        }
+        raw->link->Shutdown();
         raw->done.store(true);
         connection.reset();
     });
@@ -319,30 +323,29 @@ int32_t CSimStreamServer::ApplyRemoteConfig(uint16_t rtspPort, uint16_t privateP
     return MF_NOERROR;
 }
 
-void CSimStreamServer::ServeManagement(int fd)
+void CSimStreamServer::ServeManagement(kxwire::CSecureLink& link)
 {
-    mfnet::CMessageReader reader(kMaxRequestBytes);
-    std::mutex sendLock;
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> record;
     while (!m_stopping.load())
     {
-        mfwire::Header header{};
-        const uint8_t* record = nullptr;
-        if (reader.Next(fd, mfnet::After(kManagementIdleMs), &header, &record) != MF_NOERROR)
+        const auto deadline = mflink::After(kManagementIdleMs);
+        if (link.Read(&header, &record, deadline, deadline) != kxwire::ReadResult::Ok)
         {
             return;
         }
-        if (header.type == mfwire::MSG_REMOTE_CONFIG_REQ && header.length == sizeof(mfwire::RemoteConfigReq))
+        if (header.type == mfwire::MSG_REMOTE_CONFIG_REQ && record.size() == sizeof(mfwire::RemoteConfigReq))
         {
             mfwire::RemoteConfigReq request;
-            std::memcpy(&request, record, sizeof(request));
+            std::memcpy(&request, record.data(), sizeof(request));
             mfwire::StatusRsp answer{
                 ApplyRemoteConfig(request.rtspPort, request.privatePort, request.poolUpper, request.poolLower)};
-            if (!Reply(fd, &sendLock, mfwire::MSG_REMOTE_CONFIG_RSP, header.requestId, &answer, sizeof(answer)))
+            if (!Reply(link, mfwire::MSG_REMOTE_CONFIG_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 return;
             }
         }
-        else if (header.type == mfwire::MSG_STATE_QUERY_REQ && header.length == 0)
+        else if (header.type == mfwire::MSG_STATE_QUERY_REQ && record.empty())
         {
             mfwire::StateQueryRsp answer{};
             {
@@ -350,7 +353,7 @@ void CSimStreamServer::ServeManagement(int fd)
                 answer = {MF_NOERROR,  m_relays.load(), m_clients.load(), m_poolLower,
                           m_poolUpper, m_rtspPort,      m_privatePort};
             }
-            if (!Reply(fd, &sendLock, mfwire::MSG_STATE_QUERY_RSP, header.requestId, &answer, sizeof(answer)))
+            if (!Reply(link, mfwire::MSG_STATE_QUERY_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 return;
             }
@@ -381,21 +384,22 @@ int32_t CSimStreamServer::CheckDevice(const std::string& address, uint16_t port)
 
 void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
 {
-    const int fd = connection->fd;
-    mfnet::CMessageReader reader(kMaxRequestBytes);
-    mfwire::Header header{};
-    const uint8_t* record = nullptr;
-    if (reader.Next(fd, mfnet::After(kOpenWithinMs), &header, &record) != MF_NOERROR ||
-        header.type != mfwire::MSG_OPEN_REQ || header.length == 0 || header.length > mfwire::kMaxUrlBytes)
+    kxwire::CSecureLink& link = *connection->link;
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> record;
+    const auto opening = mflink::After(kOpenWithinMs);
+    if (link.Read(&header, &record, opening, opening) != kxwire::ReadResult::Ok ||
+        header.type != mfwire::MSG_OPEN_REQ || record.empty() || record.size() > mfwire::kMaxUrlBytes)
     {
         return;
     }
+    const uint32_t openId = header.requestId;
     vards::StreamUrl url;
-    const std::string text(reinterpret_cast<const char*>(record), header.length);
+    const std::string text(reinterpret_cast<const char*>(record.data()), record.size());
     mfwire::StatusRsp status{MF_NOERROR};
-    if (!vards::ParseStreamUrl(text, &url))
+    if (!vards::ParseStreamUrl(text, &url) || !url.password.empty())
     {
-        status.status = MF_ERR_URL;
+        status.status = MF_ERR_URL;  // a password has no business here
     }
     else if (url.streamType > 1)
     {
@@ -409,16 +413,35 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
     if (status.status == MF_NOERROR)
     {
         NET_KX_Init();  // idempotent; the server shares the process's SDK
+        // The client answers the device's challenge itself: this server sees proofs only.
+        auto prover = [&](const kxwire::LoginChallenge& challenge, const uint8_t transcript[32], uint8_t proof[32],
+                          kxwire::Clock::time_point deadline) -> uint32_t
+        {
+            mfwire::OpenChallenge forwarded{};
+            forwarded.challenge = challenge;
+            memcpy(forwarded.transcript, transcript, sizeof(forwarded.transcript));
+            if (!link.Send(mfwire::MSG_OPEN_CHALLENGE, openId, &forwarded, sizeof(forwarded), deadline))
+            {
+                return NET_KX_NETWORK_SEND_ERROR;
+            }
+            kxwire::FrameHeader answerHeader{};
+            std::vector<uint8_t> answer;
+            if (link.Read(&answerHeader, &answer, deadline, deadline) != kxwire::ReadResult::Ok ||
+                answerHeader.type != mfwire::MSG_OPEN_PROOF || answer.size() != sizeof(kxwire::LoginProof))
+            {
+                return NET_KX_PASSWORD_ERROR;  // the client did not prove the key
+            }
+            memcpy(proof, answer.data(), sizeof(kxwire::LoginProof));
+            return NET_KX_NOERROR;
+        };
         NET_KX_DEVICEINFO_V30 info{};
-        login =
-            NET_KX_Login_V30(url.deviceAddress.c_str(), url.devicePort, url.user.c_str(), url.password.c_str(), &info);
+        login = kxsdk::LoginWithProver(url.deviceAddress.c_str(), url.devicePort, url.user.c_str(), prover, &info);
         if (login < 0)
         {
             status.status = FromSdkError(NET_KX_GetLastError());
         }
     }
-    if (!Reply(fd, &connection->sendLock, mfwire::MSG_OPEN_RSP, header.requestId, &status, sizeof(status)) ||
-        status.status != MF_NOERROR)
+    if (!Reply(link, mfwire::MSG_OPEN_RSP, openId, &status, sizeof(status)) || status.status != MF_NOERROR)
     {
         if (login >= 0)
         {
@@ -432,16 +455,16 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
     int32_t stream = -1;
     while (!m_stopping.load() && !connection->broken.load())
     {
-        const int error = reader.Next(fd, mfnet::After(200), &header, &record);
-        if (error == MF_ERR_TIMEOUT)
+        const kxwire::ReadResult result = link.Read(&header, &record, mflink::After(200));
+        if (result == kxwire::ReadResult::Timeout)
         {
             continue;
         }
-        if (error != MF_NOERROR)
+        if (result != kxwire::ReadResult::Ok)
         {
             break;
         }
-        if (header.type == mfwire::MSG_PLAY_REQ && header.length == 0)
+        if (header.type == mfwire::MSG_PLAY_REQ && record.empty())
         {
             mfwire::StatusRsp answer{MF_NOERROR};
             if (stream < 0)
@@ -460,12 +483,12 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
                     m_relays.fetch_add(1);
                 }
             }
-            if (!Reply(fd, &connection->sendLock, mfwire::MSG_PLAY_RSP, header.requestId, &answer, sizeof(answer)))
+            if (!Reply(link, mfwire::MSG_PLAY_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 break;
             }
         }
-        else if (header.type == mfwire::MSG_GET_VIDEO_REQ && header.length == 0)
+        else if (header.type == mfwire::MSG_GET_VIDEO_REQ && record.empty())
         {
             mfwire::VideoParamsRsp answer{};
             uint32_t values[4] = {};
@@ -479,15 +502,15 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
             }
             answer.params = {static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
                              static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3])};
-            if (!Reply(fd, &connection->sendLock, mfwire::MSG_GET_VIDEO_RSP, header.requestId, &answer, sizeof(answer)))
+            if (!Reply(link, mfwire::MSG_GET_VIDEO_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 break;
             }
         }
-        else if (header.type == mfwire::MSG_SET_VIDEO_REQ && header.length == sizeof(mfwire::VideoParams))
+        else if (header.type == mfwire::MSG_SET_VIDEO_REQ && record.size() == sizeof(mfwire::VideoParams))
         {
             mfwire::VideoParams params;
-            std::memcpy(&params, record, sizeof(params));
+            std::memcpy(&params, record.data(), sizeof(params));
             mfwire::StatusRsp answer{MF_NOERROR};
             const int32_t values[4] = {params.brightness, params.contrast, params.saturation, params.hue};
             bool inRange = true;
@@ -509,7 +532,7 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
             {
                 answer.status = FromSdkError(NET_KX_GetLastError());
             }
-            if (!Reply(fd, &connection->sendLock, mfwire::MSG_SET_VIDEO_RSP, header.requestId, &answer, sizeof(answer)))
+            if (!Reply(link, mfwire::MSG_SET_VIDEO_RSP, header.requestId, &answer, sizeof(answer)))
             {
                 break;
             }
@@ -519,8 +542,8 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
             break;  // not this protocol: close
         }
     }
-    // A send blocked on this socket fails at once; then the stream stops without a late callback.
-    shutdown(fd, SHUT_RDWR);
+    // A send blocked on this link fails at once; then the stream stops without a late callback.
+    link.Shutdown();
     if (stream >= 0)
     {
         if (zero)

@@ -1,15 +1,17 @@
 #pragma once
 // The stream-media server role of an emulated device: the management protocol on the private port
-// (port settings and state) and the relay on the RTSP port. A relay client opens a stream URL; the
-// server checks it strictly, logs in to the named emulated device through the device SDK, and relays
+// (port settings and state) and the relay on the RTSP port, both over the secure link of the device
+// protocol. A relay client opens a stream URL without its password; the server checks it strictly,
+// logs in to the named emulated device through the device SDK with the proof the client makes for the
+// device's challenge (the server never sees a password), and relays
 // that channel's stream (the 40-byte header first, then the device's blocks) until either side closes.
 // Only devices of the same emulator are served: the URL must name a loopback address and the port of
 // one of them.
 //
 // Threads: Start, Stop and the port getters run on the owner's thread; the accept thread takes the
 // connections of all listeners; each connection runs on a thread of its own; stream data is sent on
-// the SDK's stream thread. m_lock guards the listeners, the port settings and the connection list;
-// each relay's m_sendLock orders what is sent on its socket; the counters are atomics.
+// the SDK's stream thread (the secure link orders what is sent on it). m_lock guards the listeners, the
+// port settings and the connection list; the counters are atomics.
 
 #include <atomic>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "DevSimConfig.h"
+#include "KXSecureLink.h"
 
 namespace devsim {
 class CDevSim;
@@ -59,7 +62,7 @@ private:
     static void CloseListener(Listener* listener);
     void AcceptLoop();
     void Spawn(int fd, bool relay);
-    void ServeManagement(int fd);
+    void ServeManagement(kxwire::CSecureLink& link);
     void ServeRelay(const std::shared_ptr<Connection>& connection);
     int32_t ApplyRemoteConfig(uint16_t rtspPort, uint16_t privatePort, uint16_t poolUpper, uint16_t poolLower);
     // Checks the URL's device against the emulator's devices; an MF_ error number.

@@ -227,9 +227,23 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Send(const QString& url, cons
     QObject* callerObject = COpenAPICallerGuard::Current();
     QPointer<QObject> caller(callerObject);
 
+    // An answer past the bound, announced or received, ends the request at once.
+    const qint64 maxBytes = m_maxAnswerBytes.load();
+    bool tooLarge = false;
+    auto refuseLarge = [&](qint64 size) {
+        if (size > maxBytes && !tooLarge && !reply.isNull())
+        {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    connect(reply.data(), &QNetworkReply::metaDataChanged, &loop,
+            [&] { refuseLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply.data(), &QNetworkReply::readyRead, &loop, [&] { refuseLarge(reply->bytesAvailable()); });
     connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(reply.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -255,12 +269,24 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Send(const QString& url, cons
         SetClientError(OPENAPI_ERR_CALLER_GONE);
         return SEND_ABANDONED;
     }
+    if (!tooLarge && !reply.isNull() && reply->isFinished() && reply->error() == QNetworkReply::NoError)
+    {
+        answer = reply->read(maxBytes + 1);
+        tooLarge = answer.size() > maxBytes;
+    }
+    if (tooLarge)
+    {
+        answer.clear();
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[NimboOpenSDKComm][COpenAPIRequestMgr]answer longer than %lld bytes; refused",
+                 static_cast<long long>(maxBytes));
+        return SEND_FAILED;
+    }
     if (reply.isNull() || !reply->isFinished() || reply->error() != QNetworkReply::NoError)
     {
         return SEND_FAILED;
     }
     timer.stop();
-    answer = reply->readAll();
     const int nul = answer.indexOf('\0');
     if (nul >= 0)
     {

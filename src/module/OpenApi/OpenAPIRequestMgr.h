@@ -12,7 +12,7 @@
 // waits for one request at a time: a request started from inside the wait (a timer, a slot) is
 // refused with OPENAPI_ERR_REQUEST_PENDING. The last error (CBaseErrorCode) is written by
 // whichever call failed last; callers read it right after their own call. m_certLock guards
-// m_caCertificates; m_timeoutMs is atomic.
+// m_caCertificates; m_timeoutMs and m_maxAnswerBytes are atomic.
 
 #include <QList>
 #include <QObject>
@@ -96,6 +96,8 @@ class COpenAPIRequestMgr : public QObject, public CBaseErrorCode
 public:
     typedef tagDeviceInfo DeviceInfo;
     static const int DefaultTimeoutMs = 10000;
+    // The longest answer read; a longer one ends its request like a network error (logged).
+    static const qint64 DefaultMaxAnswerBytes = qint64(2) << 20;
 
     explicit COpenAPIRequestMgr(QObject* parent = nullptr);
     ~COpenAPIRequestMgr() override;
@@ -119,6 +121,8 @@ public:
     // The limit of one request (tests shorten it).
     void SetTimeoutMs(int timeoutMs) { m_timeoutMs.store(timeoutMs); }
     int GetTimeoutMs() const { return m_timeoutMs.load(); }
+    // The bound of one answer (tests lower it).
+    void SetMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes.store(bytes); }
     // Certificates trusted besides the system's (a private cloud, the tests' own service).
     void AddCaCertificates(const QList<QSslCertificate>& certificates);
 
@@ -146,6 +150,7 @@ private:
 
     QNetworkAccessManager* m_pNetworkManager;  // of the constructing thread
     std::atomic<int> m_timeoutMs{DefaultTimeoutMs};
+    std::atomic<qint64> m_maxAnswerBytes{DefaultMaxAnswerBytes};
     mutable OSAL_Mutex m_certLock;
     QList<QSslCertificate> m_caCertificates;  // guarded by m_certLock
 };

@@ -180,8 +180,11 @@ void CPreviewWorkState::LoadFromDB()
     std::vector<std::vector<int>> params;
     CPrevWorkStateProcess::SelectGroupState(groups, params);
 
+    // The stored state replaces what was held (a manager started again loads it again).
     OSAL_MutexGuard lock(m_mutex);
     m_strParam = param;
+    m_lstStreamPreview.clear();
+    m_lstGroupCycling.clear();
     for (size_t i = 0; i < streams.size() && i < windows.size(); ++i)
     {
         m_lstStreamPreview.push_back(StreamWorkState{streams[i], windows[i]});

@@ -6,6 +6,7 @@
 
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
+#include "KXSdkLogin.h"
 #include "KXSdkRecord.h"
 #include "KXSdkTalk.h"
 #include "KXSdkTesting.h"
@@ -293,6 +294,7 @@ int NET_KX_Cleanup()
     }
     kxsdk::StopAllTalks();
     CSdk::Instance().Cleanup();
+    kxsdk::ForgetPasswordKeys();
     SdkLog(3, "SDK cleaned up");
     SetLastError(NET_KX_NOERROR);
     return 1;
@@ -377,87 +379,16 @@ const char* NET_KX_GetErrorMsg(int32_t* errorNo)
 int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userName, const char* password,
                          NET_KX_DEVICEINFO_V30* deviceInfo)
 {
-    CSdk& sdk = CSdk::Instance();
-    if (!sdk.IsInit())
+    if (!password)
     {
-        SetLastError(NET_KX_NOINIT);
+        SetLastError(CSdk::Instance().IsInit() ? NET_KX_PARAMETER_ERROR : NET_KX_NOINIT);
         return -1;
     }
-    if (!address || !*address || port == 0 || !userName || !password || strlen(userName) >= 64 ||
-        strlen(address) > 128)
-    {
-        SetLastError(NET_KX_PARAMETER_ERROR);
-        return -1;
-    }
-    auto deadline = kxwire::Clock::now() + std::chrono::milliseconds(sdk.GetTiming().connectMs);
-    auto link = kxsdk::ConnectLink(address, port, sdk.Keys(), deadline);
-    if (!link)
-    {
-        SdkLog(1, "Login to %s:%u as %s failed (%u)", address, port, userName, NET_KX_GetLastError());
-        return -1;
-    }
-    kxwire::LoginReq request{};
-    snprintf(request.userName, sizeof(request.userName), "%s", userName);
-    uint8_t key[32];
-    kxwire::PasswordKey(userName, password, key);
-    kxwire::ClientProof(key, link->Transcript(), request.proof);
-    bool sent = link->Send(kxwire::MSG_LOGIN_REQ, 0, &request, sizeof(request), deadline);
-    kxwire::Cleanse(&request, sizeof(request));
-    kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    kxwire::ReadResult result = sent ? link->Read(&header, &payload, deadline) : kxwire::ReadResult::Closed;
-    uint32_t error = NET_KX_NOERROR;
-    kxwire::LoginRsp reply{};
-    if (result == kxwire::ReadResult::Timeout)
-    {
-        error = NET_KX_NETWORK_RECV_TIMEOUT;
-    }
-    else if (result == kxwire::ReadResult::Closed || result == kxwire::ReadResult::Tampered)
-    {
-        error = NET_KX_NETWORK_FAIL_CONNECT;  // also a device with another link-encryption key
-    }
-    else if (result != kxwire::ReadResult::Ok || header.type != kxwire::MSG_LOGIN_RSP ||
-             payload.size() != sizeof(reply))
-    {
-        error = NET_KX_NETWORK_ERRORDATA;
-    }
-    else
-    {
-        memcpy(&reply, payload.data(), sizeof(reply));
-        kxwire::Cleanse(payload.data(), payload.size());
-        uint8_t expected[32];
-        kxwire::DeviceProof(key, link->Transcript(), expected);
-        if (reply.status != 0)
-        {
-            error = reply.status;
-        }
-        else if (!kxwire::SafeEqual(expected, reply.proof, sizeof(expected)))
-        {
-            error = NET_KX_PASSWORD_ERROR;  // the peer does not know the password: not our device
-        }
-        kxwire::Cleanse(expected, sizeof(expected));
-    }
-    kxwire::Cleanse(key, sizeof(key));
-    if (error != NET_KX_NOERROR)
-    {
-        kxwire::Cleanse(&reply, sizeof(reply));
-        link->Shutdown();
-        SdkLog(1, "Login to %s:%u as %s failed (%u)", address, port, userName, error);
-        SetLastError(error);
-        return -1;
-    }
-    const int32_t id = sdk.NextLoginId();
-    auto login = std::make_shared<kxsdk::CLogin>(&sdk, id, link, reply, address, port, sdk.GetTiming());
-    kxwire::Cleanse(&reply, sizeof(reply));
-    if (deviceInfo)
-    {
-        *deviceInfo = login->Info();
-    }
-    sdk.AddLogin(login);
-    login->Start();
-    SdkLog(3, "Login %d to %s:%u as %s", id, address, port, userName);
-    SetLastError(NET_KX_NOERROR);
-    return id;
+    // The password stays here: the device proves that it holds the key before the client's proof leaves.
+    auto prover = [userName, password](const kxwire::LoginChallenge& challenge, const uint8_t transcript[32],
+                                       uint8_t proof[32], kxwire::Clock::time_point)
+    { return kxsdk::ProveWithPassword(userName, password, challenge, transcript, proof); };
+    return kxsdk::LoginWithProver(address, port, userName, prover, deviceInfo);
 }
 
 int NET_KX_Logout_V30(int32_t userId)
@@ -501,13 +432,16 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
         SdkLog(1, "Activation of %s:%u failed (%u)", address, port, NET_KX_GetLastError());
         return 0;
     }
+    // A device without a password has nothing to prove itself with: the new password goes over the
+    // encrypted link to whichever peer answers at the address (activation trusts its network).
     kxwire::ActivateReq request{};
     memcpy(request.password, params->sPassword, sizeof(request.password));
     bool sent = link->Send(kxwire::MSG_ACTIVATE_REQ, 0, &request, sizeof(request), deadline);
     kxwire::Cleanse(&request, sizeof(request));
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
-    kxwire::ReadResult result = sent ? link->Read(&header, &payload, deadline) : kxwire::ReadResult::Closed;
+    kxwire::ReadResult result =
+        sent ? link->Read(&header, &payload, deadline, deadline) : kxwire::ReadResult::Closed;
     kxwire::StatusRsp reply{};
     uint32_t error = NET_KX_NOERROR;
     if (result != kxwire::ReadResult::Ok)
@@ -522,7 +456,7 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
     else
     {
         memcpy(&reply, payload.data(), sizeof(reply));
-        error = reply.status;
+        error = kxsdk::DeviceStatus(reply.status);
     }
     link->Shutdown();
     if (error != NET_KX_NOERROR)
@@ -694,7 +628,10 @@ int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer
     {
         return Fail(NET_KX_NETWORK_ERRORDATA);
     }
-    memcpy(outBuffer, reply.data(), reply.size());
+    if (!reply.empty())  // an empty answer leaves the buffer as it was
+    {
+        memcpy(outBuffer, reply.data(), reply.size());
+    }
     SetLastError(NET_KX_NOERROR);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "KXLogin.h"
 #include "KXSdkLog.h"
 #include "KXSdkRecord.h"
 
@@ -49,23 +50,87 @@ uint32_t ErrorOfRead(kxwire::ReadResult result)
     }
 }
 
-uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
-                        uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline)
+uint32_t DeviceStatus(uint32_t status)
+{
+    switch (status)
+    {
+        case NET_KX_NOERROR:
+        case NET_KX_PASSWORD_ERROR:
+        case NET_KX_NOENOUGHPRI:
+        case NET_KX_CHANNEL_ERROR:
+        case NET_KX_OVER_MAXLINK:
+        case NET_KX_VERSIONNOMATCH:
+        case NET_KX_PARAMETER_ERROR:
+        case NET_KX_NOSUPPORT:
+        case NET_KX_OPERATION_FAILED:
+        case NET_KX_USER_LOCKED:
+        case NET_KX_DEVICE_NOT_ACTIVATED:
+            return status;
+        default:
+            return NET_KX_OPERATION_FAILED;
+    }
+}
+
+namespace
+{
+// Sends the request and reads one answer of replyType holding replySize bytes into payload.
+uint32_t SendAndRead(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
+                     uint16_t replyType, size_t replySize, std::vector<uint8_t>* payload, Clock::time_point deadline)
 {
     if (!link.Send(requestType, 0, request, requestSize, deadline))
     {
         return NET_KX_NETWORK_SEND_ERROR;
     }
     kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
-    const kxwire::ReadResult result = link.Read(&header, &payload, deadline);
+    const kxwire::ReadResult result = link.Read(&header, payload, deadline, deadline);
     if (result != kxwire::ReadResult::Ok)
     {
         return ErrorOfRead(result);
     }
-    if (header.type != replyType || payload.size() != replySize)
+    if (header.type != replyType || payload->size() != replySize)
     {
         return NET_KX_NETWORK_ERRORDATA;
+    }
+    return NET_KX_NOERROR;
+}
+}  // namespace
+
+uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
+                        uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline)
+{
+    std::vector<uint8_t> payload;
+    const uint32_t error = SendAndRead(link, requestType, request, requestSize, replyType, replySize, &payload, deadline);
+    if (error == NET_KX_NOERROR)
+    {
+        memcpy(reply, payload.data(), replySize);
+    }
+    return error;
+}
+
+uint32_t AttachExchange(kxwire::CSecureLink& link, const CLogin& login, uint16_t requestType, const void* request,
+                        size_t requestSize, uint16_t replyType, void* reply, size_t replySize,
+                        Clock::time_point deadline)
+{
+    std::vector<uint8_t> payload;
+    uint32_t error = SendAndRead(link, requestType, request, requestSize, replyType,
+                                 replySize + kxwire::kAnswerProofSize, &payload, deadline);
+    if (error == NET_KX_NETWORK_ERRORDATA || error == NET_KX_NOERROR)
+    {
+        // Whatever the answer says, it counts only from the device of the login.
+        const bool proven = error == NET_KX_NOERROR &&
+                            kxwire::AttachAnswerProven(login.Ticket(), link.Transcript(), payload.data(), replySize,
+                                                       payload.data() + replySize);
+        if (!proven)
+        {
+            SdkLog(1, "Login %d: a further connection to %s:%u was not answered by the logged-in device",
+                   login.Id(), login.Address().c_str(), login.Port());
+            error = NET_KX_NETWORK_FAIL_CONNECT;
+        }
+    }
+    if (error != NET_KX_NOERROR)
+    {
+        link.Shutdown();
+        return error;
     }
     memcpy(reply, payload.data(), replySize);
     return NET_KX_NOERROR;
@@ -221,7 +286,7 @@ bool CLogin::Call(const std::vector<uint8_t>& request, std::vector<uint8_t>* rep
     }
     if (pending.status != 0)
     {
-        SetLastError(pending.status);
+        SetLastError(DeviceStatus(pending.status));
         return false;
     }
     *reply = std::move(pending.data);
@@ -467,8 +532,8 @@ bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyCo
     request.streamType = m_sub ? 1 : 0;
     request.zeroChannel = m_zero ? 1 : 0;
     kxwire::StatusRsp reply{};
-    const uint32_t error = RequestOnLink(*link, kxwire::MSG_ATTACH_REQ, &request, sizeof(request),
-                                         kxwire::MSG_ATTACH_RSP, reply, deadline);
+    const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_ATTACH_REQ, &request, sizeof(request),
+                                        kxwire::MSG_ATTACH_RSP, reply, deadline);
     if (error != NET_KX_NOERROR)
     {
         SetLastError(error);

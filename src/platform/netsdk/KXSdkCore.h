@@ -322,8 +322,12 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
                                                  Clock::time_point deadline);
 // Maps a read failure during a connect or request to an SDK error number.
 uint32_t ErrorOfRead(kxwire::ReadResult result);
-// Sends one request and reads its one answer: a frame of replyType holding exactly replySize bytes,
-// copied into reply. NET_KX_NOERROR, or the SDK error of the send, the read or a malformed answer.
+// A status a device answered with, as the SDK's error: the error numbers that describe a device's
+// refusal stay, any other value becomes NET_KX_OPERATION_FAILED.
+uint32_t DeviceStatus(uint32_t status);
+// Sends one request and reads its one answer, both within the deadline: a frame of replyType holding
+// exactly replySize bytes, copied into reply. NET_KX_NOERROR, or the SDK error of the send, the read
+// or a malformed answer.
 uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
                         uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline);
 // The same for an answer record with a status word: a status other than 0 is the error.
@@ -333,6 +337,21 @@ uint32_t RequestOnLink(kxwire::CSecureLink& link, uint16_t requestType, const vo
 {
     const uint32_t error =
         ExchangeOnLink(link, requestType, request, requestSize, replyType, &reply, sizeof(reply), deadline);
-    return error != NET_KX_NOERROR ? error : uint32_t(reply.status);
+    return error != NET_KX_NOERROR ? error : DeviceStatus(reply.status);
+}
+// The opening exchange of a further connection of the login: the answer record is followed by the
+// device's proof for the login's session and this connection. A missing or wrong proof shuts the link
+// down with NET_KX_NETWORK_FAIL_CONNECT (the connection did not reach the logged-in device); otherwise
+// the record's status is the error.
+uint32_t AttachExchange(kxwire::CSecureLink& link, const CLogin& login, uint16_t requestType, const void* request,
+                        size_t requestSize, uint16_t replyType, void* reply, size_t replySize,
+                        Clock::time_point deadline);
+template <typename Reply>
+uint32_t AttachOnLink(kxwire::CSecureLink& link, const CLogin& login, uint16_t requestType, const void* request,
+                      size_t requestSize, uint16_t replyType, Reply& reply, Clock::time_point deadline)
+{
+    const uint32_t error = AttachExchange(link, login, requestType, request, requestSize, replyType, &reply,
+                                          sizeof(reply), deadline);
+    return error != NET_KX_NOERROR ? error : DeviceStatus(reply.status);
 }
 }  // namespace kxsdk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "KXLogin.h"
 #include "KXSdkLog.h"
 #include "StreamFormat.h"
 
@@ -189,8 +190,8 @@ bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKey
     request.sessionId = login->SessionId();
     kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
     kxwire::PlaybackRsp reply{};
-    const uint32_t error = RequestOnLink(*link, kxwire::MSG_PLAYBACK_REQ, &request, sizeof(request),
-                                         kxwire::MSG_PLAYBACK_RSP, reply, deadline);
+    const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_PLAYBACK_REQ, &request, sizeof(request),
+                                        kxwire::MSG_PLAYBACK_RSP, reply, deadline);
     if (error != NET_KX_NOERROR)
     {
         link->Shutdown();

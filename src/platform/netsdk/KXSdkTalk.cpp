@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "KXLogin.h"
 #include "KXNetSDK.h"
 #include "KXSdkAudio.h"
 #include "KXSdkCore.h"
@@ -56,8 +57,8 @@ public:
         request.mode = m_mode;
         request.voiceChannel = voiceChannel;
         kxwire::VoiceRsp reply{};
-        const uint32_t error = RequestOnLink(*link, kxwire::MSG_VOICE_REQ, &request, sizeof(request),
-                                             kxwire::MSG_VOICE_RSP, reply, deadline);
+        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_VOICE_REQ, &request, sizeof(request),
+                                            kxwire::MSG_VOICE_RSP, reply, deadline);
         if (error != NET_KX_NOERROR)
         {
             SetLastError(error);
@@ -257,8 +258,8 @@ public:
             memcpy(bytes.data() + sizeof(request), in, inSize);
         }
         kxwire::StatusRsp reply{};
-        const uint32_t error = RequestOnLink(*link, kxwire::MSG_RCFG_REQ, bytes.data(), bytes.size(),
-                                             kxwire::MSG_RCFG_RSP, reply, deadline);
+        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_RCFG_REQ, bytes.data(), bytes.size(),
+                                            kxwire::MSG_RCFG_RSP, reply, deadline);
         if (error != NET_KX_NOERROR)
         {
             SetLastError(error);

@@ -1,16 +1,16 @@
 #include "StreamClient.h"
 
-#include <unistd.h>
+#include <memory>
 
-#include "MFNet.h"
+#include "MFLink.h"
 #include "MFWire.h"
 
 namespace {
-using mfnet::Clock;
+using mflink::Clock;
 
 struct Session
 {
-    int fd = -1;
+    std::shared_ptr<kxwire::CSecureLink> link;
     uint32_t nextRequest = 1;
 };
 
@@ -18,25 +18,13 @@ struct Session
 int Exchange(Session* session, uint16_t type, const void* request, uint32_t requestSize, uint16_t replyType,
              void* reply, uint32_t replySize)
 {
-    const Clock::time_point deadline = mfnet::After(kMFTimeoutMs);
+    const Clock::time_point deadline = mflink::After(kMFTimeoutMs);
     const uint32_t requestId = session->nextRequest++;
-    int error = mfnet::SendMessage(session->fd, type, requestId, request, requestSize, deadline);
-    if (error != MF_NOERROR)
+    if (!session->link->Send(type, requestId, request, requestSize, deadline))
     {
-        return error;
+        return MF_ERR_SEND;
     }
-    mfwire::Header answer{};
-    error = mfnet::ReceiveAll(session->fd, &answer, sizeof(answer), deadline);
-    if (error != MF_NOERROR)
-    {
-        return error;
-    }
-    if (answer.magic != mfwire::kMagic || answer.version != mfwire::kVersion || answer.type != replyType ||
-        answer.requestId != requestId || answer.length != replySize)
-    {
-        return MF_ERR_DATA;
-    }
-    return mfnet::ReceiveAll(session->fd, reply, replySize, deadline);
+    return mflink::ReadAnswer(*session->link, replyType, requestId, reply, replySize, deadline);
 }
 }  // namespace
 
@@ -46,13 +34,13 @@ MF_HANDLE MF_ClientInit(const char* address, uint16_t port)
     {
         return nullptr;
     }
-    int fd = mfnet::Connect(address, port, mfnet::After(kMFTimeoutMs));
-    if (fd < 0)
+    auto link = mflink::Connect(address, port, mflink::After(kMFTimeoutMs));
+    if (!link)
     {
         return nullptr;
     }
     auto* session = new Session;
-    session->fd = fd;
+    session->link = std::move(link);
     return session;
 }
 
@@ -121,6 +109,6 @@ void MF_ClientDestroy(MF_HANDLE handle)
     {
         return;
     }
-    close(session->fd);
+    session->link->Shutdown();
     delete session;
 }

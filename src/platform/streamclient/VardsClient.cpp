@@ -1,8 +1,6 @@
 #include "VardsClient.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -13,16 +11,17 @@
 #include <thread>
 #include <vector>
 
-#include "MFNet.h"
+#include "KXLogin.h"
+#include "MFLink.h"
 #include "MFWire.h"
 #include "StreamUrl.h"
 
 namespace {
-using mfnet::Clock;
+using mflink::Clock;
 
 // One player. Threads: the API calls (serialised by m_callLock) and the receiving thread, which runs
-// the callbacks. m_lock guards the pending answer and the closing of m_fd (a stop shuts the socket
-// down under it without m_callLock); m_fd and m_thread change only under m_callLock while no receiving
+// the callbacks. m_lock guards the pending answer and the end of m_link (a stop shuts the link down
+// under it without m_callLock); m_link and m_thread change only under m_callLock while no receiving
 // thread runs; the flags are atomics.
 class CPlayer : public std::enable_shared_from_this<CPlayer>
 {
@@ -45,10 +44,6 @@ public:
                 m_thread.join();
             }
         }
-        if (m_fd >= 0)
-        {
-            close(m_fd);
-        }
     }
 
     int Open(const char* url, void* user);
@@ -68,7 +63,10 @@ private:
     bool OnOwnThread() const { return m_threadId.load() == std::this_thread::get_id(); }
     // Sends a request and waits for its answer of exactly replySize bytes; an MF_ error number.
     int Request(uint16_t type, const void* record, uint32_t size, uint16_t replyType, void* reply, uint32_t replySize);
-    void Receive();
+    // The opening exchange on a new link: the URL without its password, the device's challenge and
+    // the proof made here; an MF_ error number.
+    int OpenExchange(kxwire::CSecureLink& link, const vards::StreamUrl& url);
+    void Receive(const std::shared_ptr<kxwire::CSecureLink>& link);
     void CloseLocked();  // m_callLock held, not on the receiving thread
 
     const int m_id;
@@ -77,7 +75,7 @@ private:
     void* const m_msgUser;
 
     std::mutex m_callLock;
-    int m_fd = -1;  // written under m_callLock and m_lock
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // written under m_callLock and m_lock
     void* m_user = nullptr;
     std::thread m_thread;
     uint32_t m_nextRequest = 1;
@@ -124,11 +122,11 @@ int CPlayer::Open(const char* url, void* user)
         return Fail(MF_ERR_STATE);
     }
     std::lock_guard<std::mutex> call(m_callLock);
-    if (m_fd >= 0 && m_stopping.load())
+    if (m_link && m_stopping.load())
     {
         CloseLocked();  // stopped from a callback: finish that now
     }
-    if (m_fd >= 0)
+    if (m_link)
     {
         return Fail(MF_ERR_STATE);
     }
@@ -138,58 +136,99 @@ int CPlayer::Open(const char* url, void* user)
     {
         return Fail(MF_ERR_URL);
     }
-    int fd = mfnet::Connect(parsed.serverAddress.c_str(), parsed.serverPort, mfnet::After(kVardsConnectMs));
-    if (fd < 0)
+    auto link = mflink::Connect(parsed.serverAddress, parsed.serverPort, mflink::After(kVardsConnectMs));
+    if (!link)
     {
         return Fail(MF_ERR_CONNECT);
     }
     // The opening exchange runs here; the receiving thread starts once the server accepted.
-    const Clock::time_point deadline = mfnet::After(kVardsAnswerMs);
-    int error = mfnet::SendMessage(fd, mfwire::MSG_OPEN_REQ, m_nextRequest, text.data(),
-                                   static_cast<uint32_t>(text.size()), deadline);
-    mfwire::Header answer{};
-    mfwire::StatusRsp status{};
-    if (error == MF_NOERROR)
+    const int error = OpenExchange(*link, parsed);
+    if (!parsed.password.empty())
     {
-        error = mfnet::ReceiveAll(fd, &answer, sizeof(answer), deadline);
-    }
-    if (error == MF_NOERROR && (!mfnet::HeaderValid(answer, sizeof(status)) || answer.type != mfwire::MSG_OPEN_RSP ||
-                                answer.requestId != m_nextRequest || answer.length != sizeof(status)))
-    {
-        error = MF_ERR_DATA;
-    }
-    if (error == MF_NOERROR)
-    {
-        error = mfnet::ReceiveAll(fd, &status, sizeof(status), deadline);
-    }
-    ++m_nextRequest;
-    if (error == MF_NOERROR)
-    {
-        error = status.status;
+        std::fill(parsed.password.begin(), parsed.password.end(), '\0');
     }
     if (error != MF_NOERROR)
     {
-        close(fd);
+        link->Shutdown();
         return Fail(error);
     }
     m_user = user;
     m_delivering.store(false);
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_fd = fd;
+        m_link = link;
         m_connectionLost = false;
     }
     m_stopping.store(false);
     auto self = shared_from_this();
-    m_thread = std::thread([self] { self->Receive(); });
+    m_thread = std::thread([self, link] { self->Receive(link); });
     m_threadId.store(m_thread.get_id());
     return 0;
+}
+
+int CPlayer::OpenExchange(kxwire::CSecureLink& link, const vards::StreamUrl& url)
+{
+    const Clock::time_point deadline = mflink::After(kVardsAnswerMs);
+    vards::StreamUrl named = url;
+    named.password.clear();  // the password never leaves the client
+    std::string text;
+    if (!vards::BuildStreamUrl(named, &text))
+    {
+        return MF_ERR_URL;
+    }
+    const uint32_t id = m_nextRequest++;
+    if (!link.Send(mfwire::MSG_OPEN_REQ, id, text.data(), text.size(), deadline))
+    {
+        return MF_ERR_SEND;
+    }
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
+    int error = mflink::ErrorOfRead(link.Read(&header, &payload, deadline, deadline));
+    if (error != MF_NOERROR)
+    {
+        return error;
+    }
+    mfwire::StatusRsp status{};
+    if (header.type == mfwire::MSG_OPEN_RSP && header.requestId == id && payload.size() == sizeof(status))
+    {
+        memcpy(&status, payload.data(), sizeof(status));
+        return status.status != MF_NOERROR ? status.status : MF_ERR_DATA;  // an open needs the proof
+    }
+    mfwire::OpenChallenge challenge{};
+    if (header.type != mfwire::MSG_OPEN_CHALLENGE || header.requestId != id || payload.size() != sizeof(challenge))
+    {
+        return MF_ERR_DATA;
+    }
+    memcpy(&challenge, payload.data(), sizeof(challenge));
+    if (challenge.challenge.status != 0)
+    {
+        return MF_ERR_DATA;
+    }
+    // The device proves the password key first; only then does the client's proof go to the server.
+    kxwire::LoginProof proof{};
+    switch (kxwire::ProveLogin(url.user, url.password, challenge.challenge, challenge.transcript, proof.proof))
+    {
+        case kxwire::ProveResult::Proven:
+            break;
+        case kxwire::ProveResult::WeakWorkFactor:
+            return MF_ERR_DATA;
+        case kxwire::ProveResult::DeviceUnproven:
+            return MF_ERR_AUTH;
+    }
+    const bool sent = link.Send(mfwire::MSG_OPEN_PROOF, id, &proof, sizeof(proof), deadline);
+    kxwire::Cleanse(&proof, sizeof(proof));
+    if (!sent)
+    {
+        return MF_ERR_SEND;
+    }
+    error = mflink::ReadAnswer(link, mfwire::MSG_OPEN_RSP, id, &status, sizeof(status), deadline);
+    return error != MF_NOERROR ? error : status.status;
 }
 
 int CPlayer::Request(uint16_t type, const void* record, uint32_t size, uint16_t replyType, void* reply,
                      uint32_t replySize)
 {
-    const Clock::time_point deadline = mfnet::After(kVardsAnswerMs);
+    const Clock::time_point deadline = mflink::After(kVardsAnswerMs);
     const uint32_t id = m_nextRequest++;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -201,7 +240,7 @@ int CPlayer::Request(uint16_t type, const void* record, uint32_t size, uint16_t 
         m_waitingType = replyType;
         m_hasAnswer = false;
     }
-    int error = mfnet::SendMessage(m_fd, type, id, record, size, deadline);
+    int error = m_link->Send(type, id, record, size, deadline) ? MF_NOERROR : MF_ERR_SEND;
     std::unique_lock<std::mutex> lock(m_lock);
     if (error == MF_NOERROR &&
         !m_answered.wait_until(lock, deadline, [this] { return m_hasAnswer || m_connectionLost; }))
@@ -228,7 +267,7 @@ int CPlayer::Request(uint16_t type, const void* record, uint32_t size, uint16_t 
 int CPlayer::Play()
 {
     std::lock_guard<std::mutex> call(m_callLock);
-    if (m_fd < 0 || m_stopping.load())
+    if (!m_link || m_stopping.load())
     {
         return Fail(MF_ERR_STATE);
     }
@@ -266,7 +305,7 @@ int CPlayer::GetVideo(int* brightness, int* contrast, int* saturation, int* hue)
     {
         return Fail(MF_ERR_PARAMETER);
     }
-    if (m_fd < 0 || m_stopping.load())
+    if (!m_link || m_stopping.load())
     {
         return Fail(MF_ERR_STATE);
     }
@@ -290,7 +329,7 @@ int CPlayer::GetVideo(int* brightness, int* contrast, int* saturation, int* hue)
 int CPlayer::SetVideo(int brightness, int contrast, int saturation, int hue)
 {
     std::lock_guard<std::mutex> call(m_callLock);
-    if (m_fd < 0 || m_stopping.load())
+    if (!m_link || m_stopping.load())
     {
         return Fail(MF_ERR_STATE);
     }
@@ -305,15 +344,14 @@ int CPlayer::SetVideo(int brightness, int contrast, int saturation, int hue)
     return error == MF_NOERROR ? 0 : Fail(error);
 }
 
-void CPlayer::Receive()
+void CPlayer::Receive(const std::shared_ptr<kxwire::CSecureLink>& link)
 {
-    mfnet::CMessageReader reader(mfwire::kMaxBlockBytes);
+    kxwire::FrameHeader header{};
+    std::vector<uint8_t> payload;
     int error = MF_NOERROR;
     while (!m_stopping.load())
     {
-        mfwire::Header header{};
-        const uint8_t* record = nullptr;
-        error = reader.Next(m_fd, mfnet::After(200), &header, &record);
+        error = mflink::ErrorOfRead(link->Read(&header, &payload, mflink::After(200)));
         if (error == MF_ERR_TIMEOUT)
         {
             continue;
@@ -322,6 +360,7 @@ void CPlayer::Receive()
         {
             break;
         }
+        uint8_t* record = payload.data();
         if (header.type == mfwire::MSG_STREAM_HEADER || header.type == mfwire::MSG_STREAM_DATA)
         {
             const bool isHeader = header.type == mfwire::MSG_STREAM_HEADER;
@@ -334,8 +373,8 @@ void CPlayer::Receive()
             {
                 try
                 {
-                    m_dataCallback(m_id, isHeader ? VARDS_DATA_HEADER : VARDS_DATA_STREAM,
-                                   const_cast<unsigned char*>(record), header.length, m_user);
+                    m_dataCallback(m_id, isHeader ? VARDS_DATA_HEADER : VARDS_DATA_STREAM, record, header.length,
+                                   m_user);
                 }
                 catch (...)
                 {
@@ -388,10 +427,10 @@ void CPlayer::CloseLocked()
     }
     m_threadId.store(std::thread::id());
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_fd >= 0)
+    if (m_link)
     {
-        close(m_fd);
-        m_fd = -1;
+        m_link->Shutdown();
+        m_link.reset();
     }
     m_delivering.store(false);
 }
@@ -403,9 +442,9 @@ void CPlayer::Stop()
     {
         // Wakes the receiving thread and any call waiting for an answer.
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_fd >= 0)
+        if (m_link)
         {
-            shutdown(m_fd, SHUT_RDWR);
+            m_link->Shutdown();
         }
     }
     if (OnOwnThread())

@@ -185,10 +185,12 @@ private:
         {
             return;
         }
-        QByteArray reply =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-            QByteArray::number(static_cast<int>(answer.body.size())) + "\r\n\r\n" +
-            QByteArray::fromStdString(answer.body);
+        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        if (!answer.unsized)
+        {
+            reply += "Content-Length: " + QByteArray::number(static_cast<qint64>(answer.body.size())) + "\r\n";
+        }
+        reply += "\r\n" + QByteArray::fromStdString(answer.body);
         socket->write(reply);
         socket->disconnectFromHost();
     }
@@ -251,6 +253,12 @@ void FakeCloud::SetSilent(const std::string& path, bool silent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_silent[path] = silent;
+}
+
+void FakeCloud::SetPadding(const std::string& path, size_t blanks, bool unsized)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_padding[path] = Padding{blanks, unsized};
 }
 
 void FakeCloud::SetServerTime(long seconds)
@@ -336,6 +344,24 @@ std::string FakeCloud::Page(const std::vector<FakeDevice>& devices, unsigned tot
 }
 
 FakeCloud::Answer FakeCloud::Handle(const FakeRequest& request)
+{
+    Answer answer = Compose(request);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string path = request.path;
+    while (path.size() > 1 && path.compare(0, 2, "//") == 0)
+    {
+        path.erase(0, 1);
+    }
+    const auto padding = m_padding.find(path);
+    if (padding != m_padding.end())
+    {
+        answer.body.append(padding->second.blanks, ' ');
+        answer.unsized = padding->second.unsized;
+    }
+    return answer;
+}
+
+FakeCloud::Answer FakeCloud::Compose(const FakeRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.push_back(request);

@@ -56,6 +56,9 @@ public:
     void SetNumericCode(const std::string& path, bool numeric);
     // The path is read but never answered.
     void SetSilent(const std::string& path, bool silent);
+    // The answers of the path end in that many blanks (still valid JSON); unsized: sent without
+    // a length, ended by closing the connection.
+    void SetPadding(const std::string& path, size_t blanks, bool unsized);
     void SetServerTime(long seconds);
     void SetUser(const std::string& id, const std::string& name);
     void SetOwnDevices(const std::vector<FakeDevice>& devices, unsigned reportedTotal);
@@ -72,9 +75,16 @@ private:
     struct Answer
     {
         bool silent = false;
+        bool unsized = false;
         std::string body;
     };
+    struct Padding
+    {
+        size_t blanks = 0;
+        bool unsized = false;
+    };
     Answer Handle(const FakeRequest& request);
+    Answer Compose(const FakeRequest& request);
     std::string Code(const std::string& path) const;
     std::string Page(const std::vector<FakeDevice>& devices, unsigned total, const FakeRequest& request) const;
 
@@ -82,6 +92,7 @@ private:
     std::map<std::string, std::string> m_codes;
     std::map<std::string, bool> m_numeric;
     std::map<std::string, bool> m_silent;
+    std::map<std::string, Padding> m_padding;
     long m_serverTime = 1700000000;
     std::string m_userId = "u-1";
     std::string m_userName = "cloud-user";

@@ -329,6 +329,47 @@ TEST_F(OpenAPIRequestTest, SilentServiceFailsAfterLimit)
             .isEmpty());
 }
 
+// An answer longer than the bound fails its request like a network error, whether its length is
+// announced or it just keeps coming; one of exactly the bound is read whole.
+TEST_F(OpenAPIRequestTest, AnswersAreReadUpToTheirBound)
+{
+    const QString url = QString::fromStdString(m_cloud->BaseUrl() + "/api/time/get");
+    const QString exact = m_requests->SyncSendHttpRequest(url, QStringLiteral("appKey=k"), false);
+    ASSERT_FALSE(exact.isEmpty());
+    const qint64 length = exact.toUtf8().size();
+
+    struct Row
+    {
+        const char* name;
+        size_t blanks;
+        bool unsized;
+        qint64 bound;
+        bool read;
+    };
+    const Row rows[] = {
+        {"exactly_the_bound", 0, false, length, true},
+        {"exactly_the_bound_unsized", 0, true, length, true},
+        {"one_past", 0, false, length - 1, false},
+        {"one_past_unsized", 0, true, length - 1, false},
+        {"megabytes_past_the_default", 3u << 20, false, Kestrel::COpenAPIRequestMgr::DefaultMaxAnswerBytes, false},
+        {"megabytes_past_unsized", 3u << 20, true, Kestrel::COpenAPIRequestMgr::DefaultMaxAnswerBytes, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_cloud->SetPadding("/api/time/get", row.blanks, row.unsized);
+        m_requests->SetMaxAnswerBytes(row.bound);
+        const QString text = m_requests->SyncSendHttpRequest(url, QStringLiteral("appKey=k"), false);
+        EXPECT_EQ(text.isEmpty(), !row.read);
+        if (row.read)
+        {
+            EXPECT_EQ(text, exact);
+        }
+        long time = 0;
+        EXPECT_EQ(m_requests->GetServerTime(m_cloud->BaseUrl(), kAppKey, time), row.read);
+    }
+}
+
 TEST_F(OpenAPIRequestTest, ForeignAreaDomainRefusedBeforeSending)
 {
     const std::string port = std::to_string(m_cloud->Port());

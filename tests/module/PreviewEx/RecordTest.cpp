@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -62,7 +63,13 @@ TEST_F(RecordTest, RecordsAPlayableFileAndReportsItsClose)
     record.StopRecord();
     EXPECT_FALSE(record.m_bRecording.load());
     ASSERT_TRUE(record.WaitForClose(5000));
-    EXPECT_EQ(log.States(), (std::vector<int32_t>{1, 2, 3}));
+    // The stop is told on this thread and the close on the storage's message thread: either may
+    // come first.
+    std::vector<int32_t> states = log.States();
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0], CRecord::STATE_RECORD_STARTED);
+    std::sort(states.begin() + 1, states.end());
+    EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 3}));
     ASSERT_FALSE(closed.empty());
     EXPECT_EQ(closed.rfind(m_video, 0), 0u) << closed;
     EXPECT_NE(closed.find("fe80##1_8000_1_7_-1"), std::string::npos);

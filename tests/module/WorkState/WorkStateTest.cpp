@@ -315,6 +315,7 @@ TEST_F(WorkStateTest, StoredGroupTextLoadsAsCycleTimeAndWindows)
                                    {Key(m_b1), 4});  // another module's row is not ours
     CPreviewWorkState state;
     state.LoadFromDB();
+    state.LoadFromDB();  // loaded again (a manager started again): replaced, not doubled
     ASSERT_EQ(1u, state.GetGroupCyclings().size());
     EXPECT_EQ((std::vector<int>{20, 1, 2}), state.GetGroupCyclings().front().param);
     EXPECT_TRUE(state.GetStreamPreviews().empty());

@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "ForwardingPeer.h"
+#include "KXLogin.h"
 #include "KXSecureLink.h"
 #include "NetSdkFixture.h"
 
@@ -12,11 +15,15 @@ using namespace netsdktest;
 
 namespace
 {
-// A peer that completes the handshake and answers a login with "success" but cannot prove the password.
+// A peer that completes the handshake and answers the login request with a challenge of its own
+// making; it keeps every frame the client sent, and hangs up after the given number of them.
 class FakeDevice
 {
 public:
-    FakeDevice()
+    using Challenge = std::function<kxwire::LoginChallenge(const uint8_t transcript[32])>;
+
+    explicit FakeDevice(Challenge challenge, size_t hangUpAfter = SIZE_MAX)
+        : m_challenge(std::move(challenge)), m_hangUpAfter(hangUpAfter)
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
         m_thread = std::thread(
@@ -29,37 +36,80 @@ public:
                 }
                 kxwire::CSecureLink link(fd);
                 kxwire::ReadResult result;
-                auto deadline = kxwire::Clock::now() + std::chrono::seconds(3);
+                auto deadline = kxwire::Clock::now() + std::chrono::seconds(5);
                 if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
                 {
                     return;
                 }
                 kxwire::FrameHeader header{};
                 std::vector<uint8_t> payload;
-                if (link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
+                bool challenged = false;
+                while (link.Read(&header, &payload, deadline) == kxwire::ReadResult::Ok)
                 {
-                    return;
+                    {
+                        std::lock_guard<std::mutex> lock(m_lock);
+                        m_received.push_back({header.type, payload});
+                        if (m_received.size() >= m_hangUpAfter)
+                        {
+                            return;
+                        }
+                    }
+                    if (!challenged)
+                    {
+                        const kxwire::LoginChallenge challenge = m_challenge(link.Transcript());
+                        link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
+                        challenged = true;
+                    }
+                    else if (header.type == kxwire::MSG_LOGIN_ABORT)
+                    {
+                        kxwire::LoginRsp refused{};
+                        refused.status = NET_KX_PASSWORD_ERROR;
+                        link.Send(kxwire::MSG_LOGIN_RSP, 0, &refused, sizeof(refused), deadline);
+                    }
                 }
-                kxwire::LoginRsp reply{};
-                kxwire::RandomBytes(reply.proof, sizeof(reply.proof));
-                memcpy(reply.deviceInfo.sSerialNumber, "FAKE", 4);
-                link.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), deadline);
-                link.Read(&header, &payload, deadline);  // until the client hangs up
             });
     }
     ~FakeDevice()
     {
         shutdown(m_fd, SHUT_RDWR);
-        m_thread.join();
+        if (m_thread.joinable())
+        {
+            m_thread.join();
+        }
         close(m_fd);
     }
     uint16_t Port() const { return m_port; }
+    // Frames the client sent (type and payload), once the client has gone.
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> Received()
+    {
+        shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+        {
+            m_thread.join();
+        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_received;
+    }
 
 private:
+    Challenge m_challenge;
+    const size_t m_hangUpAfter;
     int m_fd = -1;
     uint16_t m_port = 0;
     std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> m_received;  // m_lock
 };
+
+kxwire::LoginChallenge RandomChallenge(uint32_t kdf, uint32_t cost)
+{
+    kxwire::LoginChallenge c{};
+    c.kdf = kdf;
+    c.cost = cost;
+    kxwire::RandomBytes(c.salt, sizeof(c.salt));
+    kxwire::RandomBytes(c.proof, sizeof(c.proof));
+    return c;
+}
 }  // namespace
 
 class LoginTest : public SdkFixture
@@ -134,6 +184,7 @@ TEST_F(LoginTest, SilentDeviceTimesOutWithinTheConnectTime)
     EXPECT_GE(elapsed, std::chrono::milliseconds(450));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
     m_sim.SetSilent("dvr", false);
+    NET_KX_SetConnectTime(2000, 1);  // room for both derivations of the password key on a loaded machine
     EXPECT_GE(Login("dvr"), 0);
 }
 
@@ -155,20 +206,161 @@ TEST_F(LoginTest, UserIsLockedAfterRepeatedFailuresAndOnCommand)
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_USER_LOCKED));
 }
 
-TEST_F(LoginTest, RefusalWithAChosenError)
+TEST_F(LoginTest, LoginsOfOneUserAtOnceAreNoFailures)
 {
-    m_sim.RefuseLogins("dvr", 52);
-    EXPECT_EQ(Login("dvr"), -1);
-    EXPECT_EQ(NET_KX_GetLastError(), 52u);
+    // The device locks after three failed attempts; more attempts than that in flight at once, all
+    // with the right password, are no failures.
+    std::vector<int32_t> ids(8, -1);
+    std::vector<std::thread> threads;
+    for (int32_t& id : ids)
+    {
+        threads.emplace_back([&id, this] { id = Login("dvr"); });
+    }
+    for (std::thread& t : threads)
+    {
+        t.join();
+    }
+    for (int32_t id : ids)
+    {
+        EXPECT_GE(id, 0);
+        NET_KX_Logout_V30(id);
+    }
+    EXPECT_GE(Login("dvr"), 0) << NET_KX_GetLastError();
+}
+
+TEST_F(LoginTest, RefusalsOfTheDevicesChoiceMapToTheSdksErrors)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t status;
+        uint32_t error;
+    };
+    const Case cases[] = {
+        {"known_locked", NET_KX_USER_LOCKED, NET_KX_USER_LOCKED},
+        {"known_not_supported", NET_KX_NOSUPPORT, NET_KX_NOSUPPORT},
+        {"unknown_number", 52, NET_KX_OPERATION_FAILED},
+        {"all_bits", 0xFFFFFFFFu, NET_KX_OPERATION_FAILED},
+        {"client_side_number", NET_KX_USERNOTEXIST, NET_KX_OPERATION_FAILED},
+    };
+    for (const Case& c : cases)
+    {
+        m_sim.RefuseLogins("dvr", c.status);
+        EXPECT_EQ(Login("dvr"), -1) << c.name;
+        EXPECT_EQ(NET_KX_GetLastError(), c.error) << c.name;
+    }
     m_sim.RefuseLogins("dvr", 0);
     EXPECT_GE(Login("dvr"), 0);
 }
 
-TEST_F(LoginTest, PeerThatCannotProveThePasswordIsRefused)
+// A peer that accepts the connection but does not hold the password key learns nothing it could test a
+// password guess against: the client sends its user name, then only that it gives up.
+TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
 {
-    FakeDevice fake;
-    EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", fake.Port(), "admin", "Secret123", nullptr), -1);
-    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PASSWORD_ERROR));
+    struct Case
+    {
+        const char* name;
+        FakeDevice::Challenge challenge;
+        uint32_t error;
+    };
+    const Case cases[] = {
+        {"random_proof", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMinLoginCost); },
+         NET_KX_PASSWORD_ERROR},
+        {"proof_of_another_connection",
+         [](const uint8_t*)
+         {
+             // The right key, bound to a transcript of some other connection (a replay).
+             const uint8_t salt[kxwire::kLoginSaltSize] = {};
+             const uint8_t other[32] = {1, 2, 3};
+             uint8_t key[32];
+             kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
+             kxwire::LoginChallenge c{};
+             kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, other, &c);
+             return c;
+         },
+         NET_KX_PASSWORD_ERROR},
+        {"work_factor_below_the_floor",
+         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMinLoginCost - 1); },
+         NET_KX_NETWORK_ERRORDATA},
+        {"work_factor_that_would_hold_the_client",
+         [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMaxLoginCost + 1); },
+         NET_KX_NETWORK_ERRORDATA},
+        {"work_factor_of_all_bits", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, 0xFFFFFFFFu); },
+         NET_KX_NETWORK_ERRORDATA},
+        {"unknown_function", [](const uint8_t*) { return RandomChallenge(77, kxwire::kMinLoginCost); }, NET_KX_NETWORK_ERRORDATA},
+    };
+    for (const Case& c : cases)
+    {
+        FakeDevice fake(c.challenge);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", fake.Port(), "admin", "Secret123", nullptr), -1) << c.name;
+        EXPECT_EQ(NET_KX_GetLastError(), c.error) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.name;
+        const auto received = fake.Received();
+        ASSERT_EQ(received.size(), 2u) << c.name;
+        EXPECT_EQ(received[0].first, kxwire::MSG_LOGIN_REQ) << c.name;
+        std::vector<uint8_t> name(sizeof(kxwire::LoginReq), 0);
+        memcpy(name.data(), "admin", 5);
+        EXPECT_EQ(received[0].second, name) << c.name;
+        EXPECT_EQ(received[1].first, kxwire::MSG_LOGIN_ABORT) << c.name;
+        EXPECT_TRUE(received[1].second.empty()) << c.name << ": the abort carries nothing";
+    }
+}
+
+TEST_F(LoginTest, DeviceWithTheKeyIsAnsweredWithTheProof)
+{
+    // The control of the case above: a peer that does prove the key gets the client's proof (and hangs
+    // up then).
+    FakeDevice fake(
+        [](const uint8_t* transcript)
+        {
+            const uint8_t salt[kxwire::kLoginSaltSize] = {9};
+            uint8_t key[32];
+            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
+            kxwire::LoginChallenge c{};
+            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, transcript, &c);
+            return c;
+        },
+        2);
+    EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", fake.Port(), "admin", "Secret123", nullptr), -1) << "no answer";
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT));
+    const auto received = fake.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].first, kxwire::MSG_LOGIN_PROOF);
+    EXPECT_EQ(received[1].second.size(), sizeof(kxwire::LoginProof));
+}
+
+// A peer that passes the device's bytes on one at a time cannot hold a login past its connect time,
+// at whatever step of the exchange it starts trickling.
+TEST_F(LoginTest, TricklingPeerEndsTheLoginAtItsDeadline)
+{
+    struct Case
+    {
+        const char* name;
+        size_t passedWhole;  // bytes of the device that pass at full speed
+    };
+    const size_t hello = sizeof(kxwire::FrameHeader) + sizeof(kxwire::HelloMsg);
+    const size_t challenge = sizeof(kxwire::FrameHeader) + sizeof(kxwire::LoginChallenge) + kxwire::kTagSize;
+    const Case cases[] = {
+        {"handshake", 0},
+        {"challenge", hello},
+        {"login_answer", hello + challenge},
+    };
+    NET_KX_SetConnectTime(1500, 1);
+    for (const Case& c : cases)
+    {
+        KestrelTest::CForwardingPeer peer(Port("dvr"));
+        peer.TrickleFromTarget(c.passedWhole + 1, std::chrono::milliseconds(400));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", peer.Port(), "admin", "Secret123", nullptr), -1) << c.name;
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_RECV_TIMEOUT)) << c.name;
+        EXPECT_GE(elapsed, std::chrono::milliseconds(1400)) << c.name;
+        EXPECT_LT(elapsed, std::chrono::milliseconds(2500)) << c.name;
+    }
+    KestrelTest::CForwardingPeer peer(Port("dvr"));
+    EXPECT_GE(NET_KX_Login_V30("127.0.0.1", peer.Port(), "admin", "Secret123", nullptr), 0)
+        << "the same peer at full speed: " << NET_KX_GetLastError();
 }
 
 TEST_F(LoginTest, ActivationSetsTheFirstPassword)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "FakeDeviceLogin.h"
 #include "KXSecureLink.h"
 #include "NetSdkFixture.h"
 
@@ -39,10 +40,10 @@ std::vector<BadFrame> BadFrames()
         {"oversized", false, Frame(kMagic, kVersion, 0, MSG_HELLO, kMaxPayload + 1, 16)},
         {"hello_of_wrong_length", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 20, 20)},
         {"truncated_payload", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 68, 30)},
-        {"plain_after_handshake", true, Frame(kMagic, kVersion, 0, MSG_LOGIN_REQ, 96, 96)},
-        {"tampered", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
+        {"plain_after_handshake", true, Frame(kMagic, kVersion, 0, MSG_LOGIN_REQ, 64, 64)},
+        {"tampered", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 64, 64 + kTagSize)},
         {"reserved_field_set", true,
-         Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 96, 96 + kTagSize)},
+         Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 64, 64 + kTagSize)},
     };
     rows.back().bytes[16] = 1;
     return rows;
@@ -115,14 +116,11 @@ public:
     }
     uint16_t Port() const { return m_port; }
 
-    // The device's correct login answer for admin / Secret123.
+    // The device's side of a login of admin / Secret123.
     static void AcceptLogin(kxwire::CSecureLink& link)
     {
-        uint8_t key[32];
-        kxwire::PasswordKey("admin", "Secret123", key);
-        kxwire::LoginRsp reply{};
-        kxwire::DeviceProof(key, link.Transcript(), reply.proof);
-        link.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), Clock::now() + std::chrono::seconds(2));
+        KestrelTest::AnswerLogin(link, "admin", "Secret123", kxwire::LoginRsp{},
+                                 Clock::now() + std::chrono::seconds(2));
     }
 
 private:
@@ -154,37 +152,70 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
         std::function<void(kxwire::CSecureLink&)> act;
         uint32_t error;
     };
+    const auto soon = [] { return Clock::now() + std::chrono::seconds(1); };
+    // A device that proves the password, then answers the client's proof with bytes of its own.
+    const auto afterProof = [soon](std::function<void(kxwire::CSecureLink&)> answer)
+    {
+        return [soon, answer](kxwire::CSecureLink& l)
+        {
+            const uint8_t salt[kxwire::kLoginSaltSize] = {};
+            uint8_t key[32];
+            kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
+            kxwire::LoginChallenge challenge{};
+            kxwire::MakeLoginChallenge(key, salt, kxwire::kMinLoginCost, l.Transcript(), &challenge);
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> proof;
+            if (l.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), soon()) &&
+                l.Read(&header, &proof, soon()) == kxwire::ReadResult::Ok)
+            {
+                answer(l);
+            }
+        };
+    };
     const Row rows[] = {
-        {"short_answer",
-         [](kxwire::CSecureLink& l)
+        {"short_challenge",
+         [soon](kxwire::CSecureLink& l)
          {
              uint8_t small[10] = {};
-             l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), Clock::now() + std::chrono::seconds(1));
+             l.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, small, sizeof(small), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
-        {"wrong_type",
-         [](kxwire::CSecureLink& l)
+        {"answer_instead_of_challenge",
+         [soon](kxwire::CSecureLink& l)
          {
              kxwire::LoginRsp reply{};
-             l.Send(kxwire::MSG_RESPONSE, 0, &reply, sizeof(reply), Clock::now() + std::chrono::seconds(1));
+             l.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
         {"oversized_frame",
-         [](kxwire::CSecureLink& l)
+         [soon](kxwire::CSecureLink& l)
          {
              auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
-                                kxwire::MSG_LOGIN_RSP, kxwire::kMaxPayload + 5, 0);
-             l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
+                                kxwire::MSG_LOGIN_CHALLENGE, kxwire::kMaxPayload + 5, 0);
+             l.SendRaw(bytes.data(), bytes.size(), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
         {"tampered_frame",
-         [](kxwire::CSecureLink& l)
+         [soon](kxwire::CSecureLink& l)
          {
              auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
-                                kxwire::MSG_LOGIN_RSP, 8, 8 + kxwire::kTagSize);
-             l.SendRaw(bytes.data(), bytes.size(), Clock::now() + std::chrono::seconds(1));
+                                kxwire::MSG_LOGIN_CHALLENGE, 8, 8 + kxwire::kTagSize);
+             l.SendRaw(bytes.data(), bytes.size(), soon());
          },
          NET_KX_NETWORK_FAIL_CONNECT},
+        {"short_answer", afterProof([soon](kxwire::CSecureLink& l)
+                                    {
+                                        uint8_t small[10] = {};
+                                        l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), soon());
+                                    }),
+         NET_KX_NETWORK_ERRORDATA},
+        {"answer_of_unknown_status", afterProof([soon](kxwire::CSecureLink& l)
+                                                {
+                                                    kxwire::LoginRsp reply{};
+                                                    reply.status = 0xFFFFFFFFu;
+                                                    l.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), soon());
+                                                }),
+         NET_KX_OPERATION_FAILED},
     };
     for (const Row& row : rows)
     {
@@ -192,6 +223,48 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
         EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1)
             << row.name;
         EXPECT_EQ(NET_KX_GetLastError(), row.error) << row.name;
+    }
+}
+
+TEST_F(WireTest, UnknownStatusOfAnAnswerBecomesTheSdksOwnFailure)
+{
+    struct Row
+    {
+        const char* name;
+        uint32_t status;
+        uint32_t error;
+    };
+    const Row rows[] = {
+        {"known_channel_error", NET_KX_CHANNEL_ERROR, NET_KX_CHANNEL_ERROR},
+        {"all_bits", 0xFFFFFFFFu, NET_KX_OPERATION_FAILED},
+        {"timeout_claimed_by_the_device", NET_KX_NETWORK_RECV_TIMEOUT, NET_KX_OPERATION_FAILED},
+    };
+    for (const Row& row : rows)
+    {
+        const uint32_t status = row.status;
+        HostileDevice device(
+            [status](kxwire::CSecureLink& l)
+            {
+                HostileDevice::AcceptLogin(l);
+                kxwire::FrameHeader header{};
+                std::vector<uint8_t> request;
+                while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
+                {
+                    if (header.type == kxwire::MSG_REQUEST)
+                    {
+                        l.Send(kxwire::MSG_RESPONSE, header.requestId, &status, sizeof(status),
+                               Clock::now() + std::chrono::seconds(1));
+                    }
+                }
+            });
+        int32_t id = NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr);
+        ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
+        NET_KX_PICCFG_V30 picture{};
+        uint32_t returned = 0;
+        EXPECT_EQ(NET_KX_GetDVRConfig(id, NET_KX_GET_PICCFG_V30, 1, &picture, sizeof(picture), &returned), 0)
+            << row.name;
+        EXPECT_EQ(NET_KX_GetLastError(), row.error) << row.name;
+        NET_KX_Logout_V30(id);
     }
 }
 

@@ -140,8 +140,8 @@ TEST_F(PlayKitStream, PicturesReachSinkAndCallbackWithDeviceTimes)
         const uint32_t n = uint32_t(std::min<size_t>(777, s.data.size() - pos));
         ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + pos, n));
     }
-    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 40; }));
-    EXPECT_EQ(feed->Published(), 40u);
+    // The display thread calls back and then publishes: wait for both.
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 40 && feed->Published() == 40u; }));
     PlayKit::PicturePtr picture = feed->Newest();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 320);

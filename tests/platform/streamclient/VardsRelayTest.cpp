@@ -4,15 +4,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "DevSim.h"
-#include "MFNet.h"
+#include "ForwardingPeer.h"
+#include "KXLogin.h"
+#include "MFLink.h"
 #include "MFWire.h"
 #include "SimStreamServer.h"
 #include "StreamClient.h"
@@ -333,18 +337,19 @@ TEST_F(RelayTest, HostileInputIsRefusedAndTheServerGoesOn)
 
     // Straight to the server, past the client's own checks.
     const uint16_t port = m_server->RtspPort();
-    auto raw = [&](const void* data, size_t size) {
-        int fd = mfnet::Connect("127.0.0.1", port, mfnet::After(2000));
-        EXPECT_GE(fd, 0);
-        mfnet::SendAll(fd, data, size, mfnet::After(2000));
-        return fd;
+    auto open = [&](uint16_t type, const std::string& record) {
+        auto link = mflink::Connect("127.0.0.1", port, mflink::After(2000));
+        EXPECT_NE(nullptr, link);
+        if (link)
+        {
+            link->Send(type, 1, record.data(), record.size(), mflink::After(2000));
+        }
+        return link;
     };
-    auto answer = [](int fd) {
-        mfwire::Header header{};
+    auto answer = [](kxwire::CSecureLink* link) {
         mfwire::StatusRsp status{-1};
-        if (mfnet::ReceiveAll(fd, &header, sizeof(header), mfnet::After(3000)) != MF_NOERROR ||
-            header.type != mfwire::MSG_OPEN_RSP || header.length != sizeof(status) ||
-            mfnet::ReceiveAll(fd, &status, sizeof(status), mfnet::After(3000)) != MF_NOERROR)
+        if (!link || mflink::ReadAnswer(*link, mfwire::MSG_OPEN_RSP, 1, &status, sizeof(status), mflink::After(3000)) !=
+                         MF_NOERROR)
         {
             return -1;  // closed without an answer
         }
@@ -356,40 +361,45 @@ TEST_F(RelayTest, HostileInputIsRefusedAndTheServerGoesOn)
         std::string url;
         int expected;
     };
-    const std::string badUrl = "rtsp://127.0.0.1:1/127.0.0.1:1:VARD-XS9100QX:0:0:a%00:b/av_stream";
+    const std::string badUrl = "rtsp://127.0.0.1:1/127.0.0.1:1:VARD-XS9100QX:0:0:a%00:/av_stream";
     const Case cases[] = {
         {"encoded_nul", badUrl, MF_ERR_URL},
-        {"path_in_device", "rtsp://127.0.0.1:1/../../x:1:VARD-XS9100QX:0:0:a:b/av_stream", MF_ERR_URL},
+        {"path_in_device", "rtsp://127.0.0.1:1/../../x:1:VARD-XS9100QX:0:0:a:/av_stream", MF_ERR_URL},
         {"binary", std::string("\x00\xff\x01rtsp", 7), MF_ERR_URL},
+        {"password_sent_along", Url(), MF_ERR_URL},
     };
     for (const Case& c : cases)
     {
-        std::vector<uint8_t> message(sizeof(mfwire::Header) + c.url.size());
-        mfwire::Header header{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1,
-                              static_cast<uint32_t>(c.url.size())};
-        std::memcpy(message.data(), &header, sizeof(header));
-        std::memcpy(message.data() + sizeof(header), c.url.data(), c.url.size());
-        int fd = raw(message.data(), message.size());
-        EXPECT_EQ(c.expected, answer(fd)) << c.name;
-        close(fd);
+        auto link = open(mfwire::MSG_OPEN_REQ, c.url);
+        EXPECT_EQ(c.expected, answer(link.get())) << c.name;
     }
-    // Frames the server does not take: it closes without an answer.
-    mfwire::Header huge{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1, 0xFFFFFFF0u};
-    mfwire::Header wrongMagic{0x12345678u, mfwire::kVersion, mfwire::MSG_OPEN_REQ, 1, 0};
-    mfwire::Header playFirst{mfwire::kMagic, mfwire::kVersion, mfwire::MSG_PLAY_REQ, 1, 0};
-    for (const mfwire::Header& h : {huge, wrongMagic, playFirst})
+    // Messages the server does not take: it closes without an answer.
+    auto huge = open(mfwire::MSG_OPEN_REQ, std::string(2000, 'r'));
+    EXPECT_EQ(-1, answer(huge.get())) << "longer than any request";
+    auto playFirst = open(mfwire::MSG_PLAY_REQ, "");
+    EXPECT_EQ(-1, answer(playFirst.get())) << "play before open";
+    auto proofFirst = open(mfwire::MSG_OPEN_PROOF, std::string(32, 'p'));
+    EXPECT_EQ(-1, answer(proofFirst.get())) << "proof before open";
+    // Plain bytes without the handshake.
     {
-        int fd = raw(&h, sizeof(h));
-        EXPECT_EQ(-1, answer(fd));
-        close(fd);
+        bool timedOut = false;
+        int fd = kxwire::ConnectTcp("127.0.0.1", port, mflink::Clock::now() + std::chrono::seconds(2), &timedOut);
+        ASSERT_GE(fd, 0);
+        kxwire::CSecureLink plain(fd);
+        const std::string junk = "rtsp://127.0.0.1/ plain text";
+        plain.SendRaw(junk.data(), junk.size(), mflink::After(2000));
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        EXPECT_EQ(kxwire::ReadResult::Closed, plain.Read(&header, &payload, mflink::After(3000)));
     }
     // The management port refuses a relay request the same way.
     {
-        int fd = mfnet::Connect("127.0.0.1", m_server->PrivatePort(), mfnet::After(2000));
-        mfnet::SendAll(fd, &playFirst, sizeof(playFirst), mfnet::After(2000));
-        char byte;
-        EXPECT_EQ(MF_ERR_CLOSED, mfnet::ReceiveAll(fd, &byte, 1, mfnet::After(3000)));
-        close(fd);
+        auto link = mflink::Connect("127.0.0.1", m_server->PrivatePort(), mflink::After(2000));
+        ASSERT_NE(nullptr, link);
+        link->Send(mfwire::MSG_PLAY_REQ, 1, nullptr, 0, mflink::After(2000));
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        EXPECT_EQ(kxwire::ReadResult::Closed, link->Read(&header, &payload, mflink::After(3000)));
     }
 
     Player player(&collector);
@@ -561,12 +571,118 @@ TEST_F(RelayTest, ManagementReadsAndMovesThePorts)
 
     // The old port closes once the server let it go.
     EXPECT_TRUE(KestrelTest::WaitFor([&] {
-        int fd = mfnet::Connect("127.0.0.1", oldRtsp, mfnet::After(500));
+        bool timedOut = false;
+        int fd = kxwire::ConnectTcp("127.0.0.1", oldRtsp, mflink::After(500), &timedOut);
         if (fd >= 0)
         {
             close(fd);
         }
         return fd < 0;
     }));
+}
+
+bool Holds(const std::vector<uint8_t>& bytes, const std::string& text)
+{
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+// What a peer on the path between the client and the server sees of a relay and of a management
+// session: neither the credentials nor the stream URL in clear.
+TEST_F(RelayTest, LinksCarryNoCredentialInClear)
+{
+    KestrelTest::CForwardingPeer relayPeer(m_server->RtspPort());
+    {
+        Collector collector;
+        Player player(&collector);
+        const std::string url =
+            Url(0, 0, kSpecialUser, kSpecialPassword, "127.0.0.1", 0, "127.0.0.1", relayPeer.Port());
+        ASSERT_EQ(0, VARDS_OpenURL(player.id, url.c_str(), &collector)) << VARDS_GetLastError(player.id);
+        ASSERT_EQ(0, VARDS_Play(player.id));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 3; }));
+    }
+    KestrelTest::CForwardingPeer managementPeer(m_server->PrivatePort());
+    MF_HANDLE handle = MF_ClientInit("127.0.0.1", managementPeer.Port());
+    ASSERT_NE(nullptr, handle);
+    int error = -1;
+    uint16_t lower = 0, upper = 0, rtsp = 0;
+    ASSERT_EQ(0, MF_StateQuery(handle, nullptr, nullptr, &lower, &upper, &rtsp, &error));
+    MF_ClientDestroy(handle);
+
+    const std::string encodedPassword = vards::EncodeCredential(kSpecialPassword);
+    for (auto* peer : {&relayPeer, &managementPeer})
+    {
+        for (bool toServer : {true, false})
+        {
+            const std::vector<uint8_t> bytes = peer->Captured(toServer);
+            EXPECT_FALSE(bytes.empty());
+            for (const std::string& secret : {std::string(kSpecialPassword), encodedPassword,
+                                              vards::EncodeCredential(kSpecialUser), std::string("rtsp://"),
+                                              std::string(vards::kDeviceModel)})
+            {
+                EXPECT_FALSE(Holds(bytes, secret)) << secret << (toServer ? " to the server" : " from the server");
+            }
+        }
+    }
+}
+
+// A server of its own making learns the user name and nothing it could test a password against: it
+// gets no password, and without the device's proof no proof of the client either.
+TEST_F(RelayTest, FakeServerGetsNoPasswordAndNoProof)
+{
+    std::mutex lock;
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> received;  // lock
+    uint16_t port = 0;
+    const int listener = kxwire::ListenLoopback(AF_INET, 0, &port);
+    ASSERT_GE(listener, 0);
+    std::thread server([&] {
+        const int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+        {
+            return;
+        }
+        kxwire::CSecureLink link(fd);
+        kxwire::ReadResult result;
+        const auto deadline = mflink::After(5000);
+        if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
+        {
+            return;
+        }
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        bool challenged = false;
+        while (link.Read(&header, &payload, deadline) == kxwire::ReadResult::Ok)
+        {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                received.push_back({header.type, payload});
+            }
+            if (!challenged)
+            {
+                mfwire::OpenChallenge challenge{};
+                challenge.challenge.kdf = kxwire::KDF_SCRYPT;
+                challenge.challenge.cost = kxwire::kMinLoginCost;
+                kxwire::RandomBytes(challenge.challenge.proof, sizeof(challenge.challenge.proof));
+                link.Send(mfwire::MSG_OPEN_CHALLENGE, header.requestId, &challenge, sizeof(challenge), deadline);
+                challenged = true;
+            }
+        }
+    });
+    {
+        Collector collector;
+        Player player(&collector);
+        EXPECT_EQ(-1, VARDS_OpenURL(player.id, Url(0, 0, "admin", "Secret123", "127.0.0.1", 0, "127.0.0.1", port).c_str(),
+                                    &collector));
+        EXPECT_EQ(MF_ERR_AUTH, VARDS_GetLastError(player.id));
+    }
+    shutdown(listener, SHUT_RDWR);
+    server.join();
+    close(listener);
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(1u, received.size()) << "the client sent more than the URL";
+    EXPECT_EQ(mfwire::MSG_OPEN_REQ, received[0].first);
+    vards::StreamUrl sent;
+    ASSERT_TRUE(vards::ParseStreamUrl(std::string(received[0].second.begin(), received[0].second.end()), &sent));
+    EXPECT_EQ("admin", sent.user);
+    EXPECT_EQ("", sent.password);
 }
 }  // namespace

@@ -212,4 +212,53 @@ TEST(DBToolCommandLine, RefusedConversionFailsTheUpdate)
               KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED);
     EXPECT_NE(message.find("not a multiple of 11"), std::string::npos) << message;
 }
+// Hostile sources of "-update": each is refused in bounded time with the code of a failed
+// transfer, and the target keeps every byte.
+TEST(DBToolCommandLine, HostileSourcesFailAndLeaveTheTarget)
+{
+    const std::string dir = ProgramDir();
+    struct Row
+    {
+        const char* name;
+        const char* sql;  // run on the old file
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"endless_settings_view",
+         "DROP TABLE TCfg_SystemParam; CREATE VIEW TCfg_SystemParam AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+         "SELECT n + 1 FROM r) SELECT 0 AS ConfigType, n AS DatabaseVersion FROM r;",
+         "TCfg_SystemParam is not a table"},
+        {"lower_case_settings_and_a_failing_rule",
+         "UPDATE TCfg_SystemParam SET VideoFile = '/evil/' WHERE ConfigType = 0;"
+         "ALTER TABLE TCfg_SystemParam RENAME TO x; ALTER TABLE x RENAME TO tcfg_systemparam;"
+         "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
+         "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;",
+         "not a multiple of 11"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        fs::remove(dir + "/old.db");
+        fs::remove(dir + "/new.db");
+        ASSERT_TRUE(MakeOldAndNew(dir, row.sql));
+        const std::string before = ReadFile(dir + "/new.db");
+        std::string message;
+        EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/old.db", dir + "/new.db"}, message),
+                  KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED);
+        EXPECT_NE(message.find(row.reason), std::string::npos) << message;
+        EXPECT_EQ(ReadFile(dir + "/new.db"), before);
+    }
+
+    // A FIFO would block the tool until a writer came.
+    const std::string fifo = dir + "/old.fifo";
+    KestrelTest::CScopedFifo guard(fifo);
+    ASSERT_TRUE(guard.IsMade());
+    const std::string before = ReadFile(dir + "/new.db");
+    std::string message;
+    EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", fifo, dir + "/new.db"}, message),
+              KestrelDBTool::EXIT_TOOL_TRANSFER_FAILED);
+    EXPECT_EQ(message, "update failed: not a regular file");
+    EXPECT_EQ(ReadFile(dir + "/new.db"), before);
+    EXPECT_FALSE(guard.Released()) << "the tool blocked on the FIFO";
+}
 }  // namespace

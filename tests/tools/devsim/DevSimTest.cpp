@@ -64,6 +64,8 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"alarm_channels_not_lists", R"({"devices":[{"name":"a","alarmChannels":[1,2]}]})",
          "\"alarmChannels\""},
         {"alarm_channel_zero", R"({"devices":[{"name":"a","alarmChannels":[[0]]}]})", "\"alarmChannels\""},
+        {"login_work_factor_below_the_clients_floor", R"({"devices":[{"name":"a","loginCost":13}]})",
+         "\"loginCost\""},
     };
     for (const Case& c : cases)
     {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 #include "CoreHelper.h"
 #include "Encrypt.h"
@@ -157,13 +158,23 @@ bool CBaseProcess::Query(const std::string& sql, const CSQLParams& params,
         }
         if (code == 0)
         {
-            while (!rs.m_bEOF)
+            try
             {
-                onRow(rs);
-                rs.Next();
+                while (!rs.m_bEOF)
+                {
+                    onRow(rs);
+                    rs.Next();
+                }
+                code = rs.m_iStepError;
+                message = rs.m_strStepError;
             }
-            code = rs.m_iStepError;
-            message = rs.m_strStepError;
+            catch (const std::logic_error& error)
+            {
+                // A row without a column its reader takes (a table of another layout): a
+                // database error like any other, not a crash of the caller.
+                code = SQLITE_MISMATCH;
+                message = std::string(error.what()) + " in: " + sql;
+            }
         }
     }
     if (code != 0)

@@ -44,7 +44,9 @@ public:
     static bool Execute(const std::string& sql, const CSQLParams& params, CSQLite3Recordset& rs);
 
     // Runs a query and calls onRow for each row, prepare to finalise under the connection lock.
-    // A failing prepare or step is raised as Execute does. Exceptions of onRow pass through.
+    // A failing prepare or step is raised as Execute does, and so is a read of a column the row
+    // does not have (the cursor's std::logic_error, as SQLITE_MISMATCH). Other exceptions of onRow
+    // pass through.
     static bool Query(const std::string& sql, const CSQLParams& params,
                       const std::function<void(const CSQLite3Recordset&)>& onRow);
     // The same, calling onRow for the first row only; true when there was a row.

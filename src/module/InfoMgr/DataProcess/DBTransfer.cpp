@@ -49,15 +49,23 @@ bool IsSQLiteInternal(const std::string& name)
     return strncasecmp(name.c_str(), "sqlite_", 7) == 0;
 }
 
-// "begin immediate;" whose failure (a transaction already open) changes nothing.
-void Begin(CSQLite3Conn& conn)
+// "begin immediate;" unless a transaction is open already (the whole transfer's, which the step
+// then joins); true when this call opened one. A failing begin changes nothing.
+bool Begin(CSQLite3Conn& conn)
 {
+    OSAL_MutexGuard lock(conn.GetLock());
+    if (conn.m_pDB == nullptr || sqlite3_get_autocommit(conn.m_pDB) == 0)
+    {
+        return false;
+    }
     try
     {
         conn.Execute("begin immediate;");
+        return true;
     }
     catch (const CSQlite3Error&)
     {
+        return false;
     }
 }
 
@@ -95,9 +103,14 @@ bool Refuse(CDBApp& app, CSQLite3Conn& target, const std::string& reason)
     return false;
 }
 
-// Ends a step's transaction; a commit that fails refuses the step.
-bool CommitStep(CDBApp& app, CSQLite3Conn& target, const char* step)
+// Ends a step's own transaction (began: the step opened it); a commit that fails refuses the
+// step. A step inside the whole transfer's transaction leaves it open.
+bool CommitStep(CDBApp& app, CSQLite3Conn& target, bool began, const char* step)
 {
+    if (!began)
+    {
+        return true;
+    }
     int code = Commit(target);
     if (code == SQLITE_OK)
     {
@@ -138,6 +151,26 @@ int ReadVersion(CDBApp& app, CSQLite3Conn& conn)
     }
 }
 
+bool IsExcluded(const std::vector<std::string>& excluded, const std::string& name)
+{
+    return std::any_of(excluded.begin(), excluded.end(),
+                       [&](const std::string& entry) { return SameName(entry, name); });
+}
+
+// The name of the first table with a dedicated rule that the source lacks as a plain table; empty
+// when it has them all. The rules read these tables, and a view there could run any query.
+std::string MissingDedicatedTable(CSQLite3Conn& source)
+{
+    for (const char* name : kDedicatedTables)
+    {
+        if (!IsPlainTable(source, name))
+        {
+            return name;
+        }
+    }
+    return std::string();
+}
+
 std::set<std::string, bool (*)(const std::string&, const std::string&)> MakeNameSet()
 {
     return std::set<std::string, bool (*)(const std::string&, const std::string&)>(
@@ -171,10 +204,16 @@ private:
 };
 }  // namespace
 
-void OpenReadOnly(CSQLite3Conn& conn, const std::string& path)
+void OpenReadOnly(CSQLite3Conn& conn, const std::string& path, int deadlineMs)
 {
     OSAL_MutexGuard lock(conn.GetLock());
     conn.Close();
+    // Opening a FIFO would wait for a writer; a missing file is SQLite's to report.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        throw CSQlite3Error(SQLITE_CANTOPEN, "not a regular file");
+    }
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK)
@@ -184,11 +223,20 @@ void OpenReadOnly(CSQLite3Conn& conn, const std::string& path)
         sqlite3_close(handle);
         throw CSQlite3Error(code, message.c_str());
     }
-    sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, CSQLite3Conn::BusyTimeoutMs);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    conn.m_pDB = handle;
+    CSQLite3Conn::ApplyDefaults(handle);
+    conn.Adopt(handle);
+    conn.SetDeadline(deadlineMs);
+}
+
+bool IsPlainTable(CSQLite3Conn& conn, const std::string& name)
+{
+    CSQLite3Recordset rs;
+    // The schema as SQLite parsed it, not the text of the file's schema table.
+    CheckOpen(conn.Execute(
+        "SELECT COUNT(*) FROM pragma_table_list WHERE schema = 'main' AND type = 'table' AND name = ? COLLATE NOCASE",
+        CSQLParams{name}, rs));
+    CheckStep(rs);
+    return !rs.m_bEOF && rs.GetInt(0) > 0;
 }
 
 std::string QuoteIdentifier(const std::string& name)
@@ -233,6 +281,11 @@ DBFileState ProbeDBVersion(const std::string& path, int& value, std::string& mes
     {
         OpenReadOnly(conn, path);
         sqlite3_busy_timeout(conn.m_pDB, busyTimeoutMs);
+        if (!IsPlainTable(conn, "TCfg_SystemParam"))
+        {
+            message = "TCfg_SystemParam is not a table";
+            return DB_FILE_DAMAGED;
+        }
         CSQLite3Recordset rs;
         CheckOpen(conn.Execute("SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0", rs));
         CheckStep(rs);
@@ -273,8 +326,10 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
 {
     CSQLite3Conn src;
     CSQLite3Conn tgt;
-    // Every failure closes both files and sets the import error; m_strErrorMsg says why.
+    // Every failure undoes all of the target's changes, closes both files and sets the import
+    // error; m_strErrorMsg says why.
     auto fail = [&] {
+        Rollback(tgt);
         src.Close();
         tgt.Close();
         SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_DATABASE, ERROR_SOURCE_CLIENT, kImportError));
@@ -282,8 +337,15 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
     };
     try
     {
-        OpenReadOnly(src, source);
+        OpenReadOnly(src, source, m_iReadDeadlineMs);
         tgt.Open(target);
+        const std::string missing = MissingDedicatedTable(src);
+        if (!missing.empty())
+        {
+            m_strErrorMsg = "The source DB is refused: " + missing + " is not a table.";
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDBApp::ImportData] %s", m_strErrorMsg.c_str());
+            return fail();
+        }
         int sv = ReadVersion(*this, src);
         int tv = ReadVersion(*this, tgt);
         if (tv < sv)
@@ -293,6 +355,9 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
                 "Source DB version: " + StringCast<int>(sv) + ", target DB version: " + StringCast<int>(tv);
             return fail();
         }
+
+        // One transaction over the whole transfer: a failure leaves the target as it was.
+        tgt.Execute("begin immediate;");
 
         std::vector<std::string> tables;
         GetTableNames(tables, src);
@@ -311,7 +376,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         std::vector<std::string> generic;
         for (const std::string& name : tables)
         {
-            if (std::find(excluded.begin(), excluded.end(), name) != excluded.end() || IsSQLiteInternal(name))
+            // SQLite resolves names without regard to case, so the list is read the same way.
+            if (IsExcluded(excluded, name) || IsSQLiteInternal(name))
             {
                 continue;
             }
@@ -346,11 +412,21 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
         {
             done = (this->*rules[i])(src, tgt, sv, tv);
         }
+        if (done)
+        {
+            done = CommitStep(*this, tgt, true, "ImportData");
+        }
         return done || fail();
     }
     catch (const CSQlite3Error& error)
     {
         m_strErrorMsg = error.what();
+        if ((error.m_iErrorCode & 0xff) == SQLITE_INTERRUPT)
+        {
+            m_strErrorMsg = "The source DB cannot be read within " + StringCast<int>(m_iReadDeadlineMs) + " ms (" +
+                            m_strErrorMsg + ").";
+        }
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDBApp::ImportData] %s", m_strErrorMsg.c_str());
         return fail();
     }
 }
@@ -383,22 +459,22 @@ void CDBApp::ExcludedByLevel(std::vector<std::string>& names, unsigned int level
 
 int CDBApp::ClearDataOfTables(CSQLite3Conn& target, const std::vector<std::string>& names)
 {
-    Begin(target);
+    const bool began = Begin(target);
     for (const std::string& name : names)
     {
         target.Execute("DELETE FROM " + QuoteIdentifier(name));
     }
-    return Commit(target);
+    return began ? Commit(target) : SQLITE_OK;
 }
 
 int CDBApp::ImportDataOfTables(CSQLite3Conn& source, CSQLite3Conn& target, const std::vector<std::string>& names)
 {
-    Begin(target);
+    const bool began = Begin(target);
     for (const std::string& name : names)
     {
         ImportDataOfSingle(source, target, name, "SELECT * FROM " + QuoteIdentifier(name));
     }
-    return Commit(target);
+    return began ? Commit(target) : SQLITE_OK;
 }
 
 void CDBApp::ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
@@ -448,7 +524,7 @@ void CDBApp::ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, cons
 
 bool CDBApp::ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    Begin(target);
+    const bool began = Begin(target);
     target.Execute("DELETE FROM TCfg_SystemParam WHERE ConfigType != 0");
     ImportDataOfSingle(source, target, "TCfg_SystemParam", "SELECT * FROM TCfg_SystemParam WHERE ConfigType != 0");
     if (sv <= kDBVersion_1_0_1_9999 && tv > kDBVersion_1_0_1_9999)
@@ -457,19 +533,19 @@ bool CDBApp::ImportSystemParam(CSQLite3Conn& source, CSQLite3Conn& target, int s
             "UPDATE TCfg_SystemParam SET NetworkPerformance = 0, PlayPerformance = 0, DisplayScale = 0, "
             "IsAutoSyncTime = 0, SyncTime = '00:00:00' WHERE ConfigType != 0");
     }
-    return CommitStep(*this, target, "ImportSystemParam");
+    return CommitStep(*this, target, began, "ImportSystemParam");
 }
 
 bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    Begin(target);
+    const bool began = Begin(target);
     if (sv > kDBVersion_1_0_0_9999 || tv < kDBVersion_1_0_1_0)
     {
         target.Execute("DELETE FROM TCfg_RecordSchedule");
         target.Execute("DELETE FROM TCfg_RecordingTime");
         ImportDataOfSingle(source, target, "TCfg_RecordSchedule", "SELECT * FROM TCfg_RecordSchedule");
         ImportDataOfSingle(source, target, "TCfg_RecordingTime", "SELECT * FROM TCfg_RecordingTime");
-        return CommitStep(*this, target, "ImportRecordSchedule");
+        return CommitStep(*this, target, began, "ImportRecordSchedule");
     }
 
     int count = 0;
@@ -537,21 +613,21 @@ bool CDBApp::ImportRecordSchedule(CSQLite3Conn& source, CSQLite3Conn& target, in
             CheckStep(rs);
         }
     }
-    return CommitStep(*this, target, "ImportRecordSchedule");
+    return CommitStep(*this, target, began, "ImportRecordSchedule");
 }
 
 namespace {
 bool ImportFileTable(CDBApp& app, CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv, const std::string& table,
                      const char* step)
 {
-    Begin(target);
+    const bool began = Begin(target);
     target.Execute("DELETE FROM " + table);
     app.ImportDataOfSingle(source, target, table, "SELECT * FROM " + table);
     if (sv <= kDBVersion_1_0_1_9999 && tv > kDBVersion_1_0_1_9999)
     {
         target.Execute("UPDATE " + table + " SET FileSize = 0 WHERE FileSize is null");
     }
-    return CommitStep(app, target, step);
+    return CommitStep(app, target, began, step);
 }
 }  // namespace
 
@@ -567,7 +643,7 @@ bool CDBApp::ImportClipFiles(CSQLite3Conn& source, CSQLite3Conn& target, int sv,
 
 bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    Begin(target);
+    const bool began = Begin(target);
     target.Execute("DELETE FROM TLog_Operation");
     ImportDataOfSingle(source, target, "TLog_Operation", "SELECT * FROM TLog_Operation");
     if (sv <= kDBVersion_1_0_1_0 && tv > kDBVersion_1_0_1_0)
@@ -579,12 +655,12 @@ bool CDBApp::ImportLogOperation(CSQLite3Conn& source, CSQLite3Conn& target, int 
                            CSQLParams{shift.k, shift.lo, shift.hi});
         }
     }
-    return CommitStep(*this, target, "ImportLogOperation");
+    return CommitStep(*this, target, began, "ImportLogOperation");
 }
 
 bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, int sv, int tv)
 {
-    Begin(target);
+    const bool began = Begin(target);
     target.Execute("DELETE FROM TInfo_UserPermission");
     ImportDataOfSingle(source, target, "TInfo_UserPermission", "SELECT * FROM TInfo_UserPermission");
     if (sv <= kDBVersion_1_0_1_9999 && tv > kDBVersion_1_0_1_9999)
@@ -598,7 +674,7 @@ bool CDBApp::ImportUserPermission(CSQLite3Conn& source, CSQLite3Conn& target, in
             "DELETE FROM TInfo_UserPermission WHERE PermissionType = 101 AND rowid NOT IN (SELECT MIN(rowid) FROM "
             "TInfo_UserPermission WHERE PermissionType = 101 GROUP BY UserLSH, DeviceLSH);");
     }
-    return CommitStep(*this, target, "ImportUserPermission");
+    return CommitStep(*this, target, began, "ImportUserPermission");
 }
 
 bool CDBApp::Compare(const std::string& a, const std::string& b)
@@ -607,8 +683,8 @@ bool CDBApp::Compare(const std::string& a, const std::string& b)
     CSQLite3Conn second;
     try
     {
-        OpenReadOnly(first, a);
-        OpenReadOnly(second, b);
+        OpenReadOnly(first, a, m_iReadDeadlineMs);
+        OpenReadOnly(second, b, m_iReadDeadlineMs);
         return GetDBVersion(first) == GetDBVersion(second);
     }
     catch (const CSQlite3Error& error)

@@ -15,10 +15,15 @@ const int kDBVersion_1_0_0_9999 = 100009999;
 const int kDBVersion_1_0_1_0 = 100010000;
 const int kDBVersion_1_0_1_9999 = 100019999;
 
-// Opens an existing file read-only with SQLite's trusted schema off, so that nothing in the file's
-// own schema (views, triggers) can call functions or write; never creates the file. Throws
-// CSQlite3Error like CSQLite3Conn::Open.
-void OpenReadOnly(CSQLite3Conn& conn, const std::string& path);
+// Opens an existing regular file read-only with CSQLite3Conn::ApplyDefaults, so that nothing in
+// the file's own schema (views, triggers) can call functions or write, and bounds all its reads
+// by deadlineMs from now; never creates the file. Anything but a regular file (a FIFO, a device,
+// a folder) is refused before it is opened. Throws CSQlite3Error like CSQLite3Conn::Open.
+void OpenReadOnly(CSQLite3Conn& conn, const std::string& path, int deadlineMs = CSQLite3Conn::ForeignReadMs);
+
+// True when name is an ordinary table of the connection's main schema (not a view, an index or a
+// virtual table), compared without regard to case as SQLite resolves names. Throws CSQlite3Error.
+bool IsPlainTable(CSQLite3Conn& conn, const std::string& name);
 
 // The name as an SQL identifier in double quotes, inner quotes doubled.
 std::string QuoteIdentifier(const std::string& name);
@@ -34,7 +39,8 @@ enum DBFileState
 };
 
 // Reads the DatabaseVersion of the file read-only; waits at most busyTimeoutMs for another
-// connection's lock. message is SQLite's text when the state is neither missing nor readable.
+// connection's lock. A file whose TCfg_SystemParam is not a plain table is damaged. message is
+// SQLite's text (or the refusal) when the state is neither missing nor readable.
 DBFileState ProbeDBVersion(const std::string& path, int& value, std::string& message, int busyTimeoutMs);
 
 // Sets the owner-only mode (0600) on a database file; false when that fails.

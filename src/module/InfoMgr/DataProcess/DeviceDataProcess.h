@@ -14,8 +14,8 @@ namespace Kestrel
 {
 namespace LoginType
 {
-// Address mode of a device or an NVR.
-enum Type
+// Address mode of a device or an NVR. Read from the database: any 32-bit value is held.
+enum Type : int
 {
     IPAddress = 0,
     DomainName = 1,

@@ -24,12 +24,13 @@ struct tagGroupData
 
 struct tagStreamData
 {
-    enum StreamType
+    // Read from the database: any 32-bit value is held (also in ProtocolType).
+    enum StreamType : int
     {
         MAIN_STREAM = 0,
         SUB_STREAM = 1,
     };
-    enum ProtocolType
+    enum ProtocolType : int
     {
         PROTOCOL_TCP = 0,
         PROTOCOL_UDP = 1,

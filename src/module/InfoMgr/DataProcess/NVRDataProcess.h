@@ -31,7 +31,7 @@ struct tagNVRData
 
 struct tagSMSData
 {
-    enum ProtocolType
+    enum ProtocolType : int
     {
         PROTOCOL_DEFAULT = 0,
     };

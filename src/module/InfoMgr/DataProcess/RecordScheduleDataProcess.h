@@ -24,7 +24,7 @@ struct tagRecordScheduleTemplate
 
 struct tagRecordScheduleData
 {
-    enum Week
+    enum Week : int
     {
         Monday = 0,
         Tuesday,

@@ -71,6 +71,13 @@ public:
     void ImportDataOfSingle(CSQLite3Conn& source, CSQLite3Conn& target, const std::string& table,
                             const std::string& query);
 
+    // The bound of all reads of a source file by ImportData and of both files by Compare, counted
+    // from their opening (tests shorten it).
+    void SetReadDeadlineMs(int milliseconds) { m_iReadDeadlineMs = milliseconds; }
+
     std::string m_strErrorMsg;
+
+private:
+    int m_iReadDeadlineMs = CSQLite3Conn::ForeignReadMs;
 };
 }  // namespace Kestrel

@@ -292,6 +292,47 @@ void CSQLite3Conn::CloseHandle()
     }
 }
 
+void CSQLite3Conn::ApplyDefaults(sqlite3* handle)
+{
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, BusyTimeoutMs);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+void CSQLite3Conn::Adopt(sqlite3* handle)
+{
+    OSAL_MutexGuard lock(m_lock);
+    if (m_pDB != nullptr)
+    {
+        CloseHandle();
+    }
+    m_pDB = handle;
+}
+
+int CSQLite3Conn::OnProgress(void* context)
+{
+    const CSQLite3Conn* conn = static_cast<const CSQLite3Conn*>(context);
+    return std::chrono::steady_clock::now() >= conn->m_deadline ? 1 : 0;
+}
+
+void CSQLite3Conn::SetDeadline(int milliseconds)
+{
+    OSAL_MutexGuard lock(m_lock);
+    if (m_pDB == nullptr)
+    {
+        return;
+    }
+    if (milliseconds <= 0)
+    {
+        sqlite3_progress_handler(m_pDB, 0, nullptr, nullptr);
+        return;
+    }
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    // Checked every thousand virtual machine steps: a fraction of a millisecond apart.
+    sqlite3_progress_handler(m_pDB, 1000, &CSQLite3Conn::OnProgress, this);
+}
+
 void CSQLite3Conn::Open(const std::string& path)
 {
     OSAL_MutexGuard lock(m_lock);
@@ -304,8 +345,7 @@ void CSQLite3Conn::Open(const std::string& path)
     if (rc == SQLITE_OK)
     {
         m_pDB = handle;
-        sqlite3_extended_result_codes(m_pDB, 1);
-        sqlite3_busy_timeout(m_pDB, BusyTimeoutMs);
+        ApplyDefaults(m_pDB);
         return;
     }
     int code = handle != nullptr ? sqlite3_errcode(handle) : rc;

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -116,14 +117,28 @@ class CSQLite3Conn
 public:
     // Milliseconds a statement waits for another process holding the file.
     static const int BusyTimeoutMs = 5000;
+    // Milliseconds within which all reads of one connection to a database file from outside end
+    // (see SetDeadline); below the client's bound of a database tool run, so that the tool
+    // reports its own reason.
+    static const int ForeignReadMs = 20000;
 
     CSQLite3Conn() = default;
     ~CSQLite3Conn();
     CSQLite3Conn(const CSQLite3Conn&) = delete;
     CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
 
-    // Opens or creates path; an open handle is committed and closed first. Throws CSQlite3Error.
+    // Opens or creates path with ApplyDefaults; an open handle is committed and closed first.
+    // Throws CSQlite3Error.
     void Open(const std::string& path);
+    // What every handle of ours gets: extended result codes, the busy time-out, a schema trusted
+    // for nothing (views and triggers of a file call only harmless functions) and defensive mode
+    // (no direct writes to the schema or to the file's pages).
+    static void ApplyDefaults(sqlite3* handle);
+    // Takes an open handle (ApplyDefaults already applied) in place of the one held.
+    void Adopt(sqlite3* handle);
+    // From now on a statement of this handle that runs past milliseconds ends with
+    // SQLITE_INTERRUPT; 0 or less removes the bound. Closing the handle removes it too.
+    void SetDeadline(int milliseconds);
     // Commits and closes; false when SQLite refused (the handle stays open).
     bool Close();
     // Runs the statements of sql; false only when not open. Throws CSQlite3Error.
@@ -149,8 +164,12 @@ public:
 private:
     sqlite3_stmt* Prepare(const std::string& sql, const CSQLParams& params);
     void CloseHandle();
+    // SQLite's progress callback: non-zero (interrupt) once the deadline has passed.
+    static int OnProgress(void* context);
 
     OSAL_Mutex m_lock;
     int m_iTransactionDepth = 0;  // guarded by m_lock
+    // Read by OnProgress on the thread that steps a statement, which holds m_lock.
+    std::chrono::steady_clock::time_point m_deadline;  // guarded by m_lock
 };
 }  // namespace Kestrel

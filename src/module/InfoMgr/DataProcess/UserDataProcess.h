@@ -14,7 +14,8 @@ namespace Kestrel
 {
 struct tagUserData
 {
-    enum UserLevel
+    // Read from the database: any 32-bit value is held, an unknown level is refused where used.
+    enum UserLevel : int
     {
         SuperAdmin = 0,
         Administrator = 1,

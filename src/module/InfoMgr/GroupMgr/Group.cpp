@@ -72,7 +72,19 @@ void NotifySafely(Notify&& notify)
 }
 }  // namespace
 
-CGroup::CGroup(const tagGroupData& data) : m_struGroupData(data) { LoadStreams(); }
+CGroup::CGroup(const tagGroupData& data) : m_struGroupData(data)
+{
+    try
+    {
+        LoadStreams();
+    }
+    catch (...)
+    {
+        // No destructor runs for a group that is not made: the entries made so far go here.
+        Clear();
+        throw;
+    }
+}
 
 CGroup::~CGroup() { Clear(); }
 

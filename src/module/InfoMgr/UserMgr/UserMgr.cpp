@@ -1,5 +1,7 @@
 #include "UserMgr.h"
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 #include <ctime>
 
@@ -14,6 +16,29 @@ const size_t kTextLimit = 64;
 bool SameText(const char* stored, const std::string& text)
 {
     return std::strncmp(stored, text.c_str(), kTextLimit) == 0;
+}
+
+// The first kTextLimit bytes of a text up to its end or first zero byte, zero-padded.
+void PadText(const char* text, size_t length, unsigned char (&padded)[kTextLimit])
+{
+    unsigned char ended = 0;
+    for (size_t i = 0; i < kTextLimit; ++i)
+    {
+        const unsigned char c = i < length ? static_cast<unsigned char>(text[i]) : 0;
+        ended |= static_cast<unsigned char>(c == 0);
+        padded[i] = static_cast<unsigned char>(c & (ended - 1));
+    }
+}
+
+// SameText for a password: the whole field is compared whatever the texts hold, so the time taken
+// tells nothing about how many leading bytes of a guess were right.
+bool SamePassword(const char (&stored)[kTextLimit + 1], const std::string& given)
+{
+    unsigned char a[kTextLimit];
+    unsigned char b[kTextLimit];
+    PadText(stored, kTextLimit, a);
+    PadText(given.data(), given.size(), b);
+    return CRYPTO_memcmp(a, b, kTextLimit) == 0;
 }
 }  // namespace
 
@@ -71,7 +96,7 @@ bool CUserMgr::Login(const std::string& name, const std::string& password)
         return false;
     }
     const int index = IndexOfName(name);
-    if (index < 0 || !SameText(m_vecUsers[index].GetUserData().Password, password))
+    if (index < 0 || !SamePassword(m_vecUsers[index].GetUserData().Password, password))
     {
         return false;
     }

@@ -221,27 +221,6 @@ void Hmac(const uint8_t* key, size_t keySize, const char* label, const uint8_t* 
     OPENSSL_cleanse(message.data(), message.size());
 }
 
-void PasswordKey(const std::string& user, const std::string& password, uint8_t out[32])
-{
-    Hmac(reinterpret_cast<const uint8_t*>(password.data()), password.size(), "kx-login-v1",
-         reinterpret_cast<const uint8_t*>(user.data()), user.size(), nullptr, 0, out);
-}
-
-void ClientProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32])
-{
-    Hmac(passwordKey, 32, "kx-client-proof", transcript, 32, nullptr, 0, out);
-}
-
-void DeviceProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32])
-{
-    Hmac(passwordKey, 32, "kx-device-proof", transcript, 32, nullptr, 0, out);
-}
-
-void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32])
-{
-    Hmac(ticket, 32, "kx-attach-proof", transcript, 32, nullptr, 0, out);
-}
-
 void Cleanse(void* data, size_t size)
 {
     OPENSSL_cleanse(data, size);
@@ -383,7 +362,7 @@ bool CSecureLink::ClientHandshake(const LinkKeyConfig& keys, Clock::time_point d
     }
     FrameHeader header{};
     std::vector<uint8_t> payload;
-    *result = Read(&header, &payload, deadline);
+    *result = Read(&header, &payload, deadline, deadline);
     if (*result != ReadResult::Ok)
     {
         return false;
@@ -407,7 +386,7 @@ bool CSecureLink::ServerHandshake(const LinkKeyConfig& keys, Clock::time_point d
 {
     FrameHeader header{};
     std::vector<uint8_t> payload;
-    *result = Read(&header, &payload, deadline);
+    *result = Read(&header, &payload, deadline, deadline);
     if (*result != ReadResult::Ok)
     {
         return false;
@@ -479,16 +458,19 @@ bool CSecureLink::WriteAll(const uint8_t* data, size_t size, Clock::time_point d
     return true;
 }
 
-ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point deadline)
+ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit,
+                                bool* begun)
 {
     size_t done = 0;
     bool extended = false;
+    deadline = std::min(deadline, limit);
     while (done < size)
     {
         ssize_t n = ::recv(m_fd, data + done, size - done, 0);
         if (n > 0)
         {
             done += static_cast<size_t>(n);
+            *begun = true;
             continue;
         }
         if (n == 0)
@@ -511,18 +493,20 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
         int wait = RemainingMs(deadline);
         if (wait == 0)
         {
-            if (done == 0)
+            if (!*begun)
             {
                 return ReadResult::Timeout;
             }
-            if (!extended)
+            if (!extended && deadline < limit)
             {
                 // A frame that has begun gets a grace period to arrive whole.
-                deadline = Clock::now() + kFrameGrace;
+                const auto now = Clock::now();
+                deadline = limit - now > kFrameGrace ? now + kFrameGrace : limit;
                 extended = true;
                 continue;
             }
-            return ReadResult::Closed;  // a cut frame cannot be resumed
+            // A cut frame cannot be resumed; the limit tells the caller its time ran out.
+            return Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
         }
         int r = poll(&p, 1, wait < 0 ? 200 : std::min(wait, 200));
         if (r < 0 && errno != EINTR)
@@ -595,16 +579,18 @@ bool CSecureLink::SendRaw(const void* data, size_t size, Clock::time_point deadl
     return WriteAll(static_cast<const uint8_t*>(data), size, deadline);
 }
 
-ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline)
+ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline,
+                             Clock::time_point limit)
 {
     if (m_broken)
     {
         return ReadResult::Closed;
     }
-    ReadResult r = ReadAll(reinterpret_cast<uint8_t*>(header), sizeof(*header), deadline);
+    bool begun = false;
+    ReadResult r = ReadAll(reinterpret_cast<uint8_t*>(header), sizeof(*header), deadline, limit, &begun);
     if (r != ReadResult::Ok)
     {
-        m_broken = r != ReadResult::Timeout;
+        m_broken = r != ReadResult::Timeout || begun;
         return r;
     }
     m_broken = true;  // until the whole frame is in
@@ -614,16 +600,18 @@ ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload,
     {
         return ReadResult::Malformed;
     }
-    if (header->length > kMaxPayload)
+    if (header->length > m_maxPayload)
     {
         return ReadResult::Oversized;
     }
     const size_t wireSize = header->length + (m_encrypted ? kTagSize : 0);
     m_recvBuffer.resize(wireSize);
-    r = ReadAll(m_recvBuffer.data(), wireSize, std::max(deadline, Clock::now() + kFrameGrace));
+    const auto rest = std::min(std::max(deadline, Clock::now() + kFrameGrace), limit);
+    bool payloadBegun = false;
+    r = ReadAll(m_recvBuffer.data(), wireSize, rest, limit, &payloadBegun);
     if (r != ReadResult::Ok)
     {
-        return ReadResult::Closed;
+        return r == ReadResult::Timeout && Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
     }
     if (!m_encrypted)
     {

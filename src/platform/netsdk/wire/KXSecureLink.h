@@ -29,17 +29,10 @@ int ListenLoopback(int family, uint16_t port, uint16_t* boundPort);
 bool SafeEqual(const uint8_t* a, const uint8_t* b, size_t size);
 void RandomBytes(uint8_t* out, size_t size);
 
-// HMAC-SHA256 of label | data under key.
+// HMAC-SHA256 of label | data | extra under key.
 void Hmac(const uint8_t* key, size_t keySize, const char* label, const uint8_t* data, size_t dataSize,
           const uint8_t* extra, size_t extraSize, uint8_t out[32]);
 
-// The key a password proves: HMAC-SHA256(password, "kx-login-v1" | user).
-void PasswordKey(const std::string& user, const std::string& password, uint8_t out[32]);
-
-// Proofs of the login and of further connections, bound to the connection's transcript.
-void ClientProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32]);
-void DeviceProof(const uint8_t passwordKey[32], const uint8_t transcript[32], uint8_t out[32]);
-void AttachProof(const uint8_t ticket[32], const uint8_t transcript[32], uint8_t out[32]);
 // Wipes a secret.
 void Cleanse(void* data, size_t size);
 
@@ -51,7 +44,8 @@ public:
     CSecureLink(const CSecureLink&) = delete;
     CSecureLink& operator=(const CSecureLink&) = delete;
 
-    // Handshake as the connecting side or as the device. False on any failure (result tells why).
+    // Handshake as the connecting side or as the device, ended by the deadline whatever the peer sends.
+    // False on any failure (result tells why).
     bool ClientHandshake(const LinkKeyConfig& keys, Clock::time_point deadline, ReadResult* result);
     bool ServerHandshake(const LinkKeyConfig& keys, Clock::time_point deadline, ReadResult* result);
 
@@ -61,8 +55,13 @@ public:
     // Sends one frame (encrypted after the handshake). False when the link is closed or broken.
     bool Send(uint16_t type, uint32_t requestId, const void* payload, size_t size,
               Clock::time_point deadline = Clock::time_point::max());
-    // Reads one frame before the deadline; payload holds the plain text.
-    ReadResult Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline);
+    // Reads one frame; payload holds the plain text. Timeout when no frame has begun by the deadline. A
+    // begun frame gets a grace period past the deadline to arrive whole, but never past the limit: a
+    // frame cut there ends the link's reading (Timeout, then Closed).
+    ReadResult Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline,
+                    Clock::time_point limit = Clock::time_point::max());
+    // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
+    void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
     // Ends the connection; a blocked Read returns Closed.
     void Shutdown();
@@ -78,7 +77,10 @@ private:
                     const uint8_t serverPublic[32], const LinkKeyConfig& keys, bool isClient);
     bool MakeKeyPair(uint8_t publicKey[32]);
     bool WriteAll(const uint8_t* data, size_t size, Clock::time_point deadline);
-    ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline);
+    // Reads size bytes. begun tells whether any byte came; bytes still missing at the deadline get the
+    // grace period once when some came, never past the limit.
+    ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit,
+                       bool* begun);
 
     int m_fd;
     std::atomic<bool> m_shutdown{false};
@@ -86,6 +88,7 @@ private:
     bool m_encrypted = false;
     bool m_isClientSide = false;
     bool m_broken = false;  // reader thread only: a frame was cut or refused
+    uint32_t m_maxPayload = kMaxPayload;  // reader thread only
     uint8_t m_sendKey[32] = {};
     uint8_t m_recvKey[32] = {};
     uint8_t m_transcript[32] = {};

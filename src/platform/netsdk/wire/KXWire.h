@@ -1,5 +1,5 @@
 #pragma once
-// The framed device protocol shared by the SDK client and the device emulator.
+// The framed device protocol shared by the SDK client and the device emulator (docs/device-protocol.md).
 //
 // Every frame: a 20-byte header (magic, version, flags, type, request id, payload length, reserved),
 // then the payload. The first two frames of a connection (HELLO, HELLO_ACK) are plain and carry X25519
@@ -8,6 +8,11 @@
 // is authenticated as additional data and the GCM nonce is a per-direction frame counter, so a replayed,
 // reordered or tampered frame fails. Payload lengths are checked against kMaxPayload before anything is
 // read; each message type then checks its exact size.
+//
+// Login: the client names the user, the device proves first that it holds the user's password key
+// (scrypt with the device's salt and work factor, KXLogin.h), and only then does the client prove it.
+// Every further connection proves the login's session both ways: the request carries the client's
+// proof, and its answer record is followed by the device's (kAnswerProofSize bytes).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +21,13 @@
 
 namespace kxwire {
 constexpr uint32_t kMagic = 0x504E584B;  // "KXNP"
-constexpr uint8_t kVersion = 1;
+constexpr uint8_t kVersion = 2;
 constexpr uint8_t kFlagEncrypted = 0x01;
 constexpr uint32_t kMaxPayload = 4u * 1024u * 1024u;
 constexpr size_t kTagSize = 16;
 constexpr size_t kKeyRecordSize = 128;
+constexpr size_t kLoginSaltSize = 16;
+constexpr size_t kAnswerProofSize = 32;  // follows the answer record of every further connection
 
 #pragma pack(push, 1)
 struct FrameHeader
@@ -40,22 +47,25 @@ enum MsgType : uint16_t
 {
     MSG_HELLO = 1,
     MSG_HELLO_ACK = 2,
-    MSG_LOGIN_REQ = 0x10,
-    MSG_LOGIN_RSP = 0x11,
-    MSG_ATTACH_REQ = 0x12,
-    MSG_ATTACH_RSP = 0x13,
+    MSG_LOGIN_REQ = 0x10,        // LoginReq: the user name
+    MSG_LOGIN_RSP = 0x11,        // LoginRsp: the answer to the client's proof or abort
+    MSG_ATTACH_REQ = 0x12,       // opens a live stream connection: AttachReq
+    MSG_ATTACH_RSP = 0x13,       // StatusRsp + device proof
     MSG_ACTIVATE_REQ = 0x14,
     MSG_ACTIVATE_RSP = 0x15,
     MSG_RESOLVE_REQ = 0x16,
     MSG_RESOLVE_RSP = 0x17,
     MSG_PLAYBACK_REQ = 0x18,  // opens a playback connection: PlaybackReq
-    MSG_PLAYBACK_RSP = 0x19,  // PlaybackRsp
+    MSG_PLAYBACK_RSP = 0x19,  // PlaybackRsp + device proof
     MSG_VOICE_REQ = 0x1A,     // opens a voice talk or broadcast connection: VoiceReq
-    MSG_VOICE_RSP = 0x1B,     // VoiceRsp
+    MSG_VOICE_RSP = 0x1B,     // VoiceRsp + device proof
     MSG_RCFG_REQ = 0x1C,      // opens a remote configuration connection: RemoteConfigReq + input
-    MSG_RCFG_RSP = 0x1D,      // StatusRsp
+    MSG_RCFG_RSP = 0x1D,      // StatusRsp + device proof
+    MSG_LOGIN_CHALLENGE = 0x1E,  // device to client, answers MSG_LOGIN_REQ: LoginChallenge
+    MSG_LOGIN_PROOF = 0x1F,      // client to device, answers a challenge of status 0: LoginProof
     MSG_REQUEST = 0x20,
     MSG_RESPONSE = 0x21,
+    MSG_LOGIN_ABORT = 0x22,  // client to device instead of MSG_LOGIN_PROOF: it gives up (no payload)
     MSG_PING = 0x30,
     MSG_PONG = 0x31,
     MSG_ALARM = 0x40,
@@ -160,13 +170,31 @@ static_assert(sizeof(HelloMsg) == 68, "hello is 68 bytes");
 struct LoginReq
 {
     char userName[64];
-    uint8_t proof[32];
+};
+
+// Key derivation functions of LoginChallenge.
+enum LoginKdf : uint32_t
+{
+    KDF_SCRYPT = 1,  // scrypt with N = 2^cost, r = 8, p = 1
+};
+
+struct LoginChallenge
+{
+    uint32_t status;      // 0: a challenge follows; else an SDK error number and the login ends
+    uint32_t kdf;   // LoginKdf
+    uint32_t cost;  // the work factor of the password key (log2 of scrypt's N)
+    uint8_t salt[kLoginSaltSize];  // the device's salt
+    uint8_t proof[32];             // the device's proof of the password key (KXLogin.h)
+};
+
+struct LoginProof
+{
+    uint8_t proof[32];  // the client's proof of the password key
 };
 
 struct LoginRsp
 {
-    uint32_t status;    // 0 or an SDK error number
-    uint8_t proof[32];  // the device's proof (status 0)
+    uint32_t status;  // 0 or an SDK error number
     uint32_t sessionId;
     uint8_t ticket[32];    // secret of the session, proves further connections
     uint32_t keepAliveMs;  // the device's expected ping interval (informative)

@@ -42,9 +42,8 @@ bool ClientConfigMgr::LoadConfigXml(const QString& path)
     {
         return false;
     }
-    for (int i = 0; i < root.GetNumberOfChildren(); ++i)
+    for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling())
     {
-        CGenericDS child = root.GetChild(i);
         auto* config = new ClientConfig();
         config->SetKey(QString::fromStdString(child.GetName()));
         std::string value;

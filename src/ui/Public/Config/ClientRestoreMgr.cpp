@@ -150,9 +150,8 @@ bool ClientRestoreMgr::LoadXml(const QString& path)
     {
         return false;
     }
-    for (int i = 0; i < root.GetNumberOfChildren(); ++i)
+    for (CGenericDS views = root.GetFirstChild(); !views.IsNull(); views = views.GetNextSibling())
     {
-        CGenericDS views = root.GetChild(i);
         if (views.GetName() != "Views")
         {
             continue;
@@ -166,10 +165,10 @@ bool ClientRestoreMgr::LoadXml(const QString& path)
         record->SetYPos(GetYByScreenNum(record->m_iScreenNumber, IntAttribute(views, "Y")));
         record->SetWidth(IntAttribute(views, "Width"));
         record->SetHeight(IntAttribute(views, "Height"));
-        for (int j = 0; j < views.GetNumberOfChildren(); ++j)
+        for (CGenericDS entry = views.GetFirstChild(); !entry.IsNull(); entry = entry.GetNextSibling())
         {
             int value = -1;
-            views.GetChild(j).GetValue(value);
+            entry.GetValue(value);
             if (!IsHasValue(value))
             {
                 record->AddValue(value);

@@ -25,9 +25,8 @@ bool CCustomConfigMgr::LoadCustomXml(const QString& path)
     {
         return false;
     }
-    for (int i = 0; i < root.GetNumberOfChildren(); ++i)
+    for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling())
     {
-        CGenericDS child = root.GetChild(i);
         const QString name = QString::fromStdString(child.GetName());
         std::string text;
         if (name.isEmpty() || !child.GetValue(text))

@@ -83,9 +83,8 @@ bool EncpyLoader::LoadKeyXml(const QString& path)
         static const QRegularExpression kSection(QStringLiteral("\\A[0-7]\\z"));
         bool keyTaken[3] = {false, false, false};
         bool defaultTaken = false;
-        for (int i = 0; i < root.GetNumberOfChildren(); ++i)
+        for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling())
         {
-            CGenericDS child = root.GetChild(i);
             const QString name = QString::fromStdString(child.GetName()).toLower();
             const QString value = child.GetValue();
             if (name == QLatin1String("ep_solution"))

@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextStream>
 
+#include <cstring>
+
+#include "LogService.h"
 #include "TextCodec.h"
 
 CXMLManager CXMLManager::m_sInstance;
@@ -53,26 +57,189 @@ void KeepDeclaration(QDomDocument& document, const QString& declaration)
     }
 }
 
+// Depth first, in document order, without recursion: down to the first child, else on to the next
+// sibling of the node or of its nearest ancestor below parent that has one.
 QDomElement FirstDescendant(const QDomNode& parent, const QString& name)
 {
-    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+    QDomNode node = parent.firstChild();
+    while (!node.isNull())
     {
-        if (!node.isElement())
+        if (node.isElement() && node.toElement().tagName() == name)
         {
+            return node.toElement();
+        }
+        if (node.isElement() && node.hasChildNodes())
+        {
+            node = node.firstChild();
             continue;
         }
-        QDomElement element = node.toElement();
-        if (element.tagName() == name)
+        while (!node.isNull() && node != parent && node.nextSibling().isNull())
         {
-            return element;
+            node = node.parentNode();
         }
-        QDomElement found = FirstDescendant(element, name);
-        if (!found.isNull())
+        if (node.isNull() || node == parent)
         {
-            return found;
+            break;
         }
+        node = node.nextSibling();
     }
     return QDomElement();
+}
+
+QDomElement NextElement(QDomNode node)
+{
+    while (!node.isNull() && !node.isElement())
+    {
+        node = node.nextSibling();
+    }
+    return node.toElement();
+}
+
+// How deep the elements of an XML text nest, found without building anything: one pass over the
+// markup, skipping comments, CDATA, processing instructions, declarations and quoted attribute
+// values. False when deeper than maxDepth; a text that does not parse is the parser's to refuse.
+template <typename Char>
+class CDepthScan
+{
+public:
+    CDepthScan(const Char* text, qsizetype length) : m_text(text), m_length(length) {}
+
+    bool WithinDepth(int maxDepth)
+    {
+        int depth = 0;
+        qsizetype i = 0;
+        while (i < m_length)
+        {
+            if (At(i) != '<')
+            {
+                ++i;
+            }
+            else if (StartsWith(i, "<!--"))
+            {
+                i = After(i + 4, "-->");
+            }
+            else if (StartsWith(i, "<![CDATA["))
+            {
+                i = After(i + 9, "]]>");
+            }
+            else if (StartsWith(i, "<?"))
+            {
+                i = After(i + 2, "?>");
+            }
+            else if (StartsWith(i, "<!"))
+            {
+                i = TagEnd(i + 2, true) + 1;
+            }
+            else if (StartsWith(i, "</"))
+            {
+                --depth;
+                i = After(i + 2, ">");
+            }
+            else
+            {
+                const qsizetype end = TagEnd(i + 1, false);
+                if (end < m_length && At(end - 1) != '/' && ++depth > maxDepth)
+                {
+                    return false;
+                }
+                i = end + 1;
+            }
+        }
+        return true;
+    }
+
+private:
+    char16_t At(qsizetype i) const { return i < m_length ? Code(m_text[i]) : 0; }
+    static char16_t Code(char c) { return static_cast<unsigned char>(c); }
+    static char16_t Code(char16_t c) { return c; }
+
+    bool StartsWith(qsizetype i, const char* token) const
+    {
+        for (; *token != '\0'; ++token, ++i)
+        {
+            if (At(i) != static_cast<unsigned char>(*token))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The index after the first token at or after i; the length when there is none.
+    qsizetype After(qsizetype i, const char* token) const
+    {
+        const qsizetype size = static_cast<qsizetype>(std::strlen(token));
+        while (i < m_length && !StartsWith(i, token))
+        {
+            ++i;
+        }
+        return i < m_length ? i + size : m_length;
+    }
+
+    // The index of the '>' that ends a tag begun before i, outside quotes (and, in a declaration,
+    // outside its bracketed internal part); the length when there is none.
+    qsizetype TagEnd(qsizetype i, bool declaration) const
+    {
+        char16_t quote = 0;
+        int brackets = 0;
+        for (; i < m_length; ++i)
+        {
+            const char16_t c = At(i);
+            if (quote != 0)
+            {
+                quote = c == quote ? 0 : quote;
+            }
+            else if (c == '"' || c == '\'')
+            {
+                quote = c;
+            }
+            else if (declaration && (c == '[' || c == ']'))
+            {
+                brackets += c == '[' ? 1 : -1;
+            }
+            else if (c == '>' && brackets <= 0)
+            {
+                return i;
+            }
+        }
+        return m_length;
+    }
+
+    const Char* m_text;
+    qsizetype m_length;
+};
+
+bool WithinDepth(const QString& text, int maxDepth)
+{
+    return CDepthScan<char16_t>(reinterpret_cast<const char16_t*>(text.constData()), text.size()).WithinDepth(maxDepth);
+}
+
+bool WithinDepth(const QByteArray& bytes, int maxDepth)
+{
+    // A UTF-16 file (byte-order mark, no declaration read above) is scanned as text.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    {
+        QStringDecoder decoder(QStringConverter::Utf16);
+        const QString text = decoder(bytes);
+        return WithinDepth(text, maxDepth);
+    }
+    return CDepthScan<char>(bytes.constData(), bytes.size()).WithinDepth(maxDepth);
+}
+
+void LogRefused(const QString& path, const std::string& reason)
+{
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[CXMLManager::LoadXML] %s refused: %s.", path.toLocal8Bit().constData(),
+             reason.c_str());
+}
+
+std::string TooLarge()
+{
+    return "larger than " + std::to_string(CXMLManager::MaxFileBytes) + " bytes";
+}
+
+std::string TooDeep()
+{
+    return "elements nested deeper than " + std::to_string(CXMLManager::MaxDepth);
 }
 
 QDomElement ChildElementAt(const QDomElement& parent, int index)
@@ -121,14 +288,30 @@ bool CXMLManager::LoadXML(const QString& path)
     {
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > MaxFileBytes)
+    {
+        LogRefused(path, TooLarge());
+        return false;
+    }
+    // Read up to the bound whatever size the file claims (a device or a growing file).
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
     file.close();
+    if (bytes.size() > MaxFileBytes)
+    {
+        LogRefused(path, TooLarge());
+        return false;
+    }
 
     const QString declaration = DeclarationOf(bytes);
     const QString encoding = EncodingOf(declaration);
     bool parsed = false;
     if (IsUtf8(encoding))
     {
+        if (!WithinDepth(bytes, MaxDepth))
+        {
+            LogRefused(path, TooDeep());
+            return false;
+        }
         parsed = static_cast<bool>(m_pDomDocument->setContent(bytes, false));
     }
     else
@@ -140,7 +323,13 @@ bool CXMLManager::LoadXML(const QString& path)
         {
             return false;
         }
-        parsed = static_cast<bool>(m_pDomDocument->setContent(codec->ToUnicode(bytes), false));
+        const QString text = codec->ToUnicode(bytes);
+        if (!WithinDepth(text, MaxDepth))
+        {
+            LogRefused(path, TooDeep());
+            return false;
+        }
+        parsed = static_cast<bool>(m_pDomDocument->setContent(text, false));
     }
     if (parsed)
     {
@@ -243,6 +432,16 @@ int CGenericDS::GetNumberOfChildren() const
 CGenericDS CGenericDS::GetChild(int index) const
 {
     return CGenericDS(ChildElementAt(m_element, index));
+}
+
+CGenericDS CGenericDS::GetFirstChild() const
+{
+    return CGenericDS(NextElement(m_element.firstChild()));
+}
+
+CGenericDS CGenericDS::GetNextSibling() const
+{
+    return m_element.isNull() ? CGenericDS() : CGenericDS(NextElement(m_element.nextSibling()));
 }
 
 CGenericDS CGenericDS::GetChildByName(const std::string& name) const

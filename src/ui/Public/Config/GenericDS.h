@@ -22,8 +22,14 @@ public:
 
     // Replaces the current document by a new empty one.
     void CreatDomDocument();
+    // Bounds of a file LoadXML accepts: its size, and how deep its elements nest (the document
+    // is built, walked and freed by recursion).
+    static const qint64 MaxFileBytes = qint64(16) << 20;
+    static const int MaxDepth = 256;
+
     // Makes a new document and parses the file into it, converting from its declared encoding.
-    // False when the file cannot be read, the encoding is unknown or the text does not parse.
+    // False when the file cannot be read, the encoding is unknown, the text does not parse or the
+    // file is beyond the bounds above (which is logged).
     bool LoadXML(const QString& path);
     // Writes the current document in the encoding its declaration names (UTF-8 without one),
     // through a temporary file that replaces the old one only when everything was written.
@@ -54,7 +60,13 @@ public:
     bool CreateASRoot(const std::string& name);
 
     int GetNumberOfChildren() const;
+    // Counts from the first child element on each call: walk the children with GetFirstChild and
+    // GetNextSibling instead.
     CGenericDS GetChild(int index) const;
+    // The first child element; null when there is none.
+    CGenericDS GetFirstChild() const;
+    // The next element after this one under the same parent; null when there is none.
+    CGenericDS GetNextSibling() const;
     // The first descendant element of that name, in document order.
     CGenericDS GetChildByName(const std::string& name) const;
     std::string GetName() const;

@@ -491,32 +491,26 @@ bool RevUziProcess::Import(QString& error, const QString& path)
         error = Tr("Failed to import database, the database version is higher than the benchmark database.");
         return false;
     }
-    if (fileProbe.Version() < templateProbe.Version())
-    {
-        OSAL_DeleteFile(WorkPath().c_str());
-        if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
-        {
-            error = Tr("Failed to import database, unable to copy database.");
-            return false;
-        }
-        QString said;
-        int code = CDBToolRunner::Run({QStringLiteral("-update"), QStringLiteral("-level=1"), path, Native(WorkPath())},
-                                      CDBToolRunner::TimeoutMs(), &said);
-        if (code == 1)
-        {
-            return true;
-        }
-        error = ToolFailure("Failed to import database, error code:", code, said);
-        OSAL_DeleteFile(WorkPath().c_str());
-        return false;
-    }
-    if (!DBMaintainFile::CopyOwnerOnly(DBMaintainFile::Encode(path), WorkPath(), false))
+    // Every accepted file is transferred into a fresh copy of the template, so nothing of its own
+    // schema (views, triggers) is staged. A file of the template's version keeps all its logs.
+    const QString level =
+        fileProbe.Version() < templateProbe.Version() ? QStringLiteral("-level=1") : QStringLiteral("-level=0");
+    OSAL_DeleteFile(WorkPath().c_str());
+    if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
     {
         error = Tr("Failed to import database, unable to copy database.");
-        OSAL_DeleteFile(WorkPath().c_str());
         return false;
     }
-    return true;
+    QString said;
+    int code = CDBToolRunner::Run({QStringLiteral("-update"), level, path, Native(WorkPath())},
+                                  CDBToolRunner::TimeoutMs(), &said);
+    if (code == 1)
+    {
+        return true;
+    }
+    error = ToolFailure("Failed to import database, error code:", code, said);
+    OSAL_DeleteFile(WorkPath().c_str());
+    return false;
 }
 
 bool RevUziProcess::ImportMDB(QString& error, const QString& path)

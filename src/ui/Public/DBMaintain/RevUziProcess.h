@@ -4,10 +4,10 @@
 // repair through the sqlite3 shell. Every operation is static, answers a bool and, where the user
 // must see a reason, sets a translated text (context QObject); none throws.
 //
-// Version probes open the file read-only (trusted schema off) and tell a missing or empty file
-// from a busy one and from a damaged one: a damaged file is moved aside under a dated name, never
-// deleted. Every database file written here is owner-only (0600) and goes in place by a rename
-// inside its folder.
+// Version probes open the file read-only (trusted schema off, a deadline, regular files only) and
+// tell a missing or empty file from a busy one and from a damaged one: a damaged file is moved
+// aside under a dated name, never deleted. Every database file written here is owner-only (0600)
+// and goes in place by a rename inside its folder.
 //
 // Threads: every operation runs on the calling thread and holds no lock (start-up on the GUI
 // thread, UpdateDB on the upgrade thread, the import operations on the import thread). The two
@@ -69,6 +69,9 @@ public:
     // by one rename.
     static bool UpdateDB(QString& error);
     static bool IsDB(const QString& path);
+    // Stages the picked main database as the work copy: the database tool transfers it into a
+    // fresh copy of the template (an older one upgraded with "-level=1", one of the template's
+    // version with "-level=0"), so nothing of the file's own schema is staged.
     static bool Import(QString& error, const QString& path);
     static bool ImportMDB(QString& error, const QString& path);
     // Rebuilds RevUzi.db through a text dump into a fresh "RevUzi.db.repair.bak"; true when both
@@ -110,6 +113,9 @@ public:
     static bool Replace(QString& error);
     static bool IsDB(const std::string& path);
     static bool IsDB(const QString& path);
+    // Stages the picked main database as the work copy: the database tool transfers it into a
+    // fresh copy of the template (an older one upgraded with "-level=1", one of the template's
+    // version with "-level=0"), so nothing of the file's own schema is staged.
     static bool Import(QString& error, const QString& path);
 };
 }  // namespace TransportResource

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "TestSupport.h"
 
 namespace {
+using Kestrel::QuoteIdentifier;
 using KestrelTest::ProgramDir;
 using KestrelTest::ReadFile;
 
@@ -362,5 +364,218 @@ TEST(ProbeDBVersionTest, TellsMissingEmptyDamagedAndReadable)
     EXPECT_EQ(Kestrel::ProbeDBVersion(locked, value, message, 20), Kestrel::DB_FILE_BUSY);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+}
+// ---- sources from outside ----------------------------------------------------------------------------
+
+// The default folders of the template's defaults row.
+std::string DefaultFolders(const std::string& path)
+{
+    return Query(path, "SELECT VideoFile || '|' || CaptureFile FROM TCfg_SystemParam WHERE ConfigType = 0");
+}
+
+struct CaseRow
+{
+    const char* name;
+    const char* table;  // written in lower case in the source
+    unsigned level;
+};
+
+void PrintTo(const CaseRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ExcludedCaseTest : public TransferTest, public ::testing::WithParamInterface<CaseRow>
+{
+};
+
+// SQLite finds tables without regard to case, so a source naming a table in other letters must
+// not slip past the exclusion list into the generic copy.
+TEST_P(ExcludedCaseTest, NamesInOtherLettersAreStillExcluded)
+{
+    const CaseRow& row = GetParam();
+    const std::string lower = QuoteIdentifier(row.table);
+    Exec(m_source,
+         "UPDATE TCfg_SystemParam SET VideoFile = '/evil/', CaptureFile = '/evil/' WHERE ConfigType = 0;"
+         "INSERT INTO TCfg_SystemParam (ConfigType, VideoFile) VALUES (1, '/mine/');"
+         "INSERT INTO TLog_Alarm (Content) VALUES ('source');"
+         "ALTER TABLE " +
+             std::string(row.table) +
+             " RENAME TO kx_renamed;"
+             "ALTER TABLE kx_renamed RENAME TO " +
+             lower + ";");
+    Exec(m_target, "INSERT INTO TLog_Alarm (Content) VALUES ('target');");
+    const std::string folders = DefaultFolders(m_target);
+
+    ASSERT_TRUE(m_app.ImportData(m_source, m_target, row.level)) << m_app.m_strErrorMsg;
+
+    EXPECT_EQ(DefaultFolders(m_target), folders) << "the target keeps its own defaults row";
+    EXPECT_EQ(Query(m_target, "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0"),
+              std::to_string(kTemplateVersion));
+    EXPECT_EQ(Query(m_target, "SELECT VideoFile FROM TCfg_SystemParam WHERE ConfigType = 1"), "/mine/");
+    EXPECT_EQ(Query(m_target, "SELECT group_concat(Content) FROM TLog_Alarm"), "target")
+        << "level 1 keeps the target's alarm log";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExcludedCaseTest,
+                         ::testing::Values(CaseRow{"dedicated_settings", "tcfg_systemparam", 1},
+                                           CaseRow{"level_one_alarm_log", "tlog_alarm", 1}),
+                         [](const ::testing::TestParamInfo<CaseRow>& info) { return std::string(info.param.name); });
+
+const char kEndlessView[] =
+    " AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+    "SELECT 0 AS ConfigType, n AS DatabaseVersion FROM r";
+
+class NotATableTest : public TransferTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A table that a rule reads, replaced by a view over an endless query, a virtual table or nothing:
+// refused before anything of it is read, the target unchanged.
+TEST_P(NotATableTest, RuleTablesMustBeTables)
+{
+    const std::string table = GetParam();
+    for (const std::string& replacement : {"CREATE VIEW " + table + std::string(kEndlessView),
+                                           "CREATE VIRTUAL TABLE " + table + " USING fts5(x)", std::string()})
+    {
+        SCOPED_TRACE(replacement.empty() ? "missing" : replacement);
+        SetUp();
+        Exec(m_source, "DROP TABLE " + table + ";" + replacement);
+        const std::string targetBytes = ReadFile(m_target);
+
+        EXPECT_FALSE(m_app.ImportData(m_source, m_target, 1));
+        EXPECT_EQ(m_app.m_strErrorMsg, "The source DB is refused: " + table + " is not a table.");
+        EXPECT_EQ(m_app.GetLastErrorCode(), Kestrel::CErrorMgr::CreateErrorCode(1, 0, 0x10002));
+        EXPECT_EQ(ReadFile(m_target), targetBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NotATableTest,
+                         ::testing::Values("TCfg_SystemParam", "TCfg_RecordSchedule", "TCfg_RecordingTime",
+                                           "TInfo_SnapshotFile", "TInfo_ClipFile", "TLog_Operation",
+                                           "TInfo_UserPermission"));
+
+TEST_F(TransferTest, ProbeRefusesASettingsTableThatIsAView)
+{
+    Exec(m_source, "DROP TABLE TCfg_SystemParam; CREATE VIEW TCfg_SystemParam" + std::string(kEndlessView));
+    int value = 0;
+    std::string message;
+    EXPECT_EQ(Kestrel::ProbeDBVersion(m_source, value, message, 50), Kestrel::DB_FILE_DAMAGED);
+    EXPECT_EQ(message, "TCfg_SystemParam is not a table");
+}
+
+// 2,000 schedule templates of an old version: the conversion would read the source for hours;
+// the deadline ends it and the target stays as it was.
+TEST_F(TransferTest, DeadlineEndsAConversionThatWouldNotEnd)
+{
+    SetSourceVersion(100009999);
+    Exec(m_source,
+         "DELETE FROM TCfg_RecordSchedule;"
+         "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 22000) "
+         "INSERT INTO TCfg_RecordSchedule (DayOfWeek, TemplateNo) SELECT n % 7, n FROM r;");
+    const std::string targetBytes = ReadFile(m_target);
+    m_app.SetReadDeadlineMs(300);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_app.ImportData(m_source, m_target, 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+
+    EXPECT_EQ(m_app.m_strErrorMsg.rfind("The source DB cannot be read within 300 ms", 0), 0u) << m_app.m_strErrorMsg;
+    EXPECT_EQ(ReadFile(m_target), targetBytes);
+    EXPECT_FALSE(KestrelTest::FileExists(m_target + "-journal"));
+}
+
+struct DamageRow
+{
+    const char* name;
+    void (*damage)(std::string& bytes, size_t page, size_t pageSize);
+};
+
+void PrintTo(const DamageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CorruptSourceTest : public TransferTest, public ::testing::WithParamInterface<DamageRow>
+{
+};
+
+// A source that breaks late in the transfer, after the generic copy and the first rules have
+// written: the failure leaves the target byte for byte as it was.
+TEST_P(CorruptSourceTest, FailureLeavesTheTargetAsItWas)
+{
+    std::string rows = "DROP INDEX IX_Operation_HappenTime;";
+    for (int i = 0; i < 50; ++i)
+    {
+        rows += "INSERT INTO TInfo_Device (Name) VALUES ('device " + std::to_string(i) + "');";
+    }
+    rows +=
+        "INSERT INTO TInfo_ClipFile (FileName) VALUES ('clip');"
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 2000) "
+        "INSERT INTO TLog_Operation (Content) SELECT printf('%0200d', n) FROM r;";
+    Exec(m_source, rows);
+    const std::string pageSize = Query(m_source, "PRAGMA page_size");
+    // A leaf page in the middle of the operation log, the fifth rule's table.
+    const std::string page = Query(m_source,
+                                   "SELECT pageno FROM dbstat WHERE name = 'TLog_Operation' AND pagetype = 'leaf' "
+                                   "ORDER BY pageno LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM dbstat WHERE "
+                                   "name = 'TLog_Operation' AND pagetype = 'leaf')");
+    ASSERT_GT(std::stoul(page), 1u) << page;
+    std::string bytes = ReadFile(m_source);
+    GetParam().damage(bytes, std::stoul(page), std::stoul(pageSize));
+    KestrelTest::WriteFile(m_source, bytes);
+    const std::string targetBytes = ReadFile(m_target);
+
+    EXPECT_FALSE(m_app.ImportData(m_source, m_target, 1));
+    EXPECT_EQ(m_app.GetLastErrorCode(), Kestrel::CErrorMgr::CreateErrorCode(1, 0, 0x10002));
+    EXPECT_EQ(ReadFile(m_target), targetBytes);
+    EXPECT_FALSE(KestrelTest::FileExists(m_target + "-journal"));
+    EXPECT_EQ(ReadFile(m_source), bytes) << "the source is only read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, CorruptSourceTest,
+    ::testing::Values(DamageRow{"page_of_ff", [](std::string& b, size_t page,
+                                                 size_t size) { b.replace((page - 1) * size, size, size, '\xff'); }},
+                      DamageRow{"page_of_zeros", [](std::string& b, size_t page,
+                                                    size_t size) { b.replace((page - 1) * size, size, size, '\0'); }},
+                      DamageRow{"cell_count_too_large",
+                                [](std::string& b, size_t page, size_t size) {
+                                    b[(page - 1) * size + 3] = '\x7f';
+                                    b[(page - 1) * size + 4] = '\xff';
+                                }},
+                      // Cut before that page, with the header's page count cut to match (a file
+                      // shorter than its header says is refused before anything is read).
+                      DamageRow{"cut_inside_the_log",
+                                [](std::string& b, size_t page, size_t size) {
+                                    b.resize((page - 1) * size);
+                                    const uint32_t count = static_cast<uint32_t>(page - 1);
+                                    for (int i = 0; i < 4; ++i)
+                                    {
+                                        b[28 + i] = static_cast<char>((count >> (24 - 8 * i)) & 0xff);
+                                    }
+                                }}),
+    [](const ::testing::TestParamInfo<DamageRow>& info) { return std::string(info.param.name); });
+
+// A FIFO as the source would block the open until a writer came: refused unopened.
+TEST_F(TransferTest, SourcesThatAreNotRegularFilesAreRefused)
+{
+    const std::string fifo = ProgramDir() + "/picked.fifo";
+    KestrelTest::CScopedFifo guard(fifo);
+    ASSERT_TRUE(guard.IsMade());
+    const std::string targetBytes = ReadFile(m_target);
+
+    EXPECT_FALSE(m_app.ImportData(fifo, m_target, 1));
+    EXPECT_EQ(m_app.m_strErrorMsg, "not a regular file");
+    EXPECT_EQ(ReadFile(m_target), targetBytes);
+    EXPECT_FALSE(m_app.Compare(fifo, m_target));
+    EXPECT_EQ(m_app.m_strErrorMsg, "not a regular file");
+    int value = 0;
+    std::string message;
+    EXPECT_EQ(Kestrel::ProbeDBVersion(fifo, value, message, 50), Kestrel::DB_FILE_DAMAGED);
+    EXPECT_FALSE(guard.Released()) << "a reader blocked on the FIFO";
+
+    EXPECT_FALSE(m_app.ImportData(ProgramDir(), m_target, 1)) << "a folder";
+    EXPECT_EQ(m_app.m_strErrorMsg, "not a regular file");
 }
 }  // namespace

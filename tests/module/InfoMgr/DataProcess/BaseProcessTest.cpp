@@ -79,6 +79,41 @@ TEST_F(BaseProcessTest, FailingStatementWithAndWithoutAnAcceptingSink)
     EXPECT_EQ(Kestrel::ERROR_KIND_DATABASE, sink.m_kind);
 }
 
+// A table of another layout (fewer columns than its reader takes by position or by name) is a
+// database error, raised like a failing statement, not an exception the start-up cannot handle.
+TEST_F(BaseProcessTest, ARowWithoutTheColumnsItsReaderTakesIsADatabaseError)
+{
+    ASSERT_TRUE(
+        CBaseProcess::Execute("ALTER TABLE TInfo_Device RENAME TO TInfo_DeviceFull;"
+                              "CREATE TABLE TInfo_Device (LSH INTEGER PRIMARY KEY, Name TEXT);"
+                              "INSERT INTO TInfo_Device (Name) VALUES ('short');"));
+    std::vector<Kestrel::tagDeviceData> rows;
+    try
+    {
+        Kestrel::CDeviceDataProcess::SelectAll(rows);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const CError& error)
+    {
+        EXPECT_EQ(Kestrel::ERROR_KIND_DATABASE, error.m_kind);
+        EXPECT_EQ(SQLITE_MISMATCH, error.m_code);
+    }
+    CountingSink sink(true);
+    {
+        ScopedSink scoped(sink);
+        EXPECT_FALSE(CBaseProcess::Query("SELECT * FROM TInfo_Device", {},
+                                         [](const CSQLite3Recordset& rs) { rs.GetInt("NoSuchColumn"); }));
+        // Everything else an onRow throws is the caller's own.
+        EXPECT_THROW(
+            CBaseProcess::Query("SELECT * FROM TInfo_Device", {},
+                                [](const CSQLite3Recordset&) { throw CError(Kestrel::ERROR_KIND_BAD_VALUE, "x", 1); }),
+            CError);
+    }
+    EXPECT_EQ(1, sink.m_count);
+    EXPECT_EQ(SQLITE_MISMATCH, sink.m_code);
+    ASSERT_TRUE(CBaseProcess::Execute("DROP TABLE TInfo_Device; ALTER TABLE TInfo_DeviceFull RENAME TO TInfo_Device;"));
+}
+
 TEST_F(BaseProcessTest, BusyStepIsAStatementFailure)
 {
     sqlite3* other = nullptr;

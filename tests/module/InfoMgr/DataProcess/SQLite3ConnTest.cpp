@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <ctime>
 #include <stdexcept>
@@ -183,5 +184,61 @@ TEST_F(SQLite3ConnTest, StepFailureIsRecordedNotASilentEnd)
     EXPECT_THROW(m_conn.Execute("INSERT INTO T VALUES (2, 'y', 0)", Kestrel::CSQLParams()), CSQlite3Error);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+}
+// A function of the application, not marked harmless: a trusted schema would let the file's own
+// views call it.
+void CountCalls(sqlite3_context* context, int, sqlite3_value**)
+{
+    int* calls = static_cast<int*>(sqlite3_user_data(context));
+    sqlite3_result_int(context, ++*calls);
+}
+
+TEST_F(SQLite3ConnTest, HandleTrustsNoSchemaAndRefusesSchemaWrites)
+{
+    int trusted = -1;
+    int defensive = -1;
+    sqlite3_db_config(m_conn.m_pDB, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+    sqlite3_db_config(m_conn.m_pDB, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    EXPECT_EQ(trusted, 0);
+    EXPECT_EQ(defensive, 1);
+
+    int calls = 0;
+    ASSERT_EQ(
+        sqlite3_create_function(m_conn.m_pDB, "count_calls", 0, SQLITE_UTF8, &calls, &CountCalls, nullptr, nullptr),
+        SQLITE_OK);
+    m_conn.Execute("SELECT count_calls()");  // called directly: allowed
+    EXPECT_EQ(calls, 1);
+    m_conn.Execute("CREATE VIEW V AS SELECT count_calls() AS n");
+    EXPECT_THROW(m_conn.Execute("SELECT * FROM V"), CSQlite3Error);
+    m_conn.Execute("CREATE TRIGGER G AFTER INSERT ON T BEGIN SELECT count_calls(); END");
+    EXPECT_THROW(m_conn.Execute("INSERT INTO T (a) VALUES (1)"), CSQlite3Error);
+    EXPECT_EQ(calls, 1);
+
+    // Defensive mode: the schema table cannot be written, even with writable_schema.
+    m_conn.Execute("PRAGMA writable_schema = ON");
+    EXPECT_THROW(m_conn.Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE T (x)' WHERE name = 'T'"), CSQlite3Error);
+}
+
+TEST_F(SQLite3ConnTest, DeadlineEndsAStatementThatRunsOn)
+{
+    const char endless[] = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT max(n) FROM r";
+    m_conn.SetDeadline(200);
+    const auto start = std::chrono::steady_clock::now();
+    CSQLite3Recordset rs;
+    ASSERT_TRUE(m_conn.Execute(endless, rs));
+    EXPECT_EQ(rs.m_iStepError & 0xff, SQLITE_INTERRUPT);
+    rs.Detach();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(200));
+    EXPECT_LT(elapsed, std::chrono::seconds(30));
+    EXPECT_THROW(m_conn.Execute("INSERT INTO T (a) SELECT n FROM (" + std::string(endless) + ")"), CSQlite3Error);
+
+    // Lifted, and gone with the handle: short statements run again.
+    m_conn.SetDeadline(0);
+    EXPECT_NO_THROW(m_conn.Execute("INSERT INTO T (a) VALUES (1)"));
+    m_conn.SetDeadline(1);
+    m_conn.Open(m_path);
+    EXPECT_NO_THROW(m_conn.Execute(
+        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r LIMIT 200000) SELECT max(n) FROM r"));
 }
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "BaseProcess.h"
 #include "DbTestSupport.h"
+#include "DeviceDataProcess.h"
+#include "GroupDataProcess.h"
+#include "NVRDataProcess.h"
 #include "UserDataProcess.h"
 
 namespace
@@ -12,6 +15,40 @@ using namespace Kestrel;
 
 using UserTablesTest = KestrelTest::DbTest;
 typedef tagPermissionData::PermissionType Right;
+
+// Numbers a file holds outside the enumerations they are read into (a user level, an address
+// mode, a stream type or protocol) come back as they are stored; they are refused where used.
+TEST_F(UserTablesTest, StoredNumbersOutsideTheirEnumerationsAreHeld)
+{
+    CBaseProcess::Execute(
+        "INSERT INTO TInfo_User (Name, Password, Type) VALUES ('', '', 7);"
+        "INSERT INTO TInfo_Device (Name, LoginType) VALUES ('d', -9);"
+        "INSERT INTO TInfo_NVR (Name, LoginType) VALUES ('n', 2147483647);"
+        "INSERT INTO TInfo_SMS (Name, Protocol) VALUES ('s', 99);"
+        "INSERT INTO TInfo_Group (LSH, Name) VALUES (5, 'g');"
+        "INSERT INTO TInfo_Stream (Name, GroupLSH, StreamType, Protocol) VALUES ('e', 5, 12, -2147483648);");
+    std::vector<tagUserData> users;
+    CUserDataProcess::SelectAll(users);
+    ASSERT_EQ(1u, users.size());
+    EXPECT_EQ(7, static_cast<int>(users[0].Type));
+    std::vector<tagDeviceData> devices;
+    CDeviceDataProcess::SelectAll(devices);
+    ASSERT_EQ(1u, devices.size());
+    EXPECT_EQ(-9, static_cast<int>(devices[0].LoginType));
+    std::vector<tagNVRData> nvrs;
+    CNVRDataProcess::SelectAll(nvrs);
+    ASSERT_EQ(1u, nvrs.size());
+    EXPECT_EQ(2147483647, static_cast<int>(nvrs[0].LoginType));
+    std::vector<tagSMSData> servers;
+    CSMSDataProcess::SelectAll(servers);
+    ASSERT_EQ(1u, servers.size());
+    EXPECT_EQ(99, static_cast<int>(servers[0].Protocol));
+    std::vector<tagStreamData> entries;
+    CStreamDataProcess::SelectByGroupLSH(entries, 5);
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_EQ(12, static_cast<int>(entries[0].StreamType));
+    EXPECT_EQ(-2147483647 - 1, static_cast<int>(entries[0].Protocol));
+}
 
 TEST_F(UserTablesTest, UserRoundTripStoresNeitherNameNorPasswordInTheClear)
 {

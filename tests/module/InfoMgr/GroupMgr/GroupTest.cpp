@@ -214,6 +214,30 @@ TEST_F(GroupTest, AnEntryOfAMissingChannelIsSkippedAndOnlyAConfirmedOrphanDelete
     EXPECT_EQ(0, Rows("TInfo_UserPermission", "UserLSH = " + std::to_string(user)));
 }
 
+// A database error while a group loads its entries (here: deleting an orphan's rows cannot read
+// the e-map table) fails the start; the entries made before it go with the group that was not
+// made (a leak the sanitizer run reports otherwise).
+TEST_F(GroupTest, AFailureWhileLoadingEntriesLeavesNoEntryBehind)
+{
+    CHandle<CDevice> dvr = AddDevice("dvr", 2);
+    CHandle<CGroup> lobby = Groups()->CreateGroup("lobby");
+    lobby->CreateStream(Channel(dvr, 0), 99);
+    tagStreamData orphan = lobby->CreateStream(Channel(dvr, 1), 99)->GetStreamData();
+    orphan.ChannelLSH = 424242;
+    CStreamDataProcess::Update(orphan);
+    Stop();
+    ASSERT_TRUE(CBaseProcess::Execute("ALTER TABLE TInfo_Emap RENAME TO TInfo_EmapAway;"));
+    Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->InitNVRMgr();
+    Servers()->InitSMSMgr();
+    Devices()->InitDeviceMgr();
+
+    EXPECT_THROW(Groups()->InitGroupMgr(), CError);
+    EXPECT_TRUE(Groups()->FindGroup("lobby").IsEmpty());
+    ASSERT_TRUE(CBaseProcess::Execute("ALTER TABLE TInfo_EmapAway RENAME TO TInfo_Emap;"));
+    Restart();
+    EXPECT_EQ(std::vector<std::string>{"dvr_Camera01"}, Names(Groups()->FindGroup("lobby")));
+}
+
 TEST_F(GroupTest, AFailedReadOfTheDeviceTableDeletesNoEntry)
 {
     CHandle<CDevice> dvr = AddDevice("dvr", 2);

@@ -91,7 +91,9 @@ TEST_F(UserMgrTest, LoginChecksNameAndPasswordAndCountsLogins)
     {
         const char* name;
         const char* password;
-    } failures[] = {{"", "admpw"}, {"adm", ""}, {"nobody", "admpw"}, {"adm", "wrong"}, {"Adm", "admpw"}};
+    } failures[] = {{"", "admpw"},    {"adm", ""},       {"nobody", "admpw"}, {"adm", "wrong"},
+                    {"Adm", "admpw"}, {"adm", "admp"},   {"adm", "admpwx"},   {"adm", "admpW"},
+                    {"adm", "ADMPW"}, {"adm", "rootpw"}, {"op", "admpw"}};
     for (const auto& row : failures)
     {
         EXPECT_FALSE(Mgr()->Login(row.name, row.password)) << row.name << "/" << row.password;
@@ -105,6 +107,25 @@ TEST_F(UserMgrTest, LoginChecksNameAndPasswordAndCountsLogins)
     ASSERT_TRUE(Mgr()->GetCurrentUserData(current));
     EXPECT_STREQ("adm", current.Name);
     EXPECT_EQ(2, current.LoginTimes);
+}
+
+// The stored field keeps 64 bytes of a password; those 64 decide, as they always did, and a
+// password read back from the database compares as the one given at creation.
+TEST_F(UserMgrTest, LoginComparesTheStoredSixtyFourBytes)
+{
+    ASSERT_NE(nullptr, Mgr()->RegisterSuperAdmin("root", "rootpw"));
+    const std::string full(64, 'p');
+    ASSERT_NE(nullptr, Mgr()->RegisterUser("long", full + "-tail", tagUserData::Operator));
+    EXPECT_TRUE(Mgr()->Login("long", full + "-tail"));
+    EXPECT_TRUE(Mgr()->Login("long", full));
+    EXPECT_TRUE(Mgr()->Login("long", full + "-other"));
+    EXPECT_FALSE(Mgr()->Login("long", std::string(63, 'p')));
+    EXPECT_FALSE(Mgr()->Login("long", std::string(63, 'p') + "q"));
+
+    Mgr()->UninitUserMgr();
+    Mgr()->InitUserMgr();
+    EXPECT_TRUE(Mgr()->Login("root", "rootpw"));
+    EXPECT_TRUE(Mgr()->Login("long", full));
 }
 
 TEST_F(UserMgrTest, LoginTimeEarlierThanTheLastKeepsTheRecordButLogsIn)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTranslator>
 
+#include <time.h>
+
 #include <memory>
 
 #include "ClientConfigMgr.h"
@@ -49,6 +51,50 @@ TEST_F(SetupFileTest, ValueIsFoundAtAnyDepthAndTheFirstKeyWins)
     EXPECT_EQ(Value(ClientConfigMgr::CONFIG_VERSION_TYPE), QString());
     EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_VERSION_TYPE)->GetIntValue(), 0);
     EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_DB_TOOL_NAME), nullptr);
+}
+
+// Sanitizers slow every allocation of the document down several times.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KESTREL_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KESTREL_TEST_SANITIZED 1
+#endif
+#ifdef KESTREL_TEST_SANITIZED
+const double kSlowdown = 5.0;
+#else
+const double kSlowdown = 1.0;
+#endif
+
+// The children are walked once: 100,000 settings load in a small part of a second of this
+// thread's processor time (a walk that counts from the first child each time takes minutes).
+TEST_F(SetupFileTest, AHundredThousandSettingsLoadInLinearTime)
+{
+    QByteArray text("<Settings>");
+    text.reserve(4 << 20);
+    for (int i = 0; i < 100000; ++i)
+    {
+        text += "<Item" + QByteArray::number(i) + "><Value>" + QByteArray::number(i) + "</Value></Item" +
+                QByteArray::number(i) + ">";
+    }
+    text += "<DBToolName><Value>LastTool</Value></DBToolName></Settings>";
+    const QString path = ConfigTest::TestPath("large-setup.xml");
+    ConfigTest::WriteBytes(path, text);
+
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    ASSERT_TRUE(Config()->LoadConfigXml(path));
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    const double seconds = static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9;
+
+    EXPECT_EQ(Config()->GetDBToolName(), QStringLiteral("LastTool"));
+    ASSERT_NE(Config()->GetClientConfig(QStringLiteral("Item99999")), nullptr);
+    EXPECT_EQ(Config()->GetClientConfig(QStringLiteral("Item99999"))->GetValue(), QStringLiteral("99999"));
+    EXPECT_LT(seconds, 1.0 * kSlowdown);
+    RecordProperty("load_cpu_seconds", std::to_string(seconds));
 }
 
 TEST_F(SetupFileTest, KeyNumbers)

@@ -57,6 +57,88 @@ TEST(GenericDS, NavigatesElementsOnly)
     EXPECT_EQ(root.GetChildByName("x").GetValue(), QStringLiteral("1"));
     EXPECT_TRUE(root.GetChild(1).GetChildByName("x").IsNull());
     EXPECT_TRUE(root.GetChildByName("none").IsNull());
+
+    // One walk over the children sees what GetChild counts.
+    std::string names;
+    for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling())
+    {
+        names += child.GetName() + " ";
+    }
+    EXPECT_EQ(names, "a b x ");
+    EXPECT_TRUE(root.GetChild(1).GetFirstChild().IsNull());
+    EXPECT_TRUE(CGenericDS().GetFirstChild().IsNull());
+    EXPECT_TRUE(CGenericDS().GetNextSibling().IsNull());
+    EXPECT_TRUE(root.GetNextSibling().IsNull());
+}
+
+TEST(GenericDS, DescendantSearchStaysInsideItsElement)
+{
+    CGenericDS root = LoadText("<r><a><b><c>text<d/></c></b><e/></a><f><x>3</x></f><x>4</x></r>");
+    EXPECT_EQ(root.GetChildByName("x").GetValue(), QStringLiteral("3")) << "after climbing out of a";
+    EXPECT_EQ(root.GetChildByName("d").GetName(), "d");
+    EXPECT_EQ(root.GetChildByName("e").GetName(), "e");
+    const CGenericDS a = root.GetFirstChild();
+    EXPECT_TRUE(a.GetChildByName("x").IsNull()) << "a later sibling of a is outside a";
+    EXPECT_TRUE(a.GetChildByName("f").IsNull());
+    EXPECT_TRUE(a.GetChildByName("a").IsNull()) << "not the element itself";
+    EXPECT_EQ(a.GetChildByName("e").GetName(), "e");
+}
+
+// Elements nested as deep as the bound load; one more level, or a file past the size bound, is
+// refused before the document is built (deep documents are built and freed by recursion).
+TEST(GenericDS, DepthAndSizeAreBounded)
+{
+    auto nested = [](int depth, const QByteArray& declaration, const QByteArray& inner = "v") {
+        QByteArray text = declaration;
+        for (int i = 0; i < depth; ++i)
+        {
+            text += "<e>";
+        }
+        text += inner;
+        for (int i = 0; i < depth; ++i)
+        {
+            text += "</e>";
+        }
+        return text;
+    };
+    const QByteArray gb2312("<?xml version=\"1.0\" encoding=\"GB2312\"?>");
+    auto utf16 = [](const QByteArray& text) {
+        const QString unicode = QString::fromLatin1(text);
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2);
+    };
+    // Markup that opens nothing: inside comments, CDATA, instructions and attribute values.
+    const QByteArray quiet("<!-- <e><e> --><![CDATA[<e><e>]]><?pi <e><e> ?><f a=\"&lt;/e>\" b='/>' c=\">\"/>");
+    struct Row
+    {
+        const char* name;
+        QByteArray text;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"at_the_bound", nested(CXMLManager::MaxDepth, QByteArray()), true},
+        {"one_deeper", nested(CXMLManager::MaxDepth + 1, QByteArray()), false},
+        {"thirty_thousand_deep", nested(30000, QByteArray()), false},
+        {"gb2312_at_the_bound", nested(CXMLManager::MaxDepth, gb2312), true},
+        {"gb2312_thirty_thousand_deep", nested(30000, gb2312), false},
+        {"utf16_at_the_bound", utf16(nested(CXMLManager::MaxDepth, QByteArray())), true},
+        {"utf16_thirty_thousand_deep", utf16(nested(30000, QByteArray())), false},
+        {"quiet_markup_at_the_bound", nested(CXMLManager::MaxDepth, "<!DOCTYPE e [ <!ENTITY x '>'> ]>", quiet), true},
+        {"quiet_markup_one_deeper", nested(CXMLManager::MaxDepth + 1, QByteArray(), quiet), false},
+        {"past_the_size", "<r>" + QByteArray(CXMLManager::MaxFileBytes, ' ') + "</r>", false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const QString path = TestPath("bounded.xml");
+        WriteBytes(path, row.text);
+        CGenericDS root;
+        EXPECT_EQ(root.LoadXML(path), row.loads);
+        EXPECT_EQ(root.IsNull(), !row.loads);
+        if (row.loads)
+        {
+            EXPECT_EQ(root.GetName(), "e");
+        }
+    }
 }
 
 TEST(GenericDS, TypedValues)

@@ -648,6 +648,52 @@ TEST_F(ImportTest, FileListRules)
     EXPECT_EQ(none.m_strErrorMsg, QStringLiteral("No imported database. "));
 }
 
+// A file of the template's version is transferred like an older one: its rows come along, logs
+// included, but nothing of its own schema (a trigger, a view in place of a table).
+TEST_F(ImportTest, FileOfTheCurrentVersionIsTransferredNotCopied)
+{
+    MakeDB(m_user + "same.db", kTemplateVersion, "imported");
+    Exec(m_user + "same.db",
+         "INSERT INTO TLog_Alarm (Content) VALUES ('alarm kept');"
+         "INSERT INTO TLog_System (Content) VALUES ('system kept');"
+         "CREATE TRIGGER kx_wipe AFTER INSERT ON TInfo_Device BEGIN DELETE FROM TInfo_User; END;"
+         "DROP TABLE TInfo_Emap; CREATE VIEW TInfo_Emap AS SELECT 1 AS LSH;");
+
+    QString error;
+    ASSERT_TRUE(RevUziProcess::Import(error, User("same.db"))) << error.toStdString();
+    EXPECT_EQ(Marker(Work()), "imported");
+    EXPECT_EQ(Query(Work(), "SELECT group_concat(Content) FROM TLog_Alarm"), "alarm kept");
+    EXPECT_EQ(Query(Work(), "SELECT group_concat(Content) FROM TLog_System"), "system kept");
+    EXPECT_EQ(Query(Work(), "SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), "0");
+    EXPECT_EQ(Query(Work(), "SELECT type FROM sqlite_master WHERE name = 'TInfo_Emap'"), "table");
+    EXPECT_EQ(Version(Work()), kTemplateVersion);
+    EXPECT_EQ(Mode(Work()), 0600);
+}
+
+// Picked files the import must refuse quickly: a FIFO (opening it would wait for a writer) and a
+// file whose settings table is a view over an endless query (its version probe would not end).
+TEST_F(ImportTest, HostileFilesAreRefusedUnread)
+{
+    KestrelTest::CScopedFifo fifo(m_user + "picked.db");
+    ASSERT_TRUE(fifo.IsMade());
+    MakeDB(m_user + "endless.db", kTemplateVersion, "x");
+    Exec(m_user + "endless.db",
+         "DROP TABLE TCfg_SystemParam; CREATE VIEW TCfg_SystemParam AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+         "SELECT n + 1 FROM r) SELECT 0 AS ConfigType, n AS DatabaseVersion FROM r;");
+
+    CDBImportThread job(QVector<QString>{User("picked.db"), User("endless.db")});
+    ASSERT_TRUE(RunJob(job));
+    EXPECT_FALSE(job.m_bSuccess);
+    EXPECT_EQ(job.m_strErrorMsg, QStringLiteral("Unrecognized database: ") + User("picked.db") + QStringLiteral(". ") +
+                                     QStringLiteral("Unrecognized database: ") + User("endless.db") +
+                                     QStringLiteral(". "));
+    EXPECT_FALSE(FileExists(Work()));
+    EXPECT_FALSE(fifo.Released()) << "the import blocked on the FIFO";
+    QString error;
+    EXPECT_FALSE(RevUziProcess::Import(error, User("endless.db")));
+    EXPECT_FALSE(FileExists(Work()));
+}
+
 TEST_F(ImportTest, ResourceDatabaseIsStagedBesideTheMainOne)
 {
     Exec(m_user + "res.db", "CREATE TABLE TMatrix (LSH INTEGER);");
