@@ -26,6 +26,7 @@ constexpr uint32_t kErrParameter = 17;
 constexpr uint32_t kErrNotSupported = 23;
 constexpr uint32_t kErrOperation = 29;
 constexpr uint32_t kErrUserLocked = 153;
+constexpr uint32_t kErrNotActivated = 250;
 
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
 constexpr double kViewStep = 5.0;    // degrees between the pictures of a PTZ camera
@@ -420,7 +421,7 @@ uint32_t CSimDevice::LoginStatus(const std::string& user, bool known)
     }
     if (!m_active)
     {
-        return kErrPassword;  // no password to prove yet
+        return kErrNotActivated;  // whatever the user and password: there is none to prove yet
     }
     const auto now = Clock::now();
     auto locked = m_lockedUntil.find(user);

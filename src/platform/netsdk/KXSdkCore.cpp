@@ -64,6 +64,7 @@ uint32_t DeviceStatus(uint32_t status)
         case NET_KX_NOSUPPORT:
         case NET_KX_OPERATION_FAILED:
         case NET_KX_USER_LOCKED:
+        case NET_KX_DEVICE_NOT_ACTIVATED:
             return status;
         default:
             return NET_KX_OPERATION_FAILED;

@@ -1,0 +1,31 @@
+#include "DragSource.h"
+
+#include <QDropEvent>
+
+namespace qKestrel {
+namespace {
+bool g_bStandIn = false;
+QObject* g_pStandIn = nullptr;
+}  // namespace
+
+QObject* DragEventSource(const QDropEvent* event)
+{
+    if (g_bStandIn)
+    {
+        return g_pStandIn;
+    }
+    return event != nullptr ? event->source() : nullptr;
+}
+
+CScopedDragSource::CScopedDragSource(QObject* source) : m_bHadSource(g_bStandIn), m_pPrevious(g_pStandIn)
+{
+    g_bStandIn = true;
+    g_pStandIn = source;
+}
+
+CScopedDragSource::~CScopedDragSource()
+{
+    g_bStandIn = m_bHadSource;
+    g_pStandIn = m_pPrevious;
+}
+}  // namespace qKestrel
