@@ -21,6 +21,7 @@
 #include "StreamLookup.h"
 #include "SystemCfgMgr.h"
 #include "TabScene.h"
+#include "TreeViewDelegate.h"
 
 using Kestrel::CGroup;
 using Kestrel::CHandle;
@@ -70,6 +71,7 @@ CMainTreeView::CMainTreeView(QWidget* parent) : CTreeView(parent)
     header()->hide();
     setIndentation(0);
     ShowGridLine(false);
+    setItemDelegate(new CTreeViewDelegate(this));
 }
 
 void CMainviewGroupView::SetPlayWindowTest(PlayWindowTest test)
