@@ -26,6 +26,7 @@ constexpr uint32_t kErrParameter = 17;
 constexpr uint32_t kErrNotSupported = 23;
 constexpr uint32_t kErrOperation = 29;
 constexpr uint32_t kErrUserLocked = 153;
+constexpr uint32_t kErrNotActivated = 250;
 
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
 constexpr double kViewStep = 5.0;    // degrees between the pictures of a PTZ camera
@@ -450,6 +451,10 @@ void CSimDevice::ServeLogin(const std::shared_ptr<kxwire::CSecureLink>& link, co
         if (m_refuseError.load() != 0)
         {
             reply.status = m_refuseError.load();
+        }
+        else if (!m_active)
+        {
+            reply.status = kErrNotActivated;  // whatever the password: there is none yet
         }
         else if (locked != m_lockedUntil.end())
         {

@@ -61,6 +61,8 @@ const char* ErrorText(uint32_t code)
             return "login id not valid";
         case NET_KX_USER_LOCKED:
             return "user locked";
+        case NET_KX_DEVICE_NOT_ACTIVATED:
+            return "device not activated";
         default:
             return "device SDK error";
     }

@@ -38,6 +38,7 @@
 #define NET_KX_CREATEFILE_ERROR 34
 #define NET_KX_USERNOTEXIST 47  // login id not valid
 #define NET_KX_USER_LOCKED 153  // the user is locked after failed logins (no text in the client)
+#define NET_KX_DEVICE_NOT_ACTIVATED 250  // login to a device that has no password yet: activate it first
 
 // ---- Exceptions and stream data types ----------------------------------------------------------
 #define EXCEPTION_EXCHANGE 0x8000       // the exchange with a logged-in device was lost

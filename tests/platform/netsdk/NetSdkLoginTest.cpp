@@ -100,7 +100,9 @@ TEST_F(LoginTest, RefusalsGiveTheirErrorNumbers)
         {"wrong_password", "dvr", "admin", "wrong", NET_KX_PASSWORD_ERROR},
         {"unknown_user", "dvr", "nobody", "Secret123", NET_KX_PASSWORD_ERROR},
         {"empty_password", "dvr", "admin", "", NET_KX_PASSWORD_ERROR},
-        {"inactive_device", "inactive", "admin", "", NET_KX_PASSWORD_ERROR},
+        {"inactive_device", "inactive", "admin", "", NET_KX_DEVICE_NOT_ACTIVATED},
+        {"inactive_device_any_password", "inactive", "admin", "Secret123", NET_KX_DEVICE_NOT_ACTIVATED},
+        {"inactive_device_unknown_user", "inactive", "nobody", "Secret123", NET_KX_DEVICE_NOT_ACTIVATED},
         {"resolver_is_no_device", "resolver", "admin", "Secret123", NET_KX_NOSUPPORT},
     };
     for (const Case& c : cases)
@@ -178,6 +180,8 @@ TEST_F(LoginTest, ActivationSetsTheFirstPassword)
     NET_KX_DEVICEINFO_V30 info{};
     EXPECT_GE(Login("inactive", "admin", "FirstPass99", &info), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(info.sSerialNumber)), "IPC-NEW");
+    EXPECT_EQ(Login("inactive", "admin", "Wrong12345"), -1);
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PASSWORD_ERROR)) << "now a wrong password";
 
     EXPECT_EQ(NET_KX_ActivateDevice("127.0.0.1", Port("inactive"), &block), 0) << "already active";
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_OPERATION_FAILED));
