@@ -15,6 +15,7 @@
 
 #include "DragSource.h"
 #include "TabScene.h"
+#include "TreeViewDelegate.h"
 
 namespace {
 bool IsCameraRow(const QModelIndex& index)
@@ -28,6 +29,7 @@ CGroupTreeView::CGroupTreeView(QWidget* parent) : CTreeView(parent), m_strMimeTy
     header()->hide();
     setIndentation(0);
     ShowGridLine(false);
+    setItemDelegate(new CTreeViewDelegate(this));
 }
 
 void CGroupTreeView::SetViewDragEnable(bool on)

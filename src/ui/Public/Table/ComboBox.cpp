@@ -48,6 +48,57 @@ void CComboBox::mousePressEvent(QMouseEvent* event)
     }
 }
 
+QRect CComboBox::PopupGeometry(const QRect& rect, int rows, const QAbstractItemView* list, int minimumHeight) const
+{
+    if (rows == 0)
+    {
+        return QRect();
+    }
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
+    int h = list->sizeHintForRow(0) * qMin(rows, maxVisibleItems()) + 6;
+    const QScrollBar* horizontal = list->horizontalScrollBar();
+    if (horizontal != nullptr && horizontal->isVisible())
+    {
+        h += horizontal->sizeHint().height();
+    }
+    int rh = 0;
+    int w = 0;
+    QPoint pos;
+    if (!rect.isValid())
+    {
+        rh = height();
+        pos = mapToGlobal(QPoint(0, height() - 2));
+        w = width();
+    }
+    else
+    {
+        rh = rect.height();
+        w = rect.width();
+        pos = mapToGlobal(isRightToLeft() ? rect.bottomRight() : rect.bottomLeft());
+    }
+    w = qMin(w, screen.width());
+    if (pos.x() + w > screen.x() + screen.width())
+    {
+        pos.setX(screen.x() + screen.width() - w);
+    }
+    if (pos.x() < screen.x())
+    {
+        pos.setX(screen.x());
+    }
+    const int top = pos.y() - rh - screen.top() + 2;
+    const int bottom = screen.bottom() - pos.y();
+    h = qMax(h, minimumHeight);
+    if (h > bottom)
+    {
+        h = qMin(qMax(top, bottom), h);
+        if (top > bottom)
+        {
+            pos.setY(pos.y() - h - rh + 2);
+        }
+    }
+    return QRect(pos.x(), pos.y(), w, h);
+}
+
 CFilterComboBox::CFilterComboBox(QWidget* parent) : CComboBox(parent)
 {
     setEditable(true);
@@ -104,54 +155,12 @@ void CFilterComboBox::OnComplete(const QModelIndex& proxyIndex)
 
 void CFilterComboBox::ShowGeometry(const QRect& rect)
 {
-    const int rows = m_pFilterModel->rowCount();
-    if (rows == 0)
+    const QRect geometry = PopupGeometry(rect, m_pFilterModel->rowCount(), m_pPopup, m_pPopup->minimumHeight());
+    if (geometry.isNull())
     {
         return;
     }
-    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
-    int h = m_pPopup->sizeHintForRow(0) * qMin(rows, maxVisibleItems()) + 6;
-    QScrollBar* horizontal = m_pPopup->horizontalScrollBar();
-    if (horizontal != nullptr && horizontal->isVisible())
-    {
-        h += horizontal->sizeHint().height();
-    }
-    int rh = 0;
-    int w = 0;
-    QPoint pos;
-    if (!rect.isValid())
-    {
-        rh = height();
-        pos = mapToGlobal(QPoint(0, height() - 2));
-        w = width();
-    }
-    else
-    {
-        rh = rect.height();
-        w = rect.width();
-        pos = mapToGlobal(isRightToLeft() ? rect.bottomRight() : rect.bottomLeft());
-    }
-    w = qMin(w, screen.width());
-    if (pos.x() + w > screen.x() + screen.width())
-    {
-        pos.setX(screen.x() + screen.width() - w);
-    }
-    if (pos.x() < screen.x())
-    {
-        pos.setX(screen.x());
-    }
-    const int top = pos.y() - rh - screen.top() + 2;
-    const int bottom = screen.bottom() - pos.y();
-    h = qMax(h, m_pPopup->minimumHeight());
-    if (h > bottom)
-    {
-        h = qMin(qMax(top, bottom), h);
-        if (top > bottom)
-        {
-            pos.setY(pos.y() - h - rh + 2);
-        }
-    }
-    m_pPopup->setGeometry(pos.x(), pos.y(), w, h);
+    m_pPopup->setGeometry(geometry);
     if (m_pPopup->isHidden())
     {
         m_pPopup->show();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractItemView;
 class QSortFilterProxyModel;
 class CListView;
 
@@ -30,6 +31,12 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+    // Where a popup list of `rows` rows goes: below the combo box (an invalid rectangle) or the
+    // rectangle, above it when there is more room there, kept on the combo box's screen. The row
+    // height and the horizontal scroll bar are the list's; the height is at least minimumHeight.
+    // A null rectangle when there are no rows.
+    QRect PopupGeometry(const QRect& rect, int rows, const QAbstractItemView* list, int minimumHeight) const;
 };
 
 class CFilterComboBox : public CComboBox

@@ -11,7 +11,6 @@
 #include "Channel.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
-#include "GroupTestSupport.h"
 #include "ModelTestSupport.h"
 #include "Singleton.h"
 #include "UiCoreFixture.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Shared pieces of the model tests: waits with a deadline, work on a thread of its own (the core
-// notifies there), Qt's model tester with its complaints collected, and pictures compared.
+// Shared pieces of the model and tree tests: waits with a deadline, work on a thread of its own
+// (the core notifies there, once or over and over), checks that a model's rows agree with its
+// handles and with the core, Qt's model tester with its complaints collected, and pictures compared.
 
 #include <QImage>
 #include <QStandardItem>
@@ -12,7 +13,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include "GroupModel.h"
 
 namespace ModelTest {
 // Runs the event loop until the condition holds; false when it did not within the time.
@@ -43,6 +48,14 @@ private:
     std::thread m_thread;
 };
 
+// The first disagreement between the rows and the lists of the model, or an empty text: every
+// group row is a CGroupItem of the listed group; under it m_nStreamOffset rows, then one
+// CStreamItem per listed camera in list order, then `trailing` other rows.
+std::string Inconsistency(const CGroupModel& model, int trailing = 0);
+// The first disagreement between the model's lists and the core (groups in the manager's order
+// as far as the model shows them, each group's entries in the group's order), or an empty text.
+std::string CoreDifference(const CGroupModel& model);
+
 // Qt's model tester on a model, its failures collected instead of printed.
 class CModelChecker
 {
@@ -59,6 +72,7 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+QStringList ChildTexts(const QStandardItem* group);
 // The picture an item shows, as an image of the named resource at 16 pixels.
 bool ShowsPicture(const QStandardItem* item, const QString& resource);
 QImage Picture(const QString& resource);
