@@ -8,13 +8,15 @@
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
 // thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
-// m_downloadMutex, which it releases around each notification. The stream callback runs on the SDK's
-// thread: it writes into m_storage and adds to m_doneBytes (atomic), posts m_semHeader, and sets
-// m_bWriteFailed; the owner starts and stops the stream only while the worker is not running.
+// m_downloadMutex, which it releases around each notification; while a file's stream nears its
+// end, sooner (PollWait). The stream callback runs on the SDK's
+// thread: it writes into m_storage and m_facts and adds to m_doneBytes (atomic), posts m_semHeader,
+// and sets m_bWriteFailed; the owner starts and stops the stream only while the worker is not running.
 // Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
 // GetLastFile inside Update.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,9 +30,12 @@
 #include "PlaybackFile.h"
 #include "RemoteStream.h"
 #include "StorageStream.h"
+#include "StreamFileFacts.h"
 #include "osal.h"
 
 namespace Kestrel {
+class CPlaybackLocal;
+
 class CObservableStreamDownloader : public CSerialStateObservable<int32_t, true>
 {
 public:
@@ -100,6 +105,7 @@ public:
     static constexpr uint32_t kErrWriteFailed = 17;
     static constexpr unsigned kHeaderWaitMs = 5000;
     static constexpr unsigned kCycleMs = 40;
+    static constexpr uint32_t kWriteBufferBytes = 256 * 1024;
 
     CStreamDownloader();
     ~CStreamDownloader() override;
@@ -154,10 +160,20 @@ private:
     bool StepByTime();
     void EndList();
     bool WaitForHeader();
+    // Writes what the storage holds; a failed write sets m_bWriteFailed as one in the callback does.
+    void FlushStorage();
+    // The worker's sleep after a poll found the stream at pos: kCycleMs, or less (at least 1 ms) when
+    // the file at the pace it has come since it started would be complete sooner.
+    unsigned PollWait(int32_t pos) const;
+    // The thumbnail of the finished file at path: from its first key frame as it was written, else
+    // through the local file player (opened here when it is not open yet).
+    bool TakePicture(CPlaybackLocal& local, const CStreamFileFacts::Result& facts, const std::string& path,
+                     const std::string& picture);
     void Notify(int32_t state, int32_t value = -1);
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;
+    CStreamFileFacts m_facts;  // fed beside m_storage; reset before a stream starts, read after it stopped
     std::unique_ptr<CStreamDownloaderParam> m_pParam;
     bool m_bParamsSet = false;
     std::vector<CPlaybackFile*> m_files;
@@ -173,6 +189,7 @@ private:
     std::string m_fileName;
     std::string m_filePath;
     long m_startTime = 0;
+    std::chrono::steady_clock::time_point m_fileStart;  // the current file's stream was asked for
     std::string m_finalPath;
     tagClipFileData m_lastFile;
     bool m_bByTime = false;

@@ -10,7 +10,7 @@
 
 namespace Kestrel {
 namespace {
-constexpr int kOpenEmpty = OSAL_FILE_WRITE | OSAL_FILE_CREATE | OSAL_FILE_TRUNCATE;  // 22
+constexpr int kOpenWrite = OSAL_FILE_WRITE | OSAL_FILE_CREATE;                      // emptied below
 constexpr int kOpenKeep = OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE;       // no append: we cut
 constexpr uint32_t kTailBytes = 1048576;
 
@@ -22,6 +22,13 @@ uint64_t OpenFailed()
 
 CStorageStream::~CStorageStream()
 {
+    try
+    {
+        Flush();
+    }
+    catch (const CStorageException&)
+    {
+    }
     CloseFile();
 }
 
@@ -43,7 +50,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     catch (const CStorageException&)
     {
     }
-    m_hFile = OSAL_OpenFile(path.c_str(), kOpenEmpty, OSAL_FILE_ATTR_WRITE);
+    m_hFile = OSAL_OpenFile(path.c_str(), kOpenWrite, OSAL_FILE_ATTR_WRITE);
     if (m_hFile == OSAL_INVALID_FILE)
     {
         SetLastErrorCode(OpenFailed());
@@ -51,9 +58,57 @@ bool CStorageStream::StartStorage(const std::string& path)
                  OSAL_GetLastError());
         return false;
     }
+    // Only a file that holds something is cut: ext4 flushes a truncated file when it is closed, so
+    // the next database commit would wait for a whole download to reach the disk.
+    OSAL_FILE_STAT st{};
+    if (OSAL_FileStat(m_hFile, &st) != 0 || (st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
+    {
+        SetLastErrorCode(OpenFailed());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to empty %s.", path.c_str());
+        CloseFile();
+        return false;
+    }
     m_strPath = path;
     m_uWritten = 0;
     return true;
+}
+
+void CStorageStream::SetWriteBuffer(uint32_t bytes)
+{
+    m_bufferSize = bytes;
+    m_buffer.reserve(bytes);
+}
+
+void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
+{
+    uint32_t written = 0;
+    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
+                 OSAL_GetLastError());
+        throw CStorageException();
+    }
+}
+
+void CStorageStream::Flush()
+{
+    if (m_buffer.empty() || m_hFile == OSAL_INVALID_FILE)
+    {
+        m_buffer.clear();
+        return;
+    }
+    const size_t held = m_buffer.size();
+    try
+    {
+        WriteThrough(m_buffer.data(), unsigned(held));
+    }
+    catch (const CStorageException&)
+    {
+        m_buffer.clear();
+        m_uWritten -= held;
+        throw;
+    }
+    m_buffer.clear();
 }
 
 int32_t CStorageStream::WriteBlock(const unsigned char* data, unsigned len)
@@ -62,12 +117,17 @@ int32_t CStorageStream::WriteBlock(const unsigned char* data, unsigned len)
     {
         return -1;
     }
-    uint32_t written = 0;
-    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    if (m_buffer.size() + len > m_bufferSize)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
-                 OSAL_GetLastError());
-        throw CStorageException();
+        Flush();
+    }
+    if (len < m_bufferSize)
+    {
+        m_buffer.insert(m_buffer.end(), data, data + len);
+    }
+    else
+    {
+        WriteThrough(data, len);
     }
     m_uWritten += len;
     return int32_t(len);
@@ -83,6 +143,15 @@ int32_t CStorageStream::StopStorage(const std::string& finalPath)
     if (m_hFile == OSAL_INVALID_FILE)
     {
         return -1;
+    }
+    try
+    {
+        Flush();
+    }
+    catch (const CStorageException&)
+    {
+        CloseFile();
+        throw;
     }
     CloseFile();
     if (finalPath.empty() || finalPath == m_strPath)
