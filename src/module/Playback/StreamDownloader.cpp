@@ -839,6 +839,18 @@ void CStreamDownloader::Disable()
     m_bParamsSet = false;
 }
 
+tagClipFileData CStreamDownloader::GetLastFile() const
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    return m_lastFile;
+}
+
+std::string CStreamDownloader::GetFinalPath() const
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    return m_finalPath;
+}
+
 int CStreamDownloader::GetTotalDownloadPos() const
 {
     const uint64_t done = m_doneBytes.load();

@@ -127,9 +127,10 @@ public:
     // Index of the file being downloaded (-1 when idle) and of the file before it (-1 at first).
     int32_t GetCurFileIndex() const { return m_curIndex.load(); }
     int32_t GetPreFileIndex() const { return m_lastIndex.load(); }
-    // Valid inside Update of states 4 and 6, and after them on the owner's thread.
-    const tagClipFileData& GetLastFile() const { return m_lastFile; }
-    const std::string& GetFinalPath() const { return m_finalPath; }
+    // The record and path of the last finished file, copied under m_downloadMutex (the worker
+    // writes them under it): valid inside Update of states 4 and 6, and after them.
+    tagClipFileData GetLastFile() const;
+    std::string GetFinalPath() const;
 
     // Byte counts (for progress and tests).
     uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
@@ -196,7 +197,7 @@ private:
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;
     bool m_bPreferNVR = false;
-    OSAL_Mutex m_downloadMutex;
+    mutable OSAL_Mutex m_downloadMutex;  // also guards m_lastFile and m_finalPath
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};
