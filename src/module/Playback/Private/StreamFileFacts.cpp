@@ -144,6 +144,11 @@ void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
 
 void CStreamFileFacts::Complete()
 {
+    if (m_haveKey && m_followers < kPictureFollowers)
+    {
+        ++m_followers;
+        m_pictureEnd = m_offset;
+    }
     const uint32_t type = m_packet.packetType;
     if (type != KxStream::kPacketVideoKey && type != KxStream::kPacketVideo && type != KxStream::kPacketAudio)
     {
@@ -176,6 +181,7 @@ void CStreamFileFacts::Take(const Place& place)
         m_haveKey = true;
         m_key = place;
         m_keyHeaderOffset = m_headerOffset;
+        m_pictureEnd = place.offset + place.size;
     }
 }
 
@@ -216,8 +222,7 @@ bool CStreamFileFacts::Read(const std::string& path, Result& result) const
         {
             return false;
         }
-        const uint64_t length = std::max<uint64_t>(m_key.size, std::min<uint64_t>(kPictureBytes, size - m_key.offset));
-        if (!file.Read(m_key.offset, size_t(length), result.picture))
+        if (!file.Read(m_key.offset, size_t(m_pictureEnd - m_key.offset), result.picture))
         {
             return false;
         }

@@ -22,15 +22,16 @@ namespace Kestrel {
 class CStreamFileFacts
 {
 public:
-    // Most bytes from the first key frame on that Read hands out for a thumbnail.
-    static constexpr uint32_t kPictureBytes = 1024 * 1024;
+    // Packets after the first key frame that Read hands out with it for a thumbnail (a decoder
+    // that holds pictures back for reordering gives the first one out with them).
+    static constexpr uint32_t kPictureFollowers = 8;
 
     struct Result
     {
         time_t begin = -1;  // seconds of the first and last picture, -1 when it has none
         time_t end = -1;
         std::vector<uint8_t> header;   // the stream header in force at the first key frame
-        std::vector<uint8_t> picture;  // from that key frame on, whole packets up to kPictureBytes
+        std::vector<uint8_t> picture;  // that key frame and at most kPictureFollowers packets after it
     };
 
     // Forgets everything: the next byte fed is the file's first.
@@ -69,5 +70,7 @@ private:
     bool m_haveKey = false;
     Place m_key;
     uint64_t m_keyHeaderOffset = 0;
+    uint64_t m_pictureEnd = 0;  // after the last packet of the thumbnail's data
+    uint32_t m_followers = 0;
 };
 }  // namespace Kestrel
