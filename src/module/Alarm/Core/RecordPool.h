@@ -30,9 +30,9 @@ public:
         {
             for (size_t i = 0; i < block.count; ++i)
             {
-                if (block.slots[i].taken)
+                if (block.items[i].taken)
                 {
-                    reinterpret_cast<T*>(block.slots[i].storage)->~T();
+                    reinterpret_cast<T*>(block.items[i].storage)->~T();
                 }
             }
         }
@@ -77,7 +77,7 @@ private:
     };
     struct Block
     {
-        std::unique_ptr<Slot[]> slots;
+        std::unique_ptr<Slot[]> items;
         size_t count;
     };
 
@@ -86,16 +86,16 @@ private:
         const size_t count = m_blocks.empty() ? 32 : m_blocks.back().count * 2;
         try
         {
-            std::unique_ptr<Slot[]> slots(new Slot[count]);
+            std::unique_ptr<Slot[]> items(new Slot[count]);
             m_free.reserve(m_slots + count);
-            m_blocks.push_back(Block{std::move(slots), count});
+            m_blocks.push_back(Block{std::move(items), count});
         }
         catch (const std::bad_alloc&)
         {
             return false;
         }
         m_slots += count;
-        Slot* block = m_blocks.back().slots.get();
+        Slot* block = m_blocks.back().items.get();
         for (size_t i = 0; i < count; ++i)
         {
             m_free.push_back(&block[i]);
