@@ -453,6 +453,71 @@ long RssKiB()
     return 0;
 }
 
+// Resident memory by kind, from /proc/self/smaps: thread stacks (a writable mapping just above a
+// guard page), the heaps of malloc's other arenas (64 MiB-aligned), the main heap, other anonymous
+// memory (large malloc blocks such as picture buffers) and file-backed pages (the code and data of
+// the program and its libraries), in KiB.
+struct ResidentParts
+{
+    long stacks = 0;
+    long arenas = 0;
+    long heap = 0;
+    long anon = 0;
+    long files = 0;
+};
+
+ResidentParts ResidentByKind()
+{
+    ResidentParts parts;
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    unsigned long prevEnd = 0;
+    bool prevGuard = false;
+    long* current = nullptr;
+    while (std::getline(in, line))
+    {
+        unsigned long start = 0, end = 0;
+        char perms[8] = {};
+        unsigned long offset = 0;
+        char device[16] = {};
+        unsigned long inode = 0;
+        int consumed = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s %lx %15s %lu %n", &start, &end, perms, &offset, device, &inode,
+                        &consumed) >= 6)
+        {
+            const std::string name = consumed > 0 && size_t(consumed) <= line.size() ? line.substr(size_t(consumed)) : "";
+            if (inode != 0)
+            {
+                current = &parts.files;
+            }
+            else if (name == "[heap]")
+            {
+                current = &parts.heap;
+            }
+            else if (name == "[stack]" || (prevGuard && prevEnd == start && perms[0] == 'r' && perms[1] == 'w'))
+            {
+                current = &parts.stacks;
+            }
+            else if (name.empty() && start % (64ul << 20) == 0)
+            {
+                current = &parts.arenas;
+            }
+            else
+            {
+                current = &parts.anon;
+            }
+            prevGuard = std::strcmp(perms, "---p") == 0 && end - start == 4096;
+            prevEnd = end;
+            continue;
+        }
+        if (current != nullptr && line.compare(0, 4, "Rss:") == 0)
+        {
+            *current += std::atol(line.c_str() + 4);
+        }
+    }
+    return parts;
+}
+
 int CountEntries(const char* folder)
 {
     int count = 0;
@@ -1257,9 +1322,12 @@ int CSoak::Run()
                     down += state->health != Health::Up ? 1 : 0;
                 }
             }
-            Say("%5.1f min: RSS %ld KiB, heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
-                "listener, %llu reconnections, %d devices down\n",
-                Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+            const ResidentParts parts = ResidentByKind();
+            Say("%5.1f min: RSS %ld KiB (stacks %ld, arenas %ld, main heap %ld, other anonymous %ld, files %ld), heap %ld "
+                "KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the listener, %llu reconnections, "
+                "%d devices down\n",
+                Seconds(now - start) / 60.0, RssKiB(), parts.stacks, parts.arenas, parts.heap, parts.anon, parts.files,
+                HeapKiB(), CountEntries("/proc/self/task"),
                 CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
