@@ -5,11 +5,17 @@
 // port and come back through the login passes (every 60 s, as the background login does), alarms
 // are raised at a steady rate, recordings are searched and played, and logs are written.
 //
-// After the warm-up it samples resident memory, the heap in use (mallinfo2), threads and open
-// descriptors every 5 s. It fails (exit 1) on steady growth: a least-squares slope of the heap in use
-// above --max-slope KiB/min (default 128) or of resident memory above --max-rss-slope KiB/min
-// (default 512), or a thread or descriptor count whose lowest value in the last quarter of the
-// samples is above its highest in the first quarter; and on loss: fewer messages at the SDK callback
+// It samples resident memory, the heap in use (mallinfo2), threads and open descriptors every 5 s
+// from the start. Resident memory climbs at first while malloc's arenas reach the high-water mark of
+// the load (freed memory stays with them), so each figure is judged from where it levelled, found in
+// the samples: the first point after which the high-water mark of its one-minute running median
+// rises by no more than its limit a minute (plus --level-margin KiB, default 1024); --warmup N fixes
+// that point at minute N instead. It fails (exit 1) on steady growth after that point: a
+// least-squares slope (of 30 s means) clearly above its limit, that is by more than twice its
+// standard error - heap in use --max-slope KiB/min (default 128), resident memory --max-rss-slope
+// KiB/min (default 512) - or a figure that never levelled with two minutes left to judge, or a thread
+// or descriptor count whose lowest value in the last quarter of the samples is above its highest in
+// the first quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows or text log lines than written, or a device that
 // did not come back.
@@ -18,7 +24,7 @@
 // for a long time while the heap in use stays flat. --mmap-threshold KiB fixes malloc's mmap
 // threshold (0, the default, leaves it dynamic). Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
-//                [--max-rss-slope K] [--mmap-threshold K] [--arenas N] [--keep]
+//                [--max-rss-slope K] [--level-margin K] [--mmap-threshold K] [--arenas N] [--keep]
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -33,6 +39,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -414,11 +421,12 @@ private:
 struct Options
 {
     int minutes = 30;
-    int warmup = -1;  // minutes; -1: a sixth of the run, at least one
+    int warmup = -1;  // minutes; -1: found where each figure levelled
     int alarmRate = 20;
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
+    double levelMargin = 1024;  // KiB the high-water mark may pass the limit line by after levelling
     int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
     int mmapThreshold = 0;     // KiB; 0 leaves malloc's dynamic threshold
     bool keep = false;
@@ -431,6 +439,9 @@ struct Sample
     long heapKiB;  // allocated from malloc and not yet freed
     int threads;
     int fds;
+    long arenasKiB;  // resident parts (ResidentByKind): malloc's heaps, stacks, files
+    long stacksKiB;
+    long filesKiB;
 };
 
 long HeapKiB()
@@ -587,6 +598,91 @@ double Slope(const std::vector<Sample>& samples, Pick pick)
     return d == 0 ? 0 : (n * sxy - sx * sy) / d;
 }
 
+// The least-squares slope of a figure over 30 s means of the samples from `from` on, and its
+// standard error; false with fewer than four means.
+template <typename Pick>
+bool BlockSlope(const std::vector<Sample>& samples, size_t from, Pick pick, double* slope, double* error)
+{
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (size_t i = from; i < samples.size();)
+    {
+        const double blockEnd = samples[i].minute + 0.5;
+        double x = 0, y = 0;
+        int n = 0;
+        for (; i < samples.size() && samples[i].minute < blockEnd; ++i, ++n)
+        {
+            x += samples[i].minute;
+            y += double(pick(samples[i]));
+        }
+        xs.push_back(x / n);
+        ys.push_back(y / n);
+    }
+    const size_t n = xs.size();
+    if (n < 4)
+    {
+        return false;
+    }
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        mx += xs[i] / double(n);
+        my += ys[i] / double(n);
+    }
+    double sxx = 0, sxy = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        sxx += (xs[i] - mx) * (xs[i] - mx);
+        sxy += (xs[i] - mx) * (ys[i] - my);
+    }
+    *slope = sxx == 0 ? 0 : sxy / sxx;
+    double residual = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const double e = ys[i] - (my + *slope * (xs[i] - mx));
+        residual += e * e;
+    }
+    *error = sxx == 0 ? 0 : std::sqrt(residual / double(n - 2) / sxx);
+    return true;
+}
+
+// Where a figure levelled: the first sample, a minute or more into the run, after which the
+// high-water mark of its one-minute running median rises by no more than `rate` KiB a minute plus
+// `margin` KiB; samples.size() when it never did.
+template <typename Pick>
+size_t LevelledAt(const std::vector<Sample>& samples, Pick pick, double rate, double margin)
+{
+    const size_t n = samples.size();
+    std::vector<double> mark(n);
+    std::vector<double> window;
+    double high = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        window.clear();
+        for (size_t j = i >= 11 ? i - 11 : 0; j <= i; ++j)
+        {
+            window.push_back(double(pick(samples[j])));
+        }
+        std::nth_element(window.begin(), window.begin() + long(window.size() / 2), window.end());
+        high = i == 0 ? window[window.size() / 2] : std::max(high, window[window.size() / 2]);
+        mark[i] = high;
+    }
+    // From the end: the highest the mark gets above the limit line after each sample.
+    std::vector<double> above(n + 1, -1e300);
+    for (size_t i = n; i-- > 0;)
+    {
+        above[i] = std::max(above[i + 1], mark[i] - rate * samples[i].minute);
+    }
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (samples[i].minute >= 1.0 && above[i + 1] <= mark[i] - rate * samples[i].minute + margin)
+        {
+            return i;
+        }
+    }
+    return n;
+}
+
 // Lowest of the last quarter above the highest of the first: a count that only climbs.
 template <typename Pick>
 bool Climbs(const std::vector<Sample>& samples, Pick pick, int* first, int* last)
@@ -653,6 +749,9 @@ private:
     bool IsUp(int dvr);
     bool WaitUntil(Clock::time_point t);
     int Report(const std::vector<Sample>& samples, double runMinutes);
+    // Judges one figure from where it levelled (or from the fixed warm-up); false when it failed.
+    template <typename Pick>
+    bool JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from);
 
     Options m_options;
     CEmulator m_emulator;
@@ -1261,8 +1360,7 @@ void CSoak::LogLoop()
 
 int CSoak::Run()
 {
-    const int warmup = m_options.warmup >= 0 ? m_options.warmup : std::max(1, m_options.minutes / 6);
-    if (warmup >= m_options.minutes)
+    if (m_options.warmup >= m_options.minutes)
     {
         Say("the warm-up must be shorter than the run\n");
         return 2;
@@ -1282,9 +1380,11 @@ int CSoak::Run()
     }
     Say("core up: %d DVRs (%d cameras in %d groups) and %d NVRs logged in and armed in %.1f s\n", kDvrs,
         kDvrs * kChannels, kDvrs / kDevicesPerGroup, kNvrs, Seconds(Clock::now() - setUp));
-    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s; malloc: %s arenas, mmap "
+    Say("running %d min (warm-up %s): %d panes, %d alarms/s, login passes every %d s; malloc: %s arenas, mmap "
         "threshold %s\n",
-        m_options.minutes, warmup, m_options.panes, m_options.alarmRate, kLoginPassSeconds,
+        m_options.minutes,
+        m_options.warmup >= 0 ? (std::to_string(m_options.warmup) + " min").c_str() : "until each figure levels",
+        m_options.panes, m_options.alarmRate, kLoginPassSeconds,
         m_options.arenas > 0 ? std::to_string(m_options.arenas).c_str() : "default",
         m_options.mmapThreshold > 0 ? (std::to_string(m_options.mmapThreshold) + " KiB").c_str() : "dynamic");
 
@@ -1299,7 +1399,7 @@ int CSoak::Run()
 
     std::vector<Sample> samples;
     const Clock::time_point end = start + std::chrono::minutes(m_options.minutes);
-    Clock::time_point nextSample = start + std::chrono::minutes(warmup);
+    Clock::time_point nextSample = start;
     Clock::time_point nextLine = start + std::chrono::minutes(1);
     while (Clock::now() < end)
     {
@@ -1308,8 +1408,9 @@ int CSoak::Run()
         if (now >= nextSample && now < end)
         {
             nextSample += std::chrono::seconds(kSampleSeconds);
+            const ResidentParts parts = ResidentByKind();
             samples.push_back({Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
-                               CountEntries("/proc/self/fd")});
+                               CountEntries("/proc/self/fd"), parts.arenas + parts.heap, parts.stacks, parts.files});
         }
         if (now >= nextLine)
         {
@@ -1357,6 +1458,49 @@ int CSoak::Run()
         }
     }
     return Report(samples, runMinutes);
+}
+
+template <typename Pick>
+bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from)
+{
+    if (m_options.warmup >= 0)
+    {
+        *from = 0;
+        while (*from < samples.size() && samples[*from].minute < double(m_options.warmup))
+        {
+            ++*from;
+        }
+    }
+    else
+    {
+        *from = LevelledAt(samples, pick, limit, m_options.levelMargin);
+    }
+    double slope = 0;
+    double error = 0;
+    const double left = *from < samples.size() ? samples.back().minute - samples[*from].minute : 0;
+    if (left < 2.0 || !BlockSlope(samples, *from, pick, &slope, &error))
+    {
+        std::printf("FAIL: %s did not level with two minutes left to judge (high-water mark still above %.0f KiB/min)\n",
+                    name, limit);
+        return false;
+    }
+    long low = long(pick(samples[*from]));
+    long high = low;
+    for (size_t i = *from; i < samples.size(); ++i)
+    {
+        low = std::min(low, long(pick(samples[i])));
+        high = std::max(high, long(pick(samples[i])));
+    }
+    const bool grows = slope - 2 * error > limit;
+    std::printf("%s: %s at %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
+                "limit %.0f: %s\n",
+                name, m_options.warmup >= 0 ? "warm-up set to end" : "levelled", samples[*from].minute,
+                long(pick(samples[*from])), low, high, slope, error, limit, grows ? "grows" : "ok");
+    if (grows)
+    {
+        std::printf("FAIL: %s grows %.1f KiB/min\n", name, slope);
+    }
+    return !grows;
 }
 
 int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
@@ -1423,43 +1567,48 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
         backSum += s;
     }
 
-    std::printf("\n---- soak: %.1f min, %zu samples after the warm-up ----\n", runMinutes, samples.size());
+    std::printf("\n---- soak: %.1f min, %zu samples ----\n", runMinutes, samples.size());
     if (!samples.empty())
     {
-        long rssLow = samples[0].rssKiB, rssHigh = samples[0].rssKiB;
-        int thLow = samples[0].threads, thHigh = samples[0].threads, fdLow = samples[0].fds, fdHigh = samples[0].fds;
-        for (const Sample& s : samples)
+        size_t rssFrom = samples.size();
+        size_t heapFrom = samples.size();
+        const bool rssOk = JudgeGrowth(samples, "resident memory", [](const Sample& x) { return x.rssKiB; },
+                                       m_options.maxRssSlope, &rssFrom);
+        const bool heapOk = JudgeGrowth(samples, "heap in use", [](const Sample& x) { return x.heapKiB; },
+                                        m_options.maxSlope, &heapFrom);
+        failed = failed || !rssOk || !heapOk;
+        // What filled resident memory until it levelled, and what it holds at the end.
+        const Sample& first = samples.front();
+        const Sample& level = samples[std::min(rssFrom, samples.size() - 1)];
+        const Sample& last = samples.back();
+        std::printf("resident memory at %.1f, %.1f (levelled) and %.1f min: %ld, %ld, %ld KiB; malloc's heaps %ld, %ld, "
+                    "%ld; thread stacks %ld, %ld, %ld; files %ld, %ld, %ld; heap in use %ld, %ld, %ld\n",
+                    first.minute, level.minute, last.minute, first.rssKiB, level.rssKiB, last.rssKiB, first.arenasKiB,
+                    level.arenasKiB, last.arenasKiB, first.stacksKiB, level.stacksKiB, last.stacksKiB, first.filesKiB,
+                    level.filesKiB, last.filesKiB, first.heapKiB, level.heapKiB, last.heapKiB);
+        // Threads and descriptors from where resident memory levelled (the start-up's are in place).
+        const std::vector<Sample> settled(samples.begin() + long(std::min(rssFrom, heapFrom) < samples.size()
+                                                                     ? std::min(rssFrom, heapFrom)
+                                                                     : 0),
+                                          samples.end());
+        int thLow = settled[0].threads, thHigh = settled[0].threads, fdLow = settled[0].fds, fdHigh = settled[0].fds;
+        for (const Sample& x : settled)
         {
-            rssLow = std::min(rssLow, s.rssKiB);
-            rssHigh = std::max(rssHigh, s.rssKiB);
-            thLow = std::min(thLow, s.threads);
-            thHigh = std::max(thHigh, s.threads);
-            fdLow = std::min(fdLow, s.fds);
-            fdHigh = std::max(fdHigh, s.fds);
+            thLow = std::min(thLow, x.threads);
+            thHigh = std::max(thHigh, x.threads);
+            fdLow = std::min(fdLow, x.fds);
+            fdHigh = std::max(fdHigh, x.fds);
         }
-        const double rssSlope = Slope(samples, [](const Sample& s) { return s.rssKiB; });
-        const double heapSlope = Slope(samples, [](const Sample& s) { return s.heapKiB; });
-        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f); heap in use "
-                    "first %ld, last %ld KiB, slope %.1f KiB/min (limit %.0f)\n",
-                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope, m_options.maxRssSlope,
-                    samples.front().heapKiB, samples.back().heapKiB, heapSlope, m_options.maxSlope);
-        std::printf("threads: %d to %d; open fds: %d to %d\n", thLow, thHigh, fdLow, fdHigh);
-        if (heapSlope > m_options.maxSlope)
+        std::printf("threads: %d to %d; open fds: %d to %d (from %.1f min)\n", thLow, thHigh, fdLow, fdHigh,
+                    settled.front().minute);
+        int firstQuarter = 0, lastQuarter = 0;
+        if (Climbs(settled, [](const Sample& x) { return x.threads; }, &firstQuarter, &lastQuarter))
         {
-            fail("the heap grows %.1f KiB/min", heapSlope);
+            fail("threads climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
-        if (rssSlope > m_options.maxRssSlope)
+        if (Climbs(settled, [](const Sample& x) { return x.fds; }, &firstQuarter, &lastQuarter))
         {
-            fail("resident memory grows %.1f KiB/min", rssSlope);
-        }
-        int first = 0, last = 0;
-        if (Climbs(samples, [](const Sample& s) { return s.threads; }, &first, &last))
-        {
-            fail("threads climb: at most %d in the first quarter, at least %d in the last", first, last);
-        }
-        if (Climbs(samples, [](const Sample& s) { return s.fds; }, &first, &last))
-        {
-            fail("open fds climb: at most %d in the first quarter, at least %d in the last", first, last);
+            fail("open fds climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
     }
     std::printf("alarms: %llu raised while armed (%llu while not armed, skipped), emulator delivered %llu, at the SDK "
@@ -1607,6 +1756,11 @@ int main(int argc, char** argv)
             options.maxRssSlope = std::atof(value);
             ++i;
         }
+        else if (value != nullptr && arg == "--level-margin")
+        {
+            options.levelMargin = std::max(0.0, std::atof(value));
+            ++i;
+        }
         else if (value != nullptr && arg == "--max-slope")
         {
             options.maxSlope = std::atof(value);
@@ -1616,8 +1770,8 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] "
-                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--mmap-threshold KIB] [--arenas N] "
-                         "[--keep]\n");
+                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--level-margin KIB] "
+                         "[--mmap-threshold KIB] [--arenas N] [--keep]\n");
             return 2;
         }
     }
