@@ -6,16 +6,15 @@
 // are raised at a steady rate, recordings are searched and played, and logs are written.
 //
 // It samples resident memory, the heap in use (mallinfo2), threads and open descriptors every 5 s
-// from the start. Resident memory climbs at first while malloc's arenas reach the high-water mark of
-// the load (freed memory stays with them), so each figure is judged from where it levelled, found in
-// the samples: the first point after which the high-water mark of its one-minute running median
-// rises by no more than its limit a minute (plus --level-margin KiB, default 1024); --warmup N fixes
-// that point at minute N instead. It fails (exit 1) on steady growth after that point: a
-// least-squares slope (of 30 s means) clearly above its limit, that is by more than twice its
-// standard error - heap in use --max-slope KiB/min (default 128), resident memory --max-rss-slope
-// KiB/min (default 512) - or a figure that never levelled with two minutes left to judge, or a thread
-// or descriptor count whose lowest value in the last quarter of the samples is above its highest in
-// the first quarter; and on loss: fewer messages at the SDK callback
+// from the start. Resident memory climbs at first while malloc's heaps reach the high-water mark of
+// the load (freed memory stays with them), so each figure is judged from where its warm-up ends,
+// found in its 30 s means by the marginal standard error rule (the cut, between the first minute
+// and half the run, after which the mean of the rest is known best); --warmup N fixes the cut at
+// minute N instead. It fails (exit 1) on steady growth after the cut: a least-squares slope of the
+// 30 s means above its limit by more than twice its standard error (heap in use --max-slope KiB/min,
+// default 128; resident memory --max-rss-slope KiB/min, default 512), or a thread or descriptor
+// count whose lowest value in the last quarter of the samples is above its highest in the first
+// quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows or text log lines than written, or a device that
 // did not come back.
@@ -24,7 +23,7 @@
 // for a long time while the heap in use stays flat. --mmap-threshold KiB fixes malloc's mmap
 // threshold (0, the default, leaves it dynamic). Run by hand:
 //   kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] [--max-slope K]
-//                [--max-rss-slope K] [--level-margin K] [--mmap-threshold K] [--arenas N] [--keep]
+//                [--max-rss-slope K] [--mmap-threshold K] [--arenas N] [--keep]
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -426,7 +425,6 @@ struct Options
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
-    double levelMargin = 1024;  // KiB the high-water mark may pass the limit line by after levelling
     int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
     int mmapThreshold = 0;     // KiB; 0 leaves malloc's dynamic threshold
     bool keep = false;
@@ -598,15 +596,21 @@ double Slope(const std::vector<Sample>& samples, Pick pick)
     return d == 0 ? 0 : (n * sxy - sx * sy) / d;
 }
 
-// The least-squares slope of a figure over 30 s means of the samples from `from` on, and its
-// standard error; false with fewer than four means.
-template <typename Pick>
-bool BlockSlope(const std::vector<Sample>& samples, size_t from, Pick pick, double* slope, double* error)
+// 30 s means of a figure from sample `from` on: minute, mean, and the index of the block's first sample.
+struct Block
 {
-    std::vector<double> xs;
-    std::vector<double> ys;
+    double minute;
+    double value;
+    size_t first;
+};
+
+template <typename Pick>
+std::vector<Block> BlockMeans(const std::vector<Sample>& samples, size_t from, Pick pick)
+{
+    std::vector<Block> blocks;
     for (size_t i = from; i < samples.size();)
     {
+        const size_t first = i;
         const double blockEnd = samples[i].minute + 0.5;
         double x = 0, y = 0;
         int n = 0;
@@ -615,72 +619,89 @@ bool BlockSlope(const std::vector<Sample>& samples, size_t from, Pick pick, doub
             x += samples[i].minute;
             y += double(pick(samples[i]));
         }
-        xs.push_back(x / n);
-        ys.push_back(y / n);
+        blocks.push_back({x / n, y / n, first});
     }
-    const size_t n = xs.size();
+    return blocks;
+}
+
+// The least-squares slope of a figure over its 30 s means from sample `from` on, and its standard
+// error; false with fewer than four means.
+template <typename Pick>
+bool BlockSlope(const std::vector<Sample>& samples, size_t from, Pick pick, double* slope, double* error)
+{
+    const std::vector<Block> blocks = BlockMeans(samples, from, pick);
+    const size_t n = blocks.size();
     if (n < 4)
     {
         return false;
     }
     double mx = 0, my = 0;
-    for (size_t i = 0; i < n; ++i)
+    for (const Block& b : blocks)
     {
-        mx += xs[i] / double(n);
-        my += ys[i] / double(n);
+        mx += b.minute / double(n);
+        my += b.value / double(n);
     }
     double sxx = 0, sxy = 0;
-    for (size_t i = 0; i < n; ++i)
+    for (const Block& b : blocks)
     {
-        sxx += (xs[i] - mx) * (xs[i] - mx);
-        sxy += (xs[i] - mx) * (ys[i] - my);
+        sxx += (b.minute - mx) * (b.minute - mx);
+        sxy += (b.minute - mx) * (b.value - my);
     }
     *slope = sxx == 0 ? 0 : sxy / sxx;
     double residual = 0;
-    for (size_t i = 0; i < n; ++i)
+    for (const Block& b : blocks)
     {
-        const double e = ys[i] - (my + *slope * (xs[i] - mx));
+        const double e = b.value - (my + *slope * (b.minute - mx));
         residual += e * e;
     }
     *error = sxx == 0 ? 0 : std::sqrt(residual / double(n - 2) / sxx);
     return true;
 }
 
-// Where a figure levelled: the first sample, a minute or more into the run, after which the
-// high-water mark of its one-minute running median rises by no more than `rate` KiB a minute plus
-// `margin` KiB; samples.size() when it never did.
+// Where a figure's warm-up ends, by the marginal standard error rule on its 30 s means: of the
+// cut points from the first minute to half the run, the one after which the mean of what is left
+// is known best (the least sum of squared deviations over the square of the count). The index of
+// that block's first sample; *levelled is false when the rule chose half the run, that is when the
+// figure was still settling there.
 template <typename Pick>
-size_t LevelledAt(const std::vector<Sample>& samples, Pick pick, double rate, double margin)
+size_t LevelledAt(const std::vector<Sample>& samples, Pick pick, bool* levelled)
 {
-    const size_t n = samples.size();
-    std::vector<double> mark(n);
-    std::vector<double> window;
-    double high = 0;
-    for (size_t i = 0; i < n; ++i)
+    const std::vector<Block> blocks = BlockMeans(samples, 0, pick);
+    const size_t n = blocks.size();
+    size_t lowest = 0;
+    while (lowest < n && blocks[lowest].minute < 1.0)
     {
-        window.clear();
-        for (size_t j = i >= 11 ? i - 11 : 0; j <= i; ++j)
+        ++lowest;
+    }
+    const size_t highest = n / 2;
+    if (lowest >= highest)
+    {
+        *levelled = false;
+        return highest < n ? blocks[highest].first : samples.size();
+    }
+    size_t best = lowest;
+    double bestScore = 0;
+    for (size_t d = lowest; d <= highest; ++d)
+    {
+        double mean = 0;
+        for (size_t i = d; i < n; ++i)
         {
-            window.push_back(double(pick(samples[j])));
+            mean += blocks[i].value / double(n - d);
         }
-        std::nth_element(window.begin(), window.begin() + long(window.size() / 2), window.end());
-        high = i == 0 ? window[window.size() / 2] : std::max(high, window[window.size() / 2]);
-        mark[i] = high;
-    }
-    // From the end: the highest the mark gets above the limit line after each sample.
-    std::vector<double> above(n + 1, -1e300);
-    for (size_t i = n; i-- > 0;)
-    {
-        above[i] = std::max(above[i + 1], mark[i] - rate * samples[i].minute);
-    }
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (samples[i].minute >= 1.0 && above[i + 1] <= mark[i] - rate * samples[i].minute + margin)
+        double squares = 0;
+        for (size_t i = d; i < n; ++i)
         {
-            return i;
+            squares += (blocks[i].value - mean) * (blocks[i].value - mean);
+        }
+        const double score = squares / (double(n - d) * double(n - d));
+        if (d == lowest || score < bestScore)
+        {
+            best = d;
+            bestScore = score;
         }
     }
-    return n;
+    *levelled = best < highest;
+    return blocks[best].first;
 }
 
 // Lowest of the last quarter above the highest of the first: a count that only climbs.
@@ -1463,6 +1484,7 @@ int CSoak::Run()
 template <typename Pick>
 bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from)
 {
+    bool levelled = true;
     if (m_options.warmup >= 0)
     {
         *from = 0;
@@ -1473,15 +1495,13 @@ bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pi
     }
     else
     {
-        *from = LevelledAt(samples, pick, limit, m_options.levelMargin);
+        *from = LevelledAt(samples, pick, &levelled);
     }
     double slope = 0;
     double error = 0;
-    const double left = *from < samples.size() ? samples.back().minute - samples[*from].minute : 0;
-    if (left < 2.0 || !BlockSlope(samples, *from, pick, &slope, &error))
+    if (*from >= samples.size() || !BlockSlope(samples, *from, pick, &slope, &error))
     {
-        std::printf("FAIL: %s did not level with two minutes left to judge (high-water mark still above %.0f KiB/min)\n",
-                    name, limit);
+        std::printf("FAIL: %s: too few samples to judge after the warm-up\n", name);
         return false;
     }
     long low = long(pick(samples[*from]));
@@ -1492,10 +1512,13 @@ bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pi
         high = std::max(high, long(pick(samples[i])));
     }
     const bool grows = slope - 2 * error > limit;
-    std::printf("%s: %s at %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
+    std::printf("%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
                 "limit %.0f: %s\n",
-                name, m_options.warmup >= 0 ? "warm-up set to end" : "levelled", samples[*from].minute,
-                long(pick(samples[*from])), low, high, slope, error, limit, grows ? "grows" : "ok");
+                name,
+                m_options.warmup >= 0 ? "warm-up set to end at"
+                                      : (levelled ? "levelled at" : "still settling at half the run, judged from"),
+                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit,
+                grows ? "grows" : "ok");
     if (grows)
     {
         std::printf("FAIL: %s grows %.1f KiB/min\n", name, slope);
@@ -1756,11 +1779,6 @@ int main(int argc, char** argv)
             options.maxRssSlope = std::atof(value);
             ++i;
         }
-        else if (value != nullptr && arg == "--level-margin")
-        {
-            options.levelMargin = std::max(0.0, std::atof(value));
-            ++i;
-        }
         else if (value != nullptr && arg == "--max-slope")
         {
             options.maxSlope = std::atof(value);
@@ -1770,8 +1788,8 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: kestrel-soak [--minutes N] [--warmup N] [--alarm-rate R] [--panes N] "
-                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--level-margin KIB] "
-                         "[--mmap-threshold KIB] [--arenas N] [--keep]\n");
+                         "[--max-slope KIB_PER_MIN] [--max-rss-slope KIB_PER_MIN] [--mmap-threshold KIB] [--arenas N] "
+                         "[--keep]\n");
             return 2;
         }
     }

@@ -483,6 +483,8 @@ bool CStreamDownloader::StartDownloadFile()
 
     // Only a resumed file is continued; a new one starts empty.
     m_facts.Reset();
+    DropEarlyPicture();
+    m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
     if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
     {
         SetLastErrorCode(m_storage.GetLastErrorCode());
@@ -537,6 +539,12 @@ void CStreamDownloader::FlushStorage()
 
 CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
 {
+    // A thumbnail made while the file came and not moved into place goes with the finish.
+    struct Dropped
+    {
+        CStreamDownloader* self;
+        ~Dropped() { self->DropEarlyPicture(); }
+    } dropped{this};
     m_stream.Stop();
     FlushStorage();
     try
@@ -561,6 +569,10 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
     // when those could not be followed, from the file read whole by the player.
     CStreamFileFacts::Result facts;
     const bool known = m_facts.Read(m_filePath, facts);
+    if (!known)
+    {
+        DropEarlyPicture();  // the thumbnail comes from the player too
+    }
     CPlaybackLocal local;
     if (!known && !local.StartPlay(m_filePath, nullptr))
     {
@@ -618,9 +630,50 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
     return result;
 }
 
+void CStreamDownloader::MakeEarlyPicture()
+{
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> picture;
+    if (m_earlyTried || !m_facts.EarlyPicture(header, picture))
+    {
+        return;
+    }
+    m_earlyTried = true;
+    // Beside the temporary file, under a name of its own: nothing is replaced.
+    const std::string path = m_filePath + ".jpg";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return;
+    }
+    ::close(fd);
+    CPlayStream player;
+    if (!player.SnapshotOfData(header.data(), unsigned(header.size()), picture.data(), unsigned(picture.size()), path))
+    {
+        OSAL_DeleteFile(path.c_str());
+        return;
+    }
+    m_earlyPicture = path;
+}
+
+void CStreamDownloader::DropEarlyPicture()
+{
+    if (!m_earlyPicture.empty())
+    {
+        OSAL_DeleteFile(m_earlyPicture.c_str());
+        m_earlyPicture.clear();
+    }
+}
+
 bool CStreamDownloader::TakePicture(CPlaybackLocal& local, const CStreamFileFacts::Result& facts,
                                     const std::string& path, const std::string& picture)
 {
+    // Over the empty file reserved for it.
+    if (!m_earlyPicture.empty() && ::rename(m_earlyPicture.c_str(), picture.c_str()) == 0)
+    {
+        m_earlyPicture.clear();
+        return true;
+    }
     if (!facts.picture.empty())
     {
         CPlayStream player;
@@ -643,6 +696,7 @@ void CStreamDownloader::StopWithoutNotification()
     catch (const CStorageException&)
     {
     }
+    DropEarlyPicture();
     if (m_resumeKey == -1 && m_curIndex.load() != m_lastIndex)
     {
         OSAL_DeleteFile(m_filePath.c_str());
@@ -707,6 +761,7 @@ bool CStreamDownloader::Run()
         m_downloadMutex.Unlock();
         return goOn;
     }
+    MakeEarlyPicture();
     m_downloadMutex.Unlock();
     OSAL_Sleep(PollWait(pos));
     return true;

@@ -166,15 +166,22 @@ private:
     // The worker's sleep after a poll found the stream at pos: kCycleMs, or less (at least 1 ms) when
     // the file at the pace it has come since it started would be complete sooner.
     unsigned PollWait(int32_t pos) const;
-    // The thumbnail of the finished file at path: from its first key frame as it was written, else
-    // through the local file player (opened here when it is not open yet).
+    // The thumbnail of the finished file at path: the one made while the file came, or from its
+    // first key frame as it was written, else through the local file player (opened here when it
+    // is not open yet).
     bool TakePicture(CPlaybackLocal& local, const CStreamFileFacts::Result& facts, const std::string& path,
                      const std::string& picture);
+    // While a new file comes: makes its thumbnail once its first key frame has passed, beside the
+    // file under its temporary name (m_earlyPicture), so that the finish only moves it into place.
+    void MakeEarlyPicture();
+    void DropEarlyPicture();
     void Notify(int32_t state, int32_t value = -1);
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;
     CStreamFileFacts m_facts;  // fed beside m_storage; reset before a stream starts, read after it stopped
+    bool m_earlyTried = false;    // the worker (or the owner while it is not running)
+    std::string m_earlyPicture;   // the thumbnail made while the file came; empty when none
     std::unique_ptr<CStreamDownloaderParam> m_pParam;
     bool m_bParamsSet = false;
     std::vector<CPlaybackFile*> m_files;

@@ -237,6 +237,55 @@ TEST_F(StreamFileFactsTest, StreamWithoutPicturesHasNoTimesAndNoThumbnail)
     EXPECT_TRUE(result.picture.empty());
 }
 
+// The first key frame and the packets after it are handed out as soon as they have passed, the
+// same bytes Read gives for the thumbnail; a key frame that does not check is not.
+TEST_F(StreamFileFactsTest, EarlyPictureComesOnceTheKeyFrameAndItsFollowersPassed)
+{
+    const std::string path = m_folder + "early";
+    Bytes bytes = Plain();
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    size_t ready = bytes.size();
+    for (size_t chunk : {size_t(1), size_t(100), size_t(4096)})
+    {
+        CStreamFileFacts facts;
+        facts.Reset();
+        Bytes header;
+        Bytes picture;
+        bool seen = false;
+        for (size_t pos = 0; pos < bytes.size(); pos += chunk)
+        {
+            facts.Feed(bytes.data() + pos, std::min(chunk, bytes.size() - pos));
+            if (!seen && facts.EarlyPicture(header, picture))
+            {
+                seen = true;
+                ready = std::min(ready, pos + chunk);
+            }
+        }
+        ASSERT_TRUE(seen) << chunk;
+        CStreamFileFacts::Result result;
+        ASSERT_TRUE(facts.Read(path, result)) << chunk;
+        EXPECT_EQ(header, result.header) << chunk;
+        EXPECT_EQ(picture, result.picture) << chunk;
+    }
+    size_t followers = 0;
+    for (size_t i = 0; i <= CStreamFileFacts::kPictureFollowers; ++i)
+    {
+        followers += m_stream.packets[i].size();
+    }
+    EXPECT_GE(ready, m_stream.header.size() + followers) << "not before the eighth packet after the key frame";
+
+    bytes[m_stream.header.size() + KxStream::kPacketHeaderSize + 5] ^= 0xFF;  // the key frame's payload
+    CStreamFileFacts spoilt;
+    spoilt.Reset();
+    spoilt.Feed(bytes.data(), bytes.size());
+    Bytes header;
+    Bytes picture;
+    EXPECT_FALSE(spoilt.EarlyPicture(header, picture));
+}
+
 // The thumbnail made from what Read gives back is a picture of the stream's size.
 TEST_F(StreamFileFactsTest, FirstKeyFrameMakesTheThumbnail)
 {

@@ -73,7 +73,27 @@ private:
 
 void CStreamFileFacts::Reset()
 {
-    *this = CStreamFileFacts();
+    m_lost = false;
+    m_offset = 0;
+    m_headHave = 0;
+    m_payloadLeft = 0;
+    m_packet = KxStream::PacketHeader{};
+    m_packetOffset = 0;
+    m_haveHeader = false;
+    m_headerOffset = 0;
+    m_haveNumber = false;
+    m_lastNumber = 0;
+    m_haveVideo = false;
+    m_first = Place();
+    m_last = Place();
+    m_haveKey = false;
+    m_key = Place();
+    m_keyHeaderOffset = 0;
+    m_pictureEnd = 0;
+    m_followers = 0;
+    m_capturing = false;
+    m_picture.clear();
+    m_pictureReady.store(false);
 }
 
 void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
@@ -83,6 +103,10 @@ void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
         if (m_payloadLeft > 0)
         {
             const uint32_t n = uint32_t(std::min<size_t>(size, m_payloadLeft));
+            if (m_capturing)
+            {
+                m_picture.insert(m_picture.end(), data, data + n);
+            }
             m_payloadLeft -= n;
             data += n;
             size -= n;
@@ -98,6 +122,10 @@ void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
         const uint32_t need =
             m_headHave < 4 ? 4u : (stream ? KxStream::kStreamHeaderSize : KxStream::kPacketHeaderSize);
         const uint32_t n = uint32_t(std::min<size_t>(size, need - m_headHave));
+        if (m_capturing)
+        {
+            m_picture.insert(m_picture.end(), data, data + n);
+        }
         std::memcpy(m_head + m_headHave, data, n);
         m_headHave += n;
         data += n;
@@ -122,6 +150,7 @@ void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
             m_lost = !KxStream::IsStreamHeader(m_head, need);
             m_haveHeader = true;
             m_headerOffset = start;
+            std::memcpy(m_lastHeader, m_head, sizeof(m_lastHeader));
             continue;
         }
         // The header's checksum is left to Read, for the packets whose facts are used: a packet
@@ -135,6 +164,13 @@ void CStreamFileFacts::Feed(const uint8_t* data, size_t size)
         }
         m_packetOffset = start;
         m_payloadLeft = m_packet.payloadSize;
+        if (!m_haveKey && !m_capturing && m_packet.packetType == KxStream::kPacketVideoKey &&
+            !m_pictureReady.load(std::memory_order_relaxed))
+        {
+            // Perhaps the first key frame (known when it is complete and counted).
+            m_capturing = true;
+            m_picture.assign(m_head, m_head + need);
+        }
         if (m_payloadLeft == 0)
         {
             Complete();
@@ -148,7 +184,24 @@ void CStreamFileFacts::Complete()
     {
         ++m_followers;
         m_pictureEnd = m_offset;
+        if (m_followers == kPictureFollowers && m_capturing)
+        {
+            m_capturing = false;
+            m_pictureReady.store(true, std::memory_order_release);
+        }
     }
+    const bool keyBefore = m_haveKey;
+    Count();
+    if (!keyBefore && !m_haveKey && m_capturing)
+    {
+        // The key frame's bytes were kept for nothing: it was not counted as the first.
+        m_capturing = false;
+        m_picture.clear();
+    }
+}
+
+void CStreamFileFacts::Count()
+{
     const uint32_t type = m_packet.packetType;
     if (type != KxStream::kPacketVideoKey && type != KxStream::kPacketVideo && type != KxStream::kPacketAudio)
     {
@@ -182,6 +235,7 @@ void CStreamFileFacts::Take(const Place& place)
         m_key = place;
         m_keyHeaderOffset = m_headerOffset;
         m_pictureEnd = place.offset + place.size;
+        std::memcpy(m_pictureHeader, m_lastHeader, sizeof(m_pictureHeader));
     }
 }
 
@@ -227,6 +281,26 @@ bool CStreamFileFacts::Read(const std::string& path, Result& result) const
             return false;
         }
     }
+    return true;
+}
+
+bool CStreamFileFacts::EarlyPicture(std::vector<uint8_t>& header, std::vector<uint8_t>& picture) const
+{
+    if (!m_pictureReady.load(std::memory_order_acquire))
+    {
+        return false;
+    }
+    KxStream::PacketHeader key;
+    if (m_picture.size() < KxStream::kPacketHeaderSize ||
+        !KxStream::ParsePacketHeader(m_picture.data(), m_picture.size(), key) ||
+        m_picture.size() < KxStream::kPacketHeaderSize + size_t(key.payloadSize) ||
+        KxStream::Crc32(m_picture.data() + KxStream::kPacketHeaderSize, key.payloadSize) != key.payloadCrc ||
+        !KxStream::IsStreamHeader(m_pictureHeader, sizeof(m_pictureHeader)))
+    {
+        return false;
+    }
+    header.assign(m_pictureHeader, m_pictureHeader + sizeof(m_pictureHeader));
+    picture = m_picture;
     return true;
 }
 }  // namespace Kestrel

@@ -6,10 +6,14 @@
 // with a number other than the packet's before. It gives up as soon as the data is not a clean
 // packet stream that opens with a stream header; Read reads the packets whose facts it gives back
 // from the file and checks them whole (header and payload) as the player does. When either fails,
-// the caller opens the file with the player as before.
+// the caller opens the file with the player as before. The bytes of the first key frame and the
+// packets after it are also kept as they pass, so that a thumbnail can be made while the rest of
+// the file still comes (EarlyPicture).
 //
-// Threads: one writer at a time (no lock of its own); Read after the writer has stopped.
+// Threads: one writer at a time (no lock of its own); Read after the writer has stopped;
+// EarlyPicture on any thread beside the writer (m_pictureReady hands the kept bytes over).
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -41,6 +45,10 @@ public:
     // data was not a clean packet stream, or a packet named does not check in the file; picture is
     // empty when the file has no key frame.
     bool Read(const std::string& path, Result& result) const;
+    // Once the first key frame and kPictureFollowers packets after it have passed: the stream
+    // header in force and those bytes (the key frame checked whole), for a thumbnail; false before,
+    // or when the key frame does not check. The file's facts still come from Read.
+    bool EarlyPicture(std::vector<uint8_t>& header, std::vector<uint8_t>& picture) const;
 
 private:
     struct Place
@@ -50,7 +58,10 @@ private:
         uint32_t packed = 0xFFFFFFFFu;  // device time as the player packs it
     };
 
+    // A packet is complete: the thumbnail's data, then Count.
     void Complete();
+    // Counts the packet as the player does.
+    void Count();
     void Take(const Place& place);
 
     bool m_lost = false;
@@ -72,5 +83,11 @@ private:
     uint64_t m_keyHeaderOffset = 0;
     uint64_t m_pictureEnd = 0;  // after the last packet of the thumbnail's data
     uint32_t m_followers = 0;
+    // The thumbnail's data as it passes: written by the writer until m_pictureReady is set.
+    bool m_capturing = false;
+    std::vector<uint8_t> m_picture;
+    uint8_t m_lastHeader[KxStream::kStreamHeaderSize] = {};
+    uint8_t m_pictureHeader[KxStream::kStreamHeaderSize] = {};
+    std::atomic<bool> m_pictureReady{false};
 };
 }  // namespace Kestrel
