@@ -1513,11 +1513,11 @@ bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pi
     }
     const bool grows = slope - 2 * error > limit;
     std::printf("%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
-                "limit %.0f: %s\n",
+                "limit %.0f (failing above %.0f): %s\n",
                 name,
                 m_options.warmup >= 0 ? "warm-up set to end at"
                                       : (levelled ? "levelled at" : "still settling at half the run, judged from"),
-                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit,
+                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, limit + 2 * error,
                 grows ? "grows" : "ok");
     if (grows)
     {
