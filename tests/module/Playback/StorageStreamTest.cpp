@@ -185,8 +185,8 @@ TEST_F(StorageStreamTest, ContinuingAnEmptyFileAppendsFromTheStart)
     EXPECT_EQ(KestrelTest::ReadFile(path), "abc");
 }
 
-// With a write buffer the blocks reach the file together: on Flush, when a block does not fit,
-// and when the storage stops; the count includes what waits.
+// With a write buffer the blocks reach the file together, in order, and all of them once Flush or
+// StopStorage returns; the count includes what waits.
 TEST_F(StorageStreamTest, BufferedBlocksReachTheFileWhenFlushedOrStopped)
 {
     const std::string path = m_folder + "buffered";
@@ -201,10 +201,8 @@ TEST_F(StorageStreamTest, BufferedBlocksReachTheFileWhenFlushedOrStopped)
     EXPECT_EQ(s.GetWritten(), 900u);
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);  // does not fit: the 900 go first
-    EXPECT_EQ(std::filesystem::file_size(path), 900u);
     const std::vector<uint8_t> large(2500, 'b');
-    EXPECT_EQ(s.InputData(large.data(), uint32_t(large.size())), 2500);  // written as it comes
-    EXPECT_EQ(std::filesystem::file_size(path), 3700u);
+    EXPECT_EQ(s.InputData(large.data(), uint32_t(large.size())), 2500);  // larger than the buffer
     EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);
     s.Flush();
     EXPECT_EQ(std::filesystem::file_size(path), 4000u);
@@ -215,7 +213,9 @@ TEST_F(StorageStreamTest, BufferedBlocksReachTheFileWhenFlushedOrStopped)
     EXPECT_EQ(s.GetWritten(), 4300u);
 }
 
-// A buffered write that fails is thrown where the buffer is written, and its bytes are not counted.
+// A buffered write that fails is thrown once where the storage waits for it, its bytes are not
+// counted, and the blocks after it are refused as unbuffered writes would fail; the file still
+// closes with what reached it.
 TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
 {
     const std::string path = m_folder + "limited";
@@ -233,8 +233,9 @@ TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
     EXPECT_EQ(s.InputData(block.data(), uint32_t(block.size())), 400);
     EXPECT_THROW(s.Flush(), CStorageException);
     EXPECT_EQ(s.GetWritten(), 0u);
-    EXPECT_EQ(s.InputData(block.data(), uint32_t(block.size())), 400);
-    EXPECT_THROW(s.StopStorage(""), CStorageException);
+    EXPECT_THROW(s.InputData(block.data(), uint32_t(block.size())), CStorageException);
+    EXPECT_EQ(s.GetWritten(), 0u);
+    EXPECT_EQ(s.StopStorage(""), 0);
     EXPECT_FALSE(s.IsOpen());
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, ignored);

@@ -3,13 +3,18 @@
 // extended form continues a file an earlier run left unfinished: it finds the last packet stored
 // in the file's tail, cuts the file at the start of that packet, and when the stream is fetched
 // again drops everything before that packet and appends the rest, so every packet stands once.
-// With a write buffer (SetWriteBuffer) small blocks are gathered and written together; Flush,
-// StopStorage and a block that does not fit write what is gathered.
+// With a write buffer (SetWriteBuffer) small blocks are gathered, and each full buffer is written by
+// a writer thread of the storage while the next one fills (at most four wait); Flush and
+// StopStorage wait until everything is written. A failed write is thrown by the next call that
+// hands a buffer over or waits, and every block after it is refused by a throw, as an unbuffered
+// write would fail; the bytes it lost are not counted.
 //
-// Threads: no lock; the owner calls it from one thread at a time.
+// Threads: no lock; the owner calls it from one thread at a time (the writer thread keeps to its
+// own members, CWriter says how).
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +33,7 @@ class CStorageStream : public CBaseErrorCode
 public:
     static constexpr uint32_t kOpenFailed = 17;
 
-    CStorageStream() = default;
+    CStorageStream();
     virtual ~CStorageStream();
     CStorageStream(const CStorageStream&) = delete;
     CStorageStream& operator=(const CStorageStream&) = delete;
@@ -60,10 +65,15 @@ protected:
     uint64_t m_uWritten = 0;
 
 private:
+    class CWriter;
+
     void WriteThrough(const unsigned char* data, unsigned len);
+    // Gives a full buffer to the writer (started when needed) and takes an empty one back.
+    void Hand(std::vector<unsigned char>& buffer);
 
     uint32_t m_bufferSize = 0;
-    std::vector<unsigned char> m_buffer;  // gathered, not yet written
+    std::vector<unsigned char> m_buffer;  // gathered, not yet handed over
+    std::unique_ptr<CWriter> m_writer;    // while a buffered file is open
 };
 
 class CStorageStreamEx : public CStorageStream
