@@ -4,14 +4,17 @@
 // storage stream; a finished file gets its final name (with the begin and end of what it holds), a
 // thumbnail and a file record. A file an earlier download left unfinished can be continued.
 // A new file takes a name of its own (created exclusively, names cut to fit a file record) and
-// is never continued; its finished name is one that no file has, so nothing is replaced.
+// is never continued; its finished name is one that no file has, so nothing is replaced. The
+// finished name's times and the thumbnail come from the packets as they were written (m_facts); the
+// thumbnail is made while the file still comes, beside it, and moved into place at the finish.
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
 // thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
 // m_downloadMutex, which it releases around each notification; while a file's stream nears its
-// end, sooner (PollWait). The stream callback runs on the SDK's
-// thread: it writes into m_storage and m_facts and adds to m_doneBytes (atomic), posts m_semHeader,
-// and sets m_bWriteFailed; the owner starts and stops the stream only while the worker is not running.
+// end, sooner (PollWait); it also makes the early thumbnail. The stream callback runs on the SDK's
+// thread: it writes into m_storage (whose own writer thread writes full buffers) and m_facts and
+// adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed; the owner starts and
+// stops the stream only while the worker is not running.
 // Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
 // GetLastFile inside Update.
 
