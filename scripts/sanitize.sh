@@ -16,10 +16,9 @@ steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(asan tsan fuzz)
 
 # The TSan tree builds and runs only these test folders: handles and observers, the shared
-# database connection and its transactions, e-map contents, shared live streams, playback and
-# downloads, the alarm path, the log service and the local log writer, the device exception
-# watcher, time synchronisation, and below them the runtime, the player, the device SDK and the
-# stream-media client.
+# database connection and its transactions, e-map contents, live streams and playback, the alarm path,
+# the log service and the local log writer, the device exception watcher, time synchronisation,
+# and below them the runtime, the player, the device SDK and the stream-media client.
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
