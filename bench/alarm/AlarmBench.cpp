@@ -441,6 +441,17 @@ int main(int argc, char** argv)
         std::printf("CPU: alarm factory thread (conversion, centre, listener) %.1f%% of one core\n",
                     100.0 * (listener.m_factoryCpuLast - listener.m_factoryCpuFirst) / factoryWall);
     }
+    // The goals: the factory keeps up with the rate (up to 100,000/s: nothing dropped or lost), and at
+    // 10,000/s the 99th percentile of the latency stays below 40 ms.
+    const uint64_t notQueued = lost + probe.factory->GetLostCount() + probe.factory->GetDroppedCount();
+    std::printf("goal: the factory keeps up with %d/s (goal up to 100000/s): %llu messages dropped or lost, goal 0: %s\n",
+                rate, static_cast<unsigned long long>(notQueued), notQueued == 0 ? "met" : "MISSED");
+    if (rate <= 10000)
+    {
+        const double p99 = Percentile(listener.m_latencies, 0.99);
+        std::printf("goal: 99th percentile latency at %d/s %.1f ms, goal < 40 ms at 10000/s: %s\n", rate, p99,
+                    p99 < 40 ? "met" : "MISSED");
+    }
 
     alarms->UninitAlarmMgr();
     groups->UninitGroupMgr();

@@ -331,6 +331,7 @@ int main(int argc, char** argv)
         std::printf("  finish     %6.2f s, client CPU %6.2f s\n", dl.wall - transfer.wall,
                     dl.clientCpu - transfer.clientCpu);
         Print("downloader", dl);
+        std::printf("  downloader speed %.2f of the raw read's (goal >= 0.80)\n", raw.wall / dl.wall);
         runs.push_back({raw, transfer, dl});
     }
     // Medians over the runs, figure by figure.
@@ -360,6 +361,15 @@ int main(int argc, char** argv)
     Print("raw SDK read", median([](const Run& r) { return r.raw; }));
     Print("  transfer", median([](const Run& r) { return r.transfer; }));
     Print("downloader", median([](const Run& r) { return r.download; }));
+    std::vector<double> ratios;
+    for (const Run& r : runs)
+    {
+        ratios.push_back(r.raw.wall / r.download.wall);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = ratios[ratios.size() / 2];
+    std::printf("downloader speed %.2f of the raw read's (median of the runs' ratios; best %.2f), goal >= 0.80: %s\n",
+                ratio, ratios.back(), ratio >= 0.8 ? "met" : "MISSED");
     finder.Clear();
     return finish(0);
 }

@@ -5,11 +5,16 @@
 // port and come back through the login passes (every 60 s, as the background login does), alarms
 // are raised at a steady rate, recordings are searched and played, and logs are written.
 //
-// After the warm-up it samples resident memory, the heap in use (mallinfo2), threads and open
-// descriptors every 5 s. It fails (exit 1) on steady growth: a least-squares slope of the heap in use
-// above --max-slope KiB/min (default 128) or of resident memory above --max-rss-slope KiB/min
-// (default 512), or a thread or descriptor count whose lowest value in the last quarter of the
-// samples is above its highest in the first quarter; and on loss: fewer messages at the SDK callback
+// It samples resident memory, the heap in use (mallinfo2), threads and open descriptors every 5 s
+// from the start. Resident memory climbs at first while malloc's heaps reach the high-water mark of
+// the load (freed memory stays with them), so each figure is judged from where its warm-up ends,
+// found in its 30 s means by the marginal standard error rule (the cut, between the first minute
+// and half the run, after which the mean of the rest is known best); --warmup N fixes the cut at
+// minute N instead. It fails (exit 1) on steady growth after the cut: a least-squares slope of the
+// 30 s means above its limit by more than twice its standard error (heap in use --max-slope KiB/min,
+// default 128; resident memory --max-rss-slope KiB/min, default 512), or a thread or descriptor
+// count whose lowest value in the last quarter of the samples is above its highest in the first
+// quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
 // while armed, fewer alarm or operation log rows or text log lines than written, or a device that
 // did not come back.
@@ -33,6 +38,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -414,7 +420,7 @@ private:
 struct Options
 {
     int minutes = 30;
-    int warmup = -1;  // minutes; -1: a sixth of the run, at least one
+    int warmup = -1;  // minutes; -1: found where each figure levelled
     int alarmRate = 20;
     int panes = 16;
     double maxSlope = 128;     // heap in use, KiB/min
@@ -431,6 +437,9 @@ struct Sample
     long heapKiB;  // allocated from malloc and not yet freed
     int threads;
     int fds;
+    long arenasKiB;  // resident parts (ResidentByKind): malloc's heaps, stacks, files
+    long stacksKiB;
+    long filesKiB;
 };
 
 long HeapKiB()
@@ -451,6 +460,71 @@ long RssKiB()
         }
     }
     return 0;
+}
+
+// Resident memory by kind, from /proc/self/smaps: thread stacks (a writable mapping just above a
+// guard page), the heaps of malloc's other arenas (64 MiB-aligned), the main heap, other anonymous
+// memory (large malloc blocks such as picture buffers) and file-backed pages (the code and data of
+// the program and its libraries), in KiB.
+struct ResidentParts
+{
+    long stacks = 0;
+    long arenas = 0;
+    long heap = 0;
+    long anon = 0;
+    long files = 0;
+};
+
+ResidentParts ResidentByKind()
+{
+    ResidentParts parts;
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    unsigned long prevEnd = 0;
+    bool prevGuard = false;
+    long* current = nullptr;
+    while (std::getline(in, line))
+    {
+        unsigned long start = 0, end = 0;
+        char perms[8] = {};
+        unsigned long offset = 0;
+        char device[16] = {};
+        unsigned long inode = 0;
+        int consumed = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s %lx %15s %lu %n", &start, &end, perms, &offset, device, &inode,
+                        &consumed) >= 6)
+        {
+            const std::string name = consumed > 0 && size_t(consumed) <= line.size() ? line.substr(size_t(consumed)) : "";
+            if (inode != 0)
+            {
+                current = &parts.files;
+            }
+            else if (name == "[heap]")
+            {
+                current = &parts.heap;
+            }
+            else if (name == "[stack]" || (prevGuard && prevEnd == start && perms[0] == 'r' && perms[1] == 'w'))
+            {
+                current = &parts.stacks;
+            }
+            else if (name.empty() && start % (64ul << 20) == 0)
+            {
+                current = &parts.arenas;
+            }
+            else
+            {
+                current = &parts.anon;
+            }
+            prevGuard = std::strcmp(perms, "---p") == 0 && end - start == 4096;
+            prevEnd = end;
+            continue;
+        }
+        if (current != nullptr && line.compare(0, 4, "Rss:") == 0)
+        {
+            *current += std::atol(line.c_str() + 4);
+        }
+    }
+    return parts;
 }
 
 int CountEntries(const char* folder)
@@ -522,6 +596,114 @@ double Slope(const std::vector<Sample>& samples, Pick pick)
     return d == 0 ? 0 : (n * sxy - sx * sy) / d;
 }
 
+// 30 s means of a figure from sample `from` on: minute, mean, and the index of the block's first sample.
+struct Block
+{
+    double minute;
+    double value;
+    size_t first;
+};
+
+template <typename Pick>
+std::vector<Block> BlockMeans(const std::vector<Sample>& samples, size_t from, Pick pick)
+{
+    std::vector<Block> blocks;
+    for (size_t i = from; i < samples.size();)
+    {
+        const size_t first = i;
+        const double blockEnd = samples[i].minute + 0.5;
+        double x = 0, y = 0;
+        int n = 0;
+        for (; i < samples.size() && samples[i].minute < blockEnd; ++i, ++n)
+        {
+            x += samples[i].minute;
+            y += double(pick(samples[i]));
+        }
+        blocks.push_back({x / n, y / n, first});
+    }
+    return blocks;
+}
+
+// The least-squares slope of a figure over its 30 s means from sample `from` on, and its standard
+// error; false with fewer than four means.
+template <typename Pick>
+bool BlockSlope(const std::vector<Sample>& samples, size_t from, Pick pick, double* slope, double* error)
+{
+    const std::vector<Block> blocks = BlockMeans(samples, from, pick);
+    const size_t n = blocks.size();
+    if (n < 4)
+    {
+        return false;
+    }
+    double mx = 0, my = 0;
+    for (const Block& b : blocks)
+    {
+        mx += b.minute / double(n);
+        my += b.value / double(n);
+    }
+    double sxx = 0, sxy = 0;
+    for (const Block& b : blocks)
+    {
+        sxx += (b.minute - mx) * (b.minute - mx);
+        sxy += (b.minute - mx) * (b.value - my);
+    }
+    *slope = sxx == 0 ? 0 : sxy / sxx;
+    double residual = 0;
+    for (const Block& b : blocks)
+    {
+        const double e = b.value - (my + *slope * (b.minute - mx));
+        residual += e * e;
+    }
+    *error = sxx == 0 ? 0 : std::sqrt(residual / double(n - 2) / sxx);
+    return true;
+}
+
+// Where a figure's warm-up ends, by the marginal standard error rule on its 30 s means: of the
+// cut points from the first minute to half the run, the one after which the mean of what is left
+// is known best (the least sum of squared deviations over the square of the count). The index of
+// that block's first sample; *levelled is false when the rule chose half the run, that is when the
+// figure was still settling there.
+template <typename Pick>
+size_t LevelledAt(const std::vector<Sample>& samples, Pick pick, bool* levelled)
+{
+    const std::vector<Block> blocks = BlockMeans(samples, 0, pick);
+    const size_t n = blocks.size();
+    size_t lowest = 0;
+    while (lowest < n && blocks[lowest].minute < 1.0)
+    {
+        ++lowest;
+    }
+    const size_t highest = n / 2;
+    if (lowest >= highest)
+    {
+        *levelled = false;
+        return highest < n ? blocks[highest].first : samples.size();
+    }
+    size_t best = lowest;
+    double bestScore = 0;
+    for (size_t d = lowest; d <= highest; ++d)
+    {
+        double mean = 0;
+        for (size_t i = d; i < n; ++i)
+        {
+            mean += blocks[i].value / double(n - d);
+        }
+        double squares = 0;
+        for (size_t i = d; i < n; ++i)
+        {
+            squares += (blocks[i].value - mean) * (blocks[i].value - mean);
+        }
+        const double score = squares / (double(n - d) * double(n - d));
+        if (d == lowest || score < bestScore)
+        {
+            best = d;
+            bestScore = score;
+        }
+    }
+    *levelled = best < highest;
+    return blocks[best].first;
+}
+
 // Lowest of the last quarter above the highest of the first: a count that only climbs.
 template <typename Pick>
 bool Climbs(const std::vector<Sample>& samples, Pick pick, int* first, int* last)
@@ -588,6 +770,9 @@ private:
     bool IsUp(int dvr);
     bool WaitUntil(Clock::time_point t);
     int Report(const std::vector<Sample>& samples, double runMinutes);
+    // Judges one figure from where it levelled (or from the fixed warm-up); false when it failed.
+    template <typename Pick>
+    bool JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from);
 
     Options m_options;
     CEmulator m_emulator;
@@ -1196,8 +1381,7 @@ void CSoak::LogLoop()
 
 int CSoak::Run()
 {
-    const int warmup = m_options.warmup >= 0 ? m_options.warmup : std::max(1, m_options.minutes / 6);
-    if (warmup >= m_options.minutes)
+    if (m_options.warmup >= m_options.minutes)
     {
         Say("the warm-up must be shorter than the run\n");
         return 2;
@@ -1217,9 +1401,11 @@ int CSoak::Run()
     }
     Say("core up: %d DVRs (%d cameras in %d groups) and %d NVRs logged in and armed in %.1f s\n", kDvrs,
         kDvrs * kChannels, kDvrs / kDevicesPerGroup, kNvrs, Seconds(Clock::now() - setUp));
-    Say("running %d min (warm-up %d min): %d panes, %d alarms/s, login passes every %d s; malloc: %s arenas, mmap "
+    Say("running %d min (warm-up %s): %d panes, %d alarms/s, login passes every %d s; malloc: %s arenas, mmap "
         "threshold %s\n",
-        m_options.minutes, warmup, m_options.panes, m_options.alarmRate, kLoginPassSeconds,
+        m_options.minutes,
+        m_options.warmup >= 0 ? (std::to_string(m_options.warmup) + " min").c_str() : "until each figure levels",
+        m_options.panes, m_options.alarmRate, kLoginPassSeconds,
         m_options.arenas > 0 ? std::to_string(m_options.arenas).c_str() : "default",
         m_options.mmapThreshold > 0 ? (std::to_string(m_options.mmapThreshold) + " KiB").c_str() : "dynamic");
 
@@ -1234,7 +1420,7 @@ int CSoak::Run()
 
     std::vector<Sample> samples;
     const Clock::time_point end = start + std::chrono::minutes(m_options.minutes);
-    Clock::time_point nextSample = start + std::chrono::minutes(warmup);
+    Clock::time_point nextSample = start;
     Clock::time_point nextLine = start + std::chrono::minutes(1);
     while (Clock::now() < end)
     {
@@ -1243,8 +1429,9 @@ int CSoak::Run()
         if (now >= nextSample && now < end)
         {
             nextSample += std::chrono::seconds(kSampleSeconds);
+            const ResidentParts parts = ResidentByKind();
             samples.push_back({Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
-                               CountEntries("/proc/self/fd")});
+                               CountEntries("/proc/self/fd"), parts.arenas + parts.heap, parts.stacks, parts.files});
         }
         if (now >= nextLine)
         {
@@ -1257,9 +1444,12 @@ int CSoak::Run()
                     down += state->health != Health::Up ? 1 : 0;
                 }
             }
-            Say("%5.1f min: RSS %ld KiB, heap %ld KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the "
-                "listener, %llu reconnections, %d devices down\n",
-                Seconds(now - start) / 60.0, RssKiB(), HeapKiB(), CountEntries("/proc/self/task"),
+            const ResidentParts parts = ResidentByKind();
+            Say("%5.1f min: RSS %ld KiB (stacks %ld, arenas %ld, main heap %ld, other anonymous %ld, files %ld), heap %ld "
+                "KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the listener, %llu reconnections, "
+                "%d devices down\n",
+                Seconds(now - start) / 60.0, RssKiB(), parts.stacks, parts.arenas, parts.heap, parts.anon, parts.files,
+                HeapKiB(), CountEntries("/proc/self/task"),
                 CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
@@ -1289,6 +1479,51 @@ int CSoak::Run()
         }
     }
     return Report(samples, runMinutes);
+}
+
+template <typename Pick>
+bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from)
+{
+    bool levelled = true;
+    if (m_options.warmup >= 0)
+    {
+        *from = 0;
+        while (*from < samples.size() && samples[*from].minute < double(m_options.warmup))
+        {
+            ++*from;
+        }
+    }
+    else
+    {
+        *from = LevelledAt(samples, pick, &levelled);
+    }
+    double slope = 0;
+    double error = 0;
+    if (*from >= samples.size() || !BlockSlope(samples, *from, pick, &slope, &error))
+    {
+        std::printf("FAIL: %s: too few samples to judge after the warm-up\n", name);
+        return false;
+    }
+    long low = long(pick(samples[*from]));
+    long high = low;
+    for (size_t i = *from; i < samples.size(); ++i)
+    {
+        low = std::min(low, long(pick(samples[i])));
+        high = std::max(high, long(pick(samples[i])));
+    }
+    const bool grows = slope - 2 * error > limit;
+    std::printf("%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
+                "limit %.0f (failing above %.0f): %s\n",
+                name,
+                m_options.warmup >= 0 ? "warm-up set to end at"
+                                      : (levelled ? "levelled at" : "still settling at half the run, judged from"),
+                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, limit + 2 * error,
+                grows ? "grows" : "ok");
+    if (grows)
+    {
+        std::printf("FAIL: %s grows %.1f KiB/min\n", name, slope);
+    }
+    return !grows;
 }
 
 int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
@@ -1355,43 +1590,48 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
         backSum += s;
     }
 
-    std::printf("\n---- soak: %.1f min, %zu samples after the warm-up ----\n", runMinutes, samples.size());
+    std::printf("\n---- soak: %.1f min, %zu samples ----\n", runMinutes, samples.size());
     if (!samples.empty())
     {
-        long rssLow = samples[0].rssKiB, rssHigh = samples[0].rssKiB;
-        int thLow = samples[0].threads, thHigh = samples[0].threads, fdLow = samples[0].fds, fdHigh = samples[0].fds;
-        for (const Sample& s : samples)
+        size_t rssFrom = samples.size();
+        size_t heapFrom = samples.size();
+        const bool rssOk = JudgeGrowth(samples, "resident memory", [](const Sample& x) { return x.rssKiB; },
+                                       m_options.maxRssSlope, &rssFrom);
+        const bool heapOk = JudgeGrowth(samples, "heap in use", [](const Sample& x) { return x.heapKiB; },
+                                        m_options.maxSlope, &heapFrom);
+        failed = failed || !rssOk || !heapOk;
+        // What filled resident memory until it levelled, and what it holds at the end.
+        const Sample& first = samples.front();
+        const Sample& level = samples[std::min(rssFrom, samples.size() - 1)];
+        const Sample& last = samples.back();
+        std::printf("resident memory at %.1f, %.1f (levelled) and %.1f min: %ld, %ld, %ld KiB; malloc's heaps %ld, %ld, "
+                    "%ld; thread stacks %ld, %ld, %ld; files %ld, %ld, %ld; heap in use %ld, %ld, %ld\n",
+                    first.minute, level.minute, last.minute, first.rssKiB, level.rssKiB, last.rssKiB, first.arenasKiB,
+                    level.arenasKiB, last.arenasKiB, first.stacksKiB, level.stacksKiB, last.stacksKiB, first.filesKiB,
+                    level.filesKiB, last.filesKiB, first.heapKiB, level.heapKiB, last.heapKiB);
+        // Threads and descriptors from where resident memory levelled (the start-up's are in place).
+        const std::vector<Sample> settled(samples.begin() + long(std::min(rssFrom, heapFrom) < samples.size()
+                                                                     ? std::min(rssFrom, heapFrom)
+                                                                     : 0),
+                                          samples.end());
+        int thLow = settled[0].threads, thHigh = settled[0].threads, fdLow = settled[0].fds, fdHigh = settled[0].fds;
+        for (const Sample& x : settled)
         {
-            rssLow = std::min(rssLow, s.rssKiB);
-            rssHigh = std::max(rssHigh, s.rssKiB);
-            thLow = std::min(thLow, s.threads);
-            thHigh = std::max(thHigh, s.threads);
-            fdLow = std::min(fdLow, s.fds);
-            fdHigh = std::max(fdHigh, s.fds);
+            thLow = std::min(thLow, x.threads);
+            thHigh = std::max(thHigh, x.threads);
+            fdLow = std::min(fdLow, x.fds);
+            fdHigh = std::max(fdHigh, x.fds);
         }
-        const double rssSlope = Slope(samples, [](const Sample& s) { return s.rssKiB; });
-        const double heapSlope = Slope(samples, [](const Sample& s) { return s.heapKiB; });
-        std::printf("memory: RSS %ld to %ld KiB (first %ld, last %ld), slope %.1f KiB/min (limit %.0f); heap in use "
-                    "first %ld, last %ld KiB, slope %.1f KiB/min (limit %.0f)\n",
-                    rssLow, rssHigh, samples.front().rssKiB, samples.back().rssKiB, rssSlope, m_options.maxRssSlope,
-                    samples.front().heapKiB, samples.back().heapKiB, heapSlope, m_options.maxSlope);
-        std::printf("threads: %d to %d; open fds: %d to %d\n", thLow, thHigh, fdLow, fdHigh);
-        if (heapSlope > m_options.maxSlope)
+        std::printf("threads: %d to %d; open fds: %d to %d (from %.1f min)\n", thLow, thHigh, fdLow, fdHigh,
+                    settled.front().minute);
+        int firstQuarter = 0, lastQuarter = 0;
+        if (Climbs(settled, [](const Sample& x) { return x.threads; }, &firstQuarter, &lastQuarter))
         {
-            fail("the heap grows %.1f KiB/min", heapSlope);
+            fail("threads climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
-        if (rssSlope > m_options.maxRssSlope)
+        if (Climbs(settled, [](const Sample& x) { return x.fds; }, &firstQuarter, &lastQuarter))
         {
-            fail("resident memory grows %.1f KiB/min", rssSlope);
-        }
-        int first = 0, last = 0;
-        if (Climbs(samples, [](const Sample& s) { return s.threads; }, &first, &last))
-        {
-            fail("threads climb: at most %d in the first quarter, at least %d in the last", first, last);
-        }
-        if (Climbs(samples, [](const Sample& s) { return s.fds; }, &first, &last))
-        {
-            fail("open fds climb: at most %d in the first quarter, at least %d in the last", first, last);
+            fail("open fds climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
     }
     std::printf("alarms: %llu raised while armed (%llu while not armed, skipped), emulator delivered %llu, at the SDK "

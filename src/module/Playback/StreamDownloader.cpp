@@ -13,6 +13,7 @@
 #include "FileMgr.h"
 #include "LogService.h"
 #include "MediaHelper.h"
+#include "PlayStream.h"
 #include "PlaybackLocal.h"
 #include "RecordNaming.h"
 #include "Singleton.h"
@@ -130,6 +131,7 @@ int64_t CStreamDownloaderParam::GetChannelNo(CPlaybackFile::Type kind) const
 CStreamDownloader::CStreamDownloader()
 {
     m_stream.SetCallBack(&CStreamDownloader::StreamCallBack, this);
+    m_storage.SetWriteBuffer(kWriteBufferBytes);
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -174,6 +176,10 @@ void CStreamDownloader::StreamCallBack(int32_t, uint32_t dataType, uint8_t* buff
         if (written > 0)
         {
             self->m_doneBytes += uint64_t(written);
+        }
+        if (written == int32_t(size))
+        {
+            self->m_facts.Feed(buffer, size);
         }
     }
     catch (const CStorageException&)
@@ -476,6 +482,9 @@ bool CStreamDownloader::StartDownloadFile()
     }
 
     // Only a resumed file is continued; a new one starts empty.
+    m_facts.Reset();
+    DropEarlyPicture();
+    m_earlyTried = m_resumeKey != -1;  // a continued file gets no new thumbnail
     if (!m_storage.StartStorage(m_filePath, m_resumeKey != -1))
     {
         SetLastErrorCode(m_storage.GetLastErrorCode());
@@ -489,6 +498,7 @@ bool CStreamDownloader::StartDownloadFile()
     {
         m_doneBytes = m_storage.GetWritten();  // the kept part, as the storage cut it at its last packet
     }
+    m_fileStart = std::chrono::steady_clock::now();
     const unsigned channelNo = channel < 0 ? 0u : unsigned(channel);
     const bool started =
         extended
@@ -515,9 +525,28 @@ bool CStreamDownloader::StartDownloadFile()
     return true;
 }
 
+void CStreamDownloader::FlushStorage()
+{
+    try
+    {
+        m_storage.Flush();
+    }
+    catch (const CStorageException&)
+    {
+        m_bWriteFailed = true;
+    }
+}
+
 CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
 {
+    // A thumbnail made while the file came and not moved into place goes with the finish.
+    struct Dropped
+    {
+        CStreamDownloader* self;
+        ~Dropped() { self->DropEarlyPicture(); }
+    } dropped{this};
     m_stream.Stop();
+    FlushStorage();
     try
     {
         m_storage.StopStorage(std::string());
@@ -536,17 +565,26 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
         return FinishResult::Done;
     }
 
+    // The times as the local file player reads them: from the packets as they were written, or,
+    // when those could not be followed, from the file read whole by the player.
+    CStreamFileFacts::Result facts;
+    const bool known = m_facts.Read(m_filePath, facts);
+    if (!known)
+    {
+        DropEarlyPicture();  // the thumbnail comes from the player too
+    }
     CPlaybackLocal local;
-    if (!local.StartPlay(m_filePath, nullptr))
+    if (!known && !local.StartPlay(m_filePath, nullptr))
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]cannot open downloaded file %s.",
                  m_filePath.c_str());
         OSAL_DeleteFile(m_filePath.c_str());
         return FinishResult::Failed;
     }
+    const long begin = known ? long(facts.begin) : long(local.m_tBeginTime.load());
+    const long end = known ? long(facts.end) : long(local.m_tEndTime.load());
     // "<group>_<camera>_<begin>_<end>_<number>.mp4", in no other file's place.
-    const std::string times =
-        "_" + TimeText(long(local.m_tBeginTime.load())) + "_" + TimeText(long(local.m_tEndTime.load()));
+    const std::string times = "_" + TimeText(begin) + "_" + TimeText(end);
     const std::string tempPath = m_storage.GetPath();
     const std::string folder = tempPath.substr(0, tempPath.size() - m_fileName.size());
     const size_t underscore = m_fileName.rfind('_');
@@ -562,7 +600,7 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
         finalName = FileNameOf(finalPath);
         const std::string picture = base + ".jpg";
         pictureName = FileNameOf(picture);
-        if (!local.Snapshot(picture))
+        if (!TakePicture(local, facts, finalPath, picture))
         {
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStreamDownloader::StopDownloadFile]failed to take picture %s.",
                      picture.c_str());
@@ -592,6 +630,62 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
     return result;
 }
 
+void CStreamDownloader::MakeEarlyPicture()
+{
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> picture;
+    if (m_earlyTried || !m_facts.EarlyPicture(header, picture))
+    {
+        return;
+    }
+    m_earlyTried = true;
+    // Beside the temporary file, under a name of its own: nothing is replaced.
+    const std::string path = m_filePath + ".jpg";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return;
+    }
+    ::close(fd);
+    CPlayStream player;
+    if (!player.SnapshotOfData(header.data(), unsigned(header.size()), picture.data(), unsigned(picture.size()), path))
+    {
+        OSAL_DeleteFile(path.c_str());
+        return;
+    }
+    m_earlyPicture = path;
+}
+
+void CStreamDownloader::DropEarlyPicture()
+{
+    if (!m_earlyPicture.empty())
+    {
+        OSAL_DeleteFile(m_earlyPicture.c_str());
+        m_earlyPicture.clear();
+    }
+}
+
+bool CStreamDownloader::TakePicture(CPlaybackLocal& local, const CStreamFileFacts::Result& facts,
+                                    const std::string& path, const std::string& picture)
+{
+    // Over the empty file reserved for it.
+    if (!m_earlyPicture.empty() && ::rename(m_earlyPicture.c_str(), picture.c_str()) == 0)
+    {
+        m_earlyPicture.clear();
+        return true;
+    }
+    if (!facts.picture.empty())
+    {
+        CPlayStream player;
+        if (player.SnapshotOfData(facts.header.data(), unsigned(facts.header.size()), facts.picture.data(),
+                                  unsigned(facts.picture.size()), picture))
+        {
+            return true;
+        }
+    }
+    return (local.IsPlaying() || local.StartPlay(path, nullptr)) && local.Snapshot(picture);
+}
+
 void CStreamDownloader::StopWithoutNotification()
 {
     m_stream.Stop();
@@ -602,6 +696,7 @@ void CStreamDownloader::StopWithoutNotification()
     catch (const CStorageException&)
     {
     }
+    DropEarlyPicture();
     if (m_resumeKey == -1 && m_curIndex.load() != m_lastIndex)
     {
         OSAL_DeleteFile(m_filePath.c_str());
@@ -615,10 +710,29 @@ void CStreamDownloader::StopWithoutNotification()
     EndList();
 }
 
+unsigned CStreamDownloader::PollWait(int32_t pos) const
+{
+    if (pos <= 0 || pos >= 100)
+    {
+        return kCycleMs;
+    }
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_fileStart).count();
+    return unsigned(std::min(std::max(elapsed * (100 - pos) / pos, 1.0), double(kCycleMs)));
+}
+
 bool CStreamDownloader::Run()
 {
     m_downloadMutex.Lock();
-    if (m_bWriteFailed || m_stream.GetStreamPos() == CRemoteStream::kPosBroken)
+    const int32_t pos = m_stream.GetStreamPos();
+    if (pos == 100 && !m_bWriteFailed)
+    {
+        // The whole file arrived: its stream ends, and what the storage still holds is written now,
+        // so that a failing write ends the download as a failing write in the callback does.
+        m_stream.Stop();
+        FlushStorage();
+    }
+    if (m_bWriteFailed || pos == CRemoteStream::kPosBroken)
     {
         const bool writeFailed = m_bWriteFailed.load();
         const FinishResult finished = StopDownloadFile();
@@ -641,14 +755,15 @@ bool CStreamDownloader::Run()
         Notify(STATE_DOWNLOAD_EXCEPTION, finished != FinishResult::Failed ? int32_t(m_lastFile.LSH) : -1);
         return false;
     }
-    if (m_stream.GetStreamPos() == 100)
+    if (pos == 100)
     {
         const bool goOn = m_bByTime ? StepByTime() : StepByFile();
         m_downloadMutex.Unlock();
         return goOn;
     }
+    MakeEarlyPicture();
     m_downloadMutex.Unlock();
-    OSAL_Sleep(kCycleMs);
+    OSAL_Sleep(PollWait(pos));
     return true;
 }
 
@@ -777,6 +892,18 @@ void CStreamDownloader::Disable()
 {
     StopDownload(true);
     m_bParamsSet = false;
+}
+
+tagClipFileData CStreamDownloader::GetLastFile() const
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    return m_lastFile;
+}
+
+std::string CStreamDownloader::GetFinalPath() const
+{
+    OSAL_MutexGuard lock(m_downloadMutex);
+    return m_finalPath;
 }
 
 int CStreamDownloader::GetTotalDownloadPos() const

@@ -4,17 +4,22 @@
 // storage stream; a finished file gets its final name (with the begin and end of what it holds), a
 // thumbnail and a file record. A file an earlier download left unfinished can be continued.
 // A new file takes a name of its own (created exclusively, names cut to fit a file record) and
-// is never continued; its finished name is one that no file has, so nothing is replaced.
+// is never continued; its finished name is one that no file has, so nothing is replaced. The
+// finished name's times and the thumbnail come from the packets as they were written (m_facts); the
+// thumbnail is made while the file still comes, beside it, and moved into place at the finish.
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
 // thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
-// m_downloadMutex, which it releases around each notification. The stream callback runs on the SDK's
-// thread: it writes into m_storage and adds to m_doneBytes (atomic), posts m_semHeader, and sets
-// m_bWriteFailed; the owner starts and stops the stream only while the worker is not running.
+// m_downloadMutex, which it releases around each notification; while a file's stream nears its
+// end, sooner (PollWait); it also makes the early thumbnail. The stream callback runs on the SDK's
+// thread: it writes into m_storage (whose own writer thread writes full buffers) and m_facts and
+// adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed; the owner starts and
+// stops the stream only while the worker is not running.
 // Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
 // GetLastFile inside Update.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,9 +33,12 @@
 #include "PlaybackFile.h"
 #include "RemoteStream.h"
 #include "StorageStream.h"
+#include "StreamFileFacts.h"
 #include "osal.h"
 
 namespace Kestrel {
+class CPlaybackLocal;
+
 class CObservableStreamDownloader : public CSerialStateObservable<int32_t, true>
 {
 public:
@@ -100,6 +108,7 @@ public:
     static constexpr uint32_t kErrWriteFailed = 17;
     static constexpr unsigned kHeaderWaitMs = 5000;
     static constexpr unsigned kCycleMs = 40;
+    static constexpr uint32_t kWriteBufferBytes = 256 * 1024;
 
     CStreamDownloader();
     ~CStreamDownloader() override;
@@ -121,9 +130,10 @@ public:
     // Index of the file being downloaded (-1 when idle) and of the file before it (-1 at first).
     int32_t GetCurFileIndex() const { return m_curIndex.load(); }
     int32_t GetPreFileIndex() const { return m_lastIndex.load(); }
-    // Valid inside Update of states 4 and 6, and after them on the owner's thread.
-    const tagClipFileData& GetLastFile() const { return m_lastFile; }
-    const std::string& GetFinalPath() const { return m_finalPath; }
+    // The record and path of the last finished file, copied under m_downloadMutex (the worker
+    // writes them under it): valid inside Update of states 4 and 6, and after them.
+    tagClipFileData GetLastFile() const;
+    std::string GetFinalPath() const;
 
     // Byte counts (for progress and tests).
     uint64_t GetDoneBytes() const { return m_doneBytes.load(); }
@@ -154,10 +164,27 @@ private:
     bool StepByTime();
     void EndList();
     bool WaitForHeader();
+    // Writes what the storage holds; a failed write sets m_bWriteFailed as one in the callback does.
+    void FlushStorage();
+    // The worker's sleep after a poll found the stream at pos: kCycleMs, or less (at least 1 ms) when
+    // the file at the pace it has come since it started would be complete sooner.
+    unsigned PollWait(int32_t pos) const;
+    // The thumbnail of the finished file at path: the one made while the file came, or from its
+    // first key frame as it was written, else through the local file player (opened here when it
+    // is not open yet).
+    bool TakePicture(CPlaybackLocal& local, const CStreamFileFacts::Result& facts, const std::string& path,
+                     const std::string& picture);
+    // While a new file comes: makes its thumbnail once its first key frame has passed, beside the
+    // file under its temporary name (m_earlyPicture), so that the finish only moves it into place.
+    void MakeEarlyPicture();
+    void DropEarlyPicture();
     void Notify(int32_t state, int32_t value = -1);
 
     CRemoteStream m_stream;
     CStorageStreamEx m_storage;
+    CStreamFileFacts m_facts;  // fed beside m_storage; reset before a stream starts, read after it stopped
+    bool m_earlyTried = false;    // the worker (or the owner while it is not running)
+    std::string m_earlyPicture;   // the thumbnail made while the file came; empty when none
     std::unique_ptr<CStreamDownloaderParam> m_pParam;
     bool m_bParamsSet = false;
     std::vector<CPlaybackFile*> m_files;
@@ -173,13 +200,14 @@ private:
     std::string m_fileName;
     std::string m_filePath;
     long m_startTime = 0;
+    std::chrono::steady_clock::time_point m_fileStart;  // the current file's stream was asked for
     std::string m_finalPath;
     tagClipFileData m_lastFile;
     bool m_bByTime = false;
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;
     bool m_bPreferNVR = false;
-    OSAL_Mutex m_downloadMutex;
+    mutable OSAL_Mutex m_downloadMutex;  // also guards m_lastFile and m_finalPath
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};

@@ -268,4 +268,17 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     m_struSnapshotFile = record;
     return true;
 }
+
+bool CPlayStream::SnapshotOfData(const unsigned char* header, unsigned int headerLength, const unsigned char* data,
+                                 unsigned int length, const std::string& path)
+{
+    if (length > kSourceBufferSize || !m_snapshot.IsValid() || !Play(header, headerLength, nullptr, true, true))
+    {
+        return false;
+    }
+    const CSnapshotHandOver::Result result =
+        m_snapshot.Request(path, kSnapshotWaitMs, [&] { InputStreamData(data, length); });
+    Stop();
+    return result == CSnapshotHandOver::SNAPSHOT_OK;
+}
 }  // namespace Kestrel

@@ -67,6 +67,11 @@ public:
     bool CloseIVS();
 
     bool Snapshot(const SnapshotParam& param, const std::string& path);
+    // Plays the stream of header and data without a window and writes its first picture as a JPEG
+    // at path (created or replaced); false when none came within kSnapshotWaitMs or data does not
+    // fit the source buffer. Stopped again when it returns; no snapshot record is made.
+    bool SnapshotOfData(const unsigned char* header, unsigned int headerLength, const unsigned char* data,
+                        unsigned int length, const std::string& path);
 
     std::atomic<bool> m_bSkipWhenFull{false};
     // Record of the last snapshot (owner's thread).

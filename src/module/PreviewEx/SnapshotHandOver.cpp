@@ -37,7 +37,8 @@ bool CSnapshotHandOver::WaitFor(uint64_t id, unsigned milliseconds)
     return true;
 }
 
-CSnapshotHandOver::Result CSnapshotHandOver::Request(const std::string& path, unsigned milliseconds)
+CSnapshotHandOver::Result CSnapshotHandOver::Request(const std::string& path, unsigned milliseconds,
+                                                     const std::function<void()>& feed)
 {
     if (m_sem == nullptr)
     {
@@ -53,6 +54,10 @@ CSnapshotHandOver::Result CSnapshotHandOver::Request(const std::string& path, un
         m_strPath = path;
     }
     m_uRequest.store(id);
+    if (feed)
+    {
+        feed();
+    }
     bool answered = WaitFor(id, milliseconds);
     if (!answered)
     {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "osal.h"
@@ -30,8 +31,9 @@ public:
     CSnapshotHandOver& operator=(const CSnapshotHandOver&) = delete;
 
     bool IsValid() const { return m_sem != nullptr; }
-    // Asks for the next picture as a JPEG at path and waits at most `milliseconds` for it.
-    Result Request(const std::string& path, unsigned milliseconds);
+    // Asks for the next picture as a JPEG at path and waits at most `milliseconds` for it; feed,
+    // when given, runs once the request stands (it gives the player the picture's data).
+    Result Request(const std::string& path, unsigned milliseconds, const std::function<void()>& feed = {});
     // The display thread's part: converts the picture when a request is pending.
     void OnPicture(const char* buffer, int32_t size, int32_t width, int32_t height, int32_t type);
     bool IsPending() const { return m_uRequest.load() != 0; }

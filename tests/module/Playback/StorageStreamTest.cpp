@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <vector>
@@ -181,5 +183,62 @@ TEST_F(StorageStreamTest, ContinuingAnEmptyFileAppendsFromTheStart)
     EXPECT_EQ(s.InputData(data.data(), 3), 3);
     s.StopStorage("");
     EXPECT_EQ(KestrelTest::ReadFile(path), "abc");
+}
+
+// With a write buffer the blocks reach the file together, in order, and all of them once Flush or
+// StopStorage returns; the count includes what waits.
+TEST_F(StorageStreamTest, BufferedBlocksReachTheFileWhenFlushedOrStopped)
+{
+    const std::string path = m_folder + "buffered";
+    CStorageStream s;
+    s.SetWriteBuffer(1000);
+    ASSERT_TRUE(s.StartStorage(path));
+    const std::vector<uint8_t> small(300, 'a');
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);
+    }
+    EXPECT_EQ(s.GetWritten(), 900u);
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);  // does not fit: the 900 go first
+    const std::vector<uint8_t> large(2500, 'b');
+    EXPECT_EQ(s.InputData(large.data(), uint32_t(large.size())), 2500);  // larger than the buffer
+    EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);
+    s.Flush();
+    EXPECT_EQ(std::filesystem::file_size(path), 4000u);
+    EXPECT_EQ(s.InputData(small.data(), uint32_t(small.size())), 300);
+    EXPECT_EQ(s.StopStorage(m_folder + "buffered.final"), 0);
+    const std::string bytes = KestrelTest::ReadFile(m_folder + "buffered.final");
+    EXPECT_EQ(bytes, std::string(1200, 'a') + std::string(2500, 'b') + std::string(600, 'a'));
+    EXPECT_EQ(s.GetWritten(), 4300u);
+}
+
+// A buffered write that fails is thrown once where the storage waits for it, its bytes are not
+// counted, and the blocks after it are refused as unbuffered writes would fail; the file still
+// closes with what reached it.
+TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
+{
+    const std::string path = m_folder + "limited";
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 500;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    CStorageStream s;
+    s.SetWriteBuffer(1000);
+    ASSERT_TRUE(s.StartStorage(path));
+    const std::vector<uint8_t> block(400, 'x');
+    EXPECT_EQ(s.InputData(block.data(), uint32_t(block.size())), 400);
+    EXPECT_EQ(s.InputData(block.data(), uint32_t(block.size())), 400);
+    EXPECT_THROW(s.Flush(), CStorageException);
+    EXPECT_EQ(s.GetWritten(), 0u);
+    EXPECT_THROW(s.InputData(block.data(), uint32_t(block.size())), CStorageException);
+    EXPECT_EQ(s.GetWritten(), 0u);
+    EXPECT_EQ(s.StopStorage(""), 0);
+    EXPECT_FALSE(s.IsOpen());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, ignored);
+    EXPECT_LE(std::filesystem::file_size(path), 500u);
 }
 }  // namespace

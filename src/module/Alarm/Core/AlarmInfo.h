@@ -12,8 +12,7 @@
 #include <string>
 #include <utility>
 
-#include <boost/pool/object_pool.hpp>
-
+#include "RecordPool.h"
 #include "osal.h"
 
 namespace Kestrel {
@@ -44,8 +43,9 @@ struct AlarmType
     };
 };
 
-// The pool of one type: a Boost object pool (first block 32, unbounded) and its mutex. The pools
-// are created before main runs and live until exit.
+// The pool of one type: a record pool (first block 32, unbounded; the lowest free address is taken
+// first, and a release does not walk a list) and its mutex. The pools are created before main runs
+// and live until exit.
 template <typename T>
 class CAlarmInfoMemPoolBase
 {
@@ -53,7 +53,7 @@ public:
     struct CPool
     {
         OSAL_Mutex m_mutextPool;
-        boost::object_pool<T> m_AlarmInfoPool{32, 0};
+        CRecordPool<T> m_AlarmInfoPool;
     };
 
     static CPool& Pool()
@@ -62,7 +62,7 @@ public:
         return pool;
     }
 
-    // Raw memory for one T, not constructed; the head of the free list. Throws std::bad_alloc.
+    // Raw memory for one T, not constructed. Throws std::bad_alloc.
     static T* SafeMalloc()
     {
         CPool& pool = Pool();
@@ -78,7 +78,7 @@ public:
         return element;
     }
 
-    // Runs the element's destructor and puts it back in address order; false for null.
+    // Runs the element's destructor and gives its memory back; false for null.
     static bool Destruct(T* element)
     {
         if (element == nullptr)

@@ -98,6 +98,8 @@ struct IPAlarmRead
 };
 }  // namespace
 
+std::atomic<uint64_t> CDevice::s_serialChanges{0};
+
 CDevice::CDevice(const tagDeviceData& data) : m_struDeviceData(data), m_CameraPara(std::string())
 {
     InitChannelsFromDB();
@@ -351,6 +353,7 @@ bool CDevice::Login()
     if (serial != Cut(m_struDeviceData.Identifier, 256))
     {
         CopyToField(m_struDeviceData.Identifier, serial);
+        s_serialChanges.fetch_add(1);
         changed = true;
     }
     const uint32_t analog = info.byChanNum;

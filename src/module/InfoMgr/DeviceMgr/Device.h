@@ -96,6 +96,9 @@ public:
     tagDeviceData GetDeviceData() const;
     // Tests the stored row under the device's read lock, without copying it (lookups on hot paths).
     bool MatchesData(const std::function<bool(const tagDeviceData&)>& match) const;
+    // How often any device's serial (Identifier) has changed; the device manager's index of
+    // serials is rebuilt after a change.
+    static uint64_t SerialChanges() { return s_serialChanges.load(); }
     int32_t GetUserID() const { return m_lUserID.load(); }
     bool IsLogin() const { return m_bLogin.load(); }
     int32_t GetChannelStartNo() const { return m_nChanStartNo.load(); }
@@ -129,6 +132,7 @@ public:
     bool RefreshDevice();
 
 private:
+    static std::atomic<uint64_t> s_serialChanges;
     // One IP alarm input as read from the device.
     struct IPAlarmRead
     {

@@ -58,6 +58,7 @@ void CDeviceMgr::InitDeviceMgr()
     {
         m_vecDevices.push_back(CRelinkableHandle<CDevice>(new CDevice(row), true));
     }
+    ListChanged();
 }
 
 void CDeviceMgr::UninitDeviceMgr()
@@ -66,6 +67,7 @@ void CDeviceMgr::UninitDeviceMgr()
     {
         WriteLock lock(m_lock);
         devices.swap(m_vecDevices);
+        ListChanged();
     }
     for (CRelinkableHandle<CDevice>& device : devices)
     {
@@ -197,6 +199,7 @@ CHandle<CDevice> CDeviceMgr::CreateDevice(tagDeviceData& data)
     }
     CRelinkableHandle<CDevice> handle(new CDevice(data), true);
     m_vecDevices.push_back(handle);
+    ListChanged();
     return handle;
 }
 
@@ -229,6 +232,7 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
         CDeviceDataProcess::DeleteByLSH(key);
     }
     m_vecDevices.erase(m_vecDevices.begin() + index);
+    ListChanged();
     return entry;
 }
 
@@ -291,9 +295,45 @@ CHandle<CDevice> CDeviceMgr::FindFirst(const std::function<bool(const tagDeviceD
     return CHandle<CDevice>();
 }
 
+void CDeviceMgr::ListChanged()
+{
+    // No lookup runs beside the exclusive lock; the lock is still taken for the index's own rule.
+    std::lock_guard<std::mutex> guard(m_indexMutex);
+    m_index = KeyIndex();
+}
+
+CHandle<CDevice> CDeviceMgr::FindIndexed(uint32_t lsh, const std::string* serial) const
+{
+    ReadLock lock(m_lock);
+    std::lock_guard<std::mutex> guard(m_indexMutex);
+    // Read before the scan: a serial that changes during it makes the next lookup scan again.
+    const uint64_t serialChanges = CDevice::SerialChanges();
+    if (!m_index.built || m_index.serialChanges != serialChanges)
+    {
+        m_index = KeyIndex();
+        for (const CRelinkableHandle<CDevice>& device : m_vecDevices)
+        {
+            device.CurrentLink()->MatchesData([&](const tagDeviceData& data) {
+                m_index.byKey.emplace(data.LSH, device);  // the first in list order stays
+                m_index.bySerial.emplace(std::string(data.Identifier), device);
+                return false;
+            });
+        }
+        m_index.built = true;
+        m_index.serialChanges = serialChanges;
+    }
+    if (serial != nullptr)
+    {
+        const auto found = m_index.bySerial.find(*serial);
+        return found == m_index.bySerial.end() ? CHandle<CDevice>() : found->second;
+    }
+    const auto found = m_index.byKey.find(lsh);
+    return found == m_index.byKey.end() ? CHandle<CDevice>() : found->second;
+}
+
 CHandle<CDevice> CDeviceMgr::FindDevice(uint32_t lsh) const
 {
-    return FindFirst([lsh](const tagDeviceData& data) { return data.LSH == lsh; });
+    return FindIndexed(lsh, nullptr);
 }
 
 CHandle<CDevice> CDeviceMgr::FindDevice(const std::string& name) const
@@ -327,7 +367,7 @@ CHandle<CDevice> CDeviceMgr::FindDevice(const CHandle<CChannel>& channel) const
 CHandle<CDevice> CDeviceMgr::FindDeviceBySN(const std::string& serial) const
 {
     const std::string wanted = Cut(serial, 256);
-    return FindFirst([&wanted](const tagDeviceData& data) { return wanted == data.Identifier; });
+    return FindIndexed(0, &wanted);
 }
 
 CHandle<CDevice> CDeviceMgr::FindDeviceByKXSN(const std::string& serial) const

@@ -8,10 +8,15 @@
 // waiting for the calls in flight on it (pins of Handle.h); the bulk operations copy the handles under
 // the lock and pin each device while they call it. The manager's lock is always taken before a
 // device's own locks. The last error is written under the lock by the thread that failed.
+// Lookups by key and by serial use an index (m_index, under m_indexMutex, taken with m_lock shared
+// and before a device's locks); a change of the list (m_lock exclusive) empties it, and a changed
+// serial makes the next lookup rebuild it, so it gives what a scan in list order gives.
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/thread/shared_mutex.hpp>
@@ -84,8 +89,22 @@ private:
     // Deletes the rows and takes the entry out of the list; an empty handle for a bad index.
     CRelinkableHandle<CDevice> TakeLocked(uint32_t index);
     CHandle<CDevice> FindFirst(const std::function<bool(const tagDeviceData&)>& match) const;
+    // The first device of the list with the key or serial, through the index (rebuilt when stale).
+    CHandle<CDevice> FindIndexed(uint32_t lsh, const std::string* serial) const;
+    // Under m_lock exclusive: the list changed.
+    void ListChanged();
+
+    struct KeyIndex
+    {
+        bool built = false;
+        uint64_t serialChanges = 0;  // CDevice::SerialChanges() when built
+        std::unordered_map<uint32_t, CHandle<CDevice>> byKey;
+        std::unordered_map<std::string, CHandle<CDevice>> bySerial;
+    };
 
     std::vector<CRelinkableHandle<CDevice>> m_vecDevices;  // guarded by m_lock
     mutable boost::shared_mutex m_lock;
+    mutable std::mutex m_indexMutex;
+    mutable KeyIndex m_index;  // guarded by m_indexMutex (emptied under m_lock exclusive)
 };
 }  // namespace Kestrel

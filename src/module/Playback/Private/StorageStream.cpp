@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "LogService.h"
@@ -10,7 +14,7 @@
 
 namespace Kestrel {
 namespace {
-constexpr int kOpenEmpty = OSAL_FILE_WRITE | OSAL_FILE_CREATE | OSAL_FILE_TRUNCATE;  // 22
+constexpr int kOpenWrite = OSAL_FILE_WRITE | OSAL_FILE_CREATE;                      // emptied below
 constexpr int kOpenKeep = OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE;       // no append: we cut
 constexpr uint32_t kTailBytes = 1048576;
 
@@ -20,13 +24,147 @@ uint64_t OpenFailed()
 }
 }  // namespace
 
+// Writes the buffers handed to it, in order, on a thread of its own; after a failed write it drops
+// the rest and counts their bytes as lost.
+// Threads: Put, Drain, TakeLost and the destructor on the storage's owner; Loop on the writer's
+// thread. m_mutex guards everything below it.
+class CStorageStream::CWriter
+{
+public:
+    static constexpr size_t kDepth = 4;
+
+    explicit CWriter(OSAL_FILE_HANDLE file) : m_file(file), m_thread([this] { Loop(); }) {}
+    ~CWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    CWriter(const CWriter&) = delete;
+    CWriter& operator=(const CWriter&) = delete;
+
+    // Queues the buffer and leaves an empty one in its place; waits while kDepth wait. False (the
+    // buffer dropped and counted as lost) after a failed write.
+    bool Put(std::vector<unsigned char>& buffer)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_queue.size() < kDepth || m_failed; });
+        if (m_failed)
+        {
+            m_lost += buffer.size();
+            buffer.clear();
+            return false;
+        }
+        m_queue.push_back(std::move(buffer));
+        buffer.clear();
+        if (!m_spare.empty())
+        {
+            buffer.swap(m_spare.back());
+            m_spare.pop_back();
+        }
+        m_wake.notify_one();
+        return true;
+    }
+    // Waits until everything queued is written; false after a failed write.
+    bool Drain()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return (m_queue.empty() && !m_busy) || m_failed; });
+        return !m_failed;
+    }
+    bool Failed()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_failed;
+    }
+    // The bytes that failed or were dropped since the last call.
+    uint64_t TakeLost()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t lost = m_lost;
+        m_lost = 0;
+        return lost;
+    }
+
+private:
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+            {
+                return;
+            }
+            std::vector<unsigned char> buffer = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (m_failed)
+            {
+                m_lost += buffer.size();
+                m_room.notify_all();
+                continue;
+            }
+            m_busy = true;
+            lock.unlock();
+            uint32_t written = 0;
+            const bool ok = OSAL_WriteFile(m_file, buffer.data(), uint32_t(buffer.size()), &written) == 0 &&
+                            written == buffer.size();
+            if (!ok)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__,
+                         "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
+                         OSAL_GetLastError());
+            }
+            lock.lock();
+            m_busy = false;
+            if (!ok)
+            {
+                m_failed = true;
+                m_lost += buffer.size();
+            }
+            buffer.clear();
+            if (m_spare.size() < kDepth)
+            {
+                m_spare.push_back(std::move(buffer));
+            }
+            m_room.notify_all();
+        }
+    }
+
+    const OSAL_FILE_HANDLE m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;  // the writer: work or stop
+    std::condition_variable m_room;  // the owner: room in the queue, or all written
+    std::deque<std::vector<unsigned char>> m_queue;
+    std::vector<std::vector<unsigned char>> m_spare;  // written buffers, kept for reuse
+    bool m_busy = false;
+    bool m_failed = false;
+    bool m_stop = false;
+    uint64_t m_lost = 0;
+    std::thread m_thread;  // last: starts once the members above exist
+};
+
+CStorageStream::CStorageStream() = default;
+
 CStorageStream::~CStorageStream()
 {
+    try
+    {
+        Flush();
+    }
+    catch (const CStorageException&)
+    {
+    }
     CloseFile();
 }
 
 void CStorageStream::CloseFile()
 {
+    m_writer.reset();  // writes what it still holds first
     if (m_hFile != OSAL_INVALID_FILE)
     {
         OSAL_CloseFile(m_hFile);
@@ -43,7 +181,7 @@ bool CStorageStream::StartStorage(const std::string& path)
     catch (const CStorageException&)
     {
     }
-    m_hFile = OSAL_OpenFile(path.c_str(), kOpenEmpty, OSAL_FILE_ATTR_WRITE);
+    m_hFile = OSAL_OpenFile(path.c_str(), kOpenWrite, OSAL_FILE_ATTR_WRITE);
     if (m_hFile == OSAL_INVALID_FILE)
     {
         SetLastErrorCode(OpenFailed());
@@ -51,9 +189,72 @@ bool CStorageStream::StartStorage(const std::string& path)
                  OSAL_GetLastError());
         return false;
     }
+    // Only a file that holds something is cut: ext4 flushes a truncated file when it is closed, so
+    // the next database commit would wait for a whole download to reach the disk.
+    OSAL_FILE_STAT st{};
+    if (OSAL_FileStat(m_hFile, &st) != 0 || (st.size > 0 && ::ftruncate(m_hFile, 0) != 0))
+    {
+        SetLastErrorCode(OpenFailed());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to empty %s.", path.c_str());
+        CloseFile();
+        return false;
+    }
     m_strPath = path;
     m_uWritten = 0;
     return true;
+}
+
+void CStorageStream::SetWriteBuffer(uint32_t bytes)
+{
+    m_bufferSize = bytes;
+    m_buffer.reserve(bytes);
+}
+
+void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
+{
+    uint32_t written = 0;
+    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
+                 OSAL_GetLastError());
+        throw CStorageException();
+    }
+}
+
+void CStorageStream::Hand(std::vector<unsigned char>& buffer)
+{
+    if (!m_writer)
+    {
+        m_writer = std::make_unique<CWriter>(m_hFile);
+    }
+    if (!m_writer->Put(buffer))
+    {
+        m_uWritten -= m_writer->TakeLost();
+        throw CStorageException();
+    }
+}
+
+void CStorageStream::Flush()
+{
+    if (m_hFile == OSAL_INVALID_FILE)
+    {
+        m_buffer.clear();
+        return;
+    }
+    if (!m_buffer.empty())
+    {
+        Hand(m_buffer);
+    }
+    // A failure is thrown once, where bytes were lost to it.
+    if (m_writer && !m_writer->Drain())
+    {
+        const uint64_t lost = m_writer->TakeLost();
+        m_uWritten -= lost;
+        if (lost > 0)
+        {
+            throw CStorageException();
+        }
+    }
 }
 
 int32_t CStorageStream::WriteBlock(const unsigned char* data, unsigned len)
@@ -62,12 +263,31 @@ int32_t CStorageStream::WriteBlock(const unsigned char* data, unsigned len)
     {
         return -1;
     }
-    uint32_t written = 0;
-    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    if (m_bufferSize == 0)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
-                 OSAL_GetLastError());
-        throw CStorageException();
+        WriteThrough(data, len);
+    }
+    else
+    {
+        if (m_writer && m_writer->Failed())
+        {
+            // As every write after a failed one fails, so that nothing waits for the end.
+            m_uWritten -= m_writer->TakeLost();
+            throw CStorageException();
+        }
+        if (!m_buffer.empty() && m_buffer.size() + len > m_bufferSize)
+        {
+            Hand(m_buffer);
+        }
+        if (len < m_bufferSize)
+        {
+            m_buffer.insert(m_buffer.end(), data, data + len);
+        }
+        else
+        {
+            std::vector<unsigned char> block(data, data + len);
+            Hand(block);
+        }
     }
     m_uWritten += len;
     return int32_t(len);
@@ -83,6 +303,15 @@ int32_t CStorageStream::StopStorage(const std::string& finalPath)
     if (m_hFile == OSAL_INVALID_FILE)
     {
         return -1;
+    }
+    try
+    {
+        Flush();
+    }
+    catch (const CStorageException&)
+    {
+        CloseFile();
+        throw;
     }
     CloseFile();
     if (finalPath.empty() || finalPath == m_strPath)

@@ -3,12 +3,20 @@
 // extended form continues a file an earlier run left unfinished: it finds the last packet stored
 // in the file's tail, cuts the file at the start of that packet, and when the stream is fetched
 // again drops everything before that packet and appends the rest, so every packet stands once.
+// With a write buffer (SetWriteBuffer) small blocks are gathered, and each full buffer is written by
+// a writer thread of the storage while the next one fills (at most four wait); Flush and
+// StopStorage wait until everything is written. A failed write is thrown by the next call that
+// hands a buffer over or waits, and every block after it is refused by a throw, as an unbuffered
+// write would fail; the bytes it lost are not counted.
 //
-// Threads: no lock; the owner calls it from one thread at a time.
+// Threads: no lock; the owner calls it from one thread at a time (the writer thread keeps to its
+// own members, CWriter says how).
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Error.h"
 #include "osal.h"
@@ -25,23 +33,27 @@ class CStorageStream : public CBaseErrorCode
 public:
     static constexpr uint32_t kOpenFailed = 17;
 
-    CStorageStream() = default;
+    CStorageStream();
     virtual ~CStorageStream();
     CStorageStream(const CStorageStream&) = delete;
     CStorageStream& operator=(const CStorageStream&) = delete;
 
     // Opens the file empty (an existing one is emptied); false with (3, 0, 17).
     bool StartStorage(const std::string& path);
+    // Bytes gathered before a write; 0 (the default) writes every block as it comes.
+    void SetWriteBuffer(uint32_t bytes);
     // -1 when no file is open; else the bytes written. Throws CStorageException on a failed write.
     virtual int32_t InputData(const unsigned char* data, unsigned len);
+    // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
+    void Flush();
     // Closes the file and, unless finalPath is empty or the open path, moves it there (replacing a
-    // file of that name). -1 when no file is open. Throws CStorageException on a failed move; the
-    // file then keeps its name.
+    // file of that name). -1 when no file is open. Throws CStorageException on a failed move, the
+    // file then keeps its name, or on a failed write of what the buffer held (Flush first to tell).
     virtual int32_t StopStorage(const std::string& finalPath);
 
     bool IsOpen() const { return m_hFile != OSAL_INVALID_FILE; }
     const std::string& GetPath() const { return m_strPath; }
-    // Bytes in the file (a continued file's kept bytes included).
+    // Bytes in the file (a continued file's kept bytes included), the buffered ones counted.
     uint64_t GetWritten() const { return m_uWritten; }
 
 protected:
@@ -51,6 +63,17 @@ protected:
     OSAL_FILE_HANDLE m_hFile = OSAL_INVALID_FILE;
     std::string m_strPath;
     uint64_t m_uWritten = 0;
+
+private:
+    class CWriter;
+
+    void WriteThrough(const unsigned char* data, unsigned len);
+    // Gives a full buffer to the writer (started when needed) and takes an empty one back.
+    void Hand(std::vector<unsigned char>& buffer);
+
+    uint32_t m_bufferSize = 0;
+    std::vector<unsigned char> m_buffer;  // gathered, not yet handed over
+    std::unique_ptr<CWriter> m_writer;    // while a buffered file is open
 };
 
 class CStorageStreamEx : public CStorageStream

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "AlarmFixture.h"
+#include "RecordPool.h"
 
 namespace {
 using namespace Kestrel;
@@ -179,5 +181,34 @@ TEST_F(AlarmInfoTest, FreedElementsComeBackLowestAddressFirst)
     {
         Pool::Destruct(p);
     }
+}
+
+struct Counted
+{
+    explicit Counted(int* alive) : m_alive(alive) { ++*m_alive; }
+    ~Counted() { --*m_alive; }
+    int* m_alive;
+};
+
+// Records still taken when a pool goes are destroyed with it; memory given back unconstructed and
+// destroyed records are not destroyed twice.
+TEST_F(AlarmInfoTest, PoolDestroysWhatIsStillTakenWhenItGoes)
+{
+    int alive = 0;
+    {
+        CRecordPool<Counted> pool;
+        std::vector<Counted*> taken;
+        for (int i = 0; i < 100; ++i)  // three blocks
+        {
+            taken.push_back(new (pool.malloc()) Counted(&alive));
+        }
+        for (int i = 0; i < 100; i += 3)
+        {
+            pool.destroy(taken[size_t(i)]);
+        }
+        pool.free(pool.malloc());  // a construction that failed
+        EXPECT_EQ(alive, 66);
+    }
+    EXPECT_EQ(alive, 0);
 }
 }  // namespace

@@ -92,6 +92,38 @@ TEST_F(DeviceMgrTest, FindsAndRestart)
     EXPECT_FALSE(devices[0]->IsLogin());
 }
 
+// Lookups by key and by serial answer from an index; it follows logins that bring a serial,
+// deletions, creations and a restart.
+TEST_F(DeviceMgrTest, KeyAndSerialLookupsFollowTheListAndTheSerials)
+{
+    CDeviceMgr* mgr = Mgr();
+    CHandle<CDevice> dvr = AddByIP("dvr");
+    CHandle<CDevice> hybrid = AddByIP("hybrid");
+    const uint32_t dvrKey = dvr->GetDeviceData().LSH;
+    EXPECT_EQ(hybrid, mgr->FindDevice(hybrid->GetDeviceData().LSH));
+    EXPECT_TRUE(mgr->FindDeviceBySN("DVR-0001").IsEmpty());  // no serial before the first login
+    ASSERT_TRUE(dvr->Login());
+    EXPECT_EQ(dvr, mgr->FindDeviceBySN("DVR-0001"));
+    EXPECT_EQ(dvr, mgr->FindDevice(dvrKey));
+
+    mgr->Delete(CHandle<CDevice>(dvr));
+    EXPECT_TRUE(mgr->FindDeviceBySN("DVR-0001").IsEmpty());
+    EXPECT_TRUE(mgr->FindDevice(dvrKey).IsEmpty());
+    CHandle<CDevice> again = AddByIP("dvr");
+    EXPECT_EQ(again, mgr->FindDevice(again->GetDeviceData().LSH));
+    ASSERT_TRUE(again->Login());
+    EXPECT_EQ(again, mgr->FindDeviceBySN("DVR-0001"));
+
+    const uint32_t key = again->GetDeviceData().LSH;
+    mgr->UninitDeviceMgr();
+    EXPECT_TRUE(mgr->FindDevice(key).IsEmpty());
+    mgr->InitDeviceMgr();
+    CHandle<CDevice> reloaded = mgr->FindDevice(key);
+    ASSERT_FALSE(reloaded.IsEmpty());
+    EXPECT_STREQ("dvr", reloaded->GetDeviceData().Name);
+    EXPECT_EQ(reloaded, mgr->FindDeviceBySN("DVR-0001"));  // the serial stored at the login
+}
+
 TEST_F(DeviceMgrTest, DeleteRemovesRowsWhileOthersLookUp)
 {
     CDeviceMgr* mgr = Mgr();

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevSim.h"
@@ -149,6 +152,7 @@ protected:
         m_files.resize(2);
         m_log = std::make_unique<previewtest::CStateLog>(&m_downloader, [this] { return m_downloader.GetState(); });
         m_log->onState = [this](int32_t state) {
+            std::lock_guard<std::mutex> lock(m_seenMutex);
             if (state == State::STATE_DOWNLOAD_EXCEPTION || state == State::STATE_FILE_FINISHED)
             {
                 m_values.push_back(m_downloader.GetValue());
@@ -182,6 +186,19 @@ protected:
     CStreamDownloaderParam m_param;
     CStreamDownloader m_downloader;
     std::unique_ptr<previewtest::CStateLog> m_log;
+    // The values and notifying threads seen in Update (on the notifying threads), read through
+    // Values and Threads.
+    std::vector<int32_t> Values()
+    {
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        return m_values;
+    }
+    std::vector<unsigned long> Threads()
+    {
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        return m_threads;
+    }
+    std::mutex m_seenMutex;
     std::vector<int32_t> m_values;
     std::vector<unsigned long> m_threads;
 };
@@ -225,8 +242,9 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     EXPECT_EQ(m_downloader.GetTotalDownloadPos(), 100);
     EXPECT_FALSE(m_downloader.IsDownloading());
     // States of the worker come from the worker, the first two from the caller.
-    ASSERT_EQ(m_threads.size(), 6u);
-    EXPECT_NE(m_threads[2], m_threads[0]);
+    const std::vector<unsigned long> threads = Threads();
+    ASSERT_EQ(threads.size(), 6u);
+    EXPECT_NE(threads[2], threads[0]);
 
     const Kestrel::tagClipFileData& last = m_downloader.GetLastFile();
     Kestrel::tagClipFileData row;
@@ -252,6 +270,34 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     ASSERT_TRUE(local.StartPlay(path, nullptr));
     EXPECT_EQ(long(local.m_tBeginTime.load()), m_files[1]->m_tBegin);
     local.StopPlay();
+}
+
+// The owner's thread may copy the last file's record and path while the worker finishes files
+// (a play window builds its events from them); under ThreadSanitizer this shows the copy is taken
+// under the downloader's lock.
+TEST_F(StreamDownloaderTest, LastFileIsCopiedWhileTheWorkerFinishesFiles)
+{
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    std::set<unsigned> keys;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_log->Count(State::STATE_DOWNLOAD_FINISHED) == 0)
+    {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        const Kestrel::tagClipFileData copy = m_downloader.GetLastFile();
+        const std::string path = m_downloader.GetFinalPath();
+        if (copy.LSH != Kestrel::tagClipFileData().LSH)  // none finished yet
+        {
+            keys.insert(copy.LSH);
+        }
+        ASSERT_LT(keys.size(), 3u) << path;
+        std::this_thread::yield();
+    }
+    const Kestrel::tagClipFileData last = m_downloader.GetLastFile();
+    EXPECT_EQ(std::string(last.FilePath), m_downloader.GetFinalPath());
+    Kestrel::tagClipFileData row;
+    ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, last.LSH));
+    EXPECT_EQ(std::string(row.FilePath), std::string(last.FilePath));
 }
 
 TEST_F(StreamDownloaderTest, NoHeaderInFiveSecondsFailsWithCode14AndKeepsAnEarlierPart)
@@ -620,8 +666,9 @@ TEST_F(StreamDownloaderBigTest, WriteFailureEndsWithTheExceptionStateAndKeepsThe
         ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
     }
     EXPECT_EQ(m_log->Count(State::STATE_DOWNLOAD_FINISHED), 0);
-    ASSERT_FALSE(m_values.empty());
-    const int32_t key = m_values.back();
+    const std::vector<int32_t> values = Values();
+    ASSERT_FALSE(values.empty());
+    const int32_t key = values.back();
     ASSERT_NE(key, -1);
     Kestrel::tagClipFileData row;
     ASSERT_TRUE(Kestrel::CClipFileDataProcess::SelectByLSH(row, unsigned(key)));

@@ -584,16 +584,23 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
 {
     CPlaybackRemote remote;
     CRemoteLog log(remote);
-    std::vector<qKestrel::CPlaybackRemoteEvent> events;
-    std::vector<uint32_t> downloaderStates;
-    std::vector<int32_t> downloaderValues;
+    // Filled inside Update on the notifying thread; read through a copy taken under the lock.
+    std::mutex seenMutex;
+    std::vector<qKestrel::CPlaybackRemoteEvent> seenEvents;
+    std::vector<uint32_t> seenDownloaderStates;
+    std::vector<int32_t> seenDownloaderValues;
     log.onState = [&](int32_t state) {
-        events.emplace_back(&remote, 7u, 9u);
-        downloaderStates.push_back(qKestrel::CStreamDownloaderEvent(&remote.GetDownloader()).m_uState);
+        std::lock_guard<std::mutex> lock(seenMutex);
+        seenEvents.emplace_back(&remote, 7u, 9u);
+        seenDownloaderStates.push_back(qKestrel::CStreamDownloaderEvent(&remote.GetDownloader()).m_uState);
         if (state == Remote::STATE_DOWNLOAD_EXCEPTION)
         {
-            downloaderValues.push_back(remote.GetDownloader().GetValue());
+            seenDownloaderValues.push_back(remote.GetDownloader().GetValue());
         }
+    };
+    const auto copied = [&](const auto& seen) {
+        std::lock_guard<std::mutex> lock(seenMutex);
+        return seen;
     };
     remote.SetStream(m_entry);
     std::vector<CPlaybackFile*> files;
@@ -604,6 +611,12 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
     ASSERT_TRUE(remote.StartDownloadByTime(long(start), long(start + 3))) << remote.GetLastErrorCode();
     ASSERT_TRUE(
         KestrelTest::WaitFor([&] { return log.Count(Remote::STATE_DOWNLOAD_FINISH) == 1; }, std::chrono::seconds(15)));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        const auto events = copied(seenEvents);
+        return !events.empty() && events.back().m_uState == uint32_t(Remote::STATE_DOWNLOAD_FINISH);
+    }));
+    const std::vector<qKestrel::CPlaybackRemoteEvent> events = copied(seenEvents);
+    const std::vector<uint32_t> downloaderStates = copied(seenDownloaderStates);
     const std::vector<int32_t> states = log.States();
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), Remote::STATE_DOWNLOAD_START);
@@ -644,6 +657,8 @@ TEST_F(PlaybackRemoteTest, DownloadsPassTheDownloaderStatesOnWithItsValue)
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return remote.GetDownloader().GetDoneBytes() > 0; }));
     m_channel->Disable();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return log.Count(Remote::STATE_DOWNLOAD_EXCEPTION) == 1; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return !copied(seenDownloaderValues).empty(); }));
+    const std::vector<int32_t> downloaderValues = copied(seenDownloaderValues);
     ASSERT_EQ(downloaderValues.size(), 1u);
     const auto entries = log.Entries();
     const auto exception = std::find_if(entries.begin(), entries.end(), [](const CRemoteLog::Entry& e) {

@@ -1,0 +1,158 @@
+// The core's start-up with 256 devices (DVRs of 4 channels) in the database and their login, against
+// kestrel-devsim as its own process: InitModule as the client runs it, then CDeviceMgr::LoginAll
+// (the pass the start-up's device login runs), the time until every device is logged in and the CPU
+// of the client and of the emulator, per run and as medians. Run by hand:
+//   bench_startup [--devices N] [--runs N]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DbTestSupport.h"
+#include "DeviceMgr.h"
+#include "EmulatorProcess.h"
+#include "InitModule.h"
+#include "InitModuleTesting.h"
+#include "NVRMgr.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+using Clock = std::chrono::steady_clock;
+
+const char kPassword[] = "Bench12345";
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Run
+{
+    double startMs = 0;   // InitModule
+    double loginMs = 0;   // LoginAll, until every device is logged in
+    double clientCpu = 0;  // seconds, start-up and logins
+    double emulatorCpu = 0;
+    int loggedIn = 0;
+};
+
+double Median(std::vector<Run>& runs, double Run::*field)
+{
+    std::vector<double> v;
+    for (const Run& r : runs)
+    {
+        v.push_back(r.*field);
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int devices = 256;
+    int runCount = 3;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        if (std::strcmp(argv[i], "--devices") == 0)
+        {
+            devices = std::max(1, std::atoi(argv[i + 1]));
+        }
+        else if (std::strcmp(argv[i], "--runs") == 0)
+        {
+            runCount = std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+    KestrelTest::SetUpProgramDir();
+    KestrelTest::InstallTemplate();
+
+    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::RunControlPort()) + "},\"devices\":[";
+    for (int d = 0; d < devices; ++d)
+    {
+        config += std::string(d ? "," : "") + "{\"name\":\"dev" + std::to_string(d) +
+                  "\",\"type\":90,\"serial\":\"BENCH-UP-" + std::to_string(d) +
+                  "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" + kPassword +
+                  "\"}],\"analogChannels\":4,\"startChannel\":1,\"alarmInputs\":2," +
+                  "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25}," +
+                  "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":25},\"lockAfterFailures\":0}";
+    }
+    config += "]}";
+    KestrelBench::CEmulatorProcess emulator;
+    if (!emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::RunControlPort()) ||
+        emulator.DeviceCount() != size_t(devices))
+    {
+        std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
+        return 1;
+    }
+    // The devices go into the database as the user adds them; the runs start from there.
+    {
+        CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
+        CDeviceMgr* manager = CSingleton<CDeviceMgr>::Instance();
+        manager->InitDeviceMgr();
+        for (int d = 0; d < devices; ++d)
+        {
+            const std::string name = "dev" + std::to_string(d);
+            if (manager->CreateDeviceByIP(name, "127.0.0.1", emulator.Port(name), "admin", kPassword, "").IsEmpty())
+            {
+                std::fprintf(stderr, "%s was not added\n", name.c_str());
+                return 1;
+            }
+        }
+        manager->UninitDeviceMgr();
+        CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+    }
+    std::printf("emulator pid %d: %d DVRs of 4 channels in the database\n", int(emulator.Pid()), devices);
+
+    std::vector<Run> runs;
+    for (int r = 0; r < runCount; ++r)
+    {
+        Run run;
+        SetModuleStartupData(CModuleStartupData());
+        const double cpu0 = KestrelBench::SelfCpuSeconds();
+        const double emu0 = emulator.CpuSeconds();
+        const Clock::time_point t0 = Clock::now();
+        InitModule(3);
+        const Clock::time_point t1 = Clock::now();
+        CDeviceMgr* manager = CSingleton<CDeviceMgr>::Instance();
+        manager->LoginAll();
+        const Clock::time_point t2 = Clock::now();
+        run.clientCpu = KestrelBench::SelfCpuSeconds() - cpu0;
+        run.emulatorCpu = emulator.CpuSeconds() - emu0;
+        run.startMs = Ms(t1 - t0);
+        run.loginMs = Ms(t2 - t1);
+        std::vector<CHandle<CDevice>> all;
+        manager->GetAllDevices(all);
+        for (const CHandle<CDevice>& device : all)
+        {
+            run.loggedIn += device->IsLogin() ? 1 : 0;
+        }
+        all.clear();
+        UninitModule();
+        InitModuleTesting::ResetStartFlag();
+        std::printf("run %d: start-up %.1f ms, %d of %d logged in after %.1f ms more; client CPU %.2f s, emulator CPU "
+                    "%.2f s\n",
+                    r + 1, run.startMs, run.loggedIn, devices, run.loginMs, run.clientCpu, run.emulatorCpu);
+        if (run.loggedIn != devices)
+        {
+            std::fprintf(stderr, "not every device logged in\n");
+            return 1;
+        }
+        runs.push_back(run);
+    }
+    std::printf("median of %d runs (no goal set for these figures):\n", runCount);
+    std::printf("  core start-up (InitModule, %d devices in the database)   %8.1f ms\n", devices,
+                Median(runs, &Run::startMs));
+    std::printf("  login of every device (CDeviceMgr::LoginAll)             %8.1f ms (%.2f ms a device)\n",
+                Median(runs, &Run::loginMs), Median(runs, &Run::loginMs) / devices);
+    std::printf("  until all are logged in                                  %8.1f ms\n",
+                Median(runs, &Run::startMs) + Median(runs, &Run::loginMs));
+    std::printf("  client CPU %.2f s, emulator CPU %.2f s\n", Median(runs, &Run::clientCpu),
+                Median(runs, &Run::emulatorCpu));
+    emulator.Stop();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// kestrel-devsim as a process of its own for the benchmarks, so that the client's CPU is measured
+// alone: started on a device file whose "control" port it opens on loopback, asked there for the
+// devices' ports, sent control lines, stopped. Also the CPU figures the benchmarks print.
+//
+// Threads: Start and Stop on the owner's thread; Control and the reads from any thread once started.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace KestrelBench {
+class CEmulatorProcess
+{
+public:
+    CEmulatorProcess() = default;
+    ~CEmulatorProcess() { Stop(); }
+    CEmulatorProcess(const CEmulatorProcess&) = delete;
+    CEmulatorProcess& operator=(const CEmulatorProcess&) = delete;
+
+    // Writes config (JSON with "control":{"port":controlPort}) into folder, starts the emulator
+    // beside this executable (its errors into folder/devsim.log) and waits at most 30 s until its
+    // control port lists the devices; false when it did not come up.
+    bool Start(const std::string& folder, const std::string& config, uint16_t controlPort);
+    void Stop();
+
+    // One command line, one reply line; empty when nothing answers within 5 s.
+    std::string Control(const std::string& line) const;
+    // A number after "key=" in a reply; -1 when absent.
+    static long Field(const std::string& reply, const std::string& key);
+
+    uint16_t Port(const std::string& name) const;
+    size_t DeviceCount() const { return m_ports.size(); }
+    pid_t Pid() const { return m_pid; }
+    double CpuSeconds() const;
+
+private:
+    pid_t m_pid = -1;
+    uint16_t m_controlPort = 0;
+    std::map<std::string, uint16_t> m_ports;
+};
+
+// The folder of this executable.
+std::string ExeDir();
+// User plus system CPU seconds of a process, and of this one.
+double ProcessCpuSeconds(pid_t pid);
+double SelfCpuSeconds();
+// A control port for this run: a base above 21000 chosen from the process id.
+uint16_t RunControlPort();
+}  // namespace KestrelBench
