@@ -87,6 +87,10 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_feed = feed;
+        if (rgbW > 0)
+        {
+            feed->SetRgbSize(rgbW, rgbH);  // a raster surface: pictures come scaled to its size
+        }
     }
     void DetachFeed(const PlayKit::FeedPtr& feed) override
     {
@@ -104,6 +108,9 @@ public:
 
     PlayKit::CScaler scaler;
     std::vector<uint8_t> rgb;  // the surface's image
+    PlayKit::PicturePtr shown;  // or the picture whose RGB it paints
+    int rgbW = 0;              // raster surfaces: their size
+    int rgbH = 0;
 
 private:
     std::mutex m_mutex;
@@ -241,6 +248,8 @@ void Feed(const CCameraLoop& loop, int port, bool audio, Clock::time_point start
                                     audioHeader);
     }
     std::vector<uint8_t> block;
+    std::time_t second = -1;
+    KxStream::FrameTime time;
     uint32_t number = 1;
     uint64_t frame = 0;
     uint64_t sound = 0;
@@ -255,7 +264,11 @@ void Feed(const CCameraLoop& loop, int port, bool audio, Clock::time_point start
             break;
         }
         std::this_thread::sleep_until(due);
-        const KxStream::FrameTime time = DeviceTime(std::time(nullptr));
+        if (std::time(nullptr) != second)
+        {
+            second = std::time(nullptr);
+            time = DeviceTime(second);  // broken down once a second, as a device does
+        }
         block.clear();
         if (isVideo)
         {
@@ -311,6 +324,11 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         void* window = reinterpret_cast<void*>(uintptr_t(0x1000 + s));
         PlayKit::RegisterVideoSink(window, &sinks[s]);
         sinks[s].rgb.resize(size_t(spec.sinkW) * spec.sinkH * 4);
+        if (!spec.yuv)
+        {
+            sinks[s].rgbW = spec.sinkW;
+            sinks[s].rgbH = spec.sinkH;
+        }
         if (!PlayKit_GetPort(&ports[s]) || !PlayKit_SetStreamOpenMode(ports[s], PLAYKIT_STREAM_REALTIME) ||
             (spec.displayCallback && !PlayKit_SetDisplayCallBack(ports[s], DisplayCallback)) ||
             !PlayKit_OpenStream(ports[s], header, sizeof(header), 2097152) || !PlayKit_SetDisplayBuf(ports[s], 5) ||
@@ -364,6 +382,12 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                 // A GPU surface uploads the planes; here only the first row of each is touched.
                 volatile uint8_t touch = picture->Plane(0)[0] ^ picture->Plane(1)[0] ^ picture->Plane(2)[0];
                 (void)touch;
+            }
+            else if (picture->Rgb() && picture->RgbWidth() == spec.sinkW && picture->RgbHeight() == spec.sinkH)
+            {
+                // A raster surface paints the picture's own RGB (an image over its rows) on its next
+                // paint, as it would paint its own image: it keeps the picture until then.
+                sink.shown = picture;
             }
             else
             {
@@ -512,7 +536,7 @@ std::unique_ptr<CCameraLoop> TestPictureLoop(uint16_t width, uint16_t height, st
 std::string Title(const Case& c)
 {
     char text[128];
-    std::snprintf(text, sizeof(text), "%d x %s %s %.1f Mbit/s%s", c.streams, c.name,
+    std::snprintf(text, sizeof(text), "%d x %s %s %.1f Mbit/s%s", c.streams, c.budget ? "720p" : c.name,
                   c.codec == KxStream::kVideoH265 ? "H.265" : "H.264", c.kbps / 1000.0,
                   c.budget ? ", display budget" : "");
     return text;
