@@ -5,10 +5,12 @@
 //
 // bench_playkit [--suite] [--case 720p|d1|cif|1080p|4mp|720p-h265|1080p-h265|4mp-h265|hd64]
 //               [--streams N] [--width W --height H] [--kbps K] [--codec h264|h265]
-//               [--file PATH] [--test-picture] [--seconds N] [--sink WxH] [--refresh HZ]
+//               [--file PATH] [--test-picture] [--seconds N] [--rounds N] [--sink WxH] [--refresh HZ]
 //               [--no-display-callback] [--yuv-sinks] [--no-audio]
 // --suite runs the raster and YUV goals at 16 x 720p, 16 x D1 and 64 x CIF, the larger main streams
-// and H.265, and the display thread's budget at 64 HD panes.
+// and H.265, and the display thread's budget at 64 HD panes. The players and libavcodec alone take
+// turns (--rounds, of --seconds in all each); CPU time is counted, so the figures hold on a busy
+// machine as long as it has cores to spare.
 
 #include <sys/resource.h>
 
@@ -130,7 +132,8 @@ struct RunSpec
     bool yuv = false;
     bool displayCallback = true;
     bool audio = true;
-    bool budget = false;  // judge the display thread's budget (and no picture lost)
+    bool budget = false;  // judge the display thread's budget (and no picture lost to it)
+    int rounds = 3;
 };
 
 struct RunResult
@@ -142,6 +145,8 @@ struct RunResult
     uint64_t published = 0;
     long delivered = 0;
     uint64_t lost = 0;
+    uint64_t lostLate = 0;
+    uint64_t lostBursts = 0;
     long refused = 0;
     double latencyP50 = 0;
     double latencyP99 = 0;
@@ -159,21 +164,23 @@ struct RunResult
 constexpr double kRasterGoal = 1.3;
 constexpr double kYuvGoal = 1.2;
 
-// CPU seconds per picture of decoding `frames` pictures of the loop with libavcodec, one thread per
-// stream, each frame at its due time as it would arrive from a device (so that both runs see the
-// same arrival pattern, caches and clock speeds).
-double PlainDecodeCpuPerPicture(const CCameraLoop& loop, int streams, int frames)
+// Decodes `frames` pictures of the loop with libavcodec, one thread per stream, each frame at its
+// due time as it would arrive from a device (so that both phases see the same arrival pattern,
+// caches and clock speeds). Returns the CPU seconds of those threads; pictures counts the pictures.
+double PlainDecode(const CCameraLoop& loop, int streams, int frames, long& pictures)
 {
     const int rate = std::max(1, loop.Info().frameRateNum / std::max<int>(1, loop.Info().frameRateDen));
     const auto period = std::chrono::microseconds(1000000 / rate);
     const AVCodecID id = loop.Info().videoCodec == KxStream::kVideoH265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
-    const double cpu0 = CpuSeconds();
     const auto start = Clock::now() + std::chrono::milliseconds(100);
     std::atomic<long> decoded{0};
+    std::mutex mutex;
+    double cpu = 0;
     std::vector<std::thread> threads;
     for (int s = 0; s < streams; ++s)
     {
         threads.emplace_back([&, s] {
+            const double cpu0 = ThreadCpuSeconds();
             const auto first = start + period * s / streams;
             const AVCodec* codec = avcodec_find_decoder(id);
             AVCodecContext* ctx = avcodec_alloc_context3(codec);
@@ -206,13 +213,16 @@ double PlainDecodeCpuPerPicture(const CCameraLoop& loop, int streams, int frames
             av_frame_free(&frame);
             av_packet_free(&pkt);
             avcodec_free_context(&ctx);
+            std::lock_guard<std::mutex> lock(mutex);
+            cpu += ThreadCpuSeconds() - cpu0;
         });
     }
     for (auto& t : threads)
     {
         t.join();
     }
-    return (CpuSeconds() - cpu0) / double(std::max(1L, decoded.load()));
+    pictures += decoded.load();
+    return cpu;
 }
 
 KxStream::FrameTime DeviceTime(std::time_t seconds)
@@ -297,10 +307,10 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     r.ratioGoal = spec.yuv ? kYuvGoal : kRasterGoal;
     const KxStream::StreamInfo& info = loop.Info();
     const int rate = std::max(1, info.frameRateNum / std::max<int>(1, info.frameRateDen));
-    std::printf("\n== %s: %d x %dx%d %s (%.0f kbit/s as encoded), %d fps, %d s, %s sinks of %dx%d at %d Hz, display "
-                "callback %s, audio %s\n",
+    std::printf("\n== %s: %d x %dx%d %s (%.0f kbit/s as encoded), %d fps, %d s in %d rounds, %s sinks of %dx%d at %d "
+                "Hz, display callback %s, audio %s\n",
                 spec.title.c_str(), spec.streams, info.width, info.height,
-                info.videoCodec == KxStream::kVideoH265 ? "H.265" : "H.264", loop.Kbps(), rate, spec.seconds,
+                info.videoCodec == KxStream::kVideoH265 ? "H.265" : "H.264", loop.Kbps(), rate, spec.seconds, spec.rounds,
                 spec.yuv ? "YUV (GPU surface)" : "RGB (raster)", spec.sinkW, spec.sinkH, spec.refresh,
                 spec.displayCallback ? "on" : "off", spec.audio ? "on" : "off");
     std::fflush(stdout);
@@ -339,84 +349,97 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         }
     }
 
-    std::atomic<bool> running{true};
+    // Rounds of the players' phase and libavcodec's phase in turn, so that both meet the same load
+    // of the machine; the players stay open between their phases.
+    const int rounds = std::max(1, spec.rounds);
+    const auto phase = std::chrono::milliseconds(spec.seconds * 1000 / rounds);
+    const int phaseFrames = int(phase.count() * rate / 1000);
     std::atomic<long> refused{0};
-    const double cpu0 = CpuSeconds();
-    const auto start = Clock::now() + std::chrono::milliseconds(100);
-    const auto end = start + std::chrono::seconds(spec.seconds);
-    std::vector<std::thread> feeders;
-    for (size_t s = 0; s < n; ++s)
-    {
-        const auto first = start + std::chrono::microseconds(1000000 / rate) * int(s) / spec.streams;
-        feeders.emplace_back([&, s, first] { Feed(loop, ports[s], spec.audio, first, end, running, refused); });
-    }
-
-    // The display-rate thread: takes the newest picture of every sink and draws it.
     std::vector<double> latencies;
     latencies.reserve(n * size_t(spec.seconds) * size_t(rate) + 1024);
     std::vector<double> busy;
     busy.reserve(size_t(spec.seconds) * size_t(spec.refresh) + 64);
     double displayCpu = 0;
-    double rssMiddle = 0;
+    double displaySeconds = 0;
+    double playerCpu = 0;
+    double plainCpu = 0;
+    long plainPictures = 0;
+    double rssFirst = 0;
     double rssLast = 0;
-    const auto middle = start + std::chrono::seconds(spec.seconds) / 2;
-    auto nextSample = start + std::chrono::seconds(2);
+    uint64_t dropsSeen = 0;
     const auto tick = std::chrono::microseconds(1000000 / spec.refresh);
-    auto nextTick = start;
-    while (Clock::now() < end + std::chrono::milliseconds(300))
+    for (int round = 0; round < rounds; ++round)
     {
-        nextTick += tick;
-        std::this_thread::sleep_until(nextTick);
-        const auto t0 = Clock::now();
-        const double c0 = ThreadCpuSeconds();
-        for (auto& sink : sinks)
+        std::atomic<bool> running{true};
+        const double cpu0 = CpuSeconds();
+        const auto start = Clock::now() + std::chrono::milliseconds(100);
+        const auto end = start + phase;
+        std::vector<std::thread> feeders;
+        for (size_t s = 0; s < n; ++s)
         {
-            PlayKit::FeedPtr feed = sink.Feed();
-            PlayKit::PicturePtr picture = feed ? feed->TakeNewest() : nullptr;
-            if (!picture)
-            {
-                continue;
-            }
-            if (spec.yuv)
-            {
-                // A GPU surface uploads the planes; here only the first row of each is touched.
-                volatile uint8_t touch = picture->Plane(0)[0] ^ picture->Plane(1)[0] ^ picture->Plane(2)[0];
-                (void)touch;
-            }
-            else if (picture->Rgb() && picture->RgbWidth() == spec.sinkW && picture->RgbHeight() == spec.sinkH)
-            {
-                // A raster surface paints the picture's own RGB (an image over its rows) on its next
-                // paint, as it would paint its own image: it keeps the picture until then.
-                sink.shown = picture;
-            }
-            else
-            {
-                sink.scaler.ToRgb32(*picture, spec.sinkW, spec.sinkH, sink.rgb.data(), spec.sinkW * 4);
-            }
-            latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - picture->Arrival()).count());
-            ++r.delivered;
+            const auto first = start + std::chrono::microseconds(1000000 / rate) * int(s) / spec.streams;
+            feeders.emplace_back([&, s, first] { Feed(loop, ports[s], spec.audio, first, end, running, refused); });
         }
-        displayCpu += ThreadCpuSeconds() - c0;
-        if (t0 >= start + std::chrono::seconds(1) && t0 < end)
+        // The display-rate thread: takes the newest picture of every sink and draws it.
+        auto nextTick = start;
+        while (Clock::now() < end + std::chrono::milliseconds(300))
         {
-            busy.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        }
-        if (Clock::now() >= nextSample)
-        {
-            rssLast = ResidentMiB();
-            if (rssMiddle == 0 && Clock::now() >= middle)
+            nextTick += tick;
+            std::this_thread::sleep_until(nextTick);
+            const auto t0 = Clock::now();
+            const bool late = t0 - nextTick > tick / 2;
+            const double c0 = ThreadCpuSeconds();
+            uint64_t drops = 0;
+            for (auto& sink : sinks)
             {
-                rssMiddle = rssLast;
+                PlayKit::FeedPtr feed = sink.Feed();
+                PlayKit::PicturePtr picture = feed ? feed->TakeNewest() : nullptr;
+                drops += feed ? feed->Dropped() : 0;
+                if (!picture)
+                {
+                    continue;
+                }
+                if (spec.yuv)
+                {
+                    // A GPU surface uploads the planes; here only the first row of each is touched.
+                    volatile uint8_t touch = picture->Plane(0)[0] ^ picture->Plane(1)[0] ^ picture->Plane(2)[0];
+                    (void)touch;
+                }
+                else if (picture->Rgb() && picture->RgbWidth() == spec.sinkW && picture->RgbHeight() == spec.sinkH)
+                {
+                    // A raster surface paints the picture's own RGB (an image over its rows) on its
+                    // next paint, as it would paint its own image: it keeps the picture until then.
+                    sink.shown = picture;
+                }
+                else
+                {
+                    sink.scaler.ToRgb32(*picture, spec.sinkW, spec.sinkH, sink.rgb.data(), spec.sinkW * 4);
+                }
+                latencies.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - picture->Arrival()).count());
+                ++r.delivered;
             }
-            nextSample += std::chrono::seconds(1);
+            displayCpu += ThreadCpuSeconds() - c0;
+            // Pictures replaced since the last tick: the display thread's when it came late, else
+            // two pictures of a stream within one refresh period (decoding held up by the machine).
+            (late ? r.lostLate : r.lostBursts) += drops - dropsSeen;
+            dropsSeen = drops;
+            if (t0 >= start + std::chrono::seconds(1) && t0 < end)
+            {
+                busy.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            }
         }
+        running = false;
+        for (auto& t : feeders)
+        {
+            t.join();
+        }
+        playerCpu += CpuSeconds() - cpu0;
+        displaySeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        rssLast = ResidentMiB();
+        rssFirst = round == 0 ? rssLast : rssFirst;
+        plainCpu += PlainDecode(loop, spec.streams, phaseFrames, plainPictures);
     }
-    running = false;
-    for (auto& t : feeders)
-    {
-        t.join();
-    }
-    const double cpu = CpuSeconds() - cpu0;
     for (auto& sink : sinks)
     {
         if (PlayKit::FeedPtr feed = sink.Feed())
@@ -424,6 +447,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
             r.published += feed->Published();
             r.lost += feed->Dropped();
         }
+        sink.shown.reset();
     }
     for (size_t s = 0; s < n; ++s)
     {
@@ -432,10 +456,10 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         PlayKit_FreePort(ports[s]);
         PlayKit::UnregisterVideoSink(reinterpret_cast<void*>(uintptr_t(0x1000 + s)));
     }
-
+    const double cpu = playerCpu;
     const double player = cpu / double(std::max(1L, r.delivered));
-    const double plain = PlainDecodeCpuPerPicture(loop, spec.streams, spec.seconds * rate);
-    r.expected = long(spec.streams) * spec.seconds * rate;
+    const double plain = plainCpu / double(std::max(1L, plainPictures));
+    r.expected = long(spec.streams) * rounds * phaseFrames;
     r.refused = refused.load();
     r.playerMs = player * 1000;
     r.plainMs = plain * 1000;
@@ -445,26 +469,27 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     r.displayP50 = Percentile(busy, 0.5);
     r.displayP99 = Percentile(busy, 0.99);
     r.displayMax = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
-    r.displayCore = displayCpu / (spec.seconds + 0.4) * 100;
-    r.memoryGrowth = rssLast - rssMiddle;
-    r.machineCores = cpu / spec.seconds;
+    r.displayCore = displayCpu / std::max(0.1, displaySeconds) * 100;
+    r.memoryGrowth = rssLast - rssFirst;
+    r.machineCores = cpu / std::max(0.1, displaySeconds);
     const double periodMs = 1000.0 / spec.refresh;
     const bool ratioOk = r.ratio <= r.ratioGoal;
-    const bool budgetOk = r.lost == 0 && r.displayP99 <= periodMs / 2;
+    const bool budgetOk = r.lostLate == 0 && r.displayP99 <= periodMs / 2;
     r.ok = spec.budget ? budgetOk : ratioOk;
 
-    std::printf("pictures: expected %ld, published %llu, delivered to sinks %ld, lost at the sinks %llu%s, blocks "
-                "refused %ld\n",
-                r.expected, static_cast<unsigned long long>(r.published), r.delivered,
-                static_cast<unsigned long long>(r.lost), spec.budget ? " (goal 0)" : "", r.refused);
+    std::printf("pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
+                "%llu: %llu while the display thread was late%s, %llu two within one refresh period (decoding held up)\n",
+                r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
+                static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostLate),
+                spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostBursts));
     std::printf("CPU per delivered picture: player %.3f ms, libavcodec alone %.3f ms; ratio %.2f (goal <= %.1f) %s\n",
                 r.playerMs, r.plainMs, r.ratio, r.ratioGoal, spec.budget ? "" : Mark(ratioOk));
     std::printf("display thread: busy per tick median %.2f ms, 99th percentile %.2f ms, worst %.2f ms of %.0f ms "
-                "(budget: 99th percentile <= %.0f ms and no picture lost) %s; %.1f%% of one core\n",
+                "(budget: 99th percentile <= %.0f ms, no picture lost to it) %s; %.1f%% of one core\n",
                 r.displayP50, r.displayP99, r.displayMax, periodMs, periodMs / 2,
                 spec.budget ? Mark(budgetOk) : "", r.displayCore);
-    std::printf("whole process: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f "
-                "ms (goal 150); resident memory over the second half %+.1f MiB\n",
+    std::printf("players: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f ms "
+                "(goal 150); resident memory from the first round's end to the last's %+.1f MiB\n",
                 r.machineCores, r.latencyP50, r.latencyP99, r.memoryGrowth);
     std::fflush(stdout);
     return r;
@@ -584,6 +609,8 @@ int main(int argc, char** argv)
         }
         else if (a == "--seconds")
             base.seconds = next();
+        else if (a == "--rounds")
+            base.rounds = next();
         else if (a == "--refresh")
             base.refresh = next();
         else if (a == "--sink" && i + 1 < argc)
@@ -601,6 +628,7 @@ int main(int argc, char** argv)
         }
     }
     if (streams < 0 || streams > PLAYKIT_MAX_PORT || base.seconds < 1 || base.refresh < 1 || codec < 0 ||
+        base.rounds < 1 || base.rounds > base.seconds ||
         (sinkW | sinkH) < 0 || (!suite && !FindCase(caseName)))
     {
         std::fprintf(stderr, "bad arguments\n");
@@ -697,8 +725,8 @@ int main(int argc, char** argv)
         char judged[96];
         if (row.budget)
         {
-            std::snprintf(judged, sizeof(judged), "display p99 %.2f ms (<= %.0f), lost %llu (0): %s", r.displayP99,
-                          500.0 / base.refresh, static_cast<unsigned long long>(r.lost), Mark(r.ok));
+            std::snprintf(judged, sizeof(judged), "display p99 %.2f ms (<= %.0f), lost to it %llu (0): %s",
+                          r.displayP99, 500.0 / base.refresh, static_cast<unsigned long long>(r.lostLate), Mark(r.ok));
         }
         else
         {
