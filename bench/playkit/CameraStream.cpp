@@ -364,11 +364,13 @@ std::unique_ptr<CCameraLoop> CCameraLoop::ReadFile(const std::string& path, int 
                     if (type == KxStream::kPacketStreamHeader && !haveInfo)
                     {
                         haveInfo = KxStream::ParseStreamHeader(p.payload, p.payloadSize, loop->m_info);
-                        const int rate = std::max(1, loop->m_info.frameRateNum / std::max<int>(1, loop->m_info.frameRateDen));
+                        const int rate =
+                            std::max(1, loop->m_info.frameRateNum / std::max<int>(1, loop->m_info.frameRateDen));
                         limit = size_t(seconds) * size_t(rate);
                     }
                     else if (haveInfo && (type == KxStream::kPacketVideoKey || type == KxStream::kPacketVideo) &&
-                             loop->m_frames.size() < limit && (!loop->m_frames.empty() || type == KxStream::kPacketVideoKey))
+                             loop->m_frames.size() < limit &&
+                             (!loop->m_frames.empty() || type == KxStream::kPacketVideoKey))
                     {
                         loop->Add(p.payload, p.payloadSize, type == KxStream::kPacketVideoKey);
                     }
@@ -456,8 +458,8 @@ std::unique_ptr<CCameraLoop> CCameraLoop::ReadFile(const std::string& path, int 
 }
 
 std::unique_ptr<CCameraLoop> CCameraLoop::FromFrames(const KxStream::StreamInfo& info,
-                                                   const std::vector<std::pair<std::vector<uint8_t>, bool>>& frames,
-                                                   const std::string& source)
+                                                     const std::vector<std::pair<std::vector<uint8_t>, bool>>& frames,
+                                                     const std::string& source)
 {
     std::unique_ptr<CCameraLoop> loop(new CCameraLoop());
     loop->m_info = info;

@@ -109,9 +109,9 @@ public:
     }
 
     PlayKit::CScaler scaler;
-    std::vector<uint8_t> rgb;  // the surface's image
+    std::vector<uint8_t> rgb;   // the surface's image
     PlayKit::PicturePtr shown;  // or the picture whose RGB it paints
-    int rgbW = 0;              // raster surfaces: their size
+    int rgbW = 0;               // raster surfaces: their size
     int rgbH = 0;
 
 private:
@@ -307,12 +307,13 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     r.ratioGoal = spec.yuv ? kYuvGoal : kRasterGoal;
     const KxStream::StreamInfo& info = loop.Info();
     const int rate = std::max(1, info.frameRateNum / std::max<int>(1, info.frameRateDen));
-    std::printf("\n== %s: %d x %dx%d %s (%.0f kbit/s as encoded), %d fps, %d s in %d rounds, %s sinks of %dx%d at %d "
-                "Hz, display callback %s, audio %s\n",
-                spec.title.c_str(), spec.streams, info.width, info.height,
-                info.videoCodec == KxStream::kVideoH265 ? "H.265" : "H.264", loop.Kbps(), rate, spec.seconds, spec.rounds,
-                spec.yuv ? "YUV (GPU surface)" : "RGB (raster)", spec.sinkW, spec.sinkH, spec.refresh,
-                spec.displayCallback ? "on" : "off", spec.audio ? "on" : "off");
+    std::printf(
+        "\n== %s: %d x %dx%d %s (%.0f kbit/s as encoded), %d fps, %d s in %d rounds, %s sinks of %dx%d at %d "
+        "Hz, display callback %s, audio %s\n",
+        spec.title.c_str(), spec.streams, info.width, info.height,
+        info.videoCodec == KxStream::kVideoH265 ? "H.265" : "H.264", loop.Kbps(), rate, spec.seconds, spec.rounds,
+        spec.yuv ? "YUV (GPU surface)" : "RGB (raster)", spec.sinkW, spec.sinkH, spec.refresh,
+        spec.displayCallback ? "on" : "off", spec.audio ? "on" : "off");
     std::fflush(stdout);
 
     KxStream::StreamInfo withAudio = info;
@@ -477,20 +478,23 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     const bool budgetOk = r.lostLate == 0 && r.displayP99 <= periodMs / 2;
     r.ok = spec.budget ? budgetOk : ratioOk;
 
-    std::printf("pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
-                "%llu: %llu while the display thread was late%s, %llu two within one refresh period (decoding held up)\n",
-                r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
-                static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostLate),
-                spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostBursts));
+    std::printf(
+        "pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
+        "%llu: %llu while the display thread was late%s, %llu two within one refresh period (decoding held up)\n",
+        r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
+        static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostLate),
+        spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostBursts));
     std::printf("CPU per delivered picture: player %.3f ms, libavcodec alone %.3f ms; ratio %.2f (goal <= %.1f) %s\n",
                 r.playerMs, r.plainMs, r.ratio, r.ratioGoal, spec.budget ? "" : Mark(ratioOk));
-    std::printf("display thread: busy per tick median %.2f ms, 99th percentile %.2f ms, worst %.2f ms of %.0f ms "
-                "(budget: 99th percentile <= %.0f ms, no picture lost to it) %s; %.1f%% of one core\n",
-                r.displayP50, r.displayP99, r.displayMax, periodMs, periodMs / 2,
-                spec.budget ? Mark(budgetOk) : "", r.displayCore);
-    std::printf("players: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f ms "
-                "(goal 150); resident memory from the first round's end to the last's %+.1f MiB\n",
-                r.machineCores, r.latencyP50, r.latencyP99, r.memoryGrowth);
+    std::printf(
+        "display thread: busy per tick median %.2f ms, 99th percentile %.2f ms, worst %.2f ms of %.0f ms "
+        "(budget: 99th percentile <= %.0f ms, no picture lost to it) %s; %.1f%% of one core\n",
+        r.displayP50, r.displayP99, r.displayMax, periodMs, periodMs / 2, spec.budget ? Mark(budgetOk) : "",
+        r.displayCore);
+    std::printf(
+        "players: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f ms "
+        "(goal 150); resident memory from the first round's end to the last's %+.1f MiB\n",
+        r.machineCores, r.latencyP50, r.latencyP99, r.memoryGrowth);
     std::fflush(stdout);
     return r;
 }
@@ -628,8 +632,7 @@ int main(int argc, char** argv)
         }
     }
     if (streams < 0 || streams > PLAYKIT_MAX_PORT || base.seconds < 1 || base.refresh < 1 || codec < 0 ||
-        base.rounds < 1 || base.rounds > base.seconds ||
-        (sinkW | sinkH) < 0 || (!suite && !FindCase(caseName)))
+        base.rounds < 1 || base.rounds > base.seconds || (sinkW | sinkH) < 0 || (!suite && !FindCase(caseName)))
     {
         std::fprintf(stderr, "bad arguments\n");
         return 2;
@@ -645,9 +648,10 @@ int main(int argc, char** argv)
         }
         std::fclose(f);
     }
-    std::printf("machine: %u cores, load average %.2f %.2f %.2f at start; CPU time is measured, so other load "
-                "changes the figures little\n",
-                cores, load[0], load[1], load[2]);
+    std::printf(
+        "machine: %u cores, load average %.2f %.2f %.2f at start; CPU time is measured, so other load "
+        "changes the figures little\n",
+        cores, load[0], load[1], load[2]);
 
     struct Row
     {
@@ -692,8 +696,8 @@ int main(int argc, char** argv)
             std::printf("\n== %s: skipped (%s)\n", Title(shown).c_str(), error.c_str());
             return false;
         }
-        spec.title = (!file.empty() || testPicture) ? std::to_string(spec.streams) + " x " + loop->Source()
-                                                    : Title(shown);
+        spec.title =
+            (!file.empty() || testPicture) ? std::to_string(spec.streams) + " x " + loop->Source() : Title(shown);
         std::printf("\n(stream: %s, %zu frames)", loop->Source().c_str(), loop->FrameCount());
         rows.push_back(Row{spec.title, yuv, Run(*loop, spec), c.budget});
         return true;

@@ -110,7 +110,6 @@ void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* 
     }
 }
 
-
 // Source positions of a bilinear resampling from src to dst samples (centres aligned): each
 // output blends samples first and second with weights 128 - frac and frac. For a row, blocks of 8
 // outputs whose sources lie within 16 bytes from base are done with one shuffle and one
@@ -352,22 +351,22 @@ int ConvertRowSse2(const uint8_t* y, const uint8_t* u, const uint8_t* v, int n, 
 
 #if defined(PLAYKIT_X86_DISPATCH)
 __attribute__((target("avx2"))) inline void ConvertSixteen(__m256i y16, __m256i u16, __m256i v16, __m256i& b,
-                                                            __m256i& g, __m256i& r)
+                                                           __m256i& g, __m256i& r)
 {
     const __m256i round = _mm256_set1_epi16(16);
     const __m256i yy =
         _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y16, _mm256_set1_epi16(16)), 7), _mm256_set1_epi16(kCy));
     const __m256i uu = _mm256_slli_epi16(_mm256_sub_epi16(u16, _mm256_set1_epi16(128)), 8);
     const __m256i vv = _mm256_slli_epi16(_mm256_sub_epi16(v16, _mm256_set1_epi16(128)), 8);
-    b = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu))), round),
-                          5);
+    b = _mm256_srai_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu))), round), 5);
     g = _mm256_srai_epi16(
         _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu))),
                                           _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
                          round),
         5);
-    r = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))), round),
-                          5);
+    r = _mm256_srai_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))), round), 5);
 }
 
 // One row 32 pixels at a time; returns the pixels done. The 256-bit unpacks work per 128-bit
@@ -396,8 +395,8 @@ __attribute__((target("avx2"))) int ConvertRowAvx2(const uint8_t* y, const uint8
         const __m256i b = _mm256_packus_epi16(b0, b1);
         const __m256i g = _mm256_packus_epi16(g0, g1);
         const __m256i r = _mm256_packus_epi16(r0, r1);
-        const __m256i bgLow = _mm256_unpacklo_epi8(b, g);    // 0-7 | 8-15
-        const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);   // 16-23 | 24-31
+        const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
+        const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
         const __m256i raLow = _mm256_unpacklo_epi8(r, opaque);
         const __m256i raHigh = _mm256_unpackhi_epi8(r, opaque);
         const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 8-11

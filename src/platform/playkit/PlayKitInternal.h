@@ -131,7 +131,8 @@ private:
     Clock::time_point m_lastInput;
     std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
 
-    std::vector<uint8_t> m_taken;  // decoding thread
+    // Decoding thread.
+    std::vector<uint8_t> m_taken;
     std::chrono::microseconds m_period;  // longest wait of data short of a picture
     KxStream::CStreamParser m_parser;
     KxStream::StreamInfo m_info;

@@ -84,8 +84,8 @@ public:
     // drawing context while the port still plays into this feed.
     void NotifyDrawn(void* context);
     // A raster sink's size: from the next picture on, the decoding thread also scales each picture
-    // to it (CPicture::Rgb), so that the sink only draws. 0 x 0, the default, asks for none; sizes
-    // out of 1..16384 count as none. Any thread.
+    // of the port to it (CPicture::Rgb), so that the sink only draws; dewarped fisheye views come
+    // without. 0 x 0, the default, asks for none; sizes out of 1..16384 count as none. Any thread.
     void SetRgbSize(int width, int height);
     // The size asked for; false when none.
     bool RgbSize(int& width, int& height) const;

@@ -123,7 +123,8 @@ bool CPacketScanner::Scan(const uint8_t* data, size_t size)
         }
         if (want == 4)
         {
-            if (std::memcmp(m_head, KxStream::kStreamMagic, 4) != 0 && std::memcmp(m_head, KxStream::kPacketMagic, 4) != 0)
+            if (std::memcmp(m_head, KxStream::kStreamMagic, 4) != 0 &&
+                std::memcmp(m_head, KxStream::kPacketMagic, 4) != 0)
             {
                 m_synced = false;
                 return true;

@@ -159,7 +159,8 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
         {"picture_in_one_block", {video}, {true}},
         {"sound_alone", {audio, audio}, {false, false}},
         {"picture_in_pieces",
-         {std::vector<uint8_t>(video.begin(), video.begin() + 30), std::vector<uint8_t>(video.begin() + 30, video.begin() + 2000),
+         {std::vector<uint8_t>(video.begin(), video.begin() + 30),
+          std::vector<uint8_t>(video.begin() + 30, video.begin() + 2000),
           std::vector<uint8_t>(video.begin() + 2000, video.end())},
          {false, false, true}},
         {"sound_then_picture_in_one_block", {join({audio, key})}, {true}},
@@ -305,8 +306,8 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
                 EXPECT_TRUE(picture.second == alone[size_t(i)]) << "picture " << i;
                 ++i;
             }
-            const bool same = g_lent[m_port].buffers[int32_t(last->TimeStamp())] ==
-                              reinterpret_cast<const char*>(last->Plane(0));
+            const bool same =
+                g_lent[m_port].buffers[int32_t(last->TimeStamp())] == reinterpret_cast<const char*>(last->Plane(0));
             EXPECT_EQ(same, row.lent);
         }
         EXPECT_TRUE(PlayKit_CloseStream(m_port));
@@ -421,8 +422,12 @@ TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
         int sinkW;
         int sinkH;
     } rows[] = {
-        {"width_8_past_16", 352, 288, 232, 136}, {"odd_height", 352, 288, 240, 135}, {"small", 352, 288, 24, 16},
-        {"odd_both", 321, 241, 97, 61},          {"same_size", 352, 288, 352, 288}, {"down_past_half", 1280, 720, 360, 201},
+        {"width_8_past_16", 352, 288, 232, 136},
+        {"odd_height", 352, 288, 240, 135},
+        {"small", 352, 288, 24, 16},
+        {"odd_both", 321, 241, 97, 61},
+        {"same_size", 352, 288, 352, 288},
+        {"down_past_half", 1280, 720, 360, 201},
     };
     const uint8_t canary = 0xC3;
     for (const Row& row : rows)
