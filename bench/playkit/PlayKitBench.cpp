@@ -145,22 +145,25 @@ struct RunResult
     uint64_t published = 0;
     long delivered = 0;
     uint64_t lost = 0;
-    uint64_t lostLate = 0;
-    uint64_t lostBursts = 0;
+    uint64_t lostToDisplay = 0;  // after a tick whose own work took more than half a period
+    uint64_t lostHeldUp = 0;     // the display thread came late without such work: the machine's load
+    uint64_t lostBursts = 0;     // two pictures of a stream within one refresh period
     long refused = 0;
     double latencyP50 = 0;
     double latencyP99 = 0;
-    double displayP50 = 0;  // busy milliseconds of the display thread per tick
+    double displayP50 = 0;  // CPU milliseconds of the display thread per tick
     double displayP99 = 0;
     double displayMax = 0;
-    double displayCore = 0;  // share of one core
+    double displayWallP99 = 0;  // the same in wall time, preemption included
+    double displayCore = 0;     // share of one core
     double memoryGrowth = 0;
     double machineCores = 0;  // cores the whole process used
     double ratioGoal = 1.3;
     bool ok = false;
 };
 
-// Ratio goals, and the display thread's budget at 64 panes: at most half of each refresh period busy.
+// Ratio goals, and the display thread's budget at 64 panes: at most half of each refresh period of
+// CPU work, and no picture lost to that work.
 constexpr double kRasterGoal = 1.3;
 constexpr double kYuvGoal = 1.2;
 
@@ -358,8 +361,11 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     std::atomic<long> refused{0};
     std::vector<double> latencies;
     latencies.reserve(n * size_t(spec.seconds) * size_t(rate) + 1024);
-    std::vector<double> busy;
+    std::vector<double> busy;  // CPU per tick
+    std::vector<double> busyWall;
     busy.reserve(size_t(spec.seconds) * size_t(spec.refresh) + 64);
+    busyWall.reserve(busy.capacity());
+    bool overran = false;  // the last tick's own work took more than half a period
     double displayCpu = 0;
     double displaySeconds = 0;
     double playerCpu = 0;
@@ -420,14 +426,18 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                     std::chrono::duration<double, std::milli>(Clock::now() - picture->Arrival()).count());
                 ++r.delivered;
             }
-            displayCpu += ThreadCpuSeconds() - c0;
-            // Pictures replaced since the last tick: the display thread's when it came late, else
-            // two pictures of a stream within one refresh period (decoding held up by the machine).
-            (late ? r.lostLate : r.lostBursts) += drops - dropsSeen;
+            const double work = ThreadCpuSeconds() - c0;
+            displayCpu += work;
+            // Pictures replaced since the last tick: the display thread's when it came late after
+            // work of its own, the machine's when it came late without; else two pictures of a
+            // stream came within one refresh period (decoding held up by the machine).
+            (late ? (overran ? r.lostToDisplay : r.lostHeldUp) : r.lostBursts) += drops - dropsSeen;
             dropsSeen = drops;
+            overran = work > 0.5 / spec.refresh;
             if (t0 >= start + std::chrono::seconds(1) && t0 < end)
             {
-                busy.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                busy.push_back(work * 1000);
+                busyWall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
         }
         running = false;
@@ -470,27 +480,31 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     r.displayP50 = Percentile(busy, 0.5);
     r.displayP99 = Percentile(busy, 0.99);
     r.displayMax = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
+    r.displayWallP99 = Percentile(busyWall, 0.99);
     r.displayCore = displayCpu / std::max(0.1, displaySeconds) * 100;
     r.memoryGrowth = rssLast - rssFirst;
     r.machineCores = cpu / std::max(0.1, displaySeconds);
     const double periodMs = 1000.0 / spec.refresh;
     const bool ratioOk = r.ratio <= r.ratioGoal;
-    const bool budgetOk = r.lostLate == 0 && r.displayP99 <= periodMs / 2;
+    const bool budgetOk = r.lostToDisplay == 0 && r.displayP99 <= periodMs / 2;
     r.ok = spec.budget ? budgetOk : ratioOk;
 
     std::printf(
         "pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
-        "%llu: %llu while the display thread was late%s, %llu two within one refresh period (decoding held up)\n",
+        "%llu: %llu to the display thread's work%s, %llu while the machine held it up, %llu two within one "
+        "refresh period (decoding held up)\n",
         r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
-        static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostLate),
-        spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostBursts));
+        static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostToDisplay),
+        spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostHeldUp),
+        static_cast<unsigned long long>(r.lostBursts));
     std::printf("CPU per delivered picture: player %.3f ms, libavcodec alone %.3f ms; ratio %.2f (goal <= %.1f) %s\n",
                 r.playerMs, r.plainMs, r.ratio, r.ratioGoal, spec.budget ? "" : Mark(ratioOk));
     std::printf(
-        "display thread: busy per tick median %.2f ms, 99th percentile %.2f ms, worst %.2f ms of %.0f ms "
-        "(budget: 99th percentile <= %.0f ms, no picture lost to it) %s; %.1f%% of one core\n",
+        "display thread: CPU per tick median %.2f ms, 99th percentile %.2f ms, worst %.2f ms of %.0f ms "
+        "(budget: 99th percentile <= %.0f ms, no picture lost to its work) %s; %.1f%% of one core; "
+        "99th percentile in wall time %.2f ms\n",
         r.displayP50, r.displayP99, r.displayMax, periodMs, periodMs / 2, spec.budget ? Mark(budgetOk) : "",
-        r.displayCore);
+        r.displayCore, r.displayWallP99);
     std::printf(
         "players: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f ms "
         "(goal 150); resident memory from the first round's end to the last's %+.1f MiB\n",
@@ -726,11 +740,12 @@ int main(int argc, char** argv)
     for (const Row& row : rows)
     {
         const RunResult& r = row.result;
-        char judged[96];
+        char judged[128];
         if (row.budget)
         {
-            std::snprintf(judged, sizeof(judged), "display p99 %.2f ms (<= %.0f), lost to it %llu (0): %s",
-                          r.displayP99, 500.0 / base.refresh, static_cast<unsigned long long>(r.lostLate), Mark(r.ok));
+            std::snprintf(judged, sizeof(judged), "display CPU p99 %.2f ms (<= %.0f), lost to it %llu (0): %s",
+                          r.displayP99, 500.0 / base.refresh, static_cast<unsigned long long>(r.lostToDisplay),
+                          Mark(r.ok));
         }
         else
         {

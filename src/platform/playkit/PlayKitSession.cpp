@@ -143,7 +143,7 @@ struct PackedPool
 int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
     auto* packed = static_cast<PackedPool*>(ctx->opaque);
-    const size_t align = std::max<size_t>(av_cpu_max_align(), 32);
+    const size_t align = av_cpu_max_align();
     const int w = frame->width;
     const int h = frame->height;
     const size_t luma = size_t(w) * size_t(h);
@@ -175,6 +175,7 @@ int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
     frame->extended_data = frame->data;
     return 0;
 }
+
 // Packet data in reference-counted buffers of a pool, so that the decoder takes each packet by
 // reference instead of copying it once more. The buffers grow to the largest packet met.
 // Decoding thread only.
