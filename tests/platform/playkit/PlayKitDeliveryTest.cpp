@@ -257,12 +257,14 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
         uint16_t width;
         uint16_t height;
         bool lent;
+        bool interlaced = false;
     } rows[] = {
         {"h264_d1", KxStream::kVideoH264, 704, 576, true},
         {"h264_cif", KxStream::kVideoH264, 352, 288, true},
         {"h264_qcif", KxStream::kVideoH264, 176, 144, true},
         {"h264_full_d1", KxStream::kVideoH264, 720, 576, true},
         {"h264_720p", KxStream::kVideoH264, 1280, 720, true},
+        {"h264_interlaced_d1", KxStream::kVideoH264, 704, 576, true, true},
         {"h264_cropped_rows", KxStream::kVideoH264, 320, 180, false},  // decoded as 192 rows
         {"h265_d1", KxStream::kVideoH265, 704, 576, true},
         {"h265_cif", KxStream::kVideoH265, 352, 288, true},
@@ -272,7 +274,7 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const Stream s = MakeCameraStream(row.codec, row.width, row.height, frames);
+        const Stream s = MakeCameraStream(row.codec, row.width, row.height, frames, row.interlaced);
         if (s.data.empty())
         {
             ADD_FAILURE() << "no encoder";

@@ -130,7 +130,7 @@ Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width, u
     return s;
 }
 
-Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames)
+Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced)
 {
     Stream s;
     const bool hevc = codec == KxStream::kVideoH265;
@@ -152,7 +152,8 @@ Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int fra
         ctx->thread_count = 0;
         const char* params =
             hevc ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:sao=1:deblock=0,0:log-level=error"
-                 : "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:log=-1";
+            : interlaced ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:interlaced=1:log=-1"
+                         : "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:log=-1";
         av_opt_set(ctx->priv_data, "preset", hevc ? "ultrafast" : "veryfast", 0);
         av_opt_set(ctx->priv_data, hevc ? "x265-params" : "x264-params", params, 0);
         frame->format = AV_PIX_FMT_YUV420P;
