@@ -360,7 +360,8 @@ private:
     int64_t m_anchorStamp = 0;
     int64_t m_skipBefore = INT64_MIN;  // after a seek: decode but do not show earlier frames
     uint64_t m_sequence = 0;
-    std::vector<uint8_t> m_packed;  // picture packed for the display callback
+    std::vector<uint8_t> m_packed;      // picture packed for the display callback
+    std::vector<uint8_t> m_hiddenRows;  // rows decoded past the shown ones, kept aside meanwhile
     std::vector<int16_t> m_pcm;
 };
 }  // namespace PlayKit

@@ -128,16 +128,31 @@ bool IsPackedI420(const AVFrame* f)
 
 // Buffers of 4:2:0 pictures laid out as PLAYKIT_T_I420 (planes back to back, rows packed), so that
 // the display callback gets the decoded picture itself. Given where every store of the decoder
-// stays aligned in such rows (H.264: widths of whole macroblocks, 16; H.265: 32) and the decoded
-// size is the size shown; a picture cropped from a larger decoded one (1080p H.264 is decoded as
-// 1088 rows) gets libavcodec's own buffers and is copied for the callback. The tail covers the
-// decoder's reads past the last rows. Decoding thread only.
+// stays aligned in such rows (H.264: widths of whole macroblocks, 16; H.265: 32). A picture decoded
+// with more rows than it shows (1080p H.264 is decoded as 1088 rows) has its luma as decoded, then
+// room for the shown chroma right behind the shown rows, and the decoder's chroma behind that: for
+// the callback the chroma is copied into the room (see HoldsCropped), the luma is lent. The tail
+// covers the decoder's reads past the last rows. Decoding thread only.
 struct PackedPool
 {
     ~PackedPool() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
+
+    // Whether the frame lies in a buffer of the cropped layout above.
+    bool HoldsCropped(const AVFrame* f) const
+    {
+        return decodedRows > shownRows && f->buf[0] && f->buf[0]->size == size && f->data[0] == f->buf[0]->data &&
+               f->width == width && f->height == shownRows && f->linesize[0] == width &&
+               f->data[1] == f->data[0] + chromaStart && f->linesize[1] == width / 2;
+    }
+
     AVBufferPool* pool = nullptr;
     size_t size = 0;
     int widthAlign = 16;
+    // The layout of the buffers handed out.
+    int width = 0;
+    int decodedRows = 0;
+    int shownRows = 0;
+    size_t chromaStart = 0;
 };
 
 int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
@@ -145,20 +160,27 @@ int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
     auto* packed = static_cast<PackedPool*>(ctx->opaque);
     const size_t align = av_cpu_max_align();
     const int w = frame->width;
-    const int h = frame->height;
-    const size_t luma = size_t(w) * size_t(h);
+    const int decoded = frame->height;
+    const int shown = ctx->height;
+    const size_t luma = size_t(w) * size_t(decoded);
     const size_t chroma = luma / 4;
-    if (!packed || !Is420(frame->format) || w <= 0 || h <= 0 || w != ctx->width || h != ctx->height ||
-        w % packed->widthAlign != 0 || h % 2 != 0 || luma % 64 != 0 || chroma % 64 != 0)
+    if (!packed || !Is420(frame->format) || w <= 0 || w != ctx->width || w % packed->widthAlign != 0 || shown <= 0 ||
+        shown > decoded || decoded % 2 != 0 || shown % 2 != 0 || luma % 64 != 0 || chroma % 64 != 0)
     {
         return avcodec_default_get_buffer2(ctx, frame, flags);
     }
-    const size_t size = luma + 2 * chroma + 4 * size_t(w) + 4 * align;
-    if (packed->size != size)
+    const size_t shownEnd = size_t(w) * size_t(shown) * 3 / 2;  // the shown picture packed
+    const size_t chromaStart = decoded == shown ? luma : (std::max(luma, shownEnd) + 63) & ~size_t(63);
+    const size_t size = chromaStart + 2 * chroma + 4 * size_t(w) + 4 * align;
+    if (packed->size != size || packed->width != w || packed->decodedRows != decoded || packed->shownRows != shown)
     {
         av_buffer_pool_uninit(&packed->pool);
         packed->pool = av_buffer_pool_init(size, nullptr);
         packed->size = packed->pool ? size : 0;
+        packed->width = w;
+        packed->decodedRows = decoded;
+        packed->shownRows = shown;
+        packed->chromaStart = chromaStart;
     }
     AVBufferRef* buf = packed->pool ? av_buffer_pool_get(packed->pool) : nullptr;
     if (!buf)
@@ -167,8 +189,8 @@ int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
     }
     frame->buf[0] = buf;
     frame->data[0] = buf->data;
-    frame->data[1] = buf->data + luma;
-    frame->data[2] = buf->data + luma + chroma;
+    frame->data[1] = buf->data + chromaStart;
+    frame->data[2] = buf->data + chromaStart + chroma;
     frame->linesize[0] = w;
     frame->linesize[1] = w / 2;
     frame->linesize[2] = w / 2;
@@ -659,7 +681,21 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         const int ch = (h + 1) / 2;
         const size_t size = size_t(w) * h + 2 * size_t(cw) * ch;
         uint8_t* buffer = shown->data[0];
-        if (!IsPackedI420(shown))
+        const size_t shownLuma = size_t(w) * size_t(h);
+        size_t hidden = 0;
+        if (IsPackedI420(shown))
+        {
+        }
+        else if (m_dec->packed.HoldsCropped(shown))
+        {
+            // The shown chroma into the room behind the shown rows, over the rows decoded past them;
+            // those are put back once the callback returned, the next pictures refer to them.
+            hidden = size_t(w) * size_t(m_dec->packed.decodedRows - h);
+            m_hiddenRows.assign(buffer + shownLuma, buffer + shownLuma + hidden);
+            std::memcpy(buffer + shownLuma, shown->data[1], size_t(cw) * ch);
+            std::memcpy(buffer + shownLuma + size_t(cw) * ch, shown->data[2], size_t(cw) * ch);
+        }
+        else
         {
             m_packed.resize(size);
             uint8_t* out = m_packed.data();
@@ -679,6 +715,10 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         m_gate.Run([&] {
             display(m_port, reinterpret_cast<char*>(buffer), int32_t(size), w, h, int32_t(stamp), PLAYKIT_T_I420, 0);
         });
+        if (hidden > 0)
+        {
+            std::memcpy(buffer + shownLuma, m_hiddenRows.data(), hidden);
+        }
     }
     const bool fisheye = FecActive(m_port);
     if (!picture && (feed || fisheye))

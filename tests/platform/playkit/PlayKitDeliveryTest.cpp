@@ -247,7 +247,8 @@ TEST_F(PlayKitDelivery, StreamDescriptionAloneIsTaken)
 
 // Camera streams decode exactly as with libavcodec's own buffers. Where the decoder writes whole
 // rows of our layout (H.264 widths of whole macroblocks, H.265 widths of 32) the display callback
-// gets the decoder's picture itself, the one the sink holds; others are copied for it.
+// gets the decoder's picture itself, the one the sink holds (its chroma copied behind the shown rows
+// when more rows are decoded than shown); others are copied for it.
 TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
 {
     struct Row
@@ -265,7 +266,8 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
         {"h264_full_d1", KxStream::kVideoH264, 720, 576, true},
         {"h264_720p", KxStream::kVideoH264, 1280, 720, true},
         {"h264_interlaced_d1", KxStream::kVideoH264, 704, 576, true, true},
-        {"h264_cropped_rows", KxStream::kVideoH264, 320, 180, false},  // decoded as 192 rows
+        {"h264_cropped_rows", KxStream::kVideoH264, 320, 180, true},  // decoded as 192 rows
+        {"h264_1080p", KxStream::kVideoH264, 1920, 1080, true},       // decoded as 1088 rows
         {"h265_d1", KxStream::kVideoH265, 704, 576, true},
         {"h265_cif", KxStream::kVideoH265, 352, 288, true},
         {"h265_rows_not_of_32", KxStream::kVideoH265, 720, 576, false},
