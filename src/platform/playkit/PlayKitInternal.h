@@ -1,5 +1,5 @@
 #pragma once
-// Inner parts of the player shared by its .cpp files; no caller includes this.
+// Inner parts of the player shared by its .cpp files and its tests; no caller includes this.
 
 #include <algorithm>
 #include <atomic>
