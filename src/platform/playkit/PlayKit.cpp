@@ -208,6 +208,20 @@ void CVideoFeed::Publish(PicturePtr picture)
     // picture now holds the replaced one; it is released here, after the lock.
 }
 
+void CVideoFeed::SetRgbSize(int width, int height)
+{
+    const bool valid = width >= 1 && width <= 16384 && height >= 1 && height <= 16384;
+    m_rgbSize = valid ? uint32_t(width) << 16 | uint32_t(height) : 0;
+}
+
+bool CVideoFeed::RgbSize(int& width, int& height) const
+{
+    const uint32_t size = m_rgbSize.load();
+    width = int(size >> 16);
+    height = int(size & 0xFFFF);
+    return size != 0;
+}
+
 void CVideoFeed::NotifyDrawn(void* context)
 {
     if (!m_active || !InRange(m_port))

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
+#define PLAYKIT_X86_DISPATCH 1
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -19,11 +21,58 @@ extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
-#include <libswscale/swscale.h>
 }
 
 namespace PlayKit {
 namespace {
+#if defined(PLAYKIT_X86_DISPATCH)
+bool HaveAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// HalvePlane's rows 32 outputs at a time; returns the outputs done.
+__attribute__((target("avx2"))) int HalveRowAvx2(const uint8_t* a, const uint8_t* b, int w, uint8_t* o)
+{
+    const __m256i low = _mm256_set1_epi16(0x00FF);
+    int x = 0;
+    for (; x + 32 <= w; x += 32)
+    {
+        const __m256i v0 = _mm256_avg_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * x)),
+                                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 2 * x)));
+        const __m256i v1 = _mm256_avg_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * x + 32)),
+                                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 2 * x + 32)));
+        const __m256i h0 = _mm256_avg_epu16(_mm256_and_si256(v0, low), _mm256_srli_epi16(v0, 8));
+        const __m256i h1 = _mm256_avg_epu16(_mm256_and_si256(v1, low), _mm256_srli_epi16(v1, 8));
+        // The pack works per 128-bit lane: put the four quarters back in order.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(h0, h1), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + x), packed);
+    }
+    return x;
+}
+
+// BlendRows 32 samples at a time (frac 1..127: both weights fit a signed byte); returns the
+// samples done.
+__attribute__((target("avx2"))) int BlendRowsAvx2(const uint8_t* a, const uint8_t* b, int frac, int n, uint8_t* out)
+{
+    const __m256i weights = _mm256_set1_epi16(int16_t((frac << 8) | (128 - frac)));
+    const __m256i round = _mm256_set1_epi16(64);
+    int x = 0;
+    for (; x + 32 <= n; x += 32)
+    {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+        const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(va, vb), weights);
+        const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(va, vb), weights);
+        const __m256i px = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, round), 7),
+                                               _mm256_srli_epi16(_mm256_add_epi16(hi, round), 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), px);
+    }
+    return x;
+}
+#endif
+
 // 2x2 averaging of one plane (srcW and srcH even).
 void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* dst, int dstStride)
 {
@@ -36,16 +85,12 @@ void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* 
         uint8_t* o = dst + size_t(y) * dstStride;
         int x = 0;
 #if defined(__SSE2__)
-        // The picture is usually cold (decoded on another core): ask for the next pair of rows.
-        if (y + 2 < h)
+#if defined(PLAYKIT_X86_DISPATCH)
+        if (HaveAvx2())
         {
-            const uint8_t* next = a + size_t(4) * srcStride;
-            for (int k = 0; k < srcW; k += 64)
-            {
-                _mm_prefetch(reinterpret_cast<const char*>(next + k), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(next + srcStride + k), _MM_HINT_T0);
-            }
+            x = HalveRowAvx2(a, b, w, o);
         }
+#endif
         const __m128i low = _mm_set1_epi16(0x00FF);
         for (; x + 16 <= w; x += 16)
         {
@@ -131,6 +176,12 @@ void MakeTaps(int src, int dst, Taps& taps)
 void BlendRows(const uint8_t* a, const uint8_t* b, int frac, int n, uint8_t* out)
 {
     int x = 0;
+#if defined(PLAYKIT_X86_DISPATCH)
+    if (frac > 0 && frac < 128 && HaveAvx2())
+    {
+        x = BlendRowsAvx2(a, b, frac, n, out);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i wa = _mm_set1_epi16(int16_t(128 - frac));
@@ -216,6 +267,175 @@ void ResamplePlane(const uint8_t* src, int srcStride, int srcW, const Taps& xs, 
     }
 }
 
+// YUV 4:2:0 (BT.601, limited range) to B G R X with X = 255, in 16-bit fixed point: levels in
+// 1/32 steps from products that keep their high 16 bits, so that the vector and the plain code
+// give the same bytes. Any width and height.
+constexpr int16_t kCy = 19077;   // 1.164384 * 2^14, on (Y - 16) << 7
+constexpr int16_t kCrv = 13075;  // 1.596027 * 2^13, on (V - 128) << 8
+constexpr int16_t kCgu = 3209;   // 0.391762 * 2^13
+constexpr int16_t kCgv = 6660;   // 0.812968 * 2^13
+constexpr int16_t kCbu = 16525;  // 2.017232 * 2^13
+
+inline int MulHigh(int a, int b)
+{
+    return (a * b) >> 16;
+}
+
+inline uint8_t Level(int v)
+{
+    v = (v + 16) >> 5;
+    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+void ConvertPixels(const uint8_t* y, const uint8_t* u, const uint8_t* v, int from, int to, uint8_t* out)
+{
+    for (int x = from; x < to; ++x)
+    {
+        const int yy = MulHigh((y[x] - 16) * 128, kCy);
+        const int uu = (u[x / 2] - 128) * 256;
+        const int vv = (v[x / 2] - 128) * 256;
+        uint8_t* o = out + 4 * x;
+        o[0] = Level(yy + MulHigh(uu, kCbu));
+        o[1] = Level(yy - MulHigh(uu, kCgu) - MulHigh(vv, kCgv));
+        o[2] = Level(yy + MulHigh(vv, kCrv));
+        o[3] = 255;
+    }
+}
+
+#if defined(__SSE2__)
+// Eight pixels of 16-bit Y, U and V (each chroma sample already doubled) to their B, G and R.
+inline void ConvertEight(__m128i y16, __m128i u16, __m128i v16, __m128i& b, __m128i& g, __m128i& r)
+{
+    const __m128i round = _mm_set1_epi16(16);
+    const __m128i yy = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(y16, _mm_set1_epi16(16)), 7), _mm_set1_epi16(kCy));
+    const __m128i uu = _mm_slli_epi16(_mm_sub_epi16(u16, _mm_set1_epi16(128)), 8);
+    const __m128i vv = _mm_slli_epi16(_mm_sub_epi16(v16, _mm_set1_epi16(128)), 8);
+    b = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(yy, _mm_mulhi_epi16(uu, _mm_set1_epi16(kCbu))), round), 5);
+    g = _mm_srai_epi16(_mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(yy, _mm_mulhi_epi16(uu, _mm_set1_epi16(kCgu))),
+                                                   _mm_mulhi_epi16(vv, _mm_set1_epi16(kCgv))),
+                                     round),
+                       5);
+    r = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(yy, _mm_mulhi_epi16(vv, _mm_set1_epi16(kCrv))), round), 5);
+}
+
+// One row 16 pixels at a time; returns the pixels done.
+int ConvertRowSse2(const uint8_t* y, const uint8_t* u, const uint8_t* v, int n, uint8_t* out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi8(-1);
+    int x = 0;
+    for (; x + 16 <= n; x += 16)
+    {
+        const __m128i y8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x));
+        const __m128i u8 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(u + x / 2)), zero);
+        const __m128i v8 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v + x / 2)), zero);
+        __m128i b0, g0, r0, b1, g1, r1;
+        ConvertEight(_mm_unpacklo_epi8(y8, zero), _mm_unpacklo_epi16(u8, u8), _mm_unpacklo_epi16(v8, v8), b0, g0, r0);
+        ConvertEight(_mm_unpackhi_epi8(y8, zero), _mm_unpackhi_epi16(u8, u8), _mm_unpackhi_epi16(v8, v8), b1, g1, r1);
+        const __m128i b = _mm_packus_epi16(b0, b1);
+        const __m128i g = _mm_packus_epi16(g0, g1);
+        const __m128i r = _mm_packus_epi16(r0, r1);
+        const __m128i bgLow = _mm_unpacklo_epi8(b, g);
+        const __m128i bgHigh = _mm_unpackhi_epi8(b, g);
+        const __m128i raLow = _mm_unpacklo_epi8(r, opaque);
+        const __m128i raHigh = _mm_unpackhi_epi8(r, opaque);
+        __m128i* o = reinterpret_cast<__m128i*>(out + 4 * x);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(bgLow, raLow));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(bgLow, raLow));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
+    }
+    return x;
+}
+#endif
+
+#if defined(PLAYKIT_X86_DISPATCH)
+__attribute__((target("avx2"))) inline void ConvertSixteen(__m256i y16, __m256i u16, __m256i v16, __m256i& b,
+                                                           __m256i& g, __m256i& r)
+{
+    const __m256i round = _mm256_set1_epi16(16);
+    const __m256i yy =
+        _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y16, _mm256_set1_epi16(16)), 7), _mm256_set1_epi16(kCy));
+    const __m256i uu = _mm256_slli_epi16(_mm256_sub_epi16(u16, _mm256_set1_epi16(128)), 8);
+    const __m256i vv = _mm256_slli_epi16(_mm256_sub_epi16(v16, _mm256_set1_epi16(128)), 8);
+    b = _mm256_srai_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu))), round), 5);
+    g = _mm256_srai_epi16(
+        _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu))),
+                                          _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
+                         round),
+        5);
+    r = _mm256_srai_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))), round), 5);
+}
+
+// One row 32 pixels at a time; returns the pixels done. The 256-bit unpacks work per 128-bit
+// lane, so the chroma doubling and the last interleave put lanes back in pixel order.
+__attribute__((target("avx2"))) int ConvertRowAvx2(const uint8_t* y, const uint8_t* u, const uint8_t* v, int n,
+                                                   uint8_t* out)
+{
+    const __m256i opaque = _mm256_set1_epi8(-1);
+    int x = 0;
+    for (; x + 32 <= n; x += 32)
+    {
+        const __m256i u16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + x / 2)));
+        const __m256i v16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + x / 2)));
+        const __m256i uLow = _mm256_unpacklo_epi16(u16, u16);   // pixels 0-7 | 16-23
+        const __m256i uHigh = _mm256_unpackhi_epi16(u16, u16);  // pixels 8-15 | 24-31
+        const __m256i vLow = _mm256_unpacklo_epi16(v16, v16);
+        const __m256i vHigh = _mm256_unpackhi_epi16(v16, v16);
+        const __m256i y0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
+        const __m256i y1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x + 16)));
+        __m256i b0, g0, r0, b1, g1, r1;
+        ConvertSixteen(y0, _mm256_permute2x128_si256(uLow, uHigh, 0x20), _mm256_permute2x128_si256(vLow, vHigh, 0x20),
+                       b0, g0, r0);
+        ConvertSixteen(y1, _mm256_permute2x128_si256(uLow, uHigh, 0x31), _mm256_permute2x128_si256(vLow, vHigh, 0x31),
+                       b1, g1, r1);
+        // Packed per lane: pixels 0-7, 16-23 | 8-15, 24-31.
+        const __m256i b = _mm256_packus_epi16(b0, b1);
+        const __m256i g = _mm256_packus_epi16(g0, g1);
+        const __m256i r = _mm256_packus_epi16(r0, r1);
+        const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
+        const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
+        const __m256i raLow = _mm256_unpacklo_epi8(r, opaque);
+        const __m256i raHigh = _mm256_unpackhi_epi8(r, opaque);
+        const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 8-11
+        const __m256i p1 = _mm256_unpackhi_epi16(bgLow, raLow);    // 4-7 | 12-15
+        const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh);  // 16-19 | 24-27
+        const __m256i p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);  // 20-23 | 28-31
+        __m256i* o = reinterpret_cast<__m256i*>(out + 4 * x);
+        _mm256_storeu_si256(o, _mm256_permute2x128_si256(p0, p1, 0x20));
+        _mm256_storeu_si256(o + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+        _mm256_storeu_si256(o + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    }
+    return x;
+}
+#endif
+
+void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height, uint8_t* dst,
+                   int stride)
+{
+    for (int row = 0; row < height; ++row)
+    {
+        const uint8_t* y = planes[0] + size_t(row) * strides[0];
+        const uint8_t* u = planes[1] + size_t(row / 2) * strides[1];
+        const uint8_t* v = planes[2] + size_t(row / 2) * strides[2];
+        uint8_t* out = dst + size_t(row) * stride;
+        int x = 0;
+#if defined(PLAYKIT_X86_DISPATCH)
+        if (HaveAvx2())
+        {
+            x = ConvertRowAvx2(y, u, v, width, out);
+        }
+#endif
+#if defined(__SSE2__)
+        x += ConvertRowSse2(y + x, u + x / 2, v + x / 2, width - x, out + 4 * x);
+#endif
+        ConvertPixels(y, u, v, x, width, out);
+    }
+}
+
 bool EnsureFrame(AVFrame*& frame, int width, int height)
 {
     if (frame && frame->width == width && frame->height == height)
@@ -246,21 +466,17 @@ bool EnsureFrame(AVFrame*& frame, int width, int height)
 
 // While the picture is at least twice the target size it is averaged down by 2x2 (cheap, and a
 // better picture than skipping samples); the rest of the way is bilinear resampling of each plane.
-// Then libswscale's unscaled YUV to RGB conversion (vectorised); its own scaling is several times
-// slower than this.
+// Then the conversion to RGB above, straight into the caller's rows.
 struct CScaler::Impl
 {
     ~Impl()
     {
-        sws_freeContext(convert);
         av_frame_free(&mid);
         av_frame_free(&half[0]);
         av_frame_free(&half[1]);
     }
-    SwsContext* convert = nullptr;
     AVFrame* mid = nullptr;
     AVFrame* half[2] = {nullptr, nullptr};
-    std::vector<uint8_t> rgb;  // rows of whole 8-pixel groups
     // Taps of the luma and chroma planes for the sizes they were made for.
     int tapsSrcW = 0;
     int tapsSrcH = 0;
@@ -288,6 +504,14 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
     {
         return false;
     }
+    if (picture.Rgb() && picture.RgbWidth() == width && picture.RgbHeight() == height)
+    {
+        for (int y = 0; y < height; ++y)
+        {
+            std::memcpy(dst + size_t(y) * stride, picture.Rgb() + size_t(y) * picture.RgbStride(), size_t(width) * 4);
+        }
+        return true;
+    }
     Impl& m = *m_impl;
     const uint8_t* src[3] = {
         picture.Plane(0) + size_t(top) * picture.Stride(0) + left,
@@ -295,24 +519,6 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
         picture.Plane(2) + size_t(top / 2) * picture.Stride(2) + left / 2,
     };
     int srcStride[3] = {picture.Stride(0), picture.Stride(1), picture.Stride(2)};
-    // libswscale's vectorised conversion leaves the last width % 8 pixels of a row unwritten when
-    // the rows hold no more: such widths are converted whole into rows of 8-pixel groups.
-    const int convW = (width + 7) & ~7;
-    const bool padded = convW != width;
-    uint8_t* out[1] = {dst};
-    int outStride[1] = {stride};
-    if (padded)
-    {
-        m.rgb.resize(size_t(convW) * 4 * size_t(height) + 64);  // its stores run a little past the end
-        out[0] = m.rgb.data();
-        outStride[0] = convW * 4;
-    }
-    m.convert = sws_getCachedContext(m.convert, convW, height, AV_PIX_FMT_YUV420P, convW, height, AV_PIX_FMT_BGRA,
-                                     SWS_POINT, nullptr, nullptr, nullptr);
-    if (!m.convert)
-    {
-        return false;
-    }
     int w = srcW;
     int h = srcH;
     for (int pass = 0; w >= 2 * width && h >= 2 * height && w >= 4 && h >= 4; ++pass)
@@ -335,9 +541,9 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
         w = hw;
         h = hh;
     }
-    if (w != width || h != height || padded)
+    if (w != width || h != height)
     {
-        if (!EnsureFrame(m.mid, convW, height))
+        if (!EnsureFrame(m.mid, width, height))
         {
             return false;
         }
@@ -361,17 +567,7 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
             srcStride[i] = m.mid->linesize[i];
         }
     }
-    if (sws_scale(m.convert, src, srcStride, 0, height, out, outStride) != height)
-    {
-        return false;
-    }
-    if (padded)
-    {
-        for (int y = 0; y < height; ++y)
-        {
-            std::memcpy(dst + size_t(y) * stride, m.rgb.data() + size_t(y) * outStride[0], size_t(width) * 4);
-        }
-    }
+    ConvertToBgrx(src, srcStride, width, height, dst, stride);
     return true;
 }
 }  // namespace PlayKit

@@ -1,5 +1,5 @@
 #pragma once
-// Inner parts of the player shared by its .cpp files; no caller includes this.
+// Inner parts of the player shared by its .cpp files and its tests; no caller includes this.
 
 #include <algorithm>
 #include <atomic>
@@ -69,10 +69,32 @@ public:
     virtual bool IsFile() const = 0;
 };
 
-// Bounded source buffer of stream mode.
+// Follows the packet boundaries of a stream's input as it comes in, to tell when a whole picture
+// is in; only a hint for waking, the parser remains the judge of the data. Out of step (garbage,
+// a torn packet) it reports every block until a block starts with a valid header.
+// One thread at a time (CStreamSource calls it under its lock).
+class CPacketScanner
+{
+public:
+    // True when the data completes a video packet or a stream header, or the scanner is out of step.
+    bool Scan(const uint8_t* data, size_t size);
+    void Reset();
+
+private:
+    uint8_t m_head[KxStream::kPacketHeaderSize];
+    uint32_t m_headLength = 0;
+    uint32_t m_need = 0;  // payload bytes of the current packet still to come
+    uint32_t m_type = 0;
+    bool m_synced = true;
+};
+
+// Bounded source buffer of stream mode. The decoding thread is woken when a whole picture (a
+// video packet, or a new stream description) has come in, not for every block: other data (sound,
+// the first pieces of a picture) waits at most one frame period, up to 40 ms.
 // Threads: Input, Remain and Reset on any thread (the feeder, control calls); Next and Wake on
 // the decoding thread as CSource says. m_mutex guards m_incoming, m_marks, m_inputEnd,
-// m_resetPending; the parser and m_taken belong to the decoding thread.
+// m_resetPending, m_wake, m_due, m_scanner and the input times; the parser, m_taken and m_period
+// belong to the decoding thread.
 class CStreamSource : public CSource
 {
 public:
@@ -103,9 +125,15 @@ private:
     uint64_t m_inputEnd = 0;  // bytes put in since the last reset
     bool m_resetPending = false;
     bool m_wake = false;
+    bool m_due = false;  // m_incoming holds a whole picture (or so much that it is worth a wake)
+    CPacketScanner m_scanner;
+    Clock::time_point m_pendingSince;  // when the oldest byte of m_incoming came
+    Clock::time_point m_lastInput;
     std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
 
-    std::vector<uint8_t> m_taken;  // decoding thread
+    // Decoding thread.
+    std::vector<uint8_t> m_taken;
+    std::chrono::microseconds m_period;  // longest wait of data short of a picture
     KxStream::CStreamParser m_parser;
     KxStream::StreamInfo m_info;
     uint8_t m_lastHeader[KxStream::kStreamHeaderSize];
@@ -332,7 +360,8 @@ private:
     int64_t m_anchorStamp = 0;
     int64_t m_skipBefore = INT64_MIN;  // after a seek: decode but do not show earlier frames
     uint64_t m_sequence = 0;
-    std::vector<uint8_t> m_packed;  // picture packed for the display callback
+    std::vector<uint8_t> m_packed;      // picture packed for the display callback
+    std::vector<uint8_t> m_hiddenRows;  // rows decoded past the shown ones, kept aside meanwhile
     std::vector<int16_t> m_pcm;
 };
 }  // namespace PlayKit

@@ -22,7 +22,8 @@ namespace {
 constexpr size_t kFactRing = 64;
 constexpr std::chrono::milliseconds kInputWait(100);
 
-// A decoded frame shared with sinks; holds a reference on the decoder's buffers.
+// A decoded frame shared with sinks; holds a reference on the decoder's buffers and, for a raster
+// sink, on the RGB picture made from it.
 class CAvPicture : public CPicture
 {
 public:
@@ -43,10 +44,55 @@ public:
         m_sequence = sequence;
         m_arrival = arrival;
     }
-    ~CAvPicture() override { av_frame_free(&m_frame); }
+    ~CAvPicture() override
+    {
+        av_buffer_unref(&m_rgbBuffer);
+        av_frame_free(&m_frame);
+    }
+    // Before the picture is shared.
+    void SetRgb(AVBufferRef* buffer, int width, int height, int stride)
+    {
+        av_buffer_unref(&m_rgbBuffer);
+        m_rgbBuffer = buffer;
+        m_rgb = buffer->data;
+        m_rgbWidth = width;
+        m_rgbHeight = height;
+        m_rgbStride = stride;
+    }
 
 private:
     AVFrame* m_frame;
+    AVBufferRef* m_rgbBuffer = nullptr;
+};
+
+// RGB pictures for a raster sink, made on the decoding thread from buffers of a pool that the
+// sink's thread gives back to when it lets a picture go. Decoding thread only.
+struct RasterOut
+{
+    ~RasterOut() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
+
+    // Scales the picture to width x height into a new buffer of the pool; null when it cannot.
+    AVBufferRef* Make(const CPicture& picture, int width, int height, int& stride)
+    {
+        stride = (width * 4 + 63) & ~63;
+        const size_t size = size_t(stride) * size_t(height);
+        if (size != poolSize)
+        {
+            av_buffer_pool_uninit(&pool);
+            pool = av_buffer_pool_init(size, nullptr);
+            poolSize = pool ? size : 0;
+        }
+        AVBufferRef* buffer = pool ? av_buffer_pool_get(pool) : nullptr;
+        if (buffer && !scaler.ToRgb32(picture, width, height, buffer->data, stride))
+        {
+            av_buffer_unref(&buffer);
+        }
+        return buffer;
+    }
+
+    CScaler scaler;
+    AVBufferPool* pool = nullptr;
+    size_t poolSize = 0;
 };
 
 AVCodecID CodecOf(uint16_t videoCodec)
@@ -80,15 +126,33 @@ bool IsPackedI420(const AVFrame* f)
            f->data[1] == f->data[0] + size_t(f->width) * f->height && f->data[2] == f->data[1] + size_t(cw) * ch;
 }
 
-// Buffers of 4:2:0 H.264 pictures laid out as PLAYKIT_T_I420 (planes back to back, rows packed)
-// where the width keeps every row at the decoder's alignment, so that the display callback gets
-// the decoded picture itself. The tail covers the decoder's reads past the last rows. Other
-// pictures get libavcodec's own buffers. Decoding thread only.
+// Buffers of 4:2:0 pictures laid out as PLAYKIT_T_I420 (planes back to back, rows packed), so that
+// the display callback gets the decoded picture itself. Given where every store of the decoder
+// stays aligned in such rows (H.264: widths of whole macroblocks, 16; H.265: 32). A picture decoded
+// with more rows than it shows (1080p H.264 is decoded as 1088 rows) has its luma as decoded, then
+// room for the shown chroma right behind the shown rows, and the decoder's chroma behind that: for
+// the callback the chroma is copied into the room (see HoldsCropped), the luma is lent. The tail
+// covers the decoder's reads past the last rows. Decoding thread only.
 struct PackedPool
 {
     ~PackedPool() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
+
+    // Whether the frame lies in a buffer of the cropped layout above.
+    bool HoldsCropped(const AVFrame* f) const
+    {
+        return decodedRows > shownRows && f->buf[0] && f->buf[0]->size == size && f->data[0] == f->buf[0]->data &&
+               f->width == width && f->height == shownRows && f->linesize[0] == width &&
+               f->data[1] == f->data[0] + chromaStart && f->linesize[1] == width / 2;
+    }
+
     AVBufferPool* pool = nullptr;
     size_t size = 0;
+    int widthAlign = 16;
+    // The layout of the buffers handed out.
+    int width = 0;
+    int decodedRows = 0;
+    int shownRows = 0;
+    size_t chromaStart = 0;
 };
 
 int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
@@ -96,19 +160,27 @@ int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
     auto* packed = static_cast<PackedPool*>(ctx->opaque);
     const size_t align = av_cpu_max_align();
     const int w = frame->width;
-    const int h = frame->height;
-    if (!packed || !Is420(frame->format) || w <= 0 || h <= 0 || h % 2 != 0 || size_t(w) % (2 * align) != 0)
+    const int decoded = frame->height;
+    const int shown = ctx->height;
+    const size_t luma = size_t(w) * size_t(decoded);
+    const size_t chroma = luma / 4;
+    if (!packed || !Is420(frame->format) || w <= 0 || w != ctx->width || w % packed->widthAlign != 0 || shown <= 0 ||
+        shown > decoded || decoded % 2 != 0 || shown % 2 != 0 || luma % 64 != 0 || chroma % 64 != 0)
     {
         return avcodec_default_get_buffer2(ctx, frame, flags);
     }
-    const size_t luma = size_t(w) * h;
-    const size_t chroma = luma / 4;
-    const size_t size = luma + 2 * chroma + 4 * size_t(w) + 4 * align;
-    if (packed->size != size)
+    const size_t shownEnd = size_t(w) * size_t(shown) * 3 / 2;  // the shown picture packed
+    const size_t chromaStart = decoded == shown ? luma : (std::max(luma, shownEnd) + 63) & ~size_t(63);
+    const size_t size = chromaStart + 2 * chroma + 4 * size_t(w) + 4 * align;
+    if (packed->size != size || packed->width != w || packed->decodedRows != decoded || packed->shownRows != shown)
     {
         av_buffer_pool_uninit(&packed->pool);
         packed->pool = av_buffer_pool_init(size, nullptr);
         packed->size = packed->pool ? size : 0;
+        packed->width = w;
+        packed->decodedRows = decoded;
+        packed->shownRows = shown;
+        packed->chromaStart = chromaStart;
     }
     AVBufferRef* buf = packed->pool ? av_buffer_pool_get(packed->pool) : nullptr;
     if (!buf)
@@ -117,14 +189,38 @@ int GetPackedBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
     }
     frame->buf[0] = buf;
     frame->data[0] = buf->data;
-    frame->data[1] = buf->data + luma;
-    frame->data[2] = buf->data + luma + chroma;
+    frame->data[1] = buf->data + chromaStart;
+    frame->data[2] = buf->data + chromaStart + chroma;
     frame->linesize[0] = w;
     frame->linesize[1] = w / 2;
     frame->linesize[2] = w / 2;
     frame->extended_data = frame->data;
     return 0;
 }
+
+// Packet data in reference-counted buffers of a pool, so that the decoder takes each packet by
+// reference instead of copying it once more. The buffers grow to the largest packet met.
+// Decoding thread only.
+struct PacketPool
+{
+    ~PacketPool() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
+
+    // A buffer for size bytes and the decoder's padding after them; null when none can be had.
+    AVBufferRef* Get(size_t size)
+    {
+        const size_t need = size + AV_INPUT_BUFFER_PADDING_SIZE;
+        if (need > bufferSize)
+        {
+            av_buffer_pool_uninit(&pool);
+            bufferSize = (need + 65535) & ~size_t(65535);
+            pool = av_buffer_pool_init(bufferSize, nullptr);
+        }
+        return pool ? av_buffer_pool_get(pool) : nullptr;
+    }
+
+    AVBufferPool* pool = nullptr;
+    size_t bufferSize = 0;
+};
 }  // namespace
 
 struct CSession::Decoder
@@ -145,6 +241,8 @@ struct CSession::Decoder
     }
 
     PackedPool packed;  // released after ctx, whose buffers it hands out
+    PacketPool packets;
+    RasterOut raster;
 
     AVCodecContext* ctx = nullptr;
     AVPacket* packet = nullptr;
@@ -153,7 +251,6 @@ struct CSession::Decoder
     Facts facts[kFactRing];
     uint64_t nextPts = 0;
     bool waitKey = true;
-    std::vector<uint8_t> data;  // packet data with padding
 };
 
 CSession::CSession(int port, std::unique_ptr<CSource> source, const KxStream::StreamInfo& info, bool haveInfo,
@@ -420,8 +517,9 @@ bool CSession::OpenDecoder(const MediaUnit& header)
     dec->ctx->thread_count = 1;
     dec->ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
     dec->ctx->pkt_timebase = AVRational{1, 1000};
-    if (id == AV_CODEC_ID_H264 && (codec->capabilities & AV_CODEC_CAP_DR1))
+    if ((id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC) && (codec->capabilities & AV_CODEC_CAP_DR1))
     {
+        dec->packed.widthAlign = id == AV_CODEC_ID_H264 ? 16 : 32;
         dec->ctx->opaque = &dec->packed;
         dec->ctx->get_buffer2 = GetPackedBuffer;
         dec->ctx->thread_type = 0;  // one thread as above; no frame threads call get_buffer2
@@ -562,6 +660,19 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         draw = m_callbacks->draw;
         drawUser = m_callbacks->drawUser;
     }
+    // A raster sink's picture first, while the decoded picture is still in this core's cache.
+    std::shared_ptr<CAvPicture> picture;
+    int rgbW = 0;
+    int rgbH = 0;
+    if (feed && feed->RgbSize(rgbW, rgbH))
+    {
+        picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
+        int stride = 0;
+        if (AVBufferRef* rgb = m_dec->raster.Make(*picture, rgbW, rgbH, stride))
+        {
+            picture->SetRgb(rgb, rgbW, rgbH, stride);
+        }
+    }
     if (display)
     {
         const int w = shown->width;
@@ -570,7 +681,21 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         const int ch = (h + 1) / 2;
         const size_t size = size_t(w) * h + 2 * size_t(cw) * ch;
         uint8_t* buffer = shown->data[0];
-        if (!IsPackedI420(shown))
+        const size_t shownLuma = size_t(w) * size_t(h);
+        size_t hidden = 0;
+        if (IsPackedI420(shown))
+        {
+        }
+        else if (m_dec->packed.HoldsCropped(shown))
+        {
+            // The shown chroma into the room behind the shown rows, over the rows decoded past them;
+            // those are put back once the callback returned, the next pictures refer to them.
+            hidden = size_t(w) * size_t(m_dec->packed.decodedRows - h);
+            m_hiddenRows.assign(buffer + shownLuma, buffer + shownLuma + hidden);
+            std::memcpy(buffer + shownLuma, shown->data[1], size_t(cw) * ch);
+            std::memcpy(buffer + shownLuma + size_t(cw) * ch, shown->data[2], size_t(cw) * ch);
+        }
+        else
         {
             m_packed.resize(size);
             uint8_t* out = m_packed.data();
@@ -590,11 +715,18 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
         m_gate.Run([&] {
             display(m_port, reinterpret_cast<char*>(buffer), int32_t(size), w, h, int32_t(stamp), PLAYKIT_T_I420, 0);
         });
+        if (hidden > 0)
+        {
+            std::memcpy(buffer + shownLuma, m_hiddenRows.data(), hidden);
+        }
     }
     const bool fisheye = FecActive(m_port);
-    if (feed || fisheye)
+    if (!picture && (feed || fisheye))
     {
-        PicturePtr picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
+        picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
+    }
+    if (picture)
+    {
         if (fisheye)
         {
             FecDeliver(m_port, picture);
@@ -724,11 +856,16 @@ void CSession::Run()
                     m_dec->waitKey = false;
                 }
                 m_dec->ctx->skip_frame = m_throwB.load() > 0 ? AVDISCARD_BIDIR : AVDISCARD_DEFAULT;
-                m_dec->data.resize(size_t(unit.size) + AV_INPUT_BUFFER_PADDING_SIZE);
-                std::memcpy(m_dec->data.data(), unit.data, unit.size);
-                std::memset(m_dec->data.data() + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+                AVBufferRef* buf = m_dec->packets.Get(unit.size);
+                if (!buf)
+                {
+                    break;
+                }
+                std::memcpy(buf->data, unit.data, unit.size);
+                std::memset(buf->data + unit.size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
                 AVPacket* pkt = m_dec->packet;
-                pkt->data = m_dec->data.data();
+                pkt->buf = buf;
+                pkt->data = buf->data;
                 pkt->size = int(unit.size);
                 const uint64_t pts = m_dec->nextPts++;
                 pkt->pts = int64_t(pts);
@@ -738,7 +875,9 @@ void CSession::Run()
                 facts.stamp = unit.timeStamp;
                 facts.packed = unit.packedTime;
                 facts.arrival = unit.arrival;
-                if (avcodec_send_packet(m_dec->ctx, pkt) < 0)
+                const int sent = avcodec_send_packet(m_dec->ctx, pkt);
+                av_packet_unref(pkt);
+                if (sent < 0)
                 {
                     break;  // a damaged frame: go on with the next
                 }

@@ -5,7 +5,8 @@
 // only the newest picture: a picture not taken before the next one arrives is dropped and counted,
 // so a slow or hidden sink never stalls decoding or holds more than two pictures. The sink pulls
 // the newest picture at its own refresh rate and either uploads its YUV planes (GPU surface) or
-// asks for an RGB picture scaled to its size (raster path, CPlayKitScaler).
+// draws an RGB picture at its size (raster path): a raster sink tells its feed that size, and the
+// decoding thread scales each picture to it while the picture is still in its cache (CScaler).
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +36,12 @@ public:
     uint64_t Sequence() const { return m_sequence; }  // 1, 2, ... per playing
     // When the data of this picture reached the player (monotonic clock).
     std::chrono::steady_clock::time_point Arrival() const { return m_arrival; }
+    // The display region as RGB32 (CScaler's format) at the size the feed asked for when the
+    // picture was made (CVideoFeed::SetRgbSize); null when none was asked.
+    const uint8_t* Rgb() const { return m_rgb; }
+    int RgbWidth() const { return m_rgbWidth; }
+    int RgbHeight() const { return m_rgbHeight; }
+    int RgbStride() const { return m_rgbStride; }
 
 protected:
     CPicture() = default;
@@ -48,6 +55,10 @@ protected:
     uint32_t m_packedTime = PLAYKIT_NO_TIME;
     uint64_t m_sequence = 0;
     std::chrono::steady_clock::time_point m_arrival;
+    const uint8_t* m_rgb = nullptr;
+    int m_rgbWidth = 0;
+    int m_rgbHeight = 0;
+    int m_rgbStride = 0;
 };
 
 typedef std::shared_ptr<const CPicture> PicturePtr;
@@ -72,6 +83,12 @@ public:
     // A sink calls this after it drew a picture: runs the port's draw callback with the sink's
     // drawing context while the port still plays into this feed.
     void NotifyDrawn(void* context);
+    // A raster sink's size: from the next picture on, the decoding thread also scales each picture
+    // of the port to it (CPicture::Rgb), so that the sink only draws; dewarped fisheye views come
+    // without. 0 x 0, the default, asks for none; sizes out of 1..16384 count as none. Any thread.
+    void SetRgbSize(int width, int height);
+    // The size asked for; false when none.
+    bool RgbSize(int& width, int& height) const;
 
     uint64_t Published() const { return m_published.load(); }
     uint64_t Taken() const { return m_taken.load(); }
@@ -93,6 +110,7 @@ private:
     std::atomic<uint64_t> m_taken{0};
     std::atomic<uint64_t> m_dropped{0};
     std::atomic<bool> m_active{true};
+    std::atomic<uint32_t> m_rgbSize{0};  // width << 16 | height
 };
 
 typedef std::shared_ptr<CVideoFeed> FeedPtr;
@@ -114,7 +132,8 @@ void RegisterVideoSink(void* window, IVideoSink* sink);
 void UnregisterVideoSink(void* window);
 
 // Scales pictures to RGB (32 bits per pixel, B G R X in memory: QImage::Format_RGB32), showing the
-// picture's display region. Keeps its scaling context and reuses it while sizes stay the same.
+// picture's display region. Keeps its scaling context and reuses it while sizes stay the same; a
+// picture that already carries RGB of the size asked for (CPicture::Rgb) is only copied.
 // One thread at a time.
 class CScaler
 {
@@ -124,7 +143,8 @@ public:
     CScaler(const CScaler&) = delete;
     CScaler& operator=(const CScaler&) = delete;
 
-    // dst holds height rows of stride bytes (stride >= width * 4). False on bad sizes.
+    // dst holds height rows of stride bytes (stride >= width * 4), of which the first width * 4
+    // of each row are written. False on bad sizes.
     bool ToRgb32(const CPicture& picture, int width, int height, uint8_t* dst, int stride);
 
 private:

@@ -72,8 +72,103 @@ MediaUnit::Kind KindOf(uint32_t type)
 
 // ---- Stream mode -------------------------------------------------------------------------------
 
+namespace {
+constexpr std::chrono::microseconds kMaxPeriod(40000);
+
+std::chrono::microseconds PeriodOf(const KxStream::StreamInfo& info)
+{
+    if (info.frameRateNum == 0)
+    {
+        return kMaxPeriod;
+    }
+    const int64_t us = 1000000 * int64_t(info.frameRateDen ? info.frameRateDen : 1) / info.frameRateNum;
+    return std::chrono::microseconds(std::clamp<int64_t>(us, 5000, kMaxPeriod.count()));
+}
+}  // namespace
+
+bool CPacketScanner::Scan(const uint8_t* data, size_t size)
+{
+    if (!m_synced)
+    {
+        KxStream::PacketHeader h;
+        KxStream::StreamInfo info;
+        if (!KxStream::ParsePacketHeader(data, size, h) && !KxStream::ParseStreamHeader(data, size, info))
+        {
+            return true;
+        }
+        Reset();  // a block that starts with a header: in step again
+    }
+    bool whole = false;
+    while (size > 0)
+    {
+        if (m_need > 0)
+        {
+            const uint32_t n = uint32_t(std::min<size_t>(m_need, size));
+            m_need -= n;
+            data += n;
+            size -= n;
+            whole = whole || (m_need == 0 && (m_type == KxStream::kPacketVideoKey || m_type == KxStream::kPacketVideo));
+            continue;
+        }
+        const bool stream = m_headLength >= 4 && std::memcmp(m_head, KxStream::kStreamMagic, 4) == 0;
+        const uint32_t want = m_headLength < 4 ? 4 : stream ? KxStream::kStreamHeaderSize : KxStream::kPacketHeaderSize;
+        const uint32_t n = uint32_t(std::min<size_t>(want - m_headLength, size));
+        std::memcpy(m_head + m_headLength, data, n);
+        m_headLength += n;
+        data += n;
+        size -= n;
+        if (m_headLength < want)
+        {
+            continue;
+        }
+        if (want == 4)
+        {
+            if (std::memcmp(m_head, KxStream::kStreamMagic, 4) != 0 &&
+                std::memcmp(m_head, KxStream::kPacketMagic, 4) != 0)
+            {
+                m_synced = false;
+                return true;
+            }
+            continue;
+        }
+        m_headLength = 0;
+        if (stream)
+        {
+            KxStream::StreamInfo info;
+            if (!KxStream::ParseStreamHeader(m_head, KxStream::kStreamHeaderSize, info))
+            {
+                m_synced = false;
+                return true;
+            }
+            whole = true;
+            continue;
+        }
+        KxStream::PacketHeader h;
+        if (!KxStream::ParsePacketHeader(m_head, KxStream::kPacketHeaderSize, h))
+        {
+            m_synced = false;
+            return true;
+        }
+        m_type = h.packetType;
+        m_need = h.payloadSize;
+        whole = whole || (m_need == 0 && (m_type == KxStream::kPacketVideoKey || m_type == KxStream::kPacketVideo));
+    }
+    return whole;
+}
+
+void CPacketScanner::Reset()
+{
+    m_headLength = 0;
+    m_need = 0;
+    m_type = 0;
+    m_synced = true;
+}
+
 CStreamSource::CStreamSource(const KxStream::StreamInfo& info, uint32_t capacity)
-    : m_capacity(capacity), m_parser(KxStream::CStreamParser::kDefaultCapacity + 2 * size_t(capacity)), m_info(info)
+    : m_capacity(capacity),
+      m_period(PeriodOf(info)),
+      m_parser(KxStream::CStreamParser::kDefaultCapacity + 2 * size_t(capacity)),
+      m_info(info)
 {
     KxStream::BuildStreamHeader(info, m_lastHeader);
 }
@@ -81,6 +176,7 @@ CStreamSource::CStreamSource(const KxStream::StreamInfo& info, uint32_t capacity
 bool CStreamSource::Input(const uint8_t* data, uint32_t size)
 {
     const auto now = Clock::now();
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const uint64_t held = uint64_t(m_incoming.size()) + m_parserHeld.load();
@@ -88,15 +184,28 @@ bool CStreamSource::Input(const uint8_t* data, uint32_t size)
         {
             return false;
         }
+        if (m_incoming.empty())
+        {
+            m_pendingSince = now;
+        }
         m_incoming.insert(m_incoming.end(), data, data + size);
         m_inputEnd += size;
+        m_lastInput = now;
         if (m_marks.size() >= 4096)
         {
             m_marks.pop_front();
         }
         m_marks.push_back(Mark{m_inputEnd, now});
+        // A quarter of the buffer waiting is worth a wake as well, so that no input is refused
+        // while the decoding thread sleeps.
+        const bool due = m_scanner.Scan(data, size) || m_incoming.size() >= m_capacity / 4;
+        wake = due && !m_due;
+        m_due = m_due || due;
     }
-    m_cv.notify_one();
+    if (wake)
+    {
+        m_cv.notify_one();
+    }
     return true;
 }
 
@@ -114,6 +223,8 @@ void CStreamSource::Reset()
         m_marks.clear();
         m_inputEnd = 0;
         m_resetPending = true;
+        m_due = false;
+        m_scanner.Reset();
         m_parserHeld = 0;
     }
     m_cv.notify_one();
@@ -160,6 +271,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                     continue;
                 }
                 std::memcpy(m_lastHeader, packet.payload, sizeof(m_lastHeader));
+                m_period = PeriodOf(unit.info);
                 unit.kind = MediaUnit::kHeader;
                 unit.codecpar = nullptr;
                 return kUnit;
@@ -196,9 +308,26 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
         m_taken.clear();
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_incoming.empty() && !m_resetPending && !m_wake)
+            const auto until = Clock::now() + wait;
+            while (!m_due && !m_resetPending && !m_wake)
             {
-                m_cv.wait_for(lock, wait, [this] { return !m_incoming.empty() || m_resetPending || m_wake; });
+                // Data short of a picture is taken one frame period after it came; while data keeps
+                // coming, an idle wait lasts one frame period, so that no such data waits longer.
+                const auto now = Clock::now();
+                auto deadline = until;
+                if (!m_incoming.empty())
+                {
+                    deadline = std::min(until, m_pendingSince + m_period);
+                }
+                else if (now - m_lastInput < std::chrono::seconds(1))
+                {
+                    deadline = std::min(until, now + m_period);
+                }
+                if (now >= deadline)
+                {
+                    break;
+                }
+                m_cv.wait_until(lock, deadline);
             }
             // A wake (pause, stop) returns before anything is taken, so the session sees it first.
             const bool woken = m_wake;
@@ -215,6 +344,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                 return kWait;
             }
             m_taken.swap(m_incoming);
+            m_due = false;
             // Counted as held by the parser from now on.
             m_parserHeld = uint32_t(m_parser.Buffered() + m_taken.size());
         }

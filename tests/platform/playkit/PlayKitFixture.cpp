@@ -1,5 +1,6 @@
 #include "PlayKitFixture.h"
 
+#include <algorithm>
 #include <ctime>
 
 extern "C"
@@ -7,6 +8,7 @@ extern "C"
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/opt.h>
 }
 
 namespace PlayKitTest {
@@ -126,6 +128,121 @@ Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width, u
         }
     }
     return s;
+}
+
+Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced)
+{
+    Stream s;
+    const bool hevc = codec == KxStream::kVideoH265;
+    const AVCodec* encoder = avcodec_find_encoder_by_name(hevc ? "libx265" : "libx264");
+    AVCodecContext* ctx = encoder ? avcodec_alloc_context3(encoder) : nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* pkt = av_packet_alloc();
+    bool ok = ctx && frame && pkt;
+    if (ok)
+    {
+        ctx->width = width;
+        ctx->height = height;
+        ctx->time_base = AVRational{1, 25};
+        ctx->framerate = AVRational{25, 1};
+        ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+        ctx->gop_size = 25;
+        ctx->max_b_frames = 0;
+        ctx->bit_rate = int64_t(width) * height * 3;  // about 2.7 Mbit/s at D1
+        ctx->thread_count = 0;
+        const char* params =
+            hevc ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:sao=1:deblock=0,0:log-level=error"
+            : interlaced ? "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:interlaced=1:log=-1"
+                         : "keyint=25:min-keyint=25:scenecut=0:bframes=0:repeat-headers=1:log=-1";
+        av_opt_set(ctx->priv_data, "preset", hevc ? "ultrafast" : "veryfast", 0);
+        av_opt_set(ctx->priv_data, hevc ? "x265-params" : "x264-params", params, 0);
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = width;
+        frame->height = height;
+        ok = avcodec_open2(ctx, encoder, nullptr) == 0 && av_frame_get_buffer(frame, 0) == 0;
+    }
+    KxStream::StreamInfo info;
+    info.videoCodec = codec;
+    info.width = width;
+    info.height = height;
+    uint8_t header[KxStream::kStreamHeaderSize];
+    KxStream::BuildStreamHeader(info, header);
+    s.header.assign(header, header + sizeof(header));
+    uint32_t noise = 12345;
+    int sent = 0;
+    auto drain = [&] {
+        while (ok && avcodec_receive_packet(ctx, pkt) == 0)
+        {
+            KxStream::PacketInfo p;
+            p.type = (pkt->flags & AV_PKT_FLAG_KEY) ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
+            p.number = uint32_t(s.packetEnds.size() + 1);
+            p.timeStamp = uint64_t(s.packetEnds.size()) * 40;
+            p.time = FrameTimeOf(kBase, int(s.packetEnds.size()));
+            p.duration = 40;
+            p.width = width;
+            p.height = height;
+            ok = KxStream::AppendPacket(s.data, p, pkt->data, uint32_t(pkt->size));
+            s.packetEnds.push_back(s.data.size());
+            av_packet_unref(pkt);
+        }
+    };
+    for (int i = 0; ok && i <= frames; ++i)
+    {
+        if (i == frames)
+        {
+            ok = avcodec_send_frame(ctx, nullptr) == 0;
+        }
+        else
+        {
+            ok = av_frame_make_writable(frame) == 0;
+            for (int p = 0; ok && p < 3; ++p)
+            {
+                const int pw = p ? (width + 1) / 2 : width;
+                const int ph = p ? (height + 1) / 2 : height;
+                for (int y = 0; y < ph; ++y)
+                {
+                    uint8_t* row = frame->data[p] + size_t(y) * frame->linesize[p];
+                    for (int x = 0; x < pw; ++x)
+                    {
+                        noise = noise * 1664525u + 1013904223u;
+                        const int block = ((x + 3 * i) / 24 + (y + i) / 16) % 5;  // moving texture
+                        const int base = p ? 100 + 10 * block : 40 + (x + 2 * y) % 150 + 12 * block;
+                        row[x] = uint8_t(std::clamp(base + int(noise >> 29) - 4, 0, 255));
+                    }
+                }
+            }
+            frame->pts = i;
+            ok = ok && avcodec_send_frame(ctx, frame) == 0;
+            ++sent;
+        }
+        drain();
+    }
+    av_packet_free(&pkt);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
+    if (!ok || int(s.packetEnds.size()) != sent)
+    {
+        s = Stream();
+    }
+    return s;
+}
+
+std::vector<std::vector<uint8_t>> VideoPayloads(const Stream& s)
+{
+    std::vector<std::vector<uint8_t>> payloads;
+    size_t begin = 0;
+    for (size_t end : s.packetEnds)
+    {
+        KxStream::PacketHeader h;
+        if (KxStream::ParsePacketHeader(s.data.data() + begin, end - begin, h) &&
+            (h.packetType == KxStream::kPacketVideoKey || h.packetType == KxStream::kPacketVideo))
+        {
+            const uint8_t* payload = s.data.data() + begin + KxStream::kPacketHeaderSize;
+            payloads.emplace_back(payload, payload + h.payloadSize);
+        }
+        begin = end;
+    }
+    return payloads;
 }
 
 namespace {

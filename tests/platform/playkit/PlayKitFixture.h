@@ -95,6 +95,15 @@ struct Stream
 Stream MakeStream(int frames, const KxStream::FrameTime& base, uint16_t width = 320, uint16_t height = 240,
                   bool withAudio = false);
 
+// A camera-like stream: textured blocks moving over a gradient with sensor noise, encoded as a
+// camera sends it (no B frames, a key frame every 25 pictures with its parameter sets, deblocking
+// on, for H.265 also sample adaptive offset), so that the decoder's filters run over every row.
+// Video only, device times from kBase. Empty when no encoder of the codec opens. interlaced: H.264
+// coded as frame and field macroblock pairs, as analogue cameras behind an encoder send it.
+Stream MakeCameraStream(uint16_t codec, uint16_t width, uint16_t height, int frames, bool interlaced = false);
+// The payloads of the video packets of a stream, in order.
+std::vector<std::vector<uint8_t>> VideoPayloads(const Stream& s);
+
 // Writes an MP4 of the loop's frames with libavformat; creation_time holds the device time.
 bool WriteMp4(const std::string& path, int frames, const KxStream::FrameTime& base);
 

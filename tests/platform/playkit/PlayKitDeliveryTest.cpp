@@ -1,0 +1,456 @@
+// How pictures leave the player cheaply: the decoder's own buffers lent to the display callback,
+// RGB pictures made on the decoding thread at a raster sink's size, and the decoding thread woken
+// once per picture's worth of input.
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <thread>
+
+#include "PlayKitFixture.h"
+#include "PlayKitInternal.h"
+#include "TestSupport.h"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+}
+
+using namespace PlayKitTest;
+using KestrelTest::WaitFor;
+
+namespace {
+void* const kWindow = reinterpret_cast<void*>(uintptr_t(0x5300));
+
+class PlayKitDelivery : public CPortTest
+{
+protected:
+    void TearDown() override
+    {
+        PlayKit::UnregisterVideoSink(kWindow);
+        CPortTest::TearDown();
+    }
+};
+
+// The pictures the display callback got: their bytes and where they were, by time stamp.
+struct Lent
+{
+    std::mutex mutex;
+    std::map<int32_t, std::vector<uint8_t>> pictures;
+    std::map<int32_t, const char*> buffers;
+};
+Lent g_lent[PLAYKIT_MAX_PORT + 1];
+
+void RecordLent(int port, char* buffer, int32_t size, int32_t, int32_t, int32_t stamp, int32_t, int32_t)
+{
+    std::lock_guard<std::mutex> lock(g_lent[port].mutex);
+    g_lent[port].pictures[stamp].assign(buffer, buffer + size);
+    g_lent[port].buffers[stamp] = buffer;
+}
+
+// Each picture of the payloads decoded by libavcodec with its own buffers, packed as the display
+// callback gets them.
+std::vector<std::vector<uint8_t>> DecodeAlone(uint16_t codec, const std::vector<std::vector<uint8_t>>& payloads)
+{
+    std::vector<std::vector<uint8_t>> out;
+    const AVCodec* decoder = avcodec_find_decoder(codec == KxStream::kVideoH265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
+    AVCodecContext* ctx = avcodec_alloc_context3(decoder);
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    ctx->thread_count = 1;
+    ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    EXPECT_EQ(avcodec_open2(ctx, decoder, nullptr), 0);
+    auto take = [&] {
+        while (avcodec_receive_frame(ctx, frame) == 0)
+        {
+            std::vector<uint8_t> packed;
+            for (int p = 0; p < 3; ++p)
+            {
+                const int pw = p ? (frame->width + 1) / 2 : frame->width;
+                const int ph = p ? (frame->height + 1) / 2 : frame->height;
+                for (int y = 0; y < ph; ++y)
+                {
+                    const uint8_t* row = frame->data[p] + size_t(y) * frame->linesize[p];
+                    packed.insert(packed.end(), row, row + pw);
+                }
+            }
+            out.push_back(std::move(packed));
+            av_frame_unref(frame);
+        }
+    };
+    for (const auto& payload : payloads)
+    {
+        std::vector<uint8_t> data(payload);
+        data.resize(payload.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+        pkt->data = data.data();
+        pkt->size = int(payload.size());
+        avcodec_send_packet(ctx, pkt);
+        take();
+    }
+    avcodec_send_packet(ctx, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&ctx);
+    return out;
+}
+
+// A picture with the planes and region of another and no RGB of its own.
+class CPlanesOf : public PlayKit::CPicture
+{
+public:
+    explicit CPlanesOf(const PlayKit::CPicture& other)
+    {
+        m_width = other.Width();
+        m_height = other.Height();
+        for (int p = 0; p < 3; ++p)
+        {
+            m_planes[p] = other.Plane(p);
+            m_strides[p] = other.Stride(p);
+        }
+        m_region = other.Region();
+    }
+};
+
+// Packets of the given type and payload size.
+std::vector<uint8_t> Packet(uint32_t type, uint32_t payloadSize, uint32_t number = 1)
+{
+    KxStream::PacketInfo info;
+    info.type = type;
+    info.number = number;
+    std::vector<uint8_t> payload(payloadSize, 0x5A);
+    std::vector<uint8_t> out;
+    KxStream::AppendPacket(out, info, payload.data(), payloadSize);
+    return out;
+}
+}  // namespace
+
+// The decoding thread is woken by a whole picture or a new stream description, not by sound or by
+// the first pieces of a picture; data it cannot follow wakes it every time until a block starts
+// with a header again.
+TEST(PlayKitScanner, WakesForWholePicturesOnly)
+{
+    const std::vector<uint8_t> video = Packet(KxStream::kPacketVideo, 3000);
+    const std::vector<uint8_t> key = Packet(KxStream::kPacketVideoKey, 40);
+    const std::vector<uint8_t> audio = Packet(KxStream::kPacketAudio, 320);
+    const std::vector<uint8_t> empty = Packet(KxStream::kPacketVideo, 0);
+    KxStream::StreamInfo info;
+    info.width = 352;
+    info.height = 288;
+    uint8_t header[KxStream::kStreamHeaderSize];
+    KxStream::BuildStreamHeader(info, header);
+    const std::vector<uint8_t> garbage(100, 0x33);
+    auto join = [](std::initializer_list<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> out;
+        for (const auto& p : parts)
+        {
+            out.insert(out.end(), p.begin(), p.end());
+        }
+        return out;
+    };
+    const std::vector<uint8_t> headerBlock(header, header + sizeof(header));
+    struct Row
+    {
+        const char* name;
+        std::vector<std::vector<uint8_t>> blocks;
+        std::vector<bool> wakes;
+    } rows[] = {
+        {"picture_in_one_block", {video}, {true}},
+        {"sound_alone", {audio, audio}, {false, false}},
+        {"picture_in_pieces",
+         {std::vector<uint8_t>(video.begin(), video.begin() + 30),
+          std::vector<uint8_t>(video.begin() + 30, video.begin() + 2000),
+          std::vector<uint8_t>(video.begin() + 2000, video.end())},
+         {false, false, true}},
+        {"sound_then_picture_in_one_block", {join({audio, key})}, {true}},
+        {"picture_without_payload", {empty}, {true}},
+        {"stream_header", {headerBlock, audio}, {true, false}},
+        {"lost_until_a_block_starts_with_a_header",
+         {garbage, join({garbage, audio}), audio, join({audio, garbage}), audio, join({audio, video})},
+         {true, true, false, true, false, true}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        PlayKit::CPacketScanner scanner;
+        for (size_t i = 0; i < row.blocks.size(); ++i)
+        {
+            EXPECT_EQ(scanner.Scan(row.blocks[i].data(), row.blocks[i].size()), row.wakes[i]) << "block " << i;
+        }
+    }
+}
+
+// However the data comes (packets whole or torn anywhere, sound between the pictures, garbage
+// between packets), every picture is shown.
+TEST_F(PlayKitDelivery, EveryPictureIsShownWhateverTheBlocks)
+{
+    struct Row
+    {
+        const char* name;
+        bool withAudio;
+        size_t piece;  // 0: one packet a block
+        bool garbage;
+    } rows[] = {
+        {"whole_packets", false, 0, false},
+        {"torn_anywhere", false, 333, false},
+        {"sound_between_pictures", true, 0, false},
+        {"garbage_between_packets", false, 0, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        const Stream s = MakeStream(30, kBase, 320, 240, row.withAudio);
+        OpenStream(s);
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        size_t begin = 0;
+        const std::vector<uint8_t> garbage(97, 'K');
+        for (size_t end : s.packetEnds)
+        {
+            if (row.garbage)
+            {
+                ASSERT_TRUE(PlayKit_InputData(m_port, garbage.data(), uint32_t(garbage.size())));
+            }
+            const size_t piece = row.piece ? row.piece : end - begin;
+            for (size_t pos = begin; pos < end; pos += piece)
+            {
+                const uint32_t n = uint32_t(std::min(piece, end - pos));
+                ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + pos, n));
+            }
+            begin = end;
+        }
+        EXPECT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 30; })) << Record(m_port).count.load();
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+    }
+}
+
+// A new stream description alone in the data (no picture after it) is taken all the same.
+TEST_F(PlayKitDelivery, StreamDescriptionAloneIsTaken)
+{
+    const Stream s = MakeStream(3, kBase, 320, 240);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+    ASSERT_TRUE(WaitFor([&] { return Record(m_port).count.load() == 3; }));
+    KxStream::StreamInfo info;
+    info.width = 640;
+    info.height = 480;
+    uint8_t header[KxStream::kStreamHeaderSize];
+    KxStream::BuildStreamHeader(info, header);
+    ASSERT_TRUE(PlayKit_InputData(m_port, header, sizeof(header)));
+    int32_t w = 0;
+    int32_t h = 0;
+    EXPECT_TRUE(WaitFor([&] { return PlayKit_GetPictureSize(m_port, &w, &h) && w == 640 && h == 480; }));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+// Camera streams decode exactly as with libavcodec's own buffers. Where the decoder writes whole
+// rows of our layout (H.264 widths of whole macroblocks, H.265 widths of 32) the display callback
+// gets the decoder's picture itself, the one the sink holds (its chroma copied behind the shown rows
+// when more rows are decoded than shown); others are copied for it.
+TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
+{
+    struct Row
+    {
+        const char* name;
+        uint16_t codec;
+        uint16_t width;
+        uint16_t height;
+        bool lent;
+        bool interlaced = false;
+    } rows[] = {
+        {"h264_d1", KxStream::kVideoH264, 704, 576, true},
+        {"h264_cif", KxStream::kVideoH264, 352, 288, true},
+        {"h264_qcif", KxStream::kVideoH264, 176, 144, true},
+        {"h264_full_d1", KxStream::kVideoH264, 720, 576, true},
+        {"h264_720p", KxStream::kVideoH264, 1280, 720, true},
+        {"h264_interlaced_d1", KxStream::kVideoH264, 704, 576, true, true},
+        {"h264_cropped_rows", KxStream::kVideoH264, 320, 180, true},  // decoded as 192 rows
+        {"h264_1080p", KxStream::kVideoH264, 1920, 1080, true},       // decoded as 1088 rows
+        {"h265_d1", KxStream::kVideoH265, 704, 576, true},
+        {"h265_cif", KxStream::kVideoH265, 352, 288, true},
+        {"h265_rows_not_of_32", KxStream::kVideoH265, 720, 576, false},
+    };
+    const int frames = 30;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const Stream s = MakeCameraStream(row.codec, row.width, row.height, frames, row.interlaced);
+        if (s.data.empty())
+        {
+            ADD_FAILURE() << "no encoder";
+            continue;
+        }
+        const std::vector<std::vector<uint8_t>> alone = DecodeAlone(row.codec, VideoPayloads(s));
+        ASSERT_EQ(alone.size(), size_t(frames));
+        {
+            std::lock_guard<std::mutex> lock(g_lent[m_port].mutex);
+            g_lent[m_port].pictures.clear();
+            g_lent[m_port].buffers.clear();
+        }
+        CTestSink sink;
+        PlayKit::RegisterVideoSink(kWindow, &sink);
+        ASSERT_TRUE(PlayKit_SetStreamOpenMode(m_port, PLAYKIT_STREAM_REALTIME));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordLent));
+        ASSERT_TRUE(PlayKit_OpenStream(m_port, s.header.data(), uint32_t(s.header.size()), 4 * 1024 * 1024));
+        ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+        PlayKit::FeedPtr feed = sink.Feed();
+        ASSERT_TRUE(feed);
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+        ASSERT_TRUE(WaitFor([&] { return feed->Published() == uint64_t(frames); }));
+        PlayKit::PicturePtr last = feed->Newest();
+        ASSERT_TRUE(last);
+        {
+            std::lock_guard<std::mutex> lock(g_lent[m_port].mutex);
+            ASSERT_EQ(g_lent[m_port].pictures.size(), size_t(frames));
+            int i = 0;
+            for (const auto& picture : g_lent[m_port].pictures)
+            {
+                EXPECT_TRUE(picture.second == alone[size_t(i)]) << "picture " << i;
+                ++i;
+            }
+            const bool same =
+                g_lent[m_port].buffers[int32_t(last->TimeStamp())] == reinterpret_cast<const char*>(last->Plane(0));
+            EXPECT_EQ(same, row.lent);
+        }
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        PlayKit::UnregisterVideoSink(kWindow);
+    }
+}
+
+// A raster sink that names its size gets every picture also as RGB of that size, made from the
+// picture's display region exactly as the scaler makes it; the size can change or be dropped
+// between pictures. The newest-picture rule and its drop count hold as without.
+TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
+{
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    const Stream s = MakeStream(40, kBase, 704, 576);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    PlayKit::FeedPtr feed = sink.Feed();
+    ASSERT_TRUE(feed);
+    int w = -1;
+    int h = -1;
+    EXPECT_FALSE(feed->RgbSize(w, h));
+    struct Row
+    {
+        const char* name;
+        int width;  // 0 x 0: none asked
+        int height;
+        bool zoom;  // the display region below
+    } rows[] = {
+        {"down", 480, 270, false},
+        {"odd_size", 233, 135, false},
+        {"up_from_a_region", 640, 480, true},
+        {"none", 0, 0, false},
+    };
+    const PLAYKIT_RECT zoom = {100, 80, 420, 320};
+    size_t sent = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        feed->SetRgbSize(row.width, row.height);
+        ASSERT_TRUE(PlayKit_SetDisplayRegion(m_port, 0, row.zoom ? &zoom : nullptr, nullptr, TRUE));
+        const size_t end = s.packetEnds[sent + 9];
+        const size_t begin = sent ? s.packetEnds[sent - 1] : 0;
+        const uint64_t published = feed->Published();
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + begin, uint32_t(end - begin)));
+        sent += 10;
+        ASSERT_TRUE(WaitFor([&] { return feed->Published() == published + 10; }));
+        PlayKit::PicturePtr picture = feed->TakeNewest();
+        ASSERT_TRUE(picture);
+        if (row.width == 0)
+        {
+            EXPECT_FALSE(feed->RgbSize(w, h));
+            EXPECT_EQ(picture->Rgb(), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(feed->RgbSize(w, h));
+        EXPECT_EQ(w, row.width);
+        ASSERT_NE(picture->Rgb(), nullptr);
+        ASSERT_EQ(picture->RgbWidth(), row.width);
+        ASSERT_EQ(picture->RgbHeight(), row.height);
+        EXPECT_GE(picture->RgbStride(), row.width * 4);
+        PlayKit::CScaler scaler;
+        std::vector<uint8_t> expected(size_t(row.width) * 4 * row.height);
+        ASSERT_TRUE(scaler.ToRgb32(CPlanesOf(*picture), row.width, row.height, expected.data(), row.width * 4));
+        bool same = true;
+        for (int y = 0; y < row.height; ++y)
+        {
+            same = same && std::memcmp(picture->Rgb() + size_t(y) * picture->RgbStride(),
+                                       expected.data() + size_t(y) * row.width * 4, size_t(row.width) * 4) == 0;
+        }
+        EXPECT_TRUE(same);
+        // A sink that scales anyway gets the same picture copied.
+        std::vector<uint8_t> copied(expected.size());
+        ASSERT_TRUE(scaler.ToRgb32(*picture, row.width, row.height, copied.data(), row.width * 4));
+        EXPECT_TRUE(copied == expected);
+    }
+    EXPECT_EQ(feed->Taken(), 4u);
+    EXPECT_EQ(feed->Dropped(), feed->Published() - feed->Taken());
+    feed->SetRgbSize(20000, 10);
+    EXPECT_FALSE(feed->RgbSize(w, h));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
+}
+
+// The scaler writes the picture's pixels and nothing around them: not past the width of a row
+// (the caller's next pixels) nor past the last row, at any width and height.
+TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
+{
+    class CFlat : public PlayKit::CPicture
+    {
+    public:
+        CFlat(int width, int height)
+        {
+            m_width = width;
+            m_height = height;
+            m_region = {0, 0, width, height};
+            for (int p = 0; p < 3; ++p)
+            {
+                m_strides[p] = p ? (width + 1) / 2 : width;
+                m_data[p].assign(size_t(m_strides[p]) * size_t(p ? (height + 1) / 2 : height), uint8_t(p ? 90 : 150));
+                m_planes[p] = m_data[p].data();
+            }
+        }
+
+    private:
+        std::vector<uint8_t> m_data[3];
+    };
+    struct Row
+    {
+        const char* name;
+        int width;
+        int height;
+        int sinkW;
+        int sinkH;
+    } rows[] = {
+        {"width_8_past_16", 352, 288, 232, 136},
+        {"odd_height", 352, 288, 240, 135},
+        {"small", 352, 288, 24, 16},
+        {"odd_both", 321, 241, 97, 61},
+        {"same_size", 352, 288, 352, 288},
+        {"down_past_half", 1280, 720, 360, 201},
+    };
+    const uint8_t canary = 0xC3;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CFlat picture(row.width, row.height);
+        PlayKit::CScaler scaler;
+        const int stride = row.sinkW * 4 + 64;  // 64 bytes of the caller's after every row
+        std::vector<uint8_t> dst(size_t(stride) * row.sinkH + 256, canary);
+        ASSERT_TRUE(scaler.ToRgb32(picture, row.sinkW, row.sinkH, dst.data(), stride));
+        size_t outside = 0;
+        size_t unwritten = 0;
+        for (size_t i = 0; i < dst.size(); ++i)
+        {
+            const bool inside = i < size_t(stride) * row.sinkH && int(i % stride) < row.sinkW * 4;
+            outside += !inside && dst[i] != canary;
+            unwritten += inside && i % 4 == 3 && dst[i] != 255;
+        }
+        EXPECT_EQ(outside, 0u);
+        EXPECT_EQ(unwritten, 0u);
+    }
+}
