@@ -81,6 +81,7 @@ void CheckFailure(int ok)
         case NET_KX_OPERATION_FAILED:
         case NET_KX_CREATEFILE_ERROR:
         case NET_KX_USER_LOCKED:
+        case NET_KX_DEVICE_NOT_ACTIVATED:
             return;
         default:
             Fail("a failure with a last error the SDK does not define");
