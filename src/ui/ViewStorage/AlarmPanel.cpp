@@ -69,6 +69,8 @@ void CAlarmEventPlaceholder::OnMaxsizeState()
     setMaximumHeight(QWIDGETSIZE_MAX);
     m_pTabBtn->hide();
     m_pBody->show();
+    // Out of the band; its tab shows it.
+    hide();
     emit ShowMaxSize();
 }
 
@@ -79,6 +81,8 @@ void CAlarmEventPlaceholder::OnCloseTab()
     m_pTabBtn->show();
     setFixedHeight(kBandHeight);
     show();
+    // Collapsed: whoever holds the band places it again.
+    emit Raise(false);
 }
 
 void CAlarmEventPlaceholder::OnTabButtonClicked()

@@ -34,9 +34,9 @@ signals:
     void ShowAlarmToTab(int type);
 
 public slots:
-    // Switches to the tab form and emits ShowMaxSize.
+    // Switches to the tab form (out of the band until its tab shows it) and emits ShowMaxSize.
     virtual void OnMaxsizeState() = 0;
-    // Back from the tab into the band: shown, collapsed, unpinned.
+    // Back from the tab into the band: shown, collapsed (Raise(false)), unpinned.
     virtual void OnCloseTab() = 0;
 };
 
