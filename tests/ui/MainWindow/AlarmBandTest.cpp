@@ -123,3 +123,30 @@ TEST_F(AlarmBandTest, PlaceholderButtonOpensTheTab)
 }
 }  // namespace
 }  // namespace MainWindowTest
+
+namespace MainWindowTest {
+namespace {
+// Opened as a page (the menus' way) the placeholder takes its tab form, and a repeated request
+// while its tab is shown keeps it shown.
+TEST_F(AlarmBandTest, PlaceholderOpenedAsAPageTakesTheTabForm)
+{
+    CViewStoregeManager::SetPageMaker(15, {});
+    CMainWindow* window = ShownWindow();
+    auto* panel = qobject_cast<CAlarmEventPlaceholder*>(window->GetAlarmPanel());
+    ASSERT_NE(panel, nullptr);
+    CBaseDragFrame* first = window->GetFirstContainer();
+    first->OnShowPage(15);
+    EXPECT_EQ(CurrentTab(first), 15);
+    EXPECT_TRUE(panel->IsTabForm());
+    EXPECT_TRUE(window->GetAlarmPlace()->isHidden());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->height(), CMainWindow::kAlarmPlaceHeight);
+
+    qKestrel::CCustomEvent show(CBaseDragFrame::kShowPageEvent);
+    show.SetData(15, Qt::UserRole);
+    QCoreApplication::sendEvent(first, &show);
+    EXPECT_EQ(CurrentTab(first), 15);
+    EXPECT_TRUE(panel->isVisible());
+}
+}  // namespace
+}  // namespace MainWindowTest
