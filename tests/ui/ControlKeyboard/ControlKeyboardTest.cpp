@@ -104,8 +104,7 @@ TEST_F(ControlKeyboardTest, CallbackPostsOnlyKeyboardMessages)
     EXPECT_EQ(g_MsgCallBack_VARD(1324, 3021, 5, 7, code, param, &receiver), 1);
     QCoreApplication::sendPostedEvents(&receiver);
     EXPECT_EQ(receiver.m_nEvents, 1);
-    EXPECT_EQ(receiver.m_values,
-              (QVariantList{3021u, 5u, 7u, QStringLiteral("C1"), QStringLiteral("P2")}));
+    EXPECT_EQ(receiver.m_values, (QVariantList{3021u, 5u, 7u, QStringLiteral("C1"), QStringLiteral("P2")}));
     EXPECT_EQ(g_MsgCallBack_VARD(1324, 3021, 5, 7, nullptr, nullptr, nullptr), 1) << "no receiver, nothing posted";
 }
 
@@ -137,13 +136,13 @@ TEST_F(ControlKeyboardTest, WithoutSelectionOrWhileBlockedEventsChangeNothing)
 TEST_F(ControlKeyboardTest, PtzModeStartsAndStopsCommandsOnTheSelectedWindow)
 {
     Receiver()->SetCurPreviewWndIndex(5);
-    Key(3021, 4);     // up at speed 4
-    Key(3041, 4);     // stop the last command
-    Key(5000, 9);     // go to preset 9
-    Key(3052, 2);     // automatic pan
-    Key(4024, 3);     // right
-    Key(3013, 1);     // zoom, focus or iris: the code less 3000
-    Key(3999, 1);     // no command
+    Key(3021, 4);  // up at speed 4
+    Key(3041, 4);  // stop the last command
+    Key(5000, 9);  // go to preset 9
+    Key(3052, 2);  // automatic pan
+    Key(4024, 3);  // right
+    Key(3013, 1);  // zoom, focus or iris: the code less 3000
+    Key(3999, 1);  // no command
     EXPECT_EQ(m_view.m_calls, (QStringList{"ptz 5 21 0 4", "ptz 5 21 1 4", "ptz 5 39 9 9", "ptz 5 29 0 2",
                                            "ptz 5 24 0 3", "ptz 5 13 0 1", "ptz 5 -1 0 1"}));
 }
@@ -160,8 +159,7 @@ TEST_F(ControlKeyboardTest, SwitchModeMovesTheSelectionOnly)
     Key(3022);
     Key(3023);
     Key(3024);
-    EXPECT_EQ(m_view.m_calls,
-              (QStringList{"move 13 0", "move 13 1", "move 13 2", "move 13 3"}));
+    EXPECT_EQ(m_view.m_calls, (QStringList{"move 13 0", "move 13 1", "move 13 2", "move 13 3"}));
 
     // Back into PTZ mode, the switch key itself starts no command of the table.
     m_view.m_calls.clear();

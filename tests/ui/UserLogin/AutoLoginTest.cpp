@@ -31,8 +31,7 @@ Kestrel::CUserMgr* Users()
 }
 
 // Logs in through a dialog of the type with the user's password, the automatic-login box as given.
-void LoginThroughDialog(CUserLoginDialog::LoginType type, const QString& user, const QString& password,
-                        bool autoLogin)
+void LoginThroughDialog(CUserLoginDialog::LoginType type, const QString& user, const QString& password, bool autoLogin)
 {
     CUserLoginDialog dialog(type);
     dialog.show();
@@ -153,7 +152,6 @@ TEST_F(LoginFixture, AutomaticLoginKeepsItsOwnerWhenAnotherUserLogsInWithTheBoxT
     EXPECT_EQ(CurrentUserName(), kSuper);
 }
 
-
 TEST_F(LoginFixture, WithoutItsOwnerAutomaticLoginShowsTheStartDialog)
 {
     struct Row
@@ -179,8 +177,7 @@ TEST_F(LoginFixture, WithoutItsOwnerAutomaticLoginShowsTheStartDialog)
         }
         LoginThroughDialog(CUserLoginDialog::LOGIN_SWITCH, QStringLiteral("chief"), QStringLiteral("Chief12345"),
                            false);
-        LoginThroughDialog(CUserLoginDialog::LOGIN_SWITCH, QStringLiteral("chief"), QStringLiteral("Chief12345"),
-                           true);
+        LoginThroughDialog(CUserLoginDialog::LOGIN_SWITCH, QStringLiteral("chief"), QStringLiteral("Chief12345"), true);
         ASSERT_EQ(qKestrel::FindAutoLoginUser(), Users()->FindUserByName("chief"));
         row.arrange();
         m_core.LogoutUser();

@@ -118,8 +118,8 @@ QStringList LoginFixture::SystemRows()
         keys.push_back(user->GetLSH());
     }
     std::vector<Kestrel::tagSystemLog> rows;
-    Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->FindSystemLogs(rows, Kestrel::tagSystemLog::ALL_TYPES,
-                                                                             keys, 0, 4102444800L);
+    Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->FindSystemLogs(rows, Kestrel::tagSystemLog::ALL_TYPES, keys,
+                                                                           0, 4102444800L);
     QStringList texts;
     for (const Kestrel::tagSystemLog& row : rows)
     {
