@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <memory>
 
+#include "BusinessInterfaceMgr.h"
 #include "KBCmdReceverMgr.h"
 #include "KBMsgProcThread.h"
 #include "PageShell.h"
@@ -166,6 +170,36 @@ TEST_F(ControlKeyboardTest, SwitchModeMovesTheSelectionOnly)
     Key(3044, 6);
     EXPECT_FALSE(m_handler.IsSwitchWndMode());
     EXPECT_EQ(m_view.m_calls, QStringList{"ptz 13 -1 0 6"});
+}
+
+TEST_F(ControlKeyboardTest, ModeSwitchIsToldOverTheKeyboardsWindow)
+{
+    QWidget window;
+    Kestrel::CSingleton<CSerialKB>::Instance()->SetParentWnd(&window);
+    auto facade = std::make_unique<CBusinessInterfaceMgr>();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = facade.get();
+    QSignalSpy notices(facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    Receiver()->SetCurPreviewWndIndex(2);
+
+    Key(3044);
+    Key(3044);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("The keyboard is currently switch window mode."));
+    EXPECT_EQ(notices[1][0].toString(), QStringLiteral("The keyboard is currently PTZ control mode."));
+    EXPECT_EQ(notices[0][1].value<QPointer<QWidget>>(), &window);
+    EXPECT_FALSE(notices[0][2].toBool());
+
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    facade->HideInformation();
+    facade.reset();
+    Kestrel::CSingleton<CSerialKB>::Instance()->SetParentWnd(nullptr);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget != &window)
+        {
+            delete widget;
+        }
+    }
 }
 
 TEST_F(ControlKeyboardTest, SerialKeyboardOpensNoPort)

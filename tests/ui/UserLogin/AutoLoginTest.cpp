@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -197,6 +198,34 @@ TEST_F(LoginFixture, WithoutItsOwnerAutomaticLoginShowsTheStartDialog)
         EXPECT_EQ(CurrentUserName(), kSuper);
         SetStoredAutoLogin(true);
     }
+}
+
+TEST_F(LoginFixture, LockTakesTheInputOfEveryOtherWindow)
+{
+    // A dragged-out page container stands for the other windows.
+    QWidget other;
+    auto* edit = new QLineEdit(&other);
+    other.show();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::keyClick(other.windowHandle(), Qt::Key_A);
+    ASSERT_EQ(edit->text(), QStringLiteral("a")) << "keys reach the window while nothing is locked";
+
+    bool answered = false;
+    CModalAnswer modal([&](QWidget* widget) {
+        auto* lock = qobject_cast<CUserLoginDialog*>(widget);
+        ASSERT_NE(lock, nullptr);
+        QTest::keyClick(other.windowHandle(), Qt::Key_B);
+        EXPECT_EQ(edit->text(), QStringLiteral("a")) << "the locked client's other windows take no keys";
+        Type(lock->Form().pPassword, QString::fromLatin1(kSuperPassword));
+        PressReturn(*lock);
+        answered = true;
+    });
+    CUserLoginDialog lock(CUserLoginDialog::LOGIN_LOCK);
+    EXPECT_EQ(lock.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answered);
+    QTest::keyClick(other.windowHandle(), Qt::Key_C);
+    EXPECT_EQ(edit->text(), QStringLiteral("ac"));
 }
 
 TEST_F(LoginFixture, ExitEmptiesTheTemporaryCredentialStore)

@@ -247,6 +247,15 @@ TEST_F(LoginFixture, StartLoginOffersTheLastUserAndLogsIn)
     EXPECT_EQ(SystemRows(), QStringList{"0:guard:User Login"});
 }
 
+TEST_F(LoginFixture, UserListHoldsSixteenBytes)
+{
+    CUserLoginDialog dialog(CUserLoginDialog::LOGIN_SWITCH);
+    dialog.show();
+    dialog.Form().pUserComboBox->setEditText(QString());
+    Type(dialog.Form().pUserComboBox, QStringLiteral("abcdefghijklmnopqrst"));
+    EXPECT_EQ(dialog.Form().pUserComboBox->currentText(), QStringLiteral("abcdefghijklmnop"));
+}
+
 TEST_F(LoginFixture, WrongPasswordEmptiesTheFieldOnEveryAttempt)
 {
     m_core.LogoutUser();
