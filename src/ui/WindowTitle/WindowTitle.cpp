@@ -137,16 +137,17 @@ QAction* CWindowTitle::GetSizeAction(int number) const
     }
 }
 
-void CWindowTitle::UpdateSizeBtn()
+void CWindowTitle::UpdateSizeBtn(bool maximized)
 {
     if (m_pTargetWnd == nullptr)
     {
         return;
     }
     m_pFullSizeBtn->setObjectName(QStringLiteral("m_pFullSizeBtn"));
-    // The style sheet shows the restore picture while the window is maximised.
-    m_pFullSizeBtn->setProperty("maximized", m_sizeFactory.IsMaximized(m_pTargetWnd));
-    m_pFullSizeBtn->setToolTip(m_sizeFactory.IsMaximized(m_pTargetWnd) ? tr("Restore") : tr("Window Size"));
+    // The style sheet shows the restore picture while the window is maximised (the window system
+    // may apply the new geometry later, so the caller says which change it made).
+    m_pFullSizeBtn->setProperty("windowMaximized", maximized);
+    m_pFullSizeBtn->setToolTip(maximized ? tr("Restore") : tr("Window Size"));
     m_pFullSizeBtn->style()->unpolish(m_pFullSizeBtn);
     m_pFullSizeBtn->style()->polish(m_pFullSizeBtn);
     m_pFullSizeBtn->update();
@@ -199,7 +200,7 @@ void CWindowTitle::ChangSizeToFull()
     }
     m_pActionFullScreen->setChecked(true);
     m_sizeFactory.ShowMaximized(m_pTargetWnd);
-    UpdateSizeBtn();
+    UpdateSizeBtn(true);
 }
 
 void CWindowTitle::ChaneMaxSizeOrRestore()

@@ -141,7 +141,7 @@ private:
     void CreateSizeButtonAction();
     void CreateSizeMenu();
     void InitMenu();
-    void UpdateSizeBtn();
+    void UpdateSizeBtn(bool maximized = false);
     // A fixed normal size: restores, resizes, marks the action and keeps it as the last normal size.
     void ChangeSizeToNormal(int width, int height, QAction* action, int number);
     // The screen that holds the target is narrower than 1024 or lower than 768.
