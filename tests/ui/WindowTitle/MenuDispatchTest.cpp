@@ -2,6 +2,7 @@
 // or action through the main container, and nothing else.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "BaseDialog.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
+#include "UserLoginDialog.h"
 #include "TitleTestSupport.h"
 #include "UiHelper.h"
 
@@ -22,7 +24,7 @@ enum class Effect
     Page,      // value: the page type the store is asked to show
     Notice,    // the later-version notice of the entry
     Login,     // value: the login dialog's type
-    Transfer,  // value: 1 import, 0 export
+    Transfer,  // value: 1 import, 0 export; nobody is logged in, so the transfer refuses
     Close,
     Licence,
     Size,  // the size action of the number is marked
@@ -94,9 +96,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
                                     : std::vector<std::pair<int, QWidget*>>{};
     EXPECT_EQ(m_vecLogins, logins);
-    const std::vector<bool> transfers =
-        row.effect == Effect::Transfer ? std::vector<bool>{row.value == 1} : std::vector<bool>{};
-    EXPECT_EQ(m_vecTransfers, transfers);
+    EXPECT_TRUE(m_vecFileDialogs.empty());
     EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
     EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
     EXPECT_EQ(aboutTitle, row.effect == Effect::About ? QStringLiteral("About") : QString());
@@ -106,6 +106,11 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         ASSERT_FALSE(feature.isEmpty());
         EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(feature));
         EXPECT_TRUE(NoticeText().contains(QStringLiteral("later version")));
+    }
+    else if (row.effect == Effect::Transfer)
+    {
+        EXPECT_EQ(NoticeText(), row.value == 1 ? QStringLiteral("No import Configuration File privilege.")
+                                               : QStringLiteral("No Export Configuration File privilege."));
     }
     else
     {
@@ -265,5 +270,58 @@ TEST_F(MenuTest, SystemOptionFromTheContainerShowsTheNotice)
     container->ShowPageByType(14);
     EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(qKestrel::TitleMenuText(261)));
 }
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+struct LoginCase
+{
+    const char* name;
+    int number;
+    CUserLoginDialog::LoginType type;
+};
+
+void PrintTo(const LoginCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class LoginDialogPathTest : public TitleFixture, public testing::WithParamInterface<LoginCase>
+{
+};
+
+TEST_P(LoginDialogPathTest, MenuRunsTheLoginDialogModally)
+{
+    const LoginCase row = GetParam();
+    CWindowTitle::SetLoginDialogRunner({});
+    CWindowTitle* title = NewTitle(true);
+    int seenType = -1;
+    QWidget* seenParent = nullptr;
+    bool appModal = false;
+    ModalAnswer answer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CUserLoginDialog*>(modal))
+        {
+            seenType = dialog->GetLoginType();
+            seenParent = dialog->parentWidget();
+            appModal = dialog->windowModality() == Qt::ApplicationModal;
+            dialog->reject();
+            return;
+        }
+        modal->close();
+    });
+    title->SelectMenu(title->FindMenuAction(row.number));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(seenType, row.type);
+    EXPECT_EQ(seenParent, title);
+    EXPECT_TRUE(appModal);
+    EXPECT_TRUE(m_pTarget->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone once it returned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, LoginDialogPathTest,
+                         testing::Values(LoginCase{"lock", 257, CUserLoginDialog::LOGIN_LOCK},
+                                         LoginCase{"switch_user", 259, CUserLoginDialog::LOGIN_SWITCH}),
+                         [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace TitleTest
