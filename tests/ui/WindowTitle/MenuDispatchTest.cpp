@@ -10,6 +10,9 @@
 #include <set>
 
 #include "BaseDialog.h"
+#include "BroadcastCtrl.h"
+#include "KXNetSDK.h"
+#include "Singleton.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
 #include "UserLoginDialog.h"
@@ -323,5 +326,31 @@ INSTANTIATE_TEST_SUITE_P(Login, LoginDialogPathTest,
                          testing::Values(LoginCase{"lock", 257, CUserLoginDialog::LOGIN_LOCK},
                                          LoginCase{"switch_user", 259, CUserLoginDialog::LOGIN_SWITCH}),
                          [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+using SwitchUserTest = TitleFixture;
+
+TEST_F(SwitchUserTest, RefusedWhileBroadcasting)
+{
+    ASSERT_TRUE(NET_KX_Init());
+    Kestrel::CBroadcastCtrl* broadcast = Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance();
+    ASSERT_TRUE(broadcast->StartBroadcast());
+    CWindowTitle* title = NewTitle(true);
+
+    title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_SWITCH_USER));
+    EXPECT_TRUE(m_vecLogins.empty()) << "the login dialog does not open";
+    EXPECT_EQ(NoticeText(),
+              QStringLiteral("Some device is proceeding voice talk broadcast or voice talk, please stop first."));
+
+    broadcast->StopBroadcast();
+    CloseNotice();
+    title->OnSwitchUser();
+    ASSERT_EQ(m_vecLogins.size(), 1u);
+    EXPECT_EQ(m_vecLogins.front().first, CWindowTitle::kLoginSwitch);
+    NET_KX_Cleanup();
+}
 }  // namespace
 }  // namespace TitleTest
