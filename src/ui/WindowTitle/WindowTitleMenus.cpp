@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
@@ -38,8 +39,11 @@ int RunLogin(int type, QWidget* parent)
     {
         return runner(type, parent);
     }
-    CUserLoginDialog dialog(type, parent);
-    return dialog.exec();
+    // Guarded: the dialog goes with its parent if that is deleted while it runs.
+    QPointer<CUserLoginDialog> dialog = new CUserLoginDialog(type, parent);
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
 }
 
 // A voice talk through a camera or a broadcast is running.
