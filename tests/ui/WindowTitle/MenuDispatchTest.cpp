@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <set>
@@ -351,6 +352,34 @@ TEST_F(SwitchUserTest, RefusedWhileBroadcasting)
     ASSERT_EQ(m_vecLogins.size(), 1u);
     EXPECT_EQ(m_vecLogins.front().first, CWindowTitle::kLoginSwitch);
     NET_KX_Cleanup();
+}
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+using MenuKeyboardTest = TitleFixture;
+
+TEST_F(MenuKeyboardTest, AltLetterOpensTheMenuAndKeysChooseAnEntry)
+{
+    CWindowTitle* title = NewTitle(true);
+    m_pTarget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pTarget.get()));
+    QTest::keyClick(m_pTarget.get(), Qt::Key_V, Qt::AltModifier);
+    QMenu* view = title->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    QSignalSpy pages(title, &CWindowTitle::ShowPage);
+    // Down to "Control Panel", past the three sizes and the separator.
+    QAction* panel = title->FindMenuAction(CWindowTitle::MENU_CONTROL_PANEL);
+    for (int i = 0; i < 8 && view->activeAction() != panel; ++i)
+    {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    ASSERT_EQ(view->activeAction(), panel);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
 }
 }  // namespace
 }  // namespace TitleTest
