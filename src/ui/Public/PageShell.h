@@ -46,6 +46,10 @@ class ILiveViewHost
 public:
     virtual ~ILiveViewHost() = default;
 
+    // The live view of the last run restored (main window construction) and saved (its close).
+    virtual void RestoreState() {}
+    virtual void SaveState() {}
+
     // Clears the flag first; false for types other than 2 and 16 to 18.
     virtual bool CanOpenMainView(int type, bool& flag) = 0;
     virtual void OpenMainView(int type) = 0;

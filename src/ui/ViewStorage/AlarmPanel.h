@@ -1,0 +1,67 @@
+#pragma once
+// The alarm and event panel as the main window uses it (page type 15): a band at the bottom of the
+// main window whose list can float expanded over the window or move into a tab.
+// CAlarmPanelBase is what the main window connects; CAlarmEventPlaceholder stands in until the
+// panel is built: a 30-pixel band saying that alarms and events come later, whose button moves it
+// into a tab (where it says the same).
+//
+// Threads: GUI thread only.
+
+#include "BaseFrame.h"
+
+class QLabel;
+class CPushButton;
+
+class CAlarmPanelBase : public CBaseFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBandHeight = 30;
+
+    using CBaseFrame::CBaseFrame;
+
+    int GetType() override { return qKestrel::struFrameTypeData::FRAME_ALARM_EVENT; }
+    // True while the list is shown expanded.
+    virtual bool IsRaise() const = 0;
+
+signals:
+    // True when the list is shown expanded, false when it is hidden.
+    void Raise(bool expanded);
+    // The panel switched to its tab form.
+    void ShowMaxSize();
+    // The user asks for the panel as a tab (with its page type).
+    void ShowAlarmToTab(int type);
+
+public slots:
+    // Switches to the tab form and emits ShowMaxSize.
+    virtual void OnMaxsizeState() = 0;
+    // Back from the tab into the band: shown, collapsed, unpinned.
+    virtual void OnCloseTab() = 0;
+};
+
+class CAlarmEventPlaceholder : public CAlarmPanelBase
+{
+    Q_OBJECT
+
+public:
+    explicit CAlarmEventPlaceholder(QWidget* parent = nullptr);
+
+    bool IsRaise() const override { return false; }
+    bool IsTabForm() const { return m_bTabForm; }
+    CPushButton* GetTabButton() const { return m_pTabBtn; }
+
+    static QString LaterText();
+
+public slots:
+    void OnMaxsizeState() override;
+    void OnCloseTab() override;
+
+private:
+    void OnTabButtonClicked();
+
+    QFrame* m_pBand = nullptr;
+    QFrame* m_pBody = nullptr;
+    CPushButton* m_pTabBtn = nullptr;
+    bool m_bTabForm = false;
+};

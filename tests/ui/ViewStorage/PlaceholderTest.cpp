@@ -1,0 +1,83 @@
+// The placeholder pages: what they say, the button a later screen adds, and the alarm-panel
+// placeholder's band and tab forms with the signals the main window listens to.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AlarmPanel.h"
+#include "PlaceholderPage.h"
+#include "PushButton.h"
+#include "RegistryTestSupport.h"
+#include "ViewStoregeManager.h"
+
+namespace RegistryTest {
+namespace {
+class PlaceholderTest : public RegistryFixture
+{
+};
+
+TEST_F(PlaceholderTest, SaysWhichPageComesLaterAndCarriesButtons)
+{
+    auto* page = qobject_cast<CPlaceholderPage*>(CViewStoregeManager::Instance()->CreatViewByType(9));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTitleText(), QStringLiteral("Device Management"));
+    EXPECT_TRUE(page->GetInfoText().contains(QStringLiteral("later version")));
+    page->resize(800, 500);
+    page->show();
+    CPushButton* button = page->AddButton(QStringLiteral("Show online devices"));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, page, [&clicks]() { ++clicks; });
+    ASSERT_TRUE(Settle([button]() { return button->isVisible(); }));
+    EXPECT_EQ(button->text(), QStringLiteral("Show online devices"));
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // Every text of the page fits its label.
+    for (QLabel* label : page->findChildren<QLabel*>())
+    {
+        if (!label->text().isEmpty() && !label->wordWrap())
+        {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
+    page->hide();
+}
+
+TEST_F(PlaceholderTest, AlarmPanelBandAndTabForms)
+{
+    auto* panel = qobject_cast<CAlarmEventPlaceholder*>(CViewStoregeManager::Instance()->CreatViewByType(15));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetType(), 15);
+    EXPECT_FALSE(panel->IsRaise());
+    QSignalSpy maxSize(panel, &CAlarmPanelBase::ShowMaxSize);
+    QSignalSpy toTab(panel, &CAlarmPanelBase::ShowAlarmToTab);
+    QSignalSpy raise(panel, &CAlarmPanelBase::Raise);
+    panel->setFixedHeight(CAlarmPanelBase::kBandHeight);
+    panel->resize(1000, CAlarmPanelBase::kBandHeight);
+    panel->show();
+    ASSERT_TRUE(Settle([panel]() { return panel->GetTabButton()->isVisible(); }));
+
+    QTest::mouseClick(panel->GetTabButton(), Qt::LeftButton);
+    EXPECT_EQ(maxSize.count(), 1);
+    ASSERT_EQ(toTab.count(), 1);
+    EXPECT_EQ(toTab.at(0).at(0).toInt(), 15);
+    EXPECT_TRUE(panel->IsTabForm());
+    EXPECT_GT(panel->maximumHeight(), CAlarmPanelBase::kBandHeight);
+    EXPECT_FALSE(panel->GetTabButton()->isVisible());
+
+    panel->OnCloseTab();
+    EXPECT_FALSE(panel->IsTabForm());
+    EXPECT_EQ(panel->maximumHeight(), CAlarmPanelBase::kBandHeight);
+    EXPECT_TRUE(panel->GetTabButton()->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    panel->OnMaxsizeState();
+    EXPECT_EQ(maxSize.count(), 2);
+    EXPECT_EQ(toTab.count(), 1);
+    EXPECT_EQ(raise.count(), 0);
+    panel->hide();
+}
+}  // namespace
+}  // namespace RegistryTest
