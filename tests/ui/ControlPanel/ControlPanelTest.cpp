@@ -108,12 +108,18 @@ struct IconRow
 };
 
 const IconRow kIcons[] = {
-    {0, 2, "Main\nView"},           {0, 3, "Emap\nView"},
-    {0, 4, "Event\nSearch"},        {0, 5, "Playback"},
-    {0, 6, "Camera\nImport"},       {0, 7, "Local\nLog Search"},
-    {1, 8, "User\nManagement"},     {1, 9, "Device\nManagement"},
-    {1, 10, "NVR\nManagement"},     {1, 11, "Stream\nMedia Server"},
-    {2, 13, "Camera\nConfiguration"}, {2, 14, "System\nOption"},
+    {0, 2, "Main\nView"},
+    {0, 3, "Emap\nView"},
+    {0, 4, "Event\nSearch"},
+    {0, 5, "Playback"},
+    {0, 6, "Camera\nImport"},
+    {0, 7, "Local\nLog Search"},
+    {1, 8, "User\nManagement"},
+    {1, 9, "Device\nManagement"},
+    {1, 10, "NVR\nManagement"},
+    {1, 11, "Stream\nMedia Server"},
+    {2, 13, "Camera\nConfiguration"},
+    {2, 14, "System\nOption"},
 };
 
 TEST_F(ControlPanelTest, IconsFollowThePageTable)
@@ -231,8 +237,8 @@ TEST_F(ControlPanelTest, TipDocumentIsTheRichTextOfItsLines)
     EXPECT_TRUE(one.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\"")));
     EXPECT_TRUE(one.contains(QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")));
     EXPECT_TRUE(one.contains(QStringLiteral("p, li { white-space: pre-wrap; }")));
-    EXPECT_TRUE(one.contains(QStringLiteral(
-        "<body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">\n")));
+    EXPECT_TRUE(one.contains(
+        QStringLiteral("<body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">\n")));
     EXPECT_TRUE(one.endsWith(QStringLiteral(
         "<span style=\" font-size:13pt; font-weight:600; color:#467735;\">A &lt;b&gt;</span></p>\n</body></html>")));
     EXPECT_EQ(one.count(QStringLiteral("<p style=\" margin-top:12px; margin-bottom:12px;")), 1);
@@ -257,6 +263,12 @@ TEST_F(ControlPanelTest, LeftClickOpensThePage)
     Click(9);
     ASSERT_TRUE(Settle([this] { return CurrentTab(m_pContainer) == 9; }));
     EXPECT_EQ(Tabs(m_pContainer).count(5), 1);
+
+    // The system options are a dialog, opened on its first page; no tab.
+    const QList<int> pages = Tabs(m_pContainer);
+    Click(14);
+    EXPECT_EQ(TitleOf(m_pContainer)->m_vecSystemPages, std::vector<int>{0});
+    EXPECT_EQ(Tabs(m_pContainer), pages);
 }
 
 // The live view while a cycle runs: the question first; no keeps everything as it was, yes stops
