@@ -118,6 +118,17 @@ protected:
         CWarningDlg::SetAnswerProvider(nullptr);
         m_title.reset();
         BusinessTest::CBusinessTest::TearDown();
+        // No dialog or busy box outlives its operation (the notices are the facade's own).
+        QStringList left;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->inherits("CInformationDlg") || widget->inherits("CSnapshotInfoWnd"))
+            {
+                continue;
+            }
+            left << QString::fromLatin1(widget->metaObject()->className());
+        }
+        EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(QStringLiteral(", ")).toStdString();
     }
 
     static void InstallRealTool()
