@@ -104,8 +104,8 @@ bool MainView_Snapshot(CPreviewStream* preview, QString& path, QWidget* parent)
     }
     const tagSnapshotFileData shot = preview->m_struLastSnapshot;
     path = qKestrel::ConvertToUnicode(shot.FilePath, sizeof(shot.FilePath), false);
-    tagOperationLog row =
-        BusinessLog::NewRow(static_cast<enum tagOperationLog::LogType>(kSnapshotLogType), QObject::tr("Preview Snapshot"));
+    tagOperationLog row = BusinessLog::NewRow(static_cast<enum tagOperationLog::LogType>(kSnapshotLogType),
+                                              QObject::tr("Preview Snapshot"));
     try
     {
         row.GroupLSH = stream->GetStreamData().GroupLSH;

@@ -118,7 +118,7 @@ TEST_F(PreviewFrameTest, LossesAndRecoveriesReachTheFrameOnceEach)
         notifier.join();
         std::vector<int> expected = row.received;
         expected.push_back(CObservablePreview::STATE_VOLUME_CHANGED);
-        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= expected.size(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= expected.size(); }, 10000));
         EXPECT_EQ(received, expected);
         EXPECT_TRUE(keysRight);
     }
@@ -156,7 +156,8 @@ TEST_F(PreviewFrameTest, TheFrameShowsItsCameraOnlyWhilePreviewing)
     ASSERT_TRUE(WaitFor([&] { return frame.PreviewStreamMgr()->getOSDTime() > 0; }));
     QString text;
     ASSERT_TRUE(QMetaObject::invokeMethod(&frame, "getOSDTime", Qt::DirectConnection, Q_RETURN_ARG(QString, text)));
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(text).hasMatch())
+        << text.toStdString();
     frame.Preview()->StopPreview();
     EXPECT_TRUE(frame.GetHStream().IsEmpty());
 }
@@ -178,8 +179,8 @@ TEST_F(PreviewFrameTest, TalkStatesReachEveryFrameThatShowsTheCamera)
     ASSERT_TRUE(first->SoundTalkMgr()->StartVoiceTalk(m_gate)) << Told().join("; ").toStdString();
     EXPECT_TRUE(second.SoundTalkMgr()->IsVoiceTalk(m_gate));
     const std::pair<int, unsigned> started(CObservableStreamVoiceIntercom::STATE_STREAM_VOICE_START, gateKey);
-    QTRY_COMPARE_WITH_TIMEOUT(second.talk.size(), size_t(1), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(first->talk.size(), size_t(1), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.talk.size() == size_t(1); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->talk.size() == size_t(1); }, 10000));
     EXPECT_EQ(first->talk.front(), started);
     EXPECT_EQ(second.talk.front(), started);
     ASSERT_EQ(signalled.size(), 1u) << "the base's signal";
@@ -191,7 +192,7 @@ TEST_F(PreviewFrameTest, TalkStatesReachEveryFrameThatShowsTheCamera)
     first.reset();
     EXPECT_FALSE(second.SoundTalkMgr()->IsVoiceTalk(m_gate));
     const std::pair<int, unsigned> stopped(CObservableStreamVoiceIntercom::STATE_STREAM_VOICE_STOP, gateKey);
-    QTRY_COMPARE_WITH_TIMEOUT(second.talk.size(), size_t(2), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.talk.size() == size_t(2); }, 10000));
     EXPECT_EQ(second.talk.back(), stopped);
     EXPECT_TRUE(other.talk.empty());
     EXPECT_TRUE(Told().isEmpty());
@@ -206,9 +207,8 @@ TEST_F(PreviewFrameTest, AFailedTalkIsToldWithTheIntercomsError)
     EXPECT_FALSE(frame.SoundTalkMgr()->StartVoiceTalk(m_gate));
     ASSERT_EQ(Told().size(), 1);
     const uint64_t error = CSingleton<CVoiceIntercom>::Instance()->GetLastErrorCode();
-    EXPECT_EQ(Told().front(),
-              m_facade->GetLastErrorInfo(unsigned(error >> 32), unsigned(error & 0xFFFFFFFFu), QString(),
-                                         QStringLiteral("Start voice talking failed.")));
+    EXPECT_EQ(Told().front(), m_facade->GetLastErrorInfo(unsigned(error >> 32), unsigned(error & 0xFFFFFFFFu),
+                                                         QString(), QStringLiteral("Start voice talking failed.")));
     EXPECT_TRUE(frame.talk.empty());
 }
 
@@ -223,12 +223,13 @@ TEST_F(PreviewFrameTest, AFinishedRecordFileIsLoggedAndToldWithItsPath)
     Show(frame, m_gate);
     ASSERT_TRUE(WaitFor([&] { return m_sinks.back()->Pull() >= 2; }));
     int finished = 0;
-    QObject::connect(frame.PreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, &frame,
-                     [&](CPreviewStream::StateType state, uint) { finished += state == 5; }, Qt::QueuedConnection);
+    QObject::connect(
+        frame.PreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, &frame,
+        [&](CPreviewStream::StateType state, uint) { finished += state == 5; }, Qt::QueuedConnection);
     ASSERT_TRUE(frame.Preview()->StartRecord()) << frame.Preview()->GetLastErrorCode();
     ASSERT_TRUE(WaitFor([&] { return m_sinks.back()->Pull() >= 30; }));
     frame.Preview()->m_record.StopRecord();
-    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, 15000));
     frame.SetPreviewRecordFinishFile();
 
     const tagClipFileData clip = frame.Preview()->m_struLastClip;
@@ -252,6 +253,6 @@ TEST_F(PreviewFrameTest, AFinishedRecordFileIsLoggedAndToldWithItsPath)
         EXPECT_EQ(row.StreamLSH, m_gate->GetLSH());
         EXPECT_FALSE(row.IsSnapshot);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(Notice().contains(QFileInfo(clip.FilePath).fileName()), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice().contains(QFileInfo(clip.FilePath).fileName()); }, 5000));
 }
 }  // namespace

@@ -58,18 +58,22 @@ TEST_F(SURFACE_PATH_TEST, ThePicturesColoursReachTheSurfaceWhileVideoPlays)
     ASSERT_TRUE(Start()) << m_pane.GetLastErrorCode();
     EXPECT_TRUE(surface.updatesEnabled());
     std::string wrong = "no picture";
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() && (wrong = WrongBars(Grab(surface))).empty(), 20000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return surface.CurrentPicture() && (wrong = WrongBars(Grab(surface))).empty(); }, 20000));
     EXPECT_EQ(wrong, "");
     // What the screen shows, not only what the widget renders when asked.
     QImage shown;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (wrong = WrongBars(shown = QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage())).empty(),
-        10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (wrong = WrongBars(shown = QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage()))
+                .empty();
+        },
+        10000));
     EXPECT_EQ(wrong, "");
     if (!surface.IsOpenGL())
     {
         // The raster path draws what the decoding thread scaled to the surface's size.
-        QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture()->RgbWidth() == kWidth, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture()->RgbWidth() == kWidth; }, 10000));
         EXPECT_EQ(surface.CurrentPicture()->RgbHeight(), kHeight);
     }
 }
@@ -78,13 +82,14 @@ TEST_F(SURFACE_PATH_TEST, TheDisplayRegionIsWhatShows)
 {
     CVideoSurface& surface = *m_view.surface;
     ASSERT_TRUE(Start());
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() != nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     // The right half of the picture: its four bars fill the surface, twice as wide.
     ASSERT_TRUE(m_pane.SetDisplayRegion(0.5f, 0.0f, 1.0f, 1.0f));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture()->Region().left == 640, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture()->Region().left == 640; }, 10000));
     QImage image;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        NearColour((image = Grab(surface)).pixelColor(BarPoint(0, kWidth / 2, kHeight)), BarColour(4)), 10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return NearColour((image = Grab(surface)).pixelColor(BarPoint(0, kWidth / 2, kHeight)), BarColour(4)); },
+        10000));
     for (int i = 0; i < 4; ++i)
     {
         const QPoint point = BarPoint(2 * i, kWidth, kHeight);
@@ -99,9 +104,9 @@ TEST_F(SURFACE_PATH_TEST, TheDrawCallbackDrawsOverThePictureOnTheGuiThread)
     COverlay overlay;
     ASSERT_TRUE(Start());
     ASSERT_TRUE(m_pane.RegisterDrawFun(&DrawRectangle, reinterpret_cast<intptr_t>(&overlay)));
-    QTRY_VERIFY_WITH_TIMEOUT(overlay.calls.load() >= 2, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay.calls.load() >= 2; }, 20000));
     QImage image;
-    QTRY_VERIFY_WITH_TIMEOUT(RedEdgeAt(image = Grab(surface), overlay), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RedEdgeAt(image = Grab(surface), overlay); }, 10000));
     EXPECT_FALSE(overlay.offGuiThread);
     EXPECT_FALSE(overlay.badContext);
     EXPECT_EQ(overlay.openGL.load(), surface.IsOpenGL());

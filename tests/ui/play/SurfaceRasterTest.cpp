@@ -42,7 +42,7 @@ TEST_F(SurfaceFeedTest, TheNewestPictureWinsAndTheOthersAreCountedAsDropped)
 {
     CVideoSurface& surface = *m_view.surface;
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() != nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     const PlayKit::FeedPtr feed = surface.Feed();
     ASSERT_TRUE(feed);
     // The GUI thread is busy: the player goes on and replaces what the surface has not taken.
@@ -65,7 +65,7 @@ TEST_F(SurfaceFeedTest, StoppingNeedsNothingOfTheGuiThread)
 {
     CVideoSurface& surface = *m_view.surface;
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() != nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     // Stopped from another thread while the GUI thread serves no events.
     std::future<void> stop = std::async(std::launch::async, [this] { m_pane.StopPreview(); });
     ASSERT_EQ(stop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
@@ -84,7 +84,7 @@ TEST_F(SurfaceFeedTest, WithoutTheIdleBackgroundTheLastPictureStaysAfterTheStop)
     CVideoSurface& surface = *m_view.surface;
     surface.SetIdleBackground(false);
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() && WrongBars(Grab(surface)).empty(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() && WrongBars(Grab(surface)).empty(); }, 20000));
     m_pane.StopPreview();
     surface.Pull();
     EXPECT_FALSE(surface.HasFeed());
@@ -100,28 +100,28 @@ TEST_F(SurfaceFeedTest, ASecondStartIntoTheSurfaceShowsItsPictures)
 {
     CVideoSurface& surface = *m_view.surface;
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() != nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     m_pane.StopPreview();
-    QTRY_VERIFY_WITH_TIMEOUT(!surface.CurrentPicture(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !surface.CurrentPicture(); }, 10000));
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() && WrongBars(Grab(surface)).empty(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() && WrongBars(Grab(surface)).empty(); }, 20000));
 }
 
 TEST_F(SurfaceFeedTest, AHiddenSurfaceIsNotPulled)
 {
     CVideoSurface& surface = *m_view.surface;
     ASSERT_TRUE(m_pane.StartPreview(surface.Handle()));
-    QTRY_VERIFY_WITH_TIMEOUT(surface.CurrentPicture() != nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     m_view.window.hide();
     const PlayKit::FeedPtr feed = surface.Feed();
     ASSERT_TRUE(feed);
     const uint64_t taken = feed->Taken();
     const uint64_t published = feed->Published();
     // Served events while hidden: the pictures go by untaken.
-    QTRY_VERIFY_WITH_TIMEOUT(feed->Published() >= published + 5, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Published() >= published + 5; }, 20000));
     EXPECT_LE(feed->Taken(), taken + 1);
     m_view.window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(feed->Taken() >= taken + 3, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Taken() >= taken + 3; }, 10000));
 }
 
 TEST_F(SurfaceFeedTest, AGoneSurfaceIsNoLongerTheHandlesSink)
@@ -131,7 +131,7 @@ TEST_F(SurfaceFeedTest, AGoneSurfaceIsNoLongerTheHandlesSink)
     delete surface;
     // Playing into the handle now reaches no surface (under ASan a stale one would be a use after free).
     ASSERT_TRUE(m_pane.StartPreview(handle));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pane.getPort() > 0, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pane.getPort() > 0; }, 10000));
     m_pane.StopPreview();
     EXPECT_FALSE(m_view.surface->HasFeed());
 }
