@@ -29,7 +29,6 @@ tsan_folders=(
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-# TSan leaves them out (Mesa's own threads are not instrumented).
 gl_tests='^(OverlayGlTest|SurfaceGlPathTest)\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
@@ -91,7 +90,7 @@ run_tsan() {
   cmake --build "$tsan_dir" --target "${targets[@]}" -- -j"$jobs" || return 1
   local status=0
   for folder in "${tsan_folders[@]}"; do
-    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests" || status=1
+    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 || status=1
   done
   return $status
 }

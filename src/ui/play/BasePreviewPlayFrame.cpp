@@ -62,13 +62,8 @@ void CBasePreviewPlayFrame::SetVoiceTalkState(CObservableStreamVoiceIntercom::St
 
 void CBasePreviewPlayFrame::SetPreviewRecordFinishFile()
 {
-    CPreviewStream* preview = m_pPreviewStreamMgr != nullptr ? m_pPreviewStreamMgr->GetPreviewStream() : nullptr;
-    if (preview == nullptr)
-    {
-        return;
-    }
-    const tagClipFileData clip = preview->m_struLastClip;
-    if (clip.LSH == kNoKey)
+    tagClipFileData clip;
+    if (m_pPreviewStreamMgr == nullptr || !m_pPreviewStreamMgr->TakeFinishedClip(clip) || clip.LSH == kNoKey)
     {
         return;
     }

@@ -32,7 +32,8 @@ public:
     virtual void SetVoiceTalkState(Kestrel::CObservableStreamVoiceIntercom::StateType state, unsigned int key);
     virtual void FilterFunctionByChannelType() {}
 
-    // The logs (205, 206) and the file's notice for the preview's last finished record file.
+    // The logs (205, 206) and the file's notice for the preview's finished record file: the one its
+    // state 5 reported (in turn when several came), nothing when none is left.
     void SetPreviewRecordFinishFile();
 
     CPreviewStreamMgr* PreviewStreamMgr() const { return m_pPreviewStreamMgr; }

@@ -22,6 +22,18 @@ int CPreviewStreamMgr::getOSDTime() const
     return m_pPreviewStream != nullptr ? static_cast<int>(m_pPreviewStream->getOSDTime()) : 0;
 }
 
+bool CPreviewStreamMgr::TakeFinishedClip(tagClipFileData& clip)
+{
+    std::lock_guard<std::mutex> lock(m_mutexClips);
+    if (m_finishedClips.empty())
+    {
+        return false;
+    }
+    clip = m_finishedClips.front();
+    m_finishedClips.pop_front();
+    return true;
+}
+
 void CPreviewStreamMgr::Update()
 {
     const int32_t state = m_pPreviewStream->GetState();
@@ -36,6 +48,12 @@ void CPreviewStreamMgr::Update()
                 return;  // this loss was passed on already
             }
             break;
+        case CObservablePreview::STATE_CLIP_REGISTERED:
+        {
+            std::lock_guard<std::mutex> lock(m_mutexClips);
+            m_finishedClips.push_back(m_pPreviewStream->m_struLastClip);
+            break;
+        }
         case CObservablePreview::STATE_STREAM_CONNECTED:
             if (m_bStreamGood.exchange(true))
             {

@@ -8,12 +8,16 @@
 // Threads: construction, destruction and getOSDTime on the GUI thread; Update on the thread that
 // notifies (a core worker, a library thread, the GUI thread) while the preview holds its
 // notification lock. m_bStreamGood is changed by one atomic exchange per state, so a loss or a
-// recovery is neither lost nor doubled.
+// recovery is neither lost nor doubled. The record of a finished file is copied on the notifying
+// thread with its state 5 (right after the preview wrote it there) and taken on the GUI thread in
+// turn; m_mutexClips guards m_finishedClips.
 
 #include <QMetaType>
 #include <QObject>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 #include "Observer.h"
 #include "PreviewStream.h"
@@ -33,6 +37,8 @@ public:
     Kestrel::CPreviewStream* GetPreviewStream() const { return m_pPreviewStream; }
     // The on-screen-display time of the live picture, seconds since 1970.
     int getOSDTime() const;
+    // The oldest finished record file not taken yet, one per state 5; false when there is none.
+    bool TakeFinishedClip(Kestrel::tagClipFileData& clip);
 
     void Update() override;
 
@@ -42,4 +48,6 @@ signals:
 private:
     Kestrel::CPreviewStream* m_pPreviewStream;
     std::atomic<bool> m_bStreamGood{true};
+    std::mutex m_mutexClips;
+    std::deque<Kestrel::tagClipFileData> m_finishedClips;  // guarded by m_mutexClips
 };

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -212,7 +214,7 @@ TEST_F(PreviewFrameTest, AFailedTalkIsToldWithTheIntercomsError)
     EXPECT_TRUE(frame.talk.empty());
 }
 
-TEST_F(PreviewFrameTest, AFinishedRecordFileIsLoggedAndToldWithItsPath)
+TEST_F(PreviewFrameTest, EachFinishedRecordFileIsLoggedAndToldOnceInTurn)
 {
     CTalkFrame frame;
     frame.SetPreviewRecordFinishFile();
@@ -221,38 +223,72 @@ TEST_F(PreviewFrameTest, AFinishedRecordFileIsLoggedAndToldWithItsPath)
     EXPECT_TRUE(Notice().isEmpty()) << "no file yet";
 
     Show(frame, m_gate);
-    ASSERT_TRUE(WaitFor([&] { return m_sinks.back()->Pull() >= 2; }));
+    CTestVideoSink& sink = *m_sinks.back();
+    ASSERT_TRUE(WaitFor([&] { return sink.Pull() >= 2; }));
+    // What the preview reported with each state 5, copied on the recorder's thread.
+    std::mutex mutex;
+    std::vector<tagClipFileData> clips;
+    QObject::connect(
+        frame.PreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, &frame,
+        [&](CPreviewStream::StateType state, uint) {
+            if (state == CObservablePreview::STATE_CLIP_REGISTERED)
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                clips.push_back(frame.Preview()->m_struLastClip);
+            }
+        },
+        Qt::DirectConnection);
+    auto finishedClips = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return clips.size();
+    };
     int finished = 0;
     QObject::connect(
         frame.PreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, &frame,
-        [&](CPreviewStream::StateType state, uint) { finished += state == 5; }, Qt::QueuedConnection);
-    ASSERT_TRUE(frame.Preview()->StartRecord()) << frame.Preview()->GetLastErrorCode();
-    ASSERT_TRUE(WaitFor([&] { return m_sinks.back()->Pull() >= 30; }));
-    frame.Preview()->m_record.StopRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, 15000));
+        [&](CPreviewStream::StateType state, uint) { finished += state == CObservablePreview::STATE_CLIP_REGISTERED; },
+        Qt::QueuedConnection);
+    // Two files finish before the GUI thread gets to the first.
+    for (size_t file = 1; file <= 2; ++file)
+    {
+        ASSERT_TRUE(frame.Preview()->StartRecord()) << frame.Preview()->GetLastErrorCode();
+        const int pulled = sink.Pull();
+        ASSERT_TRUE(WaitFor([&] { return sink.Pull() >= pulled + 30; }));
+        frame.Preview()->m_record.StopRecord();
+        ASSERT_TRUE(WaitFor([&] { return finishedClips() == file; }, std::chrono::seconds(15)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 2; }, 15000));
     frame.SetPreviewRecordFinishFile();
+    frame.SetPreviewRecordFinishFile();
+    frame.SetPreviewRecordFinishFile();  // nothing left
 
-    const tagClipFileData clip = frame.Preview()->m_struLastClip;
     ASSERT_TRUE(m_core.SettleLogs());
     std::vector<tagOperationLog> rows = m_core.OperationRows();
     rows.erase(rows.begin(), rows.begin() + long(before));
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].LogType, 205);
-    EXPECT_STREQ(rows[0].Content, "Start Preview Record");
-    EXPECT_EQ(rows[0].HappenTime, clip.FileStartTime);
-    EXPECT_FALSE(rows[0].IsClip);
-    EXPECT_EQ(rows[1].LogType, 206);
-    EXPECT_STREQ(rows[1].Content, "Stop Preview Record");
-    EXPECT_EQ(rows[1].HappenTime, clip.FileStopTime);
-    EXPECT_TRUE(rows[1].IsClip);
-    EXPECT_EQ(rows[1].ClipFileLSH, clip.LSH);
-    for (const tagOperationLog& row : rows)
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t file = 0; file < 2; ++file)
     {
-        EXPECT_EQ(row.DeviceLSH, unsigned(-1));
-        EXPECT_EQ(row.GroupLSH, m_core.Group()->GetLSH());
-        EXPECT_EQ(row.StreamLSH, m_gate->GetLSH());
-        EXPECT_FALSE(row.IsSnapshot);
+        SCOPED_TRACE(file);
+        const tagClipFileData& clip = clips[file];
+        const tagOperationLog& start = rows[2 * file];
+        const tagOperationLog& stop = rows[2 * file + 1];
+        EXPECT_EQ(start.LogType, 205);
+        EXPECT_STREQ(start.Content, "Start Preview Record");
+        EXPECT_EQ(start.HappenTime, clip.FileStartTime);
+        EXPECT_FALSE(start.IsClip);
+        EXPECT_EQ(stop.LogType, 206);
+        EXPECT_STREQ(stop.Content, "Stop Preview Record");
+        EXPECT_EQ(stop.HappenTime, clip.FileStopTime);
+        EXPECT_TRUE(stop.IsClip);
+        EXPECT_EQ(stop.ClipFileLSH, clip.LSH) << "each file once, the first too";
+        for (const tagOperationLog* row : {&start, &stop})
+        {
+            EXPECT_EQ(row->DeviceLSH, unsigned(-1));
+            EXPECT_EQ(row->GroupLSH, m_core.Group()->GetLSH());
+            EXPECT_EQ(row->StreamLSH, m_gate->GetLSH());
+            EXPECT_FALSE(row->IsSnapshot);
+        }
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice().contains(QFileInfo(clip.FilePath).fileName()); }, 5000));
+    EXPECT_NE(clips[0].LSH, clips[1].LSH);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice().contains(QFileInfo(clips[1].FilePath).fileName()); }, 5000));
 }
 }  // namespace
