@@ -1,6 +1,8 @@
 #include "PreviewPlayBottom.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 const char* const kPlayIcon = ":/images/MainView/PlayBack/play.png";
@@ -10,9 +12,28 @@ const char* const kRecordingIcon = ":/images/MainView/Preview/Recording.png";
 const char* const kSoundOpenIcon = ":/images/public/Volume/OpenSound.png";
 const char* const kSoundClosedIcon = ":/images/public/Volume/CloseSound.png";
 
+// The picture, and a faded copy for the disabled state (the light glyphs of the dark bar keep
+// their colour in the style's own disabled look).
+QIcon BarIcon(const char* picture)
+{
+    const QPixmap normal(QString::fromLatin1(picture));
+    QIcon icon(normal);
+    if (!normal.isNull())
+    {
+        QPixmap faded(normal.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
+    return icon;
+}
+
 void SetLook(QToolButton* button, const char* icon, const QString& tip)
 {
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(BarIcon(icon));
     button->setToolTip(tip);
 }
 
