@@ -139,6 +139,7 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
         m_passwords[user.name] = user.password;
     }
     kxwire::RandomBytes(m_loginSalt, sizeof(m_loginSalt));
+    InitDiscovery();
     RecordingSetup setup;
     setup.serial = m_config.serial.empty() ? m_config.name : m_config.serial;
     setup.recordDays = m_config.recordDays;
@@ -1390,19 +1391,13 @@ void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link,
         std::string password(reinterpret_cast<const char*>(req.password),
                              strnlen(reinterpret_cast<const char*>(req.password), sizeof(req.password)));
         kxwire::Cleanse(&req, sizeof(req));
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (m_active)
         {
-            reply.status = kErrOperation;  // already active
-        }
-        else if (password.size() < 8)
-        {
-            reply.status = kErrParameter;
-        }
-        else
-        {
-            m_passwords["admin"] = password;
-            m_active = true;
+            std::lock_guard<std::mutex> lock(m_lock);
+            reply.status = ActivateLocked(password);
+            if (reply.status == lddpwire::STATUS_ALREADY_ACTIVE)
+            {
+                reply.status = kErrOperation;
+            }
         }
         kxwire::Cleanse(&password[0], password.size());
     }
