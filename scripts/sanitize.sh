@@ -24,7 +24,7 @@ tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
-  tests/platform/streamclient
+  tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model
 )
 # The GL overlay test runs with the leak check off: Mesa's drivers (loaded and unloaded by libGL)
