@@ -46,7 +46,7 @@ uint32_t CLddpDiscovery::Start(LDDP_DEVICE_CALLBACK callback, void* user, const 
         {
             return LDDP_ALREADY_STARTED;
         }
-        m_thread.join();  // stopped from its own callback: it has ended or is about to
+        JoinLocked();  // stopped from its own callback: it has ended or is about to
     }
     std::vector<sockaddr_in> targets;
     for (const LddpTarget& t : settings.targets)
@@ -101,23 +101,24 @@ uint32_t CLddpDiscovery::Start(LDDP_DEVICE_CALLBACK callback, void* user, const 
 
 void CLddpDiscovery::Stop()
 {
-    m_stopping.store(true);
     if (m_loopThread.load() == std::this_thread::get_id())
     {
+        m_stopping.store(true);
         return;  // from the callback: the thread ends when it returns
     }
     std::lock_guard<std::mutex> control(m_controlLock);
-    if (!m_thread.joinable())
+    m_stopping.store(true);
+    if (m_thread.joinable())
     {
-        return;
+        JoinLocked();
     }
-    if (m_wakeWrite >= 0)
-    {
-        const char byte = 1;
-        (void)!write(m_wakeWrite, &byte, 1);
-    }
+}
+
+void CLddpDiscovery::JoinLocked()
+{
+    const char byte = 1;
+    (void)!write(m_wakeWrite, &byte, 1);
     m_thread.join();
-    m_loopThread.store(std::thread::id());
     close(m_wakeRead);
     close(m_wakeWrite);
     m_wakeRead = m_wakeWrite = -1;
@@ -214,10 +215,13 @@ void CLddpDiscovery::Loop()
         }
         Deliver(&events);
     }
-    std::lock_guard<std::mutex> lock(m_lock);
-    close(m_fd);
-    m_fd = -1;
-    m_devices.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        close(m_fd);
+        m_fd = -1;
+        m_devices.clear();
+    }
+    m_loopThread.store(std::thread::id());  // an id the system may give to another thread later
 }
 
 void CLddpDiscovery::Receive(std::vector<Event>* events)

@@ -48,6 +48,8 @@ private:
         tagLDDP_DEVICE_INFO info;
     };
 
+    // Wakes the thread, joins it and closes the wake pipe; under m_controlLock, with m_stopping set.
+    void JoinLocked();
     void Loop();
     void Receive(std::vector<Event>* events);
     void Tick(std::vector<Event>* events);
