@@ -46,7 +46,7 @@ public:
     void Stop();  // closes listeners and connections, joins every thread
 
     const SimDeviceConfig& Config() const { return m_config; }
-    uint16_t Port() const { return m_port; }
+    uint16_t Port() const { return m_port.load(); }
 
     int RaiseAlarm(const AlarmSpec& alarm);  // sessions the message went to
     void Drop(bool logins, bool streams);
@@ -228,13 +228,18 @@ private:
     // Sets the administrator's password and forgets its failures and lock. Under m_lock.
     void SetAdminPasswordLocked(const std::string& password);
     uint32_t ApplyNetParams(const lddpwire::NetParams& params);
+    // Listens on the new port from now on (open connections stay); a device status.
+    uint32_t MovePort(uint16_t port);
     void InitDiscovery();  // constructor
 
     CDevSim* m_owner;
     SimDeviceConfig m_config;
-    uint16_t m_port = 0;
-    int m_listenV4 = -1;
-    int m_listenV6 = -1;
+    std::atomic<uint16_t> m_port{0};
+    int m_listenV4 = -1;  // the accept thread's while it runs
+    int m_listenV6 = -1;  // the accept thread's while it runs
+    std::mutex m_listenLock;
+    int m_nextV4 = -1;  // guarded by m_listenLock: listeners of a new port the accept thread takes over
+    int m_nextV6 = -1;  // guarded by m_listenLock
     std::thread m_acceptThread;
 
     std::atomic<bool> m_stopping{false};
@@ -292,7 +297,6 @@ private:
         std::string ipv6Gateway = "::";
         uint8_t ipv6Prefix = 128;
         uint8_t netFlag = 0;
-        uint16_t port = 0;  // 0: the port the device listens on
         uint16_t httpPort = 80;
         std::string startTime;
         bool hasChallenge = false;  // a key file was handed out and not used yet

@@ -1,5 +1,6 @@
 // LAN discovery of one simulated device: its announcement, network parameters, activation and resets.
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <ctime>
@@ -99,7 +100,7 @@ bool CSimDevice::DiscoveryAnswer(lddpwire::Announce* out) const
     Put(out->typeName, sizeof(out->typeName),
         m_config.typeName.empty() ? "KX-" + std::to_string(m_config.deviceType) : m_config.typeName);
     out->deviceType = m_config.deviceType;
-    out->port = m_lddp.port != 0 ? m_lddp.port : m_port;
+    out->port = m_port.load();
     out->channels = static_cast<uint32_t>(m_config.analogChannels + m_config.ipChannels);
     out->httpPort = m_lddp.httpPort;
     out->ipv6Prefix = m_lddp.ipv6Prefix;
@@ -219,6 +220,11 @@ uint32_t CSimDevice::ApplyNetParams(const lddpwire::NetParams& params)
     {
         return lddpwire::STATUS_PARAMETER;
     }
+    const uint32_t moved = MovePort(params.port);
+    if (moved != lddpwire::STATUS_OK)
+    {
+        return moved;
+    }
     std::lock_guard<std::mutex> lock(m_lock);
     m_lddp.ipv4 = ipv4;
     m_lddp.mask = mask;
@@ -230,11 +236,36 @@ uint32_t CSimDevice::ApplyNetParams(const lddpwire::NetParams& params)
         m_lddp.ipv6Prefix = params.ipv6Prefix;
     }
     m_lddp.netFlag = params.netFlag;
-    m_lddp.port = params.port;
     if (params.httpPort != 0)
     {
         m_lddp.httpPort = params.httpPort;
     }
+    return lddpwire::STATUS_OK;
+}
+
+uint32_t CSimDevice::MovePort(uint16_t port)
+{
+    if (port == m_port.load())
+    {
+        return lddpwire::STATUS_OK;
+    }
+    const int v4 = kxwire::ListenLoopback(AF_INET, port, nullptr);
+    if (v4 < 0)
+    {
+        return lddpwire::STATUS_FAILED;  // the port is taken
+    }
+    const int v6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);  // none on a machine without IPv6
+    std::lock_guard<std::mutex> lock(m_listenLock);
+    for (int fd : {m_nextV4, m_nextV6})
+    {
+        if (fd >= 0)
+        {
+            close(fd);
+        }
+    }
+    m_nextV4 = v4;
+    m_nextV6 = v6;
+    m_port.store(port);
     return lddpwire::STATUS_OK;
 }
 

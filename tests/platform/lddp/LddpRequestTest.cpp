@@ -49,6 +49,24 @@ tagLDDP_RESET_PARAM ResetParam(const std::string& path, const std::string& passw
     return p;
 }
 
+// A port free on 127.0.0.1 and ::1 a moment ago.
+uint16_t FreePort()
+{
+    uint16_t port = 0;
+    for (int attempt = 0; attempt < 20; ++attempt)  // a machine without IPv6 takes the last one
+    {
+        const int v4 = kxwire::ListenLoopback(AF_INET, 0, &port);
+        const int v6 = kxwire::ListenLoopback(AF_INET6, port, nullptr);
+        close(v4);
+        if (v6 >= 0)
+        {
+            close(v6);
+            break;
+        }
+    }
+    return port;
+}
+
 // The key file the device hands out now, as text ("" when it refuses, error set).
 std::string KeyFile(const std::string& serial, uint32_t* error)
 {
@@ -116,7 +134,9 @@ TEST_F(LddpFixture, NetworkParametersChangeWithTheAdministratorsPassword)
     ASSERT_TRUE(m_events.WaitFor(LDDP_EVENT_ONLINE, serial, &before));
     const std::string mac = before.szMAC;
 
-    tagLDDP_NET_PARAM param = NetParam("127.0.0.5", "255.255.0.0", 9123);
+    const uint16_t oldPort = m_sim.Port("IPC-Gate");
+    const uint16_t newPort = FreePort();
+    tagLDDP_NET_PARAM param = NetParam("127.0.0.5", "255.255.0.0", newPort);
     EXPECT_EQ(LDDP_ModifyDeviceNetParam(mac.c_str(), "Wrong-Pass1", &param), 0);
     EXPECT_EQ(LDDP_GetLastError(), LDDP_PASSWORD_ERROR);
     tagLDDP_NET_PARAM badMask = NetParam("127.0.0.5", "255.0.255.0", 9123);
@@ -134,9 +154,19 @@ TEST_F(LddpFixture, NetworkParametersChangeWithTheAdministratorsPassword)
     EXPECT_STREQ(after.szIPv4Address, "127.0.0.5");
     EXPECT_STREQ(after.szIPv4SubnetMask, "255.255.0.0");
     EXPECT_STREQ(after.szIPv4Gateway, "127.0.0.254");
-    EXPECT_EQ(after.iPort, 9123);
+    EXPECT_EQ(after.iPort, newPort);
     EXPECT_STREQ(after.szMAC, mac.c_str());
     EXPECT_STREQ(after.szSoftwareVersion, before.szSoftwareVersion);
+    // The device moved to the new port.
+    EXPECT_EQ(m_sim.Port("IPC-Gate"), newPort);
+    EXPECT_GE(Login("IPC-Gate", kDemoPassword), 0);
+    NET_KX_DEVICEINFO_V30 info{};
+    EXPECT_LT(NET_KX_Login_V30("127.0.0.1", oldPort, "admin", kDemoPassword, &info), 0);
+    // A port another program holds is refused, and the device stays where it is.
+    tagLDDP_NET_PARAM taken = NetParam("127.0.0.5", "255.255.0.0", m_sim.Port("DVR-Lobby"));
+    EXPECT_EQ(LDDP_ModifyDeviceNetParam(mac.c_str(), kDemoPassword, &taken), 0);
+    EXPECT_EQ(LDDP_GetLastError(), LDDP_OPERATION_FAILED);
+    EXPECT_EQ(m_sim.Port("IPC-Gate"), newPort);
 
     // An inactive device has no password to prove.
     tagLDDP_DEVICE_INFO fresh{};
