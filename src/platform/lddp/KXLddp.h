@@ -132,7 +132,8 @@ constexpr uint32_t LDDP_WRONG_ANSWER = 2010;
 
 typedef void (*LDDP_DEVICE_CALLBACK)(const tagLDDP_DEVICE_INFO* info, void* user);
 
-// Starts discovery. Returns 1, or 0 (already started, no socket, null callback).
+// Starts discovery (flags: taken as given, no meaning here). Returns 1, or 0 (already started, also
+// from inside the callback; a target that is not loopback; no socket; null callback).
 int LDDP_Start_V30(LDDP_DEVICE_CALLBACK callback, int flags, void* user);
 // Sends an inquiry to every responder now (inquiries also follow the configured period).
 int LDDP_SendInquiry();

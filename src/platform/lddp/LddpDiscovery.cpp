@@ -39,6 +39,10 @@ uint32_t CLddpDiscovery::Start(LDDP_DEVICE_CALLBACK callback, void* user, const 
     {
         return LDDP_PARAMETER_ERROR;
     }
+    if (m_loopThread.load() == std::this_thread::get_id())
+    {
+        return LDDP_ALREADY_STARTED;  // from the callback: this run ends only after it returns
+    }
     std::lock_guard<std::mutex> control(m_controlLock);
     if (m_thread.joinable())
     {

@@ -340,6 +340,8 @@ struct CStopInside
         auto* self = static_cast<CStopInside*>(user);
         self->calls.fetch_add(1);
         EXPECT_EQ(LDDP_Stop(), 1);  // returns at once on the library's own thread
+        EXPECT_EQ(LDDP_Start_V30(&CStopInside::Callback, 1, self), 0);  // not before this run has ended
+        EXPECT_EQ(LDDP_GetLastError(), LDDP_ALREADY_STARTED);
     }
 };
 }  // namespace

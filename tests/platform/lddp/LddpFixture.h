@@ -223,8 +223,11 @@ inline std::vector<uint8_t> Datagram(uint8_t type, uint32_t sequence, const void
     const lddpwire::Header header = lddpwire::MakeHeader(type, sequence, static_cast<uint32_t>(size));
     std::vector<uint8_t> out(reinterpret_cast<const uint8_t*>(&header),
                              reinterpret_cast<const uint8_t*>(&header) + sizeof(header));
-    const auto* p = static_cast<const uint8_t*>(payload);
-    out.insert(out.end(), p, p + size);
+    if (size > 0)
+    {
+        const auto* p = static_cast<const uint8_t*>(payload);
+        out.insert(out.end(), p, p + size);
+    }
     return out;
 }
 
