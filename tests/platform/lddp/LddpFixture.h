@@ -221,12 +221,11 @@ private:
 inline std::vector<uint8_t> Datagram(uint8_t type, uint32_t sequence, const void* payload, size_t size)
 {
     const lddpwire::Header header = lddpwire::MakeHeader(type, sequence, static_cast<uint32_t>(size));
-    std::vector<uint8_t> out(reinterpret_cast<const uint8_t*>(&header),
-                             reinterpret_cast<const uint8_t*>(&header) + sizeof(header));
+    std::vector<uint8_t> out(sizeof(header) + size);
+    memcpy(out.data(), &header, sizeof(header));
     if (size > 0)
     {
-        const auto* p = static_cast<const uint8_t*>(payload);
-        out.insert(out.end(), p, p + size);
+        memcpy(out.data() + sizeof(header), payload, size);
     }
     return out;
 }
