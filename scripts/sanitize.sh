@@ -18,13 +18,14 @@ steps=("$@")
 # The TSan tree builds and runs only these test folders: handles and observers, the shared
 # database connection and its transactions, e-map contents, live streams and playback, the alarm path,
 # the log service and the local log writer, the device exception watcher, time synchronisation,
-# and below them the runtime, the player, the device SDK and the stream-media client; above them the
-# shared item models, which core threads notify, and the play windows' pieces (video surface, observers).
+# and below them the runtime, the player, the device SDK, the stream-media client and the LAN
+# discovery library; above them the shared item models, which core threads notify, and the play
+# windows' pieces (video surface, observers).
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
-  tests/platform/streamclient
+  tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model tests/ui/play
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
