@@ -27,9 +27,10 @@ tsan_folders=(
   tests/platform/streamclient
   tests/ui/Public/Model
 )
-# The GL overlay test runs with the leak check off: Mesa's drivers (loaded and unloaded by libGL)
-# and libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^OverlayGlTest\.'
+# The GL overlay test and the web login page test run with the leak check off: Mesa's drivers
+# (loaded and unloaded by libGL) and libdbus keep allocations past exit whose frames cannot be named
+# once the driver is unloaded; the web engine keeps its own until the process ends.
+gl_tests='^(OverlayGlTest|VardConnectWebTest)\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
 # fresh clone in another folder reuses the objects of an earlier one.

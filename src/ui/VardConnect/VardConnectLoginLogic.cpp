@@ -9,6 +9,7 @@
 #include "Singleton.h"
 
 namespace {
+// Texts are marked with QT_TRANSLATE_NOOP at their use, in the dialog's context.
 QString Translate(const char* text)
 {
     return QCoreApplication::translate("CVardConnectLoginWidget", text);
@@ -33,7 +34,9 @@ QUrl HostUrl(const QString& authHost)
 }  // namespace
 
 CVardConnectLoginLogic::CVardConnectLoginLogic(const QString& authHost, const std::string& cloudDomain)
-    : m_hostUrl(HostUrl(authHost)), m_strCloudDomain(cloudDomain), m_strLabel(Translate("Loading..."))
+    : m_hostUrl(HostUrl(authHost)),
+      m_strCloudDomain(cloudDomain),
+      m_strLabel(Translate(QT_TRANSLATE_NOOP("CVardConnectLoginWidget", "Loading...")))
 {
 }
 
@@ -63,7 +66,7 @@ void CVardConnectLoginLogic::LoadStarted()
         return;
     }
     m_state = STATE_LOADING;
-    m_strLabel = Translate("Loading...");
+    m_strLabel = Translate(QT_TRANSLATE_NOOP("CVardConnectLoginWidget", "Loading..."));
     m_bPageLoaded = false;
 }
 
@@ -73,7 +76,7 @@ void CVardConnectLoginLogic::LoadProgress(int percent)
     {
         return;
     }
-    m_strLabel = Translate("Loading...(%1/100)").arg(percent);
+    m_strLabel = Translate(QT_TRANSLATE_NOOP("CVardConnectLoginWidget", "Loading...(%1/100)")).arg(percent);
 }
 
 void CVardConnectLoginLogic::LoadFinished(bool ok)
@@ -86,7 +89,7 @@ void CVardConnectLoginLogic::LoadFinished(bool ok)
     if (ok)
     {
         m_state = STATE_SHOWN;
-        m_strLabel = Translate("mount successful");
+        m_strLabel = Translate(QT_TRANSLATE_NOOP("CVardConnectLoginWidget", "mount successful"));
         m_bPageLoaded = true;
     }
     else
@@ -99,7 +102,7 @@ void CVardConnectLoginLogic::MountFailed()
 {
     m_bFirstLoadOver = true;
     m_state = STATE_FAILED;
-    m_strLabel = Translate("mount failed");
+    m_strLabel = Translate(QT_TRANSLATE_NOOP("CVardConnectLoginWidget", "mount failed"));
     m_bPageLoaded = false;
 }
 

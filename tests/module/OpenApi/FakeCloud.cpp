@@ -326,8 +326,7 @@ bool FakeCloud::AuthorisationAnswer(const std::string& path, Answer& answer) con
     if (name == "login")
     {
         answer.status = "302 Found";
-        answer.location =
-            m_loginRedirect.empty() ? LoginRedirect("web-token", BaseUrl(), "3600") : m_loginRedirect;
+        answer.location = m_loginRedirect.empty() ? LoginRedirect("web-token", BaseUrl(), "3600") : m_loginRedirect;
         answer.body = "<html><body>Signing in</body></html>";
     }
     else if (name == "done")

@@ -42,10 +42,11 @@ protected:
     void LoadSetup(const std::string& authHost)
     {
         const std::string path = KestrelTest::ProgramDir() + "/Setup.xml";
-        KestrelTest::WriteFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n"
-                                     "  <VersionType><Value>0</Value></VersionType>\n"
-                                     "  <OpenApiAuthHost><Value>" +
-                                         authHost + "</Value></OpenApiAuthHost>\n</Setup>\n");
+        KestrelTest::WriteFile(path,
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n"
+                               "  <VersionType><Value>0</Value></VersionType>\n"
+                               "  <OpenApiAuthHost><Value>" +
+                                   authHost + "</Value></OpenApiAuthHost>\n</Setup>\n");
         Config()->Clear();
         ASSERT_TRUE(Config()->LoadConfigXml(QString::fromStdString(path)));
     }
