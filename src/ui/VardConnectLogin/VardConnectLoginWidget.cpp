@@ -22,6 +22,8 @@ CVardConnectLoginWidget::CVardConnectLoginWidget(int areaId, QWidget* parent)
       m_logic(CVardConnectLoginLogic::AuthHostSetting(), Kestrel::GetOpenAPISettings().m_strCloudDomain)
 {
     m_form.setupUi(GetSetUpUiWidget());
+    // Return would click the hidden confirm button: only a login accepts this dialog.
+    SetOKBtnBehavior(false);
     SetShowCloseBtn(true);
     SetTitle(qKestrel::GetVardConnectName());
     setFixedSize(800, 600);

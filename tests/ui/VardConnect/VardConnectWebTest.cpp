@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -83,6 +84,16 @@ TEST_F(VardConnectWebTest, ShippedWithoutHostShowsMountFailedAndSendsNothing)
     EXPECT_EQ(QSize(800, 600), dialog.size());
     EXPECT_EQ(nullptr, dialog.WebView());
     ExpectMountFailed(dialog);
+    ExpectNoLogin(dialog);
+    // Return does not accept a dialog without a login; the close button rejects it.
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(int(QDialog::Accepted), dialog.result());
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(nullptr, close);
+    close->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(int(QDialog::Rejected), dialog.result());
     ExpectNoLogin(dialog);
     QTest::qWait(200);
     EXPECT_TRUE(m_cloud->Requests().empty());
