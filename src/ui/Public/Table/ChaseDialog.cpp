@@ -1,5 +1,6 @@
 #include "ChaseDialog.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,41 @@ ChaseDialog::ChaseDialog(QWidget* parent, const QString& movieFile, const QStrin
 ChaseDialog::~ChaseDialog()
 {
     m_pTimer->stop();
+}
+
+// QDialog::exec shows the box and only then starts its loop; a done() in between hid the box with
+// no loop to end, and a later done() on the hidden box ended nothing, so exec waited for good.
+int ChaseDialog::exec()
+{
+    const bool wasModal = testAttribute(Qt::WA_ShowModal);
+    setAttribute(Qt::WA_ShowModal, true);
+    setResult(0);
+    m_bEnded = false;
+    QPointer<ChaseDialog> guard(this);
+    show();
+    if (guard && !m_bEnded)
+    {
+        QEventLoop loop;
+        m_pLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+    }
+    if (!guard)
+    {
+        return QDialog::Rejected;
+    }
+    m_pLoop = nullptr;
+    setAttribute(Qt::WA_ShowModal, wasModal);
+    return result();
+}
+
+void ChaseDialog::done(int result)
+{
+    m_bEnded = true;
+    CBaseDialog::done(result);
+    if (m_pLoop)
+    {
+        m_pLoop->exit();
+    }
 }
 
 void ChaseDialog::UpdateInfo()

@@ -2,15 +2,18 @@
 // The modal busy box shown while a worker runs: an animation, the activity as its title and,
 // when wanted, a Cancel button. A request to end it is carried out at the next half-second tick
 // (SetStopChase, OnSlotRejectChase) or at once (OnImmediatelyStopChase). Return, Enter and
-// Select never end it; Escape does nothing.
+// Select never end it; Escape does nothing. An end that arrives while exec is still showing the
+// box (a worker that finished at once) ends exec all the same.
 //
 // Threads: GUI thread only; owners connect worker signals to the slots (queued to the GUI thread).
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include "BaseDialog.h"
 
+class QEventLoop;
 class QMovie;
 
 class ChaseDialog : public CBaseDialog
@@ -22,6 +25,9 @@ public:
 
     ChaseDialog(QWidget* parent, const QString& movieFile, const QString& title, bool showCancel);
     ~ChaseDialog() override;
+
+    int exec() override;
+    void done(int result) override;
 
     // -1 nothing pending, 0 reject pending, 1 accept pending.
     int PendingState() const { return m_nPending; }
@@ -44,4 +50,6 @@ private:
     QTimer* m_pTimer = nullptr;
     QMovie* m_pMovie = nullptr;
     int m_nPending = -1;
+    bool m_bEnded = false;
+    QPointer<QEventLoop> m_pLoop;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QFrame>
 #include <QMovie>
 #include <QSignalSpy>
@@ -63,6 +64,32 @@ TEST_F(DialogTest, BusyBoxStopsAtOnceWhenAsked)
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_EQ(cancel.count(), 0);
     EXPECT_TRUE(TableTest::WaitForEvents([&] { return box.PendingState() == -1; }));
+}
+
+// A worker that ends at once can have its end delivered while exec is still showing the box,
+// before exec's loop runs; exec returns all the same (it used to wait for good).
+TEST_F(DialogTest, BusyBoxEndedWhileExecShowsItReturns)
+{
+    ChaseDialog box(nullptr, kMovie, QStringLiteral("Loading..."), false);
+    struct EndOnShow : QObject
+    {
+        ChaseDialog* box;
+        explicit EndOnShow(ChaseDialog* b) : box(b) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == box && event->type() == QEvent::Show)
+            {
+                box->removeEventFilter(this);
+                box->OnImmediatelyStopChase();
+            }
+            return false;
+        }
+    } endOnShow(&box);
+    box.installEventFilter(&endOnShow);
+    // Without the mend exec would never return: a late safety net shows the box again and rejects it.
+    QTimer::singleShot(20000, &box, [&] { box.show(); box.reject(); });
+    EXPECT_EQ(box.exec(), QDialog::Accepted);
+    EXPECT_FALSE(box.isVisible());
 }
 
 // Return, Enter and Select would click the hidden confirm button; they never end a running box.
