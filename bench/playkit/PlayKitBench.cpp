@@ -430,7 +430,8 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
             displayCpu += work;
             // Pictures replaced since the last tick: the display thread's when it came late after
             // work of its own, the machine's when it came late without; else two pictures of a
-            // stream came within one refresh period (decoding held up by the machine).
+            // stream came within one refresh period (one that took long to decode, a key frame, or
+            // decoding held up by the machine).
             (late ? (overran ? r.lostToDisplay : r.lostHeldUp) : r.lostBursts) += drops - dropsSeen;
             dropsSeen = drops;
             overran = work > 0.5 / spec.refresh;
@@ -492,7 +493,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     std::printf(
         "pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
         "%llu: %llu to the display thread's work%s, %llu while the machine held it up, %llu two within one "
-        "refresh period (decoding held up)\n",
+        "refresh period (a picture decoded late)\n",
         r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
         static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostToDisplay),
         spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostHeldUp),
