@@ -1,7 +1,7 @@
 // Downloads one hour (by default) of 1280x720 recording by time through CStreamDownloader from
 // kestrel-devsim running as its own process, so the client's CPU is measured alone. For comparison
-// the same span is first read raw through the SDK (the data callback only counts bytes), which
-// shows what the emulator can send. Prints throughput, the client's CPU per megabyte and the
+// the same span is first read raw through the SDK (the data callback only counts bytes, and the read
+// is timed to its last block), which shows what the emulator can send. Prints throughput, the client's CPU per megabyte and the
 // emulator's CPU share for both. Run by hand:
 //   bench_download [--minutes N] [--runs N]
 
@@ -107,10 +107,12 @@ struct Run
 };
 
 std::atomic<uint64_t> g_rawBytes{0};
+std::atomic<Clock::rep> g_rawLast{0};  // when the last block came (the raw read's end)
 
 void CountBytes(int32_t, uint32_t, uint8_t*, uint32_t size, void*)
 {
     g_rawBytes.fetch_add(size);
+    g_rawLast.store(Clock::now().time_since_epoch().count());
 }
 
 class DoneWatch : public Kestrel::CObserver
@@ -265,7 +267,8 @@ int main(int argc, char** argv)
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(40));
             }
-            raw.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            // Timed to its last block, not to the poll that saw the end.
+            raw.wall = std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - t0).count();
             raw.clientCpu = SelfCpu() - cpu0;
             raw.emulatorCpu = ProcessCpu(child) - emu0;
             raw.bytes = g_rawBytes.exchange(0);
@@ -311,12 +314,18 @@ int main(int argc, char** argv)
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            transfer.wall = arrived;
-            transfer.bytes = raw.bytes;
             dl.wall = std::chrono::duration<double>(Clock::now() - t0).count();
             dl.clientCpu = SelfCpu() - cpu0;
             dl.emulatorCpu = ProcessCpu(child) - emu0;
             dl.bytes = downloader.GetDoneBytes();
+            if (arrived == 0)  // the last bytes and the end came within one look
+            {
+                arrived = dl.wall;
+                transfer.clientCpu = dl.clientCpu;
+                transfer.emulatorCpu = dl.emulatorCpu;
+            }
+            transfer.wall = arrived;
+            transfer.bytes = raw.bytes;
             if (watch.m_end.load() != Kestrel::CObservableStreamDownloader::STATE_DOWNLOAD_FINISHED)
             {
                 std::fprintf(stderr, "download ended with an exception\n");
@@ -326,6 +335,12 @@ int main(int argc, char** argv)
                         static_cast<unsigned long long>(std::filesystem::file_size(downloader.GetFinalPath())),
                         std::filesystem::path(downloader.GetFinalPath()).filename().c_str());
         }
+        // Each run starts from the same page cache: the files of a run go before the next, so that
+        // the runs together never pass the kernel's dirty-data limit, after which every write waits
+        // for the disk (and the figure is the disk's, not the client's).
+        std::error_code ignored;
+        std::filesystem::remove_all(video, ignored);
+        std::filesystem::create_directories(video);
         Print("raw SDK read", raw);
         Print("  transfer", transfer);
         std::printf("  finish     %6.2f s, client CPU %6.2f s\n", dl.wall - transfer.wall,

@@ -109,9 +109,9 @@ public:
     }
 
     PlayKit::CScaler scaler;
-    std::vector<uint8_t> rgb;   // the surface's image
-    PlayKit::PicturePtr shown;  // or the picture whose RGB it paints
-    int rgbW = 0;               // raster surfaces: their size
+    std::vector<uint8_t> rgb;    // the surface's image
+    PlayKit::RgbImagePtr shown;  // or the image it paints
+    int rgbW = 0;                // raster surfaces: their size
     int rgbH = 0;
 
 private:
@@ -412,11 +412,12 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                     volatile uint8_t touch = picture->Plane(0)[0] ^ picture->Plane(1)[0] ^ picture->Plane(2)[0];
                     (void)touch;
                 }
-                else if (picture->Rgb() && picture->RgbWidth() == spec.sinkW && picture->RgbHeight() == spec.sinkH)
+                else if (picture->Rgb() && picture->Rgb()->Width() == spec.sinkW &&
+                         picture->Rgb()->Height() == spec.sinkH)
                 {
-                    // A raster surface paints the picture's own RGB (an image over its rows) on its
-                    // next paint, as it would paint its own image: it keeps the picture until then.
-                    sink.shown = picture;
+                    // A raster surface paints the picture's RGB image on its paints, as it would
+                    // paint its own image: it keeps that image (not the picture) until the next.
+                    sink.shown = picture->Rgb();
                 }
                 else
                 {
@@ -430,7 +431,8 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
             displayCpu += work;
             // Pictures replaced since the last tick: the display thread's when it came late after
             // work of its own, the machine's when it came late without; else two pictures of a
-            // stream came within one refresh period (decoding held up by the machine).
+            // stream came within one refresh period (one that took long to decode, a key frame, or
+            // decoding held up by the machine).
             (late ? (overran ? r.lostToDisplay : r.lostHeldUp) : r.lostBursts) += drops - dropsSeen;
             dropsSeen = drops;
             overran = work > 0.5 / spec.refresh;
@@ -447,8 +449,10 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         }
         playerCpu += CpuSeconds() - cpu0;
         displaySeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        // Growth is judged from the second round on: the first phase of libavcodec alone comes
+        // after the first sample and fills the allocator's arenas of its threads.
         rssLast = ResidentMiB();
-        rssFirst = round == 0 ? rssLast : rssFirst;
+        rssFirst = round == std::min(1, rounds - 1) ? rssLast : rssFirst;
         plainCpu += PlainDecode(loop, spec.streams, phaseFrames, plainPictures);
     }
     for (auto& sink : sinks)
@@ -492,7 +496,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     std::printf(
         "pictures: expected %ld, published %llu, delivered to sinks %ld, blocks refused %ld; lost at the sinks "
         "%llu: %llu to the display thread's work%s, %llu while the machine held it up, %llu two within one "
-        "refresh period (decoding held up)\n",
+        "refresh period (a picture decoded late)\n",
         r.expected, static_cast<unsigned long long>(r.published), r.delivered, r.refused,
         static_cast<unsigned long long>(r.lost), static_cast<unsigned long long>(r.lostToDisplay),
         spec.budget ? " (goal 0)" : "", static_cast<unsigned long long>(r.lostHeldUp),
@@ -507,7 +511,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         r.displayCore, r.displayWallP99);
     std::printf(
         "players: %.2f cores; latency arrival to sink: median %.1f ms (goal 50), 99th percentile %.1f ms "
-        "(goal 150); resident memory from the first round's end to the last's %+.1f MiB\n",
+        "(goal 150); resident memory from the second round's end to the last's %+.1f MiB\n",
         r.machineCores, r.latencyP50, r.latencyP99, r.memoryGrowth);
     std::fflush(stdout);
     return r;

@@ -233,7 +233,7 @@ bool CStreamDownloader::StartFirstFile(bool byTime)
             return false;
         }
     }
-    if (!StartDownloadFile())
+    if (!StartDownloadFile(m_curIndex.load()))
     {
         OSAL_MutexGuard lock(m_semMutex);
         OSAL_SemDestroy(m_semHeader);
@@ -332,11 +332,13 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
                 uint64_t(double(file->m_dwFileSize) * (double(std::min(end, file->m_tEnd)) - b + 1.0) / length + 0.5);
         }
     }
-    if (!ChooseFile(begin))
+    int32_t first = -1;
+    if (!ChooseFile(begin, first))
     {
         EndList();
         return false;
     }
+    m_curIndex = first;
     if (!StartFirstFile(true))
     {
         return false;
@@ -345,7 +347,7 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
     return true;
 }
 
-bool CStreamDownloader::ChooseFile(long t)
+bool CStreamDownloader::ChooseFile(long t, int32_t& index)
 {
     std::vector<size_t> candidates;
     for (size_t i = 0; i < m_files.size(); ++i)
@@ -383,12 +385,12 @@ bool CStreamDownloader::ChooseFile(long t)
             break;
         }
     }
-    m_curIndex = int32_t(chosen);
     CPlaybackFile* file = m_files[chosen];
     if (file->m_tBegin >= m_rangeEnd)
     {
         return false;
     }
+    index = int32_t(chosen);
     if (m_rangeEnd < file->m_tEnd)
     {
         m_curFile.reset(file->Duplicate(t, m_rangeEnd));
@@ -404,7 +406,7 @@ bool CStreamDownloader::ChooseFile(long t)
     return true;
 }
 
-bool CStreamDownloader::StartDownloadFile()
+bool CStreamDownloader::StartDownloadFile(int32_t index)
 {
     const CPlaybackFile::Type kind = m_curFile->GetFileType();
     const int32_t userID = m_pParam->GetUserID(kind);
@@ -434,7 +436,7 @@ bool CStreamDownloader::StartDownloadFile()
     m_resumeKey = -1;
     for (size_t i = 0; i < m_resumeIndexes.size(); ++i)
     {
-        if (long(m_resumeIndexes[i]) == m_curIndex.load())
+        if (long(m_resumeIndexes[i]) == index)
         {
             m_resumeKey = int32_t(m_resumeKeys[i]);
             break;
@@ -539,6 +541,34 @@ void CStreamDownloader::FlushStorage()
 
 CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
 {
+    const FinishResult result = FinishFile();
+    RegisterFile();
+    return result;
+}
+
+void CStreamDownloader::RegisterFile()
+{
+    if (!m_pending.waiting)
+    {
+        return;
+    }
+    const PendingRecord& p = m_pending;
+    m_finalPath = p.path;
+    if (p.resumeKey != -1)
+    {
+        CClipFileDataProcess::UpdateFileSize(p.size, unsigned(p.resumeKey));
+        CClipFileDataProcess::SelectByLSH(m_lastFile, unsigned(p.resumeKey));
+    }
+    else
+    {
+        m_lastFile = CFileMgr::Instance()->AddClipFile(p.channelLSH, p.streamLSH, tagClipFileData::DOWNLOADED_FILE,
+                                                       p.createTime, p.name, p.picture, p.path, p.begin, p.end, p.size);
+    }
+    m_pending = PendingRecord();
+}
+
+CStreamDownloader::FinishResult CStreamDownloader::FinishFile()
+{
     // A thumbnail made while the file came and not moved into place goes with the finish.
     struct Dropped
     {
@@ -559,9 +589,11 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
 
     if (m_resumeKey != -1)
     {
-        m_finalPath = m_filePath;
-        CClipFileDataProcess::UpdateFileSize(FileSize(m_filePath), unsigned(m_resumeKey));
-        CClipFileDataProcess::SelectByLSH(m_lastFile, unsigned(m_resumeKey));
+        m_pending = PendingRecord();
+        m_pending.waiting = true;
+        m_pending.resumeKey = m_resumeKey;
+        m_pending.path = m_filePath;
+        m_pending.size = FileSize(m_filePath);
         return FinishResult::Done;
     }
 
@@ -619,10 +651,17 @@ CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
         result = FinishResult::Kept;
     }
     local.StopPlay();
-    m_finalPath = finalPath;
-    m_lastFile = CFileMgr::Instance()->AddClipFile(
-        m_pParam->m_dwChannelLSH, m_pParam->m_dwStreamLSH, tagClipFileData::DOWNLOADED_FILE, m_startTime, finalName,
-        pictureName, finalPath, m_curFile->GetStreamBegTime(), m_curFile->GetStreamEndTime(), FileSize(finalPath));
+    m_pending = PendingRecord();
+    m_pending.waiting = true;
+    m_pending.channelLSH = m_pParam->m_dwChannelLSH;
+    m_pending.streamLSH = m_pParam->m_dwStreamLSH;
+    m_pending.createTime = m_startTime;
+    m_pending.name = finalName;
+    m_pending.picture = pictureName;
+    m_pending.path = finalPath;
+    m_pending.begin = m_curFile->GetStreamBegTime();
+    m_pending.end = m_curFile->GetStreamEndTime();
+    m_pending.size = FileSize(finalPath);
     if (m_bWriteFailed)
     {
         result = FinishResult::Kept;
@@ -763,13 +802,28 @@ bool CStreamDownloader::Run()
     }
     MakeEarlyPicture();
     m_downloadMutex.Unlock();
-    OSAL_Sleep(PollWait(pos));
+    // Woken by the stream's end; a source that does not tell its end is polled.
+    if (!m_stream.WaitForEnd(kCycleMs))
+    {
+        OSAL_Sleep(PollWait(pos));
+    }
     return true;
 }
 
 bool CStreamDownloader::StepByFile()
 {
-    const FinishResult finished = StopDownloadFile();
+    const FinishResult finished = FinishFile();
+    // The next file's stream starts before this file's record is stored, so that the database's
+    // wait for the disk overlaps the next transfer; the record is stored before the file is reported.
+    const int32_t next = m_curIndex.load() + 1;
+    const bool more = finished != FinishResult::Kept && size_t(next) < m_files.size();
+    bool started = false;
+    if (more)
+    {
+        m_curFile = std::shared_ptr<CPlaybackFile>(m_files[size_t(next)], [](CPlaybackFile*) {});
+        started = StartDownloadFile(next);
+    }
+    RegisterFile();
     if (finished != FinishResult::Failed)
     {
         m_lastIndex = m_curIndex.load();
@@ -785,11 +839,10 @@ bool CStreamDownloader::StepByFile()
         m_downloadMutex.Lock();
         return false;
     }
-    if (size_t(m_curIndex.load() + 1) < m_files.size())
+    if (more)
     {
-        m_curIndex = m_curIndex + 1;
-        m_curFile = std::shared_ptr<CPlaybackFile>(m_files[size_t(m_curIndex.load())], [](CPlaybackFile*) {});
-        if (StartDownloadFile())
+        m_curIndex = next;
+        if (started)
         {
             m_downloadMutex.Unlock();
             Notify(STATE_FILE_STARTED);
@@ -823,7 +876,18 @@ bool CStreamDownloader::StepByFile()
 
 bool CStreamDownloader::StepByTime()
 {
-    const FinishResult finished = StopDownloadFile();
+    const FinishResult finished = FinishFile();
+    // As by file: the next file starts before this one's record is stored.
+    int32_t next = -1;
+    bool more = false;
+    bool started = false;
+    if (finished != FinishResult::Kept)
+    {
+        const long t = m_curFile->m_tEnd;
+        more = t < m_rangeEnd && ChooseFile(t, next);
+        started = more && StartDownloadFile(next);
+    }
+    RegisterFile();
     if (finished != FinishResult::Failed)
     {
         m_lastIndex = m_curIndex.load();
@@ -839,10 +903,10 @@ bool CStreamDownloader::StepByTime()
         m_downloadMutex.Lock();
         return false;
     }
-    const long t = m_curFile->m_tEnd;
-    if (t < m_rangeEnd && ChooseFile(t))
+    if (more)
     {
-        if (StartDownloadFile())
+        m_curIndex = next;
+        if (started)
         {
             return true;
         }

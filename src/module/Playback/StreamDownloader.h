@@ -7,11 +7,15 @@
 // is never continued; its finished name is one that no file has, so nothing is replaced. The
 // finished name's times and the thumbnail come from the packets as they were written (m_facts); the
 // thumbnail is made while the file still comes, beside it, and moved into place at the finish.
+// Between files the next file's stream starts before the finished file's record is stored, so that
+// the database's wait for the disk overlaps the next transfer; a file is reported finished only once
+// its record is stored.
 //
 // Threads: Download, DownloadByTime, StopDownload, Disable and SetParams come from the owner's
-// thread (never at the same time). Run is the worker (CBaseThread), every 40 ms under
-// m_downloadMutex, which it releases around each notification; while a file's stream nears its
-// end, sooner (PollWait); it also makes the early thumbnail. The stream callback runs on the SDK's
+// thread (never at the same time). Run is the worker (CBaseThread) under m_downloadMutex, which it
+// releases around each notification and while it waits up to 40 ms for the stream's end (woken by
+// the end; a source that does not tell it is polled, sooner while its end nears: PollWait); it
+// also makes the early thumbnail. The stream callback runs on the SDK's
 // thread: it writes into m_storage (whose own writer thread writes full buffers) and m_facts and
 // adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed; the owner starts and
 // stops the stream only while the worker is not running.
@@ -153,21 +157,29 @@ private:
         Failed,  // nothing registered
         Kept,    // registered under the name it has, after a failure (rename, storage)
     };
-    bool StartDownloadFile();
+    // Starts the file m_curFile, the list's entry index (which a resume key may name).
+    bool StartDownloadFile(int32_t index);
     // Opens the first file's stream, waits for its header and starts the worker; on failure nothing
     // is left running.
     bool StartFirstFile(bool byTime);
+    // FinishFile, then RegisterFile.
     FinishResult StopDownloadFile();
+    // Stops the stream and finishes the file (name, thumbnail); its record waits in m_pending.
+    FinishResult FinishFile();
+    // Stores the finished file's record (m_lastFile, m_finalPath), if one waits.
+    void RegisterFile();
     void StopWithoutNotification();
-    bool ChooseFile(long t);
+    // Picks the file that holds t (or comes next) into m_curFile and its index; false past the range.
+    bool ChooseFile(long t, int32_t& index);
     bool StepByFile();
     bool StepByTime();
     void EndList();
     bool WaitForHeader();
     // Writes what the storage holds; a failed write sets m_bWriteFailed as one in the callback does.
     void FlushStorage();
-    // The worker's sleep after a poll found the stream at pos: kCycleMs, or less (at least 1 ms) when
-    // the file at the pace it has come since it started would be complete sooner.
+    // The worker's sleep after a poll found a stream that does not tell its end at pos: kCycleMs, or
+    // less (at least 1 ms) when the file at the pace it has come since it started would be complete
+    // sooner.
     unsigned PollWait(int32_t pos) const;
     // The thumbnail of the finished file at path: the one made while the file came, or from its
     // first key frame as it was written, else through the local file player (opened here when it
@@ -203,6 +215,22 @@ private:
     std::chrono::steady_clock::time_point m_fileStart;  // the current file's stream was asked for
     std::string m_finalPath;
     tagClipFileData m_lastFile;
+    // A finished file's record, not stored yet (the worker, or the owner while it is not running).
+    struct PendingRecord
+    {
+        bool waiting = false;    // set by FinishFile, cleared by RegisterFile
+        int32_t resumeKey = -1;  // a continued file: its record's key; only its size changes
+        uint32_t channelLSH = 0;
+        uint32_t streamLSH = 0;
+        long createTime = 0;
+        std::string name;
+        std::string picture;
+        std::string path;
+        long begin = 0;
+        long end = 0;
+        uint64_t size = 0;
+    };
+    PendingRecord m_pending;
     bool m_bByTime = false;
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;

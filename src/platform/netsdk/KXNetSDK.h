@@ -178,6 +178,9 @@ int NET_KX_SetExceptionCallBack_V30(uint32_t message, void* window, EXCEPTIONCAL
 #define NET_KX_PLAYSTART 1      // start sending; the first call only
 #define NET_KX_PLAYGETPOS 13    // out: position 0..100 as a 32-bit value; 200 when the link broke
 #define NET_KX_PLAYSETSPEED 24  // in: transfer limit in kbit/s as a 32-bit value, 0 none
+// in: the longest wait in ms as a 32-bit value; out: the position as NET_KX_PLAYGETPOS gives it, once
+// it reads 100 or 200 (at once when it does already), when the playback stops, or after the wait.
+#define NET_KX_PLAYWAITEND 40
 
 // Playback data: NET_KX_SYSHEAD with the 40-byte stream header once, then NET_KX_STREAMDATA blocks of
 // whole packets. The callback runs on the playback's own thread and may block to hold the device back.
@@ -225,7 +228,8 @@ int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* star
 int32_t NET_KX_PlayBackByTime_PCNVR(int32_t userId, NET_KX_PLAYCOND_PCNVR* condition);
 // Replaces the data callback (null stops the delivery; returns when no call of the old one runs).
 int NET_KX_SetPlayDataCallBack(int32_t playHandle, PLAYDATACALLBACK callback, void* user);
-// outValue may be null; it receives the position for NET_KX_PLAYGETPOS.
+// outValue may be null; it receives the position for NET_KX_PLAYGETPOS. NET_KX_PLAYWAITEND blocks the
+// calling thread (inside the playback's own data callback the end cannot come: it waits it out).
 int NET_KX_PlayBackControl(int32_t playHandle, uint32_t controlCode, uint32_t inValue, uint32_t* outValue);
 int NET_KX_PlayBackControl_V40(int32_t playHandle, uint32_t controlCode, void* inBuffer, uint32_t inLength,
                                void* outBuffer, uint32_t* outLength);

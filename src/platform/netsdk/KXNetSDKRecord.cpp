@@ -403,12 +403,19 @@ int NET_KX_PlayBackControl_V40(int32_t playHandle, uint32_t controlCode, void* i
         case NET_KX_PLAYSTART:
             return playback->Start() ? 1 : 0;
         case NET_KX_PLAYGETPOS:
+        case NET_KX_PLAYWAITEND:
         {
-            if (!outBuffer)
+            const bool wait = controlCode == NET_KX_PLAYWAITEND;
+            uint32_t waitMs = 0;
+            if (!outBuffer || (wait && (!inBuffer || inLength != sizeof(waitMs))))
             {
                 return Fail(NET_KX_PARAMETER_ERROR);
             }
-            const uint32_t position = playback->Position();
+            if (wait)
+            {
+                memcpy(&waitMs, inBuffer, sizeof(waitMs));
+            }
+            const uint32_t position = wait ? playback->WaitEnd(waitMs) : playback->Position();
             memcpy(outBuffer, &position, sizeof(position));
             if (outLength)
             {

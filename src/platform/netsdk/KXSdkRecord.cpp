@@ -260,6 +260,22 @@ uint32_t CPlayback::Position() const
     return static_cast<uint32_t>(std::min<uint64_t>(percent, 99));
 }
 
+uint32_t CPlayback::WaitEnd(uint32_t ms)
+{
+    std::unique_lock<std::mutex> lock(m_endLock);
+    m_endChanged.wait_for(lock, std::chrono::milliseconds(ms),
+                          [&] { return m_ended.load() || m_broken.load() || m_stopping.load(); });
+    return Position();
+}
+
+void CPlayback::WakeWaiters()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_endLock);
+    }
+    m_endChanged.notify_all();
+}
+
 void CPlayback::ReadLoop()
 {
     kxwire::FrameHeader header{};
@@ -328,11 +344,13 @@ void CPlayback::ReadLoop()
     {
         m_link->Shutdown();
     }
+    WakeWaiters();
 }
 
 void CPlayback::Stop()
 {
     m_stopping.store(true);
+    WakeWaiters();
     if (m_link)
     {
         m_link->Shutdown();

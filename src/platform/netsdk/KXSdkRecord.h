@@ -4,9 +4,11 @@
 // Threads: a search is used by whichever thread calls its FindNext and close functions; m_lock serialises
 // them (the device exchange runs under it, bounded by the request time). A playback has one thread that
 // reads its connection and runs its data callback; the API calls (start, speed, position, stop) come from
-// any thread and touch only atomics, the link (whose Send is thread-safe) and the callback slot.
+// any thread and touch only atomics, the link (whose Send is thread-safe) and the callback slot; a wait
+// for the end sleeps on m_endChanged, which the reading thread's exit and Stop wake (under m_endLock).
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -65,6 +67,8 @@ public:
     bool Start();
     bool SetSpeed(uint32_t kbps);
     uint32_t Position() const;
+    // The position once it reads 100 or 200, once the playback stops, or after ms.
+    uint32_t WaitEnd(uint32_t ms);
     void Stop();
 
     int32_t Handle() const { return m_handle; }
@@ -74,6 +78,7 @@ public:
 
 private:
     void ReadLoop();
+    void WakeWaiters();
     bool Control(uint32_t command, uint32_t value);
 
     const int32_t m_handle;
@@ -87,6 +92,8 @@ private:
     std::atomic<bool> m_ended{false};      // the device sent the end and every block was handed over
     std::atomic<bool> m_broken{false};     // the link ended before the end
     std::atomic<uint64_t> m_delivered{0};  // bytes handed to the callback (or dropped without one)
+    std::mutex m_endLock;
+    std::condition_variable m_endChanged;  // the reading thread ended, or Stop began
     std::mutex m_threadLock;
     std::thread m_thread;  // guarded by m_threadLock
 };

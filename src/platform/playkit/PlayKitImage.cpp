@@ -504,11 +504,12 @@ bool CScaler::ToRgb32(const CPicture& picture, int width, int height, uint8_t* d
     {
         return false;
     }
-    if (picture.Rgb() && picture.RgbWidth() == width && picture.RgbHeight() == height)
+    const CRgbImage* rgb = picture.Rgb().get();
+    if (rgb && rgb->Width() == width && rgb->Height() == height)
     {
         for (int y = 0; y < height; ++y)
         {
-            std::memcpy(dst + size_t(y) * stride, picture.Rgb() + size_t(y) * picture.RgbStride(), size_t(width) * 4);
+            std::memcpy(dst + size_t(y) * stride, rgb->Data() + size_t(y) * rgb->Stride(), size_t(width) * 4);
         }
         return true;
     }

@@ -22,8 +22,8 @@ namespace {
 constexpr size_t kFactRing = 64;
 constexpr std::chrono::milliseconds kInputWait(100);
 
-// A decoded frame shared with sinks; holds a reference on the decoder's buffers and, for a raster
-// sink, on the RGB picture made from it.
+// A decoded frame shared with sinks; holds a reference on the decoder's buffers, and on the RGB
+// image made from it for a raster sink.
 class CAvPicture : public CPicture
 {
 public:
@@ -44,25 +44,29 @@ public:
         m_sequence = sequence;
         m_arrival = arrival;
     }
-    ~CAvPicture() override
-    {
-        av_buffer_unref(&m_rgbBuffer);
-        av_frame_free(&m_frame);
-    }
+    ~CAvPicture() override { av_frame_free(&m_frame); }
     // Before the picture is shared.
-    void SetRgb(AVBufferRef* buffer, int width, int height, int stride)
-    {
-        av_buffer_unref(&m_rgbBuffer);
-        m_rgbBuffer = buffer;
-        m_rgb = buffer->data;
-        m_rgbWidth = width;
-        m_rgbHeight = height;
-        m_rgbStride = stride;
-    }
+    void SetRgb(RgbImagePtr image) { m_rgb = std::move(image); }
 
 private:
     AVFrame* m_frame;
-    AVBufferRef* m_rgbBuffer = nullptr;
+};
+
+// An RGB image in a buffer of the raster pool; the buffer goes back to the pool with the image.
+class CAvRgbImage : public CRgbImage
+{
+public:
+    CAvRgbImage(AVBufferRef* buffer, int width, int height, int stride) : m_buffer(buffer)
+    {
+        m_data = buffer->data;
+        m_width = width;
+        m_height = height;
+        m_stride = stride;
+    }
+    ~CAvRgbImage() override { av_buffer_unref(&m_buffer); }
+
+private:
+    AVBufferRef* m_buffer;
 };
 
 // RGB pictures for a raster sink, made on the decoding thread from buffers of a pool that the
@@ -71,10 +75,10 @@ struct RasterOut
 {
     ~RasterOut() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
 
-    // Scales the picture to width x height into a new buffer of the pool; null when it cannot.
-    AVBufferRef* Make(const CPicture& picture, int width, int height, int& stride)
+    // The picture scaled to width x height in a buffer of the pool; null when it cannot be made.
+    RgbImagePtr Make(const CPicture& picture, int width, int height)
     {
-        stride = (width * 4 + 63) & ~63;
+        const int stride = (width * 4 + 63) & ~63;
         const size_t size = size_t(stride) * size_t(height);
         if (size != poolSize)
         {
@@ -83,11 +87,12 @@ struct RasterOut
             poolSize = pool ? size : 0;
         }
         AVBufferRef* buffer = pool ? av_buffer_pool_get(pool) : nullptr;
-        if (buffer && !scaler.ToRgb32(picture, width, height, buffer->data, stride))
+        if (!buffer || !scaler.ToRgb32(picture, width, height, buffer->data, stride))
         {
             av_buffer_unref(&buffer);
+            return nullptr;
         }
-        return buffer;
+        return std::make_shared<CAvRgbImage>(buffer, width, height, stride);
     }
 
     CScaler scaler;
@@ -667,11 +672,7 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     if (feed && feed->RgbSize(rgbW, rgbH))
     {
         picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
-        int stride = 0;
-        if (AVBufferRef* rgb = m_dec->raster.Make(*picture, rgbW, rgbH, stride))
-        {
-            picture->SetRgb(rgb, rgbW, rgbH, stride);
-        }
+        picture->SetRgb(m_dec->raster.Make(*picture, rgbW, rgbH));
     }
     if (display)
     {

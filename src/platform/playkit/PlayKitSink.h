@@ -6,7 +6,8 @@
 // so a slow or hidden sink never stalls decoding or holds more than two pictures. The sink pulls
 // the newest picture at its own refresh rate and either uploads its YUV planes (GPU surface) or
 // draws an RGB picture at its size (raster path): a raster sink tells its feed that size, and the
-// decoding thread scales each picture to it while the picture is still in its cache (CScaler).
+// decoding thread scales each picture to it while the picture is still in its cache (CScaler); the
+// sink may keep that image alone for its paints.
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,29 @@
 #include "PlayKit.h"
 
 namespace PlayKit {
+// A picture as RGB32 (CScaler's format) made for a raster sink, immutable and shared by reference
+// count on its own, so that a sink can keep it for its paints without keeping the decoded picture.
+class CRgbImage
+{
+public:
+    virtual ~CRgbImage() = default;
+
+    const uint8_t* Data() const { return m_data; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Stride() const { return m_stride; }
+
+protected:
+    CRgbImage() = default;
+
+    const uint8_t* m_data = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+};
+
+typedef std::shared_ptr<const CRgbImage> RgbImagePtr;
+
 // One decoded picture, immutable and shared by reference count. Its planes stay valid as long as
 // the object lives; the decoder reuses their memory afterwards.
 class CPicture
@@ -36,12 +60,9 @@ public:
     uint64_t Sequence() const { return m_sequence; }  // 1, 2, ... per playing
     // When the data of this picture reached the player (monotonic clock).
     std::chrono::steady_clock::time_point Arrival() const { return m_arrival; }
-    // The display region as RGB32 (CScaler's format) at the size the feed asked for when the
-    // picture was made (CVideoFeed::SetRgbSize); null when none was asked.
-    const uint8_t* Rgb() const { return m_rgb; }
-    int RgbWidth() const { return m_rgbWidth; }
-    int RgbHeight() const { return m_rgbHeight; }
-    int RgbStride() const { return m_rgbStride; }
+    // The display region as RGB at the size the feed asked for when the picture was made
+    // (CVideoFeed::SetRgbSize); null when none was asked.
+    const RgbImagePtr& Rgb() const { return m_rgb; }
 
 protected:
     CPicture() = default;
@@ -55,10 +76,7 @@ protected:
     uint32_t m_packedTime = PLAYKIT_NO_TIME;
     uint64_t m_sequence = 0;
     std::chrono::steady_clock::time_point m_arrival;
-    const uint8_t* m_rgb = nullptr;
-    int m_rgbWidth = 0;
-    int m_rgbHeight = 0;
-    int m_rgbStride = 0;
+    RgbImagePtr m_rgb;
 };
 
 typedef std::shared_ptr<const CPicture> PicturePtr;

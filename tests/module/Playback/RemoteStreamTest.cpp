@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -65,10 +66,12 @@ protected:
     }
 };
 
+// The wait for the end returns once the position reads 100; with no stream it cannot wait.
 TEST_F(RemoteStreamTest, ByTimeAndByNameRunFromZeroTo100)
 {
     CRemoteStream stream;
     EXPECT_EQ(stream.GetStreamPos(), 0);
+    EXPECT_FALSE(stream.WaitForEnd(10));
     EXPECT_FALSE(stream.SetStreamSpeed(1000));
     EXPECT_EQ(stream.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, 0));
     Sink sink;
@@ -76,6 +79,10 @@ TEST_F(RemoteStreamTest, ByTimeAndByNameRunFromZeroTo100)
     auto file = Recorded(2);
     ASSERT_TRUE(stream.StartByTime(file, m_user, 1)) << stream.GetLastErrorCode();
     EXPECT_TRUE(stream.SetStreamSpeed(0));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(stream.WaitForEnd(60000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));  // woken by the end
+    EXPECT_EQ(stream.GetStreamPos(), 100);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream.GetStreamPos() == 100; }));
     EXPECT_EQ(sink.headers.load(), 1);
     EXPECT_EQ(sink.packets.load(), 50);
@@ -101,6 +108,7 @@ TEST_F(RemoteStreamTest, ByTimeAndByNameRunFromZeroTo100)
     EXPECT_EQ(stream.GetPlayHandle(), -1);
 }
 
+// A broken link ends the wait for the end too; while the stream goes on, the wait ends with its time.
 TEST_F(RemoteStreamTest, BrokenLinkReads200)
 {
     CRemoteStream stream;
@@ -113,12 +121,18 @@ TEST_F(RemoteStreamTest, BrokenLinkReads200)
     ASSERT_TRUE(stream.SetStreamSpeed(100));  // the device cannot send it all before the link breaks
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.held.load(); }));
     EXPECT_LT(stream.GetStreamPos(), 100);
+    EXPECT_TRUE(stream.WaitForEnd(30));
+    EXPECT_LT(stream.GetStreamPos(), 100);
     m_sim.DropConnections("dvr", false, true);
     sink.hold = false;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(stream.WaitForEnd(60000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return stream.GetStreamPos() == 200; }));
     stream.Stop();
 }
 
+// A mapped share's stream does not tell its end: the wait for it is refused, and the owner polls.
 TEST_F(RemoteStreamTest, NetworkDiskRecordingIsReadFromTheMappedShareOrFromTheDevice)
 {
     const std::string servers = KestrelTest::ProgramDir() + "/servers/";
@@ -133,6 +147,7 @@ TEST_F(RemoteStreamTest, NetworkDiskRecordingIsReadFromTheMappedShareOrFromTheDe
     stream.SetCallBack(&Sink::CallBack, &sink);
     ASSERT_TRUE(stream.StartByTime(nas, m_user, 1)) << stream.GetLastErrorCode();
     EXPECT_TRUE(stream.IsNASMapped());
+    EXPECT_FALSE(stream.WaitForEnd(10));
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return stream.GetStreamPos() == 100; }));
     EXPECT_EQ(sink.packets.load(), 75);
     CNetworkDriveMapper::MapDriveInfo info;

@@ -1,6 +1,7 @@
 // Playback by name and by time against the emulator: stream content, positions, speed, stop.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -347,6 +348,69 @@ TEST_F(PlaybackTest, StopWaitsForARunningCallbackAndNoneRunsAfterIt)
     EXPECT_FALSE(collector.Inside());
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_device->ActivePlaybacks() == 0; }));
     EXPECT_EQ(collector.Late(), 0);
+}
+
+// The wait for the end returns with the position once it reads 100, when its time has passed (the
+// position below 100 while a block is held), and when the playback is stopped from another thread;
+// a wait without its time is refused.
+TEST_F(PlaybackTest, TheWaitForTheEndReturnsAtTheEndAfterItsTimeOrAtAStop)
+{
+    using Clock = std::chrono::steady_clock;
+    auto wait = [](int32_t handle, uint32_t ms, uint32_t* position) {
+        uint32_t length = 0;
+        return NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, &ms, sizeof(ms), position, &length);
+    };
+    devsim::RecFile file, next;
+    FilesAroundAGap(&file, &next);
+    {
+        CCollector collector;
+        const int32_t handle = ByTime(file.begin, file.begin + 2, &collector);
+        ASSERT_GE(handle, 0);
+        uint32_t position = 7;
+        uint16_t shortTime = 10;
+        EXPECT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, &shortTime, sizeof(shortTime), &position,
+                                             nullptr),
+                  0);
+        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PARAMETER_ERROR));
+        EXPECT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, nullptr, 0, &position, nullptr), 0);
+        EXPECT_EQ(wait(handle, 10, &position), 1);  // not started: only the time ends it
+        EXPECT_EQ(position, 0u);
+        ASSERT_EQ(NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr), 1);
+        const auto start = Clock::now();
+        ASSERT_EQ(wait(handle, 60000, &position), 1);
+        EXPECT_EQ(position, 100u);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));  // woken, not timed out
+        EXPECT_EQ(collector.Packets().size(), 50u);
+        EXPECT_EQ(wait(handle, 60000, &position), 1);  // at once now
+        EXPECT_EQ(position, 100u);
+        EXPECT_EQ(NET_KX_StopPlayBack(handle), 1);
+    }
+    CCollector collector;
+    const int32_t handle = ByTime(file.begin, file.end, &collector);
+    ASSERT_GE(handle, 0);
+    collector.HoldAt(0);
+    ASSERT_EQ(NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr), 1);
+    ASSERT_TRUE(collector.WaitHeld());
+    uint32_t position = 100;
+    EXPECT_EQ(wait(handle, 30, &position), 1);
+    EXPECT_LT(position, 100u);
+    std::atomic<bool> returned{false};
+    Clock::time_point woken;
+    std::thread waiter([&] {
+        uint32_t seen = 0;
+        EXPECT_EQ(wait(handle, 60000, &seen), 1);
+        woken = Clock::now();
+        returned.store(true);
+    });
+    // Held, the playback cannot end: the wait goes on until the stop.
+    EXPECT_FALSE(KestrelTest::WaitFor([&] { return returned.load(); }, std::chrono::milliseconds(100)));
+    std::thread stopper([&] { EXPECT_EQ(NET_KX_StopPlayBack(handle), 1); });
+    const auto stopped = Clock::now();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return returned.load(); }));
+    collector.Release();
+    stopper.join();
+    waiter.join();
+    EXPECT_LT(woken - stopped, std::chrono::seconds(30));
 }
 
 TEST_F(PlaybackTest, AStopFromInsideTheCallbackReturns)

@@ -321,7 +321,8 @@ TEST_F(PlayKitDelivery, CameraStreamsDecodeAsAloneAndAreLentWherePossible)
 
 // A raster sink that names its size gets every picture also as RGB of that size, made from the
 // picture's display region exactly as the scaler makes it; the size can change or be dropped
-// between pictures. The newest-picture rule and its drop count hold as without.
+// between pictures, and the image outlives its picture and the player. The newest-picture rule
+// and its drop count hold as without.
 TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
 {
     CTestSink sink;
@@ -347,6 +348,8 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
         {"none", 0, 0, false},
     };
     const PLAYKIT_RECT zoom = {100, 80, 420, 320};
+    PlayKit::RgbImagePtr kept;
+    std::vector<uint8_t> keptBytes;
     size_t sent = 0;
     for (const Row& row : rows)
     {
@@ -369,20 +372,26 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
         }
         ASSERT_TRUE(feed->RgbSize(w, h));
         EXPECT_EQ(w, row.width);
-        ASSERT_NE(picture->Rgb(), nullptr);
-        ASSERT_EQ(picture->RgbWidth(), row.width);
-        ASSERT_EQ(picture->RgbHeight(), row.height);
-        EXPECT_GE(picture->RgbStride(), row.width * 4);
+        const PlayKit::RgbImagePtr image = picture->Rgb();
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->Width(), row.width);
+        ASSERT_EQ(image->Height(), row.height);
+        EXPECT_GE(image->Stride(), row.width * 4);
         PlayKit::CScaler scaler;
         std::vector<uint8_t> expected(size_t(row.width) * 4 * row.height);
         ASSERT_TRUE(scaler.ToRgb32(CPlanesOf(*picture), row.width, row.height, expected.data(), row.width * 4));
         bool same = true;
         for (int y = 0; y < row.height; ++y)
         {
-            same = same && std::memcmp(picture->Rgb() + size_t(y) * picture->RgbStride(),
+            same = same && std::memcmp(image->Data() + size_t(y) * image->Stride(),
                                        expected.data() + size_t(y) * row.width * 4, size_t(row.width) * 4) == 0;
         }
         EXPECT_TRUE(same);
+        if (!kept)
+        {
+            kept = image;
+            keptBytes = expected;
+        }
         // A sink that scales anyway gets the same picture copied.
         std::vector<uint8_t> copied(expected.size());
         ASSERT_TRUE(scaler.ToRgb32(*picture, row.width, row.height, copied.data(), row.width * 4));
@@ -393,6 +402,15 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
     feed->SetRgbSize(20000, 10);
     EXPECT_FALSE(feed->RgbSize(w, h));
     EXPECT_TRUE(PlayKit_CloseStream(m_port));
+    feed.reset();
+    ASSERT_TRUE(kept);
+    bool same = true;
+    for (int y = 0; y < kept->Height(); ++y)
+    {
+        same = same && std::memcmp(kept->Data() + size_t(y) * kept->Stride(),
+                                   keptBytes.data() + size_t(y) * kept->Width() * 4, size_t(kept->Width()) * 4) == 0;
+    }
+    EXPECT_TRUE(same);
 }
 
 // The scaler writes the picture's pixels and nothing around them: not past the width of a row

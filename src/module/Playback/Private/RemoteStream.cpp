@@ -240,6 +240,19 @@ int32_t CRemoteStream::GetStreamPos()
     return int32_t(pos);
 }
 
+bool CRemoteStream::WaitForEnd(unsigned ms)
+{
+    const int32_t handle = m_lPlayHandle.load();
+    if (handle == -1 || m_bNASMapped)
+    {
+        return false;
+    }
+    uint32_t wait = ms;
+    uint32_t pos = 0;
+    uint32_t length = sizeof(pos);
+    return NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, &wait, sizeof(wait), &pos, &length) == 1;
+}
+
 bool CRemoteStream::SetStreamSpeed(unsigned speed)
 {
     const int32_t handle = m_lPlayHandle.load();

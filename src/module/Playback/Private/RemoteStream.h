@@ -4,7 +4,8 @@
 // from a network disk through the disk-file library once the disk's share is mapped (falling back
 // to the device by time when it cannot be). Also the stream's position and transfer speed.
 //
-// Threads: the owner serialises starts, stops, polls and speed changes (no lock of its own). Data
+// Threads: the owner serialises starts, stops, polls and speed changes (no lock of its own), but for
+// WaitForEnd, which may overlap a speed change (both read only the atomic handle). Data
 // callbacks run on the SDK's or the disk-file library's threads and may overlap a poll; Stop
 // returns when no callback runs and none will, so the owner must first release a callback that it
 // blocks for flow control. m_lPlayHandle is atomic so callbacks may read it.
@@ -54,6 +55,10 @@ public:
     void Stop();
     // 0..100; 0 when stopped; 200 when the position cannot be read (a broken stream).
     int32_t GetStreamPos();
+    // Waits at most ms until the position reads 100 or 200 (at once when it does). false at once when
+    // the source does not tell its end (a network disk's stream, none running, a failed call): the
+    // caller then polls.
+    bool WaitForEnd(unsigned ms);
     bool SetStreamSpeed(unsigned speed);
 
     int32_t GetPlayHandle() const { return m_lPlayHandle.load(); }

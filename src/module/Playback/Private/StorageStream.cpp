@@ -31,7 +31,7 @@ uint64_t OpenFailed()
 class CStorageStream::CWriter
 {
 public:
-    static constexpr size_t kDepth = 4;
+    static constexpr size_t kDepth = 16;
 
     explicit CWriter(OSAL_FILE_HANDLE file) : m_file(file), m_thread([this] { Loop(); }) {}
     ~CWriter()

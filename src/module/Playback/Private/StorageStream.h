@@ -4,7 +4,8 @@
 // in the file's tail, cuts the file at the start of that packet, and when the stream is fetched
 // again drops everything before that packet and appends the rest, so every packet stands once.
 // With a write buffer (SetWriteBuffer) small blocks are gathered, and each full buffer is written by
-// a writer thread of the storage while the next one fills (at most four wait); Flush and
+// a writer thread of the storage while the next one fills (at most sixteen wait, so that a writer
+// held up by a busy machine does not hold the stream up at once); Flush and
 // StopStorage wait until everything is written. A failed write is thrown by the next call that
 // hands a buffer over or waits, and every block after it is refused by a throw, as an unbuffered
 // write would fail; the bytes it lost are not counted.

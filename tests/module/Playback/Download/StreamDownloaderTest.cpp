@@ -272,6 +272,70 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     local.StopPlay();
 }
 
+// The next file's stream may start before a finished file's record is stored, but a file is reported
+// finished only once its record is in the database under the path reported, and the indexes read in
+// the notifications are those of the file finished or started; by file and by time.
+TEST_F(StreamDownloaderTest, AFileIsReportedFinishedOnceItsRecordIsStored)
+{
+    struct Seen
+    {
+        int32_t state;
+        bool stored;
+        bool samePath;
+        bool fileThere;
+        int32_t cur;
+        int32_t pre;
+    };
+    std::vector<Seen> seen;  // under m_seenMutex
+    m_log->onState = [&](int32_t state) {
+        Seen s{state, false, false, false, m_downloader.GetCurFileIndex(), m_downloader.GetPreFileIndex()};
+        if (state == State::STATE_FILE_FINISHED)
+        {
+            const Kestrel::tagClipFileData last = m_downloader.GetLastFile();
+            Kestrel::tagClipFileData row;
+            s.stored = Kestrel::CClipFileDataProcess::SelectByLSH(row, last.LSH);
+            s.samePath = s.stored && std::string(row.FilePath) == m_downloader.GetFinalPath();
+            s.fileThere = std::filesystem::exists(std::string(row.FilePath));
+        }
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        seen.push_back(s);
+    };
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    struct Row
+    {
+        const char* name;
+        bool byTime;
+        std::vector<std::vector<int32_t>> expected;  // state, current index, previous index
+    };
+    const Row rows[] = {
+        {"by_file", false, {{5, 0, -1}, {1, 0, -1}, {6, 0, 0}, {5, 1, 0}, {6, 1, 1}, {3, -1, 1}}},
+        {"by_time", true, {{1, 0, -1}, {6, 0, 0}, {6, 1, 1}, {3, -1, 1}}},
+    };
+    for (const Row& row : rows)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_seenMutex);
+            seen.clear();
+        }
+        m_log->Clear();
+        const bool started = row.byTime ? m_downloader.DownloadByTime(m_files, m_files[0]->m_tBegin, m_files[1]->m_tEnd)
+                                        : m_downloader.Download(m_files, {}, {});
+        ASSERT_TRUE(started) << row.name << " " << m_downloader.GetLastErrorCode();
+        ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_FINISHED)) << row.name;
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        ASSERT_EQ(seen.size(), row.expected.size()) << row.name;
+        for (size_t i = 0; i < seen.size(); ++i)
+        {
+            EXPECT_EQ((std::vector<int32_t>{seen[i].state, seen[i].cur, seen[i].pre}), row.expected[i])
+                << row.name << " " << i;
+            if (seen[i].state == State::STATE_FILE_FINISHED)
+            {
+                EXPECT_TRUE(seen[i].stored && seen[i].samePath && seen[i].fileThere) << row.name << " " << i;
+            }
+        }
+    }
+}
+
 // The owner's thread may copy the last file's record and path while the worker finishes files
 // (a play window builds its events from them); under ThreadSanitizer this shows the copy is taken
 // under the downloader's lock.
