@@ -47,7 +47,9 @@ protected:
     int OperationRowsOfType(int type);
     // The text of the bottom-right notice shown last; empty when none is shown.
     static QString NoticeText();
+public:
     static QString TipText();
+protected:
     void HideNotice();
 
     std::unique_ptr<CBusinessInterfaceMgr> m_facade;
