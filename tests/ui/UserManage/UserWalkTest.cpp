@@ -3,6 +3,7 @@
 // only and may change nothing but his password.
 
 #include <QApplication>
+#include <QListWidget>
 #include <QStandardItem>
 #include <QTest>
 
@@ -158,6 +159,32 @@ TEST_F(UserWalkTest, SuperUserAddsAnOperatorWhoThenSeesOnlyHimself)
         QTest::mouseClick(page->Form().pModifyBtn, Qt::LeftButton);
         ASSERT_TRUE(answer.Answered());
     }
+}
+TEST_F(UserWalkTest, TheControlPanelEntryOpensThePage)
+{
+    m_pWindow = new CMainWindow();
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.data()));
+    auto* panel = qobject_cast<CControlPanelFrame*>(CViewStoregeManager::Instance()->GetViewByType(1));
+    ASSERT_NE(panel, nullptr) << "the first start shows the control panel";
+    QListWidget* list = nullptr;
+    QListWidgetItem* entry = nullptr;
+    for (QListWidget* candidate : panel->findChildren<QListWidget*>())
+    {
+        for (int i = 0; i < candidate->count() && entry == nullptr; ++i)
+        {
+            if (candidate->item(i)->data(Qt::UserRole).toInt() == CUserManagement::kPageType)
+            {
+                list = candidate;
+                entry = candidate->item(i);
+            }
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(entry).center());
+    auto* page = qobject_cast<CUserManagement*>(CViewStoregeManager::Instance()->GetViewByType(8));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(page));
 }
 }  // namespace
 }  // namespace UserTest
