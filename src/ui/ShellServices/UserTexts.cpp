@@ -54,12 +54,12 @@ QString UserLevelToString(tagUserData::UserLevel level)
 {
     switch (level)
     {
-    case tagUserData::SuperAdmin:
-        return QCoreApplication::translate("QObject", "SuperUser");
-    case tagUserData::Administrator:
-        return QCoreApplication::translate("QObject", "Administrator");
-    case tagUserData::Operator:
-        return QCoreApplication::translate("QObject", "Operator");
+        case tagUserData::SuperAdmin:
+            return QCoreApplication::translate("QObject", "SuperUser");
+        case tagUserData::Administrator:
+            return QCoreApplication::translate("QObject", "Administrator");
+        case tagUserData::Operator:
+            return QCoreApplication::translate("QObject", "Operator");
     }
     return QString();
 }

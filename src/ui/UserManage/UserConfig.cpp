@@ -38,7 +38,8 @@ CBusinessInterfaceMgr* Facade()
 
 UserModel* SharedUserModel()
 {
-    return qobject_cast<UserModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER));
+    return qobject_cast<UserModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER));
 }
 
 // Passwords pass to the user manager as UTF-8, the client's C-string code page.
@@ -70,12 +71,12 @@ bool MayEditPermissions(const tagUserData& current, const CUser* edited)
     }
     switch (current.Type)
     {
-    case tagUserData::SuperAdmin:
-        return edited == nullptr || !edited->IsSuperAdmin();
-    case tagUserData::Administrator:
-        return edited == nullptr || edited->GetUserLevel() == tagUserData::Operator;
-    default:
-        return false;
+        case tagUserData::SuperAdmin:
+            return edited == nullptr || !edited->IsSuperAdmin();
+        case tagUserData::Administrator:
+            return edited == nullptr || edited->GetUserLevel() == tagUserData::Operator;
+        default:
+            return false;
     }
 }
 
@@ -211,8 +212,9 @@ void CUserConfig::InitFrame()
         else
         {
             const bool blocked = levelBox->blockSignals(true);
-            const int index = levelBox->findText(
-                UserLevelToString(static_cast<tagUserData::UserLevel>(m_pUser->GetUserLevel())), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index =
+                levelBox->findText(UserLevelToString(static_cast<tagUserData::UserLevel>(m_pUser->GetUserLevel())),
+                                   Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0)
             {
                 levelBox->setCurrentIndex(index);
@@ -236,9 +238,8 @@ void CUserConfig::OnUserInfoChanged()
     }
     const QString stored = StoredPassword();
     const bool unchanged = StringToUserLevel(m_form.pUserComboBox->currentText()) == m_pUser->GetUserLevel() &&
-                           m_form.pUserName->text().trimmed() == StoredName() &&
-                           m_form.pPassword->text() == stored && m_form.pVerifyPassword->text() == stored &&
-                           !m_bPermissionChanged;
+                           m_form.pUserName->text().trimmed() == StoredName() && m_form.pPassword->text() == stored &&
+                           m_form.pVerifyPassword->text() == stored && !m_bPermissionChanged;
     m_form.pSaveBtn->setEnabled(!unchanged);
 }
 
@@ -301,7 +302,8 @@ void CUserConfig::OnPerDataChanged(const QModelIndex& index)
     {
         if (checked)
         {
-            m_pUserPerModel->OnAddAllUserPermission(type, camera ? qKestrel::AllCameraKeys() : qKestrel::AllDeviceKeys());
+            m_pUserPerModel->OnAddAllUserPermission(type,
+                                                    camera ? qKestrel::AllCameraKeys() : qKestrel::AllDeviceKeys());
         }
         else
         {
@@ -535,8 +537,8 @@ void CUserConfig::SaveUser(const QString& name, const QString& verify, tagUserDa
     {
         return;  // Save stays enabled; the refusals were reported
     }
-    BusinessLog::AddRow(BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(kModifyUserLog),
-                                            tr("Modify User")));
+    BusinessLog::AddRow(
+        BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(kModifyUserLog), tr("Modify User")));
     if (CBusinessInterfaceMgr* facade = Facade())
     {
         facade->ShowInformationAtScreenRightBottom(tr("Save succeed!"), this);

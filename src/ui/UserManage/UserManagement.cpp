@@ -52,8 +52,8 @@ void WriteLog(int type, const char* text)
 CUserManagement::CUserManagement(QWidget* parent) : CBaseFrame(parent)
 {
     m_form.setupUi(this);
-    m_pUserModel = qobject_cast<UserModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER));
+    m_pUserModel =
+        qobject_cast<UserModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER));
     m_form.m_pUserTreeView->setModel(m_pUserModel);
     m_form.m_pUserTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (QItemSelectionModel* selection = m_form.m_pUserTreeView->selectionModel())
@@ -147,12 +147,12 @@ bool CUserManagement::MayModify(const tagUserData& current, const QString& name,
     }
     switch (current.Type)
     {
-    case tagUserData::SuperAdmin:
-        return !levelText.isEmpty();
-    case tagUserData::Administrator:
-        return levelText == UserLevelToString(tagUserData::Operator);
-    default:
-        return false;
+        case tagUserData::SuperAdmin:
+            return !levelText.isEmpty();
+        case tagUserData::Administrator:
+            return levelText == UserLevelToString(tagUserData::Operator);
+        default:
+            return false;
     }
 }
 
@@ -164,12 +164,12 @@ bool CUserManagement::MayRemove(const tagUserData& current, const QString& name,
     }
     switch (current.Type)
     {
-    case tagUserData::SuperAdmin:
-        return levelText != UserLevelToString(tagUserData::SuperAdmin);
-    case tagUserData::Administrator:
-        return levelText == UserLevelToString(tagUserData::Operator);
-    default:
-        return false;
+        case tagUserData::SuperAdmin:
+            return levelText != UserLevelToString(tagUserData::SuperAdmin);
+        case tagUserData::Administrator:
+            return levelText == UserLevelToString(tagUserData::Operator);
+        default:
+            return false;
     }
 }
 
@@ -275,8 +275,8 @@ void CUserManagement::on_pRemoveBtn_clicked()
     std::vector<Row> rows;
     for (const QModelIndex& index : selected)
     {
-        rows.push_back({index.row(), TextAt(index.row(), UserModel::COLUMN_NAME),
-                        TextAt(index.row(), UserModel::COLUMN_TYPE)});
+        rows.push_back(
+            {index.row(), TextAt(index.row(), UserModel::COLUMN_NAME), TextAt(index.row(), UserModel::COLUMN_TYPE)});
     }
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     {

@@ -377,8 +377,8 @@ void CUserPerTargetModel::ReLoadStreams(CUserPerModel* model, PermissionType typ
             {
                 continue;
             }
-            QStandardItem* camera = NewRow(qKestrel::ConvertToUnicode(data.Name, sizeof(data.Name), false), data.LSH,
-                                           m_bEditable);
+            QStandardItem* camera =
+                NewRow(qKestrel::ConvertToUnicode(data.Name, sizeof(data.Name), false), data.LSH, m_bEditable);
             const bool on = Contains(granted, data.LSH);
             camera->setData(int(on ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
             checked += on ? 1 : 0;
@@ -408,8 +408,8 @@ void CUserPerTargetModel::ReLoadDevices(CUserPerModel* model, PermissionType typ
         {
             continue;
         }
-        QStandardItem* item = NewRow(qKestrel::ConvertToUnicode(data.Name, sizeof(data.Name), false), data.LSH,
-                                     m_bEditable);
+        QStandardItem* item =
+            NewRow(qKestrel::ConvertToUnicode(data.Name, sizeof(data.Name), false), data.LSH, m_bEditable);
         item->setData(int(Contains(granted, data.LSH) ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
         insertRow(rowCount(), item);
     }

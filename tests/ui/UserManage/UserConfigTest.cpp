@@ -167,7 +167,7 @@ TEST_F(UserConfigTest, ChecksInOrder)
         QString userName;
         QString password;
         QString verify;
-        QString tip;          // empty: the checks pass
+        QString tip;  // empty: the checks pass
         const char* focus;
     };
     const QString adm = QStringLiteral("Administrator");
@@ -337,8 +337,9 @@ TEST_F(UserConfigTest, ARefusedPermissionWriteIsReportedAndKeepsSaveEnabled)
     CUserConfig& editor = Open("op1");
     ToggleRow(QStringLiteral("Send Email"));
     ASSERT_TRUE(Form().pSaveBtn->isEnabled());
-    ASSERT_TRUE(Kestrel::CBaseProcess::Execute("CREATE TEMP TRIGGER RefusePermissions BEFORE INSERT ON "
-                                               "TInfo_UserPermission BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        Kestrel::CBaseProcess::Execute("CREATE TEMP TRIGGER RefusePermissions BEFORE INSERT ON "
+                                       "TInfo_UserPermission BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ClickSave();
     EXPECT_NE(NoticeText(), QStringLiteral("Save succeed!"));
     EXPECT_TRUE(Form().pSaveBtn->isEnabled());
@@ -365,8 +366,9 @@ TEST_F(UserConfigTest, ARegisteredUserWhosePermissionsAreRefusedIsReported)
     Type(Form().pUserName, QStringLiteral("adm3"));
     Type(Form().pPassword, QStringLiteral("secret1"));
     Type(Form().pVerifyPassword, QStringLiteral("secret1"));
-    ASSERT_TRUE(Kestrel::CBaseProcess::Execute("CREATE TEMP TRIGGER RefusePermissions BEFORE INSERT ON "
-                                               "TInfo_UserPermission BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        Kestrel::CBaseProcess::Execute("CREATE TEMP TRIGGER RefusePermissions BEFORE INSERT ON "
+                                       "TInfo_UserPermission BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ClickSave();
     EXPECT_EQ(editor.result(), QDialog::Accepted) << "the user exists";
     EXPECT_NE(User("adm3"), nullptr);

@@ -43,7 +43,6 @@ struct Buttons
     }
 };
 
-
 class UserManagementTest : public UserFixtureNoDevices
 {
 protected:
@@ -144,7 +143,7 @@ TEST_F(UserManagementTest, RowsAndButtonsPerLevel)
         QStringList visible;
         const char* current;
         Buttons atStart;
-        const char* select;     // a further click
+        const char* select;  // a further click
         Buttons afterSelect;
     };
     const Case cases[] = {
@@ -267,9 +266,9 @@ TEST_F(UserManagementTest, WhoMayActOnWhom)
         bool remove;
     };
     const Case cases[] = {
-        {0, "self", 0, true, false},   {0, "op", 2, true, true},   {0, "adm", 1, true, true},
-        {1, "self", 1, true, false},   {1, "op", 2, true, true},   {1, "adm", 1, false, false},
-        {1, "super", 0, false, false}, {2, "self", 2, true, false}, {2, "op", 2, false, false},
+        {0, "self", 0, true, false},   {0, "op", 2, true, true},      {0, "adm", 1, true, true},
+        {1, "self", 1, true, false},   {1, "op", 2, true, true},      {1, "adm", 1, false, false},
+        {1, "super", 0, false, false}, {2, "self", 2, true, false},   {2, "op", 2, false, false},
         {2, "adm", 1, false, false},   {2, "super", 0, false, false},
     };
     for (const Case& c : cases)

@@ -45,13 +45,15 @@ protected:
     void LoginAs(const std::string& name, const std::string& password = "Pass12345");
     // Operation log rows of the type written so far (after the log worker settled).
     int OperationRowsOfType(int type);
-    // The text of the bottom-right notice shown last; empty when none is shown.
-    static QString NoticeText();
-public:
-    static QString TipText();
-protected:
     void HideNotice();
 
+public:
+    // The text of the bottom-right notice shown last; empty when none is shown.
+    static QString NoticeText();
+    // The text of the visible tool tip; empty when none is shown.
+    static QString TipText();
+
+protected:
     std::unique_ptr<CBusinessInterfaceMgr> m_facade;
     KestrelUiTest::CRecordingEventList m_events;
 };
