@@ -11,6 +11,7 @@
 #include "LineEdit.h"
 #include "PushButton.h"
 #include "Singleton.h"
+#include "TableView.h"
 #include "TreeView.h"
 #include "UserConfig.h"
 #include "UserMgr.h"
@@ -309,6 +310,38 @@ TEST_F(UserConfigTest, PermissionChecksReachTheList)
     ClickSave();
     EXPECT_EQ(NoticeText(), QStringLiteral("Save succeed!"));
     EXPECT_TRUE(User("op1")->VerifyPermis(200, Kestrel::CUser::s_uNoneParam));
+}
+
+TEST_F(UserConfigTest, TheAllHeaderGrantsEverythingAndDefaultFollowsTheLevel)
+{
+    const std::vector<unsigned> cameras = qKestrel::AllCameraKeys();
+    ASSERT_GE(cameras.size(), 2U);
+    ASSERT_TRUE(User("adm1")->SetPermis(1, cameras[0]));
+    CUserConfig& editor = Open("adm1");
+    const auto preview = static_cast<Kestrel::tagPermissionData::PermissionType>(1);
+    ASSERT_EQ(editor.PermissionModel()->KeysOf(preview), std::vector<unsigned>{cameras[0]});
+    ASSERT_EQ(editor.TargetModel()->item(0)->checkState(), Qt::PartiallyChecked);
+
+    auto* header = qobject_cast<CHeaderView*>(Form().m_pLeftTreeView->header());
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !header->CheckBoxRect().isEmpty(); }));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+    EXPECT_EQ(editor.PermissionModel()->KeysOf(preview), cameras) << "a type granted on some cameras gets all";
+    EXPECT_EQ(editor.PermissionModel()->GetPermissions().size(), 22U);
+    EXPECT_TRUE(Form().pSaveBtn->isEnabled());
+
+    // Unchecking through the header drops every grant; Default brings the level's grants back.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect().center());
+    EXPECT_TRUE(editor.PermissionModel()->GetPermissions().empty());
+    QTest::mouseClick(Form().pDefaultBtn, Qt::LeftButton);
+    EXPECT_EQ(editor.PermissionModel()->GetPermissions().size(), 22U);
+    m_pEditor.reset();
+
+    CUserConfig& forOperator = Open("op1");
+    ToggleRow(QStringLiteral("Send Email"));
+    QTest::mouseClick(Form().pDefaultBtn, Qt::LeftButton);
+    EXPECT_TRUE(forOperator.PermissionModel()->GetPermissions().empty()) << "an operator's defaults grant nothing";
+    EXPECT_TRUE(Form().pSaveBtn->isEnabled());
 }
 
 TEST_F(UserConfigTest, ANonAsciiPasswordTypedAtRegistrationLogsIn)
