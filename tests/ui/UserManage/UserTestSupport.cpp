@@ -1,0 +1,164 @@
+#include "UserTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "EventList.h"
+#include "InformationDlg.h"
+#include "ModelManager.h"
+#include "Singleton.h"
+#include "ToolTip.h"
+#include "UserMgr.h"
+#include "WarningDlg.h"
+
+namespace UserTest {
+namespace {
+Kestrel::CUserMgr* Users()
+{
+    return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance();
+}
+}  // namespace
+
+KestrelUiTest::CCoreOptions UserFixture::Options() const
+{
+    KestrelUiTest::CCoreOptions options;
+    if (WithDevices())
+    {
+        options.devices = {"DVR-Lobby", "IPC-Gate"};
+    }
+    else
+    {
+        options.devices.clear();
+    }
+    return options;
+}
+
+void UserFixture::SetUp()
+{
+    KestrelUiTest::CCoreTest::SetUp();
+    if (HasFatalFailure())
+    {
+        return;
+    }
+    m_facade = std::make_unique<CBusinessInterfaceMgr>();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
+    CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
+    models->Clear();
+    models->Init();
+    qKestrel::SetEventListLookup([this] { return &m_events; });
+}
+
+void UserFixture::TearDown()
+{
+    CWarningDlg::SetAnswerProvider(nullptr);
+    qKestrel::SetEventListLookup({});
+    QCoreApplication::processEvents();
+    CInformationDlg::HideInformation();
+    if (CInformationDlg* notice = CInformationDlg::Current())
+    {
+        delete notice;
+    }
+    delete CToolLabel::instance;
+    Kestrel::CSingleton<CModelManager>::Instance()->Clear();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    m_facade.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QStringList leaked;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        leaked << QString::fromLatin1(widget->metaObject()->className());
+    }
+    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
+    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::CCoreTest::TearDown();
+}
+
+Kestrel::CUser* UserFixture::AddUser(const std::string& name, int level, const std::string& password)
+{
+    return Users()->RegisterUser(name, password, level);
+}
+
+Kestrel::CUser* UserFixture::User(const std::string& name) const
+{
+    return Users()->FindUserByName(name);
+}
+
+void UserFixture::LoginAs(const std::string& name, const std::string& password)
+{
+    const std::string used = name == KestrelUiTest::CCoreFixture::kSuperUser
+                                 ? std::string(KestrelUiTest::CCoreFixture::kSuperPassword)
+                                 : password;
+    ASSERT_TRUE(Users()->Login(name, used)) << name;
+}
+
+int UserFixture::OperationRowsOfType(int type)
+{
+    EXPECT_TRUE(m_core.SettleLogs());
+    int count = 0;
+    for (const Kestrel::tagOperationLog& row : m_core.OperationRows())
+    {
+        count += row.LogType == type ? 1 : 0;
+    }
+    return count;
+}
+
+QString UserFixture::NoticeText()
+{
+    CInformationDlg* notice = CInformationDlg::Current();
+    return notice != nullptr && notice->isVisible() ? notice->ShownText() : QString();
+}
+
+QString UserFixture::TipText()
+{
+    return CToolTip::isVisible() ? CToolTip::text() : QString();
+}
+
+void UserFixture::HideNotice()
+{
+    CInformationDlg::HideInformation();
+    CToolTip::HideTipImmediately();
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    for (const QChar c : text)
+    {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void Retype(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    Type(widget, text);
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action) : m_action(std::move(action))
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+            {
+                dialog->reject();
+            }
+            return;
+        }
+        if (modal != nullptr && modal->isVisible() && !m_bAnswered)
+        {
+            m_bAnswered = true;
+            m_action(modal);
+        }
+    });
+    m_timer.start();
+}
+
+}  // namespace UserTest
