@@ -71,6 +71,9 @@ QtLddp::QtLddp(Filter filter, QWidget* parent) : CBaseDialog(parent, false, fals
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    // Return reaches Select Device also where the window's shortcut does not (the hidden confirm button).
+    disconnect(GetConfirmBtn(), &QPushButton::clicked, nullptr, nullptr);
+    connect(GetConfirmBtn(), &QPushButton::clicked, this, &QtLddp::OnSelectDev);
     connect(table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnSelectDev(); });
     auto* returnKey = new QShortcut(QKeySequence(tr("return")), this);
     returnKey->setContext(Qt::WindowShortcut);
@@ -334,7 +337,6 @@ void QtLddp::OnDeviceOffline(const QString& serial)
         if (strncmp(stored.szSerialNumber, bytes.c_str(), sizeof(stored.szSerialNumber)) == 0 &&
             bytes.size() < sizeof(stored.szSerialNumber))
         {
-            WriteLog(LOG_DBG, __FILE__, __LINE__, "[QtLddp]device offline, %s", stored.szIpv4Address);
             m_strDeviList.removeAt(i);
             break;
         }
@@ -403,11 +405,12 @@ void QtLddp::SortTable(int column)
     m_pModel->sort(column, header->sortIndicatorOrder());
 }
 
-void QtLddp::OnSlotSelectChangedOnline(const QItemSelection& selected, const QItemSelection&)
+void QtLddp::OnSlotSelectChangedOnline(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    for (const QModelIndex& index : selected.indexes())
+    // Also a change that only deselects: the rows left decide what the panel shows.
+    if (!selected.isEmpty() || !deselected.isEmpty())
     {
-        OnDeviceTableClicked(index);
+        OnDeviceTableClicked(selected.isEmpty() ? QModelIndex() : selected.indexes().first());
     }
 }
 
