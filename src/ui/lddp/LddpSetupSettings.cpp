@@ -18,7 +18,7 @@ bool ApplySetupSettings(const ClientConfigMgr& config, QString* error)
     {
         std::vector<kxlddp::LddpTarget> parsed;
         std::string reason;
-        if (kxlddp::ParseLddpTargets(targets->GetValue().trimmed().toStdString(), &parsed, &reason) && !parsed.empty())
+        if (kxlddp::ParseLddpTargets(targets->GetValue().simplified().remove(QLatin1Char(' ')).toStdString(), &parsed, &reason) && !parsed.empty())
         {
             settings.targets = parsed;
         }
