@@ -30,7 +30,10 @@ void CActiveDeviceDialog::ShowLevelInfo(int level)
                                    m_form.m_pLabelLevel, level);
 }
 
-void CActiveDeviceDialog::OnTextChanged(const QString& text) { ShowLevelInfo(KestrelLddp::PasswordLevel(text)); }
+void CActiveDeviceDialog::OnTextChanged(const QString& text)
+{
+    ShowLevelInfo(KestrelLddp::PasswordLevel(text));
+}
 
 void CActiveDeviceDialog::OnActive()
 {

@@ -9,8 +9,7 @@
 #include "PasswordLevel.h"
 #include "TextConvert.h"
 
-namespace
-{
+namespace {
 CLddpComebackDlg::FileDialogFunction& DialogFunction()
 {
     static CLddpComebackDlg::FileDialogFunction function;
@@ -80,14 +79,18 @@ CLddpComebackDlg::CLddpComebackDlg(QWidget* parent, UiLDDP_DEVICE_INFO* record)
     }
     else
     {
-        adjustSize();
+        // Wide enough for the strength text beside the bars.
+        resize(QSize(450, 0).expandedTo(sizeHint()));
     }
     ShowLevelInfo(0);
 }
 
 CLddpComebackDlg::~CLddpComebackDlg() = default;
 
-void CLddpComebackDlg::SetFileDialogFunction(FileDialogFunction function) { DialogFunction() = std::move(function); }
+void CLddpComebackDlg::SetFileDialogFunction(FileDialogFunction function)
+{
+    DialogFunction() = std::move(function);
+}
 
 void CLddpComebackDlg::ShowLevelInfo(int level)
 {
@@ -95,7 +98,10 @@ void CLddpComebackDlg::ShowLevelInfo(int level)
                                    m_form.m_pLabelLevel, level);
 }
 
-void CLddpComebackDlg::OnTextChanged(const QString& text) { ShowLevelInfo(KestrelLddp::PasswordLevel(text)); }
+void CLddpComebackDlg::OnTextChanged(const QString& text)
+{
+    ShowLevelInfo(KestrelLddp::PasswordLevel(text));
+}
 
 void CLddpComebackDlg::Tell(const QString& text)
 {
@@ -227,7 +233,8 @@ void CLddpComebackDlg::OnImportFile()
     {
         return;
     }
-    if (qKestrel::ConvertFromUnicodeByteArray(chosen, false).size() >= static_cast<int>(sizeof(tagLDDP_RESET_PARAM::szFilePath)))
+    if (qKestrel::ConvertFromUnicodeByteArray(chosen, false).size() >=
+        static_cast<int>(sizeof(tagLDDP_RESET_PARAM::szFilePath)))
     {
         Tell(tr("The file path is too long. Choose a file whose path is shorter than 260 bytes."));
         return;

@@ -7,11 +7,12 @@
 
 #include "InputCheck.h"
 
-namespace KestrelLddp
+namespace KestrelLddp {
+namespace {
+bool InRange(uint32_t type, uint32_t low, uint32_t high)
 {
-namespace
-{
-bool InRange(uint32_t type, uint32_t low, uint32_t high) { return type >= low && type <= high; }
+    return type >= low && type <= high;
+}
 
 bool IsDeviceRoadExcluded(uint32_t type)
 {
@@ -60,7 +61,10 @@ std::array<int, 4> IpParts(const QString& text)
     return parts;
 }
 
-bool IpLess(const QString& a, const QString& b) { return IpParts(a) < IpParts(b); }
+bool IpLess(const QString& a, const QString& b)
+{
+    return IpParts(a) < IpParts(b);
+}
 
 int PortValue(const QString& port)
 {
@@ -112,14 +116,14 @@ tagLDDP_NET_PARAM BuildNetParam(const QByteArray& ip, const QByteArray& mask, ui
     if (record)
     {
         CopyBounded(param.szIPv4Gateway, sizeof(param.szIPv4Gateway),
-                    QByteArray(record->szIpv4Gateway, static_cast<int>(strnlen(record->szIpv4Gateway,
-                                                                                 sizeof(record->szIpv4Gateway)))));
+                    QByteArray(record->szIpv4Gateway,
+                               static_cast<int>(strnlen(record->szIpv4Gateway, sizeof(record->szIpv4Gateway)))));
         CopyBounded(param.szIPv6Address, sizeof(param.szIPv6Address),
-                    QByteArray(record->szIpv6Address, static_cast<int>(strnlen(record->szIpv6Address,
-                                                                                 sizeof(record->szIpv6Address)))));
+                    QByteArray(record->szIpv6Address,
+                               static_cast<int>(strnlen(record->szIpv6Address, sizeof(record->szIpv6Address)))));
         CopyBounded(param.szIPv6Gateway, sizeof(param.szIPv6Gateway),
-                    QByteArray(record->szIpv6Gateway, static_cast<int>(strnlen(record->szIpv6Gateway,
-                                                                                 sizeof(record->szIpv6Gateway)))));
+                    QByteArray(record->szIpv6Gateway,
+                               static_cast<int>(strnlen(record->szIpv6Gateway, sizeof(record->szIpv6Gateway)))));
         param.byIPv6PrefixLength = record->byIpv6PrefixLength;
         param.byNetFlag = record->byNetFlag;
     }
@@ -152,7 +156,8 @@ ResetMethod ResetMethodOf(uint8_t abilityFlags)
 bool BuildResetParam(const QByteArray& path, const QByteArray& password, tagLDDP_RESET_PARAM* out)
 {
     memset(out, 0, sizeof(*out));
-    if (path.size() >= static_cast<int>(sizeof(out->szFilePath)) || password.size() > static_cast<int>(sizeof(out->szPassword)))
+    if (path.size() >= static_cast<int>(sizeof(out->szFilePath)) ||
+        password.size() > static_cast<int>(sizeof(out->szPassword)))
     {
         return false;
     }

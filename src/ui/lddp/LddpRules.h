@@ -13,8 +13,7 @@
 #include "KXLddp.h"
 #include "UiLddpDeviceInfo.h"
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 // True when a device of that type is left out of the dialog's list under the filter (1 the device
 // roads, 2 the NVR roads, 3 unused, any other value shows every type).
 bool NeedFilter(int filter, uint32_t type);

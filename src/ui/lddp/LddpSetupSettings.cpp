@@ -8,8 +8,7 @@
 #include "LogService.h"
 #include "Singleton.h"
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 bool ApplySetupSettings(const ClientConfigMgr& config, QString* error)
 {
     kxlddp::LddpSettings settings = kxlddp::GetLddpSettings();
@@ -18,7 +17,9 @@ bool ApplySetupSettings(const ClientConfigMgr& config, QString* error)
     {
         std::vector<kxlddp::LddpTarget> parsed;
         std::string reason;
-        if (kxlddp::ParseLddpTargets(targets->GetValue().simplified().remove(QLatin1Char(' ')).toStdString(), &parsed, &reason) && !parsed.empty())
+        if (kxlddp::ParseLddpTargets(targets->GetValue().simplified().remove(QLatin1Char(' ')).toStdString(), &parsed,
+                                     &reason) &&
+            !parsed.empty())
         {
             settings.targets = parsed;
         }
@@ -52,5 +53,8 @@ bool ApplySetupSettings(const ClientConfigMgr& config, QString* error)
     return true;
 }
 
-bool ApplySetupSettings() { return ApplySetupSettings(*Kestrel::CSingleton<ClientConfigMgr>::Instance()); }
+bool ApplySetupSettings()
+{
+    return ApplySetupSettings(*Kestrel::CSingleton<ClientConfigMgr>::Instance());
+}
 }  // namespace KestrelLddp

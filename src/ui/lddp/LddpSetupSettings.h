@@ -11,8 +11,7 @@
 
 class ClientConfigMgr;
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 // Applies the keys of that configuration; false when a present key was refused (reason in error).
 bool ApplySetupSettings(const ClientConfigMgr& config, QString* error = nullptr);
 // The same with the client's configuration.

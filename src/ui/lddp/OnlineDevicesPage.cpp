@@ -7,9 +7,11 @@
 #include "QtLddp.h"
 #include "ViewStoregeManager.h"
 
-namespace KestrelLddp
+namespace KestrelLddp {
+void RegisterOnlineDevicesPage()
 {
-void RegisterOnlineDevicesPage() { CViewStoregeManager::SetPageMaker(kDvrManagementPage, &MakeOnlineDevicesPage); }
+    CViewStoregeManager::SetPageMaker(kDvrManagementPage, &MakeOnlineDevicesPage);
+}
 
 CBaseFrame* MakeOnlineDevicesPage()
 {

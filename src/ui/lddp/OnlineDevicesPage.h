@@ -7,8 +7,7 @@
 class CBaseFrame;
 class QWidget;
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 constexpr int kDvrManagementPage = 9;
 
 // Registers the page's maker with the page registry; the application calls it at start-up.

@@ -9,8 +9,7 @@
 #include "LddpRules.h"
 #include "ToolTip.h"
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 QString PasswordRuleText()
 {
     return QCoreApplication::translate(

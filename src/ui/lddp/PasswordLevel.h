@@ -9,8 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 // The rule shown beside the password fields and as the refusal tooltip.
 QString PasswordRuleText();
 // The refusal of a device password or code with characters other than printable ASCII.

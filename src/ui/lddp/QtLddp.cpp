@@ -29,9 +29,11 @@
 #include "Validator.h"
 #include "WarningDlg.h"
 
-namespace
+namespace {
+QString Text(const char* field, size_t size)
 {
-QString Text(const char* field, size_t size) { return QString::fromLatin1(field, static_cast<int>(strnlen(field, size))); }
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
 
 void CopyText(char* to, size_t size, const QByteArray& from)
 {
@@ -39,7 +41,10 @@ void CopyText(char* to, size_t size, const QByteArray& from)
     memcpy(to, from.constData(), std::min(size - 1, static_cast<size_t>(from.size())));
 }
 
-void TipAt(QWidget* field, const QString& text) { CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field); }
+void TipAt(QWidget* field, const QString& text)
+{
+    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+}
 }  // namespace
 
 QtLddp::QtLddp(Filter filter, QWidget* parent) : CBaseDialog(parent, false, false, false, false, true), m_filter(filter)
@@ -123,7 +128,10 @@ void QtLddp::initialUI()
     m_form.tableWidgetDevice->setColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS, m_filter != FILTER_DEVICE);
 }
 
-void QtLddp::HideActive() { m_form.m_pBtnActive2->hide(); }
+void QtLddp::HideActive()
+{
+    m_form.m_pBtnActive2->hide();
+}
 
 void QtLddp::OnStopLddp()
 {
@@ -134,11 +142,20 @@ void QtLddp::OnStopLddp()
     }
 }
 
-void QtLddp::OnCancel() { emit CancleBtn_Clicked(); }
+void QtLddp::OnCancel()
+{
+    emit CancleBtn_Clicked();
+}
 
-void QtLddp::OnManualUpdate() { LDDP_SendInquiry(); }
+void QtLddp::OnManualUpdate()
+{
+    LDDP_SendInquiry();
+}
 
-bool QtLddp::NeedFilter(unsigned int type) const { return KestrelLddp::NeedFilter(m_filter, type); }
+bool QtLddp::NeedFilter(unsigned int type) const
+{
+    return KestrelLddp::NeedFilter(m_filter, type);
+}
 
 void QtLddp::Tell(const QString& text)
 {
@@ -200,8 +217,8 @@ void QtLddp::OnDeviceOnline(const UiLDDP_DEVICE_INFO& info)
         items << new QStandardItem();
     }
     m_pModel->appendRow(items);
-    UpdateDeviceTable(row, info.szSerialNumber, info.szIpv4Address, info.szDeviceTypeName, info.iPort,
-                      info.szStartTime, info.byInactive != 0 ? 1 : 0);
+    UpdateDeviceTable(row, info.szSerialNumber, info.szIpv4Address, info.szDeviceTypeName, info.iPort, info.szStartTime,
+                      info.byInactive != 0 ? 1 : 0);
 }
 
 void QtLddp::UpdateDeviceTable(int row, const char* serial, const char* ip, const char* typeName, int port,
@@ -317,8 +334,8 @@ void QtLddp::OnDeviceUpdate(const UiLDDP_DEVICE_INFO& info)
     {
         return;
     }
-    UpdateDeviceTable(row, info.szSerialNumber, info.szIpv4Address, info.szDeviceTypeName, info.iPort,
-                      info.szStartTime, info.byInactive != 0 ? 1 : 0);
+    UpdateDeviceTable(row, info.szSerialNumber, info.szIpv4Address, info.szDeviceTypeName, info.iPort, info.szStartTime,
+                      info.byInactive != 0 ? 1 : 0);
     const QList<int> rows = SelectedRows();
     if (m_form.tableWidgetDevice->currentIndex().row() == row && rows.size() == 1)
     {
@@ -329,7 +346,8 @@ void QtLddp::OnDeviceUpdate(const UiLDDP_DEVICE_INFO& info)
 void QtLddp::OnDeviceOffline(const QString& serial)
 {
     const QList<int> rows = SelectedRows();
-    const QString shown = rows.size() == 1 ? m_pModel->item(rows[0], QtLddpItemModel::COLUMN_SERIAL)->text() : QString();
+    const QString shown =
+        rows.size() == 1 ? m_pModel->item(rows[0], QtLddpItemModel::COLUMN_SERIAL)->text() : QString();
     const std::string bytes = qKestrel::ConvertFromUnicodeQString(serial, true);
     for (int i = 0; i < m_strDeviList.size(); ++i)
     {
@@ -437,7 +455,10 @@ void QtLddp::OnDeviceTableClicked(const QModelIndex&)
     }
 }
 
-void QtLddp::OnSlotDataChangedOnline(const QModelIndex&, const QModelIndex&) { UpdateActiveBtnLddp(); }
+void QtLddp::OnSlotDataChangedOnline(const QModelIndex&, const QModelIndex&)
+{
+    UpdateActiveBtnLddp();
+}
 
 void QtLddp::UpdateActiveBtnLddp()
 {
@@ -569,10 +590,9 @@ void QtLddp::OnModifyNetPara()
     const int port = KestrelLddp::PortValue(m_form.lineEditPort->text());
     UiLDDP_DEVICE_INFO record;
     const bool known = GetLddpDeviceInfo(record, m_form.lineEditSerial->text());
-    const tagLDDP_NET_PARAM request =
-        KestrelLddp::BuildNetParam(qKestrel::ConvertFromUnicodeByteArray(ip, true),
-                                   qKestrel::ConvertFromUnicodeByteArray(mask, true), static_cast<uint16_t>(port),
-                                   known ? &record : nullptr);
+    const tagLDDP_NET_PARAM request = KestrelLddp::BuildNetParam(
+        qKestrel::ConvertFromUnicodeByteArray(ip, true), qKestrel::ConvertFromUnicodeByteArray(mask, true),
+        static_cast<uint16_t>(port), known ? &record : nullptr);
     const QByteArray mac = m_form.lineEditMacAddr->text().trimmed().toLatin1();
     if (LDDP_ModifyDeviceNetParam(mac.constData(), password.toLatin1().constData(), &request) != 1)
     {
@@ -691,7 +711,8 @@ void QtLddp::OnActiveDeviceFinishThread(const QList<uint>& succeeded, const QLis
             continue;
         }
         const Kestrel::tagDeviceData& record = m_activeDevList[static_cast<int>(k)];
-        emit SignalActiveDeviceFinish(qKestrel::ConvertToUnicode(record.Address, sizeof(record.Address), false), false, 0);
+        emit SignalActiveDeviceFinish(qKestrel::ConvertToUnicode(record.Address, sizeof(record.Address), false), false,
+                                      0);
         const int row = RowOfSerial(m_activeSerialList[static_cast<int>(k)]);
         if (row >= 0)
         {

@@ -75,8 +75,7 @@ public slots:
     void OnModifyNetPara();
     void OnDefaultPassword();
     void OnActiveLddpBtnClicked();
-    void OnActiveDeviceFinishThread(const QList<uint>& succeeded, const QList<uint>& failed,
-                                    const QList<uint>& errors);
+    void OnActiveDeviceFinishThread(const QList<uint>& succeeded, const QList<uint>& failed, const QList<uint>& errors);
     void OnSignalActiveDeviceFinish(const QString& address, bool failed, int error);
 
 protected:
@@ -101,7 +100,7 @@ private:
     void Tell(const QString& text);
 
     KestrelUiForMac::Ui_LddpClassUi m_form;
-    QtLddpItemModel* m_pModel = nullptr;  // owned by the table
+    QtLddpItemModel* m_pModel = nullptr;           // owned by the table
     QAbstractItemModel* m_pDeviceModel = nullptr;  // the shared device model, not owned
     QAbstractItemModel* m_pNvrModel = nullptr;     // the shared NVR model, not owned
     Filter m_filter;

@@ -14,10 +14,8 @@
 #include "TableView.h"
 #include "ToolTip.h"
 
-namespace LddpTest
-{
-namespace
-{
+namespace LddpTest {
+namespace {
 QString Picture(QWidget* dialog, const char* bar)
 {
     return dialog->findChild<QLabel*>(QLatin1String(bar))->property("levelPicture").toString();
@@ -31,9 +29,19 @@ TEST(LddpPasswordTest, RatingTable)
         const char* password;
         int level;
     };
-    const Row rows[] = {{"12345678", 0},   {"abcdefgh", 0},    {"admin", 0},        {"nimda123", 1},
-                        {"abcdefg1", 1},   {"ABCDEFG1", 1},    {"abcdEFGH", 2},     {"abcdefg!", 2},
-                        {"Abcdefg1", 3},   {"Abc-defg1", 3},   {"Abcdefg\xc3\xa9" "1", 0}};
+    const Row rows[] = {{"12345678", 0},
+                        {"abcdefgh", 0},
+                        {"admin", 0},
+                        {"nimda123", 1},
+                        {"abcdefg1", 1},
+                        {"ABCDEFG1", 1},
+                        {"abcdEFGH", 2},
+                        {"abcdefg!", 2},
+                        {"Abcdefg1", 3},
+                        {"Abc-defg1", 3},
+                        {"Abcdefg\xc3\xa9"
+                         "1",
+                         0}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.password);
@@ -64,7 +72,8 @@ TEST_F(CActiveDeviceDialogTest, RefusesWeakAndMismatchedPasswords)
     auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("m_pPasswordLEdit"));
     auto* verification = dialog.findChild<QLineEdit*>(QStringLiteral("m_pPasswordVerLEdit"));
     auto* level = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevel"));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"))->toolTip(), KestrelLddp::PasswordRuleText());
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"))->toolTip(),
+              KestrelLddp::PasswordRuleText());
 
     QTest::keyClicks(password, QStringLiteral("12345678"));
     QTest::keyClicks(verification, QStringLiteral("12345678"));
@@ -122,8 +131,9 @@ protected:
     int InquiryPeriodMs() const override { return 600000; }
     void AddDevices(devsim::SimConfig& config) const override
     {
-        devsim::SimDeviceConfig second = *std::find_if(config.devices.begin(), config.devices.end(),
-                                                       [](const devsim::SimDeviceConfig& d) { return d.name == "IPC-New"; });
+        devsim::SimDeviceConfig second =
+            *std::find_if(config.devices.begin(), config.devices.end(),
+                          [](const devsim::SimDeviceConfig& d) { return d.name == "IPC-New"; });
         second.name = "IPC-New2";
         second.serial = "KX-IPC2120-0008";
         config.devices.push_back(second);
@@ -240,8 +250,10 @@ TEST_F(CLddpActivation, FailureNamesTheLibrarysNumber)
     ClickRows(*dialog, {RowOf(*dialog, "IPC-New2")});
     ASSERT_TRUE(m_core.Sim().SetActive("IPC-New2", true));
     DialogTest::ModalAnswer answer([](QWidget* modal) {
-        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordLEdit")), QStringLiteral("Kx-Activate2"));
-        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordVerLEdit")), QStringLiteral("Kx-Activate2"));
+        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordLEdit")),
+                         QStringLiteral("Kx-Activate2"));
+        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordVerLEdit")),
+                         QStringLiteral("Kx-Activate2"));
         QTest::keyClick(modal, Qt::Key_Return);
     });
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnActive2")), Qt::LeftButton);

@@ -17,8 +17,7 @@
 #include "TestSupport.h"
 #include "ToolTip.h"
 
-namespace LddpTest
-{
+namespace LddpTest {
 TEST(LddpResetRulesTest, ExportNameAndKeyFileLength)
 {
     EXPECT_EQ(KestrelLddp::ExportFileName("key"), "key.xml");
@@ -187,7 +186,8 @@ TEST_F(CLddpComeback, SecurityCodeReset)
     }
     CLddpComebackDlg dialog(nullptr, &record);
     Show(dialog);
-    Type(dialog, "m_pLineEditPasswordComeback", QString::fromStdString(m_core.Sim().DeviceConfig("DVR-Lobby")->securityCode));
+    Type(dialog, "m_pLineEditPasswordComeback",
+         QString::fromStdString(m_core.Sim().DeviceConfig("DVR-Lobby")->securityCode));
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(Notice(), "Restore default password succeed.");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -18,8 +18,7 @@
 #include "ToolTip.h"
 #include "WarningDlg.h"
 
-namespace LddpTest
-{
+namespace LddpTest {
 KestrelUiTest::CCoreOptions CLddpDialogTest::Options() const
 {
     KestrelUiTest::CCoreOptions options;

@@ -15,8 +15,7 @@
 #include "QtLddp.h"
 #include "UiLddpDeviceInfo.h"
 
-namespace LddpTest
-{
+namespace LddpTest {
 class CLddpDialogTest : public BusinessTest::CBusinessTest
 {
 protected:
@@ -43,7 +42,8 @@ protected:
     static void ClickRows(QtLddp& dialog, const QList<int>& rows);
     // Posts a device report as the library's callback would.
     static void Post(QtLddp& dialog, int kind, const UiLDDP_DEVICE_INFO& info);
-    static UiLDDP_DEVICE_INFO Record(const char* serial, const char* ip, int port, int type = 31, bool inactive = false);
+    static UiLDDP_DEVICE_INFO Record(const char* serial, const char* ip, int port, int type = 31,
+                                     bool inactive = false);
     // A device login through the SDK at the emulated device's port.
     bool Login(const std::string& device, const char* password);
     std::string Serial(const std::string& device) { return m_core.Sim().DeviceConfig(device)->serial; }

@@ -16,16 +16,24 @@
 #include "ToolTip.h"
 #include "WarningDlg.h"
 
-namespace LddpTest
-{
-namespace
-{
-const char* const kDemo[] = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye", "IPC-New", "NVR-Main", "SMS-Relay"};
+namespace LddpTest {
+namespace {
+const char* const kDemo[] = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye",
+                             "IPC-New",   "NVR-Main", "SMS-Relay"};
 constexpr int kDemoCount = 7;
 
-QPushButton* Button(QtLddp& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
-QLineEdit* Field(QtLddp& dialog, const char* name) { return dialog.findChild<QLineEdit*>(QLatin1String(name)); }
-CTableView* Table(QtLddp& dialog) { return dialog.findChild<CTableView*>(QStringLiteral("tableWidgetDevice")); }
+QPushButton* Button(QtLddp& dialog, const char* name)
+{
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+QLineEdit* Field(QtLddp& dialog, const char* name)
+{
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+}
+CTableView* Table(QtLddp& dialog)
+{
+    return dialog.findChild<CTableView*>(QStringLiteral("tableWidgetDevice"));
+}
 
 // Whether discovery is still running: a second start is refused while it runs.
 bool DiscoveryRuns()
@@ -52,8 +60,8 @@ TEST_F(CLddpDialogLive, ListsTheDemoDevicesWithTheirStates)
         SCOPED_TRACE(name);
         const int row = RowOf(*dialog, name);
         ASSERT_GE(row, 0);
-        const bool added = std::string(name) == "DVR-Lobby" || std::string(name) == "IPC-Gate" ||
-                           std::string(name) == "IPC-Yard-PTZ";
+        const bool added =
+            std::string(name) == "DVR-Lobby" || std::string(name) == "IPC-Gate" || std::string(name) == "IPC-Yard-PTZ";
         EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_ADDED), added ? "Yes" : "No");
         EXPECT_EQ(dialog->Model()->index(row, 1).data(QtLddpItemModel::kAddedRole).toBool(), added);
         const bool inactive = std::string(name) == "IPC-New";
@@ -138,12 +146,14 @@ protected:
             const char* name;
             const char* serial;
             int type;
-        } extra[] = {{"Type-9E00", "KX-T9E00-0101", 0x9E00}, {"Type-9F00", "KX-T9F00-0102", 0x9F00},
+        } extra[] = {{"Type-9E00", "KX-T9E00-0101", 0x9E00},
+                     {"Type-9F00", "KX-T9F00-0102", 0x9F00},
                      {"Type-9F01", "KX-T9F01-0103", 0x9F01}};
         for (const auto& e : extra)
         {
-            devsim::SimDeviceConfig device = *std::find_if(config.devices.begin(), config.devices.end(),
-                                                           [](const devsim::SimDeviceConfig& d) { return d.name == "IPC-Fisheye"; });
+            devsim::SimDeviceConfig device =
+                *std::find_if(config.devices.begin(), config.devices.end(),
+                              [](const devsim::SimDeviceConfig& d) { return d.name == "IPC-Fisheye"; });
             device.name = e.name;
             device.serial = e.serial;
             device.deviceType = e.type;
@@ -192,10 +202,9 @@ TEST(LddpRulesTest, FilterTable)
         bool device;  // left out on the device roads
         bool nvr;     // left out on the NVR roads
     };
-    const Row rows[] = {{31, false, true},       {45, true, true},         {0x4900, true, true},
-                        {0x6FFF, true, true},    {0x7000, false, true},    {0x9DFF, false, true},
-                        {0x9E00, true, true},    {0x9F00, true, false},    {0x9F01, false, true},
-                        {0xFFFF, true, true},    {0x3FFFF, false, true},   {0x40000, true, true}};
+    const Row rows[] = {{31, false, true},     {45, true, true},      {0x4900, true, true},   {0x6FFF, true, true},
+                        {0x7000, false, true}, {0x9DFF, false, true}, {0x9E00, true, true},   {0x9F00, true, false},
+                        {0x9F01, false, true}, {0xFFFF, true, true},  {0x3FFFF, false, true}, {0x40000, true, true}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.type);
@@ -213,10 +222,14 @@ TEST(LddpRulesTest, IpOrderCountsMissingPartsAsZero)
         const char* b;
         bool less;
     };
-    const Row rows[] = {{"192.168.1.20", "192.168.1.100", true}, {"192.168.1.100", "192.168.1.20", false},
-                        {"10.0.0.9", "10.0.0.10", true},         {"10.1", "10.1.0.0", false},
-                        {"10.1.0.0", "10.1", false},             {"10.1", "10.1.0.1", true},
-                        {"", "0.0.0.1", true},                   {"", "", false},
+    const Row rows[] = {{"192.168.1.20", "192.168.1.100", true},
+                        {"192.168.1.100", "192.168.1.20", false},
+                        {"10.0.0.9", "10.0.0.10", true},
+                        {"10.1", "10.1.0.0", false},
+                        {"10.1.0.0", "10.1", false},
+                        {"10.1", "10.1.0.1", true},
+                        {"", "0.0.0.1", true},
+                        {"", "", false},
                         {"abc", "1.0.0.0", true}};
     for (const Row& row : rows)
     {
@@ -262,7 +275,8 @@ TEST_F(CLddpDialogQuiet, SortsByIpNumerically)
     EXPECT_EQ(ascending == QStringLiteral("KX-D,KX-C,KX-B,KX-A") ? descending : ascending,
               QStringLiteral("KX-A,KX-B,KX-C,KX-D"));
     EXPECT_NE(ascending, descending);
-    EXPECT_TRUE(ascending == QStringLiteral("KX-D,KX-C,KX-B,KX-A") || ascending == QStringLiteral("KX-A,KX-B,KX-C,KX-D"));
+    EXPECT_TRUE(ascending == QStringLiteral("KX-D,KX-C,KX-B,KX-A") ||
+                ascending == QStringLiteral("KX-A,KX-B,KX-C,KX-D"));
     header->setSortIndicator(QtLddpItemModel::COLUMN_PORT, Qt::AscendingOrder);
     dialog->SortTable(QtLddpItemModel::COLUMN_PORT);
     EXPECT_EQ(serials(), QStringLiteral("KX-C,KX-D,KX-A,KX-B")) << "ports compare as text";
@@ -398,9 +412,11 @@ TEST_F(CLddpDialogQuiet, PanelChecksInOrder)
         {"ipv6_refused", "fe80::1", "255.255.255.0", "8000", "", "IP Address not correct.", "lineEditIPAddr"},
         {"mask_empty", "10.0.0.3", "", "8000", "", "Subnet mask cannot be empty.", "lineEditIPMask"},
         {"mask_not_contiguous", "10.0.0.3", "255.255.0.255", "8000", "", "Subnet Mask not correct.", "lineEditIPMask"},
-        {"port_1999", "10.0.0.3", "255.255.255.0", "1999", "", "Device port ranges from 2000 to 65535.", "lineEditPort"},
+        {"port_1999", "10.0.0.3", "255.255.255.0", "1999", "", "Device port ranges from 2000 to 65535.",
+         "lineEditPort"},
         {"port_empty", "10.0.0.3", "255.255.255.0", "", "", "Device port ranges from 2000 to 65535.", "lineEditPort"},
-        {"password_not_ascii", "10.0.0.3", "255.255.255.0", "2000", "Pass\xc3\xa9word1", "ascii", "lineEditPort_Password"},
+        {"password_not_ascii", "10.0.0.3", "255.255.255.0", "2000", "Pass\xc3\xa9word1", "ascii",
+         "lineEditPort_Password"},
         {"port_2000", "10.0.0.3", "255.255.255.0", "2000", "Demo12345", nullptr, nullptr},
         {"port_65535", "10.0.0.3", "255.255.255.0", "65535", "", nullptr, nullptr},
     };
@@ -417,15 +433,16 @@ TEST_F(CLddpDialogQuiet, PanelChecksInOrder)
         if (row.tip)
         {
             ASSERT_NE(CToolLabel::instance, nullptr);
-            EXPECT_EQ(CToolTip::text(), std::string(row.tip) == "ascii" ? KestrelLddp::AsciiRuleText()
-                                                                          : QString::fromLatin1(row.tip));
+            EXPECT_EQ(CToolTip::text(),
+                      std::string(row.tip) == "ascii" ? KestrelLddp::AsciiRuleText() : QString::fromLatin1(row.tip));
             EXPECT_EQ(CToolLabel::instance->TipWidget(), Field(*dialog, row.field));
             EXPECT_EQ(Told().size(), before) << "no request";
         }
         else
         {
             // Nothing answers for this MAC address: the library's "no such device".
-            EXPECT_EQ(Told().mid(before), QStringList{QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE)});
+            EXPECT_EQ(Told().mid(before),
+                      QStringList{QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE)});
             EXPECT_EQ(Notice(), QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE));
             EXPECT_EQ(Cell(*dialog, 0, QtLddpItemModel::COLUMN_IP), "127.0.0.1") << "the row stays";
         }
@@ -507,7 +524,8 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
         << "the cell still sorts as an address";
 
     // The device's next answer: its own state again, with the new values.
-    ASSERT_TRUE(DialogTest::WaitForEvents([&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
+    ASSERT_TRUE(DialogTest::WaitForEvents(
+        [&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-Fisheye"), QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
     EXPECT_EQ(m_core.Sim().Port("IPC-Fisheye"), newPort);
     EXPECT_TRUE(Login("IPC-Fisheye", KestrelUiTest::CCoreFixture::kDevicePassword));

@@ -13,10 +13,8 @@
 #include "TestSupport.h"
 #include "ViewStoregeManager.h"
 
-namespace LddpTest
-{
-namespace
-{
+namespace LddpTest {
+namespace {
 bool Load(ClientConfigMgr& config, const QString& children)
 {
     const QString path = QString::fromStdString(KestrelTest::ProgramDir() + "/lddp-setup.xml");
@@ -45,11 +43,17 @@ TEST(LddpSetupTest, KeysReachTheDiscoverySettings)
     };
     const Row rows[] = {
         {"none", "<Translator><Value>1</Value></Translator>", true, "127.0.0.1:0", 15000},
-        {"both", "<LddpTargets><Value>127.0.0.1:7061, 127.0.0.2:7161</Value></LddpTargets><LddpInquiryPeriodMs><Value>2000</Value></LddpInquiryPeriodMs>",
+        {"both",
+         "<LddpTargets><Value>127.0.0.1:7061, "
+         "127.0.0.2:7161</Value></LddpTargets><LddpInquiryPeriodMs><Value>2000</Value></LddpInquiryPeriodMs>",
          true, "127.0.0.1:7061,127.0.0.2:7161", 2000},
-        {"not_loopback", "<LddpTargets><Value>192.168.1.255:7061</Value></LddpTargets><LddpInquiryPeriodMs><Value>2000</Value></LddpInquiryPeriodMs>",
+        {"not_loopback",
+         "<LddpTargets><Value>192.168.1.255:7061</Value></LddpTargets><LddpInquiryPeriodMs><Value>2000</Value></"
+         "LddpInquiryPeriodMs>",
          false, "127.0.0.1:0", 2000},
-        {"period_too_short", "<LddpTargets><Value>127.0.0.1:7061</Value></LddpTargets><LddpInquiryPeriodMs><Value>10</Value></LddpInquiryPeriodMs>",
+        {"period_too_short",
+         "<LddpTargets><Value>127.0.0.1:7061</Value></LddpTargets><LddpInquiryPeriodMs><Value>10</Value></"
+         "LddpInquiryPeriodMs>",
          false, "127.0.0.1:7061", 15000},
     };
     for (const Row& row : rows)
