@@ -190,6 +190,11 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         EXPECT_EQ(dialog->Model()->rowCount(), row.rows);
         EXPECT_EQ(Table(*dialog)->isColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS),
                   row.filter != QtLddp::FILTER_DEVICE);
+        if (row.filter == QtLddp::FILTER_NVR)
+        {
+            dialog->HideActive();
+            EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnActive2"))->isVisible());
+        }
         dialog->reject();
     }
 }
@@ -348,7 +353,14 @@ TEST_F(CLddpDialogQuiet, SelectDeviceReturnsTheDevicesNotYetAdded)
     EXPECT_EQ(asked, "Are you sure you want to add these devices?");
     EXPECT_TRUE(dialog->isVisible()) << "a refused question keeps the dialog";
 
+    // A double click on a row asks about that one device.
+    ClickRows(*dialog, {0});
+    const QRect first = Table(*dialog)->visualRect(dialog->Model()->index(0, QtLddpItemModel::COLUMN_TYPE));
+    QTest::mouseDClick(Table(*dialog)->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_EQ(asked, "Are you sure you want to add this device?");
+
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 1; });
+    ClickRows(*dialog, {0, 1, 2});
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(dialog->m_selectDevList.size(), 2);
