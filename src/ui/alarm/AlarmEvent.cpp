@@ -1,7 +1,10 @@
 #include "AlarmEvent.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -143,16 +146,30 @@ void CAlarmEvent::SetListStyle(bool alarmList)
         const int widths[] = {30, 140, 60, 200, 200, 60, 60};
         for (int column = 0; column < 7; ++column)
         {
-            view->setColumnWidth(column, widths[column]);
+            view->setColumnWidth(column, FittedWidth(column, widths[column]));
         }
     }
     else
     {
         view->setModel(m_pEventProxy);
-        view->setColumnWidth(0, 120);
+        view->setColumnWidth(0, FittedWidth(0, 120));
     }
     m_selectionConnection =
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged);
+}
+
+int CAlarmEvent::FittedWidth(int column, int width) const
+{
+    // Wide enough for the header text and the sort mark, and for a time in the time columns.
+    const QFontMetrics metrics(ui.pAlarmView->font());
+    const QString header = ui.pAlarmView->model()->headerData(column, Qt::Horizontal).toString();
+    int needed = metrics.horizontalAdvance(header) + 24;
+    const bool timeColumn = m_bAlarmList ? column == CAlarmModel::COL_TIME : column == 0;
+    if (timeColumn)
+    {
+        needed = std::max(needed, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12);
+    }
+    return std::max(width, needed);
 }
 
 void CAlarmEvent::SetTitle(const QString& text)

@@ -143,6 +143,8 @@ private:
     void ShowAlarmEventList();
     void HideAlarmEventList();
     void SetListStyle(bool alarmList);
+    // The column width, widened where its header or its time text would be cut.
+    int FittedWidth(int column, int width) const;
     void EnterMaxState();
     // The row of the proxy that the insertion of first..last put on top of the sorted view.
     int InsertedRow(const QSortFilterProxyModel* proxy, int first, int last) const;
