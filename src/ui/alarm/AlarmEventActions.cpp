@@ -204,9 +204,14 @@ void CAlarmEvent::OnEditingFinished(const QModelIndex& index)
         {
             return;
         }
-        // On the log writer: the report goes to the GUI thread.
+        // On the log writer: the report goes to the GUI thread (none once the program is ending).
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app == nullptr)
+        {
+            return;
+        }
         QMetaObject::invokeMethod(
-            qApp,
+            app,
             [self, notation]() {
                 if (self != nullptr)
                 {
