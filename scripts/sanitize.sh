@@ -18,19 +18,24 @@ steps=("$@")
 # The TSan tree builds and runs only these test folders: handles and observers, the shared
 # database connection and its transactions, e-map contents, live streams and playback, the alarm path,
 # the log service and the local log writer, the device exception watcher, time synchronisation,
-# and below them the runtime, the player, the device SDK and the stream-media client; above them the
-# shared item models, which core threads notify, and the alarm and event lists, fed from the
-# alarm, arming and time synchronisation threads.
+# and below them the runtime, the player, the device SDK, the stream-media client and the LAN
+# discovery library; above them the shared item models, which core threads notify, and the play
+# windows' pieces (video surface, observers), and the alarm and event lists, fed from the alarm,
+# arming and time synchronisation threads.
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
-  tests/platform/streamclient
-  tests/ui/Public/Model tests/ui/alarm
+  tests/platform/streamclient tests/platform/lddp
+  tests/ui/Public/Model tests/ui/play tests/ui/alarm
 )
-# The GL overlay test runs with the leak check off: Mesa's drivers (loaded and unloaded by libGL)
-# and libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^OverlayGlTest\.'
+# The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
+# libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest)\.'
+# The web login page test runs with the leak check off and without the sized-delete check: the web
+# engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
+# than it allocated them with and keeps allocations past exit; neither is in frames of ours.
+web_tests='^VardConnectWebTest\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
 # fresh clone in another folder reuses the objects of an earlier one.
@@ -76,8 +81,10 @@ run_asan() {
   configure_asan || return 1
   cd "$asan_dir"
   local status=0
-  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests" || status=1
+  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests" || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0" ctest --output-on-failure --timeout 600 -R "$gl_tests" || status=1
+  ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
+    -R "$web_tests" || status=1
   cd "$here"
   return $status
 }

@@ -2,6 +2,8 @@
 // Text seeds (URLs, XML, JSON) are kept by hand in the corpus folders.
 #include "KXNetSDK.h"
 #include "KXWire.h"
+#include "LddpSeal.h"
+#include "LddpWire.h"
 #include "StreamFormat.h"
 
 #include <cstdio>
@@ -147,6 +149,45 @@ int main(int argc, char** argv)
         std::vector<uint8_t> hello{side};
         WireFrame(hello, kxwire::MSG_HELLO, 0, std::vector<uint8_t>(sizeof(kxwire::HelloMsg), 0x33));
         ok &= Write(dir + "/wire_handshake/hello_" + std::to_string(side), hello);
+    }
+
+    // Discovery datagrams: reader byte, then the datagram (announcement, open answer, a result sealed
+    // with the target's fixed key).
+    {
+        auto datagram = [](uint8_t reader, uint8_t type, uint32_t sequence, const void* payload, size_t size) {
+            std::vector<uint8_t> out{reader};
+            Put(out, lddpwire::MakeHeader(type, sequence, static_cast<uint32_t>(size)));
+            const auto* p = static_cast<const uint8_t*>(payload);
+            out.insert(out.end(), p, p + size);
+            return out;
+        };
+        lddpwire::Announce a{};
+        lddpwire::PutText(a.serial, sizeof(a.serial), "KX-IPC2120-0004");
+        lddpwire::PutText(a.mac, sizeof(a.mac), "02:4b:58:01:02:03");
+        lddpwire::PutText(a.ipv4, sizeof(a.ipv4), "127.0.0.1");
+        a.port = 8003;
+        a.inactive = 1;
+        ok &= Write(dir + "/lddp_datagram/announce", datagram(0, lddpwire::MSG_ANNOUNCE, 1, &a, sizeof(a)));
+        std::memset(a.mac, 'M', sizeof(a.mac));
+        std::memset(a.startTime, 'T', sizeof(a.startTime));
+        ok &= Write(dir + "/lddp_datagram/announce_long_texts", datagram(0, lddpwire::MSG_ANNOUNCE, 1, &a, sizeof(a)));
+        lddpwire::OpenAck ack{};
+        ack.exchangeId = 9;
+        ack.challenge.kdf = 1;
+        ack.challenge.cost = 14;
+        ok &= Write(dir + "/lddp_datagram/open_ack", datagram(1, lddpwire::MSG_OPEN_ACK, 7, &ack, sizeof(ack)));
+        lddpwire::ResultBody result{};
+        result.length = 12;
+        std::memcpy(result.data, "<KeyFile/>\n", 12);
+        std::vector<uint8_t> sealed(4 + sizeof(result) + lddpwire::kTagSize);
+        const uint32_t id = 9;
+        std::memcpy(sealed.data(), &id, 4);
+        uint8_t key[32];
+        std::memset(key, 0x5A, sizeof(key));
+        uint8_t aad[sizeof(lddpwire::Header) + 4];
+        lddpwire::SealedAad(lddpwire::MakeHeader(lddpwire::MSG_RESULT, 7, static_cast<uint32_t>(sealed.size())), id, aad);
+        lddpwire::Seal(key, false, aad, sizeof(aad), &result, sizeof(result), sealed.data() + 4);
+        ok &= Write(dir + "/lddp_datagram/result", datagram(2, lddpwire::MSG_RESULT, 7, sealed.data(), sealed.size()));
     }
 
     // Stream format: chunk byte, then a stream.

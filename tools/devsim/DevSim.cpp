@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "SimDevice.h"
+#include "SimDiscovery.h"
 #include "SimStreamServer.h"
 
 namespace devsim
@@ -504,6 +505,11 @@ bool CDevSim::Configure(const SimConfig& config, std::string* error)
         m_config.controlEnabled = true;
         m_config.controlPort = config.controlPort;
     }
+    if (config.discoveryEnabled)
+    {
+        m_config.discoveryEnabled = true;
+        m_config.discoveryPort = config.discoveryPort;
+    }
     return true;
 }
 
@@ -550,6 +556,21 @@ bool CDevSim::Start(std::string* error)
             return false;
         }
     }
+    if (m_config.discoveryEnabled)
+    {
+        std::vector<CSimDevice*> devices;
+        for (auto& device : m_devices)
+        {
+            devices.push_back(device.get());
+        }
+        m_discovery = std::make_unique<CSimDiscovery>(devices);
+        if (!m_discovery->Start(m_config.discoveryPort, &m_discoveryPort))
+        {
+            *error = "cannot listen for discovery on 127.0.0.1:" + std::to_string(m_config.discoveryPort);
+            Stop();
+            return false;
+        }
+    }
     m_scheduler = std::make_unique<CAlarmScheduler>(this);
     m_scheduler->Start(m_config);
     return true;
@@ -564,6 +585,10 @@ void CDevSim::Stop()
     if (m_control)
     {
         m_control->Stop();
+    }
+    if (m_discovery)
+    {
+        m_discovery->Stop();
     }
     for (auto& server : m_streamServers)
     {

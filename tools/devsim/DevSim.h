@@ -21,6 +21,7 @@ class CSimDevice;
 class CControlServer;
 class CAlarmScheduler;
 class CSimStreamServer;
+class CSimDiscovery;
 
 // One alarm to raise; fields not used by the command are ignored.
 struct AlarmSpec
@@ -54,6 +55,8 @@ public:
     uint16_t Port(const std::string& device) const;
     const SimDeviceConfig* DeviceConfig(const std::string& device) const;
     uint16_t ControlPort() const { return m_controlPort; }
+    // The LAN discovery responder's port on 127.0.0.1 (0 when discovery is off).
+    uint16_t DiscoveryPort() const { return m_discoveryPort; }
 
     // Failure injection and state changes; false when the device is unknown.
     bool RaiseAlarm(const std::string& device, const AlarmSpec& alarm, int* delivered = nullptr);
@@ -86,9 +89,11 @@ private:
     SimConfig m_config;
     std::vector<std::unique_ptr<CSimDevice>> m_devices;  // fixed after Configure
     std::unique_ptr<CControlServer> m_control;
+    std::unique_ptr<CSimDiscovery> m_discovery;
     std::unique_ptr<CAlarmScheduler> m_scheduler;
     std::vector<std::unique_ptr<CSimStreamServer>> m_streamServers;  // parallel to m_devices; fixed while started
     uint16_t m_controlPort = 0;
+    uint16_t m_discoveryPort = 0;
     bool m_started = false;
 };
 

@@ -186,7 +186,14 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
               ReadNumber(d, "playbackKbps", 0, 10000000, &c->playbackKbps, error) &&
               ReadNumber(d, "motionEventsPerDay", 0, 20000, &c->motionEventsPerDay, error) &&
-              ReadBool(d, "pcNvr", &c->pcNvr, error);
+              ReadBool(d, "pcNvr", &c->pcNvr, error) && ReadText(d, "mac", 19, &c->mac, error) &&
+              ReadText(d, "softwareVersion", 47, &c->softwareVersion, error) &&
+              ReadText(d, "typeName", 47, &c->typeName, error) &&
+              ReadText(d, "startTime", 47, &c->startTime, error) &&
+              ReadNumber(d, "abilities", 0, 255, &c->abilities, error) &&
+              ReadText(d, "securityCode", 127, &c->securityCode, error) &&
+              ReadText(d, "defaultPassword", 16, &c->defaultPassword, error) &&
+              ReadText(d, "resetSecret", 128, &c->resetSecret, error);
     if (ok && c->role == SimRole::StreamServer)
     {
         c->rtspPort = 554;
@@ -402,6 +409,19 @@ bool ParseConfig(const std::string& text, SimConfig* config, std::string* error)
             return false;
         }
         config->controlEnabled = true;
+    }
+    if (root.isMember("discovery"))
+    {
+        const Json::Value& c = root["discovery"];
+        if (!c.isObject() || !ReadNumber(c, "port", 0, 65535, &config->discoveryPort, error))
+        {
+            if (error->empty())
+            {
+                *error = "\"discovery\" must be an object";
+            }
+            return false;
+        }
+        config->discoveryEnabled = true;
     }
     std::set<std::string> names;
     std::set<uint16_t> ports;

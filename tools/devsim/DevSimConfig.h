@@ -105,12 +105,23 @@ struct SimDeviceConfig
     bool pcNvr = false;                           // serves recordings of cameras asked for by their identity
     std::vector<std::vector<int>> alarmChannels;  // per alarm input: channels recording it (empty: chosen)
     std::vector<SimScriptAlarm> script;
+    // LAN discovery (docs/discovery-protocol.md): what the device announces and its reset rules.
+    std::string mac;              // empty: made from the name
+    std::string softwareVersion = "V5.2.0 build 261201";
+    std::string typeName;         // empty: "KX-" and the type number
+    std::string startTime;        // empty: when the emulator made the device, on the device's clock
+    uint8_t abilities = 0;        // 0x20 key-file reset, 0x40 key-file reset with a new password
+    std::string securityCode;     // empty: no security-code reset
+    std::string defaultPassword = "Kestrel12345";  // what the resets restore
+    std::string resetSecret = "kx-devsim-reset";   // answers the key files (SimResetKey.h)
 };
 
 struct SimConfig
 {
     uint16_t controlPort = 0;  // 0: no control interface unless controlEnabled
     bool controlEnabled = false;
+    uint16_t discoveryPort = 0;  // 0: ephemeral (with discoveryEnabled)
+    bool discoveryEnabled = false;
     std::vector<SimDeviceConfig> devices;
 };
 

@@ -139,6 +139,7 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
         m_passwords[user.name] = user.password;
     }
     kxwire::RandomBytes(m_loginSalt, sizeof(m_loginSalt));
+    InitDiscovery();
     RecordingSetup setup;
     setup.serial = m_config.serial.empty() ? m_config.name : m_config.serial;
     setup.recordDays = m_config.recordDays;
@@ -228,21 +229,38 @@ void CSimDevice::Stop()
     {
         t.first.join();
     }
-    if (m_listenV4 >= 0)
+    std::lock_guard<std::mutex> lock(m_listenLock);
+    for (int fd : {m_listenV4, m_listenV6, m_nextV4, m_nextV6})
     {
-        close(m_listenV4);
+        if (fd >= 0)
+        {
+            close(fd);
+        }
     }
-    if (m_listenV6 >= 0)
-    {
-        close(m_listenV6);
-    }
-    m_listenV4 = m_listenV6 = -1;
+    m_listenV4 = m_listenV6 = m_nextV4 = m_nextV6 = -1;
 }
 
 void CSimDevice::AcceptLoop()
 {
     while (!m_stopping.load())
     {
+        {
+            // A network change moved the device to another port: its listeners replace these.
+            std::lock_guard<std::mutex> lock(m_listenLock);
+            if (m_nextV4 >= 0)
+            {
+                for (int fd : {m_listenV4, m_listenV6})
+                {
+                    if (fd >= 0)
+                    {
+                        close(fd);
+                    }
+                }
+                m_listenV4 = m_nextV4;
+                m_listenV6 = m_nextV6;
+                m_nextV4 = m_nextV6 = -1;
+            }
+        }
         pollfd fds[2] = {{m_listenV4, POLLIN, 0}, {m_listenV6, POLLIN, 0}};
         int count = m_listenV6 >= 0 ? 2 : 1;
         // Short, so that a stop is noticed soon (tests stop the emulator after every case).
@@ -1390,19 +1408,13 @@ void CSimDevice::ServeActivate(const std::shared_ptr<kxwire::CSecureLink>& link,
         std::string password(reinterpret_cast<const char*>(req.password),
                              strnlen(reinterpret_cast<const char*>(req.password), sizeof(req.password)));
         kxwire::Cleanse(&req, sizeof(req));
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (m_active)
         {
-            reply.status = kErrOperation;  // already active
-        }
-        else if (password.size() < 8)
-        {
-            reply.status = kErrParameter;
-        }
-        else
-        {
-            m_passwords["admin"] = password;
-            m_active = true;
+            std::lock_guard<std::mutex> lock(m_lock);
+            reply.status = ActivateLocked(password);
+            if (reply.status == lddpwire::STATUS_ALREADY_ACTIVE)
+            {
+                reply.status = kErrOperation;
+            }
         }
         kxwire::Cleanse(&password[0], password.size());
     }

@@ -22,6 +22,7 @@
 #include "DevSimConfig.h"
 #include "KXLogin.h"
 #include "KXSecureLink.h"
+#include "LddpWire.h"
 #include "SimPtz.h"
 #include "SimRecordings.h"
 
@@ -45,7 +46,7 @@ public:
     void Stop();  // closes listeners and connections, joins every thread
 
     const SimDeviceConfig& Config() const { return m_config; }
-    uint16_t Port() const { return m_port; }
+    uint16_t Port() const { return m_port.load(); }
 
     int RaiseAlarm(const AlarmSpec& alarm);  // sessions the message went to
     void Drop(bool logins, bool streams);
@@ -105,6 +106,23 @@ public:
     // Remote configuration connections open now, and drags they received.
     int RemoteConfigs() const;
     int DragsReceived() const { return m_drags.load(); }
+
+    // LAN discovery (SimDeviceLddp.cpp), called on the discovery responder's thread.
+    // The announcement of the device; false while it is offline (or a resolver).
+    bool DiscoveryAnswer(lddpwire::Announce* out) const;
+    // Whether an exchange naming this serial number or MAC address is for this online device.
+    bool IsDiscoveryTarget(uint32_t kind, const std::string& key) const;
+    // Opens an exchange: a device status (0: go on). For the network parameters the challenge holds the
+    // device's proof and key the administrator's password key.
+    uint32_t LddpOpen(uint32_t operation, const uint8_t transcript[32], kxwire::LoginChallenge* challenge,
+                      uint8_t key[32]);
+    // Applies the exchange's unsealed body (BodySize(operation) bytes); fills the result.
+    void LddpApply(uint32_t operation, const uint8_t* body, const uint8_t key[32], const uint8_t transcript[32],
+                   lddpwire::ResultBody* result);
+    // The client gave up after the device's proof: a failed attempt of the administrator.
+    void LddpAbort(uint32_t operation);
+    // The administrator's password now (tests of the resets).
+    std::string AdminPassword() const;
 
     // Channel helpers (device numbering).
     bool HasChannel(int channel) const;
@@ -205,12 +223,23 @@ private:
     bool WaitWhileSilent();  // false when the device stops meanwhile
     bool WaitWhileHeaderHeld(const kxwire::CSecureLink& link);  // false when the device or link ends
     kxwire::LinkKeyConfig Keys() const;
+    // Gives an inactive device its administrator password; a device status. Under m_lock.
+    uint32_t ActivateLocked(const std::string& password);
+    // Sets the administrator's password and forgets its failures and lock. Under m_lock.
+    void SetAdminPasswordLocked(const std::string& password);
+    uint32_t ApplyNetParams(const lddpwire::NetParams& params);
+    // Listens on the new port from now on (open connections stay); a device status.
+    uint32_t MovePort(uint16_t port);
+    void InitDiscovery();  // constructor
 
     CDevSim* m_owner;
     SimDeviceConfig m_config;
-    uint16_t m_port = 0;
-    int m_listenV4 = -1;
-    int m_listenV6 = -1;
+    std::atomic<uint16_t> m_port{0};
+    int m_listenV4 = -1;  // the accept thread's while it runs
+    int m_listenV6 = -1;  // the accept thread's while it runs
+    std::mutex m_listenLock;
+    int m_nextV4 = -1;  // guarded by m_listenLock: listeners of a new port the accept thread takes over
+    int m_nextV6 = -1;  // guarded by m_listenLock
     std::thread m_acceptThread;
 
     std::atomic<bool> m_stopping{false};
@@ -257,6 +286,23 @@ private:
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_configLinks;  // guarded by m_lock
     VoiceStats m_voice;                                            // guarded by m_lock
     std::atomic<int> m_drags{0};
+    // What discovery announces and may change; guarded by m_lock.
+    struct LddpState
+    {
+        std::string mac;
+        std::string ipv4 = "127.0.0.1";
+        std::string mask = "255.0.0.0";
+        std::string gateway = "0.0.0.0";
+        std::string ipv6 = "::1";
+        std::string ipv6Gateway = "::";
+        uint8_t ipv6Prefix = 128;
+        uint8_t netFlag = 0;
+        uint16_t httpPort = 80;
+        std::string startTime;
+        bool hasChallenge = false;  // a key file was handed out and not used yet
+        uint8_t challenge[16] = {};
+    };
+    LddpState m_lddp;
 
     std::mutex m_threadLock;
     std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>>

@@ -15,6 +15,7 @@
 
 #include "DevSim.h"
 #include "KXSecureLink.h"
+#include "SimResetKey.h"
 
 namespace
 {
@@ -30,6 +31,7 @@ int Usage()
     fprintf(stderr,
             "usage: kestrel-devsim CONFIG.json\n"
             "       kestrel-devsim ctl [ADDRESS:]PORT COMMAND...\n"
+            "       kestrel-devsim answer KEYFILE [SECRET]   (prints the answer file of a device's key file)\n"
             "commands: list | status DEV | alarm DEV KIND [CHANNEL] [type=N input=N disks=1,2 serial=S "
             "length=N]\n"
             "          | drop DEV logins|streams|all | silent DEV on|off | refuse DEV ERROR|off\n"
@@ -118,11 +120,42 @@ const char* RoleText(const devsim::SimDeviceConfig& c)
 }
 }  // namespace
 
+// Prints the answer file to a key file that a device handed out for a password reset.
+int Answer(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4)
+    {
+        return Usage();
+    }
+    FILE* file = fopen(argv[2], "rb");
+    if (!file)
+    {
+        fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 1;
+    }
+    char buffer[1024];
+    const size_t n = fread(buffer, 1, sizeof(buffer), file);
+    fclose(file);
+    const std::string answer =
+        devsim::MakeAnswerFile(argc == 4 ? argv[3] : devsim::SimDeviceConfig().resetSecret, std::string(buffer, n));
+    if (answer.empty())
+    {
+        fprintf(stderr, "%s is not a key file\n", argv[2]);
+        return 1;
+    }
+    fputs(answer.c_str(), stdout);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::string(argv[1]) == "ctl")
     {
         return Control(argc, argv);
+    }
+    if (argc >= 2 && std::string(argv[1]) == "answer")
+    {
+        return Answer(argc, argv);
     }
     if (argc != 2 || argv[1][0] == '-')
     {
@@ -163,6 +196,10 @@ int main(int argc, char** argv)
     if (sim.ControlPort())
     {
         printf("Control: kestrel-devsim ctl 127.0.0.1:%u list\n", sim.ControlPort());
+    }
+    if (sim.DiscoveryPort())
+    {
+        printf("LAN discovery: 127.0.0.1:%u (UDP)\n", sim.DiscoveryPort());
     }
     fflush(stdout);
     while (!g_stop.load())

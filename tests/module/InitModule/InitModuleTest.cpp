@@ -435,6 +435,7 @@ protected:
             << error;
         config.controlEnabled = false;
         config.controlPort = 0;
+        config.discoveryPort = 0;
         for (devsim::SimDeviceConfig& device : config.devices)
         {
             device.port = 0;

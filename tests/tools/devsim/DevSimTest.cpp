@@ -34,6 +34,8 @@ TEST(DevSimConfigTest, DemoFileDescribesEveryRole)
     EXPECT_TRUE(dvrWithZero && inactive && nvr && ptz && sms && resolver);
     EXPECT_GE(cameras, 2);
     EXPECT_TRUE(config.controlEnabled);
+    EXPECT_TRUE(config.discoveryEnabled);
+    EXPECT_EQ(config.discoveryPort, 7061);
 }
 
 TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
@@ -66,6 +68,12 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"alarm_channel_zero", R"({"devices":[{"name":"a","alarmChannels":[[0]]}]})", "\"alarmChannels\""},
         {"login_work_factor_below_the_clients_floor", R"({"devices":[{"name":"a","loginCost":13}]})",
          "\"loginCost\""},
+        {"discovery_not_an_object", R"({"discovery":7061,"devices":[{"name":"a"}]})", "\"discovery\""},
+        {"discovery_port_out_of_range", R"({"discovery":{"port":70000},"devices":[{"name":"a"}]})", "\"port\""},
+        {"mac_too_long", R"({"devices":[{"name":"a","mac":"02:4b:58:00:00:01:02"}]})", "\"mac\""},
+        {"abilities_not_a_byte", R"({"devices":[{"name":"a","abilities":256}]})", "\"abilities\""},
+        {"default_password_too_long", R"({"devices":[{"name":"a","defaultPassword":"12345678901234567"}]})",
+         "\"defaultPassword\""},
     };
     for (const Case& c : cases)
     {

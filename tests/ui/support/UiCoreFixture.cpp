@@ -54,6 +54,7 @@ void CCoreFixture::ConfigureSim(const CCoreOptions& options, devsim::SimConfig& 
 {
     config.controlEnabled = false;
     config.controlPort = 0;
+    config.discoveryPort = 0;
     for (devsim::SimDeviceConfig& device : config.devices)
     {
         device.port = 0;

@@ -1,0 +1,302 @@
+#include "VideoSurface.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include "UiPalette.h"
+#include "VideoDrawContext.h"
+#include "VideoOverlay.h"
+#include "VideoSurfaceGl.h"
+
+namespace {
+// The one display-rate timer of the GUI thread: it runs while any surface is visible and pulls the
+// newest picture of each.
+class CDisplayClock : public QObject
+{
+public:
+    static CDisplayClock& Instance()
+    {
+        static CDisplayClock* clock = new CDisplayClock(QCoreApplication::instance());
+        return *clock;
+    }
+
+    void Add(CVideoSurface* surface)
+    {
+        if (std::find(m_surfaces.begin(), m_surfaces.end(), surface) == m_surfaces.end())
+        {
+            m_surfaces.push_back(surface);
+        }
+        if (!m_timer.isActive())
+        {
+            m_timer.start(IntervalMs());
+        }
+    }
+
+    void Remove(CVideoSurface* surface)
+    {
+        m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), surface), m_surfaces.end());
+        if (m_surfaces.empty())
+        {
+            m_timer.stop();
+        }
+    }
+
+private:
+    explicit CDisplayClock(QObject* parent) : QObject(parent)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            // A pull may repaint, and a repaint may hide a surface: walk a copy.
+            const std::vector<CVideoSurface*> surfaces = m_surfaces;
+            for (CVideoSurface* surface : surfaces)
+            {
+                if (std::find(m_surfaces.begin(), m_surfaces.end(), surface) != m_surfaces.end())
+                {
+                    surface->Pull();
+                }
+            }
+        });
+    }
+
+    static int IntervalMs()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal rate = screen != nullptr ? screen->refreshRate() : 60.0;
+        return std::clamp(int(1000.0 / std::max<qreal>(rate, 1.0)), 10, 40);
+    }
+
+    QTimer m_timer;
+    std::vector<CVideoSurface*> m_surfaces;
+};
+}  // namespace
+
+bool CVideoSurface::OpenGLAvailable()
+{
+    static const bool available = [] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        {
+            return false;
+        }
+        QOpenGLContext context;
+        if (!context.create())
+        {
+            return false;
+        }
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        const bool current = surface.isValid() && context.makeCurrent(&surface);
+        if (current)
+        {
+            context.doneCurrent();
+        }
+        return current;
+    }();
+    return available;
+}
+
+CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (OpenGLAvailable())
+    {
+        m_pGlView = new CVideoGlView(this);
+        m_pGlView->setGeometry(rect());
+    }
+    else
+    {
+        m_pScaler = std::make_unique<PlayKit::CScaler>();
+    }
+    m_hSurface = reinterpret_cast<void*>(winId());
+    PlayKit::RegisterVideoSink(m_hSurface, this);
+}
+
+CVideoSurface::~CVideoSurface()
+{
+    CDisplayClock::Instance().Remove(this);
+    // After this returns the player calls nothing more on the surface.
+    PlayKit::UnregisterVideoSink(m_hSurface);
+}
+
+void CVideoSurface::AttachFeed(const PlayKit::FeedPtr& feed)
+{
+    std::lock_guard<std::mutex> lock(m_feedMutex);
+    m_feed = feed;
+}
+
+void CVideoSurface::DetachFeed(const PlayKit::FeedPtr& feed)
+{
+    std::lock_guard<std::mutex> lock(m_feedMutex);
+    if (m_feed == feed)
+    {
+        m_feed.reset();
+    }
+}
+
+PlayKit::FeedPtr CVideoSurface::Feed() const
+{
+    std::lock_guard<std::mutex> lock(m_feedMutex);
+    return m_feed;
+}
+
+bool CVideoSurface::HasFeed() const
+{
+    return Feed() != nullptr;
+}
+
+uint64_t CVideoSurface::DroppedPictures() const
+{
+    const PlayKit::FeedPtr feed = Feed();
+    return feed ? feed->Dropped() : 0;
+}
+
+void CVideoSurface::SetIdleBackground(bool on)
+{
+    if (m_bIdleBackground == on)
+    {
+        return;
+    }
+    m_bIdleBackground = on;
+    if (on && !HasFeed() && m_picture)
+    {
+        m_picture.reset();
+        Redraw();
+    }
+}
+
+void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
+{
+    if (m_pGlView == nullptr && feed)
+    {
+        feed->SetRgbSize(width(), height());
+    }
+}
+
+void CVideoSurface::Pull()
+{
+    const PlayKit::FeedPtr feed = Feed();
+    if (feed != m_pulledFrom)
+    {
+        m_pulledFrom = feed;
+        AskRgbSize(feed);
+        if (!feed && m_bIdleBackground && m_picture)
+        {
+            m_picture.reset();
+            Redraw();
+        }
+    }
+    if (!feed)
+    {
+        return;
+    }
+    PlayKit::PicturePtr picture = feed->TakeNewest();
+    if (picture)
+    {
+        m_picture = std::move(picture);
+        Redraw();
+    }
+}
+
+void CVideoSurface::Redraw()
+{
+    if (m_pGlView != nullptr)
+    {
+        m_pGlView->update();
+    }
+    else
+    {
+        update();
+    }
+}
+
+void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
+{
+    const QRect target(QPoint(0, 0), size);
+    if (!m_picture)
+    {
+        painter.fillRect(target, m_bIdleBackground ? QColor(qKestrel::Palette::kBarDark) : QColor(Qt::black));
+        return;
+    }
+    const PlayKit::CPicture& picture = *m_picture;
+    if (picture.Rgb() != nullptr && picture.RgbWidth() == size.width() && picture.RgbHeight() == size.height())
+    {
+        // The decoding thread already made it at this size: draw it as it is.
+        const QImage made(picture.Rgb(), picture.RgbWidth(), picture.RgbHeight(), picture.RgbStride(),
+                          QImage::Format_RGB32);
+        painter.drawImage(0, 0, made);
+    }
+    else
+    {
+        if (m_frame.size() != size)
+        {
+            m_frame = QImage(size, QImage::Format_RGB32);
+        }
+        if (!m_pScaler)
+        {
+            m_pScaler = std::make_unique<PlayKit::CScaler>();
+        }
+        if (m_pScaler->ToRgb32(picture, size.width(), size.height(), m_frame.bits(), int(m_frame.bytesPerLine())))
+        {
+            painter.drawImage(0, 0, m_frame);
+        }
+        else
+        {
+            painter.fillRect(target, Qt::black);
+        }
+    }
+    const PlayKit::FeedPtr feed = Feed();
+    if (feed)
+    {
+        CDrawWithPainter drawer(&painter, size);
+        CVideoDrawContext context;
+        context.pPainter = &drawer;
+        context.nWidth = size.width();
+        context.nHeight = size.height();
+        feed->NotifyDrawn(&context);
+    }
+}
+
+void CVideoSurface::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    if (m_pGlView != nullptr)
+    {
+        return;
+    }
+    if (width() <= 0 || height() <= 0)
+    {
+        return;
+    }
+    QPainter painter(this);
+    PaintRaster(painter, size());
+}
+
+void CVideoSurface::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (m_pGlView != nullptr)
+    {
+        m_pGlView->setGeometry(rect());
+    }
+    AskRgbSize(Feed());
+}
+
+void CVideoSurface::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    CDisplayClock::Instance().Add(this);
+}
+
+void CVideoSurface::hideEvent(QHideEvent* event)
+{
+    CDisplayClock::Instance().Remove(this);
+    QFrame::hideEvent(event);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The widget that shows a player's video: the surface the play windows hand to the core by its
+// handle. It registers as the player's video sink under that handle (its native window, taken once
+// at construction) and shows the newest picture of the feed the player attaches. One display-rate
+// timer of the GUI thread takes the newest picture of every visible surface. With an OpenGL
+// context the picture's planes are uploaded as textures and converted in a shader; without one
+// (the offscreen platform) the surface draws the RGB picture the player's raster path made at the
+// surface's size. After each drawing the port's draw callback runs with a CVideoDrawContext.
+//
+// The idle background stands in for switching Qt's updates off while video plays: with it on, a
+// surface whose feed went away forgets its last picture and shows the idle look; with it off the
+// last picture stays until the next one. Pictures of an attached feed always show.
+//
+// Threads: AttachFeed and DetachFeed come from the player's callers (any thread, inside the
+// player's registry lock) and only store or clear the feed under m_feedMutex; everything else runs
+// on the GUI thread. m_feedMutex guards m_feed only.
+
+#include <QFrame>
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "PlayKitSink.h"
+
+class CVideoGlView;
+
+class CVideoSurface : public QFrame, public PlayKit::IVideoSink
+{
+    Q_OBJECT
+
+public:
+    explicit CVideoSurface(QWidget* parent = nullptr);
+    ~CVideoSurface() override;
+
+    // The handle the player knows this surface by (for PlayKit_Play and the core's starts).
+    void* Handle() const { return m_hSurface; }
+    // Whether the surface draws with OpenGL (decided once per process: a context can be made).
+    bool IsOpenGL() const { return m_pGlView != nullptr; }
+
+    void SetIdleBackground(bool on);
+    bool IdleBackground() const { return m_bIdleBackground; }
+
+    // The picture shown now (null when idle).
+    PlayKit::PicturePtr CurrentPicture() const { return m_picture; }
+    // Pictures of the attached feed replaced before the surface took them; 0 without a feed.
+    uint64_t DroppedPictures() const;
+    bool HasFeed() const;
+    // The feed the player plays into this surface now; null when none.
+    PlayKit::FeedPtr Feed() const;
+
+    void AttachFeed(const PlayKit::FeedPtr& feed) override;
+    void DetachFeed(const PlayKit::FeedPtr& feed) override;
+
+    // One display tick: takes the newest picture of the feed, if there is a new one. The shared
+    // timer calls it for every visible surface; tests may call it directly.
+    void Pull();
+
+    // Draws the current picture and the port's overlay with a painter onto a size x size target
+    // (the raster path's drawing; also what the GL view falls back on for grabs).
+    void PaintRaster(QPainter& painter, const QSize& size);
+
+    // Whether this process can make an OpenGL context (asked once).
+    static bool OpenGLAvailable();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void AskRgbSize(const PlayKit::FeedPtr& feed);
+    void Redraw();
+
+    void* m_hSurface = nullptr;
+    CVideoGlView* m_pGlView = nullptr;
+    bool m_bIdleBackground = true;
+    PlayKit::PicturePtr m_picture;
+    PlayKit::FeedPtr m_pulledFrom;  // the feed m_picture came from (GUI thread)
+    std::unique_ptr<PlayKit::CScaler> m_pScaler;
+    QImage m_frame;  // the raster target when the picture's RGB is not of the surface's size
+
+    mutable std::mutex m_feedMutex;
+    PlayKit::FeedPtr m_feed;  // guarded by m_feedMutex
+};
