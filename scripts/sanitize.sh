@@ -20,13 +20,14 @@ steps=("$@")
 # the log service and the local log writer, the device exception watcher, time synchronisation,
 # and below them the runtime, the player, the device SDK, the stream-media client and the LAN
 # discovery library; above them the shared item models, which core threads notify, and the play
-# windows' pieces (video surface, observers).
+# windows' pieces (video surface, observers), and the alarm and event lists, fed from the alarm,
+# arming and time synchronisation threads.
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
   tests/platform/streamclient tests/platform/lddp
-  tests/ui/Public/Model tests/ui/play
+  tests/ui/Public/Model tests/ui/play tests/ui/alarm
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.

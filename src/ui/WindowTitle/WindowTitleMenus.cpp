@@ -9,6 +9,7 @@
 
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
+#include "DeviceSetalarm.h"
 #include "KestrelStyle.h"
 #include "Singleton.h"
 #include "TitleMenus.h"
@@ -215,7 +216,7 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The viewers, the system options, the arming dialog and the guide are not part of this version.
+// The viewers, the system options and the guide are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
     ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
@@ -239,7 +240,8 @@ void CWindowTitle::OnOpenSystemOption(int page)
 
 void CWindowTitle::OnMenuDeviceSetalarm()
 {
-    ShowLaterVersionNotice(MENU_DEVICE_SETALARM);
+    CDeviceSetalarm dialog(this);
+    dialog.exec();
 }
 
 void CWindowTitle::OnOpenGuide()

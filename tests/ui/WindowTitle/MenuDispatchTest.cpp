@@ -33,6 +33,7 @@ enum class Effect
     Licence,
     Size,  // the size action of the number is marked
     About,
+    Arming,  // the arming dialog opens modally
 };
 
 struct DispatchCase
@@ -103,7 +104,10 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     EXPECT_TRUE(m_vecFileDialogs.empty());
     EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
     EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
-    EXPECT_EQ(aboutTitle, row.effect == Effect::About ? QStringLiteral("About") : QString());
+    const QString modalTitle = row.effect == Effect::About    ? QStringLiteral("About")
+                               : row.effect == Effect::Arming ? QStringLiteral("Device Setalarm")
+                                                              : QString();
+    EXPECT_EQ(aboutTitle, modalTitle);
     if (row.effect == Effect::Notice)
     {
         const QString feature = qKestrel::TitleMenuText(row.number);
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{"dvr_management", 770, Effect::Page, 9},
                     DispatchCase{"nvr_management", 772, Effect::Page, 10},
                     DispatchCase{"stream_media_server", 771, Effect::Page, 11},
-                    DispatchCase{"device_setalarm", 779, Effect::Notice, 0},
+                    DispatchCase{"device_setalarm", 779, Effect::Arming, 0},
                     DispatchCase{"open_guide", 1025, Effect::Notice, 0},
                     DispatchCase{"about", 1027, Effect::About, 0},
                     DispatchCase{"licences", 1029, Effect::Licence, 0},

@@ -178,15 +178,18 @@ void CAlarmLogDataProcess::InsertInto(const tagALarmLog& row)
          static_cast<int32_t>(row.LogType), row.Content, row.Details, row.CurrentUserLSH, row.Comment});
 }
 
-void CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLsh, unsigned channelLsh, unsigned nvrLsh,
-                                  unsigned decoderLsh, long happenTime, enum tagALarmLog::LogType type,
-                                  const std::string& details, unsigned userLsh)
+int CAlarmLogDataProcess::Update(const std::string& comment, unsigned deviceLsh, unsigned channelLsh, unsigned nvrLsh,
+                                 unsigned decoderLsh, long happenTime, enum tagALarmLog::LogType type,
+                                 const std::string& details, unsigned userLsh)
 {
-    CBaseProcess::Execute(
+    int changed = 0;
+    const bool done = CBaseProcess::Query(
         "UPDATE TLog_Alarm SET Comment = ? WHERE (DeviceLSH = ? AND ChannelLSH = ? AND NVRLSH = ? AND DecoderLSH = ? "
-        "AND HappenTime = ? AND LogType = ? AND Details = ? AND CurrentUserLSH = ?)",
+        "AND HappenTime = ? AND LogType = ? AND Details = ? AND CurrentUserLSH = ?) RETURNING 1",
         {comment, deviceLsh, channelLsh, nvrLsh, decoderLsh, FormatDateTime(happenTime), static_cast<int32_t>(type),
-         details, userLsh});
+         details, userLsh},
+        [&](const CSQLite3Recordset&) { ++changed; });
+    return done ? changed : -1;
 }
 
 void CAlarmLogDataProcess::DeleteBefor(long moment)

@@ -107,8 +107,9 @@ class CAlarmLogDataProcess
 {
 public:
     static void InsertInto(const tagALarmLog& row);
-    // Sets the comment of every row that matches all eight values.
-    static void Update(const std::string& comment, unsigned deviceLsh, unsigned channelLsh, unsigned nvrLsh,
+    // Sets the comment of every row that matches all eight values; the number of rows changed, -1
+    // when the statement failed.
+    static int Update(const std::string& comment, unsigned deviceLsh, unsigned channelLsh, unsigned nvrLsh,
                        unsigned decoderLsh, long happenTime, enum tagALarmLog::LogType type,
                        const std::string& details, unsigned userLsh);
     static void DeleteBefor(long moment);

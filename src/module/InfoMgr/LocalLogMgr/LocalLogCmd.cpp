@@ -1,5 +1,7 @@
 #include "LocalLogCmd.h"
 
+#include <utility>
+
 namespace Kestrel {
 void CAlarmLogInsertCmd::Execute()
 {
@@ -9,7 +11,7 @@ void CAlarmLogInsertCmd::Execute()
 CAlarmLogUpdateCommentCmd::CAlarmLogUpdateCommentCmd(const std::string& comment, unsigned deviceLSH,
                                                      unsigned channelLSH, unsigned nvrLSH, unsigned decoderLSH,
                                                      long happenTime, enum tagALarmLog::LogType logType,
-                                                     const std::string& details, unsigned userLSH)
+                                                     const std::string& details, unsigned userLSH, Done done)
     : m_comment(comment),
       m_deviceLSH(deviceLSH),
       m_channelLSH(channelLSH),
@@ -18,14 +20,31 @@ CAlarmLogUpdateCommentCmd::CAlarmLogUpdateCommentCmd(const std::string& comment,
       m_happenTime(happenTime),
       m_logType(logType),
       m_details(details),
-      m_userLSH(userLSH)
+      m_userLSH(userLSH),
+      m_done(std::move(done))
 {
 }
 
 void CAlarmLogUpdateCommentCmd::Execute()
 {
-    CAlarmLogDataProcess::Update(m_comment, m_deviceLSH, m_channelLSH, m_nvrLSH, m_decoderLSH, m_happenTime, m_logType,
-                                 m_details, m_userLSH);
+    int changed = -1;
+    try
+    {
+        changed = CAlarmLogDataProcess::Update(m_comment, m_deviceLSH, m_channelLSH, m_nvrLSH, m_decoderLSH,
+                                               m_happenTime, m_logType, m_details, m_userLSH);
+    }
+    catch (...)
+    {
+        if (m_done)
+        {
+            m_done(-1);
+        }
+        throw;
+    }
+    if (m_done)
+    {
+        m_done(changed);
+    }
 }
 
 void COperationLogInsertCmd::Execute()

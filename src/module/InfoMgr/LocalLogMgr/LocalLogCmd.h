@@ -5,6 +5,7 @@
 // Threads: built on any producer thread, executed and deleted on the manager's worker (or on
 // the thread that calls UninitLocalLogMgr); never shared otherwise.
 
+#include <functional>
 #include <string>
 
 #include "LogDataProcess.h"
@@ -27,12 +28,16 @@ private:
     tagALarmLog m_row;
 };
 
+// The result goes to the done function on the writer: the rows changed, -1 when the statement
+// failed.
 class CAlarmLogUpdateCommentCmd : public CLocalLogCmd
 {
 public:
+    using Done = std::function<void(int changed)>;
+
     CAlarmLogUpdateCommentCmd(const std::string& comment, unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH,
                               unsigned decoderLSH, long happenTime, enum tagALarmLog::LogType logType,
-                              const std::string& details, unsigned userLSH);
+                              const std::string& details, unsigned userLSH, Done done = Done());
     void Execute() override;
 
 private:
@@ -45,6 +50,7 @@ private:
     enum tagALarmLog::LogType m_logType;
     std::string m_details;
     unsigned m_userLSH;
+    Done m_done;
 };
 
 class COperationLogInsertCmd : public CLocalLogCmd

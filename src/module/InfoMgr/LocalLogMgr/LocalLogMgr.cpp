@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "BaseProcess.h"
 #include "Handle.h"
@@ -248,11 +249,12 @@ void CLocalLogMgr::AddAlarmLog(unsigned deviceLSH, unsigned channelLSH, unsigned
 
 void CLocalLogMgr::SetAlarmLogComment(const std::string& comment, unsigned deviceLSH, unsigned channelLSH,
                                       unsigned nvrLSH, unsigned decoderLSH, long happenTime,
-                                      enum tagALarmLog::LogType logType, const std::string& details, unsigned userLSH)
+                                      enum tagALarmLog::LogType logType, const std::string& details, unsigned userLSH,
+                                      CAlarmLogUpdateCommentCmd::Done done)
 {
     // The details as they were stored, so that the row is found.
     AddLogCmd(new CAlarmLogUpdateCommentCmd(Cut(comment), deviceLSH, channelLSH, nvrLSH, decoderLSH, happenTime,
-                                            logType, Cut(details), userLSH));
+                                            logType, Cut(details), userLSH, std::move(done)));
 }
 
 void CLocalLogMgr::AddOperationLog(unsigned deviceLSH, unsigned groupLSH, unsigned streamLSH, long happenTime,

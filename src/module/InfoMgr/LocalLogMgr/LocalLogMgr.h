@@ -53,9 +53,11 @@ public:
     void AddAlarmLog(unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH, unsigned decoderLSH, long happenTime,
                      enum tagALarmLog::LogType logType, const std::string& content, const std::string& details,
                      unsigned userLSH);
+    // done (optional) runs on the worker with the number of rows changed, -1 when the update failed.
     void SetAlarmLogComment(const std::string& comment, unsigned deviceLSH, unsigned channelLSH, unsigned nvrLSH,
                             unsigned decoderLSH, long happenTime, enum tagALarmLog::LogType logType,
-                            const std::string& details, unsigned userLSH);
+                            const std::string& details, unsigned userLSH,
+                            CAlarmLogUpdateCommentCmd::Done done = CAlarmLogUpdateCommentCmd::Done());
     void AddOperationLog(unsigned deviceLSH, unsigned groupLSH, unsigned streamLSH, long happenTime,
                          enum tagOperationLog::LogType logType, const std::string& content, unsigned userLSH,
                          bool isSnapshot, unsigned snapshotLSH, bool isClip, unsigned clipLSH);

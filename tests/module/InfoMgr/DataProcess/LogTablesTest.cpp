@@ -144,9 +144,15 @@ TEST_F(LogTablesTest, CommentExpiryAndDeleteAll)
     AddAlarm(2, 7, Moment(1, 10), tagALarmLog::VIDEO_LOSS, 1);
     AddAlarm(2, 7, Moment(1, 10), tagALarmLog::VIDEO_LOSS, 1);
     AddAlarm(2, 7, Moment(3, 0), tagALarmLog::VIDEO_LOSS, 1);
-    CAlarmLogDataProcess::Update("checked, O'Neil", 2, 7, static_cast<unsigned>(-1), static_cast<unsigned>(-1),
-                                 Moment(1, 10), tagALarmLog::VIDEO_LOSS, "door's sensor", 1);
+    EXPECT_EQ(2, CAlarmLogDataProcess::Update("checked, O'Neil", 2, 7, static_cast<unsigned>(-1),
+                                              static_cast<unsigned>(-1), Moment(1, 10), tagALarmLog::VIDEO_LOSS,
+                                              "door's sensor", 1))
+        << "the rows changed";
     EXPECT_EQ(2, KestrelTest::CountRows("TLog_Alarm", "Comment = 'checked, O''Neil'"));
+    EXPECT_EQ(0, CAlarmLogDataProcess::Update("another user", 2, 7, static_cast<unsigned>(-1),
+                                              static_cast<unsigned>(-1), Moment(1, 10), tagALarmLog::VIDEO_LOSS,
+                                              "door's sensor", 2))
+        << "no row of that user";
 
     tagALarmLog negative;
     negative.HappenTime = -5;

@@ -140,11 +140,17 @@ TEST_F(LocalLogMgrTest, CommentReachesTheRowAsWritten)
 {
     const std::string details(300, 'd');
     m_mgr->AddAlarmLog(3, 30, kNone, kNone, 1000, tagALarmLog::VIDEO_LOSS, "c", details, 1);
-    m_mgr->SetAlarmLogComment("seen", 3, 30, kNone, kNone, 1000, tagALarmLog::VIDEO_LOSS, details, 1);
-    m_mgr->SetAlarmLogComment("other", 3, 30, kNone, kNone, 1000, tagALarmLog::VIDEO_LOSS, details, 2);
+    std::atomic<int> seen{-2};
+    std::atomic<int> other{-2};
+    m_mgr->SetAlarmLogComment("seen", 3, 30, kNone, kNone, 1000, tagALarmLog::VIDEO_LOSS, details, 1,
+                              [&](int changed) { seen = changed; });
+    m_mgr->SetAlarmLogComment("other", 3, 30, kNone, kNone, 1000, tagALarmLog::VIDEO_LOSS, details, 2,
+                              [&](int changed) { other = changed; });
     Flush();
     EXPECT_EQ(1, KestrelTest::CountRows("TLog_Alarm", "Comment = 'seen'"));
     EXPECT_EQ(0, KestrelTest::CountRows("TLog_Alarm", "Comment = 'other'"));
+    EXPECT_EQ(seen.load(), 1) << "the writer hands the result back";
+    EXPECT_EQ(other.load(), 0) << "another user's comment changed no row";
 }
 
 class AlarmSearchTest : public LocalLogMgrTest

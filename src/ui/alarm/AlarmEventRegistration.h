@@ -1,0 +1,9 @@
+#pragma once
+// Start-up registration of the alarm and event panel: the event list model under key 9 of the
+// model registry and the panel as page type 15. Call before the registry and the pages are made.
+//
+// Threads: GUI thread, at start-up.
+
+namespace qKestrel {
+void RegisterAlarmEventPage();
+}  // namespace qKestrel

@@ -1,0 +1,119 @@
+#pragma once
+// The alarm list: one row per started and per ended alarm of every device and channel, the newest
+// on top, at most 1000 rows. CAlarmInfoEvent carries one record copy from the alarm thread to the
+// model's thread.
+//
+// Threads: Receive and ReceiveFinishAlarm run on the alarm centre's threads (or on the registering
+// thread, for the replay of the active alarms); they only copy the record and post it, touching no
+// member and no item. Everything else runs on the GUI thread; the items change only in
+// customEvent and ClearAlarm.
+
+#include <QEvent>
+#include <QList>
+#include <QModelIndex>
+#include <QStandardItemModel>
+#include <QString>
+
+#include <memory>
+
+#include "AlarmListener.h"
+
+class QSoundEffect;
+
+// One alarm record across threads: type 1000 for a started alarm, 1001 for an ended one. Owns its
+// copy and gives it back to the record's pool.
+class CAlarmInfoEvent : public QEvent
+{
+public:
+    static constexpr int kStart = QEvent::User;
+    static constexpr int kStop = QEvent::User + 1;
+
+    CAlarmInfoEvent(int type, Kestrel::CAlarmInfo* record);
+    ~CAlarmInfoEvent() override;
+    CAlarmInfoEvent(const CAlarmInfoEvent&) = delete;
+    CAlarmInfoEvent& operator=(const CAlarmInfoEvent&) = delete;
+
+    const Kestrel::CAlarmInfo* Record() const { return m_pRecord; }
+
+private:
+    Kestrel::CAlarmInfo* m_pRecord = nullptr;
+};
+
+class CAlarmModel : public QStandardItemModel, public Kestrel::CAlarmListener
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxRows = 1000;
+    enum Column
+    {
+        COL_ID = 0,
+        COL_TIME = 1,
+        COL_SOURCE = 2,
+        COL_DETAIL = 3,
+        COL_CONTENT = 4,
+        COL_PREVIEW = 5,
+        COL_EMAIL = 6,
+        COL_NOTATION = 7,
+        COLUMN_COUNT = 8,
+    };
+    // Item data roles.
+    static constexpr int kFilterRole = Qt::UserRole + 1;       // column 4: "Filter" + type, three digits at least
+    static constexpr int kButtonRole = Qt::UserRole + 102;     // a button cell
+    static constexpr int kDeviceRole = Qt::UserRole + 107;     // column 5: device, NVR or decoder key
+    static constexpr int kChannelRole = Qt::UserRole + 108;    // column 5: channel key (all bits for none)
+    static constexpr int kMaxLengthRole = Qt::UserRole + 121;  // column 7: 64
+    static constexpr int kNumberRole = Qt::UserRole + 200;     // column 5: the alarm counter after numbering
+    static constexpr int kTimeRole = Qt::UserRole + 201;       // column 5: alarm time, seconds since 1970
+    static constexpr int kSourceRole = Qt::UserRole + 202;     // column 5: 0 device, 1 NVR, 2 decoder
+    static constexpr int kSortRole = Qt::UserRole + 202;       // column 0: number + 1000
+    static constexpr int kDetailRole = Qt::UserRole + 203;     // column 5: the detail text
+    static constexpr int kTypeNameRole = Qt::UserRole + 204;   // column 5: the type name alone
+    static constexpr int kStartRole = Qt::UserRole + 208;      // column 5: true for a Start row
+    static constexpr int kTypeRole = Qt::UserRole + 300;       // column 5: the alarm type number
+
+    explicit CAlarmModel(QObject* parent = nullptr);
+    ~CAlarmModel() override;
+
+    // Alarm threads.
+    void Receive(const Kestrel::CAlarmInfo* alarm) override;
+    void ReceiveFinishAlarm(const Kestrel::CAlarmInfo* alarm) override;
+
+    // The Preview items of the previewable rows, oldest alarm number first.
+    QList<QModelIndex> GetValidPreviewIndexs() const;
+    // Removes every row; the next alarm is number 1.
+    void ClearAlarm();
+
+    void SetOpenVoice(bool on) { m_bVoice = on; }
+    bool IsVoiceOpened() const { return m_bVoice; }
+    void SetAutoPreview(bool on) { m_bAutoPreview = on; }
+    bool IsAutoPreview() const { return m_bAutoPreview; }
+    int GetAlarmCounter() const { return m_nAlarmCounter; }
+
+    // "Filter" and the type, right-aligned in three digits padded with zeros.
+    static QString FilterKey(int type);
+    // The sound file path of the system parameters that a type plays; empty for none.
+    static QString SoundFileOf(int type);
+    // The sound last asked for (absolute path); empty before any.
+    QString LastSound() const { return m_strLastSound; }
+
+signals:
+    // A previewable row was added.
+    void SignalUpdateAlarm();
+    // Asks for an automatic preview (after SignalUpdateAlarm, while auto-preview is on).
+    void SignalOutoPreview();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void Post(int type, const Kestrel::CAlarmInfo* alarm);
+    void AddRow(bool start, const Kestrel::CAlarmInfo& record);
+    void PlaySound(int type);
+
+    bool m_bVoice = false;
+    int m_nAlarmCounter = 0;
+    bool m_bAutoPreview = false;
+    QSoundEffect* m_pSound = nullptr;  // made on the first sound
+    QString m_strLastSound;
+};
