@@ -502,8 +502,8 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
     {
         const bool open = int(state) == CObservablePreview::STATE_SOUND_OPENED;
         m_pPlayBottom->ApplySoundOpen(open);
-        actSound->setIcon(QIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                                     : QStringLiteral(":/images/public/Volume/CloseSound.png")));
+        actSound->setIcon(MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                                        : QStringLiteral(":/images/public/Volume/CloseSound.png")));
         actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
         break;
     }
@@ -646,7 +646,7 @@ void CPreviewPlayWnd::InitUi()
     {
         emit SignalResetCalenderStatus();
     }
-    actPbStart->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    actPbStart->setIcon(MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     actPbStart->setText(tr("Play"));
     for (QAction* action :
          {actPbStop, actPbFast, actPbSlow, actPbFrame, actPbSound, actPbRecord, actPbSnapshot, actQuickTag, actCustomTag})

@@ -13,6 +13,7 @@
 // thread) and reads the rectangle corners through m_corners only.
 
 #include <QFrame>
+#include <QIcon>
 #include <QPoint>
 #include <QPointer>
 
@@ -141,6 +142,10 @@ public:
     // The draw callback registered with the preview object while a rectangle is drawn.
     static void DrawFun3D(int port, void* context, intptr_t user);
     void DrawRectWithOpenGL(const CVideoDrawContext& context) const;
+
+    // A picture as a menu entry shows it: the light glyphs of the pictures made for the dark bars
+    // turn dark, so that they show on the light menu; coloured parts stay.
+    static QIcon MenuIcon(const QString& path);
 
     // The menu a right click opens now, its changing entries brought up to date.
     QMenu* PrepareMenu();

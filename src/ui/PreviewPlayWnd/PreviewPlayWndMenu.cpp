@@ -2,13 +2,33 @@
 #include <QAction>
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 
 #include "PreviewPlayWnd.h"
 
+QIcon CPreviewPlayWnd::MenuIcon(const QString& path)
+{
+    QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            const QColor colour = QColor::fromRgba(line[x]);
+            if (colour.alpha() > 0 && colour.hsvSaturation() < 60 && colour.value() > 160)
+            {
+                line[x] = qRgba(0x23, 0x26, 0x29, colour.alpha());
+            }
+        }
+    }
+    return QIcon(QPixmap::fromImage(picture));
+}
+
 QAction* CPreviewPlayWnd::AddEntry(QMenu* menu, const char* icon, const QString& text, bool enabled)
 {
-    auto* action = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
+    auto* action = new QAction(MenuIcon(QString::fromLatin1(icon)), text, this);
     action->setEnabled(enabled);
     menu->addAction(action);
     return action;
@@ -97,8 +117,8 @@ QMenu* CPreviewPlayWnd::PrepareMenu()
     }
     const bool recording = IsPreviewing() && IsLocalRecord();
     actRecord->setEnabled(IsPreviewing());
-    actRecord->setIcon(QIcon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
-                                       : QStringLiteral(":/images/MainView/Preview/record.png")));
+    actRecord->setIcon(MenuIcon(recording ? QStringLiteral(":/images/MainView/Preview/Recording.png")
+                                          : QStringLiteral(":/images/MainView/Preview/record.png")));
     actRecord->setText(recording ? tr("Stop Recording") : tr("Start Recording"));
     return m_pPreviewMenu;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
@@ -12,6 +14,9 @@
 
 #include <atomic>
 
+#include "BaseFrame.h"
+#include "Channel.h"
+#include "PageShell.h"
 #include "PlayWndTestSupport.h"
 #include "PreviewStream.h"
 #include "RealStream.h"
@@ -60,6 +65,80 @@ int Containing(const QStringList& texts, const QString& part)
 
 class PreviewPlayWndTest : public CPlayWndTest
 {
+};
+
+// The camera settings page as the page store gives it.
+class CFakeConfigPage : public CBaseFrame, public IStreamConfigPage
+{
+public:
+    int GetType() override { return 13; }
+    void ChangeToStream(CHandle<CStream>& stream) override { shown.push_back(stream); }
+    std::vector<CHandle<CStream>> shown;
+};
+
+class CFakeStore : public qKestrel::IPageStore
+{
+public:
+    int TakeWindowNumber() override { return 0; }
+    CBaseFrame* CreatViewByType(int) override { return nullptr; }
+    CBaseFrame* GetViewByType(int type) override { return type == 13 ? &page : nullptr; }
+    QString GetTabIconByType(int) override { return QString(); }
+    QString GetTabNameByType(int) override { return QString(); }
+    int GetRealMainViewType() override { return 2; }
+    void ShowView(int type) override { views.push_back(type); }
+    void StoreView(CBaseFrame*) override {}
+    void RemoveViewByType(CBaseFrame*) override {}
+    QWidget* GetMainWindow() override { return nullptr; }
+
+    CFakeConfigPage page;
+    std::vector<int> views;
+};
+
+// The fisheye dialog: records what the window hands it and closes at once.
+class CFakeFishEye : public IFishEyeDialog
+{
+public:
+    struct Seen
+    {
+        QString kind;
+        QWidget* bar = nullptr;
+        QWidget* wnd = nullptr;
+        int port = -2;
+        int userId = -2;
+        unsigned channelKey = 0;
+        int channelNo = -2;
+        bool started = false;
+        bool ran = false;
+        QString cameraName;
+    };
+    explicit CFakeFishEye(Seen& seen) : m_seen(seen) {}
+    QDialog* Dialog() override { return &m_dialog; }
+    void setControlObject(const QString& kind, QWidget* bar, QWidget* wnd) override
+    {
+        m_seen.kind = kind;
+        m_seen.bar = bar;
+        m_seen.wnd = wnd;
+    }
+    void setFishEyeMainPort(int port, int userId, unsigned int channelKey, int channelNo) override
+    {
+        m_seen.port = port;
+        m_seen.userId = userId;
+        m_seen.channelKey = channelKey;
+        m_seen.channelNo = channelNo;
+    }
+    void startFishEye() override
+    {
+        m_seen.started = true;
+        QTimer::singleShot(0, &m_dialog, [this] {
+            m_seen.ran = m_dialog.isVisible();
+            m_seen.cameraName = m_dialog.property("camera_name").toString();
+            m_dialog.reject();
+        });
+    }
+
+private:
+    Seen& m_seen;
+    QDialog m_dialog;
 };
 
 TEST_F(PreviewPlayWndTest, StartStopAndRestartFollowTheQueuedStates)
@@ -390,5 +469,131 @@ TEST_F(PreviewPlayWndTest, AStreamDropGivesOneLossAndOneRecoveryNotice)
     EXPECT_EQ(Containing(Told(), back), 1);
     EXPECT_EQ(Told().back(), Name(m_gate) + " " + back);
     EXPECT_TRUE(wnd->IsPreviewing());
+}
+}  // namespace
+
+namespace {
+TEST_F(PreviewPlayWndTest, CameraSettingsAndTimeSynchronisationGoThroughTheirPages)
+{
+    CFakeStore store;
+    qKestrel::SetPageStore(&store);
+    CPreviewPlayWnd* wnd = AddWindow();
+    wnd->ShowStreamConfig();
+    wnd->CheckTime();
+    EXPECT_TRUE(store.views.empty()) << "an idle window only selects";
+    EXPECT_TRUE(wnd->IsSelected());
+
+    Start(wnd, m_gate);
+    m_page->fullScreen = true;
+    wnd->ShowStreamConfig();
+    EXPECT_EQ(store.views, std::vector<int>{13});
+    ASSERT_EQ(store.page.shown.size(), 1u);
+    EXPECT_EQ(store.page.shown.front(), m_gate);
+    EXPECT_EQ(m_page->fullScreenToggles, 1) << "the page leaves full screen for the settings";
+
+    ASSERT_TRUE(m_core.SettleLogs());
+    const size_t before = m_core.OperationRows().size();
+    wnd->CheckTime();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == "Synchronize time successful."; }, 5000))
+        << Told().join("; ").toStdString();
+    ASSERT_TRUE(m_core.SettleLogs());
+    EXPECT_EQ(m_core.OperationRows().size(), before + 1);
+    EXPECT_EQ(m_core.OperationRows().back().LogType, 500);
+
+    // Without the configuration right the page is not opened.
+    CUser* user = m_core.AddUser("Operator 1", tagUserData::Operator);
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->SetPermis(1, m_gate->GetLSH()));
+    ASSERT_TRUE(m_core.LoginAs("Operator 1"));
+    wnd->ShowStreamConfig();
+    EXPECT_EQ(store.views.size(), 1u);
+    EXPECT_EQ(Containing(Told(), Name(m_gate) + " No camera configure privilege."), 1);
+    qKestrel::SetPageStore(nullptr);
+}
+
+TEST_F(PreviewPlayWndTest, FisheyeExpansionOpensItsDialogForTheWindowsCamera)
+{
+    CFakeFishEye::Seen seen;
+    int made = 0;
+    SetFishEyeDialogMaker([&](QWidget* parent, bool playback) {
+        ++made;
+        EXPECT_FALSE(playback);
+        auto dialog = std::make_unique<CFakeFishEye>(seen);
+        dialog->Dialog()->setParent(parent, Qt::Dialog);
+        return dialog;
+    });
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    QAction* fishEye = wnd->findChild<QAction*>(QStringLiteral("actFishEye"));
+    ASSERT_NE(fishEye, nullptr);
+    EXPECT_TRUE(fishEye->isEnabled());
+
+    m_pool.cycling.insert(wnd->GetWndNOInMaiview());
+    fishEye->trigger();
+    EXPECT_EQ(made, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == "Fish Eye expansion is not supported while in view cycle."; },
+                                5000));
+    m_pool.cycling.clear();
+
+    fishEye->trigger();
+    EXPECT_EQ(made, 1);
+    const CHandle<CChannel> channel = m_gate->GetChannel();
+    EXPECT_TRUE(seen.started);
+    EXPECT_TRUE(seen.ran) << "run modally";
+    EXPECT_EQ(seen.kind, "preview");
+    EXPECT_EQ(seen.bar, wnd->PlayBottom());
+    EXPECT_EQ(seen.wnd, wnd);
+    EXPECT_EQ(seen.port, wnd->PreviewObject()->getPort());
+    EXPECT_EQ(seen.userId, channel->GetHostDeviceUserID());
+    EXPECT_EQ(seen.channelKey, channel->GetLSH());
+    EXPECT_EQ(seen.channelNo, channel->GetChannelNo());
+    EXPECT_EQ(seen.cameraName,
+              QString::fromStdString(channel->GetHostDeviceIPAddr() + "_" + channel->GetName()));
+    SetFishEyeDialogMaker({});
+}
+
+TEST_F(PreviewPlayWndTest, ASingleWindowCycleShowsItsCamerasInTurn)
+{
+    CPreviewPlayWnd* wnd = AddWindow();
+    EXPECT_FALSE(wnd->StartMultiStreamPreview({m_gate, m_lobby}, 19)) << "under the least dwell time";
+    EXPECT_FALSE(wnd->StartMultiStreamPreview({}, 20));
+    EXPECT_EQ(wnd->GetCycleGroupLsh(), -1);
+    EXPECT_FALSE(wnd->NextCycle());
+
+    ASSERT_TRUE(wnd->StartMultiStreamPreview({m_gate, m_lobby}, 20));
+    EXPECT_TRUE(wnd->IsSingalCyclePreview());
+    EXPECT_FALSE(wnd->StartMultiStreamPreview({m_gate}, 20)) << "one cycle at a time";
+    EXPECT_TRUE(wnd->IsStreamSingalCyclePreview(m_lobby));
+    EXPECT_FALSE(wnd->IsStreamSingalCyclePreview(m_yard));
+    EXPECT_EQ(wnd->GetCycleGroupLsh(), int(m_core.Group()->GetLSH()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_gate && wnd->actRecord->isEnabled(); },
+                                20000));
+    EXPECT_TRUE(wnd->NextCycle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_lobby && wnd->actRecord->isEnabled(); },
+                                20000));
+    QSignalSpy enabled(wnd, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate);
+    wnd->StopCyclePreview();
+    EXPECT_FALSE(wnd->IsSingalCyclePreview());
+    ASSERT_GE(enabled.count(), 1);
+    EXPECT_EQ(enabled.front().front().toInt(), 1);
+
+    // A whole group, after the group preview right.
+    ASSERT_TRUE(wnd->StartGroupCyclePreview(m_core.Group(), 30));
+    EXPECT_TRUE(wnd->IsStreamSingalCyclePreview(m_yard));
+    wnd->StopCyclePreview();
+    EXPECT_FALSE(wnd->StartGroupCyclePreview(CHandle<CGroup>(), 30));
+}
+
+TEST_F(PreviewPlayWndTest, StoppingReleasesThePanelThatSteeredTheWindow)
+{
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_yard);
+    m_panel->show();
+    wnd->SingleClick();
+    ASSERT_EQ(m_panel->bound, wnd->PreviewObject());
+    Stop(wnd);
+    EXPECT_EQ(m_panel->bound, nullptr);
+    EXPECT_EQ(m_panel->patternStops, (std::vector<std::tuple<bool, bool, bool>>{{false, false, true}}))
+        << "3D positioning ends with the preview";
 }
 }  // namespace
