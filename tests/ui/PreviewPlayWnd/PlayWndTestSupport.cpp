@@ -3,6 +3,8 @@
 #include <QtTest/QTest>
 
 #include "Channel.h"
+#include "DiskSpace.h"
+#include "LocalStoreTesting.h"
 #include "VideoSurface.h"
 #include "WorkStateMgr.h"
 
@@ -145,6 +147,13 @@ void CPlayWndTest::SetUp()
     {
         return;
     }
+    // Recordings and snapshots see a roomy disk, whatever the machine's disk holds now.
+    KxLocalStore::SetFreeSpaceProbeForTest([](const std::string&) { return int64_t(1) << 40; });
+    DiskSpace::SetSpaceQuery([](const char*, uint64_t* total, uint64_t* free) {
+        *total = uint64_t(2) << 40;
+        *free = uint64_t(1) << 40;
+        return 0;
+    });
     m_gate = m_core.Stream("IPC-Gate", 1);
     m_lobby = m_core.Stream("DVR-Lobby", 1);
     m_yard = m_core.Stream("IPC-Yard-PTZ", 1);
@@ -169,6 +178,8 @@ void CPlayWndTest::TearDown()
     SetPlayWndPool(nullptr);
     CWorkStateMgr::Instance()->GetPreviewWorkState().DelPreviewWorkState();
     BusinessTest::CBusinessTest::TearDown();
+    DiskSpace::SetSpaceQuery(DiskSpace::SpaceQuery());
+    KxLocalStore::SetFreeSpaceProbeForTest(nullptr);
 }
 
 CPreviewPlayWnd* CPlayWndTest::AddWindow(int x)

@@ -319,9 +319,10 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
     EXPECT_EQ(m_pool.recordStates, (std::vector<std::pair<bool, unsigned>>{{true, gate}}));
     EXPECT_EQ(wnd->PrepareMenu(), wnd->PreviewMenu());
     EXPECT_EQ(wnd->actRecord->text(), "Stop Recording");
-    // Some pictures go into the file.
-    const auto shown = wnd->PreviewSurface()->CurrentPicture();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture() != shown; }, 10000));
+    // Some pictures go into the file: it starts at a key frame.
+    const uint64_t first = wnd->PreviewSurface()->CurrentPicture()->Sequence();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture()->Sequence() >= first + 60; },
+                                20000));
 
     ASSERT_TRUE(m_core.SettleLogs());
     const size_t before = m_core.OperationRows().size();
@@ -337,7 +338,8 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
             rows = m_core.OperationRows();
             return rows.size() >= before + 2;
         },
-        15000));
+        15000))
+        << m_core.ClientLog();
     EXPECT_EQ(rows[before].LogType, 205);
     EXPECT_EQ(rows[before + 1].LogType, 206);
     const tagClipFileData& clip = wnd->PreviewObject()->m_struLastClip;
