@@ -37,16 +37,18 @@ function(kestrel_add_library name)
   endif()
 endfunction()
 
-# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME])
+# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [OWN_MAIN])
 # One test executable of an area. Every test case runs with its own temporary program folder
 # (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME labels
 # the cases "time": they read the clock or the local zone, and scripts/datecheck.sh runs them at other
-# dates and in other zones.
+# dates and in other zones. OWN_MAIN: the sources bring main (which calls SetUpProgramDir).
 function(kestrel_add_test name)
-  cmake_parse_arguments(ARG "GUI;XVFB;TIME" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
-  if(ARG_GUI)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE kestrel_test_support ${ARG_LIBS})
+  elseif(ARG_GUI)
     target_link_libraries(${name} PRIVATE kestrel_test_main_gui ${ARG_LIBS})
   else()
     target_link_libraries(${name} PRIVATE kestrel_test_main ${ARG_LIBS})

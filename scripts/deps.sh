@@ -9,6 +9,7 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libcurl4-openssl-dev libzip-dev zlib1g-dev
   qt6-svg-dev breeze-icon-theme
+  qt6-webengine-dev libqt6webenginecore6-bin
   xvfb xauth libgl1-mesa-dri fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -31,6 +31,10 @@ tsan_folders=(
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
 gl_tests='^(OverlayGlTest|SurfaceGlPathTest)\.'
+# The web login page test runs with the leak check off and without the sized-delete check: the web
+# engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
+# than it allocated them with and keeps allocations past exit; neither is in frames of ours.
+web_tests='^VardConnectWebTest\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
 # fresh clone in another folder reuses the objects of an earlier one.
@@ -76,8 +80,10 @@ run_asan() {
   configure_asan || return 1
   cd "$asan_dir"
   local status=0
-  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests" || status=1
+  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests" || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0" ctest --output-on-failure --timeout 600 -R "$gl_tests" || status=1
+  ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
+    -R "$web_tests" || status=1
   cd "$here"
   return $status
 }

@@ -141,6 +141,12 @@ void COpenAPIRequestMgr::AddCaCertificates(const QList<QSslCertificate>& certifi
     m_caCertificates.append(certificates);
 }
 
+bool COpenAPIRequestMgr::IsTrustedCertificate(const QSslCertificate& certificate) const
+{
+    OSAL_MutexGuard lock(m_certLock);
+    return !certificate.isNull() && m_caCertificates.contains(certificate);
+}
+
 QNetworkAccessManager* COpenAPIRequestMgr::ThreadNetworkManager()
 {
     if (QThread::currentThread() == m_pNetworkManager->thread())

@@ -125,6 +125,8 @@ public:
     void SetMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes.store(bytes); }
     // Certificates trusted besides the system's (a private cloud, the tests' own service).
     void AddCaCertificates(const QList<QSslCertificate>& certificates);
+    // True when the certificate is one of those added (the embedded login page asks).
+    bool IsTrustedCertificate(const QSslCertificate& certificate) const;
 
 private:
     enum SendResult

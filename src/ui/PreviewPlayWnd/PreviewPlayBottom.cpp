@@ -52,26 +52,28 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent) : CPlayWndBottom(parent)
     SetPlayState(StatePreview, false);
 }
 
+// The pictures are the light ones the context menus show; on the dark band the buttons are
+// light tiles. The hover frame is the style sheet's own drawing.
 QString CPreviewPlayBottom::NormalButtonStyle()
 {
-    // The hover frame is the style sheet's own drawing.
     return QStringLiteral(
-        "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
-        "QToolButton:hover{border: 1px solid #3daee9; border-radius: 3px; background: rgba(61, 174, 233, 60);}");
+        "QToolButton{border: 1px solid transparent; border-radius: 3px; background: #eff0f1; color: rgb(255, 255, 255)}"
+        "QToolButton:hover{border: 1px solid #3daee9; background: #e3f1f9;}"
+        "QToolButton:disabled{background: #a9aeb2;}");
 }
 
 QString CPreviewPlayBottom::ZoomOnButtonStyle()
 {
     return QStringLiteral(
-        "QToolButton{border: 1px solid #3daee9; border-radius: 3px; background: rgba(61, 174, 233, 60); "
-        "color: rgb(255, 255, 255)}");
+        "QToolButton{border: 1px solid #3daee9; border-radius: 3px; background: #b9e0f5; color: rgb(255, 255, 255)}");
 }
 
 QString CPreviewPlayBottom::PlayControlStyle()
 {
     return QStringLiteral(
-        "QToolButton{background: #3b4147; border: 1px solid #5a6167; border-radius: 3px;}\n"
-        "QToolButton:hover{background: #4d545b; border: 1px solid #3daee9; border-radius: 3px;}");
+        "QToolButton{border: 1px solid #b4b9bd; border-radius: 3px; background: #eff0f1;}\n"
+        "QToolButton:hover{border: 1px solid #3daee9; background: #e3f1f9;}\n"
+        "QToolButton:disabled{background: #a9aeb2;}");
 }
 
 QToolButton* CPreviewPlayBottom::CreateButton(const char* name, bool playControl, const char* icon, const QString& tip)

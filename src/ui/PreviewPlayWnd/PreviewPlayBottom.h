@@ -24,6 +24,7 @@ public:
         StatePreview = 0,
         StatePlayback = 1,
     };
+    Q_ENUM(State)
 
     explicit CPreviewPlayBottom(QWidget* parent = nullptr);
 

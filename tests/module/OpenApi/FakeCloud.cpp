@@ -185,7 +185,13 @@ private:
         {
             return;
         }
-        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        QByteArray reply = "HTTP/1.1 " + QByteArray::fromStdString(answer.status) +
+                           "\r\nContent-Type: " + QByteArray::fromStdString(answer.contentType) +
+                           "\r\nConnection: close\r\n";
+        if (!answer.location.empty())
+        {
+            reply += "Location: " + QByteArray::fromStdString(answer.location) + "\r\n";
+        }
         if (!answer.unsized)
         {
             reply += "Content-Length: " + QByteArray::number(static_cast<qint64>(answer.body.size())) + "\r\n";
@@ -294,6 +300,53 @@ void FakeCloud::SetLookupDevices(const std::vector<FakeDevice>& devices)
     m_lookup = devices;
 }
 
+void FakeCloud::SetLoginRedirect(const std::string& address)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginRedirect = address;
+}
+
+std::string FakeCloud::LoginRedirect(const std::string& token, const std::string& areaDomain,
+                                     const std::string& expiresIn) const
+{
+    return BaseUrl() + "/oauth/ddns/done#access_token=" + token + "&areaDomain=" + areaDomain +
+           "&expires_in=" + expiresIn;
+}
+
+bool FakeCloud::AuthorisationAnswer(const std::string& path, Answer& answer) const
+{
+    const std::string prefix = "/oauth/ddns/";
+    if (path.compare(0, prefix.size(), prefix) != 0)
+    {
+        return false;
+    }
+    answer.contentType = "text/html; charset=utf-8";
+    std::string name = path.substr(prefix.size());
+    name = name.substr(0, name.find('?'));
+    if (name == "login")
+    {
+        answer.status = "302 Found";
+        answer.location = m_loginRedirect.empty() ? LoginRedirect("web-token", BaseUrl(), "3600") : m_loginRedirect;
+        answer.body = "<html><body>Signing in</body></html>";
+    }
+    else if (name == "done")
+    {
+        answer.body = "<html><body><p>Signed in.</p></body></html>";
+    }
+    else
+    {
+        answer.body =
+            "<!DOCTYPE html><html><head><title>Cloud sign-in</title></head>"
+            "<body style=\"font-family:sans-serif;background:#f4f6f8\">"
+            "<h2 style=\"text-align:center;margin-top:80px\">Sign in to your cloud account</h2>"
+            "<form id=\"login\" method=\"post\" action=\"/oauth/ddns/login\" style=\"text-align:center\">"
+            "<p><input name=\"user\" placeholder=\"Account\"></p>"
+            "<p><input name=\"password\" type=\"password\" placeholder=\"Password\"></p>"
+            "<p><button type=\"submit\">Sign in</button></p></form></body></html>";
+    }
+    return true;
+}
+
 std::vector<FakeRequest> FakeCloud::Requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -374,6 +427,10 @@ FakeCloud::Answer FakeCloud::Compose(const FakeRequest& request)
     if (m_silent[path])
     {
         answer.silent = true;
+        return answer;
+    }
+    if (AuthorisationAnswer(path, answer))
+    {
         return answer;
     }
     const std::string code = Code(path);

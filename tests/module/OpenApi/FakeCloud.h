@@ -65,6 +65,12 @@ public:
     void SetSharedDevices(const std::vector<FakeDevice>& devices, unsigned reportedTotal);
     // Devices of the address look-up (by serial or domain).
     void SetLookupDevices(const std::vector<FakeDevice>& devices);
+    // The authorisation page ("GET /oauth/ddns/<key>?areaId=<n>") holds a sign-in form whose
+    // submission ("POST /oauth/ddns/login") is redirected to this address; by default
+    // LoginRedirect() with "web-token", this cloud as area domain and 3600 s.
+    void SetLoginRedirect(const std::string& address);
+    std::string LoginRedirect(const std::string& token, const std::string& areaDomain,
+                              const std::string& expiresIn) const;
 
     std::vector<FakeRequest> Requests() const;
     std::vector<FakeRequest> RequestsTo(const std::string& path) const;
@@ -76,6 +82,9 @@ private:
     {
         bool silent = false;
         bool unsized = false;
+        std::string status = "200 OK";
+        std::string contentType = "application/json";
+        std::string location;
         std::string body;
     };
     struct Padding
@@ -87,6 +96,8 @@ private:
     Answer Compose(const FakeRequest& request);
     std::string Code(const std::string& path) const;
     std::string Page(const std::vector<FakeDevice>& devices, unsigned total, const FakeRequest& request) const;
+    // The authorisation pages; false for other paths.
+    bool AuthorisationAnswer(const std::string& path, Answer& answer) const;
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_codes;
@@ -101,6 +112,7 @@ private:
     std::vector<FakeDevice> m_shared;
     unsigned m_sharedTotal = 0;
     std::vector<FakeDevice> m_lookup;
+    std::string m_loginRedirect;
     std::vector<FakeRequest> m_requests;
 
     QSslCertificate m_certificate;

@@ -472,4 +472,18 @@ TEST(PreviewPlayBottomTest, TheIdleLookHidesTheBarInLivePreview)
     EXPECT_EQ(bar.GetState(), CPreviewPlayBottom::StatePreview);
     EXPECT_TRUE(bar.preview_pBtnPlay->isHidden());
 }
+TEST(PreviewPlayBottomTest, AtTheBarWidthOfA400PixelWindowEveryGroupFits)
+{
+    // The window gives its bar its width less the two border pixels, 27 high.
+    CPreviewPlayBottom bar;
+    bar.setFixedSize(398, 27);
+    for (const auto& state : {std::make_pair(CPreviewPlayBottom::StatePreview, false),
+                              std::make_pair(CPreviewPlayBottom::StatePlayback, false),
+                              std::make_pair(CPreviewPlayBottom::StatePlayback, true)})
+    {
+        bar.SetPlayState(state.first, state.second);
+        EXPECT_EQ(bar.GetTurningIndex(bar.LeftCount(), bar.RightCount()), -1) << state.first << state.second;
+        EXPECT_TRUE(bar.Form().m_pBtnExtend->isHidden());
+    }
+}
 }  // namespace
