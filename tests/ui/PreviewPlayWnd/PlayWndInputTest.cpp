@@ -19,6 +19,11 @@
 #include "TabScene.h"
 #include "VideoSurface.h"
 
+// Built twice: offscreen (the raster path) and under Xvfb (the OpenGL path).
+#ifndef KESTREL_PLAYWND_GL
+#define KESTREL_PLAYWND_GL 0
+#endif
+
 namespace {
 using namespace Kestrel;
 using Command = PlayWndTest::CFakePtzPanel::Command;
@@ -160,12 +165,14 @@ TEST_F(PlayWndInputTest, TheFirstClickSelectsAndAHeldButtonSteersByZone)
     CPreviewPlayWnd* wnd = AddWindow();
     Start(wnd, m_yard);
     m_panel->show();
+    // The page's window is the active one, as when the user clicks into it.
+    QApplication::setActiveWindow(m_page.get());
     ASSERT_FALSE(wnd->IsSelected());
     Press(wnd, {200, 10});
     Release(wnd, {200, 10});
     EXPECT_TRUE(wnd->IsSelected());
     EXPECT_EQ(m_page->selected, wnd);
-    EXPECT_TRUE(wnd->hasFocus() || QApplication::focusWidget() == wnd);
+    EXPECT_TRUE(wnd->hasFocus());
     EXPECT_TRUE(m_panel->commands.empty()) << "the first click only selects";
     EXPECT_EQ(m_panel->bound, wnd->PreviewObject());
     EXPECT_EQ(m_panel->pos(), QPoint(5, 5)) << "the panel goes where the pool puts it";
@@ -270,6 +277,7 @@ TEST_F(PlayWndInputTest, TheZoomRectangleIsDrawnOverThePictureAndSetsTheRegion)
     EXPECT_EQ(wnd->actZoom->text(), "Close Zoom");
     EXPECT_EQ(wnd->PlayBottom()->preview_pBtnZoom->styleSheet(), CPreviewPlayBottom::ZoomOnButtonStyle());
     CVideoSurface* surface = wnd->PreviewSurface();
+    ASSERT_EQ(surface->IsOpenGL(), bool(KESTREL_PLAYWND_GL));
     const QSize size = surface->size();
 
     const struct
