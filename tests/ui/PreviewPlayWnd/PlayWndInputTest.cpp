@@ -23,6 +23,9 @@
 #ifndef KESTREL_PLAYWND_GL
 #define KESTREL_PLAYWND_GL 0
 #endif
+#if KESTREL_PLAYWND_GL
+#define PlayWndInputTest PlayWndInputGlTest
+#endif
 
 namespace {
 using namespace Kestrel;
