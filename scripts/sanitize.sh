@@ -31,7 +31,7 @@ tsan_folders=(
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest)\.'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest)\.'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.

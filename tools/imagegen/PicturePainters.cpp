@@ -113,8 +113,23 @@ QByteArray Icon(const CPictureSpec& spec, const CBreezeIcons& icons)
     {
         throw spec.Error(QStringLiteral("no Breeze icon is named %1").arg(name));
     }
-    const QImage glyph =
+    QImage glyph =
         icons.Render(file, iconSize, StateColour(spec, dark), spec.Colour(QStringLiteral("negative"), QColor()));
+    const double degrees = spec.Number(QStringLiteral("rotate"), 0);
+    if (degrees != 0)
+    {
+        // Turned about its centre on a canvas of the same size.
+        QImage turned(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        QPainter turner(&turned);
+        turner.setRenderHint(QPainter::SmoothPixmapTransform);
+        turner.translate(glyph.width() / 2.0, glyph.height() / 2.0);
+        turner.rotate(degrees);
+        turner.translate(-glyph.width() / 2.0, -glyph.height() / 2.0);
+        turner.drawImage(0, 0, glyph);
+        turner.end();
+        glyph = turned;
+    }
     QImage image = Canvas(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
