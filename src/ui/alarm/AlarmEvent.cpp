@@ -368,13 +368,13 @@ void CAlarmEvent::OnVoiceBtnClicked()
     if (m_pAlarmModel->IsVoiceOpened())
     {
         m_pAlarmModel->SetOpenVoice(false);
-        ui.m_pVoiceBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/CloseSound.png")));
+        ui.m_pVoiceBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/CloseSound.png")));
         ui.m_pVoiceBtn->setToolTip(tr("Open Sound"));
     }
     else
     {
         m_pAlarmModel->SetOpenVoice(true);
-        ui.m_pVoiceBtn->setIcon(QIcon(QStringLiteral(":/images/public/Volume/OpenSound.png")));
+        ui.m_pVoiceBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/OpenSound.png")));
         ui.m_pVoiceBtn->setToolTip(tr("Close Sound"));
     }
 }

@@ -69,7 +69,7 @@ void Ui_CAlarmEventClass::setupUi(QWidget* form)
     horizontalLayout_3->addLayout(horizontalLayout);
     m_pClearAlarmBtn = BarButton(pFrameUp, "m_pClearAlarmBtn", ":/images/AlarmEvent/AlarmClean.png");
     m_pAlarmAutoPreviewBtn = BarButton(pFrameUp, "m_pAlarmAutoPreviewBtn", ":/images/AlarmEvent/Alarm.png");
-    m_pVoiceBtn = BarButton(pFrameUp, "m_pVoiceBtn", ":/images/public/Volume/CloseSound.png");
+    m_pVoiceBtn = BarButton(pFrameUp, "m_pVoiceBtn", ":/images/AlarmEvent/CloseSound.png");
     m_pVoiceBtn->setFixedSize(22, 22);
     m_pVoiceBtn->setFocusPolicy(Qt::ClickFocus);
     horizontalLayout_3->addWidget(m_pClearAlarmBtn);

@@ -226,11 +226,11 @@ void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
         return;
     }
     const PlayKit::CPicture& picture = *m_picture;
-    if (picture.Rgb() != nullptr && picture.RgbWidth() == size.width() && picture.RgbHeight() == size.height())
+    const PlayKit::RgbImagePtr& rgb = picture.Rgb();
+    if (rgb && rgb->Width() == size.width() && rgb->Height() == size.height())
     {
         // The decoding thread already made it at this size: draw it as it is.
-        const QImage made(picture.Rgb(), picture.RgbWidth(), picture.RgbHeight(), picture.RgbStride(),
-                          QImage::Format_RGB32);
+        const QImage made(rgb->Data(), rgb->Width(), rgb->Height(), rgb->Stride(), QImage::Format_RGB32);
         painter.drawImage(0, 0, made);
     }
     else

@@ -73,8 +73,10 @@ TEST_F(SURFACE_PATH_TEST, ThePicturesColoursReachTheSurfaceWhileVideoPlays)
     if (!surface.IsOpenGL())
     {
         // The raster path draws what the decoding thread scaled to the surface's size.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture()->RgbWidth() == kWidth; }, 10000));
-        EXPECT_EQ(surface.CurrentPicture()->RgbHeight(), kHeight);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return surface.CurrentPicture()->Rgb() && surface.CurrentPicture()->Rgb()->Width() == kWidth; },
+            10000));
+        EXPECT_EQ(surface.CurrentPicture()->Rgb()->Height(), kHeight);
     }
 }
 
