@@ -8,6 +8,7 @@
 // Threads: GUI thread only. The registered pointers are set once at start-up and not owned.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +39,9 @@ public:
     virtual void StoreView(CBaseFrame* page) = 0;
     virtual void RemoveViewByType(CBaseFrame* page) = 0;
     virtual QWidget* GetMainWindow() = 0;
+    // Every stored page in the order the pages were built (deleted ones left out). Empty until
+    // the store answers it.
+    virtual QList<CBaseFrame*> GetAllViews() { return {}; }
 };
 
 // The live-view container of the shell.
@@ -57,6 +61,23 @@ public:
     virtual void SetCurrentDate(const QDate& date) = 0;
     virtual void SetMemNotEnoughStopPlay() = 0;
     virtual void StopAllCycle() = 0;
+
+    // Control keyboard requests on the play window of that number (0..63). Until a live view
+    // answers them they do nothing.
+    // Moves the selection to the next window: 0 up, 1 down, 2 left, 3 right.
+    virtual void MoveSelectPlayWndToNext(int wndIndex, int direction)
+    {
+        (void)wndIndex;
+        (void)direction;
+    }
+    // PTZ command of the PTZ panel; stop 1 ends it, speed is the speed or preset number.
+    virtual void SetPtzControl(int wndIndex, int command, int stop, int speed)
+    {
+        (void)wndIndex;
+        (void)command;
+        (void)stop;
+        (void)speed;
+    }
 };
 
 // The main window's slot for a closed alarms-and-events tab; the main window implements it.

@@ -1,0 +1,94 @@
+#include "LoginStart.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "LocalLogMgr.h"
+#include "Singleton.h"
+#include "SystemCfgMgr.h"
+#include "TemporaryMgr.h"
+#include "TextConvert.h"
+#include "UiHelper.h"
+#include "UserLoginDialog.h"
+#include "UserMgr.h"
+
+namespace {
+const QString kStoreFile = QStringLiteral("AutoLogin.ini");
+const QString kUserKey = QStringLiteral("AutoLogin/UserLSH");
+const QString kUserName = QStringLiteral("AutoLogin/UserName");
+
+std::unique_ptr<QSettings> OpenStore()
+{
+    return std::make_unique<QSettings>(qKestrel::GetTargetPathFile(kStoreFile), QSettings::IniFormat);
+}
+}  // namespace
+
+namespace qKestrel {
+Kestrel::CUser* FindAutoLoginUser()
+{
+    const std::unique_ptr<QSettings> store = OpenStore();
+    bool isNumber = false;
+    const unsigned key = store->value(kUserKey).toUInt(&isNumber);
+    const QByteArray name = QByteArray::fromBase64(store->value(kUserName).toByteArray());
+    if (!isNumber || name.isEmpty())
+    {
+        return nullptr;
+    }
+    Kestrel::CUser* user = Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->FindUserByLSH(key);
+    if (user == nullptr || user->GetName() != name.toStdString())
+    {
+        return nullptr;
+    }
+    return user;
+}
+
+void SetAutoLoginUser(const Kestrel::CUser* user)
+{
+    const std::unique_ptr<QSettings> store = OpenStore();
+    if (user == nullptr)
+    {
+        store->remove(kUserKey);
+        store->remove(kUserName);
+    }
+    else
+    {
+        store->setValue(kUserKey, user->GetLSH());
+        // The name's bytes as the user manager holds them, whatever the code page.
+        store->setValue(kUserName, QByteArray::fromStdString(user->GetName()).toBase64());
+    }
+    store->sync();
+    QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool ShowLogin()
+{
+    const Kestrel::CSystemCfg* config = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    if (config != nullptr && config->GetIsAutoLogin())
+    {
+        if (const Kestrel::CUser* user = FindAutoLoginUser())
+        {
+            const unsigned key = user->GetLSH();
+            if (Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->Login(user->GetName(), user->GetPassword()))
+            {
+                const QString content = QCoreApplication::translate("CUserLoginDialog", "User Login");
+                Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->AddSystemLog(
+                    static_cast<long>(time(nullptr)), Kestrel::tagSystemLog::USER_LOGIN,
+                    ConvertFromUnicodeQString(content, false), key);
+                return true;
+            }
+        }
+    }
+    CUserLoginDialog dialog(CUserLoginDialog::LOGIN_START, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ClearLoginStoresAtExit()
+{
+    Kestrel::CSingleton<CTemporaryMgr>::Instance()->Clear();
+}
+}  // namespace qKestrel
