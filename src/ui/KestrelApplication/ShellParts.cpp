@@ -1,0 +1,10 @@
+#include "ShellParts.h"
+
+#include "ViewStoregeManager.h"
+
+namespace KestrelShell {
+void RegisterShellParts()
+{
+    CViewStoregeManager::Install();
+}
+}  // namespace KestrelShell
