@@ -312,7 +312,8 @@ void CKestrelApplication::FillCoreTexts()
     {
         CopyToField(texts.szDeviceEvent[i], Local8Bit(tr(events[i])));
     }
-    texts.strAppDir = (applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
+    // The program folder of the path helpers (the executable's folder, or the one tests give).
+    texts.strAppDir = Kestrel::GetCurExeDir();
 }
 
 bool CKestrelApplication::LoadDataBase()

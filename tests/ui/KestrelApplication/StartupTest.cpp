@@ -1,0 +1,258 @@
+// The client's start-up and shut-down driven in-process, as a user would go through them: the
+// resolution question, the first start that registers the super user in the login dialog, the
+// main window with the control panel, the background login of a device, the quit and the way
+// down; then a later start on the same program folder (a process of its own, as the core starts
+// once per process) that logs that user in.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BaseFrame.h"
+#include "DevSim.h"
+#include "DevSimConfig.h"
+#include "DeviceMgr.h"
+#include "KestrelAppTesting.h"
+#include "KestrelMain.h"
+#include "Singleton.h"
+#include "StartupTestSupport.h"
+#include "TestSupport.h"
+#include "UserLoginDialog.h"
+#include "UserMgr.h"
+#include "ViewStoregeManager.h"
+
+namespace {
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("Admin12345");
+const char* const kLaterRunFolder = "KESTREL_STARTUP_LATER_DIR";
+const int kStepTimeoutMs = 30000;
+
+const QStringList kShutdown = {"StopAll",       "MainWindowDeleted", "LoginControllerDeleted", "DisableTarget",
+                               "StopLogService", "UserLogout",       "UnregisterListener",     "ModelsCleared",
+                               "RestoreCleared", "ConfigCleared",    "PagesCleared",           "SerialKBClosed",
+                               "CloseSplash",    "UninitModule"};
+
+// The emulator with its demo devices on ephemeral ports, quiet.
+bool StartEmulator(devsim::CDevSim& sim, std::string* error)
+{
+    devsim::SimConfig config;
+    if (!devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, error))
+    {
+        return false;
+    }
+    config.controlEnabled = false;
+    config.controlPort = 0;
+    for (devsim::SimDeviceConfig& device : config.devices)
+    {
+        device.port = 0;
+        device.rtspPort = 0;
+        device.privatePort = 0;
+        device.randomAlarmMs = 0;
+        device.script.clear();
+    }
+    return sim.Configure(config, error) && sim.Start(error);
+}
+
+int RunClient()
+{
+    static char name[] = "Kestrel";
+    char* argv[] = {name, nullptr};
+    return KestrelMain(1, argv);
+}
+
+// Closes the main window the way the user does: the close, then the quit question confirmed.
+void QuitThroughTheMainWindow(QString& failure)
+{
+    KestrelAppTest::PollUntil(&KestrelAppTest::ConfirmModalDialog, kStepTimeoutMs,
+                              [&failure] { failure += "the quit question did not come; "; });
+    QWidget* window = Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow();
+    window->close();
+}
+
+bool ControlPanelShown()
+{
+    CBaseFrame* panel = Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(1);
+    return panel != nullptr && panel->isVisible();
+}
+
+QString CurrentUserName()
+{
+    Kestrel::tagUserData user;
+    if (!Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user))
+    {
+        return QString();
+    }
+    return QString::fromUtf8(user.Name);
+}
+}  // namespace
+
+TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
+{
+    std::string error;
+    ASSERT_TRUE(KestrelAppTest::StageProgramFolder(KestrelTest::ProgramDir(), &error)) << error;
+    devsim::CDevSim sim;
+    ASSERT_TRUE(StartEmulator(sim, &error)) << error;
+    const uint16_t port = sim.Port("IPC-Gate");
+    ASSERT_NE(port, 0);
+
+    KestrelAppTest::CBoxRecorder boxes(1);
+    QStringList points;
+    QString failure;
+    bool registrationShown = false;
+    bool loggedInBeforePass = true;
+    bool loggedInByPass = false;
+    bool panelShown = false;
+    QString user;
+    Kestrel::CHandle<Kestrel::CDevice> device;
+    KestrelAppTesting::SetHook([&](const char* reached) {
+        const QString point = QString::fromLatin1(reached);
+        points << point;
+        if (point == QLatin1String("AfterDataBase"))
+        {
+            // A device of the database that nobody has logged in yet.
+            device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
+                "IPC-Gate", "127.0.0.1", port, "admin", "Demo12345", "");
+        }
+        else if (point == QLatin1String("BeforeLogin"))
+        {
+            KestrelAppTest::PollUntil(
+                [&] {
+                    CUserLoginDialog* dialog = KestrelAppTest::FindLoginDialog();
+                    if (dialog == nullptr)
+                    {
+                        return false;
+                    }
+                    registrationShown = dialog->Form().m_pEditUserName->isVisible() &&
+                                        !dialog->Form().pUserComboBox->isVisible();
+                    KestrelAppTest::RegisterThroughDialog(dialog, kUser, kPassword);
+                    return true;
+                },
+                kStepTimeoutMs, [&] { failure += "no login dialog; "; });
+        }
+        else if (point == QLatin1String("AfterLogin"))
+        {
+            loggedInBeforePass = !device.IsEmpty() && device->IsLogin();
+            user = CurrentUserName();
+        }
+        else if (point == QLatin1String("MainWindowShown"))
+        {
+            KestrelAppTest::PollUntil(
+                [&] {
+                    panelShown = ControlPanelShown();
+                    loggedInByPass = !device.IsEmpty() && device->IsLogin();
+                    if (!panelShown || !loggedInByPass)
+                    {
+                        return false;
+                    }
+                    QuitThroughTheMainWindow(failure);
+                    return true;
+                },
+                kStepTimeoutMs, [&] {
+                    failure += "the control panel or the device login did not come; ";
+                    QCoreApplication::quit();
+                });
+        }
+        else if (point == QLatin1String("UninitModule"))
+        {
+            device = Kestrel::CHandle<Kestrel::CDevice>();
+        }
+    });
+    const int status = RunClient();
+    KestrelAppTesting::SetHook(KestrelAppTesting::Hook());
+    sim.Stop();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")), 1);
+    EXPECT_TRUE(registrationShown);
+    EXPECT_EQ(user, kUser);
+    EXPECT_FALSE(loggedInBeforePass);
+    EXPECT_TRUE(loggedInByPass);
+    EXPECT_TRUE(panelShown);
+    const int down = points.indexOf(QStringLiteral("StopAll"));
+    ASSERT_GE(down, 0) << points.join(' ').toStdString();
+    EXPECT_EQ(points.mid(down), kShutdown);
+
+    // The later start: a process of its own on this program folder.
+    QProcess later;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLaterRunFolder), QString::fromStdString(KestrelTest::ProgramDir()));
+    later.setProcessEnvironment(environment);
+    later.setProcessChannelMode(QProcess::MergedChannels);
+    later.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                {QStringLiteral("--gtest_filter=StartupLaterRun.LogsInTheRegisteredUser")});
+    ASSERT_TRUE(later.waitForFinished(120000));
+    const QString output = QString::fromUtf8(later.readAll());
+    EXPECT_EQ(later.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QLatin1String("SKIPPED"))) << output.toStdString();
+}
+
+// Run by the case above; skipped on its own.
+TEST(StartupLaterRun, LogsInTheRegisteredUser)
+{
+    const char* folder = std::getenv(kLaterRunFolder);
+    if (folder == nullptr || *folder == '\0')
+    {
+        GTEST_SKIP() << "the later start of Startup.FirstStartRegistersTheSuperUserAndALaterStartLogsIn";
+    }
+    setenv("KESTREL_PROGRAM_DIR", folder, 1);
+
+    KestrelAppTest::CBoxRecorder boxes(1);
+    QString failure;
+    bool loginShown = false;
+    bool panelShown = false;
+    QString user;
+    KestrelAppTesting::SetHook([&](const char* reached) {
+        const QString point = QString::fromLatin1(reached);
+        if (point == QLatin1String("BeforeLogin"))
+        {
+            KestrelAppTest::PollUntil(
+                [&] {
+                    CUserLoginDialog* dialog = KestrelAppTest::FindLoginDialog();
+                    if (dialog == nullptr)
+                    {
+                        return false;
+                    }
+                    loginShown = dialog->Form().pUserComboBox->isVisible();
+                    KestrelAppTest::LoginThroughDialog(dialog, kUser, kPassword);
+                    return true;
+                },
+                kStepTimeoutMs, [&] { failure += "no login dialog; "; });
+        }
+        else if (point == QLatin1String("MainWindowShown"))
+        {
+            user = CurrentUserName();
+            KestrelAppTest::PollUntil(
+                [&] {
+                    panelShown = ControlPanelShown();
+                    if (!panelShown)
+                    {
+                        return false;
+                    }
+                    QuitThroughTheMainWindow(failure);
+                    return true;
+                },
+                kStepTimeoutMs, [&] {
+                    failure += "the control panel did not come back; ";
+                    QCoreApplication::quit();
+                });
+        }
+    });
+    const int status = RunClient();
+    KestrelAppTesting::SetHook(KestrelAppTesting::Hook());
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(loginShown);
+    EXPECT_EQ(user, kUser);
+    EXPECT_TRUE(panelShown);
+}
