@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "TitleWidget.h"
+
 class CBaseFrame;
 
 namespace qKestrel {
@@ -89,13 +91,13 @@ public:
 };
 }  // namespace qKestrel
 
-// The title bar as a container window uses it. The shell's title bar derives from it.
-class CWindowTitleBase : public QWidget
+// The title bar as a container window uses it (a painted title). The shell's title bar derives from it.
+class CWindowTitleBase : public CTitleWidget
 {
     Q_OBJECT
 
 public:
-    explicit CWindowTitleBase(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit CWindowTitleBase(QWidget* parent = nullptr) : CTitleWidget(parent) {}
 
 signals:
     // A page asked for from the page menu.

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "PushButton.h"
@@ -32,15 +33,15 @@ CAlarmEventPlaceholder::CAlarmEventPlaceholder(QWidget* parent) : CAlarmPanelBas
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    auto* later = new QLabel(LaterText(), m_pBand);
-    later->setObjectName(QStringLiteral("pAlarmBandText"));
+    m_pBandText = new QLabel(LaterText(), m_pBand);
+    m_pBandText->setObjectName(QStringLiteral("pAlarmBandText"));
     m_pTabBtn = new CPushButton(tr("Show as Tab"), m_pBand);
     m_pTabBtn->setObjectName(QStringLiteral("pAlarmTabBtn"));
     m_pTabBtn->setFixedHeight(22);
     m_pTabBtn->setMinimumWidth(100);
     bandLayout->addWidget(icon);
     bandLayout->addWidget(caption);
-    bandLayout->addWidget(later, 1);
+    bandLayout->addWidget(m_pBandText, 1);
     bandLayout->addWidget(m_pTabBtn);
     layout->addWidget(m_pBand);
 
@@ -64,21 +65,41 @@ QString CAlarmEventPlaceholder::LaterText()
 
 void CAlarmEventPlaceholder::OnMaxsizeState()
 {
-    m_bTabForm = true;
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    m_pTabBtn->hide();
-    m_pBody->show();
+    if (!m_bTabForm)
+    {
+        m_bTabForm = true;
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        m_pTabBtn->hide();
+        m_pBandText->hide();
+        m_pBody->show();
+        // Out of the band: its tab shows it.
+        if (qobject_cast<QStackedWidget*>(parentWidget()) == nullptr)
+        {
+            hide();
+        }
+    }
     emit ShowMaxSize();
+}
+
+void CAlarmEventPlaceholder::ShowInTab()
+{
+    if (!m_bTabForm)
+    {
+        OnMaxsizeState();
+    }
 }
 
 void CAlarmEventPlaceholder::OnCloseTab()
 {
     m_bTabForm = false;
     m_pBody->hide();
+    m_pBandText->show();
     m_pTabBtn->show();
     setFixedHeight(kBandHeight);
     show();
+    // Collapsed: whoever holds the band places it again.
+    emit Raise(false);
 }
 
 void CAlarmEventPlaceholder::OnTabButtonClicked()

@@ -34,9 +34,9 @@ signals:
     void ShowAlarmToTab(int type);
 
 public slots:
-    // Switches to the tab form and emits ShowMaxSize.
+    // Switches to the tab form (out of the band until its tab shows it) and emits ShowMaxSize.
     virtual void OnMaxsizeState() = 0;
-    // Back from the tab into the band: shown, collapsed, unpinned.
+    // Back from the tab into the band: shown, collapsed (Raise(false)), unpinned.
     virtual void OnCloseTab() = 0;
 };
 
@@ -48,6 +48,8 @@ public:
     explicit CAlarmEventPlaceholder(QWidget* parent = nullptr);
 
     bool IsRaise() const override { return false; }
+    // Opened as a tab by any path: the tab form.
+    void ShowInTab() override;
     bool IsTabForm() const { return m_bTabForm; }
     CPushButton* GetTabButton() const { return m_pTabBtn; }
 
@@ -62,6 +64,7 @@ private:
 
     QFrame* m_pBand = nullptr;
     QFrame* m_pBody = nullptr;
+    QLabel* m_pBandText = nullptr;
     CPushButton* m_pTabBtn = nullptr;
     bool m_bTabForm = false;
 };

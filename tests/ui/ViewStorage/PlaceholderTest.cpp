@@ -76,7 +76,8 @@ TEST_F(PlaceholderTest, AlarmPanelBandAndTabForms)
     panel->OnMaxsizeState();
     EXPECT_EQ(maxSize.count(), 2);
     EXPECT_EQ(toTab.count(), 1);
-    EXPECT_EQ(raise.count(), 0);
+    ASSERT_EQ(raise.count(), 1);
+    EXPECT_FALSE(raise.at(0).at(0).toBool());
     panel->hide();
 }
 }  // namespace

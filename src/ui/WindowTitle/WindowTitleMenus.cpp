@@ -1,0 +1,302 @@
+#include "WindowTitle.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "BroadcastCtrl.h"
+#include "KestrelStyle.h"
+#include "Singleton.h"
+#include "TitleDefaults.h"
+#include "TitleMenus.h"
+#include "UiHelper.h"
+#include "VoiceIntercom.h"
+
+namespace {
+using FrameType = qKestrel::struFrameTypeData;
+
+CWindowTitle::LoginDialogRunner& LoginRunner()
+{
+    static CWindowTitle::LoginDialogRunner s_runner;
+    return s_runner;
+}
+
+CWindowTitle::UrlOpener& Opener()
+{
+    static CWindowTitle::UrlOpener s_opener;
+    return s_opener;
+}
+
+CWindowTitle::ConfigTransferRunner& TransferRunner()
+{
+    static CWindowTitle::ConfigTransferRunner s_runner;
+    return s_runner;
+}
+
+int RunLogin(int type, QWidget* parent)
+{
+    const CWindowTitle::LoginDialogRunner& runner = LoginRunner();
+    return runner ? runner(type, parent) : qKestrel::TitleDefaults::RunLoginDialog(type, parent);
+}
+
+void RunTransfer(bool import, QWidget* title)
+{
+    const CWindowTitle::ConfigTransferRunner& runner = TransferRunner();
+    if (runner)
+    {
+        runner(import, title);
+    }
+    else
+    {
+        qKestrel::TitleDefaults::RunConfigTransfer(import, title);
+    }
+}
+
+// A voice talk through a camera or a broadcast is running.
+bool IsVoiceRunning()
+{
+    Kestrel::CStreamVoiceIntercom* voice = Kestrel::CSingleton<Kestrel::CStreamVoiceIntercom>::Instance();
+    return voice->IsVoice(voice->GetStream()) ||
+           Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance()->IsBroadcasting();
+}
+}  // namespace
+
+const char* const CWindowTitle::kLicenceDocument = "Open Source Software Licenses";
+
+void CWindowTitle::SetLoginDialogRunner(LoginDialogRunner runner)
+{
+    LoginRunner() = std::move(runner);
+}
+
+void CWindowTitle::SetUrlOpener(UrlOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void CWindowTitle::SetConfigTransferRunner(ConfigTransferRunner runner)
+{
+    TransferRunner() = std::move(runner);
+}
+
+void CWindowTitle::InitMenu()
+{
+    for (const qKestrel::TitleMenu& table : qKestrel::TitleMenuTable())
+    {
+        QMenu* menu = m_pMenuBar->addMenu(QCoreApplication::translate("CWindowTitle", table.title));
+        for (const qKestrel::TitleMenuItem& item : table.items)
+        {
+            if (item.number == 0)
+            {
+                menu->addSeparator();
+                continue;
+            }
+            if (QAction* size = GetSizeAction(item.number))
+            {
+                menu->addAction(size);
+                continue;
+            }
+            const QString icon = QString::fromLatin1(item.icon);
+            QAction* action = menu->addAction(QCoreApplication::translate("CWindowTitle", item.text));
+            action->setIcon(icon.startsWith(QLatin1Char(':')) ? QIcon(icon) : qKestrel::CreateIconSet(icon));
+            action->setData(item.number);
+        }
+    }
+}
+
+QAction* CWindowTitle::FindMenuAction(int number) const
+{
+    if (m_pMenuBar == nullptr)
+    {
+        return nullptr;
+    }
+    for (QAction* menuAction : m_pMenuBar->actions())
+    {
+        QMenu* menu = menuAction->menu();
+        if (menu == nullptr)
+        {
+            continue;
+        }
+        for (QAction* action : menu->actions())
+        {
+            if (!action->isSeparator() && action->data().toInt() == number)
+            {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CWindowTitle::SelectMenu(QAction* action)
+{
+    if (action == nullptr)
+    {
+        return;
+    }
+    switch (action->data().toInt())
+    {
+    // File
+    case MENU_OPEN_SNAPSHOT:
+        OnOpenSnapshotFile();
+        break;
+    case MENU_OPEN_VIDEO:
+        OnOpenVideoFile();
+        break;
+    case MENU_OPEN_LOG:
+        OnOpenLogFile();
+        break;
+    case MENU_EXIT:
+        OnCloseWindow();
+        break;
+    // System
+    case MENU_LOCK:
+        OnLockUser();
+        break;
+    case MENU_SWITCH_USER:
+        OnSwitchUser();
+        break;
+    case MENU_SYSTEM_OPTION:
+        OnOpenSystemOption(0);
+        break;
+    case MENU_IMPORT_CONFIG:
+        OnImportConfigFile();
+        break;
+    case MENU_EXPORT_CONFIG:
+        OnExportConfigFile();
+        break;
+    // View
+    case MENU_SIZE_1024:
+        ChangSizeTo1024();
+        break;
+    case MENU_SIZE_1280:
+        ChangSizeTo1280();
+        break;
+    case MENU_SIZE_FULL:
+        ChangSizeToFull();
+        break;
+    case MENU_CONTROL_PANEL:
+        emit ShowPage(FrameType::FRAME_CONTROL_PANEL);
+        break;
+    case MENU_MAIN_VIEW:
+        emit ShowPage(FrameType::FRAME_MAIN_VIEW);
+        break;
+    case MENU_EMAP:
+        emit ShowPage(FrameType::FRAME_EMAP);
+        break;
+    case MENU_EVENT_SEARCH:
+        emit ShowPage(FrameType::FRAME_EVENT_SEARCH);
+        break;
+    case MENU_PLAYBACK:
+        emit ShowPage(FrameType::FRAME_PLAYBACK);
+        break;
+    // Tools
+    case MENU_CAMERA_IMPORT:
+        emit ShowPage(FrameType::FRAME_IMPORT);
+        break;
+    case MENU_CAMERA_CONFIG:
+        emit ShowPage(FrameType::FRAME_CAMERA_SETTING);
+        break;
+    case MENU_USER_MANAGEMENT:
+        emit ShowPage(FrameType::FRAME_USER);
+        break;
+    case MENU_DVR_MANAGEMENT:
+        emit ShowPage(FrameType::FRAME_DEVICE);
+        break;
+    case MENU_NVR_MANAGEMENT:
+        emit ShowPage(FrameType::FRAME_NVR);
+        break;
+    case MENU_STREAM_MEDIA_SERVER:
+        emit ShowPage(FrameType::FRAME_SMS);
+        break;
+    case MENU_DEVICE_SETALARM:
+        OnMenuDeviceSetalarm();
+        break;
+    // Help
+    case MENU_OPEN_GUIDE:
+        OnOpenGuide();
+        break;
+    case MENU_ABOUT:
+        OnAbout();
+        break;
+    case MENU_LICENSES:
+        OnOpenSourceSoftwareLicenses();
+        break;
+    default:
+        break;
+    }
+}
+
+// The viewers, the system options, the arming dialog and the guide are not part of this version.
+void CWindowTitle::OnOpenSnapshotFile()
+{
+    ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
+}
+
+void CWindowTitle::OnOpenVideoFile()
+{
+    ShowLaterVersionNotice(MENU_OPEN_VIDEO);
+}
+
+void CWindowTitle::OnOpenLogFile()
+{
+    ShowLaterVersionNotice(MENU_OPEN_LOG);
+}
+
+void CWindowTitle::OnOpenSystemOption(int page)
+{
+    (void)page;
+    ShowLaterVersionNotice(MENU_SYSTEM_OPTION);
+}
+
+void CWindowTitle::OnMenuDeviceSetalarm()
+{
+    ShowLaterVersionNotice(MENU_DEVICE_SETALARM);
+}
+
+void CWindowTitle::OnOpenGuide()
+{
+    ShowLaterVersionNotice(MENU_OPEN_GUIDE);
+}
+
+void CWindowTitle::OnLockUser()
+{
+    // Nothing is stopped or hidden: the pages keep running behind the modal dialog.
+    RunLogin(kLoginLock, this);
+}
+
+void CWindowTitle::OnSwitchUser()
+{
+    if (IsVoiceRunning())
+    {
+        ShowNotice(tr("Some device is proceeding voice talk broadcast or voice talk, please stop first."));
+        return;
+    }
+    RunLogin(kLoginSwitch, this);
+}
+
+void CWindowTitle::OnImportConfigFile()
+{
+    RunTransfer(true, this);
+}
+
+void CWindowTitle::OnExportConfigFile()
+{
+    RunTransfer(false, this);
+}
+
+void CWindowTitle::OnOpenSourceSoftwareLicenses()
+{
+    // No existence test and no message: a document that cannot be opened shows nothing.
+    const QUrl url = QUrl::fromLocalFile(qKestrel::GetTargetPathFile(QString::fromLatin1(kLicenceDocument)));
+    const UrlOpener& opener = Opener();
+    if (opener)
+    {
+        opener(url);
+    }
+    else
+    {
+        QDesktopServices::openUrl(url);
+    }
+}

@@ -1,0 +1,269 @@
+// The menus of the main title and their dispatcher: every number reaches its page, dialog, notice
+// or action through the main container, and nothing else.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <set>
+
+#include "BaseDialog.h"
+#include "BaseDragFrame.h"
+#include "TitleMenus.h"
+#include "TitleTestSupport.h"
+#include "UiHelper.h"
+
+namespace TitleTest {
+namespace {
+enum class Effect
+{
+    Nothing,
+    Page,      // value: the page type the store is asked to show
+    Notice,    // the later-version notice of the entry
+    Login,     // value: the login dialog's type
+    Transfer,  // value: 1 import, 0 export
+    Close,
+    Licence,
+    Size,  // the size action of the number is marked
+    About,
+};
+
+struct DispatchCase
+{
+    const char* name;
+    int number;
+    Effect effect;
+    int value;
+};
+
+void PrintTo(const DispatchCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MenuDispatchTest : public TitleFixture, public testing::WithParamInterface<DispatchCase>
+{
+protected:
+    // Window 0 of the page containers inside the target, with the factory's main title.
+    CWindowTitle* NewMainContainer()
+    {
+        m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
+        m_pFrame = new CBaseDragFrame(m_pTarget.get());
+        m_pTarget->setGeometry(100, 50, 1024, 768);
+        m_pFrame->setGeometry(0, 0, 1024, 768);
+        m_pTarget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
+        return qobject_cast<CWindowTitle*>(m_pFrame->GetWindowTitle());
+    }
+
+    CBaseDragFrame* m_pFrame = nullptr;
+};
+
+TEST_P(MenuDispatchTest, NumberReachesItsTarget)
+{
+    const DispatchCase row = GetParam();
+    m_store.m_nRealMainView = 16;
+    CWindowTitle* title = NewMainContainer();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->IsMainTitle());
+
+    QAction* action = title->FindMenuAction(row.number);
+    QAction stray;
+    if (row.effect == Effect::Nothing)
+    {
+        EXPECT_EQ(action, nullptr);
+        stray.setData(row.number);
+        action = &stray;
+    }
+    ASSERT_NE(action, nullptr);
+
+    QString aboutTitle;
+    ModalAnswer answer([&aboutTitle](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CBaseDialog*>(modal))
+        {
+            aboutTitle = dialog->GetTitle();
+        }
+        modal->close();
+    });
+    title->SelectMenu(action);
+
+    const std::vector<int> pages = row.effect == Effect::Page ? std::vector<int>{row.value} : std::vector<int>{};
+    EXPECT_EQ(m_store.m_vecShown, pages);
+    const std::vector<std::pair<int, QWidget*>> logins =
+        row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
+                                    : std::vector<std::pair<int, QWidget*>>{};
+    EXPECT_EQ(m_vecLogins, logins);
+    const std::vector<bool> transfers =
+        row.effect == Effect::Transfer ? std::vector<bool>{row.value == 1} : std::vector<bool>{};
+    EXPECT_EQ(m_vecTransfers, transfers);
+    EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
+    EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
+    EXPECT_EQ(aboutTitle, row.effect == Effect::About ? QStringLiteral("About") : QString());
+    if (row.effect == Effect::Notice)
+    {
+        const QString feature = qKestrel::TitleMenuText(row.number);
+        ASSERT_FALSE(feature.isEmpty());
+        EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(feature));
+        EXPECT_TRUE(NoticeText().contains(QStringLiteral("later version")));
+    }
+    else
+    {
+        EXPECT_EQ(NoticeText(), QString());
+    }
+    if (row.effect == Effect::Size)
+    {
+        EXPECT_TRUE(title->GetSizeAction(row.number)->isChecked());
+    }
+    else
+    {
+        for (int number : {513, 514, 515})
+        {
+            EXPECT_FALSE(title->GetSizeAction(number)->isChecked()) << number;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuDispatchTest,
+    testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Notice, 0},
+                    DispatchCase{"open_video_file", 2, Effect::Notice, 0},
+                    DispatchCase{"open_log_file", 3, Effect::Notice, 0},
+                    DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
+                    DispatchCase{"lock", 257, Effect::Login, 2},
+                    DispatchCase{"switch_user", 259, Effect::Login, 1},
+                    DispatchCase{"system_option", 261, Effect::Notice, 0},
+                    DispatchCase{"import_config", 262, Effect::Transfer, 1},
+                    DispatchCase{"export_config", 263, Effect::Transfer, 0},
+                    DispatchCase{"size_1024", 513, Effect::Size, 0},
+                    DispatchCase{"size_1280", 514, Effect::Size, 0},
+                    DispatchCase{"size_maximum", 515, Effect::Size, 0},
+                    DispatchCase{"control_panel", 516, Effect::Page, 1},
+                    DispatchCase{"main_view_resolved_by_the_store", 517, Effect::Page, 16},
+                    DispatchCase{"emap_view", 520, Effect::Page, 3},
+                    DispatchCase{"event_search", 518, Effect::Page, 4},
+                    DispatchCase{"playback", 519, Effect::Page, 5},
+                    DispatchCase{"camera_import", 778, Effect::Page, 6},
+                    DispatchCase{"camera_config", 774, Effect::Page, 13},
+                    DispatchCase{"user_management", 769, Effect::Page, 8},
+                    DispatchCase{"dvr_management", 770, Effect::Page, 9},
+                    DispatchCase{"nvr_management", 772, Effect::Page, 10},
+                    DispatchCase{"stream_media_server", 771, Effect::Page, 11},
+                    DispatchCase{"device_setalarm", 779, Effect::Notice, 0},
+                    DispatchCase{"open_guide", 1025, Effect::Notice, 0},
+                    DispatchCase{"about", 1027, Effect::About, 0},
+                    DispatchCase{"licences", 1029, Effect::Licence, 0},
+                    DispatchCase{"unused_system_number", 258, Effect::Nothing, 0},
+                    DispatchCase{"unused_tools_number", 773, Effect::Nothing, 0},
+                    DispatchCase{"zero", 0, Effect::Nothing, 0},
+                    DispatchCase{"beyond_help", 1030, Effect::Nothing, 0}),
+    [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
+
+using MenuTest = TitleFixture;
+
+TEST_F(MenuTest, MenusHoldEveryNumberOnceUnderTheirMenu)
+{
+    CWindowTitle* title = NewTitle(true);
+    QMenuBar* bar = title->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), title);
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    EXPECT_TRUE(bar->isVisible());
+
+    const QStringList titles = {"&File", "&System", "&View", "&Tools", "&Help"};
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_EQ(menus.size(), titles.size());
+    std::multiset<int> numbers;
+    for (int i = 0; i < menus.size(); ++i)
+    {
+        EXPECT_EQ(menus[i]->text(), titles[i]);
+        ASSERT_NE(menus[i]->menu(), nullptr);
+        for (QAction* action : menus[i]->menu()->actions())
+        {
+            if (action->isSeparator())
+            {
+                continue;
+            }
+            const int number = action->data().toInt();
+            numbers.insert(number);
+            // The high byte is the menu's place: File 0, System 1, View 2, Tools 3, Help 4.
+            EXPECT_EQ(number >> 8, i) << action->text().toStdString();
+            const bool sizeItem = number >= 513 && number <= 515;
+            EXPECT_EQ(action->icon().isNull(), sizeItem) << action->text().toStdString();
+            if (sizeItem)
+            {
+                EXPECT_EQ(action, title->GetSizeAction(number));
+                EXPECT_TRUE(action->isCheckable());
+            }
+            EXPECT_TRUE(action->isEnabled() && action->isVisible());
+        }
+    }
+    const std::multiset<int> expected = {1,   2,   3,   4,   257, 259, 261, 262, 263, 513, 514, 515, 516, 517,
+                                         518, 519, 520, 769, 770, 771, 772, 774, 778, 779, 1025, 1027, 1029};
+    EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(MenuTest, ClickingThroughTheMenuBarDispatches)
+{
+    m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
+    auto* container = new CBaseDragFrame(m_pTarget.get());
+    m_pTarget->setGeometry(100, 50, 1024, 768);
+    container->setGeometry(0, 0, 1024, 768);
+    m_pTarget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
+    auto* title = qobject_cast<CWindowTitle*>(container->GetWindowTitle());
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->IsMainTitle());
+
+    QMenuBar* bar = title->GetMenuBar();
+    QAction* view = bar->actions().at(2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view).center());
+    QMenu* menu = view->menu();
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* panel = title->FindMenuAction(CWindowTitle::MENU_CONTROL_PANEL);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(panel).center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_store.m_vecShown.empty(); }));
+    EXPECT_EQ(m_store.m_vecShown, std::vector<int>{1});
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MenuTest, LicenceDocumentIsTheProgramFolderFile)
+{
+    CWindowTitle* title = NewTitle(true);
+    title->OnOpenSourceSoftwareLicenses();
+    ASSERT_EQ(m_vecOpened.size(), 1u);
+    const QUrl url = m_vecOpened.front();
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile(), qKestrel::GetTargetPathFile(QStringLiteral("Open Source Software Licenses")));
+    EXPECT_TRUE(url.toLocalFile().endsWith(QStringLiteral("/Open Source Software Licenses")));
+    EXPECT_EQ(NoticeText(), QString());
+}
+
+TEST_F(MenuTest, LockButtonRunsTheLockDialogOnly)
+{
+    CWindowTitle* title = NewTitle(false);
+    auto* lock = title->findChild<QPushButton*>(QStringLiteral("m_pLockBtn"));
+    ASSERT_NE(lock, nullptr);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    ASSERT_EQ(m_vecLogins.size(), 1u);
+    EXPECT_EQ(m_vecLogins.front().first, CWindowTitle::kLoginLock);
+    EXPECT_EQ(m_vecLogins.front().second, title);
+    // Nothing else stops: the window stays as it was.
+    EXPECT_TRUE(m_pTarget->isVisible());
+    EXPECT_FALSE(m_pTarget->isMinimized());
+}
+
+TEST_F(MenuTest, SystemOptionFromTheContainerShowsTheNotice)
+{
+    m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
+    auto* container = new CBaseDragFrame(m_pTarget.get());
+    container->resize(1024, 768);
+    m_pTarget->resize(1024, 768);
+    m_pTarget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
+    // Page type 14 is the system options dialog, which the container asks the title for.
+    container->ShowPageByType(14);
+    EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(qKestrel::TitleMenuText(261)));
+}
+}  // namespace
+}  // namespace TitleTest
