@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BusinessTestSupport.h"
+#include "ChaseDialog.h"
+#include "ConfigTransfer.h"
+#include "DBProcessThread.h"
+#include "DialogTestSupport.h"
+#include "InformationDlg.h"
+#include "RevUziProcess.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+#include "UserMgr.h"
+#include "WarningDlg.h"
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+namespace fs = std::filesystem;
+using KestrelTest::FileExists;
+using KestrelTest::ReadFile;
+using KestrelTest::WriteFile;
+
+std::string Prog()
+{
+    return KestrelTest::ProgramDir() + "/";
+}
+// Where an import stages the main database until the next start.
+std::string Staged()
+{
+    return Prog() + "maintain/RevUzi.db";
+}
+
+std::string Query(const std::string& path, const std::string& sql)
+{
+    if (!FileExists(path))
+    {
+        return "<no file>";
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // The client's log worker may be writing the live file.
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_stmt* stmt = nullptr;
+    std::string result = "<error>";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
+    {
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+        {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            result = text != nullptr ? reinterpret_cast<const char*>(text) : "<null>";
+        }
+        else
+        {
+            result = "<none>";
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+std::string Devices(const std::string& path)
+{
+    return Query(path, "SELECT group_concat(Name, ',') FROM (SELECT Name FROM TInfo_Device ORDER BY Name)");
+}
+
+void Exec(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string text = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+class ConfigTransferTest : public BusinessTest::CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        BusinessTest::CBusinessTest::SetUp();
+        m_user = Prog() + "user files/";
+        fs::create_directories(m_user);
+        // The template an import fills, as the program folder ships it.
+        fs::create_directories(Prog() + "maintain");
+        fs::copy_file(KestrelTest::StagedDir() + "/maintain/RevUzi.db.benchmark",
+                      Prog() + "maintain/RevUzi.db.benchmark", fs::copy_options::overwrite_existing);
+        InstallRealTool();
+        CConfigTransfer::SetFileDialogFunction([this](const CConfigTransfer::FileRequest& request) {
+            m_requests.push_back(request);
+            return m_answer;
+        });
+        m_title = std::make_unique<QWidget>();
+    }
+
+    void TearDown() override
+    {
+        CConfigTransfer::SetFileDialogFunction(nullptr);
+        CWarningDlg::SetAnswerProvider(nullptr);
+        m_title.reset();
+        BusinessTest::CBusinessTest::TearDown();
+    }
+
+    static void InstallRealTool()
+    {
+        fs::remove(Prog() + "RevUziApp");
+        fs::create_symlink(KESTREL_DBTOOL_PATH, Prog() + "RevUziApp");
+    }
+    // A tool that waits for the flag file, then runs the shell line then (the real tool by default).
+    void InstallGatedTool(const std::string& then = "exec '" KESTREL_DBTOOL_PATH "' \"$@\"")
+    {
+        fs::remove(Flag());
+        fs::remove(Prog() + "RevUziApp");
+        WriteFile(Prog() + "RevUziApp",
+                  "#!/bin/sh\nwhile [ ! -e '" + Flag() + "' ]; do sleep 0.01; done\n" + then + "\n");
+        chmod((Prog() + "RevUziApp").c_str(), 0755);
+    }
+    std::string Flag() const { return m_user + "go"; }
+
+    QString User(const std::string& name) const { return QString::fromStdString(m_user + name); }
+
+    // A copy of the live database with one more device, named marker.
+    void MakeMarkedDatabase(const std::string& path, const std::string& marker)
+    {
+        ASSERT_TRUE(BackupDatabase(Prog() + "RevUzi.db", path));
+        Exec(path, "INSERT INTO TInfo_Device (Name) VALUES ('" + marker + "');");
+    }
+
+    // The operation-log rows of the type written so far.
+    std::vector<Kestrel::tagOperationLog> LogRows(int type)
+    {
+        EXPECT_TRUE(m_core.SettleLogs());
+        std::vector<Kestrel::tagOperationLog> rows;
+        for (const Kestrel::tagOperationLog& row : m_core.OperationRows())
+        {
+            if (static_cast<int>(row.LogType) == type)
+            {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+
+    std::string m_user;
+    QString m_answer;
+    std::vector<CConfigTransfer::FileRequest> m_requests;
+    std::unique_ptr<QWidget> m_title;
+};
+
+unsigned CurrentUserKey()
+{
+    Kestrel::tagUserData user;
+    Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user);
+    return user.LSH;
+}
+
+// ---- export ------------------------------------------------------------------------------------------
+
+// The names the export writes; a name already ending in ".zip" (lower case) is kept.
+TEST_F(ConfigTransferTest, ExportWritesTheLiveDatabaseIntoTheArchive)
+{
+    struct Row
+    {
+        const char* picked;
+        const char* written;
+    };
+    const Row rows[] = {{"config", "config.zip"}, {"plain.zip", "plain.zip"}, {"upper.ZIP", "upper.ZIP.zip"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.picked);
+        m_requests.clear();
+        m_answer = User(row.picked);
+        CConfigTransfer::ExportConfigFile(m_title.get());
+
+        ASSERT_EQ(m_requests.size(), 1u);
+        const CConfigTransfer::FileRequest& request = m_requests[0];
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(request.parent, m_title.get());
+        EXPECT_EQ(request.caption, QStringLiteral("Export Database File"));
+        EXPECT_EQ(request.directory, QStringLiteral("."));
+        EXPECT_EQ(request.filter, QStringLiteral("Config Files(*.zip)"));
+        EXPECT_EQ(request.defaultSuffix, QStringLiteral("zip"));
+
+        EXPECT_EQ(Notice(), QStringLiteral("Export databases successful."));
+        ASSERT_TRUE(FileExists(m_user + row.written));
+        const std::string out = m_user + row.written + ".unpacked";
+        ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-decompress"), User(row.written), QString::fromStdString(out)}), 1);
+        EXPECT_EQ(Devices(out + "/RevUzi.db"), Devices(Prog() + "RevUzi.db"));
+        EXPECT_NE(Devices(out + "/RevUzi.db"), "<null>");
+    }
+    EXPECT_FALSE(FileExists(m_user + "upper.ZIP")) << "only the name with the suffix is written";
+    EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+
+    const auto logged = LogRows(1102);
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_STREQ(logged[0].Content, "Export Client Config File");
+    EXPECT_EQ(logged[0].CurrentUserLSH, CurrentUserKey());
+    EXPECT_EQ(logged[0].DeviceLSH, static_cast<uint32_t>(-1));
+    EXPECT_EQ(logged[0].GroupLSH, static_cast<uint32_t>(-1));
+    EXPECT_EQ(logged[0].StreamLSH, static_cast<uint32_t>(-1));
+}
+
+// The busy box is up, modal, while the worker runs and goes with its end; the worker's result
+// decides the notice, and the row is written either way.
+TEST_F(ConfigTransferTest, BusyBoxRunsUntilTheWorkerEnds)
+{
+    struct Row
+    {
+        int toolCode;
+        const char* notice;
+    };
+    const Row rows[] = {
+        {1, "Export databases successful."},
+        {3, "Failed to export the database, failed to compress database files. Error code: 3"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.toolCode);
+        InstallGatedTool("exit " + std::to_string(row.toolCode));
+        m_answer = User("busy.zip");
+        QString title;
+        bool splash = false;
+        DialogTest::ModalAnswer busy([&](QWidget* modal) {
+            if (auto* box = qobject_cast<ChaseDialog*>(modal))
+            {
+                title = box->GetTitle();
+                splash = (box->windowType() == Qt::SplashScreen);
+            }
+            WriteFile(Flag(), "");
+        });
+        CConfigTransfer::ExportConfigFile(m_title.get());
+        EXPECT_TRUE(busy.Answered());
+        EXPECT_FALSE(busy.TimedOut());
+        EXPECT_EQ(title, QStringLiteral("Being Exported Database"));
+        EXPECT_TRUE(splash);
+        EXPECT_EQ(Notice(), QString::fromLatin1(row.notice));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+    }
+    EXPECT_EQ(LogRows(1102).size(), 2u);
+}
+
+// The save dialog itself: a typed name without extension gets ".zip" before the dialog asks
+// whether to replace, so the question names the file that would be replaced.
+TEST_F(ConfigTransferTest, SaveDialogAsksAboutTheNameWithTheSuffix)
+{
+    struct Row
+    {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool replaced;
+    };
+    const Row rows[] = {{"keep", QMessageBox::No, false}, {"replace", QMessageBox::Yes, true}};
+    CConfigTransfer::SetFileDialogFunction(&CConfigTransfer::RunPlatformFileDialog);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string existing = m_user + row.name + ".zip";
+        WriteFile(existing, "old content");
+        QString question;
+        bool asked = false;
+        std::unique_ptr<DialogTest::ModalAnswer> overwrite;
+        DialogTest::ModalAnswer fileDialog([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("zip"));
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export Database File"));
+            overwrite = std::make_unique<DialogTest::ModalAnswer>([&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                if (message == nullptr)
+                {
+                    ADD_FAILURE() << "another box asked: " << box->metaObject()->className();
+                    if (auto* other = qobject_cast<QDialog*>(box))
+                    {
+                        other->reject();
+                    }
+                    return;
+                }
+                asked = true;
+                question = message->text();
+                message->button(row.answer)->click();
+            });
+            dialog->setDirectory(User(""));
+            dialog->selectFile(QString::fromLatin1(row.name));
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible())
+            {
+                dialog->reject();
+            }
+        });
+        CConfigTransfer::ExportConfigFile(m_title.get());
+        EXPECT_TRUE(fileDialog.Answered());
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(question.contains(QString::fromLatin1(row.name) + QStringLiteral(".zip"))) << question.toStdString();
+        if (row.replaced)
+        {
+            EXPECT_NE(ReadFile(existing), "old content");
+            EXPECT_EQ(Notice(), QStringLiteral("Export databases successful."));
+        }
+        else
+        {
+            EXPECT_EQ(ReadFile(existing), "old content");
+        }
+        EXPECT_FALSE(FileExists(m_user + row.name)) << "no file without the suffix";
+    }
+    EXPECT_EQ(LogRows(1102).size(), 1u) << "the refused replacement ends the export unlogged";
+}
+
+// A name with another extension gets ".zip" after the dialog; an existing file of that name is
+// replaced only when the user agrees.
+TEST_F(ConfigTransferTest, AppendedSuffixDoesNotReplaceSilently)
+{
+    const std::string existing = m_user + "config.ZIP.zip";
+    QString asked;
+    int answer = 0;
+    CWarningDlg::SetAnswerProvider([&](const QString&, const QString& text, bool question) {
+        EXPECT_TRUE(question);
+        asked = text;
+        return answer;
+    });
+    m_answer = User("config.ZIP");
+
+    WriteFile(existing, "old content");
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_TRUE(asked.contains(QString::fromStdString(existing))) << asked.toStdString();
+    EXPECT_EQ(ReadFile(existing), "old content");
+    EXPECT_TRUE(Notice().isEmpty());
+    EXPECT_TRUE(LogRows(1102).empty());
+
+    answer = 1;
+    asked.clear();
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_NE(ReadFile(existing), "old content");
+    EXPECT_EQ(Notice(), QStringLiteral("Export databases successful."));
+    EXPECT_EQ(LogRows(1102).size(), 1u);
+
+    // No question when nothing would be replaced.
+    asked.clear();
+    m_answer = User("fresh.ZIP");
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(FileExists(m_user + "fresh.ZIP.zip"));
+}
+
+// ---- import ------------------------------------------------------------------------------------------
+
+TEST_F(ConfigTransferTest, ImportStagesTheArchiveOrTheDatabaseFile)
+{
+    MakeMarkedDatabase(m_user + "from-file.db", "from file");
+    MakeMarkedDatabase(m_user + "inner.db", "from archive");
+    ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-compress"), User("inner.db"), User("picked.zip")}), 1);
+
+    struct Row
+    {
+        const char* picked;
+        const char* busyTitle;
+        const char* marker;
+    };
+    const Row rows[] = {
+        {"picked.zip", "Being Imported Into The Database", "from archive"},
+        {"from-file.db", "Being imported into the database.", "from file"},
+    };
+    const std::string live = Devices(Prog() + "RevUzi.db");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.picked);
+        fs::remove(Staged());
+        InstallGatedTool();
+        m_requests.clear();
+        m_answer = User(row.picked);
+        QString title;
+        DialogTest::ModalAnswer busy([&](QWidget* modal) {
+            if (auto* box = qobject_cast<ChaseDialog*>(modal))
+            {
+                title = box->GetTitle();
+            }
+            WriteFile(Flag(), "");
+        });
+        CConfigTransfer::ImportConfigFile(m_title.get());
+
+        ASSERT_EQ(m_requests.size(), 1u);
+        EXPECT_FALSE(m_requests[0].save);
+        EXPECT_EQ(m_requests[0].parent, m_title.get());
+        EXPECT_EQ(m_requests[0].caption, QStringLiteral("Please Select A Database File"));
+        EXPECT_EQ(m_requests[0].directory, QStringLiteral("."));
+        EXPECT_EQ(m_requests[0].filter, QStringLiteral("Database Files(*.zip *.db)"));
+        EXPECT_EQ(title, QString::fromLatin1(row.busyTitle));
+        EXPECT_EQ(Notice(), QStringLiteral("Import databases successful. Please restart the software."));
+        EXPECT_NE(Devices(Staged()).find(row.marker), std::string::npos) << Devices(Staged());
+        EXPECT_EQ(Devices(Prog() + "RevUzi.db"), live) << "the running client's database is left alone";
+    }
+    const auto logged = LogRows(1103);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_STREQ(logged[0].Content, "Import Client Config File");
+    EXPECT_EQ(logged[0].CurrentUserLSH, CurrentUserKey());
+}
+
+// ".ZIP" is no archive name: the file goes to the worker as a database file, which it is not;
+// the worker's text is the notice and the failed import is logged all the same.
+TEST_F(ConfigTransferTest, FailedImportTellsTheWorkersTextAndIsLogged)
+{
+    MakeMarkedDatabase(m_user + "inner.db", "x");
+    ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-compress"), User("inner.db"), User("backup.ZIP")}), 1);
+    m_answer = User("backup.ZIP");
+    CConfigTransfer::ImportConfigFile(m_title.get());
+    EXPECT_EQ(Notice(), QStringLiteral("Unrecognized database: ") + User("backup.ZIP") + QStringLiteral(". "));
+    EXPECT_FALSE(FileExists(Staged()));
+    EXPECT_EQ(LogRows(1103).size(), 1u);
+}
+
+TEST_F(ConfigTransferTest, LiveDatabaseIsRefused)
+{
+    fs::create_symlink(Prog() + "RevUzi.db", m_user + "link.db");
+    const std::string picks[] = {Prog() + "RevUzi.db", Prog() + "revuzi.DB", Prog() + "ResourceSys.db",
+                                 m_user + "link.db", Prog() + "maintain/../RevUzi.db"};
+    for (const std::string& pick : picks)
+    {
+        SCOPED_TRACE(pick);
+        m_answer = QString::fromStdString(pick);
+        const int before = Told().size();
+        CConfigTransfer::ImportConfigFile(m_title.get());
+        const QString refusal =
+            QStringLiteral("Filed to Import the database, not allowed to import this file. ") + m_answer;
+        ASSERT_EQ(Told().size(), before + 1);
+        EXPECT_EQ(Told().last(), refusal);
+        EXPECT_EQ(Notice(), refusal);
+        EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+    }
+    EXPECT_FALSE(FileExists(Staged()));
+    EXPECT_TRUE(LogRows(1103).empty());
+}
+
+// Without right 404 neither operation asks for a file; cancelling the dialog ends either silently.
+TEST_F(ConfigTransferTest, RefusedOrCancelledOperationsDoNothing)
+{
+    ASSERT_NE(m_core.AddUser("operator", 2), nullptr);
+    ASSERT_TRUE(m_core.LoginAs("operator"));
+    m_answer = User("never.zip");
+    CConfigTransfer::ImportConfigFile(m_title.get());
+    EXPECT_EQ(Notice(), QStringLiteral("No import Configuration File privilege."));
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_EQ(Notice(), QStringLiteral("No Export Configuration File privilege."));
+    EXPECT_TRUE(m_requests.empty());
+    EXPECT_TRUE(Told().isEmpty()) << "the refusal is a notice only";
+
+    ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
+    m_answer.clear();
+    CInformationDlg* notice = CInformationDlg::Current();
+    if (notice != nullptr)
+    {
+        notice->close();
+    }
+    CConfigTransfer::ImportConfigFile(m_title.get());
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_EQ(m_requests.size(), 2u);
+    EXPECT_TRUE(Notice().isEmpty());
+    EXPECT_TRUE(Told().isEmpty());
+    EXPECT_FALSE(FileExists(m_user + "never.zip"));
+    EXPECT_TRUE(LogRows(1102).empty());
+    EXPECT_TRUE(LogRows(1103).empty());
+}
+}  // namespace
