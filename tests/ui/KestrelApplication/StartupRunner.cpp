@@ -119,7 +119,7 @@ void Act(const Fault& fault)
     if (fault.action == "slotthrow")
     {
         QTimer::singleShot(0, qApp, [] { throw Kestrel::CError(2, "thrown in a slot", 0); });
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
 }
 }  // namespace
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
         }
         if (name == "MainWindowShown" && quit)
         {
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
     });
     return KestrelMain(argc, argv);

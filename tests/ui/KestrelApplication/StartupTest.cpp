@@ -157,7 +157,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                 },
                 kStepTimeoutMs, [&] {
                     failure += "the control panel or the device login did not come; ";
-                    QCoreApplication::quit();
+                    QCoreApplication::exit(0);
                 });
         }
         else if (point == QLatin1String("UninitModule"))
@@ -243,7 +243,7 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
                 },
                 kStepTimeoutMs, [&] {
                     failure += "the control panel did not come back; ";
-                    QCoreApplication::quit();
+                    QCoreApplication::exit(0);
                 });
         }
     });
