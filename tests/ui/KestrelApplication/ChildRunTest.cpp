@@ -206,6 +206,11 @@ TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
         EXPECT_TRUE(lines[0].left(19).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))));
         EXPECT_EQ(lines[1], QString());
     }
+    // A start-up that stopped never showed the main window.
+    if (row.status == EXIT_START_STOPPED)
+    {
+        EXPECT_FALSE(run.Reached(QStringLiteral("MainWindowShown")));
+    }
     // However it ended, a start-up that reached the database step goes down in the fixed order.
     if (run.Reached(QStringLiteral("AfterDataBase")) || row.status == EXIT_FATAL_ERROR)
     {
@@ -278,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         FatalCase{"core_start_up_fails", {"KESTREL_TEST_FAULT=core:NET_KX_Init"}, EXIT_START_STOPPED,
                   {"The client cannot start: Inital netsdk failed!"}, ""},
+        FatalCase{"login_cancelled", {"KESTREL_TEST_CANCEL_LOGIN=1"}, EXIT_START_STOPPED, {}, ""},
         FatalCase{"small_desktop_refused", {"KESTREL_TEST_ANSWER=0"}, EXIT_START_STOPPED, {}, ""}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 

@@ -10,6 +10,7 @@
 //   KESTREL_TEST_ANSWER  the answer to every question box (default 1)
 //   KESTREL_TEST_AUTOLOGIN  set: a super user is registered and logged in automatically
 //   KESTREL_TEST_QUIT    set: the client quits once the main window is shown
+//   KESTREL_TEST_CANCEL_LOGIN  set: the login dialog is cancelled
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -27,7 +28,9 @@
 #include "KestrelMain.h"
 #include "LoginStart.h"
 #include "Singleton.h"
+#include "StartupTestSupport.h"
 #include "SystemCfgMgr.h"
+#include "UserLoginDialog.h"
 #include "UserMgr.h"
 #include "WarningDlg.h"
 
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
     const int answer = Env("KESTREL_TEST_ANSWER").empty() ? 1 : std::atoi(Env("KESTREL_TEST_ANSWER").c_str());
     const bool autoLogin = !Env("KESTREL_TEST_AUTOLOGIN").empty();
     const bool quit = !Env("KESTREL_TEST_QUIT").empty();
+    const bool cancelLogin = !Env("KESTREL_TEST_CANCEL_LOGIN").empty();
 
     CWarningDlg::SetAnswerProvider([answer](const QString&, const QString& text, bool question) {
         Print("BOX", text.toStdString());
@@ -144,12 +148,25 @@ int main(int argc, char** argv)
             }
         });
     }
-    KestrelAppTesting::SetHook([fault, autoLogin, quit](const char* point) {
+    KestrelAppTesting::SetHook([fault, autoLogin, quit, cancelLogin](const char* point) {
         Print("POINT", point);
         const std::string name(point);
         if (name == "BeforeLogin" && autoLogin)
         {
             AutoLogin();
+        }
+        if (name == "BeforeLogin" && cancelLogin)
+        {
+            KestrelAppTest::PollUntil(
+                [] {
+                    CUserLoginDialog* dialog = KestrelAppTest::FindLoginDialog();
+                    if (dialog != nullptr)
+                    {
+                        dialog->Form().pCacelBtn->click();
+                    }
+                    return dialog != nullptr;
+                },
+                30000, [] { Print("POINT", "NoLoginDialog"); });
         }
         if (name == fault.point)
         {

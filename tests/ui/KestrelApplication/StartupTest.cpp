@@ -20,6 +20,7 @@
 #include "DevSim.h"
 #include "DevSimConfig.h"
 #include "DeviceMgr.h"
+#include "Error.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
 #include "Singleton.h"
@@ -180,6 +181,9 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     const int down = points.indexOf(QStringLiteral("StopAll"));
     ASSERT_GE(down, 0) << points.join(' ').toStdString();
     EXPECT_EQ(points.mid(down), kShutdown);
+    // The application object is gone: no sink is left to offer an error to.
+    const Kestrel::CError late(Kestrel::ERROR_KIND_BAD_VALUE, "after the shut-down", 0);
+    EXPECT_FALSE(Kestrel::CSingleton<Kestrel::CErrorImplMgr>::Instance()->Send(&late));
 
     // The later start: a process of its own on this program folder.
     QProcess later;
