@@ -45,6 +45,7 @@
 #include "TextConvert.h"
 #include "ToolTip.h"
 #include "UiHelper.h"
+#include "UiSingleton.h"
 #include "UserMgr.h"
 #include "ViewStoregeManager.h"
 #include "WarningDlg.h"
@@ -125,7 +126,7 @@ CKestrelApplication::~CKestrelApplication()
         CSingleton<CModelManager>::Instance()->Clear();
     }
     KestrelAppTesting::Reach("ModelsCleared");
-    CSingleton<ClientRestoreMgr>::Instance()->Clear();
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
     KestrelAppTesting::Reach("RestoreCleared");
     Config()->Clear();
     KestrelAppTesting::Reach("ConfigCleared");
@@ -173,7 +174,7 @@ void CKestrelApplication::InitGuiModel()
     CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance = new Kestrel::COpenAPIRequestMgr(this);
 
     Config()->LoadConfigXml(qKestrel::GetTargetPathFile(QStringLiteral("Setup.xml")));
-    CSingleton<ClientRestoreMgr>::Instance()->LoadXml(qKestrel::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(qKestrel::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
     EncpyLoader::Instance()->LoadKeyXml(qKestrel::GetTargetPathFile(QStringLiteral("config2.xml")));
     ApplySetupSettings();
     qKestrel::InitGuiTextCodec(Config()->GetLocaleCodec());

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "BaseFrame.h"
+#include "ClientRestoreMgr.h"
 #include "DevSim.h"
 #include "DevSimConfig.h"
 #include "DeviceMgr.h"
@@ -27,6 +28,7 @@
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
 #include "UserLoginDialog.h"
+#include "UiSingleton.h"
 #include "UserMgr.h"
 #include "ViewStoregeManager.h"
 
@@ -214,10 +216,17 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     QString failure;
     bool loginShown = false;
     bool panelShown = false;
+    bool layoutLoaded = false;
     QString user;
     KestrelAppTesting::SetHook([&](const char* reached) {
         const QString point = QString::fromLatin1(reached);
-        if (point == QLatin1String("BeforeLogin"))
+        if (point == QLatin1String("Constructed"))
+        {
+            // The window layout the first run saved at its quit.
+            layoutLoaded = CUiSingleton<ClientRestoreMgr>::Instance()->IsLoaded() &&
+                           CUiSingleton<ClientRestoreMgr>::Instance()->GetReaderProperty(0) != nullptr;
+        }
+        else if (point == QLatin1String("BeforeLogin"))
         {
             KestrelAppTest::PollUntil(
                 [&] {
@@ -257,6 +266,7 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_TRUE(loginShown);
+    EXPECT_TRUE(layoutLoaded);
     EXPECT_EQ(user, kUser);
     EXPECT_TRUE(panelShown);
 }
