@@ -171,9 +171,8 @@ void CConfigTransfer::ExportConfigFile(QWidget* titleBar)
         // dialog: ask before that name is replaced.
         path += QLatin1String(kArchiveSuffix);
         if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) &&
-            CWarningDlg::CheckMessageInfo(tr("Information"),
-                                          tr("%1 already exists.\nDo you want to replace it?").arg(path),
-                                          titleBar) != 1)
+            CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("%1 already exists.\nDo you want to replace it?").arg(path), titleBar) != 1)
         {
             return;
         }

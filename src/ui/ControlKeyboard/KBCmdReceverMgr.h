@@ -20,7 +20,7 @@ public:
     // -1 until a window was selected.
     int GetCurPreviewWndIndex() const;
 
-    int m_nNoSelection = -1;        // not zero until the first change of the selected window
+    int m_nNoSelection = -1;         // not zero until the first change of the selected window
     int m_nCurPreviewWndIndex = -1;  // the selected play window (0..63)
     // Set while the client is locked: keyboard commands are ignored. Read and written directly.
     std::atomic<bool> m_bBlocked{false};

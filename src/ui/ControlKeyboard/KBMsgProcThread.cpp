@@ -48,8 +48,8 @@ void CKBMsgProcThread::run() {}
 
 int CKBMsgProcThread::PtzCommandOf(int action)
 {
-    if (action == 3002 || action == 3003 || (action >= 3011 && action <= 3016) ||
-        (action >= 3021 && action <= 3024) || action == 3029)
+    if (action == 3002 || action == 3003 || (action >= 3011 && action <= 3016) || (action >= 3021 && action <= 3024) ||
+        action == 3029)
     {
         return action - 3000;
     }

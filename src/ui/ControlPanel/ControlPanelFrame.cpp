@@ -121,9 +121,8 @@ void CControlPanelFrame::ItemClicked(QListWidgetItem* item)
     qKestrel::ILiveViewHost* host = qKestrel::GetLiveViewHost();
     if (host != nullptr && !host->CanOpenMainView(liveView, flag))
     {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                          tr("This operation will stop all cycle preview, do you want continue?"),
-                                          this) != 1)
+        if (CWarningDlg::CheckMessageInfo(
+                tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"), this) != 1)
         {
             return;
         }

@@ -355,6 +355,7 @@ void CMainWindow::SaveWindowLayout()
 
 void CMainWindow::ClosePages()
 {
+    // Guarded: a page's close may take another page with it.
     const QVector<QPointer<CBaseFrame>> pages = CViewStoregeManager::Instance()->GetViews();
     for (const QPointer<CBaseFrame>& page : pages)
     {

@@ -75,7 +75,8 @@ bool ShowLogin()
             const unsigned key = user->GetLSH();
             if (Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->Login(user->GetName(), user->GetPassword()))
             {
-                const QString content = QCoreApplication::translate("CUserLoginDialog", "User Login");
+                const QString content = QCoreApplication::translate(
+                    "CUserLoginDialog", QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"));
                 Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->AddSystemLog(
                     static_cast<long>(time(nullptr)), Kestrel::tagSystemLog::USER_LOGIN,
                     ConvertFromUnicodeQString(content, false), key);

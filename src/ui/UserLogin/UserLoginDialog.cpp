@@ -114,8 +114,8 @@ CUserLoginDialog::CUserLoginDialog(LoginType type, QWidget* parent)
     {
         edit->setValidator(new CRegExpValidator(kTextByteLimit, this));
     }
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_form.m_pEditUserName),
-                            static_cast<QLineEdit*>(m_form.pPassword), static_cast<QLineEdit*>(m_form.pVerPassword)})
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_form.m_pEditUserName), static_cast<QLineEdit*>(m_form.pPassword),
+                            static_cast<QLineEdit*>(m_form.pVerPassword)})
     {
         edit->setValidator(new CRegExpValidator(kTextByteLimit, this));
     }
@@ -173,9 +173,9 @@ void CUserLoginDialog::InitAdminOrOperator()
     m_form.pUserComboBox->clear();
     m_form.pUserComboBox->setFocus();
     m_form.m_pLabelTip->clear();
-    for (QWidget* widget : {static_cast<QWidget*>(m_form.pVerPasswordLabel), static_cast<QWidget*>(m_form.pVerPassword),
-                            static_cast<QWidget*>(m_form.m_pLabelAdminName),
-                            static_cast<QWidget*>(m_form.m_pEditUserName)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_form.pVerPasswordLabel), static_cast<QWidget*>(m_form.pVerPassword),
+          static_cast<QWidget*>(m_form.m_pLabelAdminName), static_cast<QWidget*>(m_form.m_pEditUserName)})
     {
         m_form.gridLayout->removeWidget(widget);
         widget->hide();
@@ -213,7 +213,7 @@ void CUserLoginDialog::InitAdminOrOperator()
         Kestrel::tagUserData current;
         current.LSH = Kestrel::CUser::s_uNoneParam;
         const bool loggedIn = Users()->GetCurrentUserData(current);
-        WriteSystemLog(Kestrel::tagSystemLog::LOCK, "User Lock", current.LSH);
+        WriteSystemLog(Kestrel::tagSystemLog::LOCK, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Lock"), current.LSH);
         m_form.pUserComboBox->setEditable(false);
         const std::string currentName = loggedIn ? std::string(current.Name) : std::string();
         for (const Kestrel::CUser* user : users)
@@ -286,7 +286,7 @@ bool CUserLoginDialog::RegisterSuperAdmin()
     Kestrel::tagUserData current;
     current.LSH = Kestrel::CUser::s_uNoneParam;
     Users()->GetCurrentUserData(current);
-    WriteSystemLog(Kestrel::tagSystemLog::USER_LOGIN, "User Login", current.LSH);
+    WriteSystemLog(Kestrel::tagSystemLog::USER_LOGIN, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"), current.LSH);
     accept();
     return true;
 }
@@ -307,9 +307,8 @@ bool CUserLoginDialog::AgreeToSwitch()
     {
         return true;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                      tr("There is some camera at preview or playback, do you want to stop it."),
-                                      this) != 1)
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("There is some camera at preview or playback, do you want to stop it."), this) != 1)
     {
         return false;
     }
@@ -396,15 +395,16 @@ bool CUserLoginDialog::LoginUser()
 
     if (m_eType == LOGIN_LOCK)
     {
-        WriteSystemLog(Kestrel::tagSystemLog::UNLOCK, "User Unlock", userKey);
+        WriteSystemLog(Kestrel::tagSystemLog::UNLOCK, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Unlock"), userKey);
     }
     else
     {
         if (m_eType == LOGIN_SWITCH)
         {
-            WriteSystemLog(Kestrel::tagSystemLog::USER_LOGOUT, "User Logout", previous.LSH);
+            WriteSystemLog(Kestrel::tagSystemLog::USER_LOGOUT, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Logout"),
+                           previous.LSH);
         }
-        WriteSystemLog(Kestrel::tagSystemLog::USER_LOGIN, "User Login", userKey);
+        WriteSystemLog(Kestrel::tagSystemLog::USER_LOGIN, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"), userKey);
     }
     if (changes)
     {

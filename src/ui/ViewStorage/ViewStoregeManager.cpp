@@ -239,6 +239,19 @@ void CViewStoregeManager::RemoveViewByType(CBaseFrame* page)
     }
 }
 
+QList<CBaseFrame*> CViewStoregeManager::GetAllViews()
+{
+    QList<CBaseFrame*> pages;
+    for (const QPointer<CBaseFrame>& page : m_vecViews)
+    {
+        if (page != nullptr)
+        {
+            pages.push_back(page.data());
+        }
+    }
+    return pages;
+}
+
 void CViewStoregeManager::Clear()
 {
     // A page's destructor takes its own entry out while the store is installed; walk a copy so

@@ -67,6 +67,7 @@ public:
     void StoreView(CBaseFrame* page) override;
     void RemoveViewByType(CBaseFrame* page) override;
     QWidget* GetMainWindow() override { return m_pMainWindow; }
+    QList<CBaseFrame*> GetAllViews() override;
 
     void SetMainWindow(QWidget* mainWindow) { m_pMainWindow = mainWindow; }
     int GetInitViewNum() const { return kInitViewNum; }
@@ -76,7 +77,8 @@ public:
     const FieldInfo* GetFieldInfos(int which) const;
     // Asks window 0's container to open the system options on the page.
     void ShowSystemOptionWidget(int page);
-    // Every page that exists, in order of construction (null entries for pages deleted elsewhere).
+    // The list itself, in order of construction: a page deleted while the registry was not the
+    // page store leaves a null entry.
     const QVector<QPointer<CBaseFrame>>& GetViews() const { return m_vecViews; }
     // Deletes every page that still exists, empties the list and starts window numbers at 0 again.
     void Clear();

@@ -2,6 +2,7 @@
 
 #include "WindowTitle.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <string>
@@ -39,7 +40,8 @@ bool CWindowTitle::IsSdkLogSwitchOn()
 
 void CWindowTitle::OnAbout()
 {
-    auto* dialog = new CBaseDialog(this, false, true, true, false, true);
+    // Guarded: the box goes with the title if that is deleted while it runs.
+    QPointer<CBaseDialog> dialog = new CBaseDialog(this, false, true, true, false, true);
     dialog->SetTitle(tr("About"));
     dialog->SetShowCloseBtn(true);
     int height = kAboutHeight;
@@ -55,7 +57,7 @@ void CWindowTitle::OnAbout()
         }
         form.label_8->setText(qKestrel::GetSoftwareVersion());
         form.label_6->setText(qKestrel::GetWindowTitle());
-        connect(form.m_pOkBtn, &QPushButton::clicked, dialog, &QDialog::accept);
+        connect(form.m_pOkBtn, &QPushButton::clicked, dialog.data(), &QDialog::accept);
         connect(form.label, &CLabel::SignalDoubleClicked, this, &CWindowTitle::OnDoubleClickedAboutLogo);
     }
     dialog->resize(kAboutWidth, height);

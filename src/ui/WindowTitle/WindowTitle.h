@@ -7,8 +7,8 @@
 // its size button toggles maximised and the last normal size. A secondary title controls its own
 // container window and its size button opens the menu of the three sizes.
 //
-// The login dialog, the desktop opener of the licence document and the configuration transfer are
-// reached through replaceable functions, so tests run them without a modal dialog or a desktop.
+// The login dialog and the desktop opener of the licence document are reached through replaceable
+// functions, so tests run them without a modal dialog or a desktop.
 //
 // Threads: GUI thread only.
 
@@ -77,13 +77,10 @@ public:
     using LoginDialogRunner = std::function<int(int type, QWidget* parent)>;
     // Opens a URL with the desktop's default application.
     using UrlOpener = std::function<bool(const QUrl& url)>;
-    // Runs the import (true) or the export (false) of the client configuration.
-    using ConfigTransferRunner = std::function<void(bool import, QWidget* title)>;
 
     // An empty function restores the default.
     static void SetLoginDialogRunner(LoginDialogRunner runner);
     static void SetUrlOpener(UrlOpener opener);
-    static void SetConfigTransferRunner(ConfigTransferRunner runner);
 
     // The device SDK log switch of the About box's logo (off at start, process-wide).
     static bool IsSdkLogSwitchOn();

@@ -5,13 +5,15 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "BroadcastCtrl.h"
+#include "ConfigTransfer.h"
 #include "KestrelStyle.h"
 #include "Singleton.h"
-#include "TitleDefaults.h"
 #include "TitleMenus.h"
 #include "UiHelper.h"
+#include "UserLoginDialog.h"
 #include "VoiceIntercom.h"
 
 namespace {
@@ -29,29 +31,19 @@ CWindowTitle::UrlOpener& Opener()
     return s_opener;
 }
 
-CWindowTitle::ConfigTransferRunner& TransferRunner()
-{
-    static CWindowTitle::ConfigTransferRunner s_runner;
-    return s_runner;
-}
-
+// The login dialog of the type, run modally and destroyed; its result.
 int RunLogin(int type, QWidget* parent)
 {
     const CWindowTitle::LoginDialogRunner& runner = LoginRunner();
-    return runner ? runner(type, parent) : qKestrel::TitleDefaults::RunLoginDialog(type, parent);
-}
-
-void RunTransfer(bool import, QWidget* title)
-{
-    const CWindowTitle::ConfigTransferRunner& runner = TransferRunner();
     if (runner)
     {
-        runner(import, title);
+        return runner(type, parent);
     }
-    else
-    {
-        qKestrel::TitleDefaults::RunConfigTransfer(import, title);
-    }
+    // Guarded: the dialog goes with its parent if that is deleted while it runs.
+    QPointer<CUserLoginDialog> dialog = new CUserLoginDialog(type, parent);
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
 }
 
 // A voice talk through a camera or a broadcast is running.
@@ -73,11 +65,6 @@ void CWindowTitle::SetLoginDialogRunner(LoginDialogRunner runner)
 void CWindowTitle::SetUrlOpener(UrlOpener opener)
 {
     Opener() = std::move(opener);
-}
-
-void CWindowTitle::SetConfigTransferRunner(ConfigTransferRunner runner)
-{
-    TransferRunner() = std::move(runner);
 }
 
 void CWindowTitle::InitMenu()
@@ -278,12 +265,12 @@ void CWindowTitle::OnSwitchUser()
 
 void CWindowTitle::OnImportConfigFile()
 {
-    RunTransfer(true, this);
+    CConfigTransfer::ImportConfigFile(this);
 }
 
 void CWindowTitle::OnExportConfigFile()
 {
-    RunTransfer(false, this);
+    CConfigTransfer::ExportConfigFile(this);
 }
 
 void CWindowTitle::OnOpenSourceSoftwareLicenses()

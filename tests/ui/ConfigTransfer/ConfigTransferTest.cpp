@@ -118,6 +118,17 @@ protected:
         CWarningDlg::SetAnswerProvider(nullptr);
         m_title.reset();
         BusinessTest::CBusinessTest::TearDown();
+        // No dialog or busy box outlives its operation (the notices are the facade's own).
+        QStringList left;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->inherits("CInformationDlg") || widget->inherits("CSnapshotInfoWnd"))
+            {
+                continue;
+            }
+            left << QString::fromLatin1(widget->metaObject()->className());
+        }
+        EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(QStringLiteral(", ")).toStdString();
     }
 
     static void InstallRealTool()
@@ -203,7 +214,8 @@ TEST_F(ConfigTransferTest, ExportWritesTheLiveDatabaseIntoTheArchive)
         EXPECT_EQ(Notice(), QStringLiteral("Export databases successful."));
         ASSERT_TRUE(FileExists(m_user + row.written));
         const std::string out = m_user + row.written + ".unpacked";
-        ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-decompress"), User(row.written), QString::fromStdString(out)}), 1);
+        ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-decompress"), User(row.written), QString::fromStdString(out)}),
+                  1);
         EXPECT_EQ(Devices(out + "/RevUzi.db"), Devices(Prog() + "RevUzi.db"));
         EXPECT_NE(Devices(out + "/RevUzi.db"), "<null>");
     }
@@ -311,7 +323,8 @@ TEST_F(ConfigTransferTest, SaveDialogAsksAboutTheNameWithTheSuffix)
         CConfigTransfer::ExportConfigFile(m_title.get());
         EXPECT_TRUE(fileDialog.Answered());
         EXPECT_TRUE(asked);
-        EXPECT_TRUE(question.contains(QString::fromLatin1(row.name) + QStringLiteral(".zip"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QString::fromLatin1(row.name) + QStringLiteral(".zip")))
+            << question.toStdString();
         if (row.replaced)
         {
             EXPECT_NE(ReadFile(existing), "old content");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -35,11 +36,17 @@ class FakeTitle : public CWindowTitleBase
 public:
     FakeTitle(QWidget* parent, bool main);
     void OnCloseWindow() override { ++m_nCloseWindow; }
-    void OnShowSize(int w, int h) override { m_vecSizes.push_back(QSize(w, h)); }
+    // Also records where the window stood when asked.
+    void OnShowSize(int w, int h) override
+    {
+        m_vecSizes.push_back(QSize(w, h));
+        m_vecWindowRects.push_back(QRect(window()->pos(), window()->size()));
+    }
 
     bool m_bMain;
     int m_nCloseWindow = 0;
     std::vector<QSize> m_vecSizes;
+    std::vector<QRect> m_vecWindowRects;
 };
 
 class FakeStatus : public CStatusWidgetBase

@@ -112,6 +112,8 @@ TEST_F(RestoreTest, MaximisedAndFullScreenRecordsAskTheTitleForFullSize)
     CMainWindow* window = NewMainWindow();
     CBaseDragFrame* first = window->GetFirstContainer();
     EXPECT_EQ(TitleOf(first)->m_vecSizes, (std::vector<QSize>{QSize(-1, -1)}));
+    // Placed and sized before the title is asked for the full size.
+    EXPECT_EQ(TitleOf(first)->m_vecWindowRects, (std::vector<QRect>{QRect(5, 6, 1024, 768)}));
     EXPECT_EQ(window->pos(), QPoint(5, 6));
     EXPECT_EQ(window->size(), QSize(1024, 768));
     EXPECT_FALSE(window->isVisible());
@@ -119,6 +121,7 @@ TEST_F(RestoreTest, MaximisedAndFullScreenRecordsAskTheTitleForFullSize)
     const std::vector<CBaseDragFrame*> others = SecondaryWindows();
     ASSERT_EQ(others.size(), 1u);
     EXPECT_EQ(TitleOf(others[0])->m_vecSizes, (std::vector<QSize>{QSize(-1, -1)}));
+    EXPECT_EQ(TitleOf(others[0])->m_vecWindowRects, (std::vector<QRect>{QRect(30, 40, 1024, 768)}));
     EXPECT_EQ(others[0]->pos(), QPoint(30, 40));
     EXPECT_EQ(others[0]->size(), QSize(1024, 768));
     EXPECT_EQ(Tabs(others[0]), QList<int>{9});

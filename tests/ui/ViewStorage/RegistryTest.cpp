@@ -121,6 +121,7 @@ TEST_F(RegistryTest, ClearDeletesEveryPageAndStepsOverDeadEntries)
     QPointer<CBaseFrame> last = store->CreatViewByType(15);
     ASSERT_EQ(store->GetViews().size(), 3);
     EXPECT_EQ(store->GetViews()[1].data(), nullptr);
+    EXPECT_EQ(store->GetAllViews(), (QList<CBaseFrame*>{kept.data(), last.data()}));
 
     EXPECT_EQ(store->TakeWindowNumber(), 0);
     EXPECT_EQ(store->TakeWindowNumber(), 1);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -223,6 +224,25 @@ TEST_F(AboutBoxTest, LogoDoubleClickTogglesTheSdkLog)
     EXPECT_FALSE(CWindowTitle::IsSdkLogSwitchOn());
     kxsdk::SdkLog(1, "%s", "about-marker-twice");
     EXPECT_FALSE(FolderHolds(folder, "about-marker-twice"));
+}
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+using AboutLifetimeTest = TitleFixture;
+
+TEST_F(AboutLifetimeTest, WindowDeletedWhileTheBoxRunsTakesTheBoxAlong)
+{
+    CWindowTitle* title = NewTitle(true);
+    QPointer<QWidget> box;
+    ModalAnswer answer([&](QWidget* modal) {
+        box = modal;
+        m_pTarget.reset();
+    });
+    title->OnAbout();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_TRUE(box.isNull());
 }
 }  // namespace
 }  // namespace TitleTest

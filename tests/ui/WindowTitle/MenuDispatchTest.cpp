@@ -2,15 +2,21 @@
 // or action through the main container, and nothing else.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <set>
 
 #include "BaseDialog.h"
+#include "BroadcastCtrl.h"
+#include "KXNetSDK.h"
+#include "Singleton.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
+#include "UserLoginDialog.h"
 #include "TitleTestSupport.h"
 #include "UiHelper.h"
 
@@ -22,7 +28,7 @@ enum class Effect
     Page,      // value: the page type the store is asked to show
     Notice,    // the later-version notice of the entry
     Login,     // value: the login dialog's type
-    Transfer,  // value: 1 import, 0 export
+    Transfer,  // value: 1 import, 0 export; nobody is logged in, so the transfer refuses
     Close,
     Licence,
     Size,  // the size action of the number is marked
@@ -94,9 +100,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
                                     : std::vector<std::pair<int, QWidget*>>{};
     EXPECT_EQ(m_vecLogins, logins);
-    const std::vector<bool> transfers =
-        row.effect == Effect::Transfer ? std::vector<bool>{row.value == 1} : std::vector<bool>{};
-    EXPECT_EQ(m_vecTransfers, transfers);
+    EXPECT_TRUE(m_vecFileDialogs.empty());
     EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
     EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
     EXPECT_EQ(aboutTitle, row.effect == Effect::About ? QStringLiteral("About") : QString());
@@ -106,6 +110,11 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         ASSERT_FALSE(feature.isEmpty());
         EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(feature));
         EXPECT_TRUE(NoticeText().contains(QStringLiteral("later version")));
+    }
+    else if (row.effect == Effect::Transfer)
+    {
+        EXPECT_EQ(NoticeText(), row.value == 1 ? QStringLiteral("No import Configuration File privilege.")
+                                               : QStringLiteral("No Export Configuration File privilege."));
     }
     else
     {
@@ -264,6 +273,113 @@ TEST_F(MenuTest, SystemOptionFromTheContainerShowsTheNotice)
     // Page type 14 is the system options dialog, which the container asks the title for.
     container->ShowPageByType(14);
     EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(qKestrel::TitleMenuText(261)));
+}
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+struct LoginCase
+{
+    const char* name;
+    int number;
+    CUserLoginDialog::LoginType type;
+};
+
+void PrintTo(const LoginCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class LoginDialogPathTest : public TitleFixture, public testing::WithParamInterface<LoginCase>
+{
+};
+
+TEST_P(LoginDialogPathTest, MenuRunsTheLoginDialogModally)
+{
+    const LoginCase row = GetParam();
+    CWindowTitle::SetLoginDialogRunner({});
+    CWindowTitle* title = NewTitle(true);
+    int seenType = -1;
+    QWidget* seenParent = nullptr;
+    bool appModal = false;
+    ModalAnswer answer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CUserLoginDialog*>(modal))
+        {
+            seenType = dialog->GetLoginType();
+            seenParent = dialog->parentWidget();
+            appModal = dialog->windowModality() == Qt::ApplicationModal;
+            dialog->reject();
+            return;
+        }
+        modal->close();
+    });
+    title->SelectMenu(title->FindMenuAction(row.number));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(seenType, row.type);
+    EXPECT_EQ(seenParent, title);
+    EXPECT_TRUE(appModal);
+    EXPECT_TRUE(m_pTarget->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone once it returned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, LoginDialogPathTest,
+                         testing::Values(LoginCase{"lock", 257, CUserLoginDialog::LOGIN_LOCK},
+                                         LoginCase{"switch_user", 259, CUserLoginDialog::LOGIN_SWITCH}),
+                         [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+using SwitchUserTest = TitleFixture;
+
+TEST_F(SwitchUserTest, RefusedWhileBroadcasting)
+{
+    ASSERT_TRUE(NET_KX_Init());
+    Kestrel::CBroadcastCtrl* broadcast = Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance();
+    ASSERT_TRUE(broadcast->StartBroadcast());
+    CWindowTitle* title = NewTitle(true);
+
+    title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_SWITCH_USER));
+    EXPECT_TRUE(m_vecLogins.empty()) << "the login dialog does not open";
+    EXPECT_EQ(NoticeText(),
+              QStringLiteral("Some device is proceeding voice talk broadcast or voice talk, please stop first."));
+
+    broadcast->StopBroadcast();
+    CloseNotice();
+    title->OnSwitchUser();
+    ASSERT_EQ(m_vecLogins.size(), 1u);
+    EXPECT_EQ(m_vecLogins.front().first, CWindowTitle::kLoginSwitch);
+    NET_KX_Cleanup();
+}
+}  // namespace
+}  // namespace TitleTest
+
+namespace TitleTest {
+namespace {
+using MenuKeyboardTest = TitleFixture;
+
+TEST_F(MenuKeyboardTest, AltLetterOpensTheMenuAndKeysChooseAnEntry)
+{
+    CWindowTitle* title = NewTitle(true);
+    m_pTarget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pTarget.get()));
+    QTest::keyClick(m_pTarget.get(), Qt::Key_V, Qt::AltModifier);
+    QMenu* view = title->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    QSignalSpy pages(title, &CWindowTitle::ShowPage);
+    // Down to "Control Panel", past the three sizes and the separator.
+    QAction* panel = title->FindMenuAction(CWindowTitle::MENU_CONTROL_PANEL);
+    for (int i = 0; i < 8 && view->activeAction() != panel; ++i)
+    {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    ASSERT_EQ(view->activeAction(), panel);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
 }
 }  // namespace
 }  // namespace TitleTest

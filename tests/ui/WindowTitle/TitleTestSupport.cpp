@@ -72,7 +72,10 @@ void TitleFixture::SetUp()
         m_vecOpened.push_back(url);
         return true;
     });
-    CWindowTitle::SetConfigTransferRunner([this](bool import, QWidget*) { m_vecTransfers.push_back(import); });
+    CConfigTransfer::SetFileDialogFunction([this](const CConfigTransfer::FileRequest& request) {
+        m_vecFileDialogs.push_back(request.save);
+        return QString();
+    });
 }
 
 void TitleFixture::TearDown()
@@ -81,7 +84,7 @@ void TitleFixture::TearDown()
     m_pTarget.reset();
     CWindowTitle::SetLoginDialogRunner({});
     CWindowTitle::SetUrlOpener({});
-    CWindowTitle::SetConfigTransferRunner({});
+    CConfigTransfer::SetFileDialogFunction({});
     qKestrel::SetPageShellFactory(nullptr);
     qKestrel::SetPageStore(nullptr);
     CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;

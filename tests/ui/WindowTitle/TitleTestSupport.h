@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
+#include "ConfigTransfer.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
 #include "WindowTitle.h"
@@ -99,6 +100,7 @@ protected:
     std::unique_ptr<CTargetWindow> m_pTarget;
     std::vector<std::pair<int, QWidget*>> m_vecLogins;
     std::vector<QUrl> m_vecOpened;
-    std::vector<bool> m_vecTransfers;
+    // The configuration transfer's file dialogs asked for (true: save).
+    std::vector<bool> m_vecFileDialogs;
 };
 }  // namespace TitleTest
