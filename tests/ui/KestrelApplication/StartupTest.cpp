@@ -19,7 +19,6 @@
 #include "BaseFrame.h"
 #include "ClientRestoreMgr.h"
 #include "DevSim.h"
-#include "DevSimConfig.h"
 #include "DeviceMgr.h"
 #include "Error.h"
 #include "KestrelAppTesting.h"
@@ -27,6 +26,7 @@
 #include "Singleton.h"
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
+#include "UiCoreFixture.h"
 #include "UserLoginDialog.h"
 #include "UiSingleton.h"
 #include "UserMgr.h"
@@ -43,25 +43,10 @@ const QStringList kShutdown = {"StopAll",       "MainWindowDeleted", "LoginContr
                                "RestoreCleared", "ConfigCleared",    "PagesCleared",           "SerialKBClosed",
                                "CloseSplash",    "UninitModule"};
 
-// The emulator with its demo devices on ephemeral ports, quiet.
 bool StartEmulator(devsim::CDevSim& sim, std::string* error)
 {
     devsim::SimConfig config;
-    if (!devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, error))
-    {
-        return false;
-    }
-    config.controlEnabled = false;
-    config.controlPort = 0;
-    for (devsim::SimDeviceConfig& device : config.devices)
-    {
-        device.port = 0;
-        device.rtspPort = 0;
-        device.privatePort = 0;
-        device.randomAlarmMs = 0;
-        device.script.clear();
-    }
-    return sim.Configure(config, error) && sim.Start(error);
+    return KestrelUiTest::LoadQuietDemoConfig(config, error) && sim.Configure(config, error) && sim.Start(error);
 }
 
 int RunClient()
