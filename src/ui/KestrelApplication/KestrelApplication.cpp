@@ -102,10 +102,17 @@ CKestrelApplication::CKestrelApplication(const QString& id, int& argc, char** ar
 CKestrelApplication::~CKestrelApplication()
 {
     // A second start or a refused desktop never reached the database: nothing to take down.
-    if (!m_bShellStarted)
+    if (m_bShellStarted)
     {
-        return;
+        ShutDown();
     }
+    // The facade and the cloud request manager go with this object, their children.
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance = nullptr;
+}
+
+void CKestrelApplication::ShutDown()
+{
     Kestrel::CUserMgr* users = CSingleton<Kestrel::CUserMgr>::Instance();
     Kestrel::tagUserData user;
     if (users->GetCurrentUserData(user))

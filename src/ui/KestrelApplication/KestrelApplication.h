@@ -73,6 +73,8 @@ private:
     bool RunUpgrade(QString& error);
     void OfferRepair(const std::string& damagedPath);
     void StartCore(int logLevel);
+    // The destructor's steps once the database step has begun.
+    void ShutDown();
     void ShowCloseSplash();
     void ShowMessage(const QString& text);
 

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <ctime>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "Error.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
+#include "LocalLogMgr.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
@@ -202,6 +205,7 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     bool loginShown = false;
     bool panelShown = false;
     bool layoutLoaded = false;
+    int logoutRows = 0;
     QString user;
     KestrelAppTesting::SetHook([&](const char* reached) {
         const QString point = QString::fromLatin1(reached);
@@ -229,6 +233,15 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
         else if (point == QLatin1String("MainWindowShown"))
         {
             user = CurrentUserName();
+            // The first run's shut-down wrote the logout of its user.
+            Kestrel::tagUserData current;
+            if (Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(current))
+            {
+                std::vector<Kestrel::tagSystemLog> rows;
+                Kestrel::CSingleton<Kestrel::CLocalLogMgr>::Instance()->FindSystemLogs(
+                    rows, Kestrel::tagSystemLog::USER_LOGOUT, {current.LSH}, 0, static_cast<long>(time(nullptr)) + 60);
+                logoutRows = static_cast<int>(rows.size());
+            }
             KestrelAppTest::PollUntil(
                 [&] {
                     panelShown = ControlPanelShown();
@@ -252,6 +265,7 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_TRUE(loginShown);
     EXPECT_TRUE(layoutLoaded);
+    EXPECT_EQ(logoutRows, 1);
     EXPECT_EQ(user, kUser);
     EXPECT_TRUE(panelShown);
 }
