@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -51,6 +52,25 @@ bool StartEmulator(devsim::CDevSim& sim, std::string* error)
     devsim::SimConfig config;
     return KestrelUiTest::LoadQuietDemoConfig(config, error) && sim.Configure(config, error) && sim.Start(error);
 }
+
+// Counts the events of one type that reach the watched object.
+class CEventCounter : public QObject
+{
+public:
+    explicit CEventCounter(QEvent::Type type) : m_type(type) {}
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_count += event->type() == m_type ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    int m_count = 0;
+};
 
 int RunClient()
 {
@@ -101,6 +121,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool loggedInBeforePass = true;
     bool loggedInByPass = false;
     bool panelShown = false;
+    bool fontChangeTaken = false;
+    int fontChangeSeen = -1;
     QString user;
     Kestrel::CHandle<Kestrel::CDevice> device;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -135,6 +157,14 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
         }
         else if (point == QLatin1String("MainWindowShown"))
         {
+            // An application font change is never delivered, not even to event filters.
+            QWidget* window = Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow();
+            CEventCounter counter(QEvent::ApplicationFontChange);
+            window->installEventFilter(&counter);
+            QEvent fontChange(QEvent::ApplicationFontChange);
+            fontChangeTaken = QCoreApplication::sendEvent(window, &fontChange);
+            fontChangeSeen = counter.Count();
+            window->removeEventFilter(&counter);
             KestrelAppTest::PollUntil(
                 [&] {
                     panelShown = ControlPanelShown();
@@ -168,6 +198,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_FALSE(loggedInBeforePass);
     EXPECT_TRUE(loggedInByPass);
     EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(fontChangeTaken);
+    EXPECT_EQ(fontChangeSeen, 0);
     const int down = points.indexOf(QStringLiteral("StopAll"));
     ASSERT_GE(down, 0) << points.join(' ').toStdString();
     EXPECT_EQ(points.mid(down), kShutdown);
