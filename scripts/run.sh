@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, starts the device emulator with the demo devices and
-# then the program.
+# then the client (under Xvfb when there is no display); closing the client stops the emulator.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
@@ -21,15 +21,18 @@ for _ in $(seq 1 100); do
 done
 cat "$log"
 
+# The client runs from its program folder; when it closes, the emulator is stopped (trap above).
 client="$build/bin/Kestrel"
-if [ -x "$client" ]; then
-  cd "$build/bin"
-  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a "$client"
-  else
-    "$client"
-  fi
-else
-  echo "The desktop client is not built yet; the emulator runs until Ctrl-C."
-  wait "$devsim"
+if [ ! -x "$client" ]; then
+  echo "The client was not built: $client" >&2
+  exit 1
 fi
+cd "$build/bin"
+status=0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # No display: a virtual one, large enough for the 1024x768 main window.
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$client" || status=$?
+else
+  "$client" || status=$?
+fi
+exit "$status"

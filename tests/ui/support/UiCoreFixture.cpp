@@ -50,8 +50,12 @@ CCoreFixture::~CCoreFixture()
     Stop();
 }
 
-void CCoreFixture::ConfigureSim(const CCoreOptions& options, devsim::SimConfig& config) const
+bool LoadQuietDemoConfig(devsim::SimConfig& config, std::string* error)
 {
+    if (!devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, error))
+    {
+        return false;
+    }
     config.controlEnabled = false;
     config.controlPort = 0;
     config.discoveryPort = 0;
@@ -63,6 +67,11 @@ void CCoreFixture::ConfigureSim(const CCoreOptions& options, devsim::SimConfig& 
         device.randomAlarmMs = 0;
         device.script.clear();
     }
+    return true;
+}
+
+void CCoreFixture::ConfigureSim(const CCoreOptions& options, devsim::SimConfig& config) const
+{
     if (options.configure)
     {
         options.configure(config);
@@ -72,7 +81,7 @@ void CCoreFixture::ConfigureSim(const CCoreOptions& options, devsim::SimConfig& 
 bool CCoreFixture::Start(const CCoreOptions& options, std::string* error)
 {
     devsim::SimConfig config;
-    if (!devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, error))
+    if (!LoadQuietDemoConfig(config, error))
     {
         return false;
     }

@@ -41,6 +41,10 @@ struct CCoreOptions
     unsigned logPeriodMs = 20;
 };
 
+// The emulator's demo devices (tools/devsim/demo/devices.json) as Start runs them: ephemeral ports,
+// no control port, no random or scripted alarms. For tests that start the core themselves.
+bool LoadQuietDemoConfig(devsim::SimConfig& config, std::string* error);
+
 class CCoreFixture
 {
 public:

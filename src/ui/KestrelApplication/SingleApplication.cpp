@@ -1,0 +1,117 @@
+#include "SingleApplication.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+#include "TextConvert.h"
+
+namespace {
+// One name per identifier, program folder and user, short enough for a socket path.
+QString Key(const QString& id, const QString& programFolder)
+{
+    const QByteArray source =
+        id.toUtf8() + '\n' + QDir::cleanPath(programFolder).toUtf8() + '\n' + QByteArray::number(getuid());
+    const QByteArray hash = QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex().left(16);
+    QString name = id;
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return name + QLatin1Char('-') + QString::fromLatin1(hash);
+}
+}  // namespace
+
+CSingleApplication::CSingleApplication(const QString& id, int& argc, char** argv) : QApplication(argc, argv)
+{
+    const QString folder = qKestrel::GetTargetPath();
+    m_strServerName = ServerName(id, folder);
+    m_pLock = std::make_unique<QLockFile>(LockFilePath(id, folder));
+    // Age never makes a lock stale: only a lock whose process is gone is taken over.
+    m_pLock->setStaleLockTime(0);
+    if (!m_pLock->tryLock(0))
+    {
+        m_bRunning = m_pLock->error() == QLockFile::LockFailedError;
+        if (!m_bRunning)
+        {
+            qWarning("The single-instance lock %s cannot be made; running without it.",
+                     qPrintable(LockFilePath(id, folder)));
+        }
+        return;
+    }
+    Listen();
+}
+
+CSingleApplication::~CSingleApplication()
+{
+    if (m_pServer != nullptr)
+    {
+        m_pServer->close();
+    }
+}
+
+QString CSingleApplication::LockFilePath(const QString& id, const QString& programFolder)
+{
+    return QDir::tempPath() + QLatin1Char('/') + Key(id, programFolder) + QStringLiteral(".lock");
+}
+
+QString CSingleApplication::ServerName(const QString& id, const QString& programFolder)
+{
+    return Key(id, programFolder);
+}
+
+void CSingleApplication::Listen()
+{
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket file left by a process that died holds the name; the lock says it is ours now.
+    QLocalServer::removeServer(m_strServerName);
+    if (!m_pServer->listen(m_strServerName))
+    {
+        qWarning("The single-instance server %s does not listen: %s", qPrintable(m_strServerName),
+                 qPrintable(m_pServer->errorString()));
+        return;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &CSingleApplication::OnNewConnection);
+}
+
+void CSingleApplication::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection())
+    {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // One message per connection, ended by a newline; anything longer is cut.
+            if (!socket->canReadLine() && socket->bytesAvailable() < 4096)
+            {
+                return;
+            }
+            const QString message = QString::fromUtf8(socket->readLine(4096)).trimmed();
+            socket->write("ok\n");
+            socket->flush();
+            emit messageReceived(message);
+        });
+    }
+}
+
+bool CSingleApplication::sendMessage(const QString& message, int timeoutMs)
+{
+    if (!m_bRunning)
+    {
+        return false;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(m_strServerName);
+    if (!socket.waitForConnected(timeoutMs))
+    {
+        return false;
+    }
+    QByteArray line = message.toUtf8();
+    line.replace('\n', ' ');
+    socket.write(line + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs) || !socket.waitForReadyRead(timeoutMs))
+    {
+        return false;
+    }
+    return socket.readLine().startsWith("ok");
+}

@@ -1,0 +1,307 @@
+// Runs of the client's start-up as a process of its own: the single-instance check, and start-ups
+// that end on a fatal error, with their exit statuses, messages and "Exception.log".
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QLockFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "SingleApplication.h"
+#include "StartupRules.h"
+#include "StartupTestSupport.h"
+#include "TestSupport.h"
+
+namespace {
+using KestrelStartup::EXIT_FATAL_ERROR;
+using KestrelStartup::EXIT_NORMAL;
+using KestrelStartup::EXIT_START_STOPPED;
+
+struct CRun
+{
+    int status = -1000;
+    QStringList points;
+    QStringList boxes;
+    QString output;
+
+    bool Reached(const QString& point) const { return points.contains(point); }
+    int BoxCount(const QString& part) const
+    {
+        int count = 0;
+        for (const QString& box : boxes)
+        {
+            count += box.contains(part) ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+std::string MakeProgramFolder(const std::string& name)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/" + name;
+    std::string error;
+    EXPECT_TRUE(KestrelAppTest::StageProgramFolder(folder, &error)) << error;
+    return folder;
+}
+
+QProcessEnvironment Environment(const std::string& folder, const QStringList& settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KESTREL_PROGRAM_DIR"), QString::fromStdString(folder));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& setting : settings)
+    {
+        const int equals = setting.indexOf(QLatin1Char('='));
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    return environment;
+}
+
+void Collect(const QString& output, CRun& run)
+{
+    run.output = output;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+    {
+        if (line.startsWith(QLatin1String("POINT ")))
+        {
+            run.points << line.mid(6);
+        }
+        else if (line.startsWith(QLatin1String("BOX ")))
+        {
+            run.boxes << line.mid(4);
+        }
+    }
+}
+
+CRun RunClient(const std::string& folder, const QStringList& settings)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment(folder, settings));
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
+    CRun run;
+    if (!process.waitForFinished(60000))
+    {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the client did not end";
+        return run;
+    }
+    Collect(QString::fromUtf8(process.readAllStandardOutput()), run);
+    run.status = process.exitStatus() == QProcess::NormalExit ? static_cast<signed char>(process.exitCode()) : -1000;
+    return run;
+}
+
+QString ExceptionLog(const std::string& folder)
+{
+    QFile file(QString::fromStdString(folder + "/Log/Exception.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const QString kRepairOffer = QStringLiteral("Database disk image is malformed, try to repair.");
+
+// The shut-down steps a start-up that got past the database step takes, in order.
+const QStringList kShutdownAfterDataBase = {"DisableTarget", "StopLogService", "UserLogout", "UnregisterListener",
+                                            "ModelsCleared", "RestoreCleared", "ConfigCleared", "PagesCleared",
+                                            "SerialKBClosed", "CloseSplash",     "UninitModule"};
+
+QStringList Tail(const QStringList& points, int count)
+{
+    return points.mid(std::max(0, static_cast<int>(points.size()) - count));
+}
+}  // namespace
+
+TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStaleLockIsTakenOver)
+{
+    const std::string folder = MakeProgramFolder("single");
+    QProcess first;
+    first.setProcessEnvironment(Environment(folder, {}));
+    first.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
+    ASSERT_TRUE(first.waitForStarted());
+    // The first instance waits in the login dialog.
+    QString firstOutput;
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        first.waitForReadyRead(50);
+        firstOutput += QString::fromUtf8(first.readAllStandardOutput());
+        return firstOutput.contains(QLatin1String("POINT BeforeLogin"));
+    })) << firstOutput.toStdString();
+
+    const CRun second = RunClient(folder, {});
+    EXPECT_EQ(second.status, EXIT_NORMAL);
+    EXPECT_EQ(second.boxes, QStringList{QStringLiteral("Client is already running.")});
+    EXPECT_FALSE(second.Reached(QStringLiteral("AfterDataBase"))) << second.output.toStdString();
+
+    // A crash leaves the lock and the socket behind; the next start takes them over.
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished());
+    EXPECT_TRUE(QFile::exists(CSingleApplication::LockFilePath(QStringLiteral("Kestrel Application"),
+                                                               QString::fromStdString(folder + "/"))));
+    const CRun third = RunClient(folder, {"KESTREL_TEST_FAULT=AfterDataBase:throw:2:0"});
+    EXPECT_TRUE(third.Reached(QStringLiteral("AfterDataBase"))) << third.output.toStdString();
+    EXPECT_EQ(third.BoxCount(QStringLiteral("already running")), 0);
+}
+
+TEST(SingleInstance, LockNameFollowsTheProgramFolder)
+{
+    const QString id = QStringLiteral("Kestrel Application");
+    EXPECT_NE(CSingleApplication::LockFilePath(id, "/opt/a/"), CSingleApplication::LockFilePath(id, "/opt/b/"));
+    EXPECT_EQ(CSingleApplication::LockFilePath(id, "/opt/a/"), CSingleApplication::LockFilePath(id, "/opt/a"));
+    EXPECT_NE(CSingleApplication::ServerName(id, "/opt/a/"), CSingleApplication::ServerName(QStringLiteral("Other"), "/opt/a/"));
+}
+
+struct FatalCase
+{
+    const char* name;
+    QStringList settings;
+    int status;
+    QStringList boxes;    // every box, in order
+    QString exceptionLog; // the first line's text after the time; empty: no file
+};
+
+void PrintTo(const FatalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FatalStartup : public ::testing::TestWithParam<FatalCase>
+{
+};
+
+TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
+{
+    const FatalCase& row = GetParam();
+    const std::string folder = MakeProgramFolder(row.name);
+    const CRun run = RunClient(folder, row.settings);
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, row.status);
+    QStringList boxes = run.boxes;
+    // The offscreen screen is small: the resolution question comes first.
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.takeFirst(), QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?"));
+    // A repair of the live file either works or says why not.
+    const int offer = boxes.indexOf(kRepairOffer);
+    if (offer >= 0 && offer + 1 < boxes.size())
+    {
+        boxes[offer + 1] = QStringLiteral("<repair outcome>");
+    }
+    EXPECT_EQ(boxes, row.boxes);
+
+    const QString log = ExceptionLog(folder);
+    if (row.exceptionLog.isEmpty())
+    {
+        EXPECT_TRUE(log.isEmpty()) << log.toStdString();
+    }
+    else
+    {
+        const QStringList lines = log.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << log.toStdString();  // two lines, each ended by a newline
+        EXPECT_EQ(lines[0].mid(20), row.exceptionLog);
+        EXPECT_TRUE(lines[0].left(19).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))));
+        EXPECT_EQ(lines[1], QString());
+    }
+    // A start-up that stopped never showed the main window.
+    if (row.status == EXIT_START_STOPPED)
+    {
+        EXPECT_FALSE(run.Reached(QStringLiteral("MainWindowShown")));
+    }
+    // However it ended, a start-up that reached the database step goes down in the fixed order.
+    if (run.Reached(QStringLiteral("AfterDataBase")) || row.status == EXIT_FATAL_ERROR)
+    {
+        EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
+    }
+}
+
+const QString kReinstall = QStringLiteral("Database exception occurs, please reinstall the database. code: ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, FatalStartup,
+    ::testing::Values(
+        FatalCase{"bad_value_in_database_step", {"KESTREL_TEST_FAULT=DataBase:throw:2:0"}, EXIT_FATAL_ERROR, {},
+                  "CError: injected fault"},
+        FatalCase{"damaged_database_in_database_step",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:3:11"},
+                  EXIT_START_STOPPED,
+                  {kRepairOffer, "<repair outcome>"},
+                  ""},
+        FatalCase{"extended_corrupt_code_counts_as_damaged",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:3:267"},
+                  EXIT_START_STOPPED,
+                  {kRepairOffer, "<repair outcome>"},
+                  ""},
+        FatalCase{"other_database_code_asks_for_reinstall",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:3:5"},
+                  EXIT_START_STOPPED,
+                  {kReinstall + "5"},
+                  ""},
+        FatalCase{"inconsistent_data_asks_for_reinstall",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:4:0"},
+                  EXIT_START_STOPPED,
+                  {kReinstall + "0"},
+                  ""},
+        FatalCase{"code_11_of_another_kind_is_no_damaged_database",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:2:11"},
+                  EXIT_FATAL_ERROR,
+                  {},
+                  "CError: injected fault"},
+        FatalCase{"damaged_database_escaping_to_the_top_is_offered_the_repair",
+                  {"KESTREL_TEST_FAULT=AfterDataBase:throw:3:523"},
+                  EXIT_FATAL_ERROR,
+                  {kRepairOffer, "<repair outcome>"},
+                  "CError: injected fault"},
+        FatalCase{"allocation_failure_escaping_to_the_top",
+                  {"KESTREL_TEST_FAULT=AfterDataBase:badalloc"},
+                  EXIT_FATAL_ERROR,
+                  {},
+                  "bad_alloc: std::bad_alloc"},
+        FatalCase{"out_of_memory_with_any_code_before_the_main_window",
+                  {"KESTREL_TEST_FAULT=AfterDataBase:send:6:3"},
+                  EXIT_START_STOPPED,
+                  {"Failed to allocate memory, please restart the program."},
+                  ""},
+        FatalCase{"database_error_reported_before_the_main_window",
+                  {"KESTREL_TEST_FAULT=AfterDataBase:send:3:5"},
+                  EXIT_START_STOPPED,
+                  {"Capture a database exception, please restart the program. Error code: 5."},
+                  ""},
+        FatalCase{"two_fatal_errors_show_one_message",
+                  {"KESTREL_TEST_FAULT=AfterDataBase:send2:2:7"},
+                  EXIT_START_STOPPED,
+                  {"Capture to an unknown error, please restart the program. The first level error code: 2. The "
+                   "second level error code: 7."},
+                  ""},
+        FatalCase{"fatal_error_while_running_closes_the_client",
+                  {"KESTREL_TEST_FAULT=MainWindowShown:send:3:19", "KESTREL_TEST_AUTOLOGIN=1"},
+                  EXIT_FATAL_ERROR,
+                  {"Capture a database exception, please restart the program. Error code: 19."},
+                  ""},
+        FatalCase{"core_start_up_fails", {"KESTREL_TEST_FAULT=core:NET_KX_Init"}, EXIT_START_STOPPED,
+                  {"The client cannot start: Inital netsdk failed!"}, ""},
+        FatalCase{"login_cancelled", {"KESTREL_TEST_CANCEL_LOGIN=1"}, EXIT_START_STOPPED, {}, ""},
+        FatalCase{"small_desktop_refused", {"KESTREL_TEST_ANSWER=0"}, EXIT_START_STOPPED, {}, ""}),
+    [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
+
+TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
+{
+    const std::string folder = MakeProgramFolder("slot_throws");
+    const CRun run = RunClient(folder, {"KESTREL_TEST_FAULT=MainWindowShown:slotthrow", "KESTREL_TEST_AUTOLOGIN=1"});
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, EXIT_NORMAL);
+    EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
+    QString log;
+    for (const QString& name : QDir(QString::fromStdString(folder + "/Log")).entryList({"ClientLog_*"}))
+    {
+        QFile file(QString::fromStdString(folder + "/Log/") + name);
+        if (file.open(QIODevice::ReadOnly))
+        {
+            log += QString::fromUtf8(file.readAll());
+        }
+    }
+    EXPECT_TRUE(log.contains(QLatin1String("thrown in a slot"))) << log.toStdString();
+}

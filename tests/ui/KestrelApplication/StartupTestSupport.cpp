@@ -1,0 +1,154 @@
+#include "StartupTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+
+#include "BaseDialog.h"
+#include "TestSupport.h"
+#include "UserLoginDialog.h"
+#include "WarningDlg.h"
+
+namespace KestrelAppTest {
+bool StageProgramFolder(const std::string& folder, std::string* error)
+{
+    namespace fs = std::filesystem;
+    const fs::path staged = KestrelTest::StagedDir();
+    const char* const entries[] = {"Setup.xml",   "Open Source Software Licenses", "WidgetLayout",
+                                   "maintain",    "ResourceSys.db",                "RevUziApp"};
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    for (const char* entry : entries)
+    {
+        const fs::path source = staged / entry;
+        if (!fs::exists(source))
+        {
+            *error = "the build did not stage " + source.string();
+            return false;
+        }
+        fs::copy(source, fs::path(folder) / entry,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, failure);
+        if (failure)
+        {
+            *error = "cannot copy " + source.string() + ": " + failure.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+CBoxRecorder::CBoxRecorder(int answer)
+{
+    CWarningDlg::SetAnswerProvider([this, answer](const QString&, const QString& text, bool question) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.push_back(text);
+        return question ? answer : 1;
+    });
+}
+
+CBoxRecorder::~CBoxRecorder()
+{
+    CWarningDlg::SetAnswerProvider(CWarningDlg::AnswerProvider());
+}
+
+std::vector<QString> CBoxRecorder::Texts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_texts;
+}
+
+int CBoxRecorder::Count(const QString& part) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = 0;
+    for (const QString& text : m_texts)
+    {
+        count += text.contains(part) ? 1 : 0;
+    }
+    return count;
+}
+
+CUserLoginDialog* FindLoginDialog()
+{
+    auto* dialog = qobject_cast<CUserLoginDialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+namespace {
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+}  // namespace
+
+void RegisterThroughDialog(CUserLoginDialog* dialog, const QString& name, const QString& password)
+{
+    const KestrelUiForMac::Ui_UserLoginWidget& form = dialog->Form();
+    TypeInto(form.m_pEditUserName, name);
+    TypeInto(form.pPassword, password);
+    TypeInto(form.pVerPassword, password);
+    QTest::mouseClick(form.pLoginBtn, Qt::LeftButton);
+}
+
+void LoginThroughDialog(CUserLoginDialog* dialog, const QString& name, const QString& password)
+{
+    const KestrelUiForMac::Ui_UserLoginWidget& form = dialog->Form();
+    TypeInto(form.pUserComboBox->lineEdit(), name);
+    TypeInto(form.pPassword, password);
+    QTest::keyClick(form.pPassword, Qt::Key_Return);
+}
+
+bool ConfirmModalDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<CBaseDialog*>(modal))
+    {
+        QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
+        return true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+    {
+        dialog->accept();
+        return true;
+    }
+    return false;
+}
+
+void PollUntil(const std::function<bool()>& step, int timeoutMs, const std::function<void()>& onTimeout)
+{
+    auto* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, step, timeoutMs, onTimeout] {
+        timer->stop();
+        if (step())
+        {
+            timer->deleteLater();
+            return;
+        }
+        if (clock->elapsed() > timeoutMs)
+        {
+            timer->deleteLater();
+            onTimeout();
+            return;
+        }
+        timer->start();
+    });
+    timer->start();
+}
+}  // namespace KestrelAppTest
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
