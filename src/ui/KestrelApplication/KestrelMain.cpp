@@ -216,6 +216,8 @@ int KestrelMain(int argc, char** argv)
     const std::string logFolder = LogFolder();
     EnableTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolder.c_str(), 0, 0);
 
+    // The cloud sign-in page's web view shares OpenGL contexts; set before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto app = std::make_unique<CKestrelApplication>(QString::fromLatin1(CKestrelApplication::kApplicationId), argc, argv);
     RaiseOpenFileLimit();
     Reach("Constructed");

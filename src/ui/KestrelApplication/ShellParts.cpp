@@ -1,8 +1,11 @@
 #include "ShellParts.h"
 
+#include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
+#include "UserManagement.h"
 #include "ViewStoregeManager.h"
 
 namespace KestrelShell {
@@ -11,6 +14,10 @@ void RegisterShellParts()
     CViewStoregeManager::Install();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
+    RegisterUserManagementPage();
+    KestrelLddp::RegisterOnlineDevicesPage();
+    // Also the event list model under key 9, so before the model registry is made.
+    qKestrel::RegisterAlarmEventPage();
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }
