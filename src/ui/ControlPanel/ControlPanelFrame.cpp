@@ -91,6 +91,14 @@ void CControlPanelFrame::CreateIcons()
     }
     for (CListWidget* list : lists)
     {
+        // The form's grid leaves room for two caption lines at a small font; at the application's
+        // font the second line would be cut, so the cell grows to hold both.
+        const int needed = list->iconSize().height() + 2 * list->fontMetrics().lineSpacing() + 24;
+        if (list->gridSize().height() < needed)
+        {
+            list->setGridSize(QSize(list->gridSize().width(), needed));
+            list->setMaximumHeight(qMax(list->maximumHeight(), needed + 14));
+        }
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
     }
     for (CListWidget* list : lists)
