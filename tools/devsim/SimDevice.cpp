@@ -1216,6 +1216,12 @@ uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSiz
     return 0;
 }
 
+void CSimDevice::SetChannelState(int channel, const ChannelState& state)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_channelStates[channel] = state;
+}
+
 void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
 {
     memset(state, 0, sizeof(*state));
@@ -1232,8 +1238,12 @@ void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
             continue;
         }
         NET_KX_CHANNELSTATE_V30& s = state->struChanStatic[index];
-        s.byRecordStatic = 1;
-        s.dwBitRate = 2048 * 1024;
+        auto set = m_channelStates.find(channel);
+        const ChannelState shown = set == m_channelStates.end() ? ChannelState() : set->second;
+        s.byRecordStatic = shown.recording ? 1 : 0;
+        s.bySignalStatic = shown.signalLost ? 1 : 0;
+        s.byHardwareStatic = shown.hardwareFault ? 1 : 0;
+        s.dwBitRate = shown.bitRate;
         s.dwChannel = static_cast<uint32_t>(channel);
         for (const auto& stream : m_streams)
         {

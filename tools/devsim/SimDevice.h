@@ -55,6 +55,15 @@ public:
     bool LockUser(const std::string& user, bool locked);
     void SetActive(bool active);
     void SetOnline(bool online) { m_online.store(online); }
+    // What the work-state answer reports for a channel (the default until set: recording, 2 Mbit/s).
+    struct ChannelState
+    {
+        bool recording = true;
+        bool signalLost = false;
+        bool hardwareFault = false;
+        uint32_t bitRate = 2048 * 1024;  // bits per second
+    };
+    void SetChannelState(int channel, const ChannelState& state);
     // Test hook: may change (or cut) the answer to every parameter read before it is sent.
     void SetConfigReplyHook(std::function<void(uint32_t command, std::vector<uint8_t>* reply)> hook)
     {
@@ -251,6 +260,7 @@ private:
     std::atomic<bool> m_holdHeader{false};
 
     mutable std::mutex m_lock;
+    std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock
     std::mutex m_hookLock;  // guards m_configReplyHook and m_searchRecordsHook
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
