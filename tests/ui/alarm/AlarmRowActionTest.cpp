@@ -306,6 +306,7 @@ TEST_F(AlarmRowActionTest, EmailWithoutTheRightIsRefused)
 
 TEST_F(AlarmRowActionTest, PreviewCellOpensThroughTheSeamAndTellsItComesLater)
 {
+    CAlarmEvent::SetPreviewOpener({});
     Motion("DVR-Lobby seen", true);
     ClickCell(Proxy()->index(0, CAlarmModel::COL_PREVIEW));
     EXPECT_EQ(Notice(), CAlarmEvent::PreviewLaterText());
