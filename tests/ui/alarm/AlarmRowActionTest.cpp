@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -18,10 +19,12 @@
 #include "AlarmEvent.h"
 #include "AlarmInfo.h"
 #include "AlarmModel.h"
+#include "AlarmPreview.h"
 #include "AlarmTestSupport.h"
 #include "BaseProcess.h"
 #include "EmailSend.h"
 #include "EventModel.h"
+#include "PreviewStream.h"
 #include "Singleton.h"
 #include "SmtpSink.h"
 #include "SystemCfgMgr.h"
@@ -306,6 +309,7 @@ TEST_F(AlarmRowActionTest, EmailWithoutTheRightIsRefused)
 
 TEST_F(AlarmRowActionTest, PreviewCellOpensThroughTheSeamAndTellsItComesLater)
 {
+    CAlarmEvent::SetPreviewOpener({});
     Motion("DVR-Lobby seen", true);
     ClickCell(Proxy()->index(0, CAlarmModel::COL_PREVIEW));
     EXPECT_EQ(Notice(), CAlarmEvent::PreviewLaterText());
@@ -340,6 +344,28 @@ TEST_F(AlarmRowActionTest, PreviewCellOpensThroughTheSeamAndTellsItComesLater)
     Motion("DVR-Lobby fourth", true);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].number, 1u);
+}
+
+TEST_F(AlarmRowActionTest, PreviewCellOpensThePreviewWindowAndSwitchesTheOpenOne)
+{
+    Motion("DVR-Lobby seen", true);
+    Motion("DVR-Lobby second", true);
+    ClickCell(Proxy()->index(1, CAlarmModel::COL_PREVIEW));
+    QPointer<CAlarmPreview> preview = qobject_cast<CAlarmPreview*>(m_panel->GetPreview());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->parentWidget(), m_panel.get());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->AlarmId(), 1u);
+    EXPECT_TRUE(preview->Preview()->m_bTakeStream.load());
+    EXPECT_TRUE(Notice().isEmpty()) << Notice().toStdString();
+
+    ClickCell(Proxy()->index(0, CAlarmModel::COL_PREVIEW));
+    EXPECT_EQ(m_panel->GetPreview(), preview.data()) << "one window, switched";
+    EXPECT_EQ(preview->AlarmId(), 2u);
+
+    m_panel->OnUpdate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(preview, nullptr);
 }
 }  // namespace
 }  // namespace AlarmTest
