@@ -68,7 +68,7 @@ TEST_F(AlarmBandTest, ExpandedPanelFloatsFollowsAndHidesWithTheWindow)
     ASSERT_TRUE(Settle([window]() { return window->pos() == QPoint(90, 50); }));
     EXPECT_EQ(m_pPanel->pos(), window->mapToGlobal(QPoint(1, window->height() - 30 - 1)));
 
-    QEvent minimised(QEvent::Type(CMainWindow::kMinimizedEvent));
+    QEvent minimised(static_cast<QEvent::Type>(CMainWindow::kMinimizedEvent));
     QCoreApplication::sendEvent(window, &minimised);
     EXPECT_FALSE(m_pPanel->isVisible());
     window->hide();
