@@ -8,6 +8,8 @@
 #include "BusinessInterfaceMgr.h"
 #include "Channel.h"
 #include "DeviceAbilityMgr.h"
+#include "DiskSpace.h"
+#include "ErrorInfoMgr.h"
 #include "OperationLog.h"
 #include "PlayWrappers.h"
 #include "PreviewPlayBottom.h"
@@ -67,6 +69,9 @@ CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* wnd)
     m_pPlaybackTimeTimer = new QTimer(this);
     m_pPlaybackTimeTimer->setInterval(500);
     connect(m_pPlaybackTimeTimer, &QTimer::timeout, this, &CInstantPlayback::UpdatePlaybackTime);
+    m_pPlaybackSpaceTimer = new QTimer(this);
+    m_pPlaybackSpaceTimer->setInterval(3000);
+    connect(m_pPlaybackSpaceTimer, &QTimer::timeout, this, &CInstantPlayback::CheckPlaybackVedioSpace);
 }
 
 CInstantPlayback::~CInstantPlayback() = default;
@@ -115,6 +120,13 @@ void CInstantPlayback::Run(Action action)
     case Voice:
         VoiceCtrl();
         m_pWnd->SingleClick();
+        break;
+    case Record:
+        PlaybackRecord();
+        break;
+    case Snapshot:
+        m_pWnd->SingleClick();
+        PlaybackSnapshot();
         break;
     default:
         break;
@@ -282,6 +294,71 @@ void CInstantPlayback::VoiceCtrl()
     }
 }
 
+void CInstantPlayback::PlaybackRecord()
+{
+    CHandle<CStream> camera = m_pWnd->GetPreviewStream();
+    QString name;
+    try
+    {
+        name = QString::fromStdString(camera->GetName());
+    }
+    catch (...)
+    {
+        return;
+    }
+    if (!g_VerifyPrivilege_NoInfo(static_cast<Kestrel::tagPermissionData::PermissionType>(9), camera))
+    {
+        Facade()->ShowInformationAtScreenRightBottom(name + tr(" No remote record privilege."), m_pWnd);
+        return;
+    }
+    m_pWnd->SingleClick();
+    if (IsRecord())
+    {
+        Playback()->GetPlayer().StopClips();
+        return;
+    }
+    const int space = CheckVedioSpace(QString());
+    if (space != 0)
+    {
+        Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(space)), m_pWnd);
+        return;
+    }
+    if (Playback()->StartClips())
+    {
+        m_pPlaybackSpaceTimer->start();
+    }
+    else
+    {
+        Facade()->ShowLastErrorInfo(Playback(), name, tr("start recording failed."), m_pWnd);
+    }
+}
+
+void CInstantPlayback::CheckPlaybackVedioSpace()
+{
+    if (!IsRecord())
+    {
+        m_pPlaybackSpaceTimer->stop();
+        return;
+    }
+    m_nPlaybackSpaceError = CheckVedioSpace(QString());
+    if (m_nPlaybackSpaceError != 0)
+    {
+        Playback()->GetPlayer().StopClips();
+    }
+}
+
+void CInstantPlayback::PlaybackSnapshot()
+{
+    QString path;
+    if (g_RemotePlayback_Snapshot(Playback(), path, m_pWnd))
+    {
+        if (auto* page = dynamic_cast<IPlayWndPage*>(m_pPage.data()))
+        {
+            page->ShowSnapshotWnd(path);
+        }
+    }
+}
+
 QString CInstantPlayback::GetSpeedSting(int step)
 {
     static const char* const digits[] = {"1", "2", "4", "8"};
@@ -425,11 +502,18 @@ void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REM
     case 15:
         bar->ApplyPlaybackState(state);
         SetEntry(m_pWnd->actPbRecord, kRecordIcon, tr("Start Recording"));
+        m_pPlaybackSpaceTimer->stop();
         break;
     case 16:
         if (inPage)
         {
             Facade()->ShowInformationAtScreenRightBottom(QString::fromLocal8Bit(data.szText), m_pWnd, true);
+            if (m_nPlaybackSpaceError != 0)
+            {
+                Facade()->ShowInfoAtRightBottomANDAddEvent(
+                    CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nPlaybackSpaceError)), m_pWnd);
+                m_nPlaybackSpaceError = 0;
+            }
         }
         break;
     case 18:

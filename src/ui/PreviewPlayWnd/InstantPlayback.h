@@ -72,12 +72,15 @@ public slots:
     void UpdatePlaybackState(Kestrel::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint key);
     void OnSlotUpdateSwitchFile();
     void UpdatePlaybackTime();
+    void CheckPlaybackVedioSpace();
 
 private:
     void SwitchPlayState();
     void PlaybackStartPlay();
     void QuickAddTag();
     void VoiceCtrl();
+    void PlaybackRecord();
+    void PlaybackSnapshot();
     void SetStopPlaybackState();
     void SetPlayEntries(bool playing);
     void SetRunningEntriesEnabled(bool enabled);
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<CPlayBackSearch> m_pPlaybackSearch;
     QPointer<QWidget> m_pPage;
     QTimer* m_pPlaybackTimeTimer = nullptr;
+    QTimer* m_pPlaybackSpaceTimer = nullptr;
+    int m_nPlaybackSpaceError = 0;
     int m_nPlaybackState = 5;
     time_t m_tPlaybackStart = 0;
     std::function<QDateTime()> m_clock;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -241,5 +242,41 @@ TEST_F(InstantPlaybackTest, AQuickTagIsAddedAndTheTagsRefreshed)
     std::vector<PlaybackFilePtr> tags;
     ASSERT_TRUE(playback->GetPlaybackPtr()->GetTagFiles(tags));
     EXPECT_EQ(tags.size(), before + 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(InstantPlaybackTest, AClipAndASnapshotOfThePlayback)
+{
+    const int64_t begin = RecordedBegin();
+    ASSERT_GT(begin, 0);
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_lobby);
+    wnd->SingleClick();
+    auto owned = std::make_unique<CInstantPlayback>(wnd);
+    CInstantPlayback* playback = owned.get();
+    wnd->SetInstantPlayback(std::move(owned));
+    const QDateTime pinned = QDateTime::fromSecsSinceEpoch(begin + 40);
+    playback->SetClock([pinned] { return pinned; });
+    m_instantPage->calendarDay = pinned.date();
+    m_instantPage->Attach(wnd, playback);
+    wnd->SwitchState();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PlaybackSurface()->CurrentPicture() != nullptr; }, kWaitMs));
+
+    wnd->PlaybackRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actPbRecord->text() == "Stop Recording"; }, kWaitMs))
+        << Told().join("; ").toStdString();
+    EXPECT_TRUE(wnd->IsRecord());
+    EXPECT_EQ(wnd->PlayBottom()->preview_pBtnPlaybackRecord->toolTip(), "Stop Recording");
+    wnd->PlaybackRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actPbRecord->text() == "Start Recording"; }, kWaitMs));
+    EXPECT_FALSE(wnd->IsRecord());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Notice().isEmpty(); }, kWaitMs)) << "the saved clip's path";
+    EXPECT_TRUE(QFileInfo::exists(Notice())) << Notice().toStdString();
+
+    wnd->PlaybackSnapshot();
+    ASSERT_EQ(m_instantPage->snapshots.size(), 1u) << Told().join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_instantPage->snapshots.front()));
 }
 }  // namespace
