@@ -1,5 +1,9 @@
 #include "QtLddp.h"
 
+#include <QPushButton>
+
+#include <QLabel>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMetaType>
@@ -121,9 +125,30 @@ bool QtLddp::startLddpService()
 void QtLddp::initialUI()
 {
     static const int kWidths[QtLddpItemModel::COLUMN_COUNT] = {50, 80, 104, 80, 100, 60, 230, 130};
+    // The widths are the least; a column is as wide as its header text at the current font.
+    QHeaderView* header = m_form.tableWidgetDevice->header();
+    const QAbstractItemModel* model = m_form.tableWidgetDevice->model();
     for (int column = 0; column < QtLddpItemModel::COLUMN_COUNT; ++column)
     {
-        m_form.tableWidgetDevice->setColumnWidth(column, kWidths[column]);
+        // Text, sort mark and padding.
+        const int wanted = model != nullptr ? header->fontMetrics().horizontalAdvance(
+                                                  model->headerData(column, Qt::Horizontal).toString()) + 28
+                                            : 0;
+        m_form.tableWidgetDevice->setColumnWidth(column, qMax(kWidths[column], wanted));
+    }
+    // Labels and buttons of a fixed design width take the room their text needs at the current font.
+    for (QWidget* widget : findChildren<QWidget*>())
+    {
+        if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+        {
+            continue;
+        }
+        const int needed = widget->sizeHint().width();
+        if (widget->maximumWidth() < needed)
+        {
+            widget->setMaximumWidth(needed);
+            widget->setMinimumWidth(needed);
+        }
     }
     m_form.tableWidgetDevice->setColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS, m_filter != FILTER_DEVICE);
 }
