@@ -1,16 +1,15 @@
 // The alarm list under load: kestrel-devsim runs as its own process with 96 DVRs of 16 channels
 // (every channel in a camera group, every DVR logged in and armed) and is asked on its control port
 // for 1000 alarms per second (30 s by default), each a device, channel and kind not raised for at
-// least 19 s, so that every alarm is a new row and the earlier ones end behind it. The alarm model
-// sits under a shown list view on the GUI thread. Prints the GUI thread's busy share, the time from
+// least 19 s, so that every alarm is a new row and the earlier ones end behind it. The alarm panel is
+// shown raised on the GUI thread. Prints the GUI thread's busy share, the time from
 // the SDK callback to the row (median, 99th percentile) and whether the list holds 1000 rows with
 // the newest on top, each beside its goal. Run by hand (offscreen works):
 //   bench_alarmpanel [--seconds N] [--rate R]
 
 #include <QApplication>
-#include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QTimer>
-#include <QTreeView>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "AlarmEvent.h"
+#include "AlarmEventRegistration.h"
 #include "AlarmFactory.h"
 #include "AlarmMgr.h"
 #include "AlarmModel.h"
@@ -271,14 +272,15 @@ int main(int argc, char** argv)
     probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
     NET_KX_SetDVRMessageCallBack_V30(&Probe::Callback, &probe);
 
-    auto* pModel = new CAlarmModel;  // gone before the alarm manager
-    CAlarmModel& model = *pModel;
-    QTreeView view;
-    view.setRootIsDecorated(false);
-    view.setUniformRowHeights(true);
-    view.setModel(&model);
-    view.resize(1100, 400);
-    view.show();
+    // The panel as the main window makes it, raised so that its list is drawn.
+    qKestrel::RegisterAlarmEventPage();
+    auto* pPanel = new CAlarmEvent;  // gone before the alarm manager
+    pPanel->resize(1100, 30);
+    pPanel->show();
+    pPanel->on_btnShowHideContent_clicked();
+    CAlarmModel& model = *pPanel->GetAlarmModel();
+    QSortFilterProxyModel& shown = *pPanel->GetAlarmProxy();
+    QWidget& view = *pPanel;
 
     // The GUI thread's side: the time to each new Start row, the rows and what is on top.
     std::vector<double> latencies;
@@ -316,8 +318,9 @@ int main(int argc, char** argv)
     QObject::connect(&model, &QStandardItemModel::rowsRemoved, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
     QObject::connect(&model, &QStandardItemModel::rowsInserted, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
 
-    std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s\n",
-                kDevices, kChannels, kKindCount, kKeys, rate, seconds);
+    std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
+                "panel %s\n",
+                kDevices, kChannels, kKindCount, kKeys, rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
     std::fflush(stdout);
 
     // The senders walk the keys in turn, so a key comes back only after kKeys / rate seconds.
@@ -379,12 +382,17 @@ int main(int argc, char** argv)
             sendersDone = true;
         }
         // Let the rows already delivered arrive, then look at the list.
-        if (probe.callbacks.load() < delivered.load() && Clock::now() < end + std::chrono::seconds(5))
+        if (startRows < delivered.load() && Clock::now() < end + std::chrono::seconds(5))
         {
             return;
         }
         finalRows = model.rowCount();
-        newestOnTop = newest != nullptr && model.item(0, CAlarmModel::COL_ID) == newest;
+        // The model's first row is the last one added; the list, sorted by number, shows the
+        // newest alarm first.
+        newestOnTop = newest != nullptr && model.item(0, CAlarmModel::COL_ID) == newest &&
+                      shown.rowCount() > 0 &&
+                      shown.index(0, CAlarmModel::COL_ID).data(CAlarmModel::kSortRole).toInt() ==
+                          model.GetAlarmCounter() + 1000;
         cappedAll = maxRows <= CAlarmModel::kMaxRows;
         app.quit();
     });
@@ -413,8 +421,7 @@ int main(int argc, char** argv)
     std::printf("emulator process CPU %.1f s, this process %.1f s over %.1f s\n", emulator.CpuSeconds(),
                 KestrelBench::SelfCpuSeconds(), wall);
 
-    view.setModel(nullptr);
-    delete pModel;
+    delete pPanel;
     alarms->UninitAlarmMgr();
     groups->UninitGroupMgr();
     devices->UninitDeviceMgr();
