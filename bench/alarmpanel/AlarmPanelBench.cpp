@@ -1,0 +1,432 @@
+// The alarm list under load: kestrel-devsim runs as its own process with 96 DVRs of 16 channels
+// (every channel in a camera group, every DVR logged in and armed) and is asked on its control port
+// for 1000 alarms per second (30 s by default), each a device, channel and kind not raised for at
+// least 19 s, so that every alarm is a new row and the earlier ones end behind it. The alarm panel is
+// shown raised on the GUI thread. Prints the GUI thread's busy share, the time from
+// the SDK callback to the row (median, 99th percentile) and whether the list holds 1000 rows with
+// the newest on top, each beside its goal. Run by hand (offscreen works):
+//   bench_alarmpanel [--seconds N] [--rate R]
+
+#include <QApplication>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AlarmEvent.h"
+#include "AlarmEventRegistration.h"
+#include "AlarmFactory.h"
+#include "AlarmMgr.h"
+#include "AlarmModel.h"
+#include "DbTestSupport.h"
+#include "Device.h"
+#include "DeviceMgr.h"
+#include "EmulatorProcess.h"
+#include "Group.h"
+#include "GroupMgr.h"
+#include "KXNetSDK.h"
+#include "NVRMgr.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+typedef std::chrono::steady_clock Clock;
+
+constexpr int kDevices = 96;
+constexpr int kChannels = 16;
+constexpr int kSenders = 4;
+const char kPassword[] = "Bench12345";
+
+struct Kind
+{
+    const char* name;  // the emulator's alarm kind
+    uint32_t command;  // what it sends
+    uint32_t type;
+    int32_t alarmType;  // what the core makes of it
+};
+const Kind kKinds[] = {
+    {"videoloss", 0x4000, 2, AlarmType::SIGNAL_LOSS},
+    {"motion", 0x4000, 3, AlarmType::MOTION_DETECTION},
+    {"mask", 0x4000, 6, AlarmType::MASK_ALARM},
+    {"signal", 0x4000, 9, AlarmType::VIDEO_SIGNAL_EXCEPTED},
+    {"record", 0x4000, 10, AlarmType::RECORD_EXCEPTED},
+    {"resolution", 0x4000, 13, AlarmType::RESOLUTION_NOT_MATCH},
+    {"traverse", 0x1102, 1, AlarmType::VCA_TRAVERSE_PLANE},
+    {"intrusion", 0x1102, 8, AlarmType::VCA_INTRUSION},
+    {"facesnap", 0x1112, 0, AlarmType::UPLOAD_FACE_SNAP},
+    {"scenechange", 0x1130, 0, AlarmType::SCENE_CHANGE},
+    {"defocus", 0x1151, 0, AlarmType::DEFOCUS},
+    {"audio", 0x1150, 1, AlarmType::AUDIO_EXCEPTION},
+    {"audiomutation", 0x1150, 2, AlarmType::AUDIO_MUTATION},
+};
+constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+constexpr int kKeys = kDevices * kChannels * kKindCount;
+
+int KeyOf(int device, int channel, int kind)
+{
+    return (device * kChannels + (channel - 1)) * kKindCount + kind;
+}
+
+std::string DvrName(int d)
+{
+    return "DVR-" + std::to_string(d);
+}
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// The SDK callback in front of the factory's: the time each key was first seen since its row came.
+struct Probe
+{
+    std::atomic<uint64_t> callbacks{0};
+    std::vector<std::atomic<double>> firstSeen;
+    std::map<std::string, int> deviceBySerial;  // fixed before the load starts
+    CAlarmFactoryV30* factory = nullptr;
+
+    Probe() : firstSeen(kKeys) {}
+
+    static int KindIndex(int32_t command, const uint8_t* body, int* channel)
+    {
+        uint32_t type = 0;
+        switch (command)
+        {
+            case 0x4000:
+                std::memcpy(&type, body, 4);
+                *channel = 0;
+                for (int i = 0; i < 64; ++i)
+                {
+                    if (body[168 + i] == 1)
+                    {
+                        *channel = i + 1;
+                        break;
+                    }
+                }
+                break;
+            case 0x1102:
+                std::memcpy(&type, body + 48, 4);
+                *channel = body[314];
+                break;
+            case 0x1112:
+                *channel = body[207];
+                break;
+            case 0x1130:
+            case 0x1151:
+                *channel = body[151];
+                break;
+            case 0x1150:
+                type = body[4];
+                *channel = body[155];
+                break;
+            default:
+                return -1;
+        }
+        for (int k = 0; k < kKindCount; ++k)
+        {
+            if (kKinds[k].command == static_cast<uint32_t>(command) && kKinds[k].type == type)
+            {
+                return k;
+            }
+        }
+        return -1;
+    }
+
+    static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
+    {
+        auto* self = static_cast<Probe*>(user);
+        const double now = NowMs();
+        self->callbacks.fetch_add(1, std::memory_order_relaxed);
+        char serial[49] = {};
+        std::memcpy(serial, sender->sSerialNumber, 48);
+        auto device = self->deviceBySerial.find(serial);
+        int channel = 0;
+        const int kind = KindIndex(command, reinterpret_cast<const uint8_t*>(message), &channel);
+        if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
+        {
+            double expected = 0;
+            self->firstSeen[KeyOf(device->second, channel, kind)].compare_exchange_strong(expected, now);
+        }
+        CAlarmFactoryV30::SDKCallback(command, sender, message, length, self->factory);
+    }
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+    {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t index = static_cast<size_t>(p * (values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+std::string Config(uint16_t controlPort)
+{
+    std::ostringstream out;
+    out << "{\"control\":{\"port\":" << controlPort << "},\"devices\":[";
+    for (int d = 0; d < kDevices; ++d)
+    {
+        out << (d ? "," : "") << "{\"name\":\"" << DvrName(d) << "\",\"type\":90,\"serial\":\"BENCH-" << d
+            << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
+            << "\"analogChannels\":" << kChannels << ",\"startChannel\":1,"
+            << "\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
+            << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},\"lockAfterFailures\":0}";
+    }
+    out << "]}";
+    return out.str();
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int seconds = 30;
+    int rate = 1000;
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+        {
+            seconds = std::max(1, std::atoi(argv[++i]));
+        }
+        else if (std::strcmp(argv[i], "--rate") == 0)
+        {
+            rate = std::max(1, std::atoi(argv[++i]));
+        }
+    }
+    QApplication app(argc, argv);
+
+    KestrelTest::SetUpProgramDir();
+    KestrelTest::InstallTemplate();
+    KestrelBench::CEmulatorProcess emulator;
+    const uint16_t controlPort = KestrelBench::RunControlPort();
+    if (!emulator.Start(KestrelTest::ProgramDir(), Config(controlPort), controlPort) ||
+        emulator.DeviceCount() != static_cast<size_t>(kDevices))
+    {
+        std::fprintf(stderr, "the emulator did not come up (see devsim.log in the program folder)\n");
+        return 1;
+    }
+
+    NET_KX_Init();
+    NET_KX_SetConnectTime(3000, 1);
+    CSingleton<CNVRMgr>::Instance()->InitNVRMgr();
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    devices->InitDeviceMgr();
+    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+    groups->InitGroupMgr();
+    CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();
+    alarms->InitAlarmMgr();
+
+    Probe probe;
+    std::map<unsigned, int> deviceByLSH;
+    std::map<unsigned, int> channelByLSH;
+    std::map<int, int> kindByType;
+    for (int k = 0; k < kKindCount; ++k)
+    {
+        kindByType[kKinds[k].alarmType] = k;
+    }
+    for (int d = 0; d < kDevices; ++d)
+    {
+        const std::string name = DvrName(d);
+        CHandle<CDevice> device =
+            devices->CreateDeviceByIP(name, "127.0.0.1", emulator.Port(name), "admin", kPassword, "");
+        if (device.IsEmpty() || !device->Login())
+        {
+            std::fprintf(stderr, "%s did not log in\n", name.c_str());
+            return 1;
+        }
+        CHandle<CGroup> group = groups->CreateGroup("Bench " + std::to_string(d));
+        for (int c = 1; c <= kChannels; ++c)
+        {
+            CHandle<CChannel> channel = device->GetChannelByChanNo(c);
+            group->CreateStream(channel, c - 1);
+            channelByLSH[channel->GetLSH()] = c;
+        }
+        deviceByLSH[device->GetDeviceData().LSH] = d;
+        probe.deviceBySerial["BENCH-" + std::to_string(d)] = d;
+        if (alarms->OnGuard(device).IsEmpty())
+        {
+            std::fprintf(stderr, "%s was not armed\n", name.c_str());
+            return 1;
+        }
+    }
+    probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
+    NET_KX_SetDVRMessageCallBack_V30(&Probe::Callback, &probe);
+
+    // The panel as the main window makes it, raised so that its list is drawn.
+    qKestrel::RegisterAlarmEventPage();
+    auto* pPanel = new CAlarmEvent;  // gone before the alarm manager
+    pPanel->resize(1100, 30);
+    pPanel->show();
+    pPanel->on_btnShowHideContent_clicked();
+    CAlarmModel& model = *pPanel->GetAlarmModel();
+    QSortFilterProxyModel& shown = *pPanel->GetAlarmProxy();
+    QWidget& view = *pPanel;
+
+    // The GUI thread's side: the time to each new Start row, the rows and what is on top.
+    std::vector<double> latencies;
+    uint64_t startRows = 0;
+    uint64_t stopRows = 0;
+    int maxRows = 0;
+    QStandardItem* newest = nullptr;
+    QObject::connect(&model, &QStandardItemModel::rowsInserted, &view, [&](const QModelIndex&, int first, int) {
+        const double now = NowMs();
+        newest = model.item(first, CAlarmModel::COL_ID);
+        const QStandardItem* keys = model.item(first, CAlarmModel::COL_PREVIEW);
+        if (keys == nullptr)
+        {
+            return;
+        }
+        if (!keys->data(CAlarmModel::kStartRole).toBool())
+        {
+            ++stopRows;
+            return;
+        }
+        ++startRows;
+        auto device = deviceByLSH.find(keys->data(CAlarmModel::kDeviceRole).toUInt());
+        auto channel = channelByLSH.find(keys->data(CAlarmModel::kChannelRole).toUInt());
+        auto kind = kindByType.find(keys->data(CAlarmModel::kTypeRole).toInt());
+        if (device == deviceByLSH.end() || channel == channelByLSH.end() || kind == kindByType.end())
+        {
+            return;
+        }
+        const double seen = probe.firstSeen[KeyOf(device->second, channel->second, kind->second)].exchange(0);
+        if (seen > 0)
+        {
+            latencies.push_back(now - seen);
+        }
+    });
+    QObject::connect(&model, &QStandardItemModel::rowsRemoved, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
+    QObject::connect(&model, &QStandardItemModel::rowsInserted, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
+
+    std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
+                "panel %s\n",
+                kDevices, kChannels, kKindCount, kKeys, rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
+    std::fflush(stdout);
+
+    // The senders walk the keys in turn, so a key comes back only after kKeys / rate seconds.
+    std::atomic<uint64_t> sent{0};
+    std::atomic<uint64_t> delivered{0};
+    std::atomic<uint64_t> failed{0};
+    std::atomic<bool> sendersDone{false};
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::seconds(seconds);
+    std::vector<std::thread> senders;
+    for (int s = 0; s < kSenders; ++s)
+    {
+        senders.emplace_back([&, s] {
+            const auto period = std::chrono::nanoseconds(1000000000LL * kSenders / rate);
+            Clock::time_point next = start + period * s / kSenders;
+            for (uint64_t n = s; next < end; n += kSenders)
+            {
+                std::this_thread::sleep_until(next);
+                next += period;
+                // Spread over devices first, then channels, then kinds.
+                const int key = static_cast<int>(n % kKeys);
+                const int d = key % kDevices;
+                const int c = 1 + (key / kDevices) % kChannels;
+                const int k = key / (kDevices * kChannels);
+                const std::string reply =
+                    emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " + std::to_string(c));
+                const long count = KestrelBench::CEmulatorProcess::Field(reply, "delivered");
+                if (count < 0)
+                {
+                    failed.fetch_add(1);
+                }
+                else
+                {
+                    delivered.fetch_add(static_cast<uint64_t>(count));
+                }
+                sent.fetch_add(1);
+            }
+        });
+    }
+
+    const double gui0 = ThreadCpuSeconds();
+    double guiBusy = 0;
+    double guiWall = 0;
+    int finalRows = 0;
+    bool newestOnTop = false;
+    bool cappedAll = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &view, [&] {
+        maxRows = std::max(maxRows, model.rowCount());
+        if (Clock::now() < end)
+        {
+            return;
+        }
+        if (!sendersDone.load())
+        {
+            // Measured over the load alone.
+            guiWall = std::chrono::duration<double>(Clock::now() - start).count();
+            guiBusy = ThreadCpuSeconds() - gui0;
+            sendersDone = true;
+        }
+        // Let the rows already delivered arrive, then look at the list.
+        if (startRows < delivered.load() && Clock::now() < end + std::chrono::seconds(5))
+        {
+            return;
+        }
+        finalRows = model.rowCount();
+        // The model's first row is the last one added; the list, sorted by number, shows the
+        // newest alarm first.
+        newestOnTop = newest != nullptr && model.item(0, CAlarmModel::COL_ID) == newest &&
+                      shown.rowCount() > 0 &&
+                      shown.index(0, CAlarmModel::COL_ID).data(CAlarmModel::kSortRole).toInt() ==
+                          model.GetAlarmCounter() + 1000;
+        cappedAll = maxRows <= CAlarmModel::kMaxRows;
+        app.quit();
+    });
+    poll.start(50);
+    app.exec();
+    for (std::thread& t : senders)
+    {
+        t.join();
+    }
+    NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
+
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("sent %llu alarms (%.0f/s; %llu unanswered), delivered %llu, at the SDK callback %llu; "
+                "rows: %llu Start, %llu Stop\n",
+                static_cast<unsigned long long>(sent.load()), sent.load() / std::max(1.0, double(seconds)),
+                static_cast<unsigned long long>(failed.load()), static_cast<unsigned long long>(delivered.load()),
+                static_cast<unsigned long long>(probe.callbacks.load()), static_cast<unsigned long long>(startRows),
+                static_cast<unsigned long long>(stopRows));
+    const double busy = guiWall > 0 ? 100.0 * guiBusy / guiWall : 0;
+    std::printf("GUI thread busy %.1f%% of %.1f s, goal < 50%%: %s\n", busy, guiWall, busy < 50 ? "met" : "MISSED");
+    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms, max %.1f ms (%zu rows)\n",
+                Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
+    std::printf("list: %d rows at the end (most ever %d), goal 1000 and never more: %s\n", finalRows, maxRows,
+                finalRows == CAlarmModel::kMaxRows && cappedAll ? "met" : "MISSED");
+    std::printf("list: the newest row on top, goal yes: %s\n", newestOnTop ? "met" : "MISSED");
+    std::printf("emulator process CPU %.1f s, this process %.1f s over %.1f s\n", emulator.CpuSeconds(),
+                KestrelBench::SelfCpuSeconds(), wall);
+
+    delete pPanel;
+    alarms->UninitAlarmMgr();
+    groups->UninitGroupMgr();
+    devices->UninitDeviceMgr();
+    CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
+    NET_KX_Cleanup();
+    emulator.Stop();
+    return 0;
+}
