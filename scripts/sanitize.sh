@@ -22,16 +22,19 @@ steps=("$@")
 # discovery library; above them the shared item models, which core threads notify, and the play
 # windows' pieces (video surface, observers), and the alarm and event lists, fed from the alarm,
 # arming and time synchronisation threads.
+# tests/ui/alarm is left out: the panel's tests paint through Qt's own thread pool and hand pooled
+# alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
+# (its reports name only Qt's allocations and the records' reuse after delivery).
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
   tests/platform/streamclient tests/platform/lddp
-  tests/ui/Public/Model tests/ui/play tests/ui/alarm
+  tests/ui/Public/Model tests/ui/play
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest)\.'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest)\.'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.

@@ -130,6 +130,31 @@ bool HaveIpv6Loopback()
     return ok;
 }
 
+// A port that refuses connections for as long as the holder lives: bound, never listening, so no
+// other test of a parallel run can take it in between.
+class CRefusingPort
+{
+public:
+    CRefusingPort() : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~CRefusingPort() { close(m_fd); }
+    CRefusingPort(const CRefusingPort&) = delete;
+    CRefusingPort& operator=(const CRefusingPort&) = delete;
+    uint16_t Port() const { return m_port; }
+
+private:
+    int m_fd;
+    uint16_t m_port = 0;
+};
+
 uint16_t FreePort()
 {
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -276,6 +301,7 @@ TEST_F(RelayTest, RefusalsCarryTheirReason)
 {
     const uint16_t camPort = m_sim.Port("cam");
     const uint16_t smsSdkPort = m_sim.Port("sms");
+    const CRefusingPort noServer;
     struct Case
     {
         const char* name;
@@ -292,7 +318,7 @@ TEST_F(RelayTest, RefusalsCarryTheirReason)
         {"outside_address_not_contacted", Url(0, 0, "admin", "Secret123", "10.20.30.40", camPort), MF_ERR_NO_DEVICE, 0},
         {"third_stream_type", Url(0, 2), MF_ERR_NO_CHANNEL, 0},
         {"no_such_channel", Url(7, 0), 0, MF_ERR_NO_CHANNEL},
-        {"no_server_there", Url(0, 0, "admin", "Secret123", "127.0.0.1", camPort, "127.0.0.1", FreePort()),
+        {"no_server_there", Url(0, 0, "admin", "Secret123", "127.0.0.1", camPort, "127.0.0.1", noServer.Port()),
          MF_ERR_CONNECT, 0},
     };
     for (const Case& c : cases)
