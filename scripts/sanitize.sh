@@ -20,8 +20,7 @@ steps=("$@")
 # the log service and the local log writer, the device exception watcher, time synchronisation,
 # and below them the runtime, the player, the device SDK, the stream-media client and the LAN
 # discovery library; above them the shared item models, which core threads notify, and the play
-# windows' pieces (video surface, observers), and the alarm and event lists, fed from the alarm,
-# arming and time synchronisation threads.
+# windows' pieces (video surface, observers).
 # tests/ui/alarm is left out: the panel's tests paint through Qt's own thread pool and hand pooled
 # alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
 # (its reports name only Qt's allocations and the records' reuse after delivery).
