@@ -480,4 +480,18 @@ bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* err
     }
     return ParseConfig(text.str(), config, error);
 }
+void MakeQuietAndEphemeral(SimConfig& config)
+{
+    config.controlEnabled = false;
+    config.controlPort = 0;
+    config.discoveryPort = 0;
+    for (SimDeviceConfig& device : config.devices)
+    {
+        device.port = 0;
+        device.rtspPort = 0;
+        device.privatePort = 0;
+        device.randomAlarmMs = 0;
+        device.script.clear();
+    }
+}
 }  // namespace devsim

@@ -128,4 +128,7 @@ struct SimConfig
 // Parses the JSON text; false with the reason (and the offending device) in error.
 bool ParseConfig(const std::string& text, SimConfig* config, std::string* error);
 bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* error);
+// Makes a loaded configuration quiet and free of fixed ports, for runs beside others: every device
+// port and the discovery port ephemeral, no control interface, no random alarms, no scripts.
+void MakeQuietAndEphemeral(SimConfig& config);
 }  // namespace devsim

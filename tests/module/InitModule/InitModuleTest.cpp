@@ -433,17 +433,7 @@ protected:
         ASSERT_TRUE(
             devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
             << error;
-        config.controlEnabled = false;
-        config.controlPort = 0;
-        config.discoveryPort = 0;
-        for (devsim::SimDeviceConfig& device : config.devices)
-        {
-            device.port = 0;
-            device.rtspPort = 0;
-            device.privatePort = 0;
-            device.randomAlarmMs = 0;
-            device.script.clear();
-        }
+        devsim::MakeQuietAndEphemeral(config);
         ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
         ASSERT_TRUE(m_sim.Start(&error)) << error;
     }

@@ -22,18 +22,8 @@ protected:
         ASSERT_TRUE(
             devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
             << error;
-        config.controlEnabled = false;
-        config.controlPort = 0;
+        devsim::MakeQuietAndEphemeral(config);
         config.discoveryEnabled = true;
-        config.discoveryPort = 0;
-        for (devsim::SimDeviceConfig& device : config.devices)
-        {
-            device.port = 0;
-            device.rtspPort = 0;
-            device.privatePort = 0;
-            device.randomAlarmMs = 0;
-            device.script.clear();
-        }
         for (size_t i = 0, n = config.devices.size(); i < n; ++i)
         {
             if (config.devices[i].name == "IPC-New")

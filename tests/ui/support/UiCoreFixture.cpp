@@ -56,17 +56,7 @@ bool LoadQuietDemoConfig(devsim::SimConfig& config, std::string* error)
     {
         return false;
     }
-    config.controlEnabled = false;
-    config.controlPort = 0;
-    config.discoveryPort = 0;
-    for (devsim::SimDeviceConfig& device : config.devices)
-    {
-        device.port = 0;
-        device.rtspPort = 0;
-        device.privatePort = 0;
-        device.randomAlarmMs = 0;
-        device.script.clear();
-    }
+    devsim::MakeQuietAndEphemeral(config);
     return true;
 }
 
