@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QTest>
@@ -372,8 +373,13 @@ TEST_F(WidgetTest, CalendarLabelFollowsItsCalendar)
     label.HideCalender();
 
     EXPECT_FALSE(label.DayTimer()->isActive());
+    const QDateTime setAt = QDateTime::currentDateTime();
     label.updateDate();
+    const QDateTime setBy = QDateTime::currentDateTime();
     EXPECT_TRUE(label.DayTimer()->isActive());
-    EXPECT_GT(label.DayTimer()->interval(), 2000);
+    // The day timer fires just after the day's end, even when it is set in the day's last seconds.
+    const int interval = label.DayTimer()->interval();
+    EXPECT_GT(setBy.addMSecs(interval), QDateTime(setAt.date().addDays(1), QTime(0, 0)));
+    EXPECT_LE(interval, 24 * 3600 * 1000 + 2000);
 }
 }  // namespace
