@@ -20,6 +20,7 @@
 #include "SimDevice.h"
 #include "SmallPlayerControls.h"
 #include "TestSupport.h"
+#include "VolumeButton.h"
 
 namespace {
 using Kestrel::CStreamPlayer;
@@ -429,22 +430,74 @@ TEST_F(RemotePlayWndTest, ButtonsFollowThePlayerStates)
     EXPECT_TRUE(RowsOfTypes(later, 800, 801).empty());
 }
 
-// The end of the file comes from the player's worker: the window returns to the stopped controls on
-// the GUI thread and writes the stop row.
-TEST_F(RemotePlayWndTest, EndOfTheFileFromTheWorkerStops)
+// The end of the file and a broken link come from the player's worker (states 6 and 7): the window
+// returns to the stopped controls on the GUI thread and writes the stop row.
+TEST_F(RemotePlayWndTest, EndAndFailureFromTheWorkerStop)
 {
-    const size_t before = m_core.OperationRows().size();
-    ASSERT_TRUE(Prepare(m_deviceLSH, 2));
+    struct Case
+    {
+        const char* name;
+        long seconds;  // of the record, 0 the whole file
+        bool dropLink;
+    };
+    const Case cases[] = {
+        {"end_of_the_file", 2, false},
+        {"link_dropped", 0, true},
+    };
+    m_wnd->show();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = m_core.OperationRows().size();
+        ASSERT_TRUE(Prepare(m_deviceLSH, c.seconds));
+        Click("m_pBtnPlay");
+        ASSERT_TRUE(m_wnd->Player().IsPlayback());
+        Click("m_pBtnFast");
+        if (c.dropLink)
+        {
+            ASSERT_TRUE(m_core.DropConnections("DVR-Lobby", false, true));
+        }
+        ASSERT_TRUE(ShellTest::WaitUntil([&] { return Stopped(); }, kWaitMs));
+        EXPECT_EQ(TimeLabel(), QStringLiteral("00:00:00/00:00:00"));
+        EXPECT_FALSE(Enabled("m_pBtnStop"));
+        EXPECT_FALSE(Slider()->isEnabled());
+        EXPECT_FALSE(Child<QLabel>("m_pLabelSpeed")->isVisible());
+        const std::vector<tagOperationLog> rows = RowsOfTypes(before, 800, 801);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(int(rows[1].LogType), 801);
+    }
+}
+
+// Sound through the sound buttons: they swap on the player's sound states (19, 20), not on the
+// clicks; a stop leaves the open-sound button, disabled.
+TEST_F(RemotePlayWndTest, SoundButtonsFollowTheSoundStates)
+{
+    ASSERT_TRUE(Prepare());
     m_wnd->show();
     Click("m_pBtnPlay");
     ASSERT_TRUE(m_wnd->Player().IsPlayback());
-    Click("m_pBtnFast");
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return Stopped(); }, kWaitMs));
-    EXPECT_EQ(TimeLabel(), QStringLiteral("00:00:00/00:00:00"));
-    EXPECT_FALSE(Enabled("m_pBtnStop"));
-    EXPECT_FALSE(Slider()->isEnabled());
-    const std::vector<tagOperationLog> rows = RowsOfTypes(before, 800, 801);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(int(rows[1].LogType), 801);
+    auto* open = Child<CVolumeButton>("m_pBtnToOpenSound");
+    auto* close = Child<CVolumeButton>("m_pBtnToCloseSound");
+    ASSERT_TRUE(open->isEnabled());
+    emit open->SignalVoiceOpened(false);  // not an opening
+    EXPECT_FALSE(m_wnd->Player().GetPlayStream().IsSoundOpen());
+    EXPECT_TRUE(open->isVisible());
+    emit open->SignalVoiceOpened(true);
+    ASSERT_TRUE(m_wnd->Player().GetPlayStream().IsSoundOpen());
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_TRUE(close->isVisible());
+    emit close->SignalVoiceOpened(false);
+    EXPECT_FALSE(m_wnd->Player().GetPlayStream().IsSoundOpen());
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_FALSE(close->isVisible());
+    // A close by the player itself (as when another stream takes the sound): state 20 swaps back.
+    emit open->SignalVoiceOpened(true);
+    ASSERT_TRUE(close->isVisible());
+    m_wnd->Player().CloseSound();
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_FALSE(close->isVisible());
+    m_wnd->OnStopPlay();
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_FALSE(open->isEnabled());
 }
 }  // namespace
