@@ -382,6 +382,23 @@ TEST_F(RemotePlayWndTest, ButtonsFollowThePlayerStates)
         EXPECT_EQ(Enabled("m_pBtnFrame"), s.frame);
     }
 
+    // Keys: the focused button takes Space; Return and Escape leave a playing player open.
+    for (const char* name : {"m_pBtnPause", "m_pBtnNormal"})
+    {
+        SCOPED_TRACE(name);
+        QAbstractButton* button = Child(name);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_FALSE(button->isVisible());
+    }
+    EXPECT_TRUE(Shown("m_pBtnPause"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+    {
+        QTest::keyClick(m_wnd.get(), key);
+        EXPECT_TRUE(m_wnd->isVisible());
+        EXPECT_TRUE(m_wnd->Player().IsPlayback());
+    }
+
     Click("m_pBtnZoom");
     EXPECT_TRUE(m_wnd->IsZoomOn());
     EXPECT_TRUE(Child("m_pBtnZoom")->styleSheet().startsWith(QStringLiteral("QToolButton{border-image: url(:/images/Player/ZoomHover.png);}")));
