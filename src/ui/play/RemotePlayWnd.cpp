@@ -70,8 +70,10 @@ CRemotePlayWnd::CRemotePlayWnd(QWidget* parent) : CBaseDialog(parent, false, tru
     connect(this, &CRemotePlayWnd::SignalStateStopPlay, this, &CRemotePlayWnd::OnStateStopPlayEvent);
     connect(this, &CRemotePlayWnd::SignalStateOpenSound, this, &CRemotePlayWnd::OnStateOpenSound);
     connect(this, &CRemotePlayWnd::SignalStateCloseSound, this, &CRemotePlayWnd::OnStateCloseSound);
-    // Direct when the player notifies on the GUI thread, queued from its worker.
-    connect(this, &CRemotePlayWnd::SignalPlayerState, this, &CRemotePlayWnd::OnPlayerState, Qt::AutoConnection);
+    // Queued from every thread: a handler run inside the player's notification would hold its
+    // notification lock while it calls the player and the sound controller, which lock in the
+    // other order when sound reopens on the stream's thread.
+    connect(this, &CRemotePlayWnd::SignalPlayerState, this, &CRemotePlayWnd::OnPlayerState, Qt::QueuedConnection);
 
     m_pControls->SetToolTips();
     m_pControls->ApplyInitialLook();

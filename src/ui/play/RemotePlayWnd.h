@@ -8,7 +8,7 @@
 //
 // Threads: everything on the GUI thread except Update, which runs on the notifying thread (the
 // player's worker for the next file, the end of the list and failures) and only copies the state
-// number into SignalPlayerState (direct on the GUI thread, queued from any other), and DrawFun,
+// number into SignalPlayerState (queued, also from the GUI thread), and DrawFun,
 // which the player's draw callback runs; it reads the atomic zoom flag and lets the surface draw its
 // rectangle (the surface's own lock).
 
