@@ -17,10 +17,13 @@
 #include "VolumeButton.h"
 
 namespace {
+// The faded face of a disabled button follows the two looks.
 const char kZoomOnStyle[] = "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-                            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}";
+                            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+                            "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
 const char kZoomOffStyle[] = "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-                             "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}";
+                             "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+                             "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
 
 QString SizeButtonStyle(const char* picture)
 {
@@ -40,6 +43,10 @@ void SetEnabled(QWidget* widget, bool enabled)
 CSmallPlayerControls::CSmallPlayerControls(QDialog* dialog, const Widgets& widgets, PlayerCalls calls)
     : QObject(dialog), m_pDialog(dialog), m_widgets(widgets), m_calls(std::move(calls))
 {
+    // The border images are the buttons' faces; the forms' "..." would show over them.
+    m_widgets.normal->setText(QString());
+    m_widgets.pause->setText(QString());
+
     m_pTimer = new QTimer(dialog);
     m_pTimer->setInterval(kRefreshMs);
 
