@@ -587,6 +587,8 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     EXPECT_TRUE(cif->isEnabled());
     EXPECT_FALSE(fourCif->isEnabled());
     EXPECT_TRUE(fourCif->styleSheet().contains(QStringLiteral("4cifHover.png")));
+    player.AdjustPlayWndSize(CBasePlayWnd::PlayWndSizeLevel(2));
+    EXPECT_EQ(Surface()->minimumSize(), QSize(704, 576)) << "no third level";
 
     // Closing stops, forgets the file and returns to CIF.
     player.close();
