@@ -106,7 +106,6 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool canOpenFiles) : CBaseDialog(par
     m_pControls->SetToolTips();
     m_form.m_pBtnPath->setToolTip(tr("Open file"));
     m_pControls->ApplyInitialLook();
-    installEventFilter(this);
     if (canOpenFiles)
     {
         connect(m_form.m_pBtnPath, &QAbstractButton::clicked, this, &CBasePlayWnd::OpenFile);
@@ -123,6 +122,9 @@ CBasePlayWnd::~CBasePlayWnd()
 {
     UnregisterWith(&m_player);
     m_player.StopPlay();
+    // The controls filter the dialog and call the player: they go before the player and the widgets.
+    delete m_pControls;
+    m_pControls = nullptr;
 }
 
 void CBasePlayWnd::SetPlayFileName(const std::string& name)
@@ -145,7 +147,7 @@ void CBasePlayWnd::AdjustPlayWndSize(PlayWndSizeLevel level)
 
 bool CBasePlayWnd::IsZoomOn() const
 {
-    return m_pControls->IsZoomOn();
+    return m_pControls != nullptr && m_pControls->IsZoomOn();
 }
 
 void CBasePlayWnd::DrawFun(int port, void* context, intptr_t user)
@@ -409,38 +411,30 @@ void CBasePlayWnd::OnPlayerState(int state)
     }
 }
 
-bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
+void CBasePlayWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (watched == this && event->type() == QEvent::DragEnter)
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().toLocalFile().endsWith(QLatin1String(".mp4"), Qt::CaseSensitive))
     {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        const QList<QUrl> urls = drag->mimeData()->urls();
-        if (urls.size() == 1 && urls.first().toLocalFile().endsWith(QLatin1String(".mp4"), Qt::CaseSensitive))
-        {
-            drag->acceptProposedAction();
-        }
-        else
-        {
-            drag->ignore();
-        }
-        // The dialog's own handler would ignore every drag.
-        return true;
+        event->acceptProposedAction();
     }
-    if (watched == this && event->type() == QEvent::Drop)
+    else
     {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QList<QUrl> urls = drop->mimeData()->urls();
-        if (urls.size() == 1)
-        {
-            m_player.StopPlay();
-            ZoomOffIfOn();
-            m_strFileName = qKestrel::ConvertFromUnicodeQString(urls.first().toLocalFile(), false);
-            OnStartPlay();
-        }
-        drop->acceptProposedAction();
-        return true;
+        event->ignore();
     }
-    return CBaseDialog::eventFilter(watched, event);
+}
+
+void CBasePlayWnd::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1)
+    {
+        m_player.StopPlay();
+        ZoomOffIfOn();
+        m_strFileName = qKestrel::ConvertFromUnicodeQString(urls.first().toLocalFile(), false);
+        OnStartPlay();
+    }
+    event->acceptProposedAction();
 }
 
 void CBasePlayWnd::paintEvent(QPaintEvent* event)

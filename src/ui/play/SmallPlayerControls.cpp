@@ -79,7 +79,16 @@ CSmallPlayerControls::CSmallPlayerControls(QDialog* dialog, const Widgets& widge
     speed->hide();
 
     m_widgets.surface->installEventFilter(this);
-    m_pDialog->installEventFilter(this);
+    // The pointer over the dialog is the pointer over one of its parts (title, content). The dialog
+    // itself is left alone: its owner's player hands states over as events queued to it from the
+    // player's threads, which a filter here would read.
+    for (QWidget* part : m_pDialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (!part->isWindow())
+        {
+            part->installEventFilter(this);
+        }
+    }
 }
 
 CSmallPlayerControls::~CSmallPlayerControls() = default;
@@ -340,7 +349,7 @@ bool CSmallPlayerControls::eventFilter(QObject* watched, QEvent* event)
             m_calls.setDisplayRegion(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
         }
     }
-    else if (watched == m_pDialog)
+    else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == m_pDialog)
     {
         if (event->type() == QEvent::Enter && m_calls.isPlaying())
         {

@@ -245,6 +245,16 @@ TEST_F(LocalPlayerTest, RecordedClipPlaysStepsFramesAndEndsInTheStopLook)
     EXPECT_TRUE(Child("m_pBtnZoom")->isEnabled());
     EXPECT_TRUE(Child("m_pBtnSnapshot")->isEnabled());
     EXPECT_FALSE(Surface()->IdleBackground()) << "the surface keeps the picture while playing";
+    // The speed label follows the pointer over the dialog's parts.
+    for (const char* part : {"m_pContentFrame", "m_pTitleWidget"})
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Child<QWidget>(part), &leave);
+        EXPECT_FALSE(Child<QLabel>("m_pLabelSpeed")->isVisible()) << part;
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(Child<QWidget>(part), &enter);
+        EXPECT_TRUE(Child<QLabel>("m_pLabelSpeed")->isVisible()) << part;
+    }
 
     // Speed steps from the buttons, each read back from the player's state.
     struct Step
@@ -287,6 +297,9 @@ TEST_F(LocalPlayerTest, RecordedClipPlaysStepsFramesAndEndsInTheStopLook)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Player().IsPlaying() && IsStopLook(); }, kWaitMs));
     EXPECT_FALSE(Child<QLabel>("m_pLabelSpeed")->isVisible());
     EXPECT_TRUE(Surface()->IdleBackground());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(Child<QWidget>("m_pContentFrame"), &enter);
+    EXPECT_FALSE(Child<QLabel>("m_pLabelSpeed")->isVisible()) << "nothing plays";
 
     const std::vector<tagOperationLog> rows = LocalPlayRows();
     ASSERT_EQ(rows.size(), 2u);
