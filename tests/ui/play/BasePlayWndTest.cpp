@@ -597,6 +597,9 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     QTest::mouseClick(fourCif, Qt::LeftButton);
     EXPECT_EQ(Surface()->minimumSize(), QSize(704, 576));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Surface()->width() >= 704 && Surface()->height() >= 576; }, kWaitMs));
+    auto* speed = Child<QLabel>("m_pLabelSpeed");
+    EXPECT_EQ(speed->parentWidget(), Surface()->parentWidget()) << "floats over the video";
+    EXPECT_EQ(speed->geometry().topRight(), Surface()->geometry().topRight()) << "at the video's top right";
     EXPECT_TRUE(cif->isEnabled());
     EXPECT_FALSE(fourCif->isEnabled());
     EXPECT_TRUE(fourCif->styleSheet().contains(QStringLiteral("4cifHover.png")));
