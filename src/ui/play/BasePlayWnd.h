@@ -29,7 +29,7 @@ class CBasePlayWnd : public CBaseDialog, public Kestrel::CObserver
     Q_OBJECT
 
 public:
-    enum PlayWndSizeLevel
+    enum PlayWndSizeLevel : int
     {
         CIF = 0,
         FOUR_CIF = 1,
