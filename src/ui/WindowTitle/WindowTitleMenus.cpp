@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "BasePlayWnd.h"
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
 #include "DeviceSetalarm.h"
@@ -216,7 +217,7 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The viewers, the system options and the guide are not part of this version.
+// The snapshot and log viewers, the system options and the guide are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
     ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
@@ -224,7 +225,13 @@ void CWindowTitle::OnOpenSnapshotFile()
 
 void CWindowTitle::OnOpenVideoFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_VIDEO);
+    if (m_pLocalPlayWnd == nullptr)
+    {
+        m_pLocalPlayWnd = new CBasePlayWnd(this, true);
+    }
+    m_pLocalPlayWnd->show();
+    m_pLocalPlayWnd->raise();
+    m_pLocalPlayWnd->activateWindow();
 }
 
 void CWindowTitle::OnOpenLogFile()

@@ -17,10 +17,13 @@
 #include "VolumeButton.h"
 
 namespace {
+// The faded face of a disabled button follows the two looks.
 const char kZoomOnStyle[] = "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-                            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}";
+                            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+                            "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
 const char kZoomOffStyle[] = "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-                             "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}";
+                             "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+                             "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
 
 QString SizeButtonStyle(const char* picture)
 {
@@ -40,6 +43,10 @@ void SetEnabled(QWidget* widget, bool enabled)
 CSmallPlayerControls::CSmallPlayerControls(QDialog* dialog, const Widgets& widgets, PlayerCalls calls)
     : QObject(dialog), m_pDialog(dialog), m_widgets(widgets), m_calls(std::move(calls))
 {
+    // The border images are the buttons' faces; the forms' "..." would show over them.
+    m_widgets.normal->setText(QString());
+    m_widgets.pause->setText(QString());
+
     m_pTimer = new QTimer(dialog);
     m_pTimer->setInterval(kRefreshMs);
 
@@ -72,7 +79,16 @@ CSmallPlayerControls::CSmallPlayerControls(QDialog* dialog, const Widgets& widge
     speed->hide();
 
     m_widgets.surface->installEventFilter(this);
-    m_pDialog->installEventFilter(this);
+    // The pointer over the dialog is the pointer over one of its parts (title, content). The dialog
+    // itself is left alone: its owner's player hands states over as events queued to it from the
+    // player's threads, which a filter here would read.
+    for (QWidget* part : m_pDialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (!part->isWindow())
+        {
+            part->installEventFilter(this);
+        }
+    }
 }
 
 CSmallPlayerControls::~CSmallPlayerControls() = default;
@@ -333,7 +349,7 @@ bool CSmallPlayerControls::eventFilter(QObject* watched, QEvent* event)
             m_calls.setDisplayRegion(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
         }
     }
-    else if (watched == m_pDialog)
+    else if (watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == m_pDialog)
     {
         if (event->type() == QEvent::Enter && m_calls.isPlaying())
         {

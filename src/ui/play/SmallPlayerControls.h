@@ -5,7 +5,8 @@
 // on the CPlayWndFrame surface. The owner builds its form, hands the widgets over and drives the
 // looks from its player's states; the player operations the controls make on their own go through
 // PlayerCalls. The controls filter the surface (zoom region on release, speed label on resize) and
-// the dialog (speed label on enter and leave); they consume no event.
+// the dialog's parts (speed label on enter and leave); they consume no event and never filter the
+// dialog itself, to which an owner may queue its player's states from other threads.
 //
 // Threads: GUI thread only. The owner's draw callback may read IsZoomOn() on another thread.
 
