@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -15,6 +17,7 @@
 #include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "BusinessInterfaceMgr.h"
+#include "ChaseDialog.h"
 #include "DeviceBroadCastModel.h"
 #include "DeviceModel.h"
 #include "DeviceMgr.h"
@@ -377,6 +380,53 @@ TEST_F(BroadcastTest, HeaderBatchWithAnOfflineDeviceAndALogout)
     EXPECT_EQ(Notice(), QStringLiteral("Stop broadcast succeed."));
     Model()->OnHeadClicked(Qt::Unchecked);
     EXPECT_FALSE(Model()->IsBatchRunning()) << "nothing to change: no batch";
+}
+
+// Cancel in the busy box: the row in progress is finished, the rest stays as it was, and the list
+// is whole again when the dialog's batch call returns.
+TEST_F(BroadcastTest, CancelStopsTheBatchAfterTheCurrentRow)
+{
+    devsim::CSimDevice* lobby = m_core.Sim().Find("DVR-Lobby");
+    lobby->HoldVoiceAnswer(true);
+    std::atomic<bool> cancelled{false};
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* busy = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+        if (busy == nullptr || lobby->HeldVoiceRequests() != 1 || cancelled.load())
+        {
+            return;
+        }
+        for (QPushButton* button : busy->findChildren<QPushButton*>())
+        {
+            if (button->isVisible() && button->text() == QStringLiteral("Cancel"))
+            {
+                cancelled.store(true);
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    poll.start();
+    // The held answer goes out once the box is gone; the dialog then waits for the worker's row.
+    std::thread release([&] {
+        KestrelTest::WaitFor([&] { return cancelled.load(); });
+        lobby->HoldVoiceAnswer(false);
+    });
+    ClickHeaderBox();
+    release.join();
+    poll.stop();
+    ASSERT_TRUE(cancelled.load());
+
+    EXPECT_FALSE(Model()->IsBatchRunning());
+    EXPECT_EQ(State("DVR-Lobby"), Qt::Checked);
+    EXPECT_TRUE(Model()->IsDeviceBroadcast(Key("DVR-Lobby")));
+    EXPECT_EQ(State("IPC-Gate"), Qt::Unchecked);
+    EXPECT_EQ(State("IPC-Yard-PTZ"), Qt::Unchecked);
+    EXPECT_EQ(Model()->BroadcastMap().keys(), QList<unsigned>({Key("DVR-Lobby")}));
+    EXPECT_EQ(Notice(), QStringLiteral("Start broadcast succeed."));
+    PressSpaceOn("IPC-Gate");
+    EXPECT_TRUE(Model()->IsDeviceBroadcast(Key("IPC-Gate"))) << "the check boxes act again";
 }
 
 // The SDK no longer knows the member: the removal is refused and the row stays checked, until the
