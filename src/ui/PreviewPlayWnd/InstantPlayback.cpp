@@ -10,13 +10,19 @@
 #include "DeviceAbilityMgr.h"
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
+#include "GroupMgr.h"
+#include "LineEditDialog.h"
+#include "LogService.h"
 #include "OperationLog.h"
 #include "PlayWrappers.h"
 #include "PreviewPlayBottom.h"
 #include "PreviewPlayWnd.h"
 #include "PrivilegeCheck.h"
+#include "RemoteSearchDownLoad.h"
 #include "Singleton.h"
+#include "StreamLookup.h"
 #include "SystemCfgMgr.h"
+#include "TagName.h"
 #include "VideoOverlay.h"
 #include "VideoSurface.h"
 
@@ -74,7 +80,10 @@ CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* wnd)
     connect(m_pPlaybackSpaceTimer, &QTimer::timeout, this, &CInstantPlayback::CheckPlaybackVedioSpace);
 }
 
-CInstantPlayback::~CInstantPlayback() = default;
+CInstantPlayback::~CInstantPlayback()
+{
+    delete m_pDownloadDlg.data();
+}
 
 CPlaybackRemote* CInstantPlayback::Playback()
 {
@@ -116,6 +125,13 @@ void CInstantPlayback::Run(Action action)
         break;
     case QuickTag:
         QuickAddTag();
+        break;
+    case CustomTag:
+        CustomAddTag();
+        break;
+    case DownloadTag:
+        m_pWnd->SingleClick();
+        DownLoadTag();
         break;
     case Voice:
         VoiceCtrl();
@@ -180,19 +196,8 @@ void CInstantPlayback::SwitchPlayState()
         {
             return;
         }
-        int deviceType = -1;
-        try
-        {
-            const CHandle<Kestrel::CChannel>& channel = camera->GetChannel();
-            if (!channel.IsEmpty() && channel->GetDevice() != nullptr)
-            {
-                deviceType = channel->GetDevice()->GetDeviceData().DVRType;
-            }
-        }
-        catch (...)
-        {
-        }
-        const bool tags = Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType);
+        const bool tags = Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
+            GetPreviewStreamDeviceType());
         bar->SetPlayState(CPreviewPlayBottom::StatePlayback, tags);
         for (QAction* action : {m_pWnd->actQuickTag, m_pWnd->actCustomTag, m_pWnd->actDownloadTag})
         {
@@ -203,6 +208,23 @@ void CInstantPlayback::SwitchPlayState()
         }
     }
     m_pWnd->PlayStateChanged(bar->GetState());
+}
+
+int CInstantPlayback::GetPreviewStreamDeviceType()
+{
+    try
+    {
+        CHandle<CStream> camera = m_pWnd->GetPreviewStream();
+        const CHandle<Kestrel::CChannel>& channel = camera->GetChannel();
+        if (!channel.IsEmpty() && channel->GetDevice() != nullptr)
+        {
+            return channel->GetDevice()->GetDeviceData().DVRType;
+        }
+    }
+    catch (...)
+    {
+    }
+    return -1;
 }
 
 void CInstantPlayback::RecordPlaybackStartTime()
@@ -269,7 +291,12 @@ void CInstantPlayback::QuickAddTag()
         Facade()->ShowInformationAtScreenRightBottom(tr("Please stop download first."), m_pWnd);
         return;
     }
-    if (Playback()->InsertLabelFile(std::string()) == nullptr)
+    InsertTag(std::string());
+}
+
+void CInstantPlayback::InsertTag(const std::string& name)
+{
+    if (Playback()->InsertLabelFile(name) == nullptr)
     {
         Facade()->ShowLastErrorInfo(Playback(), QString(), tr("Add tag failed!"), m_pPage.data());
         return;
@@ -279,6 +306,86 @@ void CInstantPlayback::QuickAddTag()
     if (page != nullptr && m_pWnd->IsSelected())
     {
         page->UpdateBottomState();
+    }
+}
+
+void CInstantPlayback::CustomAddTag()
+{
+    if (!IsPlaybacking())
+    {
+        return;
+    }
+    if (IsDownloading())
+    {
+        Facade()->ShowInformationAtScreenRightBottom(tr("Please stop download first."), m_pWnd);
+        return;
+    }
+    CLineEditDialog dialog(m_pPage != nullptr ? m_pPage.data() : static_cast<QWidget*>(m_pWnd));
+    dialog.SetTitle(tr("Add Custom Tag"));
+    const time_t osd = Playback()->GetPlayer().GetOSDTime();
+    dialog.SetTagTime(
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(osd)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    connect(&dialog, &CLineEditDialog::SignalSaveInput, this, &CInstantPlayback::OnSlotSaveTag);
+    const bool paused = Playback()->GetPlayer().GetPlayStream().IsPaused();
+    Playback()->Pause(true);
+    dialog.exec();
+    Playback()->Pause(paused);
+}
+
+void CInstantPlayback::OnSlotSaveTag(const QString& name)
+{
+    InsertTag(qKestrel::TagNameToDevice(name));
+}
+
+void CInstantPlayback::DownLoadTag()
+{
+    std::vector<PlaybackFilePtr> tags;
+    m_pPlaybackSearch->GetTagFiles(tags);
+    if (m_pDownloadDlg == nullptr)
+    {
+        m_pDownloadDlg = new CRemoteSearchDownLoad(m_pPage != nullptr ? m_pPage.data() : static_cast<QWidget*>(m_pWnd),
+                                                   Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()
+                                                       ->IsSupportDownloadTag(GetPreviewStreamDeviceType()));
+    }
+    if (!IsDownloading())
+    {
+        m_bDownloadTag = true;
+        const QString camera = GetGroupStreamName(m_pWnd->GetPreviewStream(), QStringLiteral(" "));
+        m_pDownloadDlg->SetTitle(tr("Files download") + QLatin1Char('(') + camera + QLatin1Char(')'));
+        m_pDownloadDlg->SetDownloadFiles(tags, Playback(), false);
+    }
+    m_pDownloadDlg->show();
+    m_pDownloadDlg->raise();
+}
+
+void CInstantPlayback::OnUpdateDownLoadTag()
+{
+    if (!m_bDownloadTag || m_pDownloadDlg == nullptr || IsDownloading())
+    {
+        return;
+    }
+    std::vector<PlaybackFilePtr> tags;
+    m_pPlaybackSearch->GetTagFiles(tags);
+    m_pDownloadDlg->SetDownloadFiles(tags, Playback(), false);
+}
+
+bool CInstantPlayback::IsDownloadTag()
+{
+    return m_bDownloadTag && IsDownloading();
+}
+
+void CInstantPlayback::OnCloseDownload()
+{
+    delete m_pDownloadDlg.data();
+    m_pDownloadDlg = nullptr;
+}
+
+void CInstantPlayback::OnPreviewStopped()
+{
+    if (m_pDownloadDlg != nullptr)
+    {
+        m_pDownloadDlg->OnStop();
+        m_pDownloadDlg->hide();
     }
 }
 
@@ -408,7 +515,7 @@ void CInstantPlayback::SetRunningEntriesEnabled(bool enabled)
                enabled);
 }
 
-void CInstantPlayback::SetStopPlaybackState()
+void CInstantPlayback::SetStopPlaybackState(const CHandle<CStream>& camera, uint key)
 {
     m_pWnd->PlayBottom()->ApplyPlaybackStopped();
     SetEntry(m_pWnd->actPbStart, kPlayIcon, tr("Play"));
@@ -418,24 +525,42 @@ void CInstantPlayback::SetStopPlaybackState()
     m_pWnd->PlaybackSurface()->SetIdleBackground(true);
     m_nPlaybackState = 5;
     m_pPlaybackTimeTimer->stop();
+    if (!camera.IsEmpty())
+    {
+        CHandle<CStream> stream = camera;
+        g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(801), stream);
+        WriteLog(LOG_INF, __FILE__, __LINE__, "[SetStopPlaybackState]Remote Playback state %d camera %u", 5, key);
+    }
 }
 
 void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint key)
 {
-    CHandle<CStream> camera = Playback()->GetStream();
+    CHandle<CStream> camera;
     QString name;
-    try
+    if (key != uint(-1))
     {
-        if (!camera.IsEmpty() && camera->GetLSH() == key)
+        CHandle<Kestrel::CGroup> group;
+        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroupAndStream(group, camera, key);
+        try
         {
-            name = QString::fromStdString(camera->GetName());
+            if (!camera.IsEmpty())
+            {
+                name = QString::fromStdString(camera->GetName());
+            }
+        }
+        catch (...)
+        {
+            camera = CHandle<CStream>();
         }
     }
-    catch (...)
+    if (!name.isEmpty())
     {
-        camera = CHandle<CStream>();
+        qDebug() << "instant playback state" << state << "camera" << name;
     }
-    qDebug() << "instant playback state" << state << "camera" << key;
+    else
+    {
+        qDebug() << "instant playback state" << state << "camera key" << key;
+    }
     CPreviewPlayBottom* bar = m_pWnd->PlayBottom();
     const bool inPage = m_pPage != nullptr;
     switch (state)
@@ -452,20 +577,21 @@ void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REM
             m_pPlaybackTimeTimer->start();
             if (!camera.IsEmpty())
             {
+                WriteLog(LOG_INF, __FILE__, __LINE__, "[UpdatePlaybackState]Start Remote Playback camera %u", key);
                 g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(800), camera);
             }
             m_nPlaybackState = 1;
         }
         break;
     case 5:
-        SetStopPlaybackState();
+        SetStopPlaybackState(camera, key);
         break;
     case 6:
-        SetStopPlaybackState();
+        SetStopPlaybackState(camera, key);
         Facade()->ShowInformationAtScreenRightBottom(tr("Playback finished."), m_pWnd);
         break;
     case 7:
-        SetStopPlaybackState();
+        SetStopPlaybackState(camera, key);
         if (inPage && !name.isEmpty())
         {
             Facade()->ShowInfoAtRightBottomANDAddEvent(
@@ -524,7 +650,40 @@ void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REM
         bar->ApplyPlaybackState(state);
         SetEntry(m_pWnd->actPbSound, kSoundClosedIcon, tr("Open Sound"));
         break;
+    case 21:
+    case 25:
+        if (m_pDownloadDlg != nullptr)
+        {
+            m_pDownloadDlg->SetState(state, data);
+        }
+        break;
+    case 22:
+    case 26:
+        if (m_pDownloadDlg != nullptr)
+        {
+            m_pDownloadDlg->SetState(state, data);
+        }
+        if (inPage)
+        {
+            Facade()->ShowInformationAtScreenRightBottom(QString::fromLocal8Bit(data.szText), m_pWnd, true);
+        }
+        break;
+    case 23:
+        if (m_pDownloadDlg != nullptr)
+        {
+            m_pDownloadDlg->SetState(state, data);
+        }
+        if (inPage)
+        {
+            Facade()->ShowInformationAtScreenRightBottom(tr("Download complete!"), m_pWnd);
+        }
+        break;
     case 24:
+        // The dialog leaves its running state (and its disk watch) in or out of a page.
+        if (m_pDownloadDlg != nullptr)
+        {
+            m_pDownloadDlg->SetState(state, data);
+        }
         if (inPage && !name.isEmpty())
         {
             Facade()->ShowInfoAtRightBottomANDAddEvent(

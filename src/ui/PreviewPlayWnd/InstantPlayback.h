@@ -1,8 +1,9 @@
 #pragma once
 // A live-view play window's instant playback: the window's record search (CPlayBackSearch, which
 // owns the remote playback object), playing the camera's recordings of the day into the window's
-// playback surface from a configured number of seconds before now, the play controls and quick
-// tags, and how each remote playback state changes the window's bar and menu.
+// playback surface from a configured number of seconds before now, the play controls, quick and
+// custom tags, the tag download dialog, and how each remote playback state changes the window's
+// bar, menu and that dialog. Tag names go to the device through TagNameToDevice.
 //
 // The page drives it: on the window's SwitchToPlayBack it starts the search (Search()), and on
 // SearchFinish of this window it fills its time bar and calls OnUpdateDownLoadTag,
@@ -18,9 +19,11 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "PlayBackSearch.h"
 #include "PlayWndSeams.h"
+#include "RemoteSearchDownLoad.h"
 
 class QTimer;
 class CPreviewPlayWnd;
@@ -47,8 +50,10 @@ public:
     bool IsRecord() override;
     bool IsSoundOpen() override;
     bool CloseSound() override;
-    void OnCloseDownload() override {}
-    void OnPreviewStopped() override {}
+    // Deletes the download dialog (its destructor stops a running download).
+    void OnCloseDownload() override;
+    // Stops the download dialog's download and hides it.
+    void OnPreviewStopped() override;
     void SetPage(QWidget* page) override;
 
     // Used by the page.
@@ -57,8 +62,13 @@ public:
     void StartPlayBack(long t);
     void RecordPlaybackStartTime();
     void PlaybackFromStartTime();
-    void OnUpdateDownLoadTag() {}
+    // After each search: refills the download dialog with the search's tags once it has been filled,
+    // unless a download runs.
+    void OnUpdateDownLoadTag();
     bool IsPlaybacking();
+    // The download dialog has been filled and the remote downloads.
+    bool IsDownloadTag();
+    CRemoteSearchDownLoad* DownloadDialog() const { return m_pDownloadDlg; }
     QDate GetSearchDate();
     time_t GetPlaybackStart() const { return m_tPlaybackStart; }
     int GetPlaybackState() const { return m_nPlaybackState; }
@@ -73,15 +83,21 @@ public slots:
     void OnSlotUpdateSwitchFile();
     void UpdatePlaybackTime();
     void CheckPlaybackVedioSpace();
+    void OnSlotSaveTag(const QString& name);
 
 private:
     void SwitchPlayState();
     void PlaybackStartPlay();
     void QuickAddTag();
+    void CustomAddTag();
+    // Inserts a tag with the device's bytes of its name (empty: a quick tag) and refreshes the tags.
+    void InsertTag(const std::string& name);
+    void DownLoadTag();
+    int GetPreviewStreamDeviceType();
     void VoiceCtrl();
     void PlaybackRecord();
     void PlaybackSnapshot();
-    void SetStopPlaybackState();
+    void SetStopPlaybackState(const Kestrel::CHandle<Kestrel::CStream>& camera, uint key);
     void SetPlayEntries(bool playing);
     void SetRunningEntriesEnabled(bool enabled);
     void GetPlaySpeed();
@@ -92,6 +108,9 @@ private:
     QPointer<QWidget> m_pPage;
     QTimer* m_pPlaybackTimeTimer = nullptr;
     QTimer* m_pPlaybackSpaceTimer = nullptr;
+    // Parented to the page; deleted here before the remote it uses goes.
+    QPointer<CRemoteSearchDownLoad> m_pDownloadDlg;
+    bool m_bDownloadTag = false;
     int m_nPlaybackSpaceError = 0;
     int m_nPlaybackState = 5;
     time_t m_tPlaybackStart = 0;
