@@ -5,19 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "InstantPlayback.h"
+#include "LineEditDialog.h"
 #include "PlayWndTestSupport.h"
+#include "RemoteSearchDownLoad.h"
 #include "SimDevice.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
+#include "TagName.h"
+#include "TextConvert.h"
+#include "User.h"
 #include "VideoOverlay.h"
 #include "VideoSurface.h"
 
@@ -63,6 +77,19 @@ public:
     {
         SetTimeSlider(t);
         playback->StartPlayBack(long(t));
+    }
+    // What the time bar's tag menu does: rename or delete on the device, then refresh the tags.
+    bool RenameTag(CInstantPlayback* playback, time_t t, const QString& name)
+    {
+        const bool ok = playback->Playback()->ModifyLabelFile(qKestrel::TagNameToDevice(name), long(t));
+        playback->GetPlaybackPtr()->ReStartSearch();
+        return ok;
+    }
+    bool DeleteTag(CInstantPlayback* playback, time_t t)
+    {
+        const bool ok = playback->Playback()->DeleteLabelFiles(long(t));
+        playback->GetPlaybackPtr()->ReStartSearch();
+        return ok;
     }
 
     QDate calendarDay;
@@ -114,6 +141,35 @@ protected:
             }
         }
         return -1;
+    }
+
+    // A window previewing the lobby camera that plays back from 10 s into a recorded stretch
+    // (the pinned clock's "now" 40 s into it), with the first picture shown.
+    CInstantPlayback* StartInstant(CPreviewPlayWnd*& wnd, int64_t& begin)
+    {
+        begin = RecordedBegin();
+        EXPECT_GT(begin, 0);
+        wnd = AddWindow();
+        Start(wnd, m_lobby);
+        wnd->SingleClick();
+        auto owned = std::make_unique<CInstantPlayback>(wnd);
+        CInstantPlayback* playback = owned.get();
+        wnd->SetInstantPlayback(std::move(owned));
+        const QDateTime pinned = QDateTime::fromSecsSinceEpoch(begin + 40);
+        playback->SetClock([pinned] { return pinned; });
+        m_instantPage->calendarDay = pinned.date();
+        m_instantPage->Attach(wnd, playback);
+        wnd->SwitchState();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 1; }, kWaitMs))
+            << Told().join("; ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return playback->Playback()->GetPlayer().GetOSDTime() > begin; }, kWaitMs));
+        return playback;
+    }
+    // The emulator's labels of the lobby camera around the recorded stretch.
+    std::vector<devsim::RecLabel> DeviceLabels(int64_t begin)
+    {
+        devsim::CSimDevice* dvr = m_core.Sim().Find("DVR-Lobby");
+        return dvr->Recordings().Labels(1, begin, begin + 600, dvr->DeviceNow());
     }
 
     CInstantPage* m_instantPage = nullptr;
@@ -278,5 +334,206 @@ TEST_F(InstantPlaybackTest, AClipAndASnapshotOfThePlayback)
     wnd->PlaybackSnapshot();
     ASSERT_EQ(m_instantPage->snapshots.size(), 1u) << Told().join("; ").toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_instantPage->snapshots.front()));
+}
+}  // namespace
+
+namespace {
+// Runs answer on the next modal tag dialog once it is shown (the caller's exec runs the loop).
+class CDialogAnswer
+{
+public:
+    explicit CDialogAnswer(std::function<void(CLineEditDialog*)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto* dialog = qobject_cast<CLineEditDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && dialog->isVisible())
+            {
+                m_timer.stop();
+                ++answered;
+                m_answer(dialog);
+            }
+        });
+        m_timer.start();
+    }
+    int answered = 0;
+
+private:
+    std::function<void(CLineEditDialog*)> m_answer;
+    QTimer m_timer;
+};
+
+// The longest start of name whose device bytes fit the label field.
+QString FittingStart(const QString& name)
+{
+    QString fit;
+    for (const QChar c : name)
+    {
+        if (qKestrel::ConvertFromUnicodeByteArray(fit + c, true).size() > int(qKestrel::kTagNameBytes))
+        {
+            break;
+        }
+        fit += c;
+    }
+    return fit;
+}
+
+TEST_F(InstantPlaybackTest, ACustomTagPausesForItsDialogAndKeepsWholeCharactersOfItsName)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    QSignalSpy finish(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
+    Kestrel::CStreamPlayer& player = playback->Playback()->GetPlayer();
+
+    // A long name of characters that take more than one byte: it is cut after a whole character.
+    const QString longName = QString(21, QChar(0x6807));
+    ASSERT_LT(FittingStart(longName).size(), longName.size());
+    struct Row
+    {
+        bool pausedBefore;
+        QString name;
+    };
+    const std::vector<Row> rows = {{false, longName}, {true, QStringLiteral("Gate")}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name.toStdString());
+        if (row.pausedBefore)
+        {
+            wnd->PlaybackStartPlay();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 8; }, kWaitMs));
+        }
+        const int finished = finish.count();
+        QString shownTime;
+        CDialogAnswer answer([&](CLineEditDialog* dialog) {
+            EXPECT_EQ(dialog->GetTitle(), "Add Custom Tag");
+            shownTime = dialog->GetTagTimeEdit()->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayStream().IsPaused(); }, kWaitMs));
+            // A blank name is refused and the dialog stays.
+            dialog->GetTagNameEdit()->setText(QStringLiteral("   "));
+            dialog->accept();
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->GetTagNameEdit()->setText(row.name);
+            if (!row.pausedBefore)
+            {
+                dialog->grab().save("/tmp/shots/custom-tag-dialog.png");
+            }
+            dialog->accept();
+        });
+        wnd->OnSlotCustomAddTag();
+        ASSERT_EQ(answer.answered, 1);
+        EXPECT_EQ(player.GetPlayStream().IsPaused(), row.pausedBefore);
+        const QDateTime at = QDateTime::fromString(shownTime, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        ASSERT_TRUE(at.isValid()) << shownTime.toStdString();
+        EXPECT_GE(at.toSecsSinceEpoch(), begin);
+        EXPECT_LT(at.toSecsSinceEpoch(), begin + 120);
+
+        // The device holds the fitting start of the name, and the search reads it back the same.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == finished + 1; }, kWaitMs))
+            << Told().join("; ").toStdString();
+        const QString expected = FittingStart(row.name);
+        ASSERT_FALSE(expected.isEmpty());
+        int onDevice = 0;
+        for (const devsim::RecLabel& label : DeviceLabels(begin))
+        {
+            if (qKestrel::TagNameFromDevice(label.name) == expected)
+            {
+                ++onDevice;
+                EXPECT_LE(label.name.size(), qKestrel::kTagNameBytes);
+            }
+        }
+        EXPECT_EQ(onDevice, 1);
+        std::vector<PlaybackFilePtr> tags;
+        ASSERT_TRUE(playback->GetPlaybackPtr()->GetTagFiles(tags));
+        const auto read = std::find_if(tags.begin(), tags.end(), [&](const PlaybackFilePtr& tag) {
+            return qKestrel::TagNameFromDevice(tag->m_strFileName) == expected;
+        });
+        ASSERT_NE(read, tags.end());
+        // The tag sits at the picture shown (the dialog showed it just before the pause).
+        EXPECT_LE(std::abs((*read)->m_tBegin - long(at.toSecsSinceEpoch())), 2L);
+    }
+
+    // Renamed and deleted as the time bar does it; every read agrees with what was written.
+    std::vector<PlaybackFilePtr> tags;
+    playback->GetPlaybackPtr()->GetTagFiles(tags);
+    const auto gate = std::find_if(tags.begin(), tags.end(),
+                                   [](const PlaybackFilePtr& tag) { return tag->m_strFileName == "Gate"; });
+    ASSERT_NE(gate, tags.end());
+    const time_t t = (*gate)->m_tBegin;
+    int finished = finish.count();
+    const QString renamed = longName + QStringLiteral("x");
+    ASSERT_TRUE(m_instantPage->RenameTag(playback, t, renamed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == finished + 1; }, kWaitMs));
+    playback->GetPlaybackPtr()->GetTagFiles(tags);
+    EXPECT_EQ(std::count_if(tags.begin(), tags.end(),
+                            [&](const PlaybackFilePtr& tag) {
+                                return tag->m_tBegin == t &&
+                                       qKestrel::TagNameFromDevice(tag->m_strFileName) == FittingStart(renamed);
+                            }),
+              1);
+    finished = finish.count();
+    const size_t count = tags.size();
+    ASSERT_TRUE(m_instantPage->DeleteTag(playback, t));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == finished + 1; }, kWaitMs));
+    playback->GetPlaybackPtr()->GetTagFiles(tags);
+    EXPECT_EQ(tags.size(), count - 1);
+    EXPECT_TRUE(std::none_of(tags.begin(), tags.end(), [&](const PlaybackFilePtr& tag) {
+        return qKestrel::TagNameFromDevice(tag->m_strFileName) == FittingStart(renamed);
+    }));
+
+    // During a download no dialog opens.
+    ASSERT_TRUE(playback->Playback()->StartDownloadByTime(long(begin), long(begin + 60)));
+    CDialogAnswer none([](CLineEditDialog* dialog) { dialog->reject(); });
+    wnd->OnSlotCustomAddTag();
+    EXPECT_EQ(none.answered, 0);
+    EXPECT_EQ(Notice(), "Please stop download first.");
+    playback->Playback()->StopDownload();
+}
+
+TEST_F(InstantPlaybackTest, AClipIsRefusedWithoutTheRemoteRecordRight)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    Kestrel::CUser* user = m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator);
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->SetPermis(7, m_lobby->GetLSH()));
+    ASSERT_TRUE(m_core.LoginAs("Operator 1"));
+    const int told = Told().size();
+
+    wnd->PlaybackRecord();
+    EXPECT_EQ(Notice(), Name(m_lobby) + " No remote record privilege.");
+    EXPECT_EQ(Told().size(), told) << "a pop-up only";
+    EXPECT_FALSE(playback->IsRecord());
+}
+
+TEST_F(InstantPlaybackTest, StartAndStopAreLoggedForTheCamera)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    wnd->PlaybackStopPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 5; }, kWaitMs));
+    ASSERT_TRUE(m_core.SettleLogs());
+    std::vector<int> types;
+    for (const Kestrel::tagOperationLog& row : m_core.OperationRows())
+    {
+        if (row.LogType == 800 || row.LogType == 801)
+        {
+            types.push_back(int(row.LogType));
+        }
+    }
+    EXPECT_EQ(types, (std::vector<int>{800, 801}));
+    const std::string key = std::to_string(m_lobby->GetLSH());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::string log = m_core.ClientLog();
+            return log.find("Start Remote Playback camera " + key) != std::string::npos &&
+                   log.find("Remote Playback state 5 camera " + key) != std::string::npos;
+        },
+        kWaitMs));
 }
 }  // namespace
