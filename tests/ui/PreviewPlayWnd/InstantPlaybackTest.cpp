@@ -537,3 +537,77 @@ TEST_F(InstantPlaybackTest, StartAndStopAreLoggedForTheCamera)
         kWaitMs));
 }
 }  // namespace
+
+namespace {
+TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    QSignalSpy finish(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
+    wnd->OnSlotQuickAddTag();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == 1; }, kWaitMs)) << Told().join("; ").toStdString();
+    std::vector<PlaybackFilePtr> tags;
+    ASSERT_TRUE(playback->GetPlaybackPtr()->GetTagFiles(tags));
+    EXPECT_EQ(playback->DownloadDialog(), nullptr) << "made on the first Download Tag";
+
+    wnd->OnSlotDownLoadTag();
+    CRemoteSearchDownLoad* dialog = playback->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetTitle(), "Files download(" + QString::fromStdString(m_core.Group()->GetName()) + " " +
+                                      Name(m_lobby) + ")");
+    QStandardItemModel* model = dialog->Model();
+    ASSERT_EQ(model->rowCount(), int(tags.size()));
+    const int row = model->rowCount() - 1;
+    model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    auto* down = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnDown"));
+    auto* stop = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnStop"));
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(down->isEnabled());
+    // The saved file's path as the GUI thread receives it.
+    QString saved;
+    QObject context;
+    QObject::connect(playback->GetPlaybackPtr(), &CPlayBackSearch::UpdatePlayStateSig, &context,
+                     [&saved](Kestrel::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint) {
+                         if (state == Kestrel::CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH)
+                         {
+                             saved = QString::fromLocal8Bit(data.szText);
+                         }
+                     });
+
+    // Before any state of the download reaches the GUI thread: Download Tag and a search's refresh
+    // leave the list as it is, and a download exception ends the dialog's running state and its
+    // disk watch, in a page or not.
+    down->click();
+    ASSERT_TRUE(playback->IsDownloadTag()) << Told().join("; ").toStdString();
+    EXPECT_TRUE(dialog->IsChecking());
+    wnd->OnSlotDownLoadTag();
+    playback->OnUpdateDownLoadTag();
+    ASSERT_EQ(model->rowCount(), int(tags.size()));
+    EXPECT_EQ(model->item(row, CRemoteSearchDownLoad::ColumnId)->checkState(), Qt::Checked);
+    wnd->SetMainviewWnd(nullptr);
+    REMOTE_PLAYBACK_DATA exception;
+    exception.nValue = 0;
+    playback->UpdatePlaybackState(Kestrel::CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION, exception, m_lobby->GetLSH());
+    EXPECT_FALSE(dialog->IsChecking());
+    EXPECT_FALSE(stop->isEnabled());
+    const QModelIndex status = model->index(row, CRemoteSearchDownLoad::ColumnStatus);
+    EXPECT_EQ(status.data().toString(), "Download Exception");
+    wnd->SetMainviewWnd(m_page.get());
+
+    // Then the core's states: the file's path, the completion, the row's status.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == "Download complete!"; }, kWaitMs))
+        << Told().join("; ").toStdString();
+    EXPECT_EQ(status.data().toString(), "Download Completed");
+    EXPECT_FALSE(playback->IsDownloadTag());
+    EXPECT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
+    dialog->grab().save("/tmp/shots/tag-download-after.png");
+
+    // Stopping the preview altogether closes the dialog.
+    wnd->StopPreview();
+    EXPECT_EQ(playback->DownloadDialog(), nullptr);
+}
+}  // namespace
