@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "DiskSpace.h"
+#include "ErrorInfoMgr.h"
 #include "InstantPlayback.h"
 #include "LineEditDialog.h"
 #include "PlayWndTestSupport.h"
@@ -609,5 +611,57 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     // Stopping the preview altogether closes the dialog.
     wnd->StopPreview();
     EXPECT_EQ(playback->DownloadDialog(), nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(InstantPlaybackTest, AClipStoppedForLackOfSpaceShowsItsPathAndThenTheErrorOnce)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PlaybackSurface()->CurrentPicture() != nullptr; }, kWaitMs));
+    // Every notice in the order shown.
+    QStringList shown;
+    QObject context;
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, &context,
+                     [&shown](const QString& text) { shown.push_back(text); });
+    const QString lowSpace = CErrorInfoMgr::Instance()->GetUiErrorInfo(DISK_SPACE_NOT_ENOUGH);
+
+    struct Row
+    {
+        bool low;
+        int errors;
+    };
+    for (const Row& row : {Row{true, 1}, Row{false, 0}})
+    {
+        SCOPED_TRACE(row.low);
+        wnd->PlaybackRecord();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return playback->IsRecord(); }, kWaitMs)) << Told().join("; ").toStdString();
+        shown.clear();
+        const int told = Told().size();
+        if (row.low)
+        {
+            DiskSpace::SetSpaceQuery([](const char*, uint64_t* total, uint64_t* free) {
+                *total = kVideoLeastBytes * 4;
+                *free = kVideoLeastBytes - 1;
+                return 0;
+            });
+            playback->CheckPlaybackVedioSpace();
+        }
+        else
+        {
+            wnd->PlaybackRecord();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && QFileInfo::exists(shown.front()); }, kWaitMs))
+            << shown.join("; ").toStdString();
+        DiskSpace::SetSpaceQuery(DiskSpace::SpaceQuery());
+        // The error follows the path in the same state.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !playback->IsRecord(); }, kWaitMs));
+        EXPECT_EQ(shown.size(), 1 + row.errors) << shown.join("; ").toStdString();
+        EXPECT_EQ(shown.count(lowSpace), row.errors);
+        EXPECT_EQ(Told().size(), told + row.errors);
+    }
 }
 }  // namespace
