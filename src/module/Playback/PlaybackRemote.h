@@ -127,8 +127,8 @@ public:
     bool FindLabelFiles(std::vector<CPlaybackFile*>& files, long begin, long end, const std::string& labelName);
     // The same two searches giving copies made while the search's lock is still held: the finders'
     // descriptors go with the next search from any thread (or a label change), the copies do not.
-    bool FindRocordFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
-                              int fileType, LockedType::Type locked, const std::string& cardNo);
+    bool FindRocordFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end, int fileType,
+                              LockedType::Type locked, const std::string& cardNo);
     bool FindLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
                              const std::string& labelName);
     CPlaybackFile* InsertLabelFile(const std::string& name);

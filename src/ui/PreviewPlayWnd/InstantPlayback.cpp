@@ -343,9 +343,10 @@ void CInstantPlayback::DownLoadTag()
     m_pPlaybackSearch->GetTagFiles(tags);
     if (m_pDownloadDlg == nullptr)
     {
-        m_pDownloadDlg = new CRemoteSearchDownLoad(m_pPage != nullptr ? m_pPage.data() : static_cast<QWidget*>(m_pWnd),
-                                                   Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()
-                                                       ->IsSupportDownloadTag(GetPreviewStreamDeviceType()));
+        m_pDownloadDlg =
+            new CRemoteSearchDownLoad(m_pPage != nullptr ? m_pPage.data() : static_cast<QWidget*>(m_pWnd),
+                                      Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
+                                          GetPreviewStreamDeviceType()));
     }
     if (!IsDownloading())
     {

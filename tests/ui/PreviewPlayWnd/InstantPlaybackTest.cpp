@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DiskSpace.h"
@@ -459,8 +460,8 @@ TEST_F(InstantPlaybackTest, ACustomTagPausesForItsDialogAndKeepsWholeCharactersO
     // Renamed and deleted as the time bar does it; every read agrees with what was written.
     std::vector<PlaybackFilePtr> tags;
     playback->GetPlaybackPtr()->GetTagFiles(tags);
-    const auto gate = std::find_if(tags.begin(), tags.end(),
-                                   [](const PlaybackFilePtr& tag) { return tag->m_strFileName == "Gate"; });
+    const auto gate =
+        std::find_if(tags.begin(), tags.end(), [](const PlaybackFilePtr& tag) { return tag->m_strFileName == "Gate"; });
     ASSERT_NE(gate, tags.end());
     const time_t t = (*gate)->m_tBegin;
     int finished = finish.count();
@@ -558,8 +559,8 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     CRemoteSearchDownLoad* dialog = playback->DownloadDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->GetTitle(), "Files download(" + QString::fromStdString(m_core.Group()->GetName()) + " " +
-                                      Name(m_lobby) + ")");
+    EXPECT_EQ(dialog->GetTitle(),
+              "Files download(" + QString::fromStdString(m_core.Group()->GetName()) + " " + Name(m_lobby) + ")");
     QStandardItemModel* model = dialog->Model();
     ASSERT_EQ(model->rowCount(), int(tags.size()));
     const int row = model->rowCount() - 1;
@@ -662,6 +663,26 @@ TEST_F(InstantPlaybackTest, AClipStoppedForLackOfSpaceShowsItsPathAndThenTheErro
         EXPECT_EQ(shown.size(), 1 + row.errors) << shown.join("; ").toStdString();
         EXPECT_EQ(shown.count(lowSpace), row.errors);
         EXPECT_EQ(Told().size(), told + row.errors);
+    }
+}
+}  // namespace
+
+namespace {
+TEST_F(InstantPlaybackTest, ThePlaybackStartIsTheConfiguredSecondsBeforeNow)
+{
+    CPreviewPlayWnd* wnd = AddWindow();
+    CInstantPlayback playback(wnd);
+    const QDate day(2026, 6, 15);
+    const std::vector<std::tuple<uint32_t, QTime, QTime>> rows = {{30, QTime(10, 0, 0), QTime(9, 59, 30)},
+                                                                  {0, QTime(10, 0, 0), QTime(10, 0, 0)},
+                                                                  {300, QTime(0, 5, 0), QTime(0, 0, 0)}};
+    for (const auto& [back, now, start] : rows)
+    {
+        m_cfg->SetInstantPlaybackTime(back);
+        const QDateTime pinned(day, now);
+        playback.SetClock([pinned] { return pinned; });
+        playback.RecordPlaybackStartTime();
+        EXPECT_EQ(playback.GetPlaybackStart(), time_t(QDateTime(day, start).toSecsSinceEpoch())) << back;
     }
 }
 }  // namespace
