@@ -226,7 +226,6 @@ TEST_F(InstantPlaybackTest, SwitchSearchesTheDayAndPlaysFromTheSecondsBeforeNow)
     EXPECT_TRUE(wnd->PlaybackSurface()->isVisible());
     EXPECT_FALSE(wnd->PreviewSurface()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PlaybackSurface()->CurrentPicture() != nullptr; }, kWaitMs));
-    wnd->grab().save("/tmp/shots/instant-playback.png");
 
     // Play in state 1 pauses; in 8 it resumes at normal speed.
     wnd->PlaybackStartPlay();
@@ -418,10 +417,6 @@ TEST_F(InstantPlaybackTest, ACustomTagPausesForItsDialogAndKeepsWholeCharactersO
             dialog->accept();
             EXPECT_TRUE(dialog->isVisible());
             dialog->GetTagNameEdit()->setText(row.name);
-            if (!row.pausedBefore)
-            {
-                dialog->grab().save("/tmp/shots/custom-tag-dialog.png");
-            }
             dialog->accept();
         });
         wnd->OnSlotCustomAddTag();
@@ -607,7 +602,6 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     EXPECT_EQ(status.data().toString(), "Download Completed");
     EXPECT_FALSE(playback->IsDownloadTag());
     EXPECT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
-    dialog->grab().save("/tmp/shots/tag-download-after.png");
 
     // Stopping the preview altogether closes the dialog.
     wnd->StopPreview();
