@@ -13,7 +13,6 @@
 #include "osal.h"
 
 using Kestrel::CHandle;
-using Kestrel::CPlaybackFile;
 using Kestrel::CPlaybackRemote;
 using Kestrel::CStream;
 
@@ -58,20 +57,6 @@ struct CThreadArg
     int index;
 };
 
-std::vector<PlaybackFilePtr> CopyFiles(const std::vector<CPlaybackFile*>& files)
-{
-    std::vector<PlaybackFilePtr> copies;
-    copies.reserve(files.size());
-    for (const CPlaybackFile* file : files)
-    {
-        if (file != nullptr)
-        {
-            copies.emplace_back(file->Duplicate(file->m_tBegin, file->m_tEnd));
-        }
-    }
-    return copies;
-}
-
 std::atomic<int> g_runningThreads{0};
 
 // Counted from the thread's creation until everything it holds is released.
@@ -79,6 +64,13 @@ struct CThreadCount
 {
     ~CThreadCount() { --g_runningThreads; }
 };
+
+// A stopped run skips the passes it has not begun.
+bool Cancelled(CPlayBackSearch::CShared& shared, const CPlayBackSearch::CRun& run)
+{
+    OSAL_MutexGuard guard(shared.mutex);
+    return run.cancelled;
+}
 
 bool StreamGone(const CHandle<CStream>& stream)
 {
@@ -267,10 +259,10 @@ void* CPlayBackSearch::SearchProcess(void* param)
         {
             remote.SetStream(stream);
             g_LoginNVR(stream);
-            std::vector<CPlaybackFile*> found;
-            if (remote.FindRocordFiles(found, begin, end, 255, Kestrel::LockedType::ALL, std::string()))
+            std::vector<PlaybackFilePtr> found;
+            if (remote.FindRocordFileCopies(found, begin, end, 255, Kestrel::LockedType::ALL, std::string()))
             {
-                files = CopyFiles(found);
+                files = std::move(found);
                 filesSearched = true;
                 if (files.empty())
                 {
@@ -283,12 +275,12 @@ void* CPlayBackSearch::SearchProcess(void* param)
                 error = remote.GetLastErrorCode();
             }
         }
-        if (!failed && !downloading)
+        if (!failed && !downloading && !Cancelled(shared, run))
         {
-            std::vector<CPlaybackFile*> found;
-            if (remote.FindLabelFiles(found, begin, end, std::string()))
+            std::vector<PlaybackFilePtr> found;
+            if (remote.FindLabelFileCopies(found, begin, end, std::string()))
             {
-                tags = CopyFiles(found);
+                tags = std::move(found);
             }
         }
         failed = failed || StreamGone(stream);
