@@ -263,7 +263,6 @@ TEST_F(RemoteSearchDownLoadTest, CheckedTagsDownloadOneAfterTheOtherWithTheirSta
     EXPECT_FALSE(Button("m_pBtnDown")->isEnabled());
     EXPECT_FALSE(m_dialog->TableView()->isEnabled());
     EXPECT_TRUE(m_dialog->IsChecking()) << "the disk watch runs";
-    m_dialog->grab().save("/tmp/shots/tag-download-running.png");
     // A check box changed while it downloads does not offer DownLoad.
     Model()->item(Row(1), 0)->setCheckState(Qt::Checked);
     EXPECT_FALSE(Button("m_pBtnDown")->isEnabled());
@@ -298,7 +297,6 @@ TEST_F(RemoteSearchDownLoadTest, CheckedTagsDownloadOneAfterTheOtherWithTheirSta
     EXPECT_FALSE(Button("m_pBtnSet")->isEnabled());
     EXPECT_TRUE(m_dialog->TableView()->isEnabled());
     EXPECT_FALSE(m_dialog->IsChecking());
-    m_dialog->grab().save("/tmp/shots/tag-download-done.png");
     m_dialog->OnDownLoad();
     EXPECT_EQ(Notice(), "Please select download file.");
 }
