@@ -301,12 +301,12 @@ TEST_F(RemoteSearchDownLoadTest, CheckedTagsDownloadOneAfterTheOtherWithTheirSta
     EXPECT_EQ(Notice(), "Please select download file.");
 }
 
-// The DVR sends slowly, so that a download of one tag (about a minute of video) still runs seconds
-// after it started.
+// The DVR sends slowly, so that a download of one tag (about a minute of video, 1 MB) takes
+// more than 30 s unless the client lifts the limit.
 class SlowTagDownloadTest : public RemoteSearchDownLoadTest
 {
 protected:
-    int Kbps() const override { return 32; }
+    int Kbps() const override { return 256; }
 };
 
 TEST_F(SlowTagDownloadTest, FlowControlReachesTheDeviceWhileItDownloads)
@@ -321,7 +321,8 @@ TEST_F(SlowTagDownloadTest, FlowControlReachesTheDeviceWhileItDownloads)
     EXPECT_EQ(speed->text(), "0") << "digits only";
     QTest::mouseClick(Button("m_pBtnSet"), Qt::LeftButton);
     EXPECT_EQ(Notice(), "Flow control set successful.");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_states.empty() && m_states.back() == 23; }, kWaitMs));
+    // Half the time the limited file needs, however loaded the machine: only the lifted limit makes it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_states.empty() && m_states.back() == 23; }, 15000));
     EXPECT_EQ(Status(0), "Download Completed");
     EXPECT_FALSE(Button("m_pBtnSet")->isEnabled());
 
