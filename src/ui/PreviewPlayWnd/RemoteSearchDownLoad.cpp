@@ -142,8 +142,8 @@ void CRemoteSearchDownLoad::SetDownloadFiles(const std::vector<PlaybackFilePtr>&
         id->setCheckState(Qt::Unchecked);
         const QString time =
             QDateTime::fromSecsSinceEpoch(file->m_tBegin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        m_pModel->appendRow({id, NewCell(qKestrel::TagNameFromDevice(file->m_strFileName)), NewCell(time),
-                             NewCell(tr("Wait"))});
+        m_pModel->appendRow(
+            {id, NewCell(qKestrel::TagNameFromDevice(file->m_strFileName)), NewCell(time), NewCell(tr("Wait"))});
     }
     if (!IsDownloading())
     {
@@ -235,43 +235,43 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
 {
     switch (state)
     {
-    case CPlaybackRemote::STATE_DOWNLOAD_START:
-        m_pTableView->setEnabled(false);
-        m_pBtnDown->setEnabled(false);
-        m_pBtnStop->setEnabled(true);
-        m_pBtnSet->setEnabled(true);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_STOP:
-        SetDownloadStopState();
-        SetStatus(data.nValue, tr("Manual Stop"));
-        if (m_nSpaceError != 0)
-        {
-            Facade()->ShowInfoAtRightBottomANDAddEvent(
-                CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nSpaceError)), this);
-            m_nSpaceError = 0;
-        }
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
-        SetDownloadStopState();
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
-        SetDownloadStopState();
-        SetStatus(data.nValue, tr("Download Exception"));
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
-        SetStatus(data.nValue, tr("Downloading"));
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
-        if (data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
-            m_vecStatusItems[size_t(data.nValue)].isValid())
-        {
-            SetStatus(data.nValue, tr("Download Completed"));
-            const QModelIndex status = m_vecStatusItems[size_t(data.nValue)];
-            m_pModel->setData(status.siblingAtColumn(ColumnId), int(Qt::Unchecked), Qt::CheckStateRole);
-        }
-        break;
-    default:
-        break;
+        case CPlaybackRemote::STATE_DOWNLOAD_START:
+            m_pTableView->setEnabled(false);
+            m_pBtnDown->setEnabled(false);
+            m_pBtnStop->setEnabled(true);
+            m_pBtnSet->setEnabled(true);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_STOP:
+            SetDownloadStopState();
+            SetStatus(data.nValue, tr("Manual Stop"));
+            if (m_nSpaceError != 0)
+            {
+                Facade()->ShowInfoAtRightBottomANDAddEvent(
+                    CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nSpaceError)), this);
+                m_nSpaceError = 0;
+            }
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
+            SetDownloadStopState();
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
+            SetDownloadStopState();
+            SetStatus(data.nValue, tr("Download Exception"));
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
+            SetStatus(data.nValue, tr("Downloading"));
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
+            if (data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
+                m_vecStatusItems[size_t(data.nValue)].isValid())
+            {
+                SetStatus(data.nValue, tr("Download Completed"));
+                const QModelIndex status = m_vecStatusItems[size_t(data.nValue)];
+                m_pModel->setData(status.siblingAtColumn(ColumnId), int(Qt::Unchecked), Qt::CheckStateRole);
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -22,7 +22,7 @@ std::string Encoded(const QString& text)
 
 TEST(TagName, GoesToTheDeviceCutAfterTheLastWholeCharacter)
 {
-    const QString han = QString::fromUtf8("\xe6\xa0\x87");  // one character of two or more bytes
+    const QString han = QString::fromUtf8("\xe6\xa0\x87");        // one character of two or more bytes
     const QString emoji = QString::fromUtf8("\xf0\x9f\x9a\xaa");  // a surrogate pair in UTF-16
     struct Case
     {

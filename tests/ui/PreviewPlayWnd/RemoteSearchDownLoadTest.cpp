@@ -88,20 +88,21 @@ protected:
         m_search = std::make_unique<CPlayBackSearch>(0);
         m_dialog = std::make_unique<CRemoteSearchDownLoad>(nullptr, true);
         // What the play window does with the download states.
-        QObject::connect(m_search.get(), &CPlayBackSearch::UpdatePlayStateSig, m_dialog.get(),
-                         [this](CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint) {
-                             if (state >= CPlaybackRemote::STATE_DOWNLOAD_START &&
-                                 state <= CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH)
-                             {
-                                 m_states.push_back(state);
-                                 if (state == CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH)
-                                 {
-                                     m_saved.push_back(qKestrel::ConvertToUnicode(data.szText, sizeof(data.szText), false));
-                                 }
-                                 m_dialog->SetState(state, data);
-                             }
-                         },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            m_search.get(), &CPlayBackSearch::UpdatePlayStateSig, m_dialog.get(),
+            [this](CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint) {
+                if (state >= CPlaybackRemote::STATE_DOWNLOAD_START &&
+                    state <= CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH)
+                {
+                    m_states.push_back(state);
+                    if (state == CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH)
+                    {
+                        m_saved.push_back(qKestrel::ConvertToUnicode(data.szText, sizeof(data.szText), false));
+                    }
+                    m_dialog->SetState(state, data);
+                }
+            },
+            Qt::QueuedConnection);
         Fill();
         m_dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -132,7 +133,8 @@ protected:
     {
         for (int row = 0; row < Model()->rowCount(); ++row)
         {
-            if (Model()->item(row, CRemoteSearchDownLoad::ColumnName)->text() == QString::fromStdString(m_tags[tag].name))
+            if (Model()->item(row, CRemoteSearchDownLoad::ColumnName)->text() ==
+                QString::fromStdString(m_tags[tag].name))
             {
                 return row;
             }
@@ -241,15 +243,6 @@ TEST_F(RemoteSearchDownLoadTest, RowsAndCheckBoxesDecideWhatCanBeDownloaded)
     QTest::mouseClick(Button("m_pBtnDown"), Qt::LeftButton);
     EXPECT_EQ(Notice(), camera + " No remote download privilege.");
     EXPECT_FALSE(Downloading());
-
-    // Title bar close and Cancel only hide it.
-    ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
-    m_dialog->OnClickedCloseBtn();
-    EXPECT_FALSE(m_dialog->isVisible());
-    m_dialog->show();
-    QTest::mouseClick(Button("m_pBtnCancel"), Qt::LeftButton);
-    EXPECT_FALSE(m_dialog->isVisible());
-    EXPECT_EQ(Checked(Row(1)), Qt::Checked) << "hiding keeps the rows";
 }
 
 TEST_F(RemoteSearchDownLoadTest, CheckedTagsDownloadOneAfterTheOtherWithTheirStatus)
@@ -421,9 +414,18 @@ TEST_F(SlowTagDownloadTest, ARefillDuringTheLastStatesLeavesTheNewRowsAlone)
     EXPECT_EQ(Status(0), "Wait");
 }
 
-TEST_F(SlowTagDownloadTest, TheDestructorStopsARunningDownload)
+TEST_F(SlowTagDownloadTest, HidingKeepsTheDownloadAndTheDestructorStopsIt)
 {
     StartDownload(1);
+    QTest::mouseClick(Button("m_pCloseBtn"), Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->isVisible());
+    m_dialog->show();
+    QTest::mouseClick(Button("m_pBtnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_TRUE(Downloading());
+    m_dialog->show();
+    EXPECT_EQ(Status(1), "Downloading");
+    EXPECT_TRUE(Button("m_pBtnStop")->isEnabled());
     m_dialog.reset();
     EXPECT_FALSE(Downloading());
 }
