@@ -9,6 +9,9 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
@@ -51,7 +54,8 @@ QStandardItem* NewCell(const QString& text)
 CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool flowControl)
     : CBaseDialog(parent, false, false, false, false, true), m_bFlowControl(flowControl)
 {
-    // Above the live view, without a task-bar entry of its own.
+    // The base dialog's flags with those of a pop-up, which makes a tool window: above the live view,
+    // without a task-bar entry of its own, and not closed by a click elsewhere.
     setWindowFlags(windowFlags() | Qt::Tool);
     SetTitle(tr("Files download"));
     SetShowCloseBtn(true);
@@ -210,7 +214,8 @@ void CRemoteSearchDownLoad::OnDownLoad()
     {
         files.push_back(file.get());
     }
-    m_vecDownloadFiles = std::move(selected);
+    // The files of an earlier download go only once the downloader has let them go.
+    const std::vector<PlaybackFilePtr> previous = std::exchange(m_vecDownloadFiles, std::move(selected));
     if (m_pRemote->StartDownload(files, {}, {}))
     {
         m_pCheckTimer->start();
