@@ -71,7 +71,7 @@ protected:
         // Three tags of our own in one recording of that day, a minute apart and clear of its ends.
         for (const devsim::RecFile& f : m_dvr->Recordings().Files("", 1, dayStart, dayEnd, now))
         {
-            if (f.end - f.begin >= 300)
+            if (f.end - f.begin >= 300 && f.begin >= dayStart && f.begin + 300 <= dayEnd)
             {
                 for (int i = 0; i < 3; ++i)
                 {
