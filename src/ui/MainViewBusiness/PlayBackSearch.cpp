@@ -367,7 +367,8 @@ void CPlayBackSearch::Update()
         break;
     case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
         g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
-        data.nValue = static_cast<int32_t>(m_pRemote->GetValue());
+        // The file index, as for a stop (the remote's own value is the file's record key).
+        data.nValue = downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
         break;
     case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
     case 27:

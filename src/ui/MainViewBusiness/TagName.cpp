@@ -6,8 +6,7 @@
 
 #include "TextConvert.h"
 
-namespace qKestrel
-{
+namespace qKestrel {
 std::string TagNameToDevice(const QString& name)
 {
     std::string out;

@@ -9,8 +9,7 @@
 #include <cstddef>
 #include <string>
 
-namespace qKestrel
-{
+namespace qKestrel {
 // Bytes of a label name on the device.
 constexpr std::size_t kTagNameBytes = 40;
 

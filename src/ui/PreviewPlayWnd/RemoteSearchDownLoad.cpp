@@ -9,6 +9,9 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
@@ -51,7 +54,8 @@ QStandardItem* NewCell(const QString& text)
 CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool flowControl)
     : CBaseDialog(parent, false, false, false, false, true), m_bFlowControl(flowControl)
 {
-    // Above the live view, without a task-bar entry of its own.
+    // The base dialog's flags with those of a pop-up, which makes a tool window: above the live view,
+    // without a task-bar entry of its own, and not closed by a click elsewhere.
     setWindowFlags(windowFlags() | Qt::Tool);
     SetTitle(tr("Files download"));
     SetShowCloseBtn(true);
@@ -142,8 +146,8 @@ void CRemoteSearchDownLoad::SetDownloadFiles(const std::vector<PlaybackFilePtr>&
         id->setCheckState(Qt::Unchecked);
         const QString time =
             QDateTime::fromSecsSinceEpoch(file->m_tBegin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        m_pModel->appendRow({id, NewCell(qKestrel::TagNameFromDevice(file->m_strFileName)), NewCell(time),
-                             NewCell(tr("Wait"))});
+        m_pModel->appendRow(
+            {id, NewCell(qKestrel::TagNameFromDevice(file->m_strFileName)), NewCell(time), NewCell(tr("Wait"))});
     }
     if (!IsDownloading())
     {
@@ -210,7 +214,8 @@ void CRemoteSearchDownLoad::OnDownLoad()
     {
         files.push_back(file.get());
     }
-    m_vecDownloadFiles = std::move(selected);
+    // The files of an earlier download go only once the downloader has let them go.
+    const std::vector<PlaybackFilePtr> previous = std::exchange(m_vecDownloadFiles, std::move(selected));
     if (m_pRemote->StartDownload(files, {}, {}))
     {
         m_pCheckTimer->start();
@@ -235,43 +240,43 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
 {
     switch (state)
     {
-    case CPlaybackRemote::STATE_DOWNLOAD_START:
-        m_pTableView->setEnabled(false);
-        m_pBtnDown->setEnabled(false);
-        m_pBtnStop->setEnabled(true);
-        m_pBtnSet->setEnabled(true);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_STOP:
-        SetDownloadStopState();
-        SetStatus(data.nValue, tr("Manual Stop"));
-        if (m_nSpaceError != 0)
-        {
-            Facade()->ShowInfoAtRightBottomANDAddEvent(
-                CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nSpaceError)), this);
-            m_nSpaceError = 0;
-        }
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
-        SetDownloadStopState();
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
-        SetDownloadStopState();
-        SetStatus(data.nValue, tr("Download Exception"));
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
-        SetStatus(data.nValue, tr("Downloading"));
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
-        if (data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
-            m_vecStatusItems[size_t(data.nValue)].isValid())
-        {
-            SetStatus(data.nValue, tr("Download Completed"));
-            const QModelIndex status = m_vecStatusItems[size_t(data.nValue)];
-            m_pModel->setData(status.siblingAtColumn(ColumnId), int(Qt::Unchecked), Qt::CheckStateRole);
-        }
-        break;
-    default:
-        break;
+        case CPlaybackRemote::STATE_DOWNLOAD_START:
+            m_pTableView->setEnabled(false);
+            m_pBtnDown->setEnabled(false);
+            m_pBtnStop->setEnabled(true);
+            m_pBtnSet->setEnabled(true);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_STOP:
+            SetDownloadStopState();
+            SetStatus(data.nValue, tr("Manual Stop"));
+            if (m_nSpaceError != 0)
+            {
+                Facade()->ShowInfoAtRightBottomANDAddEvent(
+                    CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nSpaceError)), this);
+                m_nSpaceError = 0;
+            }
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
+            SetDownloadStopState();
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
+            SetDownloadStopState();
+            SetStatus(data.nValue, tr("Download Exception"));
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
+            SetStatus(data.nValue, tr("Downloading"));
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
+            if (data.nValue >= 0 && size_t(data.nValue) < m_vecStatusItems.size() &&
+                m_vecStatusItems[size_t(data.nValue)].isValid())
+            {
+                SetStatus(data.nValue, tr("Download Completed"));
+                const QModelIndex status = m_vecStatusItems[size_t(data.nValue)];
+                m_pModel->setData(status.siblingAtColumn(ColumnId), int(Qt::Unchecked), Qt::CheckStateRole);
+            }
+            break;
+        default:
+            break;
     }
 }
 
