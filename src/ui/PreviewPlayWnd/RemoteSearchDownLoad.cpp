@@ -334,9 +334,10 @@ void CRemoteSearchDownLoad::OnSlotSetSpeedControl()
     {
         return;
     }
+    // The validator lets a number above the range be typed; like any invalid text it counts as 0.
     bool ok = false;
     unsigned speed = m_pEditSpeed->text().toUInt(&ok);
-    if (!ok)
+    if (!ok || !m_pEditSpeed->hasAcceptableInput())
     {
         speed = 0;
     }
