@@ -27,6 +27,7 @@ class QActionGroup;
 class QMenu;
 class QMenuBar;
 class CPushButton;
+class CBasePlayWnd;
 
 class CWindowTitle : public CWindowTitleBase
 {
@@ -102,6 +103,8 @@ public:
     QAction* GetSizeAction(int number) const;
     // The menu bar's action that carries the number; null when none (and on a secondary title).
     QAction* FindMenuAction(int number) const;
+    // The File menu's video file player; null until the menu first opened it.
+    CBasePlayWnd* GetLocalPlayWnd() const { return m_pLocalPlayWnd; }
 
 public slots:
     // The menu dispatcher: acts on the number in the action's data; other numbers do nothing.
@@ -165,4 +168,5 @@ private:
     QPointer<QWidget> m_pTargetWnd;
     bool m_bMainTitle = false;
     int m_nCurSizeAction = MENU_SIZE_1024;
+    CBasePlayWnd* m_pLocalPlayWnd = nullptr;  // a child of the title, one for the whole run
 };

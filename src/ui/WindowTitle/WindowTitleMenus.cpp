@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "BasePlayWnd.h"
 #include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
@@ -220,7 +221,7 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The viewers, the system options and the guide are not part of this version.
+// The snapshot and log viewers, the system options and the guide are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
     ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
@@ -228,7 +229,13 @@ void CWindowTitle::OnOpenSnapshotFile()
 
 void CWindowTitle::OnOpenVideoFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_VIDEO);
+    if (m_pLocalPlayWnd == nullptr)
+    {
+        m_pLocalPlayWnd = new CBasePlayWnd(this, true);
+    }
+    m_pLocalPlayWnd->show();
+    m_pLocalPlayWnd->raise();
+    m_pLocalPlayWnd->activateWindow();
 }
 
 void CWindowTitle::OnOpenLogFile()

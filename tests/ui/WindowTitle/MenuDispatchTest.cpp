@@ -11,6 +11,7 @@
 #include <set>
 
 #include "BaseDialog.h"
+#include "BasePlayWnd.h"
 #include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "KXNetSDK.h"
@@ -36,6 +37,7 @@ enum class Effect
     About,
     Arming,  // the arming dialog opens modally
     Broadcast,  // the broadcast dialog opens without waiting
+    Player,  // the title's video file player shows (the same one each time)
 };
 
 struct DispatchCase
@@ -134,6 +136,20 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     {
         EXPECT_EQ(NoticeText(), QString());
     }
+    CBasePlayWnd* player = title->GetLocalPlayWnd();
+    EXPECT_EQ(player != nullptr, row.effect == Effect::Player);
+    if (player != nullptr)
+    {
+        EXPECT_TRUE(player->isVisible());
+        EXPECT_FALSE(player->isModal());
+        EXPECT_EQ(player->parentWidget(), title);
+        EXPECT_EQ(player->GetTitle(), QStringLiteral("Player"));
+        EXPECT_TRUE(player->findChild<QWidget*>(QStringLiteral("m_pBtnPath"))->isVisible()) << "it opens files";
+        player->close();
+        title->SelectMenu(action);
+        EXPECT_EQ(title->GetLocalPlayWnd(), player) << "one player for the whole run";
+        EXPECT_TRUE(player->isVisible());
+    }
     if (row.effect == Effect::Size)
     {
         EXPECT_TRUE(title->GetSizeAction(row.number)->isChecked());
@@ -150,7 +166,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
     testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Notice, 0},
-                    DispatchCase{"open_video_file", 2, Effect::Notice, 0},
+                    DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
                     DispatchCase{"open_log_file", 3, Effect::Notice, 0},
                     DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
                     DispatchCase{"lock", 257, Effect::Login, 2},
