@@ -52,16 +52,27 @@ class CSingleton : private CNoncopyable
 {
 public:
     // The one T; never null. Throws only what T's constructor or the allocation throws.
-    static T* Instance()
-    {
-        static Detail::SingletonHolder<T> s_instance;
-        static OSAL_Mutex m_mutex;
-        return Detail::SingletonInstance<T, OSAL_Mutex, OSAL_MutexGuard>(s_instance, m_mutex);
-    }
+    static T* Instance() { return Detail::SingletonInstance<T, OSAL_Mutex, OSAL_MutexGuard>(Holder(), Mutex()); }
+
+    // The one T if it exists, without creating it: null before the first Instance() and after its
+    // deletion at exit. For destructors that may run at exit after T is gone.
+    static T* Existing() { return Holder().object.load(std::memory_order_acquire); }
 
 protected:
     CSingleton() = default;
     ~CSingleton() = default;
+
+private:
+    static Detail::SingletonHolder<T>& Holder()
+    {
+        static Detail::SingletonHolder<T> s_instance;
+        return s_instance;
+    }
+    static OSAL_Mutex& Mutex()
+    {
+        static OSAL_Mutex s_mutex;
+        return s_mutex;
+    }
 };
 }  // namespace Kestrel
 

@@ -175,13 +175,19 @@ void ShutDownPump()
     {
         return;
     }
+    // The pump is deleted on its own thread, which finishes its deferred deletions before it ends,
+    // so nothing of it is touched here after the audio thread last did.
     CAudioPump* pump = g_pump;
     QMetaObject::invokeMethod(
-        pump, [pump] { pump->End(); }, Qt::BlockingQueuedConnection);
+        pump,
+        [pump] {
+            pump->End();
+            pump->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
     g_pumpOn.store(false);
     g_thread->quit();
     g_thread->wait();
-    delete g_pump;
     delete g_thread;
     g_pump = nullptr;
     g_thread = nullptr;

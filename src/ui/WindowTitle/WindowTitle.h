@@ -58,6 +58,7 @@ public:
         MENU_DVR_MANAGEMENT = 770,
         MENU_STREAM_MEDIA_SERVER = 771,
         MENU_NVR_MANAGEMENT = 772,
+        MENU_VOICE_BROADCAST = 773,
         MENU_CAMERA_CONFIG = 774,
         MENU_CAMERA_IMPORT = 778,
         MENU_DEVICE_SETALARM = 779,
@@ -118,6 +119,8 @@ public slots:
     void OnImportConfigFile();
     void OnExportConfigFile();
     void OnMenuDeviceSetalarm();
+    // A new broadcast dialog, shown without waiting.
+    void OnMenuVoiceBroadcast();
     void OnOpenGuide();
     void OnAbout();
     void OnDoubleClickedAboutLogo();

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "BasePlayWnd.h"
+#include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
 #include "DeviceSetalarm.h"
@@ -202,6 +203,9 @@ void CWindowTitle::SelectMenu(QAction* action)
     case MENU_DEVICE_SETALARM:
         OnMenuDeviceSetalarm();
         break;
+    case MENU_VOICE_BROADCAST:
+        OnMenuVoiceBroadcast();
+        break;
     // Help
     case MENU_OPEN_GUIDE:
         OnOpenGuide();
@@ -249,6 +253,13 @@ void CWindowTitle::OnMenuDeviceSetalarm()
 {
     CDeviceSetalarm dialog(this);
     dialog.exec();
+}
+
+void CWindowTitle::OnMenuVoiceBroadcast()
+{
+    // Closing only hides it; the title deletes it.
+    auto* dialog = new CBroadCastWidget(this);
+    dialog->show();
 }
 
 void CWindowTitle::OnOpenGuide()

@@ -101,8 +101,11 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
 
 CAlarmModel::~CAlarmModel()
 {
-    // After this no alarm thread calls the model any more.
-    CSingleton<CAlarmMgr>::Instance()->UnregisterListener(this);
+    // After this no alarm thread calls the model any more. At exit the manager may be gone already.
+    if (CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Existing())
+    {
+        alarms->UnregisterListener(this);
+    }
 }
 
 void CAlarmModel::Receive(const CAlarmInfo* alarm)

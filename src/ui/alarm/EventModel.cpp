@@ -57,10 +57,17 @@ CEventModel::~CEventModel()
     if (g_pCallbackModel == this)
     {
         // Waits for a callback in progress (it runs under the manager's callback mutex).
-        CSingleton<CAlarmMgr>::Instance()->SetGuardErrorMsgCallBack(nullptr, nullptr);
+        if (CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Existing())
+        {
+            alarms->SetGuardErrorMsgCallBack(nullptr, nullptr);
+        }
         g_pCallbackModel = nullptr;
     }
-    UnregisterWith(CSingleton<CSyncTimeMgr>::Instance());
+    // At exit the managers may be gone already.
+    if (CSyncTimeMgr* clock = CSingleton<CSyncTimeMgr>::Existing())
+    {
+        UnregisterWith(clock);
+    }
 }
 
 void CEventModel::OnAddEvent(const QString& text, const QDateTime& time)

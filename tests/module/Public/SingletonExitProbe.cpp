@@ -1,4 +1,5 @@
-// Uses three singletons in a fixed order; their destructors print at exit.
+// Uses three singletons in a fixed order; their destructors print at exit. The one deleted last asks
+// for one deleted before it, as a model asks for a core manager.
 #include <cstdio>
 
 #include "Singleton.h"
@@ -12,7 +13,10 @@ struct First
 };
 struct Second
 {
-    ~Second() { std::printf("~Second\n"); }
+    ~Second()
+    {
+        std::printf("~Second %s\n", Kestrel::CSingleton<First>::Existing() == nullptr ? "First gone" : "First here");
+    }
 };
 struct Third
 {
@@ -22,6 +26,7 @@ struct Third
 
 int main()
 {
+    std::printf("%s\n", Kestrel::CSingleton<Second>::Existing() == nullptr ? "no Second yet" : "Second early");
     Kestrel::CSingleton<Second>::Instance();
     std::printf("used Second\n");
     Kestrel::CSingleton<First>::Instance();

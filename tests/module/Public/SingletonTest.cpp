@@ -165,7 +165,8 @@ TEST(SingletonTest, ObjectSingletonIsNullUntilStored)
     Holder::m_sInstance = nullptr;
 }
 
-// A child program uses three singletons in a known order and prints from their destructors at exit.
+// A child program uses three singletons in a known order and prints from their destructors at exit;
+// the last one deleted finds the earlier-deleted one gone rather than making it again.
 TEST(SingletonTest, ExitDeletesInReverseOrderOfFirstUse)
 {
     FILE* child = popen(SINGLETON_EXIT_PROBE, "r");
@@ -178,6 +179,6 @@ TEST(SingletonTest, ExitDeletesInReverseOrderOfFirstUse)
     }
     int status = pclose(child);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(output, "used Second\nused First\nused Third\nbye\n~Third\n~First\n~Second\n");
+    EXPECT_EQ(output, "no Second yet\nused Second\nused First\nused Third\nbye\n~Third\n~First\n~Second First gone\n");
 }
 }  // namespace

@@ -169,8 +169,12 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent)
 CGroupModel::~CGroupModel()
 {
     // Leave the subjects while the model is whole: each unregistration waits for an Update in
-    // progress on another thread, so none reaches a half-destroyed model.
-    UnregisterWith(Manager());
+    // progress on another thread, so none reaches a half-destroyed model. At exit the manager may
+    // be gone already.
+    if (Kestrel::CGroupMgr* groups = Kestrel::CSingleton<Kestrel::CGroupMgr>::Existing())
+    {
+        UnregisterWith(groups);
+    }
     std::vector<CHandle<CGroup>> groups;
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
