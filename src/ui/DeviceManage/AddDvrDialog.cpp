@@ -664,6 +664,10 @@ void CAddDvrDialog::SetBatchMode()
     setFixedSize(650, 250);
     m_bBatchAddMode = true;
     m_listBatchDeviceLsh.clear();
+    if (!m_hDevice.IsEmpty())
+    {
+        SetConfirmBtnText(tr("Add"));
+    }
     // In modify mode too, the confirm button now runs the batch only.
     ConnectConfirm();
 }
