@@ -95,10 +95,10 @@ void CAddDeviceTest::Fill(CAddDvrDialog& dialog, const char* nick, const char* a
 {
     const auto& form = dialog.Form();
     const std::pair<QLineEdit*, const char*> fields[] = {{form.m_pNickNameLEdit, nick},
-                                                          {form.m_pIpLEdit, address},
-                                                          {form.m_pPortLEdit, port},
-                                                          {form.m_pUserNameLEdit, user},
-                                                          {form.m_pPasswordLEdit, password}};
+                                                         {form.m_pIpLEdit, address},
+                                                         {form.m_pPortLEdit, port},
+                                                         {form.m_pUserNameLEdit, user},
+                                                         {form.m_pPasswordLEdit, password}};
     for (const auto& [field, text] : fields)
     {
         if (text != nullptr)
@@ -113,7 +113,10 @@ void CAddDeviceTest::Confirm(CAddDvrDialog& dialog)
     QTest::mouseClick(dialog.GetConfirmBtn(), Qt::LeftButton);
 }
 
-QString CAddDeviceTest::Tip() { return CToolTip::isVisible() ? CToolTip::text() : QString(); }
+QString CAddDeviceTest::Tip()
+{
+    return CToolTip::isVisible() ? CToolTip::text() : QString();
+}
 
 DeviceModel* CAddDeviceTest::Devices()
 {

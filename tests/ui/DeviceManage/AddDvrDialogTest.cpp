@@ -26,7 +26,7 @@ namespace {
 QString ErrorText(uint64_t error)
 {
     return Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
-                                                                         static_cast<unsigned>(error & 0xFFFFFFFFu));
+                                                                        static_cast<unsigned>(error & 0xFFFFFFFFu));
 }
 }  // namespace
 
@@ -64,8 +64,7 @@ TEST_F(CAddDeviceTest, ChecksStopAtTheFirstFailure)
          "User name cannot contain the following symbol (')."},
         {"password_quote", "gate", "127.0.0.1", gate, "admin", "De'mo", 4,
          "Password cannot contain the following symbol (')."},
-        {"password_not_ascii", "gate", "127.0.0.1", gate, "admin", "D\xC3\xA9mo12345", 4,
-         KestrelLddp::AsciiRuleText()},
+        {"password_not_ascii", "gate", "127.0.0.1", gate, "admin", "D\xC3\xA9mo12345", 4, KestrelLddp::AsciiRuleText()},
     };
     const size_t before = Devices()->rowCount();
     for (const Row& row : rows)
@@ -75,8 +74,8 @@ TEST_F(CAddDeviceTest, ChecksStopAtTheFirstFailure)
         const auto& form = dialog->Form();
         Fill(*dialog, row.nick, row.address, row.port.toUtf8().constData(), row.user, row.password);
         Confirm(*dialog);
-        QLineEdit* const fields[] = {form.m_pNickNameLEdit, form.m_pIpLEdit, form.m_pPortLEdit,
-                                     form.m_pUserNameLEdit, form.m_pPasswordLEdit};
+        QLineEdit* const fields[] = {form.m_pNickNameLEdit, form.m_pIpLEdit, form.m_pPortLEdit, form.m_pUserNameLEdit,
+                                     form.m_pPasswordLEdit};
         EXPECT_EQ(Tip(), row.tip);
         EXPECT_EQ(QApplication::focusWidget(), fields[row.field]);
         EXPECT_TRUE(dialog->isVisible());
@@ -121,8 +120,8 @@ TEST_F(CAddDeviceTest, ModesCreateAndLogInTheirWay)
         SCOPED_TRACE(row.name);
         auto dialog = Open();
         const auto& form = dialog->Form();
-        QRadioButton* mode = row.mode == 0 ? form.m_pRadioBtnIP
-                                           : (row.mode == 2 ? form.m_pRadioBtnIPServer : form.m_pRadioBtnNBDDNS);
+        QRadioButton* mode =
+            row.mode == 0 ? form.m_pRadioBtnIP : (row.mode == 2 ? form.m_pRadioBtnIPServer : form.m_pRadioBtnNBDDNS);
         QTest::mouseClick(mode, Qt::LeftButton);
         if (row.mode == 3)
         {
@@ -252,8 +251,7 @@ TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
                                            "stop it before proceeding!"));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
-        Kestrel::CWorkState::Instance()->DelStreamWorkState(stream->GetStreamData().LSH,
-                                                            Kestrel::CWorkState::Preview);
+        Kestrel::CWorkState::Instance()->DelStreamWorkState(stream->GetStreamData().LSH, Kestrel::CWorkState::Preview);
     }
     {
         // A stored row that the device manager does not hold: only the core knows its name.

@@ -110,7 +110,8 @@ TEST_F(DeviceLoginTest, TheSameDeviceUnderAnotherAddressIsRefused)
 {
     CHandle<CDevice> first = AddByIP("dvr");
     ASSERT_TRUE(first->Login()) << first->GetLastErrorCode();
-    CHandle<CDevice> again = Mgr()->CreateDeviceByCommonDomain("again", "localhost", Port("dvr"), "admin", "Secret123", "");
+    CHandle<CDevice> again =
+        Mgr()->CreateDeviceByCommonDomain("again", "localhost", Port("dvr"), "admin", "Secret123", "");
     StateRecorder<CDevice> states(again.CurrentLink());
     EXPECT_FALSE(again->Login());
     EXPECT_EQ(ClientCode(CDevice::ERR_DEVICE_EXISTS), again->GetLastErrorCode());
