@@ -1,4 +1,3 @@
-#include <QSignalSpy>
 #include <QTest>
 
 #include <QFile>
@@ -47,13 +46,14 @@ Result RunWorker(CAddDeviceThread& worker, const std::function<void()>& started 
         result.imported = info;
         result.importEnded = true;
     });
-    QSignalSpy over(&worker, &CAddDeviceThread::SignalOver);
+    bool over = false;
+    QObject::connect(&worker, &CAddDeviceThread::SignalOver, &worker, [&over] { over = true; });
     worker.start();
     if (started)
     {
         started();
     }
-    EXPECT_TRUE(ShellTest::WaitUntil([&over] { return over.count() == 1; }, 60000));
+    EXPECT_TRUE(ShellTest::WaitUntil([&over] { return over; }, 60000));
     worker.RunUntilFinished();
     QCoreApplication::processEvents();
     return result;
