@@ -209,6 +209,24 @@ TEST_F(CAddDeviceTest, LoginRefusalsAreToldOnlyForTheirNumbers)
     EXPECT_TRUE(Find("DVR-Lobby")->IsLogin());
 }
 
+// The import box follows the group management right: checked and enabled with it, unchecked and
+// disabled without it.
+TEST_F(CAddDeviceTest, ImportBoxFollowsTheGroupRight)
+{
+    ASSERT_NE(m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator), nullptr);
+    const std::pair<const char*, bool> rows[] = {{KestrelUiTest::CCoreFixture::kSuperUser, true},
+                                                 {"Operator 1", false}};
+    for (const auto& [user, allowed] : rows)
+    {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(m_core.LoginAs(user));
+        auto dialog = Open();
+        EXPECT_TRUE(dialog->Form().m_pImportCheck->isVisible());
+        EXPECT_EQ(dialog->Form().m_pImportCheck->isEnabled(), allowed);
+        EXPECT_EQ(dialog->IsImportToGroup(), allowed);
+    }
+}
+
 // Modify keeps the device's own address, refuses another device's and a device in use, and tells a
 // modification that the core refuses with the device's name.
 TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
