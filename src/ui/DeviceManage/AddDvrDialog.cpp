@@ -17,6 +17,7 @@
 #include "InputCheck.h"
 #include "LddpRules.h"
 #include "ModelManager.h"
+#include "OpenAPITokenMgr.h"
 #include "PasswordLevel.h"
 #include "QtLddp.h"
 #include "Singleton.h"
@@ -286,7 +287,10 @@ void CAddDvrDialog::StateChanged(int type)
         ui.m_pIpLEdit->setVisible(false);
         ui.m_pLabelDevName->setText(tr("Device ID:"));
         ui.m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-        ui.m_pDSLEdit->setEnabled(false);
+        const bool signedIn = CSingleton<COpenAPITokenMgr>::Instance()->IsTokenValid();
+        ui.m_pPushButtonLogout->setVisible(signedIn);
+        ui.m_pPushButtonReLogin->setVisible(!signedIn);
+        ui.m_pDSLEdit->setEnabled(signedIn);
     }
     else if (type == 2)
     {
