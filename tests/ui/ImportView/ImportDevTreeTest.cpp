@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <vector>
 
+#include "BusinessInterfaceMgr.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "ImportDevTree.h"
@@ -16,6 +19,8 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
+#include "User.h"
+#include "UserDataProcess.h"
 
 namespace {
 using Kestrel::CChannel;
@@ -277,5 +282,114 @@ TEST_F(ImportDevTreeTest, SelectedThumbnailsGiveTheirChannels)
     ASSERT_TRUE(tree.GetSelPicHChannel(&chosen));
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_TRUE(chosen.first() == CHandle<CChannel>(EnabledChannels(m_core.Device("DVR-Lobby"))[1]));
+    tree.StopAll();
+}
+
+// Modify and Remove follow right 300 for every device, Import right 301, Config right 100 per device;
+// Refresh is always there.
+TEST_F(ImportDevTreeTest, TitleButtonsFollowTheRights)
+{
+    Kestrel::CUser* operatorUser = m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator);
+    ASSERT_NE(operatorUser, nullptr);
+    ASSERT_TRUE(operatorUser->SetPermis(100, Lsh(m_core.Device("IPC-Gate"))));
+    DeviceModel devices;
+    CImportDevTree tree;
+    tree.resize(900, 700);
+    tree.show();
+    ASSERT_EQ(tree.SetModel(&devices), 0);
+    struct Row
+    {
+        const char* user;
+        const char* device;
+        bool manage;
+        bool import;
+        bool config;
+    };
+    const Row rows[] = {
+        {"Operator 1", "DVR-Lobby", false, false, false},
+        {"Operator 1", "IPC-Gate", false, false, true},
+        {KestrelUiTest::CCoreFixture::kSuperUser, "DVR-Lobby", true, true, true},
+        {KestrelUiTest::CCoreFixture::kSuperUser, "IPC-Gate", true, true, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.user) + " " + row.device);
+        ASSERT_TRUE(m_core.LoginAs(row.user));
+        tree.UpdateStatus();
+        CTitleBar* bar = TitleBar(tree, row.device);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Button(CImportDevTree::BTN_MODIFY)->isEnabled(), row.manage);
+        EXPECT_EQ(bar->Button(CImportDevTree::BTN_REMOVE)->isEnabled(), row.manage);
+        EXPECT_EQ(bar->Button(CImportDevTree::BTN_IMPORT)->isEnabled(), row.import);
+        EXPECT_EQ(bar->Button(CImportDevTree::BTN_CONFIG)->isEnabled(), row.config);
+        EXPECT_TRUE(bar->Button(CImportDevTree::BTN_FRESH)->isEnabled());
+    }
+    tree.StopAll();
+}
+
+// A double click previews the thumbnail's channel only for a user with the preview right.
+TEST_F(ImportDevTreeTest, ADoubleClickPreviewsOnlyWithThePreviewRight)
+{
+    ASSERT_NE(m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator), nullptr);
+    CBusinessInterfaceMgr facade;
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = &facade;
+    struct Unset
+    {
+        ~Unset() { CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr; }
+    } unset;
+    QSignalSpy notices(&facade, &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    DeviceModel devices;
+    CImportDevTree tree;
+    tree.resize(900, 700);
+    tree.show();
+    ASSERT_EQ(tree.SetModel(&devices), 0);
+    ASSERT_TRUE(Settled(tree));
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &tree, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+        {
+            ++opened;
+            modal->close();
+        }
+    });
+    closer.start(20);
+    struct Row
+    {
+        const char* user;
+        int opened;
+        bool refused;
+    };
+    const Row rows[] = {{"Operator 1", 0, true}, {KestrelUiTest::CCoreFixture::kSuperUser, 1, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.user);
+        ASSERT_TRUE(m_core.LoginAs(row.user));
+        opened = 0;
+        const QList<CPicLabel*> labels = Labels(tree, tree.GroupNumbers().at(1));
+        ASSERT_FALSE(labels.isEmpty());
+        QSignalSpy clicked(tree.PictureGroup(), &CPictureGroup::SignalPicDbClicked);
+        QTest::mouseDClick(labels.first(), Qt::LeftButton);
+        QTRY_COMPARE(clicked.size(), 1);
+        // The handler runs from the queued click: a refusal is told (and nothing opens), a preview runs
+        // modally until the closer ends it.
+        auto told = [&] {
+            for (const QList<QVariant>& notice : notices)
+            {
+                if (notice.at(0).toString().endsWith("No preview privilege."))
+                {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (row.refused)
+        {
+            QTRY_VERIFY(told());
+        }
+        QTRY_COMPARE(opened, row.opened);
+        EXPECT_EQ(told(), row.refused);
+        notices.clear();
+    }
     tree.StopAll();
 }
