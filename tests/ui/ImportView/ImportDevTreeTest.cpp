@@ -83,6 +83,17 @@ class ImportDevTreeTest : public KestrelUiTest::CCoreTest
 {
 };
 
+class ImportDevTreeEmptyTest : public KestrelUiTest::CCoreTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.devices.clear();
+        return options;
+    }
+};
+
 class ImportDevTreeDvrTest : public KestrelUiTest::CCoreTest
 {
 protected:
@@ -148,6 +159,21 @@ TEST_F(ImportDevTreeTest, AnUnreadableRowBetweenTwoGoodOnes)
     ASSERT_EQ(modify.size(), 2);
     EXPECT_EQ(modify.at(1).at(0).toUInt(), Lsh(m_core.Device("IPC-Yard-PTZ")));
     EXPECT_EQ(TitleBar(tree, "DVR-Lobby"), nullptr);
+    tree.StopAll();
+}
+
+// No devices: no groups, no loader, no timer; a null model is refused.
+TEST_F(ImportDevTreeEmptyTest, AnEmptyModelLoadsNothing)
+{
+    DeviceModel devices;
+    CImportDevTree tree;
+    EXPECT_EQ(tree.SetModel(nullptr), -1);
+    ASSERT_EQ(tree.SetModel(&devices), 0);
+    EXPECT_TRUE(tree.GroupNumbers().isEmpty());
+    EXPECT_EQ(tree.PictureLoader(), nullptr);
+    EXPECT_FALSE(tree.HasPendingPictures());
+    EXPECT_FALSE(tree.ShowDeviceAllOrOnlyOne(0));
+    EXPECT_TRUE(tree.ShowDeviceAllOrOnlyOne(-1));
     tree.StopAll();
 }
 
