@@ -24,6 +24,7 @@
 
 #include "AlarmCenter.h"
 #include "AlarmFactory.h"
+#include "AlarmKinds.h"
 #include "AlarmListener.h"
 #include "AlarmMgr.h"
 #include "DbTestSupport.h"
@@ -47,29 +48,9 @@ constexpr int kSenders = 8;
 constexpr int kOnSeconds = 3;
 constexpr int kCycleSeconds = 14;
 
-// The kinds sent: command and the type (or rule event, or audio kind).
-struct Kind
-{
-    uint32_t command;
-    uint32_t type;
-    int32_t alarmType;
-};
-const Kind kKinds[] = {
-    {0x4000, 2, AlarmType::SIGNAL_LOSS},
-    {0x4000, 3, AlarmType::MOTION_DETECTION},
-    {0x4000, 6, AlarmType::MASK_ALARM},
-    {0x4000, 9, AlarmType::VIDEO_SIGNAL_EXCEPTED},
-    {0x4000, 10, AlarmType::RECORD_EXCEPTED},
-    {0x4000, 13, AlarmType::RESOLUTION_NOT_MATCH},
-    {0x1102, 1, AlarmType::VCA_TRAVERSE_PLANE},
-    {0x1102, 8, AlarmType::VCA_INTRUSION},
-    {0x1112, 0, AlarmType::UPLOAD_FACE_SNAP},
-    {0x1130, 0, AlarmType::SCENE_CHANGE},
-    {0x1151, 0, AlarmType::DEFOCUS},
-    {0x1150, 1, AlarmType::AUDIO_EXCEPTION},
-    {0x1150, 2, AlarmType::AUDIO_MUTATION},
-};
-constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+using KestrelBench::AlarmKindOf;
+constexpr const auto& kKinds = KestrelBench::kAlarmKinds;
+constexpr int kKindCount = KestrelBench::kAlarmKindCount;
 constexpr int kKeys = kDevices * kChannels * kKindCount;
 
 int KeyOf(int device, int channel, int kind)
@@ -106,53 +87,6 @@ struct Probe
 
     Probe() : firstSeen(kKeys) {}
 
-    int KindIndex(int32_t command, const uint8_t* body, int* channel) const
-    {
-        uint32_t type = 0;
-        switch (command)
-        {
-            case 0x4000:
-            {
-                std::memcpy(&type, body, 4);
-                *channel = 0;
-                for (int i = 0; i < 64; ++i)
-                {
-                    if (body[168 + i] == 1)
-                    {
-                        *channel = i + 1;
-                        break;
-                    }
-                }
-                break;
-            }
-            case 0x1102:
-                std::memcpy(&type, body + 48, 4);
-                *channel = body[314];
-                break;
-            case 0x1112:
-                *channel = body[207];
-                break;
-            case 0x1130:
-            case 0x1151:
-                *channel = body[151];
-                break;
-            case 0x1150:
-                type = body[4];
-                *channel = body[155];
-                break;
-            default:
-                return -1;
-        }
-        for (int k = 0; k < kKindCount; ++k)
-        {
-            if (kKinds[k].command == static_cast<uint32_t>(command) && kKinds[k].type == type)
-            {
-                return k;
-            }
-        }
-        return -1;
-    }
-
     static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
     {
         auto* self = static_cast<Probe*>(user);
@@ -162,7 +96,7 @@ struct Probe
         std::memcpy(serial, sender->sSerialNumber, 48);
         auto device = self->deviceBySerial.find(serial);
         int channel = 0;
-        const int kind = self->KindIndex(command, reinterpret_cast<const uint8_t*>(message), &channel);
+        const int kind = AlarmKindOf(command, reinterpret_cast<const uint8_t*>(message), &channel);
         if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
         {
             double expected = 0;

@@ -27,6 +27,7 @@
 #include "AlarmEvent.h"
 #include "AlarmEventRegistration.h"
 #include "AlarmFactory.h"
+#include "AlarmKinds.h"
 #include "AlarmMgr.h"
 #include "AlarmModel.h"
 #include "DbTestSupport.h"
@@ -49,29 +50,9 @@ constexpr int kChannels = 16;
 constexpr int kSenders = 4;
 const char kPassword[] = "Bench12345";
 
-struct Kind
-{
-    const char* name;  // the emulator's alarm kind
-    uint32_t command;  // what it sends
-    uint32_t type;
-    int32_t alarmType;  // what the core makes of it
-};
-const Kind kKinds[] = {
-    {"videoloss", 0x4000, 2, AlarmType::SIGNAL_LOSS},
-    {"motion", 0x4000, 3, AlarmType::MOTION_DETECTION},
-    {"mask", 0x4000, 6, AlarmType::MASK_ALARM},
-    {"signal", 0x4000, 9, AlarmType::VIDEO_SIGNAL_EXCEPTED},
-    {"record", 0x4000, 10, AlarmType::RECORD_EXCEPTED},
-    {"resolution", 0x4000, 13, AlarmType::RESOLUTION_NOT_MATCH},
-    {"traverse", 0x1102, 1, AlarmType::VCA_TRAVERSE_PLANE},
-    {"intrusion", 0x1102, 8, AlarmType::VCA_INTRUSION},
-    {"facesnap", 0x1112, 0, AlarmType::UPLOAD_FACE_SNAP},
-    {"scenechange", 0x1130, 0, AlarmType::SCENE_CHANGE},
-    {"defocus", 0x1151, 0, AlarmType::DEFOCUS},
-    {"audio", 0x1150, 1, AlarmType::AUDIO_EXCEPTION},
-    {"audiomutation", 0x1150, 2, AlarmType::AUDIO_MUTATION},
-};
-constexpr int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+using KestrelBench::AlarmKindOf;
+constexpr const auto& kKinds = KestrelBench::kAlarmKinds;
+constexpr int kKindCount = KestrelBench::kAlarmKindCount;
 constexpr int kKeys = kDevices * kChannels * kKindCount;
 
 int KeyOf(int device, int channel, int kind)
@@ -106,51 +87,6 @@ struct Probe
 
     Probe() : firstSeen(kKeys) {}
 
-    static int KindIndex(int32_t command, const uint8_t* body, int* channel)
-    {
-        uint32_t type = 0;
-        switch (command)
-        {
-            case 0x4000:
-                std::memcpy(&type, body, 4);
-                *channel = 0;
-                for (int i = 0; i < 64; ++i)
-                {
-                    if (body[168 + i] == 1)
-                    {
-                        *channel = i + 1;
-                        break;
-                    }
-                }
-                break;
-            case 0x1102:
-                std::memcpy(&type, body + 48, 4);
-                *channel = body[314];
-                break;
-            case 0x1112:
-                *channel = body[207];
-                break;
-            case 0x1130:
-            case 0x1151:
-                *channel = body[151];
-                break;
-            case 0x1150:
-                type = body[4];
-                *channel = body[155];
-                break;
-            default:
-                return -1;
-        }
-        for (int k = 0; k < kKindCount; ++k)
-        {
-            if (kKinds[k].command == static_cast<uint32_t>(command) && kKinds[k].type == type)
-            {
-                return k;
-            }
-        }
-        return -1;
-    }
-
     static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
     {
         auto* self = static_cast<Probe*>(user);
@@ -160,7 +96,7 @@ struct Probe
         std::memcpy(serial, sender->sSerialNumber, 48);
         auto device = self->deviceBySerial.find(serial);
         int channel = 0;
-        const int kind = KindIndex(command, reinterpret_cast<const uint8_t*>(message), &channel);
+        const int kind = AlarmKindOf(command, reinterpret_cast<const uint8_t*>(message), &channel);
         if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
         {
             double expected = 0;

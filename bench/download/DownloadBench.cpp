@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "DbTestSupport.h"
+#include "EmulatorProcess.h"
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
 #include "Observer.h"
@@ -37,49 +38,9 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-std::string ExeDir()
-{
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    const std::string s(path, n > 0 ? size_t(n) : 0);
-    return s.substr(0, s.rfind('/'));
-}
-
-// User plus system CPU of another process, in seconds.
-double ProcessCpu(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos)
-    {
-        return 0;
-    }
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-    {
-        if (i == 14)
-        {
-            utime = std::stoull(field);
-        }
-        if (i == 15)
-        {
-            stime = std::stoull(field);
-        }
-    }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
-
-double SelfCpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using KestrelBench::CEmulatorProcess;
+using KestrelBench::ProcessCpuSeconds;
+using KestrelBench::SelfCpuSeconds;
 
 struct Sample
 {
@@ -180,44 +141,33 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(video);
     cfgMgr->GetSystemCfg()->SetVideoFile(video);
 
-    const int port = 20000 + int(getpid() % 20000);
-    const std::string config = "/tmp/kestrel-bench-download-" + std::to_string(getpid()) + ".json";
-    {
-        std::ofstream out(config);
-        out << "{\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":" << port
-            << ",\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
-            << "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
-            << "\"recordDays\":3,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
-    }
-    const std::string exe = ExeDir() + "/kestrel-devsim";
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        freopen("/dev/null", "w", stdout);
-        execl(exe.c_str(), exe.c_str(), config.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    // The device listens on a port of its own choosing; the control port tells it.
+    CEmulatorProcess emulator;
+    const uint16_t controlPort = KestrelBench::RunControlPort();
+    const std::string devices =
+        "{\"control\":{\"port\":" + std::to_string(controlPort) +
+        "},\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":0,"
+        "\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
+        "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
+        "\"recordDays\":3,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
     auto finish = [&](int code) {
         NET_KX_Cleanup();
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        unlink(config.c_str());
+        emulator.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(video, ignored);
         return code;
     };
+    if (!emulator.Start(KestrelTest::ProgramDir(), devices, controlPort) || emulator.Port("rec") == 0)
+    {
+        std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
+        return finish(1);
+    }
+    const pid_t child = emulator.Pid();
+    const uint16_t port = emulator.Port("rec");
 
     NET_KX_Init();
     NET_KX_SetConnectTime(3000, 1);
-    int32_t user = -1;
-    for (int attempt = 0; attempt < 100 && user < 0; ++attempt)
-    {
-        user = NET_KX_Login_V30("127.0.0.1", uint16_t(port), "admin", "Bench12345", nullptr);
-        if (user < 0)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the emulator is starting
-        }
-    }
+    const int32_t user = NET_KX_Login_V30("127.0.0.1", port, "admin", "Bench12345", nullptr);
     if (user < 0)
     {
         std::fprintf(stderr, "login failed: %u\n", NET_KX_GetLastError());
@@ -251,8 +201,8 @@ int main(int argc, char** argv)
         {
             NET_KX_TIME start = Kestrel::ToNetTime(begin);
             NET_KX_TIME stop = Kestrel::ToNetTime(end);
-            const double cpu0 = SelfCpu();
-            const double emu0 = ProcessCpu(child);
+            const double cpu0 = SelfCpuSeconds();
+            const double emu0 = ProcessCpuSeconds(child);
             const auto t0 = Clock::now();
             const int32_t handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
             if (handle < 0)
@@ -269,8 +219,8 @@ int main(int argc, char** argv)
             }
             // Timed to its last block, not to the poll that saw the end.
             raw.wall = std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - t0).count();
-            raw.clientCpu = SelfCpu() - cpu0;
-            raw.emulatorCpu = ProcessCpu(child) - emu0;
+            raw.clientCpu = SelfCpuSeconds() - cpu0;
+            raw.emulatorCpu = ProcessCpuSeconds(child) - emu0;
             raw.bytes = g_rawBytes.exchange(0);
             NET_KX_StopPlayBack(handle);
             if (pos != 100)
@@ -292,8 +242,8 @@ int main(int argc, char** argv)
             param.m_strGroupName = "Bench";
             param.m_strStreamName = "Camera";
             downloader.SetParams(&param);
-            const double cpu0 = SelfCpu();
-            const double emu0 = ProcessCpu(child);
+            const double cpu0 = SelfCpuSeconds();
+            const double emu0 = ProcessCpuSeconds(child);
             const auto t0 = Clock::now();
             if (!downloader.DownloadByTime(files, begin, end))
             {
@@ -309,14 +259,14 @@ int main(int argc, char** argv)
                 if (arrived == 0 && downloader.GetDoneBytes() >= raw.bytes)
                 {
                     arrived = std::chrono::duration<double>(Clock::now() - t0).count();
-                    transfer.clientCpu = SelfCpu() - cpu0;
-                    transfer.emulatorCpu = ProcessCpu(child) - emu0;
+                    transfer.clientCpu = SelfCpuSeconds() - cpu0;
+                    transfer.emulatorCpu = ProcessCpuSeconds(child) - emu0;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             dl.wall = std::chrono::duration<double>(Clock::now() - t0).count();
-            dl.clientCpu = SelfCpu() - cpu0;
-            dl.emulatorCpu = ProcessCpu(child) - emu0;
+            dl.clientCpu = SelfCpuSeconds() - cpu0;
+            dl.emulatorCpu = ProcessCpuSeconds(child) - emu0;
             dl.bytes = downloader.GetDoneBytes();
             if (arrived == 0)  // the last bytes and the end came within one look
             {

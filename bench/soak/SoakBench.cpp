@@ -64,6 +64,7 @@
 #include "AlarmMgr.h"
 #include "DBProvision.h"
 #include "DeviceMgr.h"
+#include "EmulatorProcess.h"
 #include "GroupMgr.h"
 #include "InitModule.h"
 #include "KXLocalTime.h"
@@ -147,168 +148,44 @@ void Say(const char* format, ...)
     std::fflush(stdout);
 }
 
-std::string ExeDir()
-{
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    const std::string s(path, n > 0 ? size_t(n) : 0);
-    return s.substr(0, s.rfind('/'));
-}
-
 // ---- the emulator as its own process --------------------------------------------------------------
 
-class CEmulator
+using KestrelBench::CEmulatorProcess;
+
+// The soak's devices: DVRs with analogue channels and NVRs over four of them each.
+std::string SoakDevices(uint16_t controlPort)
 {
-public:
-    ~CEmulator() { Stop(); }
-
-    bool Start(const std::string& folder, uint16_t controlPort)
+    std::ostringstream out;
+    out << "{\"control\":{\"port\":" << controlPort << "},\"devices\":[";
+    for (int d = 0; d < kDvrs; ++d)
     {
-        m_controlPort = controlPort;
-        const std::string config = folder + "/soak-devices.json";
-        {
-            std::ofstream out(config);
-            out << "{\"control\":{\"port\":" << controlPort << "},\"devices\":[";
-            for (int d = 0; d < kDvrs; ++d)
-            {
-                char serial[32];
-                std::snprintf(serial, sizeof(serial), "SOAK-DVR-%02d", d);
-                out << (d ? "," : "") << "{\"name\":\"" << DvrName(d) << "\",\"type\":90,\"serial\":\"" << serial
-                    << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
-                    << "\"analogChannels\":" << kChannels << ",\"startChannel\":1,\"alarmInputs\":2,"
-                    << "\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
-                    << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},"
-                    << "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
-            }
-            for (int n = 0; n < kNvrs; ++n)
-            {
-                char serial[32];
-                std::snprintf(serial, sizeof(serial), "SOAK-NVR-%02d", n);
-                out << ",{\"name\":\"" << NvrName(n) << "\",\"type\":202,\"serial\":\"" << serial
-                    << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
-                    << "\"ipChannels\":4,\"startChannel\":33,\"startDChannel\":33,\"disks\":2,\"ipSources\":[";
-                for (int c = 0; c < 4; ++c)
-                {
-                    out << (c ? "," : "") << "{\"type\":0,\"device\":\"" << DvrName(n * 4 + c) << "\",\"channel\":1}";
-                }
-                out << "],\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
-                    << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},"
-                    << "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
-            }
-            out << "]}";
-        }
-        const std::string exe = ExeDir() + "/kestrel-devsim";
-        const std::string log = folder + "/devsim.log";
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            freopen("/dev/null", "w", stdout);
-            freopen(log.c_str(), "w", stderr);
-            execl(exe.c_str(), exe.c_str(), config.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (m_pid < 0)
-        {
-            return false;
-        }
-        // The list answers once every listener is open.
-        std::string reply;
-        const bool up = KestrelTest::WaitFor(
-            [&] {
-                int status = 0;
-                if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-                {
-                    m_pid = -1;
-                    return true;
-                }
-                reply = Control("list");
-                return reply.compare(0, 2, "OK") == 0;
-            },
-            std::chrono::seconds(30));
-        if (!up || m_pid < 0)
-        {
-            return false;
-        }
-        std::istringstream words(reply.substr(2));
-        std::string word;
-        while (words >> word)
-        {
-            const size_t eq = word.find('=');
-            if (eq != std::string::npos)
-            {
-                m_ports[word.substr(0, eq)] = static_cast<uint16_t>(std::atoi(word.c_str() + eq + 1));
-            }
-        }
-        return m_ports.size() == size_t(kDvrs + kNvrs);
+        char serial[32];
+        std::snprintf(serial, sizeof(serial), "SOAK-DVR-%02d", d);
+        out << (d ? "," : "") << "{\"name\":\"" << DvrName(d) << "\",\"type\":90,\"serial\":\"" << serial
+            << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
+            << "\"analogChannels\":" << kChannels << ",\"startChannel\":1,\"alarmInputs\":2,"
+            << "\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
+            << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},"
+            << "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
     }
-
-    void Stop()
+    for (int n = 0; n < kNvrs; ++n)
     {
-        if (m_pid > 0)
+        char serial[32];
+        std::snprintf(serial, sizeof(serial), "SOAK-NVR-%02d", n);
+        out << ",{\"name\":\"" << NvrName(n) << "\",\"type\":202,\"serial\":\"" << serial
+            << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
+            << "\"ipChannels\":4,\"startChannel\":33,\"startDChannel\":33,\"disks\":2,\"ipSources\":[";
+        for (int c = 0; c < 4; ++c)
         {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
+            out << (c ? "," : "") << "{\"type\":0,\"device\":\"" << DvrName(n * 4 + c) << "\",\"channel\":1}";
         }
+        out << "],\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
+            << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},"
+            << "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
     }
-
-    // One command line, one reply line; empty when nothing answers.
-    std::string Control(const std::string& line) const
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-        {
-            return std::string();
-        }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(m_controlPort);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        std::string reply;
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
-        {
-            const std::string text = line + "\n";
-            send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-            char buffer[512];
-            while (Clock::now() < deadline && reply.find('\n') == std::string::npos)
-            {
-                pollfd p{fd, POLLIN, 0};
-                if (poll(&p, 1, 100) <= 0)
-                {
-                    continue;
-                }
-                const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
-                if (n <= 0)
-                {
-                    break;
-                }
-                reply.append(buffer, size_t(n));
-            }
-        }
-        close(fd);
-        return reply;
-    }
-
-    // A number after "key=" in a reply; -1 when absent.
-    static long Field(const std::string& reply, const std::string& key)
-    {
-        const size_t at = reply.find(key + "=");
-        return at == std::string::npos ? -1 : std::atol(reply.c_str() + at + key.size() + 1);
-    }
-
-    uint16_t Port(const std::string& name) const
-    {
-        auto it = m_ports.find(name);
-        return it == m_ports.end() ? 0 : it->second;
-    }
-    pid_t Pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    uint16_t m_controlPort = 0;
-    std::map<std::string, uint16_t> m_ports;
-};
+    out << "]}";
+    return out.str();
+}
 
 // ---- what the alarm path got ----------------------------------------------------------------------
 
@@ -775,7 +652,7 @@ private:
     bool JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pick pick, double limit, size_t* from);
 
     Options m_options;
-    CEmulator m_emulator;
+    CEmulatorProcess m_emulator;
     std::vector<std::unique_ptr<DeviceState>> m_devices;  // DVRs, then NVRs; fixed after AddDevices
     std::mutex m_stateLock;                               // guards health, offline and the times above
     std::vector<CHandle<CStream>> m_entries;              // 4 per DVR, in DVR order
@@ -956,7 +833,7 @@ bool CSoak::AddDevices()
         [&] {
             for (const auto& state : m_devices)
             {
-                if (CEmulator::Field(m_emulator.Control("status " + state->name), "armed") < 1)
+                if (CEmulatorProcess::Field(m_emulator.Control("status " + state->name), "armed") < 1)
                 {
                     return false;
                 }
@@ -992,7 +869,7 @@ void CSoak::CheckBack(DeviceState& state)
         }
     }
     const bool loggedIn = state.nvr ? state.nvrHandle->IsLogin() : state.device->IsLogin();
-    if (!loggedIn || CEmulator::Field(m_emulator.Control("status " + state.name), "armed") < 1)
+    if (!loggedIn || CEmulatorProcess::Field(m_emulator.Control("status " + state.name), "armed") < 1)
     {
         return;
     }
@@ -1135,7 +1012,7 @@ void CSoak::AlarmLoop()
             ++turn;
             const std::string reply = m_emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " +
                                                          std::to_string(c));
-            const long delivered = CEmulator::Field(reply, "delivered");
+            const long delivered = CEmulatorProcess::Field(reply, "delivered");
             if (delivered < 0)
             {
                 m_controlErrors.fetch_add(1);
@@ -1387,7 +1264,8 @@ int CSoak::Run()
         return 2;
     }
     const uint16_t controlPort = uint16_t(21000 + getpid() % 20000);
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), controlPort))
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), SoakDevices(controlPort), controlPort) ||
+        m_emulator.DeviceCount() != size_t(kDvrs + kNvrs))
     {
         Say("the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return 1;

@@ -112,6 +112,9 @@ public:
     VoiceStats Voice() const;
     // Cuts every voice connection (a broken talk).
     void DropVoice();
+    // Test hook: while held, voice talk and broadcast requests wait before they are answered.
+    void HoldVoiceAnswer(bool hold);
+    int HeldVoiceRequests() const { return m_heldVoice.load(); }
     // Remote configuration connections open now, and drags they received.
     int RemoteConfigs() const;
     int DragsReceived() const { return m_drags.load(); }
@@ -264,6 +267,8 @@ private:
     std::atomic<uint64_t> m_framesSent{0};
     std::atomic<uint64_t> m_streamRequests{0};
     std::atomic<bool> m_holdHeader{false};
+    std::atomic<bool> m_holdVoice{false};
+    std::atomic<int> m_heldVoice{0};  // requests waiting in the hold
 
     mutable std::mutex m_lock;
     std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock

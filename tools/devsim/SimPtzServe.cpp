@@ -259,6 +259,18 @@ bool CSimDevice::FisheyeConfig(uint32_t op, uint32_t command, int channel, const
 // ---- Voice -------------------------------------------------------------------------------------
 void CSimDevice::ServeVoice(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (m_holdVoice.load())
+        {
+            ++m_heldVoice;
+            while (m_holdVoice.load() && !m_stopping.load() && !link->IsShutdown())
+            {
+                m_wake.wait_for(lock, std::chrono::milliseconds(100));
+            }
+            --m_heldVoice;
+        }
+    }
     kxwire::VoiceRsp reply{kErrParameter, 8000, kxwire::kVoiceFrameBytes, 0};
     const auto deadline = Clock::now() + kSendTime;
     kxwire::VoiceReq req{};
@@ -382,6 +394,15 @@ void CSimDevice::DropVoice()
     {
         link->Shutdown();
     }
+}
+
+void CSimDevice::HoldVoiceAnswer(bool hold)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_holdVoice.store(hold);
+    }
+    m_wake.notify_all();
 }
 
 // ---- Remote configuration ----------------------------------------------------------------------

@@ -19,6 +19,20 @@ std::string FieldText(const void* field, size_t size, size_t limit)
     return std::string(text, strnlen(text, std::min(size, limit)));
 }
 
+std::vector<std::shared_ptr<CPlaybackFile>> CopiesOf(const std::vector<CPlaybackFile*>& files)
+{
+    std::vector<std::shared_ptr<CPlaybackFile>> copies;
+    copies.reserve(files.size());
+    for (const CPlaybackFile* file : files)
+    {
+        if (file != nullptr)
+        {
+            copies.emplace_back(file->Duplicate(file->m_tBegin, file->m_tEnd));
+        }
+    }
+    return copies;
+}
+
 std::string Limited(const char* text, size_t size, size_t limit)
 {
     return std::string(text, strnlen(text, std::min(size, limit)));
@@ -426,6 +440,16 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
     return ok;
 }
 
+bool CPlaybackRemote::FindRocordFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
+                                           int fileType, LockedType::Type locked, const std::string& cardNo)
+{
+    OSAL_MutexGuard guard(m_mutex);
+    std::vector<CPlaybackFile*> found;
+    const bool ok = FindRocordFiles(found, begin, end, fileType, locked, cardNo);
+    copies = CopiesOf(found);
+    return ok;
+}
+
 void CPlaybackRemote::GetFindRecordCondition(long& begin, long& end, int& fileType, LockedType::Type& locked,
                                              std::string& cardNo)
 {
@@ -533,6 +557,22 @@ bool CPlaybackRemote::FindLabelFiles(std::vector<CPlaybackFile*>& files, long be
                                      const std::string& labelName)
 {
     OSAL_MutexGuard guard(m_findMutex);
+    return FindLabelFilesLocked(files, begin, end, labelName);
+}
+
+bool CPlaybackRemote::FindLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
+                                          const std::string& labelName)
+{
+    OSAL_MutexGuard guard(m_findMutex);
+    std::vector<CPlaybackFile*> found;
+    const bool ok = FindLabelFilesLocked(found, begin, end, labelName);
+    copies = CopiesOf(found);
+    return ok;
+}
+
+bool CPlaybackRemote::FindLabelFilesLocked(std::vector<CPlaybackFile*>& files, long begin, long end,
+                                           const std::string& labelName)
+{
     files.clear();
     if (!IsEnable())
     {

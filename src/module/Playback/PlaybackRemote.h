@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,12 @@ public:
                               const std::string& cardNo);
     bool IsFilesExisted(long day, int fileType, LockedType::Type locked, const std::string& cardNo);
     bool FindLabelFiles(std::vector<CPlaybackFile*>& files, long begin, long end, const std::string& labelName);
+    // The same two searches giving copies made while the search's lock is still held: the finders'
+    // descriptors go with the next search from any thread (or a label change), the copies do not.
+    bool FindRocordFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end, int fileType,
+                              LockedType::Type locked, const std::string& cardNo);
+    bool FindLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
+                             const std::string& labelName);
     CPlaybackFile* InsertLabelFile(const std::string& name);
     bool ModifyLabelFile(const std::string& name, long time);
     bool DeleteLabelFiles(long time);
@@ -179,6 +186,7 @@ private:
     static uint64_t Error(uint32_t code) { return CErrorMgr::CreateErrorCode(3, 0, code); }
     // Disable's work under m_mutex; true when found files were dropped.
     bool DropLocked();
+    bool FindLabelFilesLocked(std::vector<CPlaybackFile*>& files, long begin, long end, const std::string& labelName);
     void ClearLists();
     // Stops a running download and gives the downloader the camera's parameters; on failure sets the
     // last error (paramError when the camera's parameters cannot be read) and returns false.

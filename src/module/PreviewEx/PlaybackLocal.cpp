@@ -168,6 +168,7 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         }
         return PlayerFailed();
     }
+    m_strSnapshotPath = target;
     return true;
 }
 }  // namespace Kestrel

@@ -49,6 +49,8 @@ public:
     int GetPlayPos();
 
     bool Snapshot(const std::string& path);
+    // The path of the last snapshot written; empty before the first.
+    const std::string& GetSnapshotPath() const { return m_strSnapshotPath; }
 
     // Seconds of the file's first and last picture (-1 none) and its length, set by StartPlay.
     std::atomic<time_t> m_tBeginTime{-1};
@@ -60,6 +62,7 @@ protected:
 
 private:
     std::string m_strFilePath;  // owner's thread
+    std::string m_strSnapshotPath;  // owner's thread
     OSAL_Mutex m_mutexPlay;
 };
 }  // namespace Kestrel

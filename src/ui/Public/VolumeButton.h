@@ -67,6 +67,8 @@ public:
     bool VoiceIsOpened() const { return m_bVoiceOpened; }
 
     CVolumeWidget* VolumeWidget() const { return m_pVolumeWidget; }
+    // The pop-up above the button, with the current volume.
+    void ShowVolumeWidget();
 
 signals:
     void SignalVolumeValueChanged(int volume);
@@ -80,8 +82,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void ShowVolumeWidget();
-
     CVolumeWidget* m_pVolumeWidget = nullptr;
     bool m_bVoiceOpened = false;
 };

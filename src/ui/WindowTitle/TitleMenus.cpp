@@ -52,6 +52,7 @@ const std::vector<TitleMenu>& TitleMenuTable()
               "ico_Stream-media-servers.png"},
              {},
              {T::MENU_DEVICE_SETALARM, QT_TRANSLATE_NOOP("CWindowTitle", "Device Setalarm"), "Alarm.png"},
+             {T::MENU_VOICE_BROADCAST, QT_TRANSLATE_NOOP("CWindowTitle", "Voice Broadcast"), "Broadcast.png"},
          }},
         {QT_TRANSLATE_NOOP("CWindowTitle", "&Help"),
          {

@@ -27,6 +27,7 @@ class QActionGroup;
 class QMenu;
 class QMenuBar;
 class CPushButton;
+class CBasePlayWnd;
 
 class CWindowTitle : public CWindowTitleBase
 {
@@ -57,6 +58,7 @@ public:
         MENU_DVR_MANAGEMENT = 770,
         MENU_STREAM_MEDIA_SERVER = 771,
         MENU_NVR_MANAGEMENT = 772,
+        MENU_VOICE_BROADCAST = 773,
         MENU_CAMERA_CONFIG = 774,
         MENU_CAMERA_IMPORT = 778,
         MENU_DEVICE_SETALARM = 779,
@@ -101,6 +103,8 @@ public:
     QAction* GetSizeAction(int number) const;
     // The menu bar's action that carries the number; null when none (and on a secondary title).
     QAction* FindMenuAction(int number) const;
+    // The File menu's video file player; null until the menu first opened it.
+    CBasePlayWnd* GetLocalPlayWnd() const { return m_pLocalPlayWnd; }
 
 public slots:
     // The menu dispatcher: acts on the number in the action's data; other numbers do nothing.
@@ -115,6 +119,8 @@ public slots:
     void OnImportConfigFile();
     void OnExportConfigFile();
     void OnMenuDeviceSetalarm();
+    // A new broadcast dialog, shown without waiting.
+    void OnMenuVoiceBroadcast();
     void OnOpenGuide();
     void OnAbout();
     void OnDoubleClickedAboutLogo();
@@ -162,4 +168,5 @@ private:
     QPointer<QWidget> m_pTargetWnd;
     bool m_bMainTitle = false;
     int m_nCurSizeAction = MENU_SIZE_1024;
+    CBasePlayWnd* m_pLocalPlayWnd = nullptr;  // a child of the title, one for the whole run
 };

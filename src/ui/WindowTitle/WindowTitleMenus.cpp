@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "BasePlayWnd.h"
+#include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
 #include "DeviceSetalarm.h"
@@ -201,6 +203,9 @@ void CWindowTitle::SelectMenu(QAction* action)
     case MENU_DEVICE_SETALARM:
         OnMenuDeviceSetalarm();
         break;
+    case MENU_VOICE_BROADCAST:
+        OnMenuVoiceBroadcast();
+        break;
     // Help
     case MENU_OPEN_GUIDE:
         OnOpenGuide();
@@ -216,7 +221,7 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The viewers, the system options and the guide are not part of this version.
+// The snapshot and log viewers, the system options and the guide are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
     ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
@@ -224,7 +229,13 @@ void CWindowTitle::OnOpenSnapshotFile()
 
 void CWindowTitle::OnOpenVideoFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_VIDEO);
+    if (m_pLocalPlayWnd == nullptr)
+    {
+        m_pLocalPlayWnd = new CBasePlayWnd(this, true);
+    }
+    m_pLocalPlayWnd->show();
+    m_pLocalPlayWnd->raise();
+    m_pLocalPlayWnd->activateWindow();
 }
 
 void CWindowTitle::OnOpenLogFile()
@@ -242,6 +253,13 @@ void CWindowTitle::OnMenuDeviceSetalarm()
 {
     CDeviceSetalarm dialog(this);
     dialog.exec();
+}
+
+void CWindowTitle::OnMenuVoiceBroadcast()
+{
+    // Closing only hides it; the title deletes it.
+    auto* dialog = new CBroadCastWidget(this);
+    dialog->show();
 }
 
 void CWindowTitle::OnOpenGuide()

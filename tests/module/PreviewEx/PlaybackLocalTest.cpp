@@ -79,6 +79,7 @@ TEST_F(PlaybackLocalTest, SnapshotAsThumbnailOrIntoTheCaptureFolder)
     ASSERT_TRUE(player.StartPlay(m_path, nullptr));
     const std::string thumbnail = KestrelTest::ProgramDir() + "/clip one.jpg";
     ASSERT_TRUE(player.Snapshot(thumbnail)) << std::hex << player.GetLastErrorCode();
+    EXPECT_EQ(player.GetSnapshotPath(), thumbnail);
     int width = 0;
     int height = 0;
     ASSERT_TRUE(previewtest::JpegSize(thumbnail, width, height));
@@ -88,6 +89,7 @@ TEST_F(PlaybackLocalTest, SnapshotAsThumbnailOrIntoTheCaptureFolder)
     const std::vector<std::string> files = previewtest::FilesUnder(m_capture);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(files[0].find("/clip one_"), std::string::npos) << files[0];
+    EXPECT_EQ(player.GetSnapshotPath(), files[0]) << "the chosen path stays readable";
 }
 
 TEST_F(PlaybackLocalTest, RefusesMissingFiles)

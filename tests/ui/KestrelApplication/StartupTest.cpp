@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BaseDialog.h"
 #include "BaseFrame.h"
 #include "ClientRestoreMgr.h"
 #include "DevSim.h"
@@ -34,6 +36,7 @@
 #include "UserLoginDialog.h"
 #include "UiSingleton.h"
 #include "UserMgr.h"
+#include "WindowTitle.h"
 #include "ViewStoregeManager.h"
 
 namespace {
@@ -88,6 +91,29 @@ void QuitThroughTheMainWindow(QString& failure)
     window->close();
 }
 
+// File > Open Video File on the main window's title: the title's video file player shows.
+bool VideoFilePlayerOpens(QWidget* window)
+{
+    for (CWindowTitle* title : window->findChildren<CWindowTitle*>())
+    {
+        QAction* action = title->IsMainTitle() ? title->FindMenuAction(CWindowTitle::MENU_OPEN_VIDEO) : nullptr;
+        if (action == nullptr)
+        {
+            continue;
+        }
+        title->SelectMenu(action);
+        for (CBaseDialog* dialog : title->findChildren<CBaseDialog*>())
+        {
+            if (dialog->GetTitle() == QLatin1String("Player") && dialog->isVisible())
+            {
+                dialog->close();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool ControlPanelShown()
 {
     CBaseFrame* panel = Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(1);
@@ -123,6 +149,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool panelShown = false;
     bool fontChangeTaken = false;
     int fontChangeSeen = -1;
+    bool playerOpened = false;
     QString user;
     Kestrel::CHandle<Kestrel::CDevice> device;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -173,6 +200,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     {
                         return false;
                     }
+                    playerOpened = VideoFilePlayerOpens(
+                        Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
@@ -198,6 +227,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_FALSE(loggedInBeforePass);
     EXPECT_TRUE(loggedInByPass);
     EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(playerOpened) << "File > Open Video File";
     EXPECT_TRUE(fontChangeTaken);
     EXPECT_EQ(fontChangeSeen, 0);
     const int down = points.indexOf(QStringLiteral("StopAll"));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
+#include "DialogTestSupport.h"
 #include "RecordingEventList.h"
 #include "UiCoreFixture.h"
 #include "User.h"
@@ -70,17 +71,5 @@ void Type(QWidget* widget, const QString& text);
 // Selects all of the line edit's text and types the new one.
 void Retype(QWidget* widget, const QString& text);
 
-// Runs the action on the next modal dialog once it is shown; past the deadline every modal dialog
-// is rejected, so a case waiting in exec() never hangs.
-class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(QWidget*)> action);
-    bool Answered() const { return m_bAnswered; }
-
-private:
-    std::function<void(QWidget*)> m_action;
-    QTimer m_timer;
-    bool m_bAnswered = false;
-};
+using DialogTest::ModalAnswer;
 }  // namespace UserTest

@@ -11,6 +11,8 @@
 #include <set>
 
 #include "BaseDialog.h"
+#include "BasePlayWnd.h"
+#include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "KXNetSDK.h"
 #include "Singleton.h"
@@ -34,6 +36,8 @@ enum class Effect
     Size,  // the size action of the number is marked
     About,
     Arming,  // the arming dialog opens modally
+    Broadcast,  // the broadcast dialog opens without waiting
+    Player,  // the title's video file player shows (the same one each time)
 };
 
 struct DispatchCase
@@ -108,6 +112,14 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
                                : row.effect == Effect::Arming ? QStringLiteral("Device Setalarm")
                                                               : QString();
     EXPECT_EQ(aboutTitle, modalTitle);
+    const QList<CBroadCastWidget*> broadcast = title->findChildren<CBroadCastWidget*>();
+    ASSERT_EQ(broadcast.size(), row.effect == Effect::Broadcast ? 1 : 0);
+    if (row.effect == Effect::Broadcast)
+    {
+        EXPECT_TRUE(broadcast.front()->isVisible());
+        EXPECT_FALSE(broadcast.front()->isModal());
+        EXPECT_EQ(broadcast.front()->GetTitle(), QStringLiteral("Broadcast"));
+    }
     if (row.effect == Effect::Notice)
     {
         const QString feature = qKestrel::TitleMenuText(row.number);
@@ -123,6 +135,20 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     else
     {
         EXPECT_EQ(NoticeText(), QString());
+    }
+    CBasePlayWnd* player = title->GetLocalPlayWnd();
+    EXPECT_EQ(player != nullptr, row.effect == Effect::Player);
+    if (player != nullptr)
+    {
+        EXPECT_TRUE(player->isVisible());
+        EXPECT_FALSE(player->isModal());
+        EXPECT_EQ(player->parentWidget(), title);
+        EXPECT_EQ(player->GetTitle(), QStringLiteral("Player"));
+        EXPECT_TRUE(player->findChild<QWidget*>(QStringLiteral("m_pBtnPath"))->isVisible()) << "it opens files";
+        player->close();
+        title->SelectMenu(action);
+        EXPECT_EQ(title->GetLocalPlayWnd(), player) << "one player for the whole run";
+        EXPECT_TRUE(player->isVisible());
     }
     if (row.effect == Effect::Size)
     {
@@ -140,7 +166,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
     testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Notice, 0},
-                    DispatchCase{"open_video_file", 2, Effect::Notice, 0},
+                    DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
                     DispatchCase{"open_log_file", 3, Effect::Notice, 0},
                     DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
                     DispatchCase{"lock", 257, Effect::Login, 2},
@@ -163,11 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{"nvr_management", 772, Effect::Page, 10},
                     DispatchCase{"stream_media_server", 771, Effect::Page, 11},
                     DispatchCase{"device_setalarm", 779, Effect::Arming, 0},
+                    DispatchCase{"voice_broadcast", 773, Effect::Broadcast, 0},
                     DispatchCase{"open_guide", 1025, Effect::Notice, 0},
                     DispatchCase{"about", 1027, Effect::About, 0},
                     DispatchCase{"licences", 1029, Effect::Licence, 0},
                     DispatchCase{"unused_system_number", 258, Effect::Nothing, 0},
-                    DispatchCase{"unused_tools_number", 773, Effect::Nothing, 0},
+                    DispatchCase{"unused_tools_number", 775, Effect::Nothing, 0},
                     DispatchCase{"zero", 0, Effect::Nothing, 0},
                     DispatchCase{"beyond_help", 1030, Effect::Nothing, 0}),
     [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
@@ -212,7 +239,7 @@ TEST_F(MenuTest, MenusHoldEveryNumberOnceUnderTheirMenu)
         }
     }
     const std::multiset<int> expected = {1,   2,   3,   4,   257, 259, 261, 262, 263, 513, 514, 515, 516, 517,
-                                         518, 519, 520, 769, 770, 771, 772, 774, 778, 779, 1025, 1027, 1029};
+                                         518, 519, 520, 769, 770, 771, 772, 773, 774, 778, 779, 1025, 1027, 1029};
     EXPECT_EQ(numbers, expected);
 }
 

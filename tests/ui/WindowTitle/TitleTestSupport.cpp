@@ -20,36 +20,6 @@ bool CTargetWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
-ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, std::chrono::milliseconds deadline)
-    : m_action(std::move(action)), m_deadline(std::chrono::steady_clock::now() + deadline)
-{
-    m_timer.setInterval(10);
-    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
-    m_timer.start();
-}
-
-ModalAnswer::~ModalAnswer() = default;
-
-void ModalAnswer::Poll()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (std::chrono::steady_clock::now() > m_deadline)
-    {
-        if (modal != nullptr)
-        {
-            modal->close();
-        }
-        return;
-    }
-    if (modal == nullptr || !modal->isVisible() || m_bAnswered)
-    {
-        return;
-    }
-    m_bAnswered = true;
-    m_action(modal);
-    m_timer.stop();
-}
-
 void TitleFixture::SetScreen(const QRect& geometry, const QRect& available)
 {
     qKestrel::SetScreenGeometrySource([geometry, available] {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
+#include "DialogTestSupport.h"
 #include "ConfigTransfer.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
@@ -62,24 +63,7 @@ private:
     int m_nEventType;
 };
 
-// Runs the action on the next modal dialog once it is shown; past the deadline every modal dialog
-// is closed, so a test that waits in exec() never hangs.
-class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(QWidget*)> action,
-                         std::chrono::milliseconds deadline = std::chrono::milliseconds(30000));
-    ~ModalAnswer();
-    bool Answered() const { return m_bAnswered; }
-
-private:
-    void Poll();
-
-    std::function<void(QWidget*)> m_action;
-    QTimer m_timer;
-    std::chrono::steady_clock::time_point m_deadline;
-    bool m_bAnswered = false;
-};
+using DialogTest::ModalAnswer;
 
 class TitleFixture : public testing::Test
 {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ClientConfigMgr.h"
+#include "Singleton.h"
 #include "ToolTip.h"
 #include "Validator.h"
 
@@ -28,7 +30,10 @@ CLineEditDialog::CLineEditDialog(QWidget* parent) : CBaseDialog(parent, true, tr
     grid->addWidget(nameLabel, 1, 0);
     m_pTagNameEdit = new QLineEdit(GetSetUpUiWidget());
     m_pTagNameEdit->setFixedSize(160, 28);
-    m_pTagNameEdit->setValidator(new CRegExpValidator(kNameByteLimit, m_pTagNameEdit));
+    // The name is a device field: its bytes are counted in the device code page.
+    auto* validator = new CRegExpValidator(kNameByteLimit, m_pTagNameEdit);
+    validator->SetTextCodec(Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetDeviceCodec());
+    m_pTagNameEdit->setValidator(validator);
     grid->addWidget(m_pTagNameEdit, 1, 1);
     m_pTagNameEdit->setFocus(Qt::OtherFocusReason);
 }

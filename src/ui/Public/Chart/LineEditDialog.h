@@ -1,7 +1,7 @@
 #pragma once
-// The "Edit Tag" dialog: a read-only tag time and a tag name of at most 40 bytes. Confirming
-// emits the trimmed name only when it differs from the one the dialog was opened with; an empty
-// name is refused with a tool tip and the dialog stays open.
+// The "Edit Tag" dialog: a read-only tag time and a tag name of at most 40 bytes in the device code
+// page. Confirming emits the trimmed name only when it differs from the one the dialog was opened
+// with; an empty name is refused with a tool tip and the dialog stays open.
 //
 // Threads: GUI thread only.
 

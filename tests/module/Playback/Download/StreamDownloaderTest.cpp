@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -536,6 +538,7 @@ TEST_F(DownloadLeftoverTest, FileAtTheNameOfANewDownloadIsNotContinued)
 // would have with the clock pinned, and a file waits at the name it would have by its number.
 TEST_F(DownloadLeftoverTest, FileAtTheFinishedNameSurvives)
 {
+    const std::vector<std::string> before = previewtest::FilesUnder(m_day);
     const std::string first = DownloadFirst();
     const std::string firstBytes = KestrelTest::ReadFile(first);
     const std::string name = std::filesystem::path(first).filename().string();
@@ -559,7 +562,12 @@ TEST_F(DownloadLeftoverTest, FileAtTheFinishedNameSurvives)
     int width = 0;
     int height = 0;
     EXPECT_TRUE(previewtest::JpegSize(second.substr(0, second.size() - 4) + ".jpg", width, height));
-    EXPECT_EQ(previewtest::FilesUnder(m_day).size(), 6u);
+    // New in the day's folder (other tests of this run may have used it): both downloads and the
+    // waiting pair.
+    const std::vector<std::string> after = previewtest::FilesUnder(m_day);
+    std::vector<std::string> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    EXPECT_EQ(added.size(), 6u);
 }
 
 // A device with long, large files, so that a download can be stopped half-way.

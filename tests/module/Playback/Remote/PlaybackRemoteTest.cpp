@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -528,6 +529,63 @@ TEST_F(PlaybackRemoteTest, LabelsAreAddedRenamedAndDeletedOnTheDevice)
     EXPECT_FALSE(remote.ModifyLabelFile("None", at));
     EXPECT_EQ(remote.GetLastErrorCode(), 0u);
     remote.StopPlayback();
+}
+
+// Copies are made while the search still holds its lock: searches and label renames on another
+// thread free or change the finders' own descriptors meanwhile, never the copies.
+TEST_F(PlaybackRemoteTest, CopiesStayWholeWhileAnotherThreadSearchesAndRenames)
+{
+    m_channel->SetNVR(CHandle<CNVR>());
+    CPlaybackRemote remote;
+    remote.SetStream(m_entry);
+    const long dayFrom = long(m_yesterday);
+    const long dayTo = long(m_today) - 1;
+    std::vector<CPlaybackFile*> labels;
+    ASSERT_TRUE(remote.FindLabelFiles(labels, dayFrom, dayTo, ""));
+    ASSERT_FALSE(labels.empty());
+    const size_t labelCount = labels.size();
+    const long renamedAt = labels.front()->m_tBegin;
+    const std::string original = labels.front()->m_strFileName;
+    const size_t recordCount = IndexCount(m_dvr, "", 1, m_from, m_to);
+    ASSERT_GT(recordCount, 0u);
+
+    using Copies = std::vector<std::shared_ptr<CPlaybackFile>>;
+    std::vector<std::pair<Copies, Copies>> runs;
+    std::atomic<bool> done{false};
+    std::thread copier([&] {
+        for (int i = 0; i < 8; ++i)
+        {
+            Copies records;
+            Copies tags;
+            EXPECT_TRUE(remote.FindRocordFileCopies(records, m_from, m_to, 255, LockedType::ALL, ""));
+            EXPECT_TRUE(remote.FindLabelFileCopies(tags, dayFrom, dayTo, ""));
+            runs.emplace_back(std::move(records), std::move(tags));
+        }
+        done = true;
+    });
+    for (int i = 0; !done; ++i)
+    {
+        std::vector<CPlaybackFile*> found;
+        remote.FindRocordFiles(found, m_from, m_to, 255, LockedType::ALL, "");
+        remote.FindLabelFiles(found, dayFrom, dayTo, "");
+        remote.ModifyLabelFile(i % 2 == 0 ? "Renamed" : original, renamedAt);
+    }
+    copier.join();
+
+    ASSERT_EQ(runs.size(), 8u);
+    for (const auto& [records, tags] : runs)
+    {
+        ASSERT_EQ(records.size(), recordCount);
+        for (const auto& record : records)
+        {
+            EXPECT_LT(record->m_tBegin, record->m_tEnd);
+            EXPECT_LE(record->m_tBegin, m_to);
+        }
+        ASSERT_EQ(tags.size(), labelCount);
+        EXPECT_EQ(tags.front()->m_tBegin, renamedAt);
+        EXPECT_TRUE(tags.front()->m_strFileName == original || tags.front()->m_strFileName == "Renamed")
+            << tags.front()->m_strFileName;
+    }
 }
 
 TEST_F(PlaybackRemoteTest, MotionHitsLeadToTheNextAndPreviousHit)

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "ChartTestSupport.h"
 #include "ChartView.h"
 #include "LineEditDialog.h"
+#include "TextConvert.h"
 #include "TagTimeSlider.h"
 #include "ToolTip.h"
 #include "WarningDlg.h"
@@ -258,5 +260,18 @@ TEST_F(LineEditDialogTest, NameHoldsAtMostFortyBytes)
     dialog.show();
     QTest::keyClicks(dialog.GetTagNameEdit(), QString(45, QLatin1Char('a')));
     EXPECT_EQ(dialog.GetTagNameEdit()->text().size(), 40);
+
+    // Characters of several bytes count in the device code page, where the name is kept.
+    CLineEditDialog wide(nullptr);
+    wide.show();
+    const QChar c(0x6807);
+    for (int i = 0; i < 30; ++i)
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(wide.GetTagNameEdit(), &key);
+    }
+    const QString name = wide.GetTagNameEdit()->text();
+    EXPECT_LE(qKestrel::ConvertFromUnicodeByteArray(name, true).size(), 40);
+    EXPECT_GT(qKestrel::ConvertFromUnicodeByteArray(name + c, true).size(), 40);
 }
 }  // namespace

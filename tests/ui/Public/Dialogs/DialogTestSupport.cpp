@@ -54,24 +54,27 @@ ModalAnswer::~ModalAnswer()
 void ModalAnswer::Poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->isVisible())
-    {
-        m_timer.stop();
-        m_bAnswered = true;
-        m_action(modal);
-        return;
-    }
     if (std::chrono::steady_clock::now() > m_deadline)
     {
-        m_timer.stop();
+        // Past the deadline every modal window that shows, now or later, is turned away.
         m_bTimedOut = true;
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        if (modal != nullptr)
         {
-            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
             {
                 dialog->reject();
             }
+            else
+            {
+                modal->close();
+            }
         }
+        return;
+    }
+    if (modal != nullptr && modal->isVisible() && !m_bAnswered)
+    {
+        m_bAnswered = true;
+        m_action(modal);
     }
 }
 }  // namespace DialogTest

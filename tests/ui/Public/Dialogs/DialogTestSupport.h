@@ -22,7 +22,7 @@ bool WaitForEvents(const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
 
 // Answers the next modal dialog from the event loop: runs the action on it once it is shown. Past
-// the deadline every modal dialog is rejected, so a test that waits in exec() never hangs.
+// the deadline every modal window is rejected or closed, so a test that waits in exec() never hangs.
 class ModalAnswer
 {
 public:
