@@ -117,13 +117,20 @@ void CLoadPicThread::run()
 
 void CLoadPicThread::ServeRequest(const tagChannelSnapshot& request)
 {
-    if (request.Device.IsEmpty())
+    // Pinned, so that a device removed meanwhile goes only after its snapshot.
+    const Kestrel::CHandle<Kestrel::CDevice>::CPin device = request.Device.Pin();
+    if (!device)
     {
         return;
     }
-    if (!request.Device->IsLogin())
+    const Kestrel::CHandle<Kestrel::CChannel>::CPin channel = request.Channel.Pin();
+    if (!channel)
     {
-        request.Device->Login();
+        return;
+    }
+    if (!device->IsLogin())
+    {
+        device->Login();
     }
     Kestrel::CChanelPicture::GetPicturePath(request.Channel, true);
 }

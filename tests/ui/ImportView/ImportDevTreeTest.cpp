@@ -219,6 +219,28 @@ TEST_F(ImportDevTreeTest, ThumbnailsComeFromTheDevicesSnapshots)
     EXPECT_FALSE(tree.IsLoadingPictures());
 }
 
+// A device removed while the loader takes its snapshots goes only after the snapshot under way.
+TEST_F(ImportDevTreeTest, RemovingADeviceWhileItsSnapshotsAreTaken)
+{
+    DeviceModel devices;
+    CImportDevTree tree;
+    tree.resize(900, 700);
+    tree.show();
+    ASSERT_EQ(tree.SetModel(&devices), 0);
+    ASSERT_NE(tree.PictureLoader(), nullptr);
+    const int queued = tree.PictureLoader()->PendingCount();
+    QTRY_VERIFY(tree.PictureLoader()->PendingCount() < queued);  // the first snapshots are under way
+    ASSERT_TRUE(devices.RemoveDevice(0));
+    ASSERT_TRUE(Settled(tree));
+    ASSERT_EQ(tree.GroupNumbers().size(), 2);
+    EXPECT_EQ(TitleBar(tree, "DVR-Lobby"), nullptr);
+    for (CPicLabel* label : Labels(tree, tree.GroupNumbers().at(0)))
+    {
+        EXPECT_TRUE(label->GetPicPath().endsWith(".jpg")) << "the next device's snapshots went on";
+    }
+    tree.StopAll();
+}
+
 // On a later page, a thumbnail gets its own channel's picture, also while the others still load.
 TEST_F(ImportDevTreeDvrTest, AGroupSpanningTwoPages)
 {
