@@ -13,6 +13,8 @@ CLoadPicThread::~CLoadPicThread()
 {
     stop();
     wait();
+    // The ended run's last unlock comes before the locks go (wait alone orders it only inside Qt).
+    QMutexLocker startLock(&m_startLock);
     QMutexLocker lock(&m_queueLock);
     m_queue.clear();
 }
