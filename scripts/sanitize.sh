@@ -29,7 +29,7 @@ tsan_folders=(
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
   tests/platform/streamclient tests/platform/lddp
-  tests/ui/Public/Model tests/ui/play
+  tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.

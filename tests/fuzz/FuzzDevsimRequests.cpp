@@ -124,7 +124,7 @@ void Opening(int device, int32_t userId, const uint8_t* data, size_t size)
 {
     static const uint16_t kOpenings[] = {kxwire::MSG_LOGIN_REQ,   kxwire::MSG_ATTACH_REQ,   kxwire::MSG_ACTIVATE_REQ,
                                          kxwire::MSG_RESOLVE_REQ, kxwire::MSG_PLAYBACK_REQ, kxwire::MSG_VOICE_REQ,
-                                         kxwire::MSG_RCFG_REQ,    kxwire::MSG_REQUEST};
+                                         kxwire::MSG_RCFG_REQ,    kxwire::MSG_REQUEST,      kxwire::MSG_FLOW_REQ};
     if (size < 2)
     {
         return;
