@@ -1,0 +1,1 @@
+// Temporary stand-ins (see the headers).
