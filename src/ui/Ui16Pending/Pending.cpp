@@ -1,1 +1,0 @@
-// Temporary stand-ins (see the headers).
