@@ -166,6 +166,8 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "alarmInputs", 0, 32, &c->alarmInputs, error) &&
               ReadNumber(d, "alarmOutputs", 0, 32, &c->alarmOutputs, error) &&
               ReadNumber(d, "disks", 0, 33, &c->disks, error) &&
+              ReadNumber(d, "networkCards", 1, 2, &c->networkCards, error) &&
+              ReadBool(d, "bonding", &c->bonding, error) &&
               ReadNumber(d, "language", 0, 255, &c->language, error) &&
               ReadNumber(d, "support", 0, 255, &c->support, error) &&
               ReadBool(d, "active", &c->active, error) && ReadBool(d, "ptz", &c->ptz, error) &&
@@ -289,6 +291,30 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
             *error = "\"alarmChannels\" must be a list of channel number lists";
             return false;
         }
+    }
+    if (d.isMember("diskSizes"))
+    {
+        const Json::Value& list = d["diskSizes"];
+        if (!list.isArray() || list.size() > 33)
+        {
+            *error = "\"diskSizes\" must be a list of at most 33 disks";
+            return false;
+        }
+        for (const Json::Value& entry : list)
+        {
+            SimDisk disk;
+            if (!entry.isObject() || !ReadNumber(entry, "capacityMB", 0, 0xFFFFFFFFLL, &disk.capacityMB, error) ||
+                !ReadNumber(entry, "freeMB", 0, 0xFFFFFFFFLL, &disk.freeMB, error))
+            {
+                if (error->empty())
+                {
+                    *error = "a disk must be an object";
+                }
+                return false;
+            }
+            c->diskSizes.push_back(disk);
+        }
+        c->disks = static_cast<int>(c->diskSizes.size());
     }
     if (d.isMember("ipSources"))
     {

@@ -51,6 +51,13 @@ struct SimIpSource
     std::string identifier;             // the device's name on the IP server or the DDNS (types 2 and 5)
 };
 
+// One disk of a device: its size and free space in MB.
+struct SimDisk
+{
+    uint32_t capacityMB = 1907729;
+    uint32_t freeMB = 953864;
+};
+
 struct SimDeviceConfig
 {
     std::string name;
@@ -75,6 +82,9 @@ struct SimDeviceConfig
     int alarmInputs = 0;
     int alarmOutputs = 0;
     int disks = 1;
+    std::vector<SimDisk> diskSizes;  // "diskSizes": one per disk (sets disks); empty: disks of the default size
+    int networkCards = 1;            // 1 or 2
+    bool bonding = false;            // the cards are bonded into one interface
     uint8_t language = 2;  // bit 0 Chinese, bit 1 English
     uint8_t support = 0;
     bool active = true;

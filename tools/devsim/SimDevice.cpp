@@ -61,6 +61,9 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_IPPARACFG_V40, NET_KX_SET_IPPARACFG_V40, sizeof(NET_KX_IPPARACFG_V40), Scope::Device},
     {NET_KX_GET_ZEROCHANCFG, NET_KX_SET_ZEROCHANCFG, sizeof(NET_KX_ZEROCHANCFG), Scope::Zero},
     {NET_KX_GET_ZERO_ZOOM, NET_KX_SET_ZERO_ZOOM, sizeof(NET_KX_ZERO_ZOOMCFG), Scope::Zero},
+    {NET_KX_GET_HDCFG, NET_KX_SET_HDCFG, sizeof(NET_KX_HDCFG), Scope::Device},
+    {NET_KX_GET_NETCFG_MULTI, NET_KX_SET_NETCFG_MULTI, sizeof(NET_KX_NETCFG_MULTI), Scope::Device},
+    {NET_KX_GET_NETWORK_BONDING, NET_KX_SET_NETWORK_BONDING, sizeof(NET_KX_NETWORK_BONDING), Scope::Device},
 };
 
 const BlockDef* FindBlock(uint32_t command, bool set)
@@ -339,6 +342,7 @@ bool CSimDevice::WaitWhileSilent()
 void CSimDevice::HandleConnection(int fd)
 {
     auto link = std::make_shared<kxwire::CSecureLink>(fd);
+    link->CountTraffic(m_traffic);
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_stopping.load())
@@ -403,6 +407,9 @@ void CSimDevice::HandleConnection(int fd)
             break;
         case kxwire::MSG_RCFG_REQ:
             ServeRemoteConfig(link, payload);
+            break;
+        case kxwire::MSG_FLOW_REQ:
+            ServeFlowTest(link, payload);
             break;
         default:
             break;
@@ -1107,6 +1114,29 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             break;
         }
+        case NET_KX_GET_HDCFG:
+        {
+            auto* r = reinterpret_cast<NET_KX_HDCFG*>(p);
+            const std::vector<SimDisk> disks = Disks();
+            r->dwHDCount = static_cast<uint32_t>(disks.size());
+            for (size_t i = 0; i < disks.size() && i < NET_KX_MAX_DISKNUM_V30; ++i)
+            {
+                r->struHDInfo[i].dwHDNo = static_cast<uint32_t>(i + 1);
+                r->struHDInfo[i].dwCapacity = disks[i].capacityMB;
+                r->struHDInfo[i].dwFreeSpace = disks[i].freeMB;
+            }
+            break;
+        }
+        case NET_KX_GET_NETCFG_MULTI:
+            reinterpret_cast<NET_KX_NETCFG_MULTI*>(p)->byNetworkCardNum = static_cast<uint8_t>(c.networkCards);
+            break;
+        case NET_KX_GET_NETWORK_BONDING:
+        {
+            auto* r = reinterpret_cast<NET_KX_NETWORK_BONDING*>(p);
+            r->byEnable = c.bonding ? 1 : 0;
+            r->byNum = c.bonding ? static_cast<uint8_t>(c.networkCards) : 0;
+            break;
+        }
         default:
             break;  // network disks, IP alarm inputs: empty tables
     }
@@ -1225,9 +1255,10 @@ void CSimDevice::SetChannelState(int channel, const ChannelState& state)
 void CSimDevice::FillWorkState(NET_KX_WORKSTATE_V30* state)
 {
     memset(state, 0, sizeof(*state));
-    for (int i = 0; i < m_config.disks && i < 33; ++i)
+    const std::vector<SimDisk> disks = Disks();
+    for (size_t i = 0; i < disks.size() && i < 33; ++i)
     {
-        state->struHardDiskStatic[i] = NET_KX_DISKSTATE{1907729, 953864, 0};
+        state->struHardDiskStatic[i] = NET_KX_DISKSTATE{disks[i].capacityMB, disks[i].freeMB, 0};
     }
     std::lock_guard<std::mutex> lock(m_lock);
     for (int channel : Channels())
@@ -1628,6 +1659,7 @@ void CSimDevice::Drop(bool logins, bool streams)
         {
             links.insert(links.end(), m_voiceLinks.begin(), m_voiceLinks.end());
             links.insert(links.end(), m_configLinks.begin(), m_configLinks.end());
+            links.insert(links.end(), m_flowLinks.begin(), m_flowLinks.end());
             for (auto& s : m_streams)
             {
                 links.push_back(s->link);

@@ -115,6 +115,8 @@ public:
     // Remote configuration connections open now, and drags they received.
     int RemoteConfigs() const;
     int DragsReceived() const { return m_drags.load(); }
+    // Network flow test connections open now (SimFlowServe.cpp).
+    int FlowTests() const;
 
     // LAN discovery (SimDeviceLddp.cpp), called on the discovery responder's thread.
     // The announcement of the device; false while it is offline (or a resolver).
@@ -191,6 +193,10 @@ private:
     void VoiceLoop(const std::shared_ptr<kxwire::CSecureLink>& link, bool talk);
     void ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void RemoteConfigLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t command);
+    void ServeFlowTest(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
+    void FlowTestLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t cardIndex, uint32_t interval);
+    // The disks of the configuration: its sizes, or `disks` disks of the default size.
+    std::vector<SimDisk> Disks() const;
     // Whether the proof on this connection belongs to a session of the device; then ticket holds the
     // session's. Under m_lock.
     bool ProvesSession(uint32_t sessionId, const uint8_t* proof, const kxwire::CSecureLink& link,
@@ -294,6 +300,9 @@ private:
     std::map<int, std::unique_ptr<CSimFisheyePtz>> m_fisheye;  // fixed after construction
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_voiceLinks;  // guarded by m_lock
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_configLinks;  // guarded by m_lock
+    std::vector<std::shared_ptr<kxwire::CSecureLink>> m_flowLinks;    // guarded by m_lock
+    // Every frame of the device's connections, what its flow tests measure.
+    const std::shared_ptr<kxwire::TrafficCounter> m_traffic = std::make_shared<kxwire::TrafficCounter>();
     VoiceStats m_voice;                                            // guarded by m_lock
     std::atomic<int> m_drags{0};
     // What discovery announces and may change; guarded by m_lock.

@@ -149,6 +149,15 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_FISHEYE_PRESET_COUNT:
         case NET_KX_GET_FISHEYE_CRUISE_COUNT:
             return sizeof(NET_KX_FISHEYE_COUNT);
+        case NET_KX_GET_HDCFG:
+        case NET_KX_SET_HDCFG:
+            return sizeof(NET_KX_HDCFG);
+        case NET_KX_GET_NETCFG_MULTI:
+        case NET_KX_SET_NETCFG_MULTI:
+            return sizeof(NET_KX_NETCFG_MULTI);
+        case NET_KX_GET_NETWORK_BONDING:
+        case NET_KX_SET_NETWORK_BONDING:
+            return sizeof(NET_KX_NETWORK_BONDING);
         case NET_KX_GET_FISHEYE_PTZ_POS:
         case NET_KX_SET_FISHEYE_PTZ_POS:
             return sizeof(NET_VCA_POINT);

@@ -312,3 +312,12 @@ int32_t NET_KX_StartRemoteConfig(int32_t userId, uint32_t command, void* inBuffe
                                  REMOTECONFIGCALLBACK callback, void* user);
 int NET_KX_SendRemoteConfig(int32_t handle, uint32_t type, void* inBuffer, uint32_t inSize);
 int NET_KX_StopRemoteConfig(int32_t handle);
+
+// ---- Network flow test -------------------------------------------------------------------------
+// Measures one interface of the device (card index of the parameters) and reports its send and receive
+// rates every interval on the test's own thread. Returns the test's handle, -1 on failure. Once
+// NET_KX_StopNetworkFlowTest returns, no report runs and none will.
+typedef void (*FLOWTESTCALLBACK)(int32_t handle, NET_KX_FLOW_INFO* info, void* user);
+int32_t NET_KX_StartNetworkFlowTest(int32_t userId, NET_KX_FLOW_TEST_PARAM* params, FLOWTESTCALLBACK callback,
+                                    void* user);
+int NET_KX_StopNetworkFlowTest(int32_t handle);

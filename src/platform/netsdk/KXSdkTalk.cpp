@@ -349,6 +349,108 @@ private:
     std::thread m_thread;  // guarded by m_threadLock
 };
 
+// One network flow test: the device's reports reach the callback on the test's own thread.
+class CFlowTest : public std::enable_shared_from_this<CFlowTest>
+{
+public:
+    CFlowTest(int32_t handle, int32_t userId) : m_handle(handle), m_userId(userId) {}
+    ~CFlowTest()
+    {
+        if (m_link)
+        {
+            m_link->Shutdown();
+        }
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        if (m_thread.joinable())
+        {
+            m_thread.detach();
+        }
+    }
+
+    bool Open(const std::shared_ptr<CLogin>& login, uint32_t cardIndex, uint32_t interval)
+    {
+        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
+        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
+        if (!link)
+        {
+            return false;
+        }
+        kxwire::FlowTestReq request{};
+        request.sessionId = login->SessionId();
+        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
+        request.cardIndex = cardIndex;
+        request.interval = interval;
+        kxwire::StatusRsp reply{};
+        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_FLOW_REQ, &request, sizeof(request),
+                                            kxwire::MSG_FLOW_RSP, reply, deadline);
+        if (error != NET_KX_NOERROR)
+        {
+            SetLastError(error);
+            return false;
+        }
+        m_link = link;
+        return true;
+    }
+
+    void Start(FLOWTESTCALLBACK callback, void* user)
+    {
+        m_callback.Set(callback, user);
+        auto self = shared_from_this();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        m_thread = std::thread([self] { self->ReadLoop(); });
+    }
+
+    // Returns when the callback no longer runs (from inside it, it does not wait for itself).
+    void Stop()
+    {
+        m_stopping.store(true);
+        m_callback.Close();
+        m_link->Shutdown();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        JoinOrDetach(m_thread);
+    }
+
+    int32_t Handle() const { return m_handle; }
+    int32_t UserId() const { return m_userId; }
+
+private:
+    void ReadLoop()
+    {
+        kxwire::FrameHeader header{};
+        std::vector<uint8_t> payload;
+        while (!m_stopping.load())
+        {
+            kxwire::ReadResult result = m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            if (result == kxwire::ReadResult::Timeout)
+            {
+                continue;
+            }
+            if (result != kxwire::ReadResult::Ok || header.type != kxwire::MSG_FLOW_DATA ||
+                payload.size() != sizeof(NET_KX_FLOW_INFO))
+            {
+                if (!m_stopping.load())
+                {
+                    SdkLog(1, "Flow test %d of login %d: connection ended", m_handle, m_userId);
+                }
+                break;
+            }
+            NET_KX_FLOW_INFO info;
+            memcpy(&info, payload.data(), sizeof(info));
+            const int32_t handle = m_handle;
+            m_callback.Invoke([&](FLOWTESTCALLBACK fn, void* user) { fn(handle, &info, user); });
+        }
+        m_link->Shutdown();
+    }
+
+    const int32_t m_handle;
+    const int32_t m_userId;
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
+    CCallbackSlot<FLOWTESTCALLBACK> m_callback;
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_threadLock;
+    std::thread m_thread;  // guarded by m_threadLock
+};
+
 // The broadcast: the microphone, sent to every member.
 class CBroadcast
 {
@@ -369,6 +471,8 @@ std::mutex g_lock;         // guards the maps, the counters and the broadcast's 
 std::mutex g_controlLock;  // serialises the broadcast's start and stop
 std::map<int32_t, std::shared_ptr<CVoiceLink>> g_talks;
 std::map<int32_t, std::shared_ptr<CRemoteConfig>> g_configs;
+std::map<int32_t, std::shared_ptr<CFlowTest>> g_flowTests;
+int32_t g_nextFlowTest = 0;
 int32_t g_nextTalk = 0;
 int32_t g_nextConfig = 0;
 CBroadcast g_broadcast;
@@ -444,11 +548,17 @@ void StopOf(int32_t userId, bool all)
 {
     std::vector<std::shared_ptr<CVoiceLink>> voices;
     std::vector<std::shared_ptr<CRemoteConfig>> configs;
+    std::vector<std::shared_ptr<CFlowTest>> flows;
     {
         std::lock_guard<std::mutex> lock(g_lock);
         TakeAll(g_talks, userId, all, voices);
         TakeAll(g_broadcast.members, userId, all, voices);
         TakeAll(g_configs, userId, all, configs);
+        TakeAll(g_flowTests, userId, all, flows);
+    }
+    for (auto& f : flows)
+    {
+        f->Stop();
     }
     for (auto& v : voices)
     {
@@ -695,6 +805,53 @@ int NET_KX_StopRemoteConfig(int32_t handle)
         return 0;
     }
     config->Stop();
+    SetLastError(NET_KX_NOERROR);
+    return 1;
+}
+
+int32_t NET_KX_StartNetworkFlowTest(int32_t userId, NET_KX_FLOW_TEST_PARAM* params, FLOWTESTCALLBACK callback,
+                                    void* user)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    if (!params || !callback || params->dwInterval == 0 || params->dwInterval > 600)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return -1;
+    }
+    int32_t handle;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        handle = kxsdk::g_nextFlowTest++;
+    }
+    auto test = std::make_shared<kxsdk::CFlowTest>(handle, userId);
+    if (!test->Open(login, params->lCardIndex, params->dwInterval))
+    {
+        kxsdk::SdkLog(1, "Login %d: flow test of card %u refused (%u)", userId, params->lCardIndex,
+                      NET_KX_GetLastError());
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        kxsdk::g_flowTests[handle] = test;
+    }
+    test->Start(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return handle;
+}
+
+int NET_KX_StopNetworkFlowTest(int32_t handle)
+{
+    auto test = kxsdk::Take(kxsdk::g_flowTests, handle);
+    if (!test)
+    {
+        SetLastError(NET_KX_ORDER_ERROR);
+        return 0;
+    }
+    test->Stop();
     SetLastError(NET_KX_NOERROR);
     return 1;
 }

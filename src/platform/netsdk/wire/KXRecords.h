@@ -989,6 +989,76 @@ struct NET_KX_FISHEYE_PTZ_STATUS
 };
 static_assert(sizeof(NET_KX_FISHEYE_PTZ_STATUS) == 32, "fisheye PTZ status is 32 bytes");
 
+// ---- Disks and network cards --------------------------------------------------------------------
+// One disk of command 1054.
+struct NET_KX_SINGLE_HD
+{
+    uint32_t dwHDNo;        // 0
+    uint32_t dwCapacity;    // 4: MB
+    uint32_t dwFreeSpace;   // 8: MB
+    uint32_t dwHdStatus;    // 12: 0 normal
+    uint8_t byHDAttr;       // 16
+    uint8_t byHDType;       // 17
+    uint8_t byRes1[2];      // 18
+    uint32_t dwHdGroup;     // 20
+    uint8_t byRes2[120];    // 24
+};
+static_assert(sizeof(NET_KX_SINGLE_HD) == 144, "disk entry is 144 bytes");
+
+#define NET_KX_MAX_DISKNUM_V30 33
+
+// Command 1054 (get) / 1055 (set): the device's disks; dwHDCount entries are used, at most NET_KX_MAX_DISKNUM_V30.
+struct NET_KX_HDCFG
+{
+    uint32_t dwSize;                          // 0
+    uint32_t dwHDCount;                       // 4
+    NET_KX_SINGLE_HD struHDInfo[NET_KX_MAX_DISKNUM_V30];   // 8
+};
+static_assert(sizeof(NET_KX_HDCFG) == 4760, "disk configuration is 4760 bytes");
+
+// Command 1254 (get) / 1255 (set): bonding of the network cards.
+struct NET_KX_NETWORK_BONDING
+{
+    uint32_t dwSize;        // 0
+    uint8_t byEnable;       // 4: non-zero the cards are bonded into one interface
+    uint8_t byNum;          // 5: bonded cards
+    uint8_t byRes[994];     // 6
+};
+static_assert(sizeof(NET_KX_NETWORK_BONDING) == 1000, "bonding configuration is 1000 bytes");
+
+// Command 1161 (get) / 1162 (set): the network cards.
+struct NET_KX_NETCFG_MULTI
+{
+    uint32_t dwSize;          // 0
+    uint8_t byDefaultRoute;   // 4
+    uint8_t byNetworkCardNum; // 5: cards the device has
+    uint8_t byRes[3842];      // 6
+};
+static_assert(sizeof(NET_KX_NETCFG_MULTI) == 3848, "network card configuration is 3848 bytes");
+
+// Card index of a flow test on the bonded interface.
+#define NET_KX_FLOW_TEST_BONDING 0x80000000u
+
+// Parameters of a network flow test.
+struct NET_KX_FLOW_TEST_PARAM
+{
+    uint32_t dwSize;       // 0
+    uint32_t lCardIndex;   // 4: 0 the first card, 1 the second, NET_KX_FLOW_TEST_BONDING the bonded interface
+    uint32_t dwInterval;   // 8: between two reports, in 100 ms
+    uint8_t byRes[8];      // 12
+};
+static_assert(sizeof(NET_KX_FLOW_TEST_PARAM) == 20, "flow test parameters are 20 bytes");
+
+// One report of a flow test: the interface's rates over the last interval.
+struct NET_KX_FLOW_INFO
+{
+    uint32_t dwSize;          // 0
+    uint32_t dwSendFlowSize;  // 4: kbit/s sent
+    uint32_t dwRecvFlowSize;  // 8: kbit/s received
+    uint8_t byRes[20];        // 12
+};
+static_assert(sizeof(NET_KX_FLOW_INFO) == 32, "flow report is 32 bytes");
+
 #pragma pack(pop)
 
 // Message commands of the alarm callback.
@@ -1015,12 +1085,18 @@ static_assert(sizeof(NET_KX_FISHEYE_PTZ_STATUS) == 32, "fisheye PTZ status is 32
 #define NET_KX_SET_COMPRESSCFG_V30 1041
 #define NET_KX_GET_IPALARMININFO 1050
 #define NET_KX_SET_IPALARMININFO 1051
+#define NET_KX_GET_HDCFG 1054
+#define NET_KX_SET_HDCFG 1055
 #define NET_KX_GET_IPPARACFG_V40 1062
 #define NET_KX_SET_IPPARACFG_V40 1063
 #define NET_KX_GET_ZEROCHANCFG 1102
 #define NET_KX_SET_ZEROCHANCFG 1103
 #define NET_KX_SET_ZERO_ZOOM 1106
 #define NET_KX_GET_ZERO_ZOOM 1107
+#define NET_KX_GET_NETCFG_MULTI 1161
+#define NET_KX_SET_NETCFG_MULTI 1162
+#define NET_KX_GET_NETWORK_BONDING 1254
+#define NET_KX_SET_NETWORK_BONDING 1255
 
 #define NET_KX_FISHEYE_PRESET_CTRL_CMD 3214
 #define NET_KX_FISHEYE_CRUISE_CTRL_CMD 3215

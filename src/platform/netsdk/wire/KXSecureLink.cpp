@@ -570,6 +570,10 @@ bool CSecureLink::Send(uint16_t type, uint32_t requestId, const void* payload, s
         ::shutdown(m_fd, SHUT_RDWR);
         return false;
     }
+    if (m_traffic)
+    {
+        m_traffic->sent.fetch_add(m_sendBuffer.size());
+    }
     return true;
 }
 
@@ -617,6 +621,7 @@ ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload,
     {
         payload->assign(m_recvBuffer.begin(), m_recvBuffer.end());
         m_broken = false;
+        CountReceived(wireSize);
         return ReadResult::Ok;
     }
     uint8_t nonce[12];
@@ -642,6 +647,15 @@ ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload,
     }
     ++m_recvCounter;
     m_broken = false;
+    CountReceived(wireSize);
     return ReadResult::Ok;
+}
+
+void CSecureLink::CountReceived(size_t payloadBytes)
+{
+    if (m_traffic)
+    {
+        m_traffic->received.fetch_add(sizeof(FrameHeader) + payloadBytes);
+    }
 }
 }  // namespace kxwire

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ void Hmac(const uint8_t* key, size_t keySize, const char* label, const uint8_t* 
 // Wipes a secret.
 void Cleanse(void* data, size_t size);
 
+// Bytes of whole frames sent and received, as they went over the socket, on every link that counts
+// into it.
+struct TrafficCounter
+{
+    std::atomic<uint64_t> sent{0};
+    std::atomic<uint64_t> received{0};
+};
+
 class CSecureLink
 {
 public:
@@ -63,6 +72,9 @@ public:
     // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
     void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
+    // Counts the link's frames into the counter from now on. Before the link is shared between threads.
+    void CountTraffic(std::shared_ptr<TrafficCounter> counter) { m_traffic = std::move(counter); }
+
     // Ends the connection; a blocked Read returns Closed.
     void Shutdown();
     bool IsShutdown() const { return m_shutdown.load(); }
@@ -81,6 +93,7 @@ private:
     // grace period once when some came, never past the limit.
     ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit,
                        bool* begun);
+    void CountReceived(size_t payloadBytes);
 
     int m_fd;
     std::atomic<bool> m_shutdown{false};
@@ -99,5 +112,6 @@ private:
     std::mutex m_sendLock;
     std::vector<uint8_t> m_sendBuffer;  // guarded by m_sendLock
     std::vector<uint8_t> m_recvBuffer;  // reader thread only
+    std::shared_ptr<TrafficCounter> m_traffic;  // set before the link is shared; the counter is atomic
 };
 }  // namespace kxwire

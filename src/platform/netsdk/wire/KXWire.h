@@ -66,6 +66,8 @@ enum MsgType : uint16_t
     MSG_REQUEST = 0x20,
     MSG_RESPONSE = 0x21,
     MSG_LOGIN_ABORT = 0x22,  // client to device instead of MSG_LOGIN_PROOF: it gives up (no payload)
+    MSG_FLOW_REQ = 0x23,     // opens a network flow test connection: FlowTestReq
+    MSG_FLOW_RSP = 0x24,     // StatusRsp + device proof
     MSG_PING = 0x30,
     MSG_PONG = 0x31,
     MSG_ALARM = 0x40,
@@ -75,6 +77,7 @@ enum MsgType : uint16_t
     MSG_PLAY_END = 0x54,      // device to client: the whole span was sent (no payload)
     MSG_VOICE_DATA = 0x55,    // either way on a voice connection: G.711 mu-law bytes, 8 kHz mono
     MSG_RCFG_DATA = 0x56,     // either way on a remote configuration connection: RemoteConfigHead + data
+    MSG_FLOW_DATA = 0x57,     // device to client on a flow test connection: NET_KX_FLOW_INFO
 };
 
 // Operations of MSG_REQUEST (first 32-bit word of the payload).
@@ -375,6 +378,14 @@ struct RemoteConfigReq
     uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
     uint32_t command;
     uint32_t inSize;  // input bytes that follow
+};
+
+struct FlowTestReq
+{
+    uint32_t sessionId;
+    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
+    uint32_t cardIndex;  // NET_KX_FLOW_TEST_PARAM's lCardIndex
+    uint32_t interval;   // in 100 ms, 1 to 600
 };
 
 struct RemoteConfigHead
