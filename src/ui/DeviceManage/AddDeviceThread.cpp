@@ -1,0 +1,468 @@
+#include "AddDeviceThread.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QMetaType>
+
+#include <cstring>
+#include <vector>
+
+#include "AlarmMgr.h"
+#include "BusinessInterfaceMgr.h"
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "Error.h"
+#include "ErrorInfoMgr.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
+#include "InputCheck.h"
+#include "ModelManager.h"
+#include "NVRMgr.h"
+#include "NVRModel.h"
+#include "OperationLogRow.h"
+#include "Singleton.h"
+#include "TemporaryMgr.h"
+#include "TextConvert.h"
+
+using namespace Kestrel;
+
+namespace {
+const uint32_t kNotEncoder = 65802;
+const uint32_t kDeviceExists = 65803;
+const uint32_t kNotNVR = 327945;
+const uint32_t kNVRExists = 327946;
+
+// A record's text field, up to its first zero.
+template <size_t N>
+QString FieldText(const char (&field)[N])
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
+}
+
+std::string Core(const QString& text) { return qKestrel::ConvertFromUnicodeQString(text, false); }
+
+void AddLog(int type, const QString& text, uint32_t groupLsh = static_cast<uint32_t>(-1),
+            uint32_t streamLsh = static_cast<uint32_t>(-1))
+{
+    tagOperationLog row = BusinessLog::NewRow(static_cast<enum tagOperationLog::LogType>(type), text);
+    row.GroupLSH = groupLsh;
+    row.StreamLSH = streamLsh;
+    BusinessLog::AddRow(row);
+}
+
+// The event-list entry of a login refused as of the wrong kind or a device already present.
+void TellRefusal(uint64_t error)
+{
+    CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
+    if (facade != nullptr)
+    {
+        facade->ShowEventInformation(CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
+            static_cast<unsigned>(error >> 32), static_cast<unsigned>(error & 0xFFFFFFFFu)));
+    }
+}
+}  // namespace
+
+CAddDeviceThread::CAddDeviceThread(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName,
+                                   const QString& password, int mode, bool importToGroup)
+    : m_listDevice(devices),
+      m_strUserName(userName),
+      m_strPassword(password),
+      m_nMode(mode),
+      m_bImportToGroup(importToGroup)
+{
+}
+
+CAddDeviceThread::~CAddDeviceThread()
+{
+    stop();
+    RunUntilFinished();
+    wait();
+}
+
+void CAddDeviceThread::RegisterMetaTypes() { qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>"); }
+
+void CAddDeviceThread::stop() { m_bStop.store(true); }
+
+void CAddDeviceThread::OnStopThread() { stop(); }
+
+void CAddDeviceThread::RunUntilFinished()
+{
+    if (QThread::currentThread() != thread())
+    {
+        return;
+    }
+    // A model step that the worker hands over is run by these turns of the loop.
+    while (!wait(QDeadlineTimer(20)))
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void CAddDeviceThread::OnGuiThread(const std::function<void()>& step)
+{
+    if (QThread::currentThread() == thread())
+    {
+        step();
+        return;
+    }
+    QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+}
+
+int CAddDeviceThread::ModelRows(int key)
+{
+    int rows = -1;
+    OnGuiThread([&rows, key] {
+        if (QAbstractItemModel* model = CSingleton<CModelManager>::Instance()->GetModel(key))
+        {
+            rows = model->rowCount();
+        }
+    });
+    return rows;
+}
+
+void CAddDeviceThread::run()
+{
+    switch (m_nMode)
+    {
+        case MODE_KX:
+            AddKXDev();
+            break;
+        case MODE_NVR:
+            AddNVR();
+            break;
+        case MODE_DVR:
+            AddDVR();
+            break;
+        default:
+            break;
+    }
+    emit SignalAddEnd(m_listAddedLSH, m_listFailed, m_bReachMax);
+    if (m_bImportToGroup && (m_nMode == MODE_DVR || m_nMode == MODE_KX))
+    {
+        emit SignalImportEnd(m_listImportInfo);
+    }
+    emit SignalOver();
+}
+
+void CAddDeviceThread::ListUntried(int from, bool byName)
+{
+    m_bReachMax = true;
+    for (int i = from; i < m_listDevice.size(); ++i)
+    {
+        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
+        m_listFailed.append(byName ? FieldText(record.szDeviceName) : FieldText(record.szIpv4Address));
+    }
+}
+
+void CAddDeviceThread::AddDVR()
+{
+    m_bReachMax = false;
+    for (int i = 0; i < m_listDevice.size(); ++i)
+    {
+        if (ModelRows(CModelManager::MODEL_DEVICE) >= kMaxDevices)
+        {
+            ListUntried(i, false);
+            return;
+        }
+        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
+        const QString address = FieldText(record.szIpv4Address);
+        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
+                   QString()))
+        {
+            m_listAddedLSH.append(m_uLastDeviceLSH);
+            AddLog(0, tr("Add Device"));
+        }
+        else
+        {
+            m_listFailed.append(address);
+        }
+    }
+}
+
+void CAddDeviceThread::AddNVR()
+{
+    m_bReachMax = false;
+    for (int i = 0; i < m_listDevice.size(); ++i)
+    {
+        if (ModelRows(CModelManager::MODEL_NVR) >= kMaxNVRs)
+        {
+            ListUntried(i, false);
+            return;
+        }
+        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
+        const QString address = FieldText(record.szIpv4Address);
+        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
+                   QString()))
+        {
+            AddLog(4, tr("Add NVR"));
+        }
+        else
+        {
+            m_listFailed.append(address);
+        }
+    }
+}
+
+void CAddDeviceThread::AddKXDev()
+{
+    m_bReachMax = false;
+    for (int i = 0; i < m_listDevice.size(); ++i)
+    {
+        if (ModelRows(CModelManager::MODEL_DEVICE) >= kMaxDevices)
+        {
+            ListUntried(i, true);
+            return;
+        }
+        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
+        const QString name = FieldText(record.szDeviceName);
+        if (AddDev(name, FieldText(record.szIpv4Address), static_cast<unsigned short>(record.iPort & 0xFFFF),
+                   m_strUserName, m_strPassword, FieldText(record.szSerialNumber)))
+        {
+            m_listAddedLSH.append(m_uLastDeviceLSH);
+            AddLog(0, tr("Add Device"));
+        }
+        else
+        {
+            m_listFailed.append(name);
+        }
+    }
+}
+
+bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port,
+                              const QString& userName, const QString& password, const QString& serial)
+{
+    const QChar quote = QLatin1Char('\'');
+    if (m_bStop.load() || address.isEmpty() || address.contains(quote) || userName.isEmpty() ||
+        userName.contains(quote) || password.contains(quote) || port == 0)
+    {
+        return false;
+    }
+    const std::string coreName = Core(name);
+    const std::string coreAddress = Core(address);
+    const std::string coreUser = Core(userName);
+    const std::string corePassword = password.toLatin1().toStdString();
+    if (m_nMode == MODE_NVR)
+    {
+        return AddOneNVR(coreName, coreAddress, port, coreUser, corePassword);
+    }
+    return AddOneDevice(coreName, coreAddress, port, coreUser, corePassword, Core(serial), address);
+}
+
+bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& address, unsigned short port,
+                                    const std::string& userName, const std::string& password,
+                                    const std::string& serial, const QString& addressText)
+{
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    if (!devices->FindDevice(name).IsEmpty() || !devices->FindDevice(address, port).IsEmpty())
+    {
+        return false;
+    }
+    if (m_nMode == MODE_KX && ModelRows(CModelManager::MODEL_DEVICE) < 0)
+    {
+        return false;
+    }
+    const QString text = QString::fromStdString(address);
+    if (!qKestrel::ParseIp4(text) && !qKestrel::ParseIpv6(text))
+    {
+        return false;
+    }
+    const CHandle<CDevice> device =
+        m_nMode == MODE_KX ? devices->CreateDeviceByKX(name, address, port, userName, password, serial)
+                           : devices->CreateDeviceByIP(name, address, port, userName, password, std::string());
+    if (device.IsEmpty())
+    {
+        return false;
+    }
+    try
+    {
+        const bool online = device->Login();
+        if (!online)
+        {
+            const uint64_t error = device->GetLastErrorCode();
+            const uint32_t number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
+            if (number == kNotEncoder || number == kDeviceExists)
+            {
+                TellRefusal(error);
+            }
+        }
+        OnGuiThread([&device, online] {
+            if (auto* model = qobject_cast<DeviceModel*>(
+                    CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE)))
+            {
+                model->AddDevice(device, online);
+            }
+        });
+        CSingleton<CAlarmMgr>::Instance()->OnGuard(device);
+        m_uLastDeviceLSH = device->GetDeviceData().LSH;
+        CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
+        store->SetValue(QStringLiteral("Device/UserName"), m_strUserName);
+        store->SetValue(QStringLiteral("Device/Password"), m_strPassword);
+        if (m_bImportToGroup)
+        {
+            m_strImportPrefix = addressText + QStringLiteral(": ");
+            if (online)
+            {
+                ImportDeviceToGroup(device);
+            }
+            else
+            {
+                m_listImportInfo.append(m_strImportPrefix + tr("Failed to connect to the device."));
+            }
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& address, unsigned short port,
+                                 const std::string& userName, const std::string& password)
+{
+    CNVRMgr* nvrs = CSingleton<CNVRMgr>::Instance();
+    if (!nvrs->FindNVR(name).IsEmpty() || !nvrs->FindNVR(address, port).IsEmpty())
+    {
+        return false;
+    }
+    if (!qKestrel::ParseIp4(QString::fromStdString(address)))
+    {
+        return false;
+    }
+    const CHandle<CNVR> nvr = nvrs->CreateNVRByIP(name, address, port, userName, password);
+    if (nvr.IsEmpty())
+    {
+        return false;
+    }
+    try
+    {
+        if (!nvr->Login())
+        {
+            const uint64_t error = nvr->GetLastErrorCode();
+            const uint32_t number = static_cast<uint32_t>(error & 0xFFFFFFFFu);
+            if (number == kNotNVR || number == kNVRExists)
+            {
+                TellRefusal(error);
+            }
+        }
+        OnGuiThread([&nvr] {
+            if (auto* model =
+                    qobject_cast<NVRModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR)))
+            {
+                model->AddNVR(nvr);
+            }
+        });
+        CSingleton<CAlarmMgr>::Instance()->OnGuard(nvr);
+        CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
+        store->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
+        store->SetValue(QStringLiteral("NVR/Password"), m_strPassword);
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void CAddDeviceThread::ImportDeviceToGroup(CHandle<CDevice> device)
+{
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    const QString name = qKestrel::ConvertToUnicode(device->GetDeviceData().Name, false);
+    CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->FindGroup(Core(name));
+    if (group.IsEmpty())
+    {
+        group = CreatDeviceGroup(name);
+        if (group.IsEmpty())
+        {
+            return;
+        }
+    }
+    std::vector<CHandle<CChannel>> channels;
+    device->GetEnableChannels(channels);
+    for (const CHandle<CChannel>& channel : channels)
+    {
+        if (!IsEnableImport(group))
+        {
+            return;
+        }
+        // The group models follow the group's notification on the GUI thread.
+        const CHandle<CStream> camera = group->CreateStream(channel, static_cast<unsigned long>(-1));
+        if (!camera.IsEmpty())
+        {
+            AddLog(103, tr("Import Camera"), group->GetLSH(), camera->GetStreamData().LSH);
+        }
+    }
+}
+
+CHandle<CGroup> CAddDeviceThread::CreatDeviceGroup(QString name)
+{
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    if (static_cast<int>(groups.size()) >= kMaxGroups)
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("Group number already achieved maximum."));
+        return CHandle<CGroup>();
+    }
+    const CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroup(Core(name));
+    if (group.IsEmpty())
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("Create group failed!"));
+        return group;
+    }
+    bool shown = false;
+    OnGuiThread([&group, &shown] {
+        CModelManager* registry = CSingleton<CModelManager>::Instance();
+        for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
+                        CModelManager::MODEL_PLAYBACK_GROUP})
+        {
+            if (auto* model = qobject_cast<CGroupModel*>(registry->GetModel(key)))
+            {
+                const bool added = model->addGroup(group);
+                if (key == CModelManager::MODEL_GROUP)
+                {
+                    shown = added;
+                }
+            }
+        }
+    });
+    if (shown)
+    {
+        AddLog(100, tr("Add Group"), group->GetLSH());
+    }
+    return group;
+}
+
+bool CAddDeviceThread::IsEnableImport(CHandle<CGroup> group)
+{
+    if (group.IsEmpty())
+    {
+        return false;
+    }
+    if (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras)
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("This group has maximum cameras."));
+        return false;
+    }
+    std::vector<CHandle<CGroup>> groups;
+    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+    size_t cameras = 0;
+    for (const CHandle<CGroup>& each : groups)
+    {
+        try
+        {
+            cameras += each->GetStreamCount();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    if (static_cast<int>(cameras) >= kMaxCameras)
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("Already has maximum cameras."));
+        return false;
+    }
+    return true;
+}

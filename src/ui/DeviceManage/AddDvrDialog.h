@@ -1,0 +1,107 @@
+#pragma once
+// The add and modify device dialog. An empty device handle makes an add dialog: one device by IP
+// address or domain name, through the IP server or through DDNS, checked field by field in a fixed
+// order, created, logged in, armed and appended to the shared device model; or, after a pick of
+// several devices under "Online Devices", a batch of discovered devices added by CAddDeviceThread
+// with one user name and password. A device handle makes a modify dialog for that device.
+//
+// Callers: construct, SetTitle and SetConfirmBtnText, optionally ShowIPAndPort or SetBatchMode with
+// SetBatchDevData, exec(); when accepted read IsBatchAddMode, IsImportToGroup, GetDeviceLsh and
+// m_bImportAllowed. The caller writes the "Add Device" or "Modify Device" log and imports a singly
+// added device into a group; a batch imports its devices itself.
+//
+// Device passwords hold printable ASCII only: a password with other characters is refused with a
+// tool tip rather than sent changed. The cloud account mode is not offered yet (its button stays
+// hidden); its two pages are built with the form.
+//
+// Threads: GUI thread only. The batch worker runs on its own thread while the busy box turns the
+// event loop; its results arrive queued.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "BaseDialog.h"
+#include "Device.h"
+#include "Handle.h"
+#include "OpenAPIRequestMgr.h"
+#include "UiLddpDeviceInfo.h"
+#include "ui_AddDVRWidgetClass.h"
+
+class QKeyEvent;
+
+class CAddDvrDialog : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    // The discovery pick behind "Online Devices": runs the discovery dialog for the parent and
+    // returns the chosen records (none when it was cancelled). Replaceable for tests; an empty
+    // function restores the discovery dialog.
+    using LddpPicker = std::function<QList<UiLDDP_DEVICE_INFO>(QWidget* parent)>;
+    static void SetLddpPicker(LddpPicker picker);
+
+    CAddDvrDialog(const Kestrel::CHandle<Kestrel::CDevice>& device, QWidget* parent,
+                  std::vector<Kestrel::tagAreaInfo> areas = std::vector<Kestrel::tagAreaInfo>());
+    ~CAddDvrDialog() override;
+
+    void ShowIPAndPort(const QString& address, const QString& port);
+    void SetBatchMode();
+    void SetBatchDevData(const QList<UiLDDP_DEVICE_INFO>& devices);
+    bool IsImportToGroup() const;
+    unsigned int GetDeviceLsh() const { return m_uDeviceLsh; }
+    QList<uint> GetBatchDeviceLshs() const { return m_listBatchDeviceLsh; }
+    bool IsBatchAddMode() const { return m_bBatchAddMode; }
+
+    // The form, for callers that adjust it and for tests.
+    const KestrelUiForMac::Ui_AddDVRWidgetClass& Form() const { return ui; }
+
+    // False once the login of a singly added device was refused as of another language.
+    bool m_bImportAllowed = true;
+
+protected slots:
+    void OnAddModeChanged();
+    void OnAddDVR();
+    void OnModifyDVR();
+    void OnLddpSearch();
+    void OnBatchAddDVR();
+    void OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax);
+    void OnImportEnd(const QStringList& messages);
+
+protected:
+    // Return, Enter and Select run the batch in batch mode, else the modify or the add.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // 0 IP/domain, 1 cloud account, 2 IP server or DDNS.
+    void StateChanged(int type);
+    void SetUpFields();
+    void SetUpModify();
+    void ConnectConfirm();
+    // Focus on the field and the text as a tool tip at its top-left corner; always false.
+    bool Refuse(QWidget* field, const QString& text);
+    // The checks of user name and password shared by every road; false after a refusal.
+    bool CheckCredentials(const QString& userName, const QString& password);
+    // Runs the batch worker over the records behind the cancellable busy box.
+    void RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
+                  int mode, bool importToGroup);
+    // Shows the login refusals the dialog reports (65802, 65803, 524552); true for 524552.
+    bool ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CDevice>& device);
+    bool IsIpServerMode() const;
+    bool IsDdnsMode() const;
+
+    KestrelUiForMac::Ui_AddDVRWidgetClass ui;
+    Kestrel::CHandle<Kestrel::CDevice> m_hDevice;  // empty in add mode
+    unsigned int m_uDeviceLsh = 0;
+    bool m_bBatchAddMode = false;
+    QList<UiLDDP_DEVICE_INFO> m_listBatchDevice;
+    QList<uint> m_listBatchDeviceLsh;
+    QList<UiLDDP_DEVICE_INFO> m_listKXDevice;
+    bool m_bAreaListLoaded = false;
+    std::vector<Kestrel::tagAreaInfo> m_vecAreaInfo;
+    std::vector<Kestrel::tagDeviceInfo> m_vecKXDeviceInfo;
+    bool m_bShowBatchResults = true;  // false once the busy box was cancelled
+};
