@@ -24,6 +24,7 @@
 #include "DevSim.h"
 #include "DeviceMgr.h"
 #include "Error.h"
+#include "ImportStream.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
 #include "LocalLogMgr.h"
@@ -121,6 +122,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool loggedInBeforePass = true;
     bool loggedInByPass = false;
     bool panelShown = false;
+    bool importShown = false;
     bool fontChangeTaken = false;
     int fontChangeSeen = -1;
     QString user;
@@ -173,6 +175,10 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     {
                         return false;
                     }
+                    // Tools -> Camera Import and the control panel's entry open the page of this type.
+                    importShown = dynamic_cast<CImportStream*>(
+                                      Kestrel::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(
+                                          qKestrel::struFrameTypeData::FRAME_IMPORT)) != nullptr;
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
@@ -198,6 +204,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_FALSE(loggedInBeforePass);
     EXPECT_TRUE(loggedInByPass);
     EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(importShown);
     EXPECT_TRUE(fontChangeTaken);
     EXPECT_EQ(fontChangeSeen, 0);
     const int down = points.indexOf(QStringLiteral("StopAll"));
