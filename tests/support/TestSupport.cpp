@@ -41,6 +41,15 @@ void SetUpProgramDir()
     g_programDir = pattern;
     setenv("KESTREL_PROGRAM_DIR", g_programDir.c_str(), 1);
     std::atexit(RemoveProgramDir);
+    // The sample channel thumbnail, as the program folder holds it.
+    const std::filesystem::path sample = std::filesystem::path(StagedDir()) / "ChannelPicture" / "example_pic.png";
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(sample, ignored))
+    {
+        std::filesystem::create_directories(std::filesystem::path(g_programDir) / "ChannelPicture", ignored);
+        std::filesystem::copy_file(sample, std::filesystem::path(g_programDir) / "ChannelPicture" / "example_pic.png",
+                                   ignored);
+    }
 }
 
 const std::string& ProgramDir() { return g_programDir; }

@@ -12,7 +12,8 @@
 namespace KestrelTest
 {
 // Gives this process a fresh program folder (KESTREL_PROGRAM_DIR) under KESTREL_TEST_ROOT and
-// removes it at exit unless KESTREL_KEEP_TEST_DIRS is set. Called by the test mains.
+// removes it at exit unless KESTREL_KEEP_TEST_DIRS is set; the staged sample channel thumbnail
+// ("ChannelPicture/example_pic.png") is copied into it. Called by the test mains.
 void SetUpProgramDir();
 
 // The program folder of this test process, without a final "/".

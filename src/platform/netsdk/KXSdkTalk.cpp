@@ -400,12 +400,13 @@ public:
         m_thread = std::thread([self] { self->ReadLoop(); });
     }
 
-    // Returns when the callback no longer runs (from inside it, it does not wait for itself).
+    // The device's end goes first; then returns when the callback no longer runs (from inside it, it
+    // does not wait for itself).
     void Stop()
     {
         m_stopping.store(true);
-        m_callback.Close();
         m_link->Shutdown();
+        m_callback.Close();
         std::lock_guard<std::mutex> lock(m_threadLock);
         JoinOrDetach(m_thread);
     }

@@ -363,17 +363,19 @@ void CImportDevTree::LoadPicture()
         QList<CPicLabel*> labels;
         if (m_pPicGroup->GetPicListbyLsh(group, &list) && list != nullptr && list->GetPicLabels(&labels))
         {
+            // A page's list numbers its pictures from 1; the group's earlier pages hold the cameras before.
+            const uint offset = PicturesBeforePage(group);
             for (CPicLabel* label : labels)
             {
                 if (!label->GetPicPath().isEmpty())
                 {
                     continue;
                 }
-                // Picture n is camera n - 1 of the device, on whatever page it stands.
                 const uint number = label->GetPicLsh();
+                const uint camera = offset + number;  // picture n of the group is camera n - 1
                 QString path;
-                if (number == 0 || number > uint(snapshots.size()) ||
-                    !ChannelPicturePath(snapshots.at(int(number) - 1).Channel, &path))
+                if (number == 0 || camera > uint(snapshots.size()) ||
+                    !ChannelPicturePath(snapshots.at(int(camera) - 1).Channel, &path))
                 {
                     continue;
                 }
@@ -435,6 +437,19 @@ void CImportDevTree::LoadPicture()
         m_pPicTimer->stop();
         m_nAnimation = 0;
     }
+}
+
+uint CImportDevTree::PicturesBeforePage(uint group) const
+{
+    uint before = 0;
+    for (const tagGroupPicInfo& block : m_pPicGroup->Blocks())
+    {
+        if (block.serial == group && block.page > 0 && block.page < int(m_pPicGroup->GetPageNO()))
+        {
+            before += uint(block.paths.size());
+        }
+    }
+    return before;
 }
 
 void CImportDevTree::OnTitleBtnClicked(int id, uint group)

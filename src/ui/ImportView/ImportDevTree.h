@@ -78,6 +78,8 @@ public:
     CDevinfoMoreWidget* InfoWidget() const { return m_pDevinfoMoreWidget; }
     const QList<uint>& GroupNumbers() const { return m_listGroupLsh; }
     bool IsLoadingPictures() const;
+    // Thumbnails that still wait for their final pictures.
+    bool HasPendingPictures() const { return !m_mapPendingPics.isEmpty(); }
     int ShownDevice() const { return m_nShownDevice; }
     // The sample picture, below the program folder.
     static QString SamplePicture();
@@ -119,6 +121,8 @@ private:
     void SetPicGroupInfo(int row);
     bool SetChansToDevice(int row, const QList<tagCamraInfo>& cameras);
     void QueueSnapshot(const tagChannelSnapshot& snapshot);
+    // Pictures of the group on the pages before the one shown.
+    uint PicturesBeforePage(uint group) const;
     void Disconnect();
 
     QList<tagImportDeviceInfo> m_listDevices;
