@@ -39,7 +39,10 @@ QString FieldText(const char (&field)[N])
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
 }
 
-std::string Core(const QString& text) { return qKestrel::ConvertFromUnicodeQString(text, false); }
+std::string Core(const QString& text)
+{
+    return qKestrel::ConvertFromUnicodeQString(text, false);
+}
 
 void AddLog(int type, const QString& text, uint32_t groupLsh = static_cast<uint32_t>(-1),
             uint32_t streamLsh = static_cast<uint32_t>(-1))
@@ -79,11 +82,20 @@ CAddDeviceThread::~CAddDeviceThread()
     wait();
 }
 
-void CAddDeviceThread::RegisterMetaTypes() { qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>"); }
+void CAddDeviceThread::RegisterMetaTypes()
+{
+    qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");
+}
 
-void CAddDeviceThread::stop() { m_bStop.store(true); }
+void CAddDeviceThread::stop()
+{
+    m_bStop.store(true);
+}
 
-void CAddDeviceThread::OnStopThread() { stop(); }
+void CAddDeviceThread::OnStopThread()
+{
+    stop();
+}
 
 void CAddDeviceThread::RunUntilFinished()
 {
@@ -228,8 +240,8 @@ void CAddDeviceThread::AddKXDev()
     }
 }
 
-bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port,
-                              const QString& userName, const QString& password, const QString& serial)
+bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,
+                              const QString& password, const QString& serial)
 {
     const QChar quote = QLatin1Char('\'');
     if (m_bStop.load() || address.isEmpty() || address.contains(quote) || userName.isEmpty() ||
@@ -249,8 +261,8 @@ bool CAddDeviceThread::AddDev(const QString& name, const QString& address, unsig
 }
 
 bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& address, unsigned short port,
-                                    const std::string& userName, const std::string& password,
-                                    const std::string& serial, const QString& addressText)
+                                    const std::string& userName, const std::string& password, const std::string& serial,
+                                    const QString& addressText)
 {
     CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
     if (!devices->FindDevice(name).IsEmpty() || !devices->FindDevice(address, port).IsEmpty())

@@ -97,9 +97,9 @@ private:
     const int m_nMode;
     const bool m_bImportToGroup;
     unsigned int m_uLastDeviceLSH = static_cast<unsigned int>(-1);  // worker thread
-    bool m_bReachMax = false;                                        // worker thread
-    QList<uint> m_listAddedLSH;                                      // worker thread
-    QStringList m_listFailed;                                        // worker thread
-    QStringList m_listImportInfo;                                    // worker thread
-    QString m_strImportPrefix;                                       // worker thread
+    bool m_bReachMax = false;                                       // worker thread
+    QList<uint> m_listAddedLSH;                                     // worker thread
+    QStringList m_listFailed;                                       // worker thread
+    QStringList m_listImportInfo;                                   // worker thread
+    QString m_strImportPrefix;                                      // worker thread
 };

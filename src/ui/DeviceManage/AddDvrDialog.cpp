@@ -53,7 +53,10 @@ QList<UiLDDP_DEVICE_INFO> RunDiscovery(QWidget* parent)
     return dialog.m_selectDevList;
 }
 
-CBusinessInterfaceMgr* Facade() { return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance; }
+CBusinessInterfaceMgr* Facade()
+{
+    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
+}
 
 void Notice(const QString& text, QWidget* parent)
 {
@@ -71,19 +74,31 @@ void NoticeAndEvent(const QString& text, QWidget* parent)
     }
 }
 
-std::string Core(const QString& text) { return qKestrel::ConvertFromUnicodeQString(text, false); }
+std::string Core(const QString& text)
+{
+    return qKestrel::ConvertFromUnicodeQString(text, false);
+}
 
-QString Text(const char* text) { return qKestrel::ConvertToUnicode(text, false); }
+QString Text(const char* text)
+{
+    return qKestrel::ConvertToUnicode(text, false);
+}
 
 DeviceModel* Devices()
 {
     return qobject_cast<DeviceModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
 }
 
-bool HasPermission(int type) { return CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(type, static_cast<unsigned>(-1)); }
+bool HasPermission(int type)
+{
+    return CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(type, static_cast<unsigned>(-1));
+}
 }  // namespace
 
-void CAddDvrDialog::SetLddpPicker(LddpPicker picker) { Picker() = std::move(picker); }
+void CAddDvrDialog::SetLddpPicker(LddpPicker picker)
+{
+    Picker() = std::move(picker);
+}
 
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, std::vector<tagAreaInfo> areas)
     : CBaseDialog(parent, true, true, true, true, true), m_hDevice(device), m_vecAreaInfo(std::move(areas))
@@ -227,9 +242,15 @@ void CAddDvrDialog::ConnectConfirm()
     }
 }
 
-bool CAddDvrDialog::IsIpServerMode() const { return ui.m_pRadioBtnIPServer->isChecked(); }
+bool CAddDvrDialog::IsIpServerMode() const
+{
+    return ui.m_pRadioBtnIPServer->isChecked();
+}
 
-bool CAddDvrDialog::IsDdnsMode() const { return ui.m_pRadioBtnNBDDNS->isChecked(); }
+bool CAddDvrDialog::IsDdnsMode() const
+{
+    return ui.m_pRadioBtnNBDDNS->isChecked();
+}
 
 void CAddDvrDialog::StateChanged(int type)
 {
@@ -403,8 +424,8 @@ void CAddDvrDialog::OnAddDVR()
     }
     else if (deviceId.isEmpty())
     {
-        Refuse(ui.m_pDSLEdit, IsIpServerMode() ? tr("Device ID cannot be empty.")
-                                               : tr("Device domain name cannot be empty."));
+        Refuse(ui.m_pDSLEdit,
+               IsIpServerMode() ? tr("Device ID cannot be empty.") : tr("Device domain name cannot be empty."));
         return;
     }
     if (!CheckCredentials(userName, password))
@@ -426,10 +447,9 @@ void CAddDvrDialog::OnAddDVR()
     {
         const tagAddDeviceServers servers = KestrelDeviceManage::ReadAddDeviceServers();
         const bool ipServer = IsIpServerMode();
-        device = devices->CreateDeviceByPrivateDomain(name, user, secret, Core(address),
-                                                      ipServer ? servers.ipServerPort : servers.ddnsPort,
-                                                      Core(deviceId), ipServer ? LoginType::IPServer : LoginType::DDNS,
-                                                      std::string());
+        device = devices->CreateDeviceByPrivateDomain(
+            name, user, secret, Core(address), ipServer ? servers.ipServerPort : servers.ddnsPort, Core(deviceId),
+            ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
     }
     if (device.IsEmpty())
     {
@@ -528,8 +548,8 @@ void CAddDvrDialog::OnModifyDVR()
     }
     else if (!cloud && deviceId.isEmpty())
     {
-        Refuse(ui.m_pDSLEdit, IsIpServerMode() ? tr("Device ID cannot be empty.")
-                                               : tr("Device domain name cannot be empty."));
+        Refuse(ui.m_pDSLEdit,
+               IsIpServerMode() ? tr("Device ID cannot be empty.") : tr("Device domain name cannot be empty."));
         return;
     }
     if (cloud)
@@ -565,10 +585,10 @@ void CAddDvrDialog::OnModifyDVR()
         bool modified = false;
         if (byAddress)
         {
-            modified = qKestrel::ParseIp4(address) || qKestrel::ParseIpv6(address)
-                           ? m_hDevice->ModifyInIPMode(name, Core(address), port, user, secret, std::string())
-                           : m_hDevice->ModifyInCommonDomainMode(name, Core(address), port, user, secret,
-                                                                 std::string());
+            modified =
+                qKestrel::ParseIp4(address) || qKestrel::ParseIpv6(address)
+                    ? m_hDevice->ModifyInIPMode(name, Core(address), port, user, secret, std::string())
+                    : m_hDevice->ModifyInCommonDomainMode(name, Core(address), port, user, secret, std::string());
         }
         else if (cloud)
         {
@@ -653,8 +673,8 @@ void CAddDvrDialog::SetBatchMode()
     for (QWidget* widget : std::initializer_list<QWidget*>{
              ui.label_2, ui.m_pNickNameLEdit, ui.labelIP_DNS, ui.m_pIpLEdit, ui.labelPort, ui.m_pPortLEdit,
              ui.m_pLabelDevName, ui.m_pDSLEdit, ui.m_pDevSerialLabel, ui.m_pDevSerialLEdit, ui.m_pRadioBtnKXConnect,
-             ui.m_pLabelArea, ui.m_pComboBoxAreaName, ui.m_pPushButtonLogin, ui.m_pPushButtonLogout,
-             ui.m_pRadioBtnIP, ui.m_pRadioBtnIPServer, ui.m_pRadioBtnNBDDNS})
+             ui.m_pLabelArea, ui.m_pComboBoxAreaName, ui.m_pPushButtonLogin, ui.m_pPushButtonLogout, ui.m_pRadioBtnIP,
+             ui.m_pRadioBtnIPServer, ui.m_pRadioBtnNBDDNS})
     {
         widget->setVisible(false);
     }
@@ -664,13 +684,23 @@ void CAddDvrDialog::SetBatchMode()
     setFixedSize(650, 250);
     m_bBatchAddMode = true;
     m_listBatchDeviceLsh.clear();
+    if (!m_hDevice.IsEmpty())
+    {
+        SetConfirmBtnText(tr("Add"));
+    }
     // In modify mode too, the confirm button now runs the batch only.
     ConnectConfirm();
 }
 
-void CAddDvrDialog::SetBatchDevData(const QList<UiLDDP_DEVICE_INFO>& devices) { m_listBatchDevice = devices; }
+void CAddDvrDialog::SetBatchDevData(const QList<UiLDDP_DEVICE_INFO>& devices)
+{
+    m_listBatchDevice = devices;
+}
 
-bool CAddDvrDialog::IsImportToGroup() const { return ui.m_pImportCheck->isChecked(); }
+bool CAddDvrDialog::IsImportToGroup() const
+{
+    return ui.m_pImportCheck->isChecked();
+}
 
 void CAddDvrDialog::OnBatchAddDVR()
 {
@@ -684,12 +714,13 @@ void CAddDvrDialog::OnBatchAddDVR()
     RunBatch(m_listBatchDevice, userName, password, CAddDeviceThread::MODE_DVR, IsImportToGroup());
 }
 
-void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName,
-                             const QString& password, int mode, bool importToGroup)
+void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
+                             int mode, bool importToGroup)
 {
     CAddDeviceThread worker(devices, userName, password, mode, importToGroup);
     CAddDeviceThread::RegisterMetaTypes();
-    const QMetaObject::Connection added = connect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
+    const QMetaObject::Connection added =
+        connect(&worker, &CAddDeviceThread::SignalAddEnd, this, &CAddDvrDialog::OnAddEnd);
     const QMetaObject::Connection imported =
         connect(&worker, &CAddDeviceThread::SignalImportEnd, this, &CAddDvrDialog::OnImportEnd);
     m_bShowBatchResults = true;

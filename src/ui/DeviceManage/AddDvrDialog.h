@@ -86,8 +86,8 @@ private:
     // The checks of user name and password shared by every road; false after a refusal.
     bool CheckCredentials(const QString& userName, const QString& password);
     // Runs the batch worker over the records behind the cancellable busy box.
-    void RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
-                  int mode, bool importToGroup);
+    void RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password, int mode,
+                  bool importToGroup);
     // Shows the login refusals the dialog reports (65802, 65803, 524552); true for 524552.
     bool ShowLoginRefusal(const Kestrel::CHandle<Kestrel::CDevice>& device);
     bool IsIpServerMode() const;

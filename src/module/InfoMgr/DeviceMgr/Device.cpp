@@ -328,6 +328,16 @@ bool CDevice::Login()
         m_lUserID.store(-1);
         return LoginFailed(lock, MakeClientError(ERR_NOT_ENCODER));
     }
+    const std::string serial = FieldText(info.sSerialNumber, sizeof(info.sSerialNumber));
+    // The same device under another address (a host name, another port map) is another row's.
+    if (!serial.empty() && CDeviceDataProcess::IsIdentifierExistWithoutLSH(serial, data.LSH))
+    {
+        NET_KX_Logout_V30(userId);
+        m_lUserID.store(-1);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CDevice]Login device refused, device name: '%s', another device has its serial number", data.Name);
+        return LoginFailed(lock, MakeClientError(ERR_DEVICE_EXISTS));
+    }
 
     m_bySupport = info.bySupport;
     m_struDeviceData.DVRType = info.wDevType;
@@ -349,7 +359,6 @@ bool CDevice::Login()
             changed = true;
         }
     }
-    const std::string serial = FieldText(info.sSerialNumber, sizeof(info.sSerialNumber));
     if (serial != Cut(m_struDeviceData.Identifier, 256))
     {
         CopyToField(m_struDeviceData.Identifier, serial);

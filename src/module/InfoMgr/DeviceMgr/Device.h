@@ -66,6 +66,7 @@ public:
         ERR_NAME_OR_ID_REPEATED = 0x10106,
         ERR_INDEX = 0x10108,
         ERR_NOT_ENCODER = 0x1010A,
+        ERR_DEVICE_EXISTS = 0x1010B,
         ERR_LANGUAGE = 0x80108,
     };
 

@@ -87,7 +87,8 @@ TEST_F(DeviceLoginTest, IPServerAndDDNSResolveTheAddress)
     tagDeviceData row = bySerial->GetDeviceData();
     EXPECT_STREQ("127.0.0.1", row.Address);
     EXPECT_EQ(Port("dvr"), row.Port);
-    bySerial->Logout();
+    // The emulated device is the same one below: its first row goes, so the second may log in.
+    Mgr()->Delete(bySerial);
 
     // DDNS: the look-up by serial is refused, the one by name is accepted.
     CHandle<CDevice> byName = Mgr()->CreateDeviceByPrivateDomain("by-name", "admin", "Secret123", "localhost",
@@ -102,6 +103,30 @@ TEST_F(DeviceLoginTest, IPServerAndDDNSResolveTheAddress)
     EXPECT_FALSE(unknown->Login());
     EXPECT_EQ(ERROR_SOURCE_NETSDK, (unknown->GetLastErrorCode() >> 32) & 0xFFFF);
     EXPECT_STREQ("", unknown->GetDeviceData().Address);
+}
+
+// One device added again under another address is refused while the first row holds its serial.
+TEST_F(DeviceLoginTest, TheSameDeviceUnderAnotherAddressIsRefused)
+{
+    CHandle<CDevice> first = AddByIP("dvr");
+    ASSERT_TRUE(first->Login()) << first->GetLastErrorCode();
+    CHandle<CDevice> again =
+        Mgr()->CreateDeviceByCommonDomain("again", "localhost", Port("dvr"), "admin", "Secret123", "");
+    StateRecorder<CDevice> states(again.CurrentLink());
+    EXPECT_FALSE(again->Login());
+    EXPECT_EQ(ClientCode(CDevice::ERR_DEVICE_EXISTS), again->GetLastErrorCode());
+    EXPECT_EQ((std::vector<int32_t>{CDevice::STATE_LOGIN_FAILED}), states.States());
+    EXPECT_FALSE(again->IsLogin());
+    EXPECT_EQ(-1, again->GetUserID());
+    EXPECT_STREQ("", again->GetDeviceData().Identifier);
+    EXPECT_TRUE(first->IsLogin());
+
+    // Logged out, the first row still holds the serial; removed, it no longer does.
+    first->Logout();
+    EXPECT_FALSE(again->Login());
+    Mgr()->Delete(first);
+    EXPECT_TRUE(again->Login()) << again->GetLastErrorCode();
+    EXPECT_STREQ("DVR-0001", again->GetDeviceData().Identifier);
 }
 
 TEST_F(DeviceLoginTest, CloudDeviceWithoutTokenUsesStoredAddress)

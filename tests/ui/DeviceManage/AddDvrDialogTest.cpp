@@ -1,0 +1,373 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "AddDeviceFixture.h"
+#include "AlarmMgr.h"
+#include "ChaseDialog.h"
+#include "DeviceMgr.h"
+#include "DialogTestSupport.h"
+#include "DeviceDataProcess.h"
+#include "ErrorInfoMgr.h"
+#include "StringResource.h"
+#include "PasswordLevel.h"
+#include "ShellTestSupport.h"
+#include "Singleton.h"
+#include "ToolTip.h"
+#include "WorkState.h"
+
+using Kestrel::CDevice;
+using Kestrel::CHandle;
+using Kestrel::tagDeviceData;
+
+namespace AddDeviceTest {
+namespace {
+QString ErrorText(uint64_t error)
+{
+    return Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
+                                                                        static_cast<unsigned>(error & 0xFFFFFFFFu));
+}
+}  // namespace
+
+// The checks stop at the first failure, in their order: its tool tip at the field that has the focus,
+// the dialog still open and nothing created.
+TEST_F(CAddDeviceTest, ChecksStopAtTheFirstFailure)
+{
+    // A device at a port below 2000: its address and port are refused before the port is checked.
+    ASSERT_FALSE(Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()
+                     ->CreateDeviceByIP("low", "127.0.0.1", 1999, "admin", "Demo12345", "")
+                     .IsEmpty());
+    const QString gate = QString::number(Port("IPC-Gate"));
+    struct Row
+    {
+        const char* name;
+        const char* nick;
+        const char* address;
+        QString port;
+        const char* user;
+        const char* password;
+        int field;  // 0 nick, 1 address, 2 port, 3 user, 4 password
+        QString tip;
+    };
+    const Row rows[] = {
+        {"nick_empty", "  ", "127.0.0.1", gate, "admin", "x", 0, "Nick name cannot be empty."},
+        {"nick_taken_padded", " DVR-Lobby ", "127.0.0.1", gate, "admin", "x", 0, "This nick name already exist."},
+        {"address_empty", "gate", "", gate, "admin", "x", 1, "Address cannot be empty."},
+        {"address_quote", "gate", "127.0.0.'1", gate, "admin", "x", 1,
+         "Address cannot contain the following symbol (')."},
+        {"duplicate_before_port", "gate", "127.0.0.1", "1999", "admin", "x", 1, "This device already exist."},
+        {"port_1999", "gate", "127.0.0.1", "1998", "admin", "x", 2, "Port No. ranges from 2000 to 65535."},
+        {"port_empty", "gate", "127.0.0.1", "", "admin", "x", 2, "Port No. ranges from 2000 to 65535."},
+        {"user_empty", "gate", "127.0.0.1", gate, " ", "x", 3, "User name cannot be empty."},
+        {"user_quote", "gate", "127.0.0.1", gate, "ad'min", "x", 3,
+         "User name cannot contain the following symbol (')."},
+        {"password_quote", "gate", "127.0.0.1", gate, "admin", "De'mo", 4,
+         "Password cannot contain the following symbol (')."},
+        {"password_not_ascii", "gate", "127.0.0.1", gate, "admin", "D\xC3\xA9mo12345", 4, KestrelLddp::AsciiRuleText()},
+    };
+    const size_t before = Devices()->rowCount();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto dialog = Open();
+        const auto& form = dialog->Form();
+        Fill(*dialog, row.nick, row.address, row.port.toUtf8().constData(), row.user, row.password);
+        Confirm(*dialog);
+        QLineEdit* const fields[] = {form.m_pNickNameLEdit, form.m_pIpLEdit, form.m_pPortLEdit, form.m_pUserNameLEdit,
+                                     form.m_pPasswordLEdit};
+        EXPECT_EQ(Tip(), row.tip);
+        EXPECT_EQ(QApplication::focusWidget(), fields[row.field]);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(Find("gate").IsEmpty());
+        EXPECT_EQ(static_cast<size_t>(Devices()->rowCount()), before);
+        CToolTip::HideTipImmediately();
+    }
+
+    // Port 2000 and an empty password pass the checks.
+    auto dialog = Open();
+    Fill(*dialog, "gate", "127.0.0.1", "2000", "admin", "");
+    Confirm(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(Find("gate").IsEmpty());
+}
+
+// Each mode creates the device its way: by IP for IPv4 and IPv6, by domain for a host name, through
+// the resolver of Setup.xml for IP server (by serial) and DDNS (by name); each logs in, is armed,
+// listed online and its credentials are kept.
+TEST_F(CAddDeviceTest, ModesCreateAndLogInTheirWay)
+{
+    struct Row
+    {
+        const char* name;
+        const char* device;  // emulated device
+        int mode;            // 0 IP/domain, 2 IP server, 3 DDNS
+        QString address;
+        QString id;
+        int loginType;
+        uint16_t serverPort;  // 0: not checked
+    };
+    const uint16_t resolver = Port("IPServer");
+    const Row rows[] = {
+        {"ipv4", "IPC-Gate", 0, "127.0.0.1", "", 0, 0},
+        {"ipv6", "IPC-Yard-PTZ", 0, "::1", "", 0, 0},
+        {"host_name", "IPC-Fisheye", 0, "localhost", "", 1, 0},
+        {"ip_server", "ipc-server", 2, "127.0.0.1", "KX-TEST-SRV", 2, resolver},
+        {"ddns", "ipc-ddns", 3, "", "ipc-ddns", 3, resolver},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto dialog = Open();
+        const auto& form = dialog->Form();
+        QRadioButton* mode =
+            row.mode == 0 ? form.m_pRadioBtnIP : (row.mode == 2 ? form.m_pRadioBtnIPServer : form.m_pRadioBtnNBDDNS);
+        QTest::mouseClick(mode, Qt::LeftButton);
+        if (row.mode == 3)
+        {
+            // DDNS offers the host of VersionType 0 and hides the port.
+            EXPECT_EQ(form.m_pIpLEdit->text(), QStringLiteral("127.0.0.1"));
+            EXPECT_FALSE(form.m_pPortLEdit->isVisible());
+            EXPECT_EQ(form.m_pLabelDevName->text(), QStringLiteral("Device Domain Name:"));
+        }
+        else
+        {
+            form.m_pIpLEdit->setText(row.address);
+        }
+        form.m_pPortLEdit->setText(QString::number(Port(row.device)));
+        form.m_pDSLEdit->setText(row.id);
+        Fill(*dialog, row.name, nullptr, nullptr, "admin", "Demo12345");
+        Confirm(*dialog);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        const CHandle<CDevice> device = Find(row.name);
+        ASSERT_FALSE(device.IsEmpty());
+        const tagDeviceData data = device->GetDeviceData();
+        EXPECT_EQ(dialog->GetDeviceLsh(), data.LSH);
+        EXPECT_EQ(static_cast<int>(data.LoginType), row.loginType);
+        if (row.serverPort != 0)
+        {
+            EXPECT_EQ(data.ServerPort, row.serverPort);
+            EXPECT_STREQ(data.IDForLoginIPServer, row.id.toUtf8().constData());
+        }
+        EXPECT_TRUE(device->IsLogin()) << device->GetLastErrorCode();
+        EXPECT_EQ(data.Port, Port(row.device));
+        EXPECT_GE(Devices()->GetDeviceRowIndex(device), 0);
+        EXPECT_TRUE(Kestrel::CSingleton<Kestrel::CAlarmMgr>::Instance()->IsOnGuard(device));
+        EXPECT_TRUE(dialog->m_bImportAllowed);
+    }
+    EXPECT_TRUE(Told().isEmpty()) << Told().join('|').toStdString();
+    auto next = Open();
+    EXPECT_EQ(next->Form().m_pUserNameLEdit->text(), QStringLiteral("admin"));
+    EXPECT_EQ(next->Form().m_pPasswordLEdit->text(), QStringLiteral("Demo12345"));
+}
+
+// Only the refusals of a decoder, of another language and of a device already there are told; the
+// device stays listed offline and the dialog is accepted either way. 524552 forbids the import.
+TEST_F(CAddDeviceTest, LoginRefusalsAreToldOnlyForTheirNumbers)
+{
+    struct Row
+    {
+        const char* name;
+        const char* address;
+        const char* device;
+        const char* password;
+        uint32_t code;  // 0: a refusal not told
+        bool importAllowed;
+    };
+    const Row rows[] = {
+        {"decoder", "127.0.0.1", "decoder", "Demo12345", 65802, true},
+        {"chinese", "127.0.0.1", "chinese", "Demo12345", 524552, false},
+        {"dvr_again", "localhost", "DVR-Lobby", "Demo12345", 65803, true},
+        {"wrong_password", "127.0.0.1", "IPC-Gate", "Wrong12345", 0, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const int told = Told().size();
+        auto dialog = Open();
+        Fill(*dialog, row.name, row.address, QString::number(Port(row.device)).toUtf8().constData(), "admin",
+             row.password);
+        Confirm(*dialog);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        const CHandle<CDevice> device = Find(row.name);
+        ASSERT_FALSE(device.IsEmpty());
+        EXPECT_FALSE(device->IsLogin());
+        EXPECT_GE(Devices()->GetDeviceRowIndex(device), 0);
+        EXPECT_EQ(dialog->m_bImportAllowed, row.importAllowed);
+        const uint64_t error = device->GetLastErrorCode();
+        if (row.code != 0)
+        {
+            EXPECT_EQ(static_cast<uint32_t>(error & 0xFFFFFFFFu), row.code);
+            ASSERT_EQ(Told().size(), told + 1);
+            EXPECT_EQ(Told().back(), QStringLiteral("%1 %2").arg(QString::fromLatin1(row.name), ErrorText(error)));
+        }
+        else
+        {
+            EXPECT_EQ(Told().size(), told);
+        }
+    }
+    EXPECT_TRUE(Find("DVR-Lobby")->IsLogin());
+}
+
+// Modify keeps the device's own address, refuses another device's and a device in use, and tells a
+// modification that the core refuses with the device's name.
+TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const QString lobbyPort = QString::number(Port("DVR-Lobby"));
+    ASSERT_FALSE(Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()
+                     ->CreateDeviceByIP("other", "127.0.0.1", Port("IPC-Gate"), "admin", "Demo12345", "")
+                     .IsEmpty());
+    {
+        auto dialog = Open(lobby);
+        const auto& form = dialog->Form();
+        EXPECT_FALSE(form.m_pImportCheck->isVisible());
+        EXPECT_EQ(form.m_pIpLEdit->text(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(form.m_pPortLEdit->text(), lobbyPort);
+        EXPECT_EQ(form.m_pDevSerialLEdit->text(), QStringLiteral("KX-DVR0416-0001"));
+        form.m_pPortLEdit->setText(QString::number(Port("IPC-Gate")));
+        Confirm(*dialog);
+        EXPECT_EQ(Tip(), QStringLiteral("This device already exist."));
+        EXPECT_EQ(QApplication::focusWidget(), form.m_pIpLEdit);
+        EXPECT_TRUE(lobby->IsLogin());
+
+        form.m_pPortLEdit->setText(lobbyPort);
+        form.m_pNickNameLEdit->setText(QStringLiteral("Lobby DVR"));
+        Confirm(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->GetDeviceLsh(), lobby->GetDeviceData().LSH);
+        EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
+        EXPECT_TRUE(lobby->IsLogin());
+        const int row = Devices()->GetDeviceRowIndex(lobby);
+        EXPECT_EQ(Devices()->item(row, DeviceModel::COLUMN_NAME)->text(), QStringLiteral("Lobby DVR"));
+    }
+    {
+        const auto stream = m_core.Streams().front();
+        ASSERT_TRUE(Kestrel::CWorkState::Instance()->AddStreamWorkState(stream, Kestrel::CWorkState::Preview));
+        auto dialog = Open(lobby);
+        dialog->Form().m_pNickNameLEdit->setText(QStringLiteral("Busy"));
+        Confirm(*dialog);
+        EXPECT_EQ(Notice(), QStringLiteral("There is some channel at preview or recording in this device, please "
+                                           "stop it before proceeding!"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
+        Kestrel::CWorkState::Instance()->DelStreamWorkState(stream->GetStreamData().LSH, Kestrel::CWorkState::Preview);
+    }
+    {
+        // A stored row that the device manager does not hold: only the core knows its name.
+        tagDeviceData ghost;
+        Kestrel::CopyToField(ghost.Name, "Ghost");
+        Kestrel::CopyToField(ghost.Address, "127.0.0.1");
+        ghost.Port = 1;
+        Kestrel::CDeviceDataProcess::InsertInto(ghost);
+        auto dialog = Open(lobby);
+        dialog->Form().m_pNickNameLEdit->setText(QStringLiteral("Ghost"));
+        Confirm(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->isVisible());
+        ASSERT_FALSE(Told().isEmpty());
+        EXPECT_TRUE(Told().back().startsWith(QStringLiteral("Lobby DVR Modify device failed! ")))
+            << Told().back().toStdString();
+        EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
+    }
+}
+
+// Several devices picked under "Online Devices" turn the dialog into a batch: Return runs it, and in
+// modify mode the confirmation adds them without modifying the device.
+TEST_F(CAddDeviceTest, BatchPickAddsTheDevices)
+{
+    const QList<UiLDDP_DEVICE_INFO> picked = {Record("::1", Port("IPC-Gate")),
+                                              Record("0:0:0:0:0:0:0:1", Port("IPC-Yard-PTZ"))};
+    CAddDvrDialog::SetLddpPicker([&picked](QWidget*) { return picked; });
+    struct Row
+    {
+        const char* name;
+        bool modify;
+        bool byReturn;
+    };
+    const Row rows[] = {{"add_return", false, true}, {"modify_confirm", true, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        for (const UiLDDP_DEVICE_INFO& record : picked)
+        {
+            if (const CHandle<CDevice> device = Find(record.szIpv4Address); !device.IsEmpty())
+            {
+                const int index = Devices()->GetDeviceRowIndex(device);
+                ASSERT_TRUE(Devices()->RemoveDevice(index));
+            }
+        }
+        const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+        auto dialog = Open(row.modify ? lobby : CHandle<CDevice>());
+        const auto& form = dialog->Form();
+        form.m_pNickNameLEdit->setText(QStringLiteral("Not used"));
+        dialog->Form().m_pImportCheck->setChecked(false);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
+        ASSERT_TRUE(dialog->IsBatchAddMode());
+        EXPECT_FALSE(form.m_pNickNameLEdit->isVisible());
+        EXPECT_FALSE(form.m_pRadioBtnIP->isVisible());
+        EXPECT_TRUE(form.m_pUserNameLEdit->isVisible());
+        EXPECT_EQ(dialog->size(), QSize(650, 250));
+        Fill(*dialog, nullptr, nullptr, nullptr, "admin", "Demo12345");
+        if (row.byReturn)
+        {
+            QTest::keyClick(form.m_pPasswordLEdit, Qt::Key_Return);
+        }
+        else
+        {
+            Confirm(*dialog);
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(ShellTest::WaitUntil([] { return Notice() == QStringLiteral("Add succeed!"); }));
+        for (const UiLDDP_DEVICE_INFO& record : picked)
+        {
+            const CHandle<CDevice> device = Find(record.szIpv4Address);
+            ASSERT_FALSE(device.IsEmpty()) << record.szIpv4Address;
+            EXPECT_TRUE(device->IsLogin());
+            EXPECT_GE(Devices()->GetDeviceRowIndex(device), 0);
+        }
+        EXPECT_STREQ(lobby->GetDeviceData().Name, "DVR-Lobby");
+        EXPECT_TRUE(lobby->IsLogin());
+        EXPECT_TRUE(Find("Not used").IsEmpty());
+    }
+}
+
+// A cancel while the worker waits for a model step ends at once: the busy box's loop turns until the
+// worker's end, the device in hand still gets its row, the later ones are not added and no result
+// is shown.
+TEST_F(CAddDeviceTest, CancelWhileAModelStepWaitsEnds)
+{
+    const QList<UiLDDP_DEVICE_INFO> picked = {Record("::1", Port("IPC-Gate")),
+                                              Record("0:0:0:0:0:0:0:1", Port("IPC-Yard-PTZ")),
+                                              Record("0::1", Port("IPC-Fisheye"))};
+    CAddDvrDialog::SetLddpPicker([&picked](QWidget*) { return picked; });
+    auto dialog = Open();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->IsBatchAddMode());
+    Fill(*dialog, nullptr, nullptr, nullptr, "admin", "Demo12345");
+    // The first row arrives through the worker's model step: the box is cancelled right there.
+    int cancels = 0;
+    QObject::connect(Devices(), &QAbstractItemModel::rowsInserted, dialog.get(), [&cancels] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (auto* busy = qobject_cast<ChaseDialog*>(widget); busy != nullptr && busy->isVisible())
+            {
+                ++cancels;
+                busy->OnCancleBtnClicked();
+            }
+        }
+    });
+    const int told = Told().size();
+    const auto start = std::chrono::steady_clock::now();
+    Confirm(*dialog);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_GE(Devices()->GetDeviceRowIndex(Find("::1")), 0);
+    EXPECT_TRUE(Find("0:0:0:0:0:0:0:1").IsEmpty());
+    EXPECT_TRUE(Find("0::1").IsEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Told().size(), told);
+    EXPECT_TRUE(Notice().isEmpty()) << Notice().toStdString();
+    EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+}
+}  // namespace AddDeviceTest
