@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,20 +125,6 @@ protected:
         KestrelUiTest::CCoreOptions options = ImportPageTest::Options();
         options.devices = {"IPC-Gate"};
         return options;
-    }
-    void SetUp() override
-    {
-        ImportPageTest::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        // The build stages the sample picture in the program folders; a folder made without it gets one.
-        const QString sample = CImportDevTree::SamplePicture();
-        if (!QFileInfo::exists(sample))
-        {
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(sample).path()));
-            QImage picture(96, 75, QImage::Format_RGB32);
-            picture.fill(Qt::darkGray);
-            ASSERT_TRUE(picture.save(sample));
-        }
     }
 };
 
