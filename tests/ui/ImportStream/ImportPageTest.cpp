@@ -28,6 +28,8 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "User.h"
+#include "WarningDlg.h"
+#include "WorkStateMgr.h"
 
 using namespace Kestrel;
 
@@ -267,6 +269,42 @@ TEST_F(ImportPageTest, SelectedPicturesGoAfterTheCurrentCameraOrAtTheGroupsEnd)
         }
     }
     EXPECT_TRUE(Events().isEmpty());
+}
+
+TEST_F(ImportPageTest, ACyclingGroupAsksBeforeEveryNewCameraAndARefusalEndsTheRun)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const std::vector<CHandle<CChannel>> channels = Channels(lobby);
+    const CHandle<CGroup> target = MakeGroup("Cycling", m_core.Device("IPC-Gate"), 1);
+    CWorkStateMgr::Instance()->GetPreviewWorkState().AddGroupCycling(target->GetLSH(), {4, 10});
+    int answers = 0;
+    CWarningDlg::SetAnswerProvider([&](const QString&, const QString& text, bool) {
+        m_questions << text;
+        return ++answers <= 2 ? 1 : 0;
+    });
+    SelectPictures(lobby, {0, 1, 2});
+    MakeCurrent(GroupRow(target));
+    Page()->OnImportSelectBtnClicked();
+    EXPECT_EQ(m_questions, QStringList(3, "Some camera under this group is being previewed. Are you sure to stop?"));
+    EXPECT_EQ(StreamNames(target), (std::vector<std::string>{StreamNames(target)[0], "DVR-Lobby_" + channels[0]->GetName(),
+                                                             "DVR-Lobby_" + channels[1]->GetName()}));
+    EXPECT_TRUE(Notice().isEmpty()) << "no summary after a refusal";
+
+    // Import All asks once; a refusal imports nothing.
+    m_questions.clear();
+    Page()->OnImportAllBtnClicked();
+    EXPECT_EQ(m_questions, QStringList{"This Group is cycle previewing. Are you sure to stop?"});
+    EXPECT_EQ(target->GetStreamCount(), 3u);
+
+    // Nothing is dropped into it either.
+    const size_t demo = m_core.Group()->GetStreamCount();
+    GroupTree()->GroupView()->selectionModel()->select(Groups()->index(0, 0, GroupRow(m_core.Group())),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    GroupTree()->OnDrop(0, GroupRow(target).row());
+    EXPECT_EQ(Notice(), "There is some camera at preview or playback in this group.");
+    EXPECT_EQ(target->GetStreamCount(), 3u);
+    EXPECT_EQ(m_core.Group()->GetStreamCount(), demo);
+    CWorkStateMgr::Instance()->GetPreviewWorkState().DelGroupCycling(target->GetLSH());
 }
 
 TEST_F(ImportPageTest, ImportAllStoppedByTheLimitListsTheRestButChannelsAlreadyThere)
