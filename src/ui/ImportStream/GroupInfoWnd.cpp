@@ -43,10 +43,9 @@ void CGroupInfoWnd::OnSaveData()
         reject();
         return;
     }
-    if (m_eType == ITEM_GROUP &&
-        !Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()
-             ->FindGroup(qKestrel::ConvertFromUnicodeQString(name, false))
-             .IsEmpty())
+    if (m_eType == ITEM_GROUP && !Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()
+                                      ->FindGroup(qKestrel::ConvertFromUnicodeQString(name, false))
+                                      .IsEmpty())
     {
         Refuse(tr("This group name already exist."));
         return;

@@ -239,7 +239,8 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
     {
         return CHandle<CGroup>();
     }
-    for (int key : {CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP, CModelManager::MODEL_PLAYBACK_GROUP})
+    for (int key :
+         {CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP, CModelManager::MODEL_PLAYBACK_GROUP})
     {
         if (CGroupModel* other = RegistryGroupModel(key))
         {
@@ -702,8 +703,9 @@ void CImportGroupWidget::RefreshStreamName(const CHandle<CGroup>& group, const C
             return;
         }
         stream->SetName(std::string(device->GetDeviceData().Name) + "_" + channel->GetName());
-        ImportSupport::WriteLog(kModifyStreamLog, ImportSupport::kNoKey, group.IsEmpty() ? ImportSupport::kNoKey : KeyOf(group),
-                                stream->GetLSH(), tr("Modify Camera"));
+        ImportSupport::WriteLog(kModifyStreamLog, ImportSupport::kNoKey,
+                                group.IsEmpty() ? ImportSupport::kNoKey : KeyOf(group), stream->GetLSH(),
+                                tr("Modify Camera"));
     }
     catch (const CHandleException&)
     {
@@ -854,8 +856,8 @@ void CImportGroupWidget::DropStreams(const QList<QModelIndex>& sorted, int posit
             source->Delete(stream);
             continue;
         }
-        const unsigned long index = anchor.IsEmpty() ? static_cast<unsigned long>(-1)
-                                                     : static_cast<unsigned long>(position + inserted);
+        const unsigned long index =
+            anchor.IsEmpty() ? static_cast<unsigned long>(-1) : static_cast<unsigned long>(position + inserted);
         if (!target->CreateStream(channel, index).IsEmpty())
         {
             ++inserted;

@@ -97,7 +97,8 @@ private:
                      const Kestrel::CHandle<Kestrel::CGroup>& target);
     void UpdateGroupStreamNames(const QList<QModelIndex>& sorted);
     void UpdateSelectedStreamNames(const QList<QModelIndex>& sorted);
-    void RefreshStreamName(const Kestrel::CHandle<Kestrel::CGroup>& group, const Kestrel::CHandle<Kestrel::CStream>& stream);
+    void RefreshStreamName(const Kestrel::CHandle<Kestrel::CGroup>& group,
+                           const Kestrel::CHandle<Kestrel::CStream>& stream);
 
     KestrelUiForMac::Ui_CImportGroupWidgetClass m_form;
     CGroupModel* m_pModel = nullptr;  // the registry's

@@ -46,12 +46,14 @@ Kestrel::CGroupMgr* GroupManager()
 
 CGroupModel* SharedGroupModel()
 {
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    return qobject_cast<CGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
 }
 
 DeviceModel* SharedDeviceModel()
 {
-    return qobject_cast<DeviceModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+    return qobject_cast<DeviceModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
 }
 
 std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
@@ -64,9 +66,10 @@ std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
 QString ThreeStateStyle(const QString& name)
 {
     const QString base = QStringLiteral(":/images/Import/") + name;
-    return QStringLiteral("QPushButton{border-width:4px;border-image:url(%1.png) 4 4 4 4;}"
-                          "QPushButton:hover,QPushButton:focus{border-image:url(%1_hover.png) 4 4 4 4;}"
-                          "QPushButton:pressed{border-image:url(%1_down.png) 4 4 4 4;}")
+    return QStringLiteral(
+               "QPushButton{border-width:4px;border-image:url(%1.png) 4 4 4 4;}"
+               "QPushButton:hover,QPushButton:focus{border-image:url(%1_hover.png) 4 4 4 4;}"
+               "QPushButton:pressed{border-image:url(%1_down.png) 4 4 4 4;}")
         .arg(base);
 }
 }  // namespace
@@ -289,8 +292,8 @@ void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
     {
         if (!device->Login())
         {
-            ImportSupport::NoticeWithEvent(tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."),
-                                           this);
+            ImportSupport::NoticeWithEvent(
+                tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."), this);
             return;
         }
         const std::string name = device->GetDeviceData().Name;
@@ -304,8 +307,8 @@ void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
             }
         }
         if (g_IsGroupCyclePreview(group) &&
-            !CWarningDlg::CheckMessageInfo(tr("Information"), tr("This Group is cycle previewing. Are you sure to stop?"),
-                                           this))
+            !CWarningDlg::CheckMessageInfo(tr("Information"),
+                                           tr("This Group is cycle previewing. Are you sure to stop?"), this))
         {
             return;
         }
@@ -405,7 +408,8 @@ void CImportStream::OnImportSelectBtnClicked()
             CHandle<CGroup> cycling = group;
             if (g_IsGroupCyclePreview(cycling) &&
                 !CWarningDlg::CheckMessageInfo(
-                    tr("Information"), tr("Some camera under this group is being previewed. Are you sure to stop?"), this))
+                    tr("Information"), tr("Some camera under this group is being previewed. Are you sure to stop?"),
+                    this))
             {
                 return;
             }
@@ -458,8 +462,8 @@ void CImportStream::OnImportAllBtnClicked()
     try
     {
         if (g_IsGroupCyclePreview(group) &&
-            !CWarningDlg::CheckMessageInfo(tr("Information"), tr("This Group is cycle previewing. Are you sure to stop?"),
-                                           this))
+            !CWarningDlg::CheckMessageInfo(tr("Information"),
+                                           tr("This Group is cycle previewing. Are you sure to stop?"), this))
         {
             return;
         }

@@ -31,8 +31,7 @@ void NoticeWithEvent(const QString& text, QWidget* parent)
 
 void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKey, const QString& text)
 {
-    Kestrel::tagOperationLog row =
-        BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
     row.DeviceLSH = deviceKey;
     row.GroupLSH = groupKey;
     row.StreamLSH = streamKey;

@@ -78,14 +78,8 @@ protected:
         CImportFixture::TearDown();
     }
 
-    QModelIndex GroupRow(const std::string& name) const
-    {
-        return Groups()->GetGroupIndex(Manager()->FindGroup(name));
-    }
-    QModelIndex StreamRow(const std::string& group, int row) const
-    {
-        return Groups()->index(row, 0, GroupRow(group));
-    }
+    QModelIndex GroupRow(const std::string& name) const { return Groups()->GetGroupIndex(Manager()->FindGroup(name)); }
+    QModelIndex StreamRow(const std::string& group, int row) const { return Groups()->index(row, 0, GroupRow(group)); }
     void Select(const QList<QModelIndex>& rows)
     {
         QItemSelectionModel* selection = m_widget->GroupView()->selectionModel();
@@ -123,7 +117,7 @@ TEST_F(GroupWidgetTest, TheNameDialogChecksTheTrimmedName)
         CGroupInfoWnd::ItemType type;
         QString initial;  // null: opened without a name
         QString typed;
-        int result;       // -1: stays open
+        int result;  // -1: stays open
         const char* tip;
     };
     const QString multibyte = kTwoByteChar.repeated(32);
@@ -270,8 +264,10 @@ TEST_F(GroupWidgetTest, CamerasDroppedIntoAGroupOf62MoveUntilItHolds64)
     EXPECT_EQ(names[63], demo[1]);
     const std::vector<std::string> left = StreamNames(m_core.Group());
     EXPECT_EQ(left, std::vector<std::string>(demo.begin() + 2, demo.end()));
-    const QString text = QString::fromStdString("Move cameras failed!This group has maximum cameras. The failed "
-                                                "cameras(s) are:\n" + demo[2] + "\n" + demo[3]);
+    const QString text = QString::fromStdString(
+        "Move cameras failed!This group has maximum cameras. The failed "
+        "cameras(s) are:\n" +
+        demo[2] + "\n" + demo[3]);
     EXPECT_EQ(Notice(), text);
     EXPECT_EQ(Events(), QStringList{text});
 }
@@ -377,13 +373,36 @@ TEST_F(GroupWidgetTest, WithoutGroupManagementEveryEditIsRefusedWithItsNotice)
     };
     const Case cases[] = {
         {"add", [&] { m_widget->OnAddGroupBtnClicked(); }, "No add group privilege."},
-        {"modify_group", [&] { Select({GroupRow("Demo")}); m_widget->OnSlotModifyGroup(); }, "No modify group privilege."},
-        {"modify_camera", [&] { Select({StreamRow("Demo", 0)}); m_widget->OnSlotModifyGroup(); },
+        {"modify_group",
+         [&] {
+             Select({GroupRow("Demo")});
+             m_widget->OnSlotModifyGroup();
+         },
+         "No modify group privilege."},
+        {"modify_camera",
+         [&] {
+             Select({StreamRow("Demo", 0)});
+             m_widget->OnSlotModifyGroup();
+         },
          "No modify stream privilege."},
-        {"remove_group", [&] { Select({GroupRow("Demo")}); m_widget->OnDelSelectedRows(); }, "No remove group privilege."},
-        {"remove_camera", [&] { Select({StreamRow("Demo", 0)}); m_widget->OnDelSelectedRows(); },
+        {"remove_group",
+         [&] {
+             Select({GroupRow("Demo")});
+             m_widget->OnDelSelectedRows();
+         },
+         "No remove group privilege."},
+        {"remove_camera",
+         [&] {
+             Select({StreamRow("Demo", 0)});
+             m_widget->OnDelSelectedRows();
+         },
          "No remove stream privilege."},
-        {"drop", [&] { Select({StreamRow("Demo", 0)}); m_widget->OnDrop(3, 0); }, "No operate stream privilege."},
+        {"drop",
+         [&] {
+             Select({StreamRow("Demo", 0)});
+             m_widget->OnDrop(3, 0);
+         },
+         "No operate stream privilege."},
         {"update_names", [&] { m_widget->OnMenuTriggered(m_widget->GroupMenu()->actions()[5]); },
          "No modify stream privilege."},
     };

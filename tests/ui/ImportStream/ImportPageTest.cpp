@@ -174,13 +174,15 @@ TEST_F(ImportWalkTest, AddDeviceImportsItIntoAGroupNamedAfterItWithItsPictures)
             QCoreApplication::processEvents();
             const QList<CPicLabel*> labels = Thumbnails(device);
             return !Tree()->IsLoadingPictures() && labels.size() == 5 &&
-                   std::all_of(labels.begin(), labels.end(),
-                               [](CPicLabel* label) { return !label->GetPicPath().isEmpty() && !label->IsAnimating(); });
+                   std::all_of(labels.begin(), labels.end(), [](CPicLabel* label) {
+                       return !label->GetPicPath().isEmpty() && !label->IsAnimating();
+                   });
         },
         std::chrono::seconds(60)))
         << [&] {
                std::string out = "loading " + std::to_string(Tree()->IsLoadingPictures()) + " groups " +
-                                 std::to_string(Tree()->GroupNumbers().size()) + " row " + std::to_string(DeviceRow(device));
+                                 std::to_string(Tree()->GroupNumbers().size()) + " row " +
+                                 std::to_string(DeviceRow(device));
                for (CPicLabel* label : Thumbnails(device))
                {
                    out += " [" + label->GetPicPath().toStdString() + " " + std::to_string(label->IsAnimating()) + "]";
@@ -192,7 +194,8 @@ TEST_F(ImportWalkTest, AddDeviceImportsItIntoAGroupNamedAfterItWithItsPictures)
     {
         SCOPED_TRACE(i);
         const bool zero = channels[static_cast<size_t>(i)]->GetChannelData().ChannelType == 2;
-        EXPECT_EQ(labels[i]->GetPicPath() == CImportDevTree::SamplePicture(), zero) << labels[i]->GetPicPath().toStdString();
+        EXPECT_EQ(labels[i]->GetPicPath() == CImportDevTree::SamplePicture(), zero)
+            << labels[i]->GetPicPath().toStdString();
         if (!zero)
         {
             EXPECT_TRUE(QFileInfo::exists(labels[i]->GetPicPath()));
@@ -245,12 +248,24 @@ TEST_F(ImportPageTest, SelectedPicturesGoAfterTheCurrentCameraOrAtTheGroupsEnd)
     const std::string l3 = "DVR-Lobby_" + lobbyChannels[2]->GetName();
     const std::string l4 = "DVR-Lobby_" + lobbyChannels[3]->GetName();
     const Case cases[] = {
-        {"insert_after_row_2", 2, {0, 1, 2}, {before[0], before[1], before[2], l1, l2, l3, before[3], before[4]},
-         "Import succeed!", 0},
-        {"append_to_the_group", -1, {3}, {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
-         "Import succeed!", 1},
-        {"one_already_there", -1, {3}, {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
-         "The selected channel(s) are already existed in the group.", 1},
+        {"insert_after_row_2",
+         2,
+         {0, 1, 2},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4]},
+         "Import succeed!",
+         0},
+        {"append_to_the_group",
+         -1,
+         {3},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
+         "Import succeed!",
+         1},
+        {"one_already_there",
+         -1,
+         {3},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
+         "The selected channel(s) are already existed in the group.",
+         1},
     };
     for (const Case& c : cases)
     {
@@ -286,8 +301,9 @@ TEST_F(ImportPageTest, ACyclingGroupAsksBeforeEveryNewCameraAndARefusalEndsTheRu
     MakeCurrent(GroupRow(target));
     Page()->OnImportSelectBtnClicked();
     EXPECT_EQ(m_questions, QStringList(3, "Some camera under this group is being previewed. Are you sure to stop?"));
-    EXPECT_EQ(StreamNames(target), (std::vector<std::string>{StreamNames(target)[0], "DVR-Lobby_" + channels[0]->GetName(),
-                                                             "DVR-Lobby_" + channels[1]->GetName()}));
+    EXPECT_EQ(StreamNames(target),
+              (std::vector<std::string>{StreamNames(target)[0], "DVR-Lobby_" + channels[0]->GetName(),
+                                        "DVR-Lobby_" + channels[1]->GetName()}));
     EXPECT_TRUE(Notice().isEmpty()) << "no summary after a refusal";
 
     // Import All asks once; a refusal imports nothing.
@@ -312,7 +328,8 @@ TEST_F(ImportPageTest, ImportAllStoppedByTheLimitListsTheRestButChannelsAlreadyT
     const CHandle<CDevice> big = AddBigDevice();
     ASSERT_FALSE(big.IsEmpty());
     const CHandle<CGroup> target = MakeGroup("Target", big, 60);
-    ASSERT_FALSE(target->CreateStream(Channels(m_core.Device("IPC-Gate"))[0], static_cast<unsigned long>(-1)).IsEmpty());
+    ASSERT_FALSE(
+        target->CreateStream(Channels(m_core.Device("IPC-Gate"))[0], static_cast<unsigned long>(-1)).IsEmpty());
     const std::vector<CHandle<CChannel>> lobby = Channels(m_core.Device("DVR-Lobby"));
     const std::vector<CHandle<CChannel>> bigChannels = Channels(big);
     ASSERT_EQ(lobby.size(), 5u);
@@ -342,7 +359,8 @@ TEST_F(ImportPageTest, TheDeviceTreesImportTakesTheGroupNamedAfterTheDevice)
     const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
     MakeGroup("IPC-Gate", gate, 0);
     emit Tree()->SignalDeviceTreeImport(gate->GetDeviceData().LSH);
-    EXPECT_EQ(StreamNames(Manager()->FindGroup("IPC-Gate")), std::vector<std::string>{"IPC-Gate_" + Channels(gate)[0]->GetName()});
+    EXPECT_EQ(StreamNames(Manager()->FindGroup("IPC-Gate")),
+              std::vector<std::string>{"IPC-Gate_" + Channels(gate)[0]->GetName()});
     EXPECT_EQ(Notice(), "Import succeed!");
     emit Tree()->SignalDeviceTreeImport(gate->GetDeviceData().LSH);
     EXPECT_EQ(Notice(), "All channel(s) of this device are already existed in the group.");
@@ -411,7 +429,8 @@ TEST_F(ImportPageTest, ConfigOpensTheDevicesWindowAndLogsOnlyWhenItOpened)
     QList<RemCfg::CRemoteConfigPanel*> panels = Page()->findChildren<RemCfg::CRemoteConfigPanel*>();
     for (QWidget* widget : QApplication::topLevelWidgets())
     {
-        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget); panel != nullptr && !panels.contains(panel))
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget);
+            panel != nullptr && !panels.contains(panel))
         {
             panels << panel;
         }

@@ -43,8 +43,9 @@ void CImportFixture::SetUp()
 {
     KestrelUiTest::CCoreTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    qKestrel::SetScreenGeometrySource(
-        [] { return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}}; });
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
     m_facade = std::make_unique<CBusinessInterfaceMgr>();
     CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
     CModelManager* models = CSingleton<CModelManager>::Instance();
@@ -89,7 +90,8 @@ CHandle<CDevice> CImportFixture::AddBigDevice()
         ADD_FAILURE() << "DVR-Big did not log in";
         return CHandle<CDevice>();
     }
-    auto* model = qobject_cast<DeviceModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+    auto* model =
+        qobject_cast<DeviceModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
     EXPECT_NE(model, nullptr);
     if (model != nullptr)
     {

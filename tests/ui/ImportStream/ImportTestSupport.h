@@ -39,8 +39,8 @@ protected:
     Kestrel::CHandle<Kestrel::CDevice> AddBigDevice();
     // A group made in the core and shown by the models, holding the device's first `count` enabled
     // channels.
-    Kestrel::CHandle<Kestrel::CGroup> MakeGroup(const std::string& name, const Kestrel::CHandle<Kestrel::CDevice>& device,
-                                                int count);
+    Kestrel::CHandle<Kestrel::CGroup> MakeGroup(const std::string& name,
+                                                const Kestrel::CHandle<Kestrel::CDevice>& device, int count);
     static std::vector<Kestrel::CHandle<Kestrel::CChannel>> Channels(const Kestrel::CHandle<Kestrel::CDevice>& device);
     static std::vector<std::string> StreamNames(const Kestrel::CHandle<Kestrel::CGroup>& group);
     static CGroupModel* Groups();
