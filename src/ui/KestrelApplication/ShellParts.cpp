@@ -2,6 +2,7 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "ImportStream.h"
 #include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
@@ -15,6 +16,7 @@ void RegisterShellParts()
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     RegisterUserManagementPage();
+    RegisterImportStreamPage();
     KestrelLddp::RegisterOnlineDevicesPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();

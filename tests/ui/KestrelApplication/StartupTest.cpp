@@ -26,6 +26,7 @@
 #include "DevSim.h"
 #include "DeviceMgr.h"
 #include "Error.h"
+#include "ImportStream.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
 #include "LocalLogMgr.h"
@@ -147,6 +148,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool loggedInBeforePass = true;
     bool loggedInByPass = false;
     bool panelShown = false;
+    bool importShown = false;
     bool fontChangeTaken = false;
     int fontChangeSeen = -1;
     bool playerOpened = false;
@@ -202,6 +204,10 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     }
                     playerOpened = VideoFilePlayerOpens(
                         Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+                    // Tools -> Camera Import and the control panel's entry open the page of this type.
+                    importShown = dynamic_cast<CImportStream*>(
+                                      Kestrel::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(
+                                          qKestrel::struFrameTypeData::FRAME_IMPORT)) != nullptr;
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
@@ -228,6 +234,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_TRUE(loggedInByPass);
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(playerOpened) << "File > Open Video File";
+    EXPECT_TRUE(importShown);
     EXPECT_TRUE(fontChangeTaken);
     EXPECT_EQ(fontChangeSeen, 0);
     const int down = points.indexOf(QStringLiteral("StopAll"));

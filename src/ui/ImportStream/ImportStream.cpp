@@ -1,0 +1,654 @@
+#include "ImportStream.h"
+
+#include <QShowEvent>
+
+#include "AddDvrDialog.h"
+#include "Channel.h"
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
+#include "ImportComboBoxModel.h"
+#include "ImportSupport.h"
+#include "ModelManager.h"
+#include "RemoteConfigMgr.h"
+#include "Singleton.h"
+#include "StreamLookup.h"
+#include "SystemCfgMgr.h"
+#include "TextConvert.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+#include "WorkStateMgr.h"
+
+using Kestrel::CChannel;
+using Kestrel::CDevice;
+using Kestrel::CGroup;
+using Kestrel::CHandle;
+using Kestrel::CHandleException;
+using Kestrel::CStream;
+
+namespace {
+constexpr int kAddDeviceLog = 0;
+constexpr int kModifyDeviceLog = 1;
+constexpr int kRemoveDeviceLog = 2;
+constexpr int kRemoteSettingLog = 3;
+constexpr int kImportStreamLog = 103;
+
+Kestrel::CDeviceMgr* Devices()
+{
+    return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance();
+}
+
+Kestrel::CGroupMgr* GroupManager()
+{
+    return Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance();
+}
+
+CGroupModel* SharedGroupModel()
+{
+    return qobject_cast<CGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+}
+
+DeviceModel* SharedDeviceModel()
+{
+    return qobject_cast<DeviceModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+}
+
+std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
+{
+    std::vector<CHandle<CChannel>> channels;
+    device->GetEnableChannels(channels);
+    return channels;
+}
+
+QString ThreeStateStyle(const QString& name)
+{
+    const QString base = QStringLiteral(":/images/Import/") + name;
+    return QStringLiteral(
+               "QPushButton{border-width:4px;border-image:url(%1.png) 4 4 4 4;}"
+               "QPushButton:hover,QPushButton:focus{border-image:url(%1_hover.png) 4 4 4 4;}"
+               "QPushButton:pressed{border-image:url(%1_down.png) 4 4 4 4;}")
+        .arg(base);
+}
+}  // namespace
+
+CImportStream::CImportStream(QWidget* parent) : CBaseFrame(parent)
+{
+    m_form.setupUi(this);
+    m_form.m_pDeviceTree->SetModel(SharedDeviceModel());
+    m_pComboModel = new CImportComboBoxModel();
+    m_pComboModel->setParent(this);
+    m_pComboModel->LoadDeviceModel(SharedDeviceModel());
+    m_form.m_pComboBoxDevice->setModel(m_pComboModel);
+    m_form.m_pImportGroupWidget->SetViewDragEnable(true);
+
+    connect(m_form.m_pAddDeviceBtn, &QPushButton::clicked, this, &CImportStream::OnAddDeviceBtnClicked);
+    connect(m_form.m_pComboBoxDevice, &QComboBox::currentIndexChanged, this, &CImportStream::comboxChangeDev);
+    connect(m_form.m_pImportSelectBtn, &QPushButton::clicked, this, &CImportStream::OnImportSelectBtnClicked);
+    connect(m_form.m_pImportAllBtn, &QPushButton::clicked, this, &CImportStream::OnImportAllBtnClicked);
+    connect(m_form.m_pBtnExpand, &QPushButton::clicked, this, &CImportStream::OnExpandAll);
+    connect(m_form.m_pBtnFold, &QPushButton::clicked, this, &CImportStream::OnFoldAll);
+    CImportDevTree* tree = m_form.m_pDeviceTree;
+    connect(tree, &CImportDevTree::SignalDeviceTreeModify, this, &CImportStream::OnDeviceTreeModify);
+    connect(tree, &CImportDevTree::SignalDeviceTreeRemove, this, &CImportStream::OnDeviceTreeRemove);
+    connect(tree, &CImportDevTree::SignalDeviceTreeFresh, this, &CImportStream::OnDeviceTreeFresh);
+    connect(tree, &CImportDevTree::SignalDeviceTreeImport, this, &CImportStream::OnDeviceTreeImportToGroup);
+    connect(tree, &CImportDevTree::SignalDeviceTreeConfig, this, &CImportStream::OnDeviceTreeRemoteConfig);
+    connect(this, &CImportStream::SignalImportOneSucceed, tree, &CImportDevTree::SignalMoveToNextChannel);
+
+    for (CPushButton* button : {m_form.m_pBtnExpand, m_form.m_pBtnFold})
+    {
+        button->setMaximumSize(22, 22);
+    }
+    m_form.m_pBtnExpand->setStyleSheet(ThreeStateStyle(QStringLiteral("Expand")));
+    m_form.m_pBtnFold->setStyleSheet(ThreeStateStyle(QStringLiteral("Fold")));
+    m_form.m_pBtnExpand->setToolTip(tr("All Expand"));
+    m_form.m_pBtnFold->setToolTip(tr("All Shrink"));
+    setStyleSheet(QStringLiteral("CImportStream{border-image:url(:/images/public/background_gray.png);}"));
+    setAutoFillBackground(true);
+    m_form.m_pComboBoxDevice->setFocus();
+    setFocusPolicy(Qt::StrongFocus);
+    OnUpdate();
+}
+
+CImportStream::~CImportStream()
+{
+    m_form.m_pDeviceTree->StopAll();
+}
+
+void CImportStream::OnUpdate()
+{
+    const bool groups = ImportSupport::HasRight(ImportSupport::kRightGroupManagement);
+    m_form.m_pImportSelectBtn->setEnabled(groups);
+    m_form.m_pImportAllBtn->setEnabled(groups);
+    m_form.m_pImportGroupWidget->OnUpdate(groups);
+    m_form.m_pAddDeviceBtn->setEnabled(ImportSupport::HasRight(ImportSupport::kRightDeviceManagement));
+    m_form.m_pDeviceTree->UpdateStatus();
+}
+
+void CImportStream::OnClose()
+{
+    m_form.m_pDeviceTree->StopAll();
+}
+
+void CImportStream::showEvent(QShowEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    CBaseFrame::showEvent(event);
+}
+
+void CImportStream::comboxChangeDev(int index)
+{
+    m_form.m_pDeviceTree->ShowDeviceAllOrOnlyOne(index - 1);
+}
+
+void CImportStream::OnExpandAll()
+{
+    m_form.m_pDeviceTree->SetPicListFolded(false);
+}
+
+void CImportStream::OnFoldAll()
+{
+    m_form.m_pDeviceTree->SetPicListFolded(true);
+}
+
+bool CImportStream::CheckMaxStreamNum(CHandle<CGroup> group)
+{
+    if (group->GetStreamCount() >= static_cast<size_t>(kMaxStreamsInGroup))
+    {
+        return true;
+    }
+    std::vector<CHandle<CGroup>> groups;
+    GroupManager()->GetAllGroups(groups);
+    size_t total = 0;
+    for (const CHandle<CGroup>& each : groups)
+    {
+        try
+        {
+            total += each->GetStreamCount();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return total >= static_cast<size_t>(kMaxStreams);
+}
+
+void CImportStream::ResetRun()
+{
+    m_listFailedChannels.clear();
+    m_nExistChannels = 0;
+}
+
+void CImportStream::AddFailed(const CHandle<CChannel>& channel)
+{
+    const CHandle<CDevice> device = Devices()->FindDevice(channel);
+    QString deviceName;
+    try
+    {
+        if (!device.IsEmpty())
+        {
+            deviceName = qKestrel::ConvertToUnicode(device->GetDeviceData().Name, false);
+        }
+        m_listFailedChannels << deviceName + QStringLiteral(": ") +
+                                    qKestrel::ConvertToUnicode(channel->GetName().c_str(), false);
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CImportStream::SettleRest(const CHandle<CGroup>& group, const std::vector<CHandle<CChannel>>& channels,
+                               size_t from)
+{
+    for (size_t i = from; i < channels.size(); ++i)
+    {
+        if (channels[i].IsEmpty())
+        {
+            continue;
+        }
+        if (IsContainChannel(group, channels[i]))
+        {
+            ++m_nExistChannels;
+        }
+        else
+        {
+            AddFailed(channels[i]);
+        }
+    }
+}
+
+void CImportStream::LogImported(const CHandle<CGroup>& group, const CHandle<CStream>& stream)
+{
+    ImportSupport::WriteLog(kImportStreamLog, ImportSupport::kNoKey, group->GetLSH(), stream->GetLSH(),
+                            tr("Import Camera"));
+}
+
+void CImportStream::LogDevice(int type, unsigned lsh, const QString& text)
+{
+    ImportSupport::WriteLog(type, lsh, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+}
+
+bool CImportStream::ImportOneDeviceToGroup(CHandle<CGroup> group, CHandle<CDevice> device)
+{
+    const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
+    for (size_t i = 0; i < channels.size(); ++i)
+    {
+        if (CheckMaxStreamNum(group))
+        {
+            SettleRest(group, channels, i);
+            return false;
+        }
+        if (IsContainChannel(group, channels[i]))
+        {
+            ++m_nExistChannels;
+            continue;
+        }
+        const CHandle<CStream> stream = group->CreateStream(channels[i], static_cast<unsigned long>(-1));
+        if (stream.IsEmpty())
+        {
+            AddFailed(channels[i]);
+        }
+        else
+        {
+            LogImported(group, stream);
+        }
+    }
+    return true;
+}
+
+void CImportStream::ShowSummary(bool limited, const CHandle<CGroup>& group, int considered,
+                                const QString& allPresentText)
+{
+    if (m_listFailedChannels.isEmpty())
+    {
+        ImportSupport::Notice(m_nExistChannels == considered ? allPresentText : tr("Import succeed!"), this);
+        return;
+    }
+    QString text = tr("Import failed!");
+    if (limited)
+    {
+        text += QLatin1Char(' ') + (group->GetStreamCount() < static_cast<size_t>(kMaxStreamsInGroup)
+                                        ? tr("Already has maximum cameras.")
+                                        : tr("This group has maximum cameras."));
+    }
+    text += QLatin1Char(' ') + tr("The failed channel(s) are:");
+    for (const QString& entry : m_listFailedChannels)
+    {
+        text += QLatin1Char('\n') + entry;
+    }
+    ImportSupport::NoticeWithEvent(text, this);
+}
+
+void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
+{
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        if (!device->Login())
+        {
+            ImportSupport::NoticeWithEvent(
+                tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."), this);
+            return;
+        }
+        const std::string name = device->GetDeviceData().Name;
+        CHandle<CGroup> group = GroupManager()->FindGroup(name);
+        if (group.IsEmpty())
+        {
+            group = m_form.m_pImportGroupWidget->CreatDeviceGroup(qKestrel::ConvertToUnicode(name.c_str(), false));
+            if (group.IsEmpty())
+            {
+                return;
+            }
+        }
+        if (g_IsGroupCyclePreview(group) &&
+            !CWarningDlg::CheckMessageInfo(tr("Information"),
+                                           tr("This Group is cycle previewing. Are you sure to stop?"), this))
+        {
+            return;
+        }
+        ResetRun();
+        const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
+        if (channels.empty())
+        {
+            return;
+        }
+        const bool limited = !ImportOneDeviceToGroup(group, device);
+        ShowSummary(limited, group, static_cast<int>(channels.size()),
+                    tr("All channel(s) of this device are already existed in the group."));
+        if (m_listFailedChannels.isEmpty())
+        {
+            if (CGroupModel* model = SharedGroupModel())
+            {
+                m_form.m_pImportGroupWidget->SetCurrentGroupViewIndex(model->GetGroupIndex(group));
+            }
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+bool CImportStream::TargetFromTree(QPersistentModelIndex& current)
+{
+    current = m_form.m_pImportGroupWidget->CurrentGroupViewIndex();
+    if (!current.isValid())
+    {
+        ImportSupport::Notice(tr("Please select a group."), this);
+        return false;
+    }
+    const QList<QModelIndex> selected = m_form.m_pImportGroupWidget->SelectedIndexes();
+    if (selected.size() > 1 && !selected.first().parent().isValid())
+    {
+        ImportSupport::Notice(tr("Please select a single group."), this);
+        return false;
+    }
+    return true;
+}
+
+void CImportStream::OnImportSelectBtnClicked()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    {
+        ImportSupport::Notice(tr("No add group privilege."), this);
+        return;
+    }
+    QPersistentModelIndex current;
+    CGroupModel* model = SharedGroupModel();
+    if (model == nullptr || !TargetFromTree(current))
+    {
+        return;
+    }
+    const bool insert = current.parent().isValid();
+    const int cameraRow = insert ? current.row() : -1;
+    const CHandle<CGroup> group = model->GetGroup(insert ? current.parent().row() : current.row());
+    if (group.IsEmpty())
+    {
+        return;
+    }
+    ResetRun();
+    QList<CHandle<CChannel>> selected;
+    if (!m_form.m_pDeviceTree->GetSelPicHChannel(&selected))
+    {
+        return;
+    }
+    if (selected.isEmpty())
+    {
+        ImportSupport::Notice(tr("Please select camera."), this);
+        return;
+    }
+    const std::vector<CHandle<CChannel>> channels(selected.begin(), selected.end());
+    bool limited = false;
+    long created = 0;
+    try
+    {
+        for (size_t i = 0; i < channels.size(); ++i)
+        {
+            if (CheckMaxStreamNum(group))
+            {
+                SettleRest(group, channels, i);
+                limited = true;
+                break;
+            }
+            if (channels[i].IsEmpty())
+            {
+                continue;
+            }
+            m_form.m_pImportGroupWidget->SetExpanded(current, true);
+            if (IsContainChannel(group, channels[i]))
+            {
+                ++m_nExistChannels;
+                continue;
+            }
+            CHandle<CGroup> cycling = group;
+            if (g_IsGroupCyclePreview(cycling) &&
+                !CWarningDlg::CheckMessageInfo(
+                    tr("Information"), tr("Some camera under this group is being previewed. Are you sure to stop?"),
+                    this))
+            {
+                return;
+            }
+            const unsigned long at =
+                insert ? static_cast<unsigned long>(cameraRow + 1 + created) : static_cast<unsigned long>(-1);
+            const CHandle<CStream> stream = group->CreateStream(channels[i], at);
+            if (stream.IsEmpty())
+            {
+                AddFailed(channels[i]);
+                continue;
+            }
+            ++created;
+            m_form.m_pImportGroupWidget->SetCurrentGroupViewIndex(model->GetStreamIndex(stream));
+            LogImported(group, stream);
+        }
+        if (m_listFailedChannels.isEmpty() && channels.size() == 1)
+        {
+            emit SignalImportOneSucceed();
+        }
+        ShowSummary(limited, group, static_cast<int>(channels.size()),
+                    tr("The selected channel(s) are already existed in the group."));
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CImportStream::OnImportAllBtnClicked()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    {
+        ImportSupport::Notice(tr("No add group privilege."), this);
+        return;
+    }
+    QPersistentModelIndex current;
+    CGroupModel* model = SharedGroupModel();
+    if (model == nullptr || !TargetFromTree(current))
+    {
+        return;
+    }
+    if (current.parent().isValid())
+    {
+        current = current.parent();
+    }
+    CHandle<CGroup> group = model->GetGroup(current.row());
+    if (group.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        if (g_IsGroupCyclePreview(group) &&
+            !CWarningDlg::CheckMessageInfo(tr("Information"),
+                                           tr("This Group is cycle previewing. Are you sure to stop?"), this))
+        {
+            return;
+        }
+        ResetRun();
+        bool limited = false;
+        int considered = 0;
+        const int row = m_form.m_pComboBoxDevice->currentIndex();
+        if (row < 1)
+        {
+            std::vector<CHandle<CDevice>> devices;
+            Devices()->GetAllDevices(devices);
+            for (const CHandle<CDevice>& device : devices)
+            {
+                if (device.IsEmpty())
+                {
+                    continue;
+                }
+                const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
+                considered += static_cast<int>(channels.size());
+                if (limited)
+                {
+                    SettleRest(group, channels, 0);
+                }
+                else
+                {
+                    limited = !ImportOneDeviceToGroup(group, device);
+                }
+            }
+        }
+        else
+        {
+            const CHandle<CDevice> device = Devices()->GetDevice(static_cast<uint32_t>(row - 1));
+            if (!device.IsEmpty())
+            {
+                considered = static_cast<int>(EnabledChannels(device).size());
+                limited = !ImportOneDeviceToGroup(group, device);
+            }
+        }
+        m_form.m_pImportGroupWidget->SetExpanded(current, true);
+        ShowSummary(limited, group, considered, tr("The selected channel(s) are already existed in the group."));
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CImportStream::OnAddDeviceBtnClicked()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No add device privilege."), this);
+        return;
+    }
+    std::vector<CHandle<CDevice>> devices;
+    Devices()->GetAllDevices(devices);
+    if (devices.size() >= static_cast<size_t>(kMaxDevices))
+    {
+        ImportSupport::Notice(tr("Devices number already achieved maximum."), this);
+        return;
+    }
+    CAddDvrDialog dialog(CHandle<CDevice>(), this, {});
+    dialog.SetTitle(tr("Add DVR"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    if (dialog.exec() != QDialog::Accepted || dialog.IsBatchAddMode())
+    {
+        return;
+    }
+    const unsigned lsh = dialog.GetDeviceLsh();
+    LogDevice(kAddDeviceLog, lsh, tr("Add Device"));
+    if (dialog.IsImportToGroup())
+    {
+        ImportDeviceToGroup(Devices()->FindDevice(lsh));
+    }
+}
+
+void CImportStream::OnDeviceTreeModify(unsigned int lsh)
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No modify device privilege."), this);
+        return;
+    }
+    const CHandle<CDevice> device = Devices()->FindDevice(lsh);
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    CAddDvrDialog dialog(device, this, {});
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        LogDevice(kModifyDeviceLog, lsh, tr("Modify Device"));
+    }
+}
+
+void CImportStream::OnDeviceTreeRemove(unsigned int lsh)
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No remove device privilege."), this);
+        return;
+    }
+    const CHandle<CDevice> device = Devices()->FindDevice(lsh);
+    DeviceModel* model = SharedDeviceModel();
+    if (device.IsEmpty() || model == nullptr)
+    {
+        return;
+    }
+    const QString question =
+        Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(lsh)
+            ? tr("There is some channel at preview or playback in this device. Are you sure to delete?")
+            : tr("Are you sure you want to delete selected device?");
+    if (!CWarningDlg::CheckMessageInfo(tr("Information"), question, this))
+    {
+        return;
+    }
+    if (model->RemoveDevice(model->GetDeviceRowIndex(device)))
+    {
+        LogDevice(kRemoveDeviceLog, lsh, tr("Remove Device"));
+    }
+}
+
+void CImportStream::OnDeviceTreeFresh(unsigned int lsh)
+{
+    const CHandle<CDevice> device = Devices()->FindDevice(lsh);
+    if (device.IsEmpty())
+    {
+        ClearAllChannelsPics();
+    }
+    else
+    {
+        ClearDeviceChannelPics(device);
+    }
+    m_form.m_pDeviceTree->UpdateOneDevice(device);
+}
+
+void CImportStream::OnDeviceTreeImportToGroup(unsigned int lsh)
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    {
+        ImportSupport::Notice(tr("No add group privilege."), this);
+        return;
+    }
+    ImportDeviceToGroup(Devices()->FindDevice(lsh));
+}
+
+void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceConfig, lsh))
+    {
+        ImportSupport::Notice(tr("No remote config privilege."), this);
+        return;
+    }
+    const CHandle<CDevice> device = Devices()->FindDevice(lsh);
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        if (!device->IsLogin())
+        {
+            device->Login();
+        }
+        const int32_t loginId = device->GetUserID();
+        if (loginId < 0)
+        {
+            ImportSupport::NoticeWithEvent(tr("Login failed!"), this);
+            return;
+        }
+        Kestrel::CRemoteConfigMgr* config = Kestrel::CSingleton<Kestrel::CRemoteConfigMgr>::Instance();
+        const Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        config->SetDefaultPath(settings != nullptr ? settings->GetDeviceConfigFile() : std::string());
+        if (config->ShowEncodeDeviceRemoteConfig(loginId, device->GetDeviceData().UserName, this))
+        {
+            LogDevice(kRemoteSettingLog, lsh, tr("Remote setting"));
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void RegisterImportStreamPage()
+{
+    CViewStoregeManager::SetPageMaker(CImportStream::kPageType, [] { return new CImportStream(nullptr); });
+}

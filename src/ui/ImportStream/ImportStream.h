@@ -1,0 +1,99 @@
+#pragma once
+// CImportStream: the camera import page (page type 6). Devices with their channel pictures on the
+// left (CImportDevTree), the camera groups on the right (CImportGroupWidget), and between them the
+// imports: the channels of the selected pictures (Import Select, into the current group or after
+// the current camera) or every enabled channel of one device or of all (Import All). It adds a
+// device through the add dialog, optionally importing it into a group named after it, and carries
+// out the device tree's actions: modify, remove, refresh, import into the device's own group and
+// the device's remote configuration. Every action tests its right when it is clicked.
+//
+// An import run keeps the channels it left out (device name, ": ", channel name) and how many of
+// the channels it considered the group held already; both are reset when a run starts, and the
+// run's summary is built from them. Limits: 64 cameras in a group, 1024 in all groups, 256 devices.
+//
+// Threads: GUI thread only. Device logins of the imports and the remote configuration run here,
+// synchronously.
+
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "BaseFrame.h"
+#include "Channel.h"
+#include "Device.h"
+#include "Group.h"
+#include "Handle.h"
+#include "ui_CImportStreamClass.h"
+
+class CImportComboBoxModel;
+
+class CImportStream : public CBaseFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageType = 6;
+    static constexpr int kMaxDevices = 256;
+    static constexpr int kMaxStreamsInGroup = 64;
+    static constexpr int kMaxStreams = 1024;
+
+    explicit CImportStream(QWidget* parent = nullptr);
+    ~CImportStream() override;
+
+    int GetType() override { return kPageType; }
+    void OnUpdate() override;
+    void OnClose() override;
+
+    // Every enabled channel of the device into the group named after it (made when missing).
+    void ImportDeviceToGroup(Kestrel::CHandle<Kestrel::CDevice> device);
+    // The device's enabled channels into the group; false when a limit stopped the run.
+    bool ImportOneDeviceToGroup(Kestrel::CHandle<Kestrel::CGroup> group, Kestrel::CHandle<Kestrel::CDevice> device);
+    // No further camera may go into the group.
+    bool CheckMaxStreamNum(Kestrel::CHandle<Kestrel::CGroup> group);
+
+    const KestrelUiForMac::Ui_CImportStreamClass& Form() const { return m_form; }
+    CImportComboBoxModel* ComboModel() const { return m_pComboModel; }
+
+signals:
+    void SignalImportOneSucceed();
+
+public slots:
+    void OnAddDeviceBtnClicked();
+    void comboxChangeDev(int index);
+    void OnImportSelectBtnClicked();
+    void OnImportAllBtnClicked();
+    void OnExpandAll();
+    void OnFoldAll();
+    void OnDeviceTreeModify(unsigned int lsh);
+    void OnDeviceTreeRemove(unsigned int lsh);
+    void OnDeviceTreeFresh(unsigned int lsh);
+    void OnDeviceTreeImportToGroup(unsigned int lsh);
+    void OnDeviceTreeRemoteConfig(unsigned int lsh);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The import target of the group tree's current item: the group's index (and, for a camera,
+    // the camera's row); false, told, when there is none or the selection names several groups.
+    bool TargetFromTree(QPersistentModelIndex& current);
+    // Counts the channels from `from` on as present or left out, creating nothing.
+    void SettleRest(const Kestrel::CHandle<Kestrel::CGroup>& group,
+                    const std::vector<Kestrel::CHandle<Kestrel::CChannel>>& channels, size_t from);
+    void AddFailed(const Kestrel::CHandle<Kestrel::CChannel>& channel);
+    void ResetRun();
+    void ShowSummary(bool limited, const Kestrel::CHandle<Kestrel::CGroup>& group, int considered,
+                     const QString& allPresentText);
+    void LogImported(const Kestrel::CHandle<Kestrel::CGroup>& group, const Kestrel::CHandle<Kestrel::CStream>& stream);
+    void LogDevice(int type, unsigned lsh, const QString& text);
+
+    KestrelUiForMac::Ui_CImportStreamClass m_form;
+    CImportComboBoxModel* m_pComboModel = nullptr;  // owned
+    QStringList m_listFailedChannels;
+    int m_nExistChannels = 0;
+};
+
+// Registers the page's maker with the page registry (type 6).
+void RegisterImportStreamPage();

@@ -1,0 +1,40 @@
+#include "ImportSupport.h"
+
+#include "BusinessInterfaceMgr.h"
+#include "OperationLogRow.h"
+#include "Singleton.h"
+#include "User.h"
+#include "UserMgr.h"
+
+namespace ImportSupport {
+bool HasRight(int right, unsigned key)
+{
+    return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
+        right, key == kNoKey ? Kestrel::CUser::s_uNoneParam : key);
+}
+
+void Notice(const QString& text, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
+    {
+        facade->ShowInformationAtScreenRightBottom(text, parent);
+    }
+}
+
+void NoticeWithEvent(const QString& text, QWidget* parent)
+{
+    if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
+    {
+        facade->ShowInfoAtRightBottomANDAddEvent(text, parent);
+    }
+}
+
+void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKey, const QString& text)
+{
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    row.DeviceLSH = deviceKey;
+    row.GroupLSH = groupKey;
+    row.StreamLSH = streamKey;
+    BusinessLog::AddRow(row);
+}
+}  // namespace ImportSupport

@@ -1,0 +1,24 @@
+#pragma once
+// What the camera import page and its group tree share: the plain rights they test, their notices
+// and their operation-log rows.
+//
+// Threads: GUI thread only.
+
+#include <QString>
+
+class QWidget;
+
+namespace ImportSupport {
+constexpr int kRightDeviceConfig = 100;
+constexpr int kRightDeviceManagement = 300;
+constexpr int kRightGroupManagement = 301;
+constexpr unsigned kNoKey = static_cast<unsigned>(-1);
+
+// The current user holds the right (key: a device's key, or none for a plain right).
+bool HasRight(int right, unsigned key = kNoKey);
+// The bottom-right notice alone, and the notice that is also an event-list entry.
+void Notice(const QString& text, QWidget* parent);
+void NoticeWithEvent(const QString& text, QWidget* parent);
+// One operation-log row with the given keys (-1: none) and the translated text.
+void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKey, const QString& text);
+}  // namespace ImportSupport

@@ -1,0 +1,462 @@
+// The camera import page: Add Device with "Import to Group" and the pictures that follow, the
+// selected-picture import in append and insert mode with the limits and the run's summary, Import
+// All stopped by a limit, the device actions and the rights each button tests when clicked.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AddDvrDialog.h"
+#include "DeviceMgr.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
+#include "GroupTreeView.h"
+#include "ImportComboBoxModel.h"
+#include "ImportDevTree.h"
+#include "ImportGroupWidget.h"
+#include "ImportStream.h"
+#include "ImportTestSupport.h"
+#include "PicLabelList.h"
+#include "PictureGroup.h"
+#include "RemoteConfigPanel.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+#include "User.h"
+#include "WarningDlg.h"
+#include "WorkStateMgr.h"
+
+using namespace Kestrel;
+
+namespace ImportTest {
+namespace {
+CGroupMgr* Manager()
+{
+    return CSingleton<CGroupMgr>::Instance();
+}
+
+QString ChannelName(const CHandle<CChannel>& channel)
+{
+    return QString::fromStdString(channel->GetName());
+}
+
+class ImportPageTest : public CImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        CImportFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    void TearDown() override
+    {
+        delete m_pPage.data();
+        CImportFixture::TearDown();
+    }
+
+    CImportStream* Page()
+    {
+        if (m_pPage == nullptr)
+        {
+            m_pPage = new CImportStream();
+            m_pPage->resize(1062, 749);
+            m_pPage->show();
+        }
+        return m_pPage;
+    }
+    CImportDevTree* Tree() { return Page()->Form().m_pDeviceTree; }
+    CImportGroupWidget* GroupTree() { return Page()->Form().m_pImportGroupWidget; }
+    int DeviceRow(const CHandle<CDevice>& device)
+    {
+        std::vector<CHandle<CDevice>> devices;
+        CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+        return static_cast<int>(std::find(devices.begin(), devices.end(), device) - devices.begin());
+    }
+    // The thumbnails of the device's picture group on the page shown now.
+    QList<CPicLabel*> Thumbnails(const CHandle<CDevice>& device)
+    {
+        QList<CPicLabel*> labels;
+        const int row = DeviceRow(device);
+        CPicLabelList* list = nullptr;
+        if (row < Tree()->GroupNumbers().size() &&
+            Tree()->PictureGroup()->GetPicListbyLsh(Tree()->GroupNumbers()[row], &list))
+        {
+            list->GetPicLabels(&labels);
+        }
+        return labels;
+    }
+    // Selects the device's thumbnails at these positions, and no other.
+    void SelectPictures(const CHandle<CDevice>& device, const std::vector<int>& positions)
+    {
+        for (uint group : Tree()->GroupNumbers())
+        {
+            CPicLabelList* list = nullptr;
+            if (Tree()->PictureGroup()->GetPicListbyLsh(group, &list))
+            {
+                list->SetNoSelectedPic();
+            }
+        }
+        const QList<CPicLabel*> labels = Thumbnails(device);
+        for (int position : positions)
+        {
+            ASSERT_LT(position, labels.size());
+            labels[position]->SetSelected(true);
+        }
+    }
+    void MakeCurrent(const QModelIndex& index)
+    {
+        GroupTree()->GroupView()->selectionModel()->clearSelection();
+        GroupTree()->SetCurrentGroupViewIndex(index);
+    }
+    QModelIndex GroupRow(const CHandle<CGroup>& group) { return Groups()->GetGroupIndex(group); }
+
+    QPointer<CImportStream> m_pPage;
+};
+
+// Without DVR-Lobby in the client, for the walk that adds it.
+class ImportWalkTest : public ImportPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = ImportPageTest::Options();
+        options.devices = {"IPC-Gate"};
+        return options;
+    }
+};
+
+TEST_F(ImportWalkTest, AddDeviceImportsItIntoAGroupNamedAfterItWithItsPictures)
+{
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CAddDvrDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Add DVR");
+        const auto& form = dialog->Form();
+        form.m_pNickNameLEdit->setText("DVR-Lobby");
+        form.m_pIpLEdit->setText("127.0.0.1");
+        form.m_pPortLEdit->setText(QString::number(m_core.Sim().Port("DVR-Lobby")));
+        form.m_pUserNameLEdit->setText(KestrelUiTest::CCoreFixture::kDeviceUser);
+        form.m_pPasswordLEdit->setText(KestrelUiTest::CCoreFixture::kDevicePassword);
+        form.m_pImportCheck->setChecked(true);
+        QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
+
+    const CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(std::string("DVR-Lobby"));
+    ASSERT_FALSE(device.IsEmpty());
+    const CHandle<CGroup> group = Manager()->FindGroup("DVR-Lobby");
+    ASSERT_FALSE(group.IsEmpty());
+    const std::vector<CHandle<CChannel>> channels = Channels(device);
+    ASSERT_EQ(channels.size(), 5u) << "four cameras and the zero channel";
+    std::vector<std::string> expected;
+    for (const CHandle<CChannel>& channel : channels)
+    {
+        expected.push_back("DVR-Lobby_" + channel->GetName());
+    }
+    EXPECT_EQ(StreamNames(group), expected);
+    EXPECT_EQ(Notice(), "Import succeed!");
+    EXPECT_EQ(GroupTree()->CurrentGroupViewIndex(), GroupRow(group));
+    const unsigned key = device->GetDeviceData().LSH;
+    ASSERT_EQ(LogRows(0).size(), 1u);
+    EXPECT_EQ(LogRows(0)[0].DeviceLSH, key);
+    EXPECT_STREQ(LogRows(0)[0].Content, "Add Device");
+    EXPECT_EQ(LogRows(103).size(), channels.size());
+    EXPECT_EQ(Page()->ComboModel()->rowCount(), 3) << "All, IPC-Gate and DVR-Lobby";
+
+    // The thumbnails become the emulator's snapshots; the zero channel has none and shows the sample.
+    ASSERT_TRUE(KestrelTest::WaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const QList<CPicLabel*> labels = Thumbnails(device);
+            return !Tree()->IsLoadingPictures() && labels.size() == 5 &&
+                   std::all_of(labels.begin(), labels.end(), [](CPicLabel* label) {
+                       return !label->GetPicPath().isEmpty() && !label->IsAnimating();
+                   });
+        },
+        std::chrono::seconds(60)))
+        << [&] {
+               std::string out = "loading " + std::to_string(Tree()->IsLoadingPictures()) + " groups " +
+                                 std::to_string(Tree()->GroupNumbers().size()) + " row " +
+                                 std::to_string(DeviceRow(device));
+               for (CPicLabel* label : Thumbnails(device))
+               {
+                   out += " [" + label->GetPicPath().toStdString() + " " + std::to_string(label->IsAnimating()) + "]";
+               }
+               return out;
+           }();
+    const QList<CPicLabel*> labels = Thumbnails(device);
+    for (int i = 0; i < labels.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const bool zero = channels[static_cast<size_t>(i)]->GetChannelData().ChannelType == 2;
+        EXPECT_EQ(labels[i]->GetPicPath() == CImportDevTree::SamplePicture(), zero)
+            << labels[i]->GetPicPath().toStdString();
+        if (!zero)
+        {
+            EXPECT_TRUE(QFileInfo::exists(labels[i]->GetPicPath()));
+            EXPECT_FALSE(labels[i]->Picture().isNull());
+        }
+    }
+}
+
+TEST_F(ImportPageTest, SelectedPicturesFillAGroupOf63AndTheRestAreListed)
+{
+    const CHandle<CDevice> big = AddBigDevice();
+    ASSERT_FALSE(big.IsEmpty());
+    const CHandle<CGroup> full = MakeGroup("Full", big, 63);
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const std::vector<CHandle<CChannel>> channels = Channels(lobby);
+    SelectPictures(lobby, {0, 1, 2});
+    MakeCurrent(GroupRow(full));
+    QSignalSpy moved(Tree(), &CImportDevTree::SignalMoveToNextChannel);
+    QTest::mouseClick(Page()->Form().m_pImportSelectBtn, Qt::LeftButton);
+
+    ASSERT_EQ(full->GetStreamCount(), 64u);
+    EXPECT_EQ(StreamNames(full).back(), "DVR-Lobby_" + channels[0]->GetName());
+    const QString text = "Import failed! This group has maximum cameras. The failed channel(s) are:\nDVR-Lobby: " +
+                         ChannelName(channels[1]) + "\nDVR-Lobby: " + ChannelName(channels[2]);
+    EXPECT_EQ(Notice(), text);
+    EXPECT_EQ(Events(), QStringList{text});
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(LogRows(103).size(), 1u);
+}
+
+TEST_F(ImportPageTest, SelectedPicturesGoAfterTheCurrentCameraOrAtTheGroupsEnd)
+{
+    const CHandle<CDevice> big = AddBigDevice();
+    ASSERT_FALSE(big.IsEmpty());
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const std::vector<CHandle<CChannel>> lobbyChannels = Channels(lobby);
+    const CHandle<CGroup> target = MakeGroup("Five", big, 5);
+    const std::vector<std::string> before = StreamNames(target);
+    struct Case
+    {
+        const char* name;
+        int currentRow;  // -1: the group itself
+        std::vector<int> pictures;
+        std::vector<std::string> order;
+        const char* notice;
+        int moved;
+    };
+    const std::string l1 = "DVR-Lobby_" + lobbyChannels[0]->GetName();
+    const std::string l2 = "DVR-Lobby_" + lobbyChannels[1]->GetName();
+    const std::string l3 = "DVR-Lobby_" + lobbyChannels[2]->GetName();
+    const std::string l4 = "DVR-Lobby_" + lobbyChannels[3]->GetName();
+    const Case cases[] = {
+        {"insert_after_row_2",
+         2,
+         {0, 1, 2},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4]},
+         "Import succeed!",
+         0},
+        {"append_to_the_group",
+         -1,
+         {3},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
+         "Import succeed!",
+         1},
+        {"one_already_there",
+         -1,
+         {3},
+         {before[0], before[1], before[2], l1, l2, l3, before[3], before[4], l4},
+         "The selected channel(s) are already existed in the group.",
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SelectPictures(lobby, c.pictures);
+        MakeCurrent(c.currentRow < 0 ? GroupRow(target) : Groups()->index(c.currentRow, 0, GroupRow(target)));
+        QSignalSpy moved(Tree(), &CImportDevTree::SignalMoveToNextChannel);
+        Page()->OnImportSelectBtnClicked();
+        EXPECT_EQ(StreamNames(target), c.order);
+        EXPECT_EQ(Notice(), c.notice);
+        EXPECT_EQ(moved.count(), c.moved);
+        const QModelIndex current = GroupTree()->CurrentGroupViewIndex();
+        if (c.currentRow == 2)
+        {
+            EXPECT_EQ(current, Groups()->index(5, 0, GroupRow(target))) << "the last new camera";
+        }
+    }
+    EXPECT_TRUE(Events().isEmpty());
+}
+
+TEST_F(ImportPageTest, ACyclingGroupAsksBeforeEveryNewCameraAndARefusalEndsTheRun)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const std::vector<CHandle<CChannel>> channels = Channels(lobby);
+    const CHandle<CGroup> target = MakeGroup("Cycling", m_core.Device("IPC-Gate"), 1);
+    CWorkStateMgr::Instance()->GetPreviewWorkState().AddGroupCycling(target->GetLSH(), {4, 10});
+    int answers = 0;
+    CWarningDlg::SetAnswerProvider([&](const QString&, const QString& text, bool) {
+        m_questions << text;
+        return ++answers <= 2 ? 1 : 0;
+    });
+    SelectPictures(lobby, {0, 1, 2});
+    MakeCurrent(GroupRow(target));
+    Page()->OnImportSelectBtnClicked();
+    EXPECT_EQ(m_questions, QStringList(3, "Some camera under this group is being previewed. Are you sure to stop?"));
+    EXPECT_EQ(StreamNames(target),
+              (std::vector<std::string>{StreamNames(target)[0], "DVR-Lobby_" + channels[0]->GetName(),
+                                        "DVR-Lobby_" + channels[1]->GetName()}));
+    EXPECT_TRUE(Notice().isEmpty()) << "no summary after a refusal";
+
+    // Import All asks once; a refusal imports nothing.
+    m_questions.clear();
+    Page()->OnImportAllBtnClicked();
+    EXPECT_EQ(m_questions, QStringList{"This Group is cycle previewing. Are you sure to stop?"});
+    EXPECT_EQ(target->GetStreamCount(), 3u);
+
+    // Nothing is dropped into it either.
+    const size_t demo = m_core.Group()->GetStreamCount();
+    GroupTree()->GroupView()->selectionModel()->select(Groups()->index(0, 0, GroupRow(m_core.Group())),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    GroupTree()->OnDrop(0, GroupRow(target).row());
+    EXPECT_EQ(Notice(), "There is some camera at preview or playback in this group.");
+    EXPECT_EQ(target->GetStreamCount(), 3u);
+    EXPECT_EQ(m_core.Group()->GetStreamCount(), demo);
+    CWorkStateMgr::Instance()->GetPreviewWorkState().DelGroupCycling(target->GetLSH());
+}
+
+TEST_F(ImportPageTest, ImportAllStoppedByTheLimitListsTheRestButChannelsAlreadyThere)
+{
+    const CHandle<CDevice> big = AddBigDevice();
+    ASSERT_FALSE(big.IsEmpty());
+    const CHandle<CGroup> target = MakeGroup("Target", big, 60);
+    ASSERT_FALSE(
+        target->CreateStream(Channels(m_core.Device("IPC-Gate"))[0], static_cast<unsigned long>(-1)).IsEmpty());
+    const std::vector<CHandle<CChannel>> lobby = Channels(m_core.Device("DVR-Lobby"));
+    const std::vector<CHandle<CChannel>> bigChannels = Channels(big);
+    ASSERT_EQ(lobby.size(), 5u);
+    ASSERT_EQ(bigChannels.size(), 64u);
+    ASSERT_EQ(Page()->Form().m_pComboBoxDevice->currentIndex(), 0) << "All";
+    MakeCurrent(Groups()->index(0, 0, GroupRow(target)));
+    QTest::mouseClick(Page()->Form().m_pImportAllBtn, Qt::LeftButton);
+
+    EXPECT_EQ(target->GetStreamCount(), 64u);
+    QString text = "Import failed! This group has maximum cameras. The failed channel(s) are:";
+    for (size_t i = 3; i < lobby.size(); ++i)
+    {
+        text += "\nDVR-Lobby: " + ChannelName(lobby[i]);
+    }
+    text += "\nIPC-Yard-PTZ: " + ChannelName(Channels(m_core.Device("IPC-Yard-PTZ"))[0]);
+    for (size_t i = 60; i < bigChannels.size(); ++i)
+    {
+        text += "\nDVR-Big: " + ChannelName(bigChannels[i]);
+    }
+    EXPECT_EQ(Notice(), text);
+    EXPECT_EQ(Events(), QStringList{text});
+    EXPECT_TRUE(GroupTree()->GroupView()->isExpanded(GroupRow(target)));
+}
+
+TEST_F(ImportPageTest, TheDeviceTreesImportTakesTheGroupNamedAfterTheDevice)
+{
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    MakeGroup("IPC-Gate", gate, 0);
+    emit Tree()->SignalDeviceTreeImport(gate->GetDeviceData().LSH);
+    EXPECT_EQ(StreamNames(Manager()->FindGroup("IPC-Gate")),
+              std::vector<std::string>{"IPC-Gate_" + Channels(gate)[0]->GetName()});
+    EXPECT_EQ(Notice(), "Import succeed!");
+    emit Tree()->SignalDeviceTreeImport(gate->GetDeviceData().LSH);
+    EXPECT_EQ(Notice(), "All channel(s) of this device are already existed in the group.");
+    EXPECT_EQ(Manager()->FindGroup("IPC-Gate")->GetStreamCount(), 1u);
+}
+
+TEST_F(ImportPageTest, EveryActionTestsItsRightWhenClicked)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const unsigned key = lobby->GetDeviceData().LSH;
+    Page();
+    ASSERT_TRUE(LoginWithoutRights());
+    // The buttons still stand enabled from the super user's session.
+    const size_t groups = Groups()->rowCount();
+    const size_t cameras = m_core.Group()->GetStreamCount();
+    SelectPictures(lobby, {0});
+    MakeCurrent(GroupRow(m_core.Group()));
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"import_select", [&] { QTest::mouseClick(Page()->Form().m_pImportSelectBtn, Qt::LeftButton); },
+         "No add group privilege."},
+        {"import_all", [&] { QTest::mouseClick(Page()->Form().m_pImportAllBtn, Qt::LeftButton); },
+         "No add group privilege."},
+        {"add_device", [&] { QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton); },
+         "No add device privilege."},
+        {"modify_device", [&] { emit Tree()->SignalDeviceTreeModify(key); }, "No modify device privilege."},
+        {"remove_device", [&] { emit Tree()->SignalDeviceTreeRemove(key); }, "No remove device privilege."},
+        {"import_device", [&] { emit Tree()->SignalDeviceTreeImport(key); }, "No add group privilege."},
+        {"config", [&] { emit Tree()->SignalDeviceTreeConfig(key); }, "No remote config privilege."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(Notice(), c.notice);
+    }
+    EXPECT_EQ(static_cast<size_t>(Groups()->rowCount()), groups);
+    EXPECT_EQ(m_core.Group()->GetStreamCount(), cameras);
+    EXPECT_FALSE(m_core.Device("DVR-Lobby").IsEmpty());
+
+    // The page's update follows the user's rights.
+    Page()->OnUpdate();
+    EXPECT_FALSE(Page()->Form().m_pImportSelectBtn->isEnabled());
+    EXPECT_FALSE(Page()->Form().m_pImportAllBtn->isEnabled());
+    EXPECT_FALSE(Page()->Form().m_pAddDeviceBtn->isEnabled());
+    EXPECT_FALSE(GroupTree()->Form().m_pAddGroupBtn->isEnabled());
+}
+
+TEST_F(ImportPageTest, ConfigOpensTheDevicesWindowAndLogsOnlyWhenItOpened)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    gate->Logout();
+    ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
+    emit Tree()->SignalDeviceTreeConfig(gate->GetDeviceData().LSH);
+    EXPECT_EQ(Notice(), "Login failed!");
+    EXPECT_EQ(Events(), QStringList{"Login failed!"});
+    EXPECT_TRUE(LogRows(3).empty());
+
+    emit Tree()->SignalDeviceTreeConfig(lobby->GetDeviceData().LSH);
+    QList<RemCfg::CRemoteConfigPanel*> panels = Page()->findChildren<RemCfg::CRemoteConfigPanel*>();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget);
+            panel != nullptr && !panels.contains(panel))
+        {
+            panels << panel;
+        }
+    }
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels[0]->isVisible());
+    ASSERT_EQ(LogRows(3).size(), 1u);
+    EXPECT_EQ(LogRows(3)[0].DeviceLSH, lobby->GetDeviceData().LSH);
+    EXPECT_STREQ(LogRows(3)[0].Content, "Remote setting");
+    delete panels[0];
+}
+
+TEST_F(ImportPageTest, RemovingADeviceAsksAndTakesItsRowAndCameras)
+{
+    AnswerQuestions(true);
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    const unsigned key = gate->GetDeviceData().LSH;
+    const int combos = Page()->ComboModel()->rowCount();
+    const size_t cameras = m_core.Group()->GetStreamCount();
+    emit Tree()->SignalDeviceTreeRemove(key);
+    EXPECT_EQ(m_questions, QStringList{"Are you sure you want to delete selected device?"});
+    EXPECT_TRUE(CSingleton<CDeviceMgr>::Instance()->FindDevice(key).IsEmpty());
+    EXPECT_EQ(m_core.Group()->GetStreamCount(), cameras - 1);
+    EXPECT_EQ(Page()->ComboModel()->rowCount(), combos - 1);
+    ASSERT_EQ(LogRows(2).size(), 1u);
+    EXPECT_EQ(LogRows(2)[0].DeviceLSH, key);
+}
+}  // namespace
+}  // namespace ImportTest

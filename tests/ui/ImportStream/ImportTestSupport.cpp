@@ -1,0 +1,230 @@
+#include "ImportTestSupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
+#include "InformationDlg.h"
+#include "ModelManager.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+#include "ToolTip.h"
+#include "UiHelper.h"
+#include "User.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+
+using namespace Kestrel;
+
+namespace ImportTest {
+KestrelUiTest::CCoreOptions CImportFixture::Options() const
+{
+    KestrelUiTest::CCoreOptions options;
+    options.configure = [](devsim::SimConfig& config) {
+        devsim::SimDeviceConfig big;
+        big.name = "DVR-Big";
+        big.deviceType = 90;
+        big.serial = "KX-BIG-0064";
+        big.users = {{KestrelUiTest::CCoreFixture::kDeviceUser, KestrelUiTest::CCoreFixture::kDevicePassword, 0}};
+        big.analogChannels = 64;
+        big.mainStream = {320, 240, 25};
+        big.subStream = {160, 120, 25};
+        config.devices.push_back(big);
+    };
+    return options;
+}
+
+void CImportFixture::SetUp()
+{
+    KestrelUiTest::CCoreTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
+    m_facade = std::make_unique<CBusinessInterfaceMgr>();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
+    CModelManager* models = CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::MODEL_GROUP) == nullptr)
+    {
+        models->Init();
+    }
+    qKestrel::SetEventListLookup([this] { return &m_events; });
+    ASSERT_NE(Groups(), nullptr);
+}
+
+void CImportFixture::TearDown()
+{
+    CWarningDlg::SetAnswerProvider(nullptr);
+    CViewStoregeManager::Instance()->Clear();
+    CSingleton<CModelManager>::Instance()->Clear();
+    qKestrel::SetEventListLookup({});
+    QCoreApplication::processEvents();
+    delete CInformationDlg::Current();
+    delete CToolLabel::instance;
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    m_facade.reset();
+    qKestrel::SetScreenGeometrySource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    KestrelUiTest::CCoreTest::TearDown();
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        left << QString::fromLatin1(widget->metaObject()->className());
+    }
+    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+}
+
+CHandle<CDevice> CImportFixture::AddBigDevice()
+{
+    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+        "DVR-Big", "127.0.0.1", m_core.Sim().Port("DVR-Big"), KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword, "");
+    EXPECT_FALSE(device.IsEmpty());
+    if (device.IsEmpty() || !device->Login())
+    {
+        ADD_FAILURE() << "DVR-Big did not log in";
+        return CHandle<CDevice>();
+    }
+    auto* model =
+        qobject_cast<DeviceModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+    EXPECT_NE(model, nullptr);
+    if (model != nullptr)
+    {
+        model->AddDevice(device, true);
+    }
+    return device;
+}
+
+CHandle<CGroup> CImportFixture::MakeGroup(const std::string& name, const CHandle<CDevice>& device, int count)
+{
+    CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroup(name);
+    EXPECT_FALSE(group.IsEmpty()) << name;
+    if (group.IsEmpty())
+    {
+        return group;
+    }
+    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_MAINVIEW_GROUP})
+    {
+        if (auto* model = qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(key)))
+        {
+            model->addGroup(group);
+        }
+    }
+    const std::vector<CHandle<CChannel>> channels = Channels(device);
+    for (int i = 0; i < count && i < static_cast<int>(channels.size()); ++i)
+    {
+        EXPECT_FALSE(group->CreateStream(channels[i], static_cast<unsigned long>(-1)).IsEmpty());
+    }
+    return group;
+}
+
+std::vector<CHandle<CChannel>> CImportFixture::Channels(const CHandle<CDevice>& device)
+{
+    std::vector<CHandle<CChannel>> channels;
+    if (!device.IsEmpty())
+    {
+        device->GetEnableChannels(channels);
+    }
+    return channels;
+}
+
+std::vector<std::string> CImportFixture::StreamNames(const CHandle<CGroup>& group)
+{
+    std::vector<CHandle<CStream>> streams;
+    group->GetAllStreams(streams);
+    std::vector<std::string> names;
+    for (const CHandle<CStream>& stream : streams)
+    {
+        names.push_back(stream->GetName());
+    }
+    return names;
+}
+
+CGroupModel* CImportFixture::Groups()
+{
+    return qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+}
+
+QString CImportFixture::Notice()
+{
+    QCoreApplication::processEvents();
+    CInformationDlg* notice = CInformationDlg::Current();
+    return notice != nullptr && notice->isVisible() ? notice->ShownText() : QString();
+}
+
+QStringList CImportFixture::Events() const
+{
+    QStringList texts;
+    for (const QString& text : m_events.Texts())
+    {
+        texts << text;
+    }
+    return texts;
+}
+
+void CImportFixture::AnswerQuestions(bool yes)
+{
+    CWarningDlg::SetAnswerProvider([this, yes](const QString&, const QString& text, bool) {
+        m_questions << text;
+        return yes ? 1 : 0;
+    });
+}
+
+void CImportFixture::OnNextModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline] {
+        QWidget* modal = QApplication::activePopupWidget();
+        if (modal == nullptr)
+        {
+            modal = QApplication::activeModalWidget();
+        }
+        if (modal != nullptr && modal->isVisible())
+        {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal window came";
+        }
+    });
+    timer->start();
+}
+
+std::vector<tagOperationLog> CImportFixture::LogRows(int type)
+{
+    EXPECT_TRUE(m_core.SettleLogs());
+    std::vector<tagOperationLog> rows;
+    for (const tagOperationLog& row : m_core.OperationRows())
+    {
+        if (row.LogType == type)
+        {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+bool CImportFixture::LoginWithoutRights()
+{
+    CUser* user = m_core.AddUser("operator", 2);
+    if (user == nullptr)
+    {
+        return false;
+    }
+    user->DelAllPermises();
+    return m_core.LoginAs("operator");
+}
+}  // namespace ImportTest
