@@ -23,8 +23,18 @@ namespace {
 constexpr size_t kMaxQueued = kVoiceRate;  // one second each way
 
 std::mutex g_mutex;  // guards everything below
-std::deque<int16_t> g_captured;
-std::deque<int16_t> g_toPlay;
+
+// The sample queues. Deleted at exit after taking the lock once, so that the deletion comes after
+// the audio thread's last use under it (its end, awaited inside Qt, is not seen by race checkers).
+struct CSampleQueues
+{
+    std::deque<int16_t> captured;
+    std::deque<int16_t> toPlay;
+    ~CSampleQueues() { std::lock_guard<std::mutex> lock(g_mutex); }
+};
+CSampleQueues g_queues;
+std::deque<int16_t>& g_captured = g_queues.captured;
+std::deque<int16_t>& g_toPlay = g_queues.toPlay;
 int g_captureUsers = 0;
 int g_playUsers = 0;
 std::function<void(int16_t*, size_t)> g_testSource;
