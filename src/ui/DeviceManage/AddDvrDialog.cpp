@@ -10,6 +10,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "ClientConfigMgr.h"
+#include "DeviceBroadCastModel.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "Error.h"
@@ -505,6 +506,13 @@ void CAddDvrDialog::OnModifyDVR()
     {
         Notice(tr("There is some channel at preview or recording in this device, please stop it before proceeding!"),
                this);
+        return;
+    }
+    auto* broadcast = qobject_cast<DeviceBroadCastModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_BROADCAST));
+    if (broadcast != nullptr && broadcast->IsDeviceBroadcast(lsh))
+    {
+        Notice(tr("The device is proceeding voice talk broadcast, please stop first."), this);
         return;
     }
 

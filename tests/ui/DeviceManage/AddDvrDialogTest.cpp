@@ -6,10 +6,12 @@
 #include "AddDeviceFixture.h"
 #include "AlarmMgr.h"
 #include "ChaseDialog.h"
+#include "DeviceBroadCastModel.h"
 #include "DeviceMgr.h"
 #include "DialogTestSupport.h"
 #include "DeviceDataProcess.h"
 #include "ErrorInfoMgr.h"
+#include "ModelManager.h"
 #include "StringResource.h"
 #include "PasswordLevel.h"
 #include "ShellTestSupport.h"
@@ -227,8 +229,8 @@ TEST_F(CAddDeviceTest, ImportBoxFollowsTheGroupRight)
     }
 }
 
-// Modify keeps the device's own address, refuses another device's and a device in use, and tells a
-// modification that the core refuses with the device's name.
+// Modify keeps the device's own address, refuses another device's, a device in use and one in the
+// voice broadcast, and tells a modification that the core refuses with the device's name.
 TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
 {
     const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
@@ -270,6 +272,23 @@ TEST_F(CAddDeviceTest, ModifyChecksAndApplies)
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
         Kestrel::CWorkState::Instance()->DelStreamWorkState(stream->GetStreamData().LSH, Kestrel::CWorkState::Preview);
+    }
+    {
+        // A device in the voice broadcast is not modified either.
+        auto* broadcast = new DeviceBroadCastModel();
+        Kestrel::CSingleton<CModelManager>::Instance()->AddModel(CModelManager::MODEL_BROADCAST, broadcast);
+        const unsigned int key = lobby->GetDeviceData().LSH;
+        ASSERT_GE(broadcast->RowOfKey(key), 0);
+        broadcast->item(broadcast->RowOfKey(key))->setCheckState(Qt::Checked);
+        ASSERT_TRUE(broadcast->IsDeviceBroadcast(key));
+        auto dialog = Open(lobby);
+        dialog->Form().m_pNickNameLEdit->setText(QStringLiteral("Talking"));
+        Confirm(*dialog);
+        EXPECT_EQ(Notice(), QStringLiteral("The device is proceeding voice talk broadcast, please stop first."));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_STREQ(lobby->GetDeviceData().Name, "Lobby DVR");
+        broadcast->DelBroadCast(key);
+        EXPECT_FALSE(broadcast->IsDeviceBroadcast(key));
     }
     {
         // A stored row that the device manager does not hold: only the core knows its name.
