@@ -388,12 +388,14 @@ TEST_F(BroadcastTest, CancelStopsTheBatchAfterTheCurrentRow)
 {
     devsim::CSimDevice* lobby = m_core.Sim().Find("DVR-Lobby");
     lobby->HoldVoiceAnswer(true);
+    // Set once the click has stopped the worker, so the held answer never goes out before it.
     std::atomic<bool> cancelled{false};
+    bool clicked = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* busy = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
-        if (busy == nullptr || lobby->HeldVoiceRequests() != 1 || cancelled.load())
+        if (busy == nullptr || lobby->HeldVoiceRequests() != 1 || clicked)
         {
             return;
         }
@@ -401,8 +403,9 @@ TEST_F(BroadcastTest, CancelStopsTheBatchAfterTheCurrentRow)
         {
             if (button->isVisible() && button->text() == QStringLiteral("Cancel"))
             {
-                cancelled.store(true);
+                clicked = true;
                 QTest::mouseClick(button, Qt::LeftButton);
+                cancelled.store(true);
                 return;
             }
         }
