@@ -304,6 +304,7 @@ TEST_F(MainViewContainerTest, TreeIconFollowsPreviewAndRecording)
     ASSERT_NE(item, nullptr);
     const auto shows = [&](const char* path) {
         const QImage expected = QIcon(QString::fromLatin1(path)).pixmap(16, 16).toImage();
+        EXPECT_FALSE(expected.isNull()) << path;
         return QTest::qWaitFor(
             [&] { return item->data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage() == expected; }, 20000);
     };
