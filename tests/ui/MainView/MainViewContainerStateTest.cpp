@@ -252,7 +252,8 @@ TEST_F(MainViewContainerStateTest, DisplayScaleHoldsWhetherOrNotTheCheckPasses)
         m_container->OpenMainViewPage(2);
         Wnd(7)->resize(400, 200);
         scale = scale == 1 ? 2 : 1;
-        ASSERT_NE(qKestrel::PlaySurfaceGeometry(Wnd(7)->size(), scale), qKestrel::PlaySurfaceGeometry(Wnd(7)->size(), 0));
+        ASSERT_NE(qKestrel::PlaySurfaceGeometry(Wnd(7)->size(), scale),
+                  qKestrel::PlaySurfaceGeometry(Wnd(7)->size(), 0));
         Config()->SetDisplayScale(scale);
         Saved().DelPreviewWorkState();
         Saved().SetParam(row.layout);

@@ -131,10 +131,10 @@ TEST_F(MainViewContainerTest, PositionIndexesNameTheSamePlaceBothWays)
         int wndNo;
     };
     const Row toWindow[] = {
-        {"view_2_position_5", 2005, 21},       {"view_0_first", 0, 0},
-        {"view_1_last", 1031, 63},             {"view_1_past_its_end", 1032, -1},
-        {"closed_view_3", 3005, -1},           {"negative", -1, -1},
-        {"past_view_3", 4000, -1},             {"position_beyond_1000", 999, -1},
+        {"view_2_position_5", 2005, 21}, {"view_0_first", 0, 0},
+        {"view_1_last", 1031, 63},       {"view_1_past_its_end", 1032, -1},
+        {"closed_view_3", 3005, -1},     {"negative", -1, -1},
+        {"past_view_3", 4000, -1},       {"position_beyond_1000", 999, -1},
     };
     for (const Row& row : toWindow)
     {
