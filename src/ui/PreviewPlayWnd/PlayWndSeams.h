@@ -55,8 +55,8 @@ public:
     virtual int GetPlayWndIndex(CPreviewPlayWnd* wnd) = 0;
     // The window is one of a running view cycle.
     virtual bool IsPlayWndInCyclePreview(int wndNo) = 0;
-    // Swaps the previews of two windows (by their numbers).
-    virtual void ExchangePreview(int fromWndNo, int toWndNo) = 0;
+    // Swaps the previews of two windows (by their numbers); true when both starts succeeded.
+    virtual bool ExchangePreview(int fromWndNo, int toWndNo) = 0;
 };
 
 void SetPlayWndPool(IPlayWndPool* pool);
@@ -79,8 +79,9 @@ public:
     // The rows of the page's camera tree.
     virtual Kestrel::CHandle<Kestrel::CGroup> GetGroup(int groupRow) = 0;
     virtual Kestrel::CHandle<Kestrel::CStream> GetStream(int groupRow, int streamRow) = 0;
-    // Starts the camera in the window after the page's checks (right, other windows, stream type).
-    virtual void UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) = 0;
+    // Starts the camera in the window after the page's checks (right, other windows, stream type);
+    // true when it started.
+    virtual bool UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) = 0;
     virtual void StopPlayWndPreview(CPreviewPlayWnd* wnd) = 0;
     virtual void ShowSnapshotWnd(const QString& path) = 0;
     // The camera state dialog of the camera.

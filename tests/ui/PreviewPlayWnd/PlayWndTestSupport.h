@@ -32,7 +32,11 @@ public:
     QPoint GetPTZPos(QWidget*) override { return QPoint(5, 5); }
     int GetPlayWndIndex(CPreviewPlayWnd* wnd) override;
     bool IsPlayWndInCyclePreview(int wndNo) override { return cycling.count(wndNo) > 0; }
-    void ExchangePreview(int from, int to) override { exchanges.emplace_back(from, to); }
+    bool ExchangePreview(int from, int to) override
+    {
+        exchanges.emplace_back(from, to);
+        return true;
+    }
 
     std::vector<CPreviewPlayWnd*> windows;
     std::vector<std::pair<bool, unsigned>> recordStates;
@@ -59,7 +63,7 @@ public:
     bool IsMainViewAndStreamConfigInSameFrame() override { return true; }
     Kestrel::CHandle<Kestrel::CGroup> GetGroup(int row) override;
     Kestrel::CHandle<Kestrel::CStream> GetStream(int groupRow, int streamRow) override;
-    void UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) override;
+    bool UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) override;
     void StopPlayWndPreview(CPreviewPlayWnd* wnd) override { wnd->StopPreview(); }
     void ShowSnapshotWnd(const QString& path) override { snapshots.push_back(path); }
     void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override { stateShown.push_back(stream); }
