@@ -128,6 +128,12 @@ std::vector<CHandle<CStream>> CPreviewStreamCycle::GetAllStreams()
     return m_vecStream;
 }
 
+unsigned int CPreviewStreamCycle::GetDwell()
+{
+    OSAL_MutexGuard lock(m_mutex);
+    return m_uDwell;
+}
+
 bool CPreviewStreamCycle::IsStreamInCycle(const CHandle<CStream>& stream)
 {
     OSAL_MutexGuard lock(m_mutex);

@@ -41,6 +41,8 @@ public:
     bool NextCycle();
     bool TemporaryPreview(const CHandle<CStream>& stream, void* window);
     std::vector<CHandle<CStream>> GetAllStreams();
+    // The dwell time of a page in seconds, as last set.
+    unsigned int GetDwell();
     bool IsStreamInCycle(const CHandle<CStream>& stream);
     bool InsertStream(const CHandle<CStream>& stream, unsigned int position);
     bool RemoveStream(const CHandle<CStream>& stream);

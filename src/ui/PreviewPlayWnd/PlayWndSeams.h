@@ -55,8 +55,8 @@ public:
     virtual int GetPlayWndIndex(CPreviewPlayWnd* wnd) = 0;
     // The window is one of a running view cycle.
     virtual bool IsPlayWndInCyclePreview(int wndNo) = 0;
-    // Swaps the previews of two windows (by their numbers).
-    virtual void ExchangePreview(int fromWndNo, int toWndNo) = 0;
+    // Swaps the previews of two windows (by their numbers); true when both starts succeeded.
+    virtual bool ExchangePreview(int fromWndNo, int toWndNo) = 0;
 };
 
 void SetPlayWndPool(IPlayWndPool* pool);

@@ -32,7 +32,11 @@ public:
     QPoint GetPTZPos(QWidget*) override { return QPoint(5, 5); }
     int GetPlayWndIndex(CPreviewPlayWnd* wnd) override;
     bool IsPlayWndInCyclePreview(int wndNo) override { return cycling.count(wndNo) > 0; }
-    void ExchangePreview(int from, int to) override { exchanges.emplace_back(from, to); }
+    bool ExchangePreview(int from, int to) override
+    {
+        exchanges.emplace_back(from, to);
+        return true;
+    }
 
     std::vector<CPreviewPlayWnd*> windows;
     std::vector<std::pair<bool, unsigned>> recordStates;
