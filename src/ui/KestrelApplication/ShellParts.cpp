@@ -2,6 +2,7 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "MainViewContainer.h"
 #include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
@@ -14,6 +15,8 @@ void RegisterShellParts()
     CViewStoregeManager::Install();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
+    // The four live views, pages of the live view container.
+    CMainViewContainer::Install();
     RegisterUserManagementPage();
     KestrelLddp::RegisterOnlineDevicesPage();
     // Also the event list model under key 9, so before the model registry is made.
