@@ -454,6 +454,7 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd->IsSingalCyclePreview())
     {
         m_pCyclePreviewParams->SetCycleType(false);
+        m_pCyclePreviewParams->SetCycleTime(m_pSelectedPlayWnd->StreamCycle()->GetDwell());
         m_pCyclePreviewParams->SetEnableConfig(false);
     }
     else if (m_pStreamCycle->IsRunning())

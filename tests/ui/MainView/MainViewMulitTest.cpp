@@ -475,6 +475,12 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
         EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t((32 + i) % 40)])) << "third page, window " << i;
     }
 
+    // A camera dropped on a cycling window shows there in place of the cycled one; the cycle goes on.
+    Drop(Wnd(3), 0);
+    EXPECT_TRUE(ShowsPictures(Wnd(3), cameras[0]));
+    EXPECT_TRUE(m_page->IsMultiCyclePreview());
+    EXPECT_TRUE(ShowsPictures(Wnd(4), cameras[36])) << "the other windows keep their page";
+
     unsigned savedDwell = 0;
     unsigned groupKey = 0;
     std::vector<int> windows;
