@@ -60,8 +60,8 @@ void CMainViewContainer::Install()
 
 CMainViewContainer::CMainViewContainer()
 {
-    m_pGroupModel = qobject_cast<CMainviewGroupModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(kGroupModelKey));
+    m_pGroupModel =
+        qobject_cast<CMainviewGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(kGroupModelKey));
     for (int i = 0; i < kViewCount; ++i)
     {
         auto* page = new CMainViewMulit(nullptr);
@@ -621,9 +621,8 @@ void CMainViewContainer::SetStreamStopPreviewState(unsigned int streamKey)
 {
     (void)streamKey;
     const std::vector<CMainViewMulit*> pages = Pages();
-    const bool working = std::any_of(pages.begin(), pages.end(), [](CMainViewMulit* page) {
-        return page->IsAnyWindowWorking();
-    });
+    const bool working =
+        std::any_of(pages.begin(), pages.end(), [](CMainViewMulit* page) { return page->IsAnyWindowWorking(); });
     if (!working && m_pPTZControlWnd != nullptr && m_pPTZControlWnd->PanelWidget() != nullptr)
     {
         m_pPTZControlWnd->PanelWidget()->close();
@@ -706,17 +705,17 @@ int CMainViewContainer::MoveSelectPlayWndToNext(int wndNo, SelectWindowMoveDirec
     CInterfaceSplitManager::Direction split = CInterfaceSplitManager::DIRECTION_UP;
     switch (int(direction))
     {
-    case MOVE_DOWN:
-        split = CInterfaceSplitManager::DIRECTION_DOWN;
-        break;
-    case MOVE_LEFT:
-        split = CInterfaceSplitManager::DIRECTION_PREVIOUS;
-        break;
-    case MOVE_RIGHT:
-        split = CInterfaceSplitManager::DIRECTION_NEXT;
-        break;
-    default:
-        break;
+        case MOVE_DOWN:
+            split = CInterfaceSplitManager::DIRECTION_DOWN;
+            break;
+        case MOVE_LEFT:
+            split = CInterfaceSplitManager::DIRECTION_PREVIOUS;
+            break;
+        case MOVE_RIGHT:
+            split = CInterfaceSplitManager::DIRECTION_NEXT;
+            break;
+        default:
+            break;
     }
     CPreviewPlayWnd* next = page->GetNextPlayWnd(GetPlayWndByID(wndNo), split);
     if (next == nullptr)
