@@ -3,6 +3,7 @@
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
 #include "ImportStream.h"
+#include "MainViewContainer.h"
 #include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
@@ -15,6 +16,8 @@ void RegisterShellParts()
     CViewStoregeManager::Install();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
+    // The four live views, pages of the live view container.
+    CMainViewContainer::Install();
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     KestrelLddp::RegisterOnlineDevicesPage();

@@ -104,6 +104,12 @@ CMainViewMulit::~CMainViewMulit()
         DisconnectPlayWnd(wnd);
         wnd->SetMainviewWnd(nullptr);
     }
+    // The windows are the container's: none goes down with the play area.
+    for (CPreviewPlayWnd* wnd : m_ui.m_pFramePlayArea->findChildren<CPreviewPlayWnd*>(Qt::FindDirectChildrenOnly))
+    {
+        wnd->hide();
+        wnd->setParent(nullptr);
+    }
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
     m_pSplitManager.reset();

@@ -207,6 +207,5 @@ private:
     QPointer<QWidget> m_pOpenPopup;
     std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
     std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
-    unsigned int m_uMultiCycleDwell = 0;
     CStreamStateWnd* m_pStreamStateWnd = nullptr;
 };

@@ -130,8 +130,7 @@ bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& handles, 
         }
         return anyStarted;
     }
-    m_uMultiCycleDwell = m_pCyclePreviewParams->GetCycleTime();
-    if (!m_pStreamCycle->SetParams(handles, previews, cameras, m_uMultiCycleDwell))
+    if (!m_pStreamCycle->SetParams(handles, previews, cameras, m_pCyclePreviewParams->GetCycleTime()))
     {
         return false;
     }
@@ -223,8 +222,7 @@ bool CMainViewMulit::StartGroupCyclePreview(CHandle<CGroup> group, bool multiWin
         handles.push_back(m_pSelectedPlayWnd->GetPreviewWindowHandle());
         previews.push_back(m_pSelectedPlayWnd->PreviewObject());
     }
-    m_uMultiCycleDwell = m_pCyclePreviewParams->GetCycleTime();
-    if (!m_pStreamCycle->SetParams(handles, previews, cameras, m_uMultiCycleDwell))
+    if (!m_pStreamCycle->SetParams(handles, previews, cameras, m_pCyclePreviewParams->GetCycleTime()))
     {
         return false;
     }
@@ -304,7 +302,7 @@ void CMainViewMulit::GetMulitCycleInfo(unsigned int& dwell, unsigned int& groupK
     {
         return;
     }
-    dwell = m_uMultiCycleDwell;
+    dwell = m_pStreamCycle->GetDwell();
     for (int i = 0; i < std::min<int>(m_iShowPlayWndCount, m_vecPlayWnd.size()); ++i)
     {
         windows.push_back(m_vecPlayWnd[i]->GetWndNOInMaiview());
@@ -456,12 +454,13 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     if (m_pSelectedPlayWnd != nullptr && m_pSelectedPlayWnd->IsSingalCyclePreview())
     {
         m_pCyclePreviewParams->SetCycleType(false);
+        m_pCyclePreviewParams->SetCycleTime(m_pSelectedPlayWnd->StreamCycle()->GetDwell());
         m_pCyclePreviewParams->SetEnableConfig(false);
     }
     else if (m_pStreamCycle->IsRunning())
     {
         m_pCyclePreviewParams->SetCycleType(true);
-        m_pCyclePreviewParams->SetCycleTime(m_uMultiCycleDwell);
+        m_pCyclePreviewParams->SetCycleTime(m_pStreamCycle->GetDwell());
         m_pCyclePreviewParams->SetEnableConfig(false);
     }
     else

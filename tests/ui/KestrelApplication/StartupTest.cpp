@@ -30,6 +30,7 @@
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
 #include "LocalLogMgr.h"
+#include "MainViewMulit.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
@@ -115,6 +116,30 @@ bool VideoFilePlayerOpens(QWidget* window)
     return false;
 }
 
+// View > "Main View" shows the live view page of the first live view.
+bool MainViewOpens(QWidget* window)
+{
+    for (CWindowTitle* title : window->findChildren<CWindowTitle*>())
+    {
+        QAction* action = title->IsMainTitle() ? title->FindMenuAction(CWindowTitle::MENU_MAIN_VIEW) : nullptr;
+        if (action == nullptr)
+        {
+            continue;
+        }
+        title->SelectMenu(action);
+        auto* page = dynamic_cast<CMainViewMulit*>(
+            Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
+        const bool opened = page != nullptr && page->isVisible() && page->IsOpen() && page->GetAllPlayWnd().size() == 64;
+        // Back to the control panel, which the later run expects to find again.
+        if (QAction* panel = title->FindMenuAction(CWindowTitle::MENU_CONTROL_PANEL))
+        {
+            title->SelectMenu(panel);
+        }
+        return opened;
+    }
+    return false;
+}
+
 bool ControlPanelShown()
 {
     CBaseFrame* panel = Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(1);
@@ -152,6 +177,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     bool fontChangeTaken = false;
     int fontChangeSeen = -1;
     bool playerOpened = false;
+    bool mainViewOpened = false;
     QString user;
     Kestrel::CHandle<Kestrel::CDevice> device;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -208,6 +234,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     importShown = dynamic_cast<CImportStream*>(
                                       Kestrel::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(
                                           qKestrel::struFrameTypeData::FRAME_IMPORT)) != nullptr;
+                    mainViewOpened = MainViewOpens(Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
@@ -235,6 +262,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(playerOpened) << "File > Open Video File";
     EXPECT_TRUE(importShown);
+    EXPECT_TRUE(mainViewOpened) << "View > Main View";
     EXPECT_TRUE(fontChangeTaken);
     EXPECT_EQ(fontChangeSeen, 0);
     const int down = points.indexOf(QStringLiteral("StopAll"));

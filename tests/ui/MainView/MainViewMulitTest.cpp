@@ -1,0 +1,497 @@
+// The live view page against the emulator: cameras dragged from the tree and double-clicked, group
+// previews and cycles, the main or sub stream rule, and the windows' connections across re-divisions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "BusinessTestSupport.h"
+#include "Channel.h"
+#include "CyclePreviewParams.h"
+#include "DragSource.h"
+#include "MainViewMulit.h"
+#include "MainViewTestSupport.h"
+#include "MainviewGroupModel.h"
+#include "MainviewGroupView.h"
+#include "MainviewStartButton.h"
+#include "PreviewPlayWnd.h"
+#include "Singleton.h"
+#include "SystemCfg.h"
+#include "SystemCfgMgr.h"
+#include "TabScene.h"
+#include "VideoSurface.h"
+#include "WarningDlg.h"
+
+using Kestrel::CChannel;
+using Kestrel::CGroup;
+using Kestrel::CHandle;
+using Kestrel::CStream;
+using SplitData = qKestrel::struSplitTypeData;
+using SplitType = CMainViewMulit::SplitType;
+
+namespace {
+constexpr int kWaitMs = 20000;
+constexpr int kStartPreviewRow = 200;
+
+void SetAutoStream(bool on)
+{
+    if (Kestrel::CSystemCfg* config = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg())
+    {
+        config->SetEnableAutoStream(on);
+    }
+}
+
+int StreamTypeOf(const CHandle<CStream>& stream)
+{
+    return int(stream->GetStreamType());
+}
+
+bool IsZero(const CHandle<CStream>& stream)
+{
+    return !stream->GetChannel().IsEmpty() && stream->GetChannel()->GetChannelType() == CChannel::CHANNEL_ZERO;
+}
+
+class MainViewPageTest : public BusinessTest::CBusinessTest
+{
+protected:
+    void SetUp() override
+    {
+        BusinessTest::CBusinessTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        MainViewTest::InstallLayoutFiles();
+        SetAutoStream(false);
+        CWarningDlg::SetAnswerProvider([this](const QString&, const QString& text, bool) {
+            m_questions.append(text);
+            return m_answer;
+        });
+        CMainViewMulit::SetStreamCycleClock([this] { return m_now.load(); },
+                                            [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        m_model = std::make_unique<CMainviewGroupModel>(nullptr);
+        m_page = std::make_unique<CMainViewMulit>(nullptr);
+        m_page->resize(1200, 800);
+        m_page->SetGroupModel(m_model.get());
+        m_page->show();
+        for (int i = 0; i < WindowCount(); ++i)
+        {
+            m_windows.push_back(std::make_unique<CPreviewPlayWnd>(i, nullptr));
+            m_lent.append(m_windows.back().get());
+        }
+        m_page->SetAvaliablePlayWnd(m_lent);
+        m_page->OpenView();
+    }
+    void TearDown() override
+    {
+        if (m_page)
+        {
+            m_page->StopAllPreview();
+            m_page->SetAvaliablePlayWnd({});
+        }
+        for (auto& wnd : m_windows)
+        {
+            wnd->StopPreview();
+        }
+        m_page.reset();
+        m_windows.clear();
+        m_model.reset();
+        CMainViewMulit::SetStreamCycleClock({}, {});
+        CWarningDlg::SetAnswerProvider({});
+        SetAutoStream(false);
+        BusinessTest::CBusinessTest::TearDown();
+    }
+    virtual int WindowCount() const { return 16; }
+
+    CPreviewPlayWnd* Wnd(int i) const { return m_windows[size_t(i)].get(); }
+    QModelIndex GroupIndex() const { return m_model->index(0, 0); }
+    QModelIndex CameraIndex(int row) const { return m_model->index(row, 0, GroupIndex()); }
+    int RowOf(const CHandle<CStream>& stream) const
+    {
+        for (int row = 0; row < m_model->rowCount(GroupIndex()); ++row)
+        {
+            if (m_model->GetStream(0, row) == stream)
+            {
+                return row;
+            }
+        }
+        return -1;
+    }
+    // A camera dragged from the page's tree and dropped on the window.
+    void Drop(CPreviewPlayWnd* wnd, int row)
+    {
+        QMimeData data;
+        QByteArray payload;
+        ConvertIntToArray(0, row, payload);
+        data.setData(QStringLiteral("Group/Stream"), payload);
+        CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
+        qKestrel::CScopedDragSource scoped(tree);
+        const QPoint centre = wnd->rect().center();
+        QDragEnterEvent enter(centre, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd, &enter);
+        QDropEvent drop(QPointF(centre), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd, &drop);
+    }
+    // A double click as a still mouse gives it: no move between the presses.
+    void DoubleClickRow(const QModelIndex& index)
+    {
+        CMainviewGroupView* tree = m_page->Form().m_pGroupTree;
+        tree->scrollTo(index);
+        QWidget* viewport = tree->viewport();
+        const QPointF pos = tree->visualRect(index).center();
+        const QPointF global = viewport->mapToGlobal(pos);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease})
+        {
+            const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, pos, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+    }
+    static bool ShowsPictures(CPreviewPlayWnd* wnd, const CHandle<CStream>& stream)
+    {
+        return QTest::qWaitFor(
+            [&] { return wnd->IsPreviewing() && wnd->GetHStream() == stream && wnd->PreviewSurface()->CurrentPicture() != nullptr; },
+            kWaitMs);
+    }
+    static bool GoesIdle(CPreviewPlayWnd* wnd)
+    {
+        return QTest::qWaitFor([&] { return !wnd->IsPreviewing() && wnd->GetHStream().IsEmpty(); }, kWaitMs);
+    }
+
+    std::unique_ptr<CMainviewGroupModel> m_model;
+    std::unique_ptr<CMainViewMulit> m_page;
+    std::vector<std::unique_ptr<CPreviewPlayWnd>> m_windows;
+    QVector<CPreviewPlayWnd*> m_lent;
+    std::atomic<int64_t> m_now{1000};
+    QStringList m_questions;
+    int m_answer = 1;
+};
+
+TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
+{
+    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_2X2_4);
+    EXPECT_EQ(m_page->GetShowPlayWndCount(), 4);
+    EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0));
+    EXPECT_TRUE(Wnd(3)->isVisible());
+    EXPECT_FALSE(Wnd(4)->isVisible());
+
+    const struct
+    {
+        const char* name;
+        SplitType shown;
+        int lent;
+        SplitType expected;
+    } rows[] = {
+        {"as_many_keeps_it", SplitData::SPLIT_4X4_16, 16, SplitData::SPLIT_4X4_16},
+        {"fewer_falls_back", SplitData::SPLIT_5X5_25, 16, SplitData::SPLIT_2X2_4},
+        {"a_smaller_layout_stays", SplitData::SPLIT_3X3_9, 9, SplitData::SPLIT_3X3_9},
+    };
+    for (const auto& row : rows)
+    {
+        m_page->SetAvaliablePlayWnd(m_lent);
+        m_page->LayoutPlayWnd(row.shown);
+        Wnd(5)->SingleClick();
+        m_page->SetAvaliablePlayWnd(m_lent.mid(0, row.lent));
+        EXPECT_EQ(m_page->GetLayoutType(), row.expected) << row.name;
+        EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(0)) << row.name;
+    }
+
+    // A closed page holds nothing and selects nothing.
+    m_page->SetAvaliablePlayWnd({});
+    m_page->CloseView();
+    EXPECT_EQ(m_page->GetSelectedPlayWnd(), nullptr);
+    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_NONE);
+}
+
+TEST_F(MainViewPageTest, ADraggedCameraPlaysInOneWindowOnlyAndADoubleClickStopsIt)
+{
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    const int row = RowOf(gate);
+    ASSERT_GE(row, 0);
+
+    Drop(Wnd(0), row);
+    ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
+
+    // The same camera dropped on another window moves there.
+    Drop(Wnd(1), row);
+    ASSERT_TRUE(ShowsPictures(Wnd(1), gate)) << Told().join("; ").toStdString();
+    EXPECT_TRUE(GoesIdle(Wnd(0)));
+    EXPECT_EQ(m_page->GetSelectedPlayWnd(), Wnd(1));
+
+    // A double click on the camera that plays in the selected window stops it.
+    DoubleClickRow(CameraIndex(row));
+    EXPECT_TRUE(GoesIdle(Wnd(1)));
+    EXPECT_FALSE(m_page->IsAnyWindowWorking());
+
+    // Another double click starts it again in the selected window.
+    DoubleClickRow(CameraIndex(row));
+    EXPECT_TRUE(ShowsPictures(Wnd(1), gate));
+}
+
+TEST_F(MainViewPageTest, AGroupOfSevenOnSixteenWindowsChoosesFourByFourEight)
+{
+    std::vector<CHandle<CStream>> cameras;
+    m_core.Group()->GetAllStreams(cameras);
+    ASSERT_EQ(cameras.size(), 7u);
+
+    DoubleClickRow(GroupIndex());
+    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_8);
+    EXPECT_EQ(m_page->SplitManager()->GetLayoutNameByType(SplitData::SPLIT_4X4_8), QStringLiteral("4x4-8"));
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        EXPECT_TRUE(ShowsPictures(Wnd(int(i)), cameras[i])) << "window " << i;
+    }
+    EXPECT_FALSE(Wnd(7)->IsPreviewing());
+    EXPECT_FALSE(m_page->IsCyclePreview());
+    EXPECT_EQ(m_page->Form().m_pBtnStartPreview->GetState(), CMainviewStartButton::STATE_PLAYING);
+
+    // The start button in its playing state stops everything.
+    m_page->Form().m_pBtnStartPreview->click();
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        EXPECT_TRUE(GoesIdle(Wnd(int(i)))) << "window " << i;
+    }
+    EXPECT_EQ(m_page->Form().m_pBtnStartPreview->GetState(), CMainviewStartButton::STATE_STOPPED);
+}
+
+// Each camera that does not start is told; the preview counts as started when one camera did.
+TEST_F(MainViewPageTest, AGroupPreviewTellsEachFailedStartAndSucceedsWithOne)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> loggedOut;
+        bool started;
+        int told;
+    } rows[] = {
+        {"one_device_out", {"IPC-Gate"}, true, 1},
+        {"all_out", {"DVR-Lobby", "IPC-Yard-PTZ"}, false, 7},
+    };
+    int toldBefore = 0;
+    for (const auto& row : rows)
+    {
+        m_page->StopAllPreview();
+        for (const char* device : row.loggedOut)
+        {
+            m_core.Device(device)->Logout();
+        }
+        CHandle<CGroup> group = m_core.Group();
+        EXPECT_EQ(m_page->UiStartGroupPreview(group, true), row.started) << row.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Told().size() == toldBefore + row.told; }, kWaitMs))
+            << row.name << ": " << Told().join("; ").toStdString();
+        toldBefore = Told().size();
+        EXPECT_EQ(m_page->IsAnyWindowWorking(), row.started) << row.name;
+    }
+}
+
+TEST_F(MainViewPageTest, RedividedWindowsKeepOneConnectionEach)
+{
+    m_page->SetAvaliablePlayWnd(m_lent);
+    m_page->SetAvaliablePlayWnd(m_lent.mid(0, 8));
+    m_page->SetAvaliablePlayWnd(m_lent);
+    std::vector<CHandle<CStream>> cameras;
+    m_core.Group()->GetAllStreams(cameras);
+
+    // A group dropped on a window starts once: one "Start Preview" row per camera.
+    emit Wnd(9)->SignalDragGroupPreview(m_core.Group()->GetLSH());
+    for (size_t i = 0; i < cameras.size(); ++i)
+    {
+        EXPECT_TRUE(ShowsPictures(Wnd(int(i)), cameras[i])) << "window " << i;
+    }
+    ASSERT_TRUE(m_core.SettleLogs());
+    int starts = 0;
+    for (const Kestrel::tagOperationLog& row : m_core.OperationRows())
+    {
+        starts += int(row.LogType) == kStartPreviewRow ? 1 : 0;
+    }
+    EXPECT_EQ(starts, int(cameras.size()));
+}
+
+TEST_F(MainViewPageTest, ALayoutChangeRewritesTheHeldViewLayoutOnly)
+{
+    const QString custom = MainViewTest::CustomFile();
+    const struct
+    {
+        const char* name;
+        std::string entries;
+        bool rewritten;
+    } rows[] = {
+        {"no_view_layout", MainViewTest::CustomEntry(201, "Mine", 2, 2), false},
+        {"a_view_layout", MainViewTest::CustomEntry(400, "View", 2, 3), true},
+    };
+    for (const auto& row : rows)
+    {
+        // Spaces the writer does not keep show whether the file was written again.
+        const QByteArray before = QByteArray::fromStdString("  " + MainViewTest::CustomDocument(row.entries));
+        MainViewTest::WriteText(custom, before);
+        m_page->SetAvaliablePlayWnd(m_lent);
+        m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
+        const QByteArray after = MainViewTest::ReadBytes(custom);
+        EXPECT_EQ(after != before, row.rewritten) << row.name;
+        if (row.rewritten)
+        {
+            EXPECT_TRUE(after.contains("<Type>400</Type>")) << row.name;
+        }
+    }
+}
+
+// The stream type each step leaves stored for a playing camera, with the automatic option on and off.
+TEST_F(MainViewPageTest, TheStreamTypeFollowsTheWindowsShareOfTheLayout)
+{
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    const struct
+    {
+        const char* name;
+        bool automatic;
+        int twoByTwo;
+        int threeByThree;
+        int maximised;
+        int restored;
+    } rows[] = {
+        {"automatic", true, 0, 1, 0, 1},
+        {"manual_keeps_the_stored_type", false, 1, 1, 1, 1},
+    };
+    for (const auto& row : rows)
+    {
+        m_page->StopAllPreview();
+        m_page->LayoutPlayWnd(SplitData::SPLIT_2X2_4);
+        SetAutoStream(row.automatic);
+        gate->SetStreamType(static_cast<enum Kestrel::tagStreamData::StreamType>(1));
+        Drop(Wnd(0), RowOf(gate));
+        ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
+        EXPECT_EQ(StreamTypeOf(gate), row.twoByTwo) << row.name;
+
+        m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
+        EXPECT_EQ(StreamTypeOf(gate), row.threeByThree) << row.name;
+        EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
+
+        emit Wnd(0)->DoubleClickedSignal();
+        EXPECT_TRUE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_EQ(StreamTypeOf(gate), row.maximised) << row.name;
+        EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_page->IsFullPlayArea(Wnd(0)); }, kWaitMs)) << row.name;
+
+        emit Wnd(0)->DoubleClickedSignal();
+        EXPECT_FALSE(m_page->SplitManager()->Maximized(Wnd(0))) << row.name;
+        EXPECT_EQ(StreamTypeOf(gate), row.restored) << row.name;
+        EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << row.name;
+    }
+}
+
+TEST_F(MainViewPageTest, SingleWindowCyclingSetsStreamTypesOnlyWithTheAutomaticOption)
+{
+    std::vector<CHandle<CStream>> cameras;
+    m_core.Group()->GetAllStreams(cameras);
+    m_page->CyclePanel()->SetCycleType(false);
+    m_page->LayoutPlayWnd(SplitData::SPLIT_3X3_9);
+    const struct
+    {
+        const char* name;
+        bool automatic;
+        int stored;
+        int expected;
+    } rows[] = {
+        {"manual_leaves_them", false, 1, 1},
+        {"automatic_sets_the_windows_choice", true, 0, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SetAutoStream(row.automatic);
+        for (const CHandle<CStream>& stream : cameras)
+        {
+            stream->SetStreamType(static_cast<enum Kestrel::tagStreamData::StreamType>(row.stored));
+        }
+        m_page->Form().m_pGroupTree->setCurrentIndex(GroupIndex());
+        Wnd(2)->SingleClick();
+        m_page->Form().m_pBtnCycle->click();
+        ASSERT_TRUE(Wnd(2)->IsSingalCyclePreview()) << row.name;
+        for (const CHandle<CStream>& stream : cameras)
+        {
+            EXPECT_EQ(StreamTypeOf(stream), IsZero(stream) ? row.stored : row.expected) << row.name;
+        }
+        m_page->Form().m_pBtnCycle->click();
+        EXPECT_FALSE(Wnd(2)->IsSingalCyclePreview()) << row.name;
+    }
+}
+
+class MainViewPageCycleTest : public MainViewPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.devices = {"DVR-Lobby"};
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.analogChannels = 40;
+                    device.zeroChannels = 0;
+                    device.channelNames.clear();
+                    device.mainStream = {352, 288, 25};
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
+{
+    std::vector<CHandle<CStream>> cameras;
+    m_core.Group()->GetAllStreams(cameras);
+    ASSERT_EQ(cameras.size(), 40u);
+    const unsigned dwell = m_page->CyclePanel()->GetCycleTime();
+
+    DoubleClickRow(GroupIndex());
+    EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_4X4_16);
+    ASSERT_TRUE(m_page->IsMultiCyclePreview());
+    EXPECT_TRUE(m_page->IsWindowInCyclePreview(Wnd(15)));
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t(i)])) << "first page, window " << i;
+    }
+
+    // The next page comes after the panel's dwell time, the one after that wraps to the first camera.
+    m_now += dwell + 1;
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t(16 + i)])) << "second page, window " << i;
+    }
+    m_now += dwell + 1;
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_TRUE(ShowsPictures(Wnd(i), cameras[size_t((32 + i) % 40)])) << "third page, window " << i;
+    }
+
+    // A camera dropped on a cycling window shows there in place of the cycled one; the cycle goes on.
+    Drop(Wnd(3), 0);
+    EXPECT_TRUE(ShowsPictures(Wnd(3), cameras[0]));
+    EXPECT_TRUE(m_page->IsMultiCyclePreview());
+    EXPECT_TRUE(ShowsPictures(Wnd(4), cameras[36])) << "the other windows keep their page";
+
+    unsigned savedDwell = 0;
+    unsigned groupKey = 0;
+    std::vector<int> windows;
+    m_page->GetMulitCycleInfo(savedDwell, groupKey, windows);
+    EXPECT_EQ(savedDwell, dwell);
+    EXPECT_EQ(groupKey, m_core.Group()->GetLSH());
+    EXPECT_EQ(windows.size(), 16u);
+
+    // The cycle button stops the running cycle and with it the previews of its windows.
+    m_page->Form().m_pBtnCycle->click();
+    EXPECT_FALSE(m_page->IsMultiCyclePreview());
+    EXPECT_TRUE(GoesIdle(Wnd(0)));
+}
+}  // namespace
