@@ -98,8 +98,15 @@ void CMainViewInstantBar::ConnectPlayWnd(CPreviewPlayWnd* wnd)
     if (CInstantPlayback* playback = InstantOf(wnd))
     {
         QPointer<CPreviewPlayWnd> guarded(wnd);
-        connect(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, this, [this, guarded](int) {
-            SetPlaybackSearchFinishState(guarded.data());
+        connect(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, this, [this, guarded](int index) {
+            if (index < 0)
+            {
+                RefreshTags(guarded.data());
+            }
+            else
+            {
+                SetPlaybackSearchFinishState(guarded.data());
+            }
         });
     }
 }
@@ -149,6 +156,18 @@ void CMainViewInstantBar::SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd)
     playback->PlaybackFromStartTime();
 }
 
+void CMainViewInstantBar::RefreshTags(CPreviewPlayWnd* wnd)
+{
+    CInstantPlayback* playback = InstantOf(wnd);
+    if (playback == nullptr || !m_pPage->IsPageWindow(wnd) || wnd != m_pPage->GetSelectedPlayWnd() ||
+        playback->GetPlaybackPtr() != m_pPlaybackSearch || m_pTimeSlider == nullptr)
+    {
+        return;
+    }
+    m_pTimeSlider->Reset();
+    SetPlayBackSlider(m_pPlaybackSearch);
+}
+
 void CMainViewInstantBar::SetPlayBackSlider(CPlayBackSearch* search)
 {
     if (search == nullptr || m_pTimeSlider == nullptr)
@@ -172,7 +191,7 @@ void CMainViewInstantBar::SetPlayBackSlider(CPlayBackSearch* search)
         for (const PlaybackFilePtr& tag : tags)
         {
             CDateTimePair entry(FromSeconds(tag->m_tBegin), FromSeconds(tag->m_tEnd));
-            entry.SetData(qKestrel::TagNameFromDevice(tag->m_strFileName), Qt::UserRole);
+            entry.SetData(qKestrel::TagNameFromDevice(tag->m_strFileName), qKestrel::ROLE_TAG_NAME);
             tagEntries.append(entry);
         }
         m_pTimeSlider->AddTagTime(tagEntries);

@@ -67,6 +67,9 @@ public slots:
     void OnRemoteCheckFinish();
 
 private:
+    // A tag refresh of the current search (its finish without a window number): the slider is
+    // drawn again and the playback goes on where it is.
+    void RefreshTags(CPreviewPlayWnd* wnd);
     // Asks for the days of the month shown (year up to 9999, month 1 to 12) of the selected window's
     // camera, when it shows one that still exists; remembers what was asked for.
     void CheckOneMonthRemoteFile(int year, int month, bool force);
