@@ -11,13 +11,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include "GroupModel.h"
 #include "Group.h"
 #include "Handle.h"
 
 class QAbstractButton;
 class QStackedWidget;
 class QWidget;
-class CGroupModel;
 class CMainViewInstantBar;
 class CMainviewStartButton;
 class CVolumeButton;
@@ -61,6 +61,7 @@ public:
     CMainViewBottomBar(IMainViewBarPage* page, CMainViewInstantBar* instantBar, CGroupModel* model,
                        const Widgets& widgets, QObject* parent = nullptr);
 
+    void SetGroupModel(CGroupModel* model) { m_pModel = model; }
     void UpdateBottomState();
     void SetBottomToolbarState(MuliMainViewState state);
     void UpdateBySelectedGroupIndex(const QModelIndex& index) { OnGroupSelectionChanged(index); }

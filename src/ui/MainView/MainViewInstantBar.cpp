@@ -90,25 +90,31 @@ CInstantPlayback* CMainViewInstantBar::InstantOf(CPreviewPlayWnd* wnd)
     return wnd != nullptr ? dynamic_cast<CInstantPlayback*>(wnd->GetInstantPlayback()) : nullptr;
 }
 
-void CMainViewInstantBar::ConnectPlayWnd(CPreviewPlayWnd* wnd)
+std::vector<QMetaObject::Connection> CMainViewInstantBar::ConnectPlayWnd(CPreviewPlayWnd* wnd)
 {
-    connect(wnd, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewInstantBar::OnSearchPlayBackFile);
-    connect(wnd, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewInstantBar::OnCheckRemoteFile);
-    connect(wnd, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewInstantBar::OnResetCheckResoult);
+    std::vector<QMetaObject::Connection> connections;
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::SwitchToPlayBack, this, &CMainViewInstantBar::OnSearchPlayBackFile));
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::SignalStartCheckRemoteFile, this, &CMainViewInstantBar::OnCheckRemoteFile));
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::SignalResetCalenderStatus, this, &CMainViewInstantBar::OnResetCheckResoult));
     if (CInstantPlayback* playback = InstantOf(wnd))
     {
         QPointer<CPreviewPlayWnd> guarded(wnd);
-        connect(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, this, [this, guarded](int index) {
-            if (index < 0)
-            {
-                RefreshTags(guarded.data());
-            }
-            else
-            {
-                SetPlaybackSearchFinishState(guarded.data());
-            }
-        });
+        connections.push_back(
+            connect(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish, this, [this, guarded](int index) {
+                if (index < 0)
+                {
+                    RefreshTags(guarded.data());
+                }
+                else
+                {
+                    SetPlaybackSearchFinishState(guarded.data());
+                }
+            }));
     }
+    return connections;
 }
 
 bool CMainViewInstantBar::SearchPlayBackFile()

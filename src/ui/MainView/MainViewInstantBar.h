@@ -13,6 +13,7 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 class CCalendarLabel;
 class CCheckRemoteFileExistThread;
@@ -35,8 +36,9 @@ public:
     // The window's instant playback; null when it has none.
     static CInstantPlayback* InstantOf(CPreviewPlayWnd* wnd);
 
-    // Connects the window's instant playback and calendar signals to this bar (once per window).
-    void ConnectPlayWnd(CPreviewPlayWnd* wnd);
+    // Connects the window's instant playback and calendar signals to this bar (once per window);
+    // the owner drops the connections when it gives the window up.
+    std::vector<QMetaObject::Connection> ConnectPlayWnd(CPreviewPlayWnd* wnd);
 
     bool SearchPlayBackFile();
     void SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd);
