@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "BusinessInterfaceMgr.h"
+
 namespace {
 constexpr int kIconSize = 32;
 }  // namespace
@@ -68,4 +70,12 @@ CPtzPanelStandIn::CPtzPanelStandIn(QWidget* parent)
                          tr("The PTZ control panel comes in a later version of the client."), parent)
 {
     resize(205, 390);
+}
+
+void CLocalFileBrowserStandIn::TellLater()
+{
+    if (CBusinessInterfaceMgr* facade = CBusinessInterfaceMgr::m_sInstance)
+    {
+        facade->ShowInformationAtScreenRightBottom(GetInfoText(), this, false);
+    }
 }

@@ -2,7 +2,7 @@
 // Stand-ins of the live view for screens that come in a later version: a panel with the feature's
 // picture, name and a plain sentence that it comes later. The local snapshot and clip browsers and
 // the PTZ panel take their places behind the interfaces the page drives; their operations do
-// nothing.
+// nothing, and the browsers' file buttons tell that they come later.
 //
 // Threads: GUI thread only.
 
@@ -45,9 +45,13 @@ public:
     QWidget* BrowserWidget() override { return this; }
     void SetStreamComboBoxModel(const QModelIndex&) override {}
     void SetPictureGroup(Kestrel::CHandle<Kestrel::CGroup>&) override {}
-    void SaveAs() override {}
-    void RemovePicture() override {}
-    void SendEmailWithFile() override {}
+    // Each tells that the browser comes later.
+    void SaveAs() override { TellLater(); }
+    void RemovePicture() override { TellLater(); }
+    void SendEmailWithFile() override { TellLater(); }
+
+private:
+    void TellLater();
 };
 
 class CPtzPanelStandIn : public CLaterFeaturePanel, public IPtzPanel

@@ -31,6 +31,18 @@ void CMainViewMulit::InitBottomBar()
     m_ui.m_pDisplayPic->hide();
     m_ui.m_pDisplayVideo->hide();
     m_pClipBrowser->hide();
+    // The slider takes the bar's free width while it shows.
+    auto* grid = qobject_cast<QGridLayout*>(m_ui.m_pFrameBottom->layout());
+    const int sliderAt = grid != nullptr ? grid->indexOf(m_ui.m_pTimeSlider) : -1;
+    if (sliderAt >= 0)
+    {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(sliderAt, &row, &column, &rows, &columns);
+        grid->setColumnStretch(column, 1);
+    }
 
     CMainViewBottomBar::Widgets w;
     w.startButton = m_ui.m_pBtnStartPreview;

@@ -160,6 +160,8 @@ TEST_F(BottomBarTest, FileNodesShowTheirBrowsersAndTheGroupPanelCollapses)
     EXPECT_FALSE(m_host->previewCtrl->isVisible());
     EXPECT_TRUE(m_host->fileBar->isVisible());
     EXPECT_TRUE(m_host->snapshots->GetInfoText().contains(QStringLiteral("later version")));
+    m_host->bottom->OnSaveBtnClicked();
+    EXPECT_EQ(Notice(), m_host->snapshots->GetInfoText());
 
     m_barPage->itemType = qKestrel::ITEM_CLIPS;
     m_host->bottom->OnGroupSelectionChanged(clips);
