@@ -180,6 +180,7 @@ std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlay
         connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
     connections.push_back(
         connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview));
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom));
     for (const QMetaObject::Connection& connection : m_pInstantBar->ConnectPlayWnd(wnd))
     {
         connections.push_back(connection);

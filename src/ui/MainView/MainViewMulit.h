@@ -170,6 +170,13 @@ public:
 
     // Full screen of the play area.
     void OnFullScreenBtnClicked();
+    // The PTZ panel's top-left corner for this page: 2 pixels right of the state strip's left edge,
+    // its bottom on the strip's top edge (global coordinates).
+    QPoint GetPTZPos() const;
+    // 3D positioning and digital zoom exclude each other: the panel started 3D positioning, or the
+    // window opened its digital zoom.
+    void OnOpen3DPos();
+    void OnOpenEZoom();
     QWidget* HostFrameWnd() const { return m_pHostFrameWnd; }
 
     // IPopWndOwner.

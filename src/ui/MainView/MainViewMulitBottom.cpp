@@ -196,6 +196,31 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
     return CBaseFrame::eventFilter(watched, event);
 }
 
+QPoint CMainViewMulit::GetPTZPos() const
+{
+    QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
+    const QPoint strip = m_ui.m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    return QPoint(strip.x() + 2, strip.y() - (panel != nullptr ? panel->height() : 0));
+}
+
+void CMainViewMulit::OnOpen3DPos()
+{
+    if (m_pSelectedPlayWnd != nullptr)
+    {
+        m_pSelectedPlayWnd->CloseEZoom();
+        m_pSelectedPlayWnd->SetPTZOpen(false);
+    }
+}
+
+void CMainViewMulit::OnOpenEZoom()
+{
+    QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
+    if (panel != nullptr && panel->isVisible())
+    {
+        m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
+    }
+}
+
 bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame()
 {
     return m_pStreamActions->IsMainViewAndStreamConfigInSameFrame();

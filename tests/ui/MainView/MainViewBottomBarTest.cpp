@@ -17,6 +17,7 @@
 #include "MainViewBarsTestSupport.h"
 #include "SimDevice.h"
 #include "Singleton.h"
+#include "StreamLookup.h"
 #include "StreamStateWnd.h"
 #include "SystemCfgMgr.h"
 #include "UiSingleton.h"
@@ -111,6 +112,32 @@ TEST_F(BottomBarTest, TheBarFollowsTheSelectedWindowsState)
     ExpectLook({1, true, false, true, false, true, true, true, "Start Recording", 1}, "live again");
     Stop(wnd);
     ExpectLook({0, true, false, true, false, false, false, false, nullptr, 0}, "stopped");
+}
+
+TEST_F(BottomBarTest, AZeroChannelKeepsSnapshotAndSoundOff)
+{
+    CHandle<CStream> zero;
+    for (const CHandle<CStream>& stream : m_core.Streams())
+    {
+        if (StreamIsZeroChannel(stream))
+        {
+            zero = stream;
+        }
+    }
+    ASSERT_FALSE(zero.IsEmpty());
+    CPreviewPlayWnd* wnd = AddBarWindow(QDateTime::currentDateTime());
+    wnd->SingleClick();
+    struct Row
+    {
+        const char* name;
+        bool zero;
+    };
+    for (const Row& row : {Row{"zero channel", true}, Row{"camera after it", false}})
+    {
+        Start(wnd, row.zero ? zero : m_gate);
+        ExpectLook({1, true, false, true, false, !row.zero, true, row.zero ? 0 : 1, "Start Recording", 1}, row.name);
+        Stop(wnd);
+    }
 }
 
 TEST_F(BottomBarTest, CycleAndLayoutButtonsFollowTheCycles)

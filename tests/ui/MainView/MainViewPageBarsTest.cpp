@@ -1,12 +1,12 @@
 // The bars on the real live view page: instant playback of the selected window from the page's
-// bottom bar with the device's tags, the page's calendar marks, the file nodes of its tree, and
-// the page rendered offscreen.
+// bottom bar with the device's tags, the page's calendar marks and the file nodes of its tree.
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "CalendarWidget.h"
@@ -137,7 +137,6 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
             return osd >= begin + 90 && osd < begin + 130;
         },
         kWaitMs));
-    m_view->grab().save(QStringLiteral("/tmp/shots/u13bars_page_playback.png"));
 
     // The tree's SnapShots node: the stand-in browser and the file tool bar.
     const QModelIndex group = m_model->index(0, 0);
@@ -146,9 +145,25 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
     EXPECT_EQ(Form().m_pStackedWidget->currentWidget(), Form().m_pPagePicture);
     EXPECT_TRUE(Form().m_pFrameSnapshot->isVisible());
     EXPECT_FALSE(Form().m_pDate->isVisible());
-    m_view->grab().save(QStringLiteral("/tmp/shots/u13bars_page_snapshots.png"));
     Form().m_pGroupTree->setCurrentIndex(m_model->index(0, 0, group));
     EXPECT_EQ(Form().m_pStackedWidget->currentWidget(), Form().m_pPagePlayArea);
     EXPECT_TRUE(Form().m_pTimeSlider->isVisible());
+}
+
+TEST_F(PageBarsTest, DigitalZoomStopsThe3DPositioningOfAShownPtzPanel)
+{
+    m_view->SetPTZWnd(m_panel.get());
+    CPreviewPlayWnd* wnd = m_owned[0].get();
+    m_panel->hide();
+    emit wnd->SignalOpenEZoom();
+    EXPECT_TRUE(m_panel->patternStops.empty());
+    m_panel->resize(205, 390);
+    m_panel->show();
+    emit wnd->SignalOpenEZoom();
+    ASSERT_EQ(m_panel->patternStops.size(), 1u);
+    EXPECT_EQ(m_panel->patternStops.front(), std::make_tuple(false, false, true));
+
+    const QPoint strip = Form().m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(m_view->GetPTZPos(), QPoint(strip.x() + 2, strip.y() - 390));
 }
 }  // namespace
