@@ -8,6 +8,10 @@
 #include "CalendarLabel.h"
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
+#include "LaterFeaturePanel.h"
+#include "MainViewBottomBar.h"
+#include "MainViewInstantBar.h"
+#include "MainViewStreamActions.h"
 #include "CyclePreviewParams.h"
 #include "LogService.h"
 #include "MainViewPageHost.h"
@@ -77,8 +81,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     m_pSelectCutNum = new CSelectCutNum(m_pSplitManager.get(), m_ui.m_pBtnCutMore);
     m_pCyclePreviewParams = new CCyclePreviewParams(m_ui.m_pBtnCyclePreviewCtrl);
     m_ui.m_pGroupTree->SetParentView(this);
-    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
-    m_pCheckThread->InitThread();
+    InitBottomBar();
     const CycleClock& clock = CycleClockSlot();
     m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(clock.clock, clock.pause);
     m_ui.m_pFrameBottom->installEventFilter(this);
@@ -113,7 +116,6 @@ CMainViewMulit::~CMainViewMulit()
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
     m_pSplitManager.reset();
-    m_pCheckThread.reset();
     m_pStreamCycle.reset();
 }
 
@@ -147,10 +149,15 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
     m_vecModelConnections.clear();
     m_pGroupModel = model;
     m_ui.m_pGroupTree->setModel(model);
+    m_pBottomBar->SetGroupModel(model);
     if (model == nullptr)
     {
         return;
     }
+    m_vecModelConnections.push_back(connect(m_ui.m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged,
+                                            this, [this](const QModelIndex& current) {
+                                                m_pBottomBar->OnGroupSelectionChanged(current);
+                                            }));
     m_ui.m_pGroupTree->setCurrentIndex(model->index(0, 0));
     m_vecModelConnections.push_back(
         connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved));
@@ -179,6 +186,11 @@ std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlay
         connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
     connections.push_back(
         connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview));
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::SignalOpenEZoom, this, &CMainViewMulit::OnOpenEZoom));
+    for (const QMetaObject::Connection& connection : m_pInstantBar->ConnectPlayWnd(wnd))
+    {
+        connections.push_back(connection);
+    }
     return connections;
 }
 
@@ -374,6 +386,7 @@ void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
     {
         m_ui.m_pGroupTree->setCurrentIndex(index);
     }
+    m_pInstantBar->CheckRemoteFile();
     UpdateBottomState();
 }
 
@@ -414,7 +427,7 @@ bool CMainViewMulit::IsClose()
 
 void CMainViewMulit::OnClose()
 {
-    m_pCheckThread->UninitThread();
+    RemoteCheckThread()->UninitThread();
     StopAllPreview();
     m_pPTZWnd = nullptr;
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)

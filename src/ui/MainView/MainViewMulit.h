@@ -22,6 +22,8 @@
 
 #include "BaseFrame.h"
 #include "CustomLayoutChange.h"
+#include "InstantPlayback.h"
+#include "MainViewBarSeams.h"
 #include "Group.h"
 #include "Handle.h"
 #include "InterfaceSplitManager.h"
@@ -34,13 +36,21 @@
 
 class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
+class CLocalFileBrowserStandIn;
+class CMainViewBottomBar;
+class CMainViewInstantBar;
+class CMainViewStreamActions;
 class CMainviewGroupModel;
 class CPreviewPlayWnd;
 class CSelectCutNum;
 class CStreamStateWnd;
 class IMainViewPageHost;
 
-class CMainViewMulit : public CBaseFrame, public IPlayWndPage, public IPopWndOwner
+class CMainViewMulit : public CBaseFrame,
+                       public IPlayWndPage,
+                       public IPopWndOwner,
+                       public IMainViewBarPage,
+                       public IInstantPlaybackPage
 {
     Q_OBJECT
 
@@ -61,7 +71,7 @@ public:
     void SetGroupModel(CMainviewGroupModel* model);
     CMainviewGroupModel* GetGroupModel() const { return m_pGroupModel; }
     void SetPTZWnd(IPtzPanel* panel);
-    void SetStreamStateWnd(CStreamStateWnd* wnd) { m_pStreamStateWnd = wnd; }
+    void SetStreamStateWnd(CStreamStateWnd* wnd);
     QWidget* GetPlayArea() const;
 
     // The windows the container lends the page now, in its order (empty for a closed page).
@@ -118,7 +128,10 @@ public:
     CInterfaceSplitManager* SplitManager() const { return m_pSplitManager.get(); }
     CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
     CCyclePreviewParams* CyclePanel() const { return m_pCyclePreviewParams; }
-    CCheckRemoteFileExistThread* RemoteCheckThread() const { return m_pCheckThread.get(); }
+    CCheckRemoteFileExistThread* RemoteCheckThread() const;
+    CMainViewInstantBar* InstantBar() const { return m_pInstantBar.get(); }
+    CMainViewBottomBar* BottomBar() const { return m_pBottomBar.get(); }
+    CMainViewStreamActions* StreamActions() const { return m_pStreamActions.get(); }
 
     // CBaseFrame.
     int GetType() override { return m_nType; }
@@ -141,6 +154,30 @@ public:
     void StopPlayWndPreview(CPreviewPlayWnd* wnd) override;
     void ShowSnapshotWnd(const QString& path) override;
     void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override;
+
+    // IMainViewBarPage.
+    QWidget* PageWidget() override { return this; }
+    int GetPageType() override { return m_nType; }
+    CPreviewPlayWnd* GetSelectedPlayWnd() override { return m_pSelectedPlayWnd; }
+    bool IsPageWindow(CPreviewPlayWnd* wnd) override { return IsContainWindow(wnd); }
+    bool IsAnyWindowWorking() override { return static_cast<const CMainViewMulit*>(this)->IsAnyWindowWorking(); }
+    bool GetCurrentItemType(qKestrel::ItemType& type) override;
+    QPoint GetStreamStatePos() override;
+    void ExitFullScreen() override;
+
+    // IInstantPlaybackPage.
+    void SetTimeSlider(time_t t) override;
+
+    // Full screen of the play area.
+    void OnFullScreenBtnClicked();
+    // The PTZ panel's top-left corner for this page: 2 pixels right of the state strip's left edge,
+    // its bottom on the strip's top edge (global coordinates).
+    QPoint GetPTZPos() const;
+    // 3D positioning and digital zoom exclude each other: the panel started 3D positioning, or the
+    // window opened its digital zoom.
+    void OnOpen3DPos();
+    void OnOpenEZoom();
+    QWidget* HostFrameWnd() const { return m_pHostFrameWnd; }
 
     // IPopWndOwner.
     OwnerKind GetPopWndOwnerKind() const override { return OWNER_LIVE_VIEW; }
@@ -165,12 +202,15 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The page's slots of one window's signals; the returned connections are dropped when the
     // page gives the window up.
     virtual std::vector<QMetaObject::Connection> ConnectPlayWnd(CPreviewPlayWnd* wnd);
 
 private:
+    // The bottom bar, calendar, file browsers and tree actions over the form's widgets.
+    void InitBottomBar();
     void OnPlayBeStopped(CPreviewPlayWnd* wnd, unsigned int streamKey);
     void OnReceiveLocalRecord() { UpdateBottomState(); }
     void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
@@ -205,7 +245,12 @@ private:
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
     SplitType m_typeSplite = qKestrel::struSplitTypeData::SPLIT_NONE;
     QPointer<QWidget> m_pOpenPopup;
-    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
+    std::unique_ptr<CMainViewInstantBar> m_pInstantBar;
+    std::unique_ptr<CMainViewBottomBar> m_pBottomBar;
+    std::unique_ptr<CMainViewStreamActions> m_pStreamActions;
+    CLocalFileBrowserStandIn* m_pSnapshotBrowser = nullptr;
+    CLocalFileBrowserStandIn* m_pClipBrowser = nullptr;
+    QPointer<QWidget> m_pHostFrameWnd;
     std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
     CStreamStateWnd* m_pStreamStateWnd = nullptr;
 };

@@ -1,11 +1,115 @@
-// What the play windows ask of the page's bottom bar, full screen and camera tree actions.
+// The page's bottom bar, calendar, full screen, file browsers and camera tree actions.
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
 #include "BusinessInterfaceMgr.h"
+#include "ClientRestoreMgr.h"
+#include "CyclePreviewParams.h"
+#include "LaterFeaturePanel.h"
+#include "MainViewBottomBar.h"
+#include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
+#include "MainViewStreamActions.h"
+#include "MainviewGroupModel.h"
 #include "PreviewPlayWnd.h"
+#include "SelectCutNum.h"
+#include "StreamStateWnd.h"
+#include "UiSingleton.h"
+
+void CMainViewMulit::InitBottomBar()
+{
+    m_pInstantBar = std::make_unique<CMainViewInstantBar>(this, m_ui.m_pDate, m_ui.m_pTimeSlider,
+                                                          m_ui.m_pFramePreViewCtrl);
+    m_pSnapshotBrowser = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Snapshots, m_ui.m_pPagePicture);
+    m_pClipBrowser = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Clips, m_ui.m_pPagePicture);
+    QLayout* pictures = m_ui.m_pPagePicture->layout();
+    delete pictures->replaceWidget(m_ui.m_pDisplayPic, m_pSnapshotBrowser);
+    delete pictures->replaceWidget(m_ui.m_pDisplayVideo, m_pClipBrowser);
+    m_ui.m_pDisplayPic->hide();
+    m_ui.m_pDisplayVideo->hide();
+    m_pClipBrowser->hide();
+    // The slider takes the bar's free width while it shows.
+    auto* grid = qobject_cast<QGridLayout*>(m_ui.m_pFrameBottom->layout());
+    const int sliderAt = grid != nullptr ? grid->indexOf(m_ui.m_pTimeSlider) : -1;
+    if (sliderAt >= 0)
+    {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(sliderAt, &row, &column, &rows, &columns);
+        grid->setColumnStretch(column, 1);
+    }
+
+    CMainViewBottomBar::Widgets w;
+    w.startButton = m_ui.m_pBtnStartPreview;
+    w.btnCycle = m_ui.m_pBtnCycle;
+    w.btnCutMore = m_ui.m_pBtnCutMore;
+    w.btnSnapshot = m_ui.m_pBtnSnapshot;
+    w.btnLocalRecord = m_ui.m_pBtnLocalRecord;
+    w.btnVolume = m_ui.m_pVolumeBtn;
+    w.framePreViewCtrl = m_ui.m_pFramePreViewCtrl;
+    w.date = m_ui.m_pDate;
+    w.timeSlider = m_ui.m_pTimeSlider;
+    w.frameSnapshot = m_ui.m_pFrameSnapshot;
+    w.btnShrink = m_ui.m_pBtnShrink;
+    w.frameGroup = m_ui.m_pFrameGroup;
+    w.stackedWidget = m_ui.m_pStackedWidget;
+    w.playAreaPage = m_ui.m_pPagePlayArea;
+    w.picturePage = m_ui.m_pPagePicture;
+    w.snapshotBrowser = m_pSnapshotBrowser;
+    w.clipBrowser = m_pClipBrowser;
+    m_pBottomBar = std::make_unique<CMainViewBottomBar>(this, m_pInstantBar.get(), m_pGroupModel, w);
+    m_pStreamActions = std::make_unique<CMainViewStreamActions>(this);
+
+    CMainViewBottomBar* bar = m_pBottomBar.get();
+    connect(m_ui.m_pBtnSave, &QToolButton::clicked, bar, &CMainViewBottomBar::OnSaveBtnClicked);
+    connect(m_ui.m_pBtnRemove, &QToolButton::clicked, bar, &CMainViewBottomBar::OnRemoveBtnClicked);
+    connect(m_ui.m_pBtnSendEmail, &QToolButton::clicked, bar, &CMainViewBottomBar::OnSendEmailBtnClicked);
+    connect(m_ui.m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
+    CMainViewStreamActions* actions = m_pStreamActions.get();
+    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuShowState, actions,
+            &CMainViewStreamActions::OnGroupMenuShowState);
+    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuShowConfig, actions,
+            &CMainViewStreamActions::OnGroupMenuShowConfig);
+    connect(m_ui.m_pGroupTree, &CMainviewGroupView::SignalMenuCheckTime, actions,
+            &CMainViewStreamActions::OnGroupMenuCheckTime);
+}
+
+CCheckRemoteFileExistThread* CMainViewMulit::RemoteCheckThread() const
+{
+    return m_pInstantBar->DaysWorker();
+}
 
 void CMainViewMulit::UpdateBottomState()
 {
-    // The bottom bar's buttons follow the selected window once the bar is built.
+    m_pBottomBar->UpdateBottomState();
+}
+
+void CMainViewMulit::SetTimeSlider(time_t t)
+{
+    m_pInstantBar->SetTimeSlider(long(t));
+}
+
+bool CMainViewMulit::GetCurrentItemType(qKestrel::ItemType& type)
+{
+    const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
+    return current.isValid() && m_pGroupModel != nullptr && m_pGroupModel->GetItemType(current, type);
+}
+
+void CMainViewMulit::SetStreamStateWnd(CStreamStateWnd* wnd)
+{
+    m_pStreamStateWnd = wnd;
+    m_pStreamActions->SetStreamStateWnd(wnd);
+}
+
+QPoint CMainViewMulit::GetStreamStatePos()
+{
+    const QSize size = m_pStreamStateWnd != nullptr ? m_pStreamStateWnd->size() : QSize();
+    return mapToGlobal(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
 }
 
 bool CMainViewMulit::IsFullPlayArea(CPreviewPlayWnd* wnd)
@@ -13,14 +117,113 @@ bool CMainViewMulit::IsFullPlayArea(CPreviewPlayWnd* wnd)
     return wnd != nullptr && wnd->width() == m_ui.m_pFramePlayArea->width();
 }
 
+void CMainViewMulit::OnFullScreenBtnClicked()
+{
+    QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
+    const bool panelShown = panel != nullptr && panel->isVisible();
+    m_pHostFrameWnd = CUiSingleton<ClientRestoreMgr>::Instance()->GetParentWndByValue(m_nType);
+    if (m_pHostFrameWnd != nullptr)
+    {
+        QWidget* area = m_ui.m_pFramePlayArea;
+        QScreen* shown = screen();
+        area->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        if (shown != nullptr)
+        {
+            area->move(shown->geometry().topLeft());
+        }
+        area->showFullScreen();
+        m_pHostFrameWnd->hide();
+        LayoutPlayWnd(m_typeSplite);
+        m_bFullScreen = true;
+    }
+    if (panelShown)
+    {
+        panel->show();
+    }
+}
+
+void CMainViewMulit::ExitFullScreen()
+{
+    if (m_pHostFrameWnd == nullptr)
+    {
+        return;
+    }
+    QWidget* area = m_ui.m_pFramePlayArea;
+    area->setWindowFlags(Qt::SubWindow);
+    if (auto* grid = qobject_cast<QGridLayout*>(m_ui.m_pPagePlayArea->layout()))
+    {
+        grid->addWidget(area, 0, 0);
+    }
+    area->showNormal();
+    m_pSplitManager->ShowNormal();
+    m_pHostFrameWnd->show();
+    m_bFullScreen = false;
+}
+
 void CMainViewMulit::FullScreenCtrl()
 {
-    // Full screen of the play area comes with the bottom bar.
+    if (m_bFullScreen)
+    {
+        ExitFullScreen();
+    }
+    else
+    {
+        OnFullScreenBtnClicked();
+    }
+}
+
+bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.m_pFramePlayArea)
+    {
+        if (event->type() == QEvent::Hide)
+        {
+            if (m_pSelectCutNum != nullptr && m_pSelectCutNum->isVisible())
+            {
+                m_pSelectCutNum->hide();
+            }
+            if (m_pCyclePreviewParams != nullptr && m_pCyclePreviewParams->isVisible())
+            {
+                m_pCyclePreviewParams->hide();
+            }
+        }
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        {
+            ExitFullScreen();
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}
+
+QPoint CMainViewMulit::GetPTZPos() const
+{
+    QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
+    const QPoint strip = m_ui.m_pFramePlayState->mapToGlobal(QPoint(0, 0));
+    return QPoint(strip.x() + 2, strip.y() - (panel != nullptr ? panel->height() : 0));
+}
+
+void CMainViewMulit::OnOpen3DPos()
+{
+    if (m_pSelectedPlayWnd != nullptr)
+    {
+        m_pSelectedPlayWnd->CloseEZoom();
+        m_pSelectedPlayWnd->SetPTZOpen(false);
+    }
+}
+
+void CMainViewMulit::OnOpenEZoom()
+{
+    QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
+    if (panel != nullptr && panel->isVisible())
+    {
+        m_pPTZWnd->StopAutoPattern3DPos(false, false, true);
+    }
 }
 
 bool CMainViewMulit::IsMainViewAndStreamConfigInSameFrame()
 {
-    return false;
+    return m_pStreamActions->IsMainViewAndStreamConfigInSameFrame();
 }
 
 void CMainViewMulit::ShowSnapshotWnd(const QString& path)
@@ -33,5 +236,5 @@ void CMainViewMulit::ShowSnapshotWnd(const QString& path)
 
 void CMainViewMulit::ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream)
 {
-    Q_UNUSED(stream);
+    m_pStreamActions->ShowStreamState(stream);
 }

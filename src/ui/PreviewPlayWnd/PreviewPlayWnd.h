@@ -68,6 +68,7 @@ public:
     void SetPTZWnd(IPtzPanel* panel) { m_pPTZWnd = panel; }
     // The instant playback of the window (owned); null leaves the window live only.
     void SetInstantPlayback(std::unique_ptr<IInstantPlayback> playback);
+    IInstantPlayback* GetInstantPlayback() const { return m_pInstantPlayback.get(); }
 
     void* GetPreviewWindowHandle() const { return m_hPreviewWnd; }
     int GetWndNOInMaiview() const { return m_nWndNo; }
