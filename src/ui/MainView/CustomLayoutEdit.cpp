@@ -4,6 +4,8 @@
 #include <QListWidgetItem>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include "ConfigurableLayoutWidget.h"
 #include "InformationDlg.h"
 #include "InterfaceSplitManager.h"
@@ -18,6 +20,10 @@ constexpr int kNameBytes = 16;
 constexpr int kMaxLayouts = 5;
 constexpr int kGridWidth = 676;
 constexpr int kGridHeight = 450;
+constexpr int kEntryWidth = 180;
+constexpr int kEntryHeight = 40;
+constexpr int kIconWidth = 40;
+constexpr int kIconHeight = 32;
 
 struct GridSize
 {
@@ -80,6 +86,12 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent)
     list->setResizeMode(QListView::Adjust);
     list->setTextElideMode(Qt::ElideRight);
     list->setSpacing(2);
+    // The icon at its own size, with its caption line below it at the dialog's font; a selected
+    // entry only marks its icon, so its caption keeps the text colour.
+    list->setIconSize(QSize(kIconWidth, kIconHeight));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+    list->setPalette(palette);
     list->clear();
     for (const auto& layout : layouts)
     {
@@ -134,7 +146,8 @@ void CCustomLayoutEdit::AddListEntry(const QString& name, int type)
 {
     auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_custom.png")), name);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    item->setSizeHint(QSize(180, 40));
+    const int height = std::max(kEntryHeight, kIconHeight + m_form.m_pLayoutListWidget->fontMetrics().lineSpacing() + 8);
+    item->setSizeHint(QSize(kEntryWidth, height));
     item->setData(Qt::UserRole, type);
     item->setToolTip(name);
     m_form.m_pLayoutListWidget->addItem(item);
