@@ -79,8 +79,9 @@ public:
     // The rows of the page's camera tree.
     virtual Kestrel::CHandle<Kestrel::CGroup> GetGroup(int groupRow) = 0;
     virtual Kestrel::CHandle<Kestrel::CStream> GetStream(int groupRow, int streamRow) = 0;
-    // Starts the camera in the window after the page's checks (right, other windows, stream type).
-    virtual void UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) = 0;
+    // Starts the camera in the window after the page's checks (right, other windows, stream type);
+    // true when it started.
+    virtual bool UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) = 0;
     virtual void StopPlayWndPreview(CPreviewPlayWnd* wnd) = 0;
     virtual void ShowSnapshotWnd(const QString& path) = 0;
     // The camera state dialog of the camera.

@@ -120,6 +120,8 @@ public:
     int GetCycleGroupLsh();
     bool StartGroupCyclePreview(Kestrel::CHandle<Kestrel::CGroup> group, int dwell);
     bool StartMultiStreamPreview(const std::vector<Kestrel::CHandle<Kestrel::CStream>>& cameras, int dwell);
+    // The window's own cycle (a camera shown in place of the cycled one goes through it).
+    Kestrel::CPreviewStreamCycle* StreamCycle() const { return m_pStreamCycle.get(); }
 
     // Actions.
     bool UiStartLocalRecord(const Kestrel::CHandle<Kestrel::CStream>& camera);

@@ -111,10 +111,10 @@ CHandle<CStream> CFakePage::GetStream(int groupRow, int streamRow)
     return size_t(streamRow) < streams.size() ? streams[size_t(streamRow)] : CHandle<CStream>();
 }
 
-void CFakePage::UiStartStreamPreview(CHandle<CStream>& stream, CPreviewPlayWnd* wnd)
+bool CFakePage::UiStartStreamPreview(CHandle<CStream>& stream, CPreviewPlayWnd* wnd)
 {
     started.emplace_back(stream, wnd);
-    wnd->StartPreview(stream);
+    return wnd->StartPreview(stream);
 }
 
 void CFakePtzPanel::PTZControl(int command, int stop, int speed)

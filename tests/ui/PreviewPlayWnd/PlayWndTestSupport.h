@@ -59,7 +59,7 @@ public:
     bool IsMainViewAndStreamConfigInSameFrame() override { return true; }
     Kestrel::CHandle<Kestrel::CGroup> GetGroup(int row) override;
     Kestrel::CHandle<Kestrel::CStream> GetStream(int groupRow, int streamRow) override;
-    void UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) override;
+    bool UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) override;
     void StopPlayWndPreview(CPreviewPlayWnd* wnd) override { wnd->StopPreview(); }
     void ShowSnapshotWnd(const QString& path) override { snapshots.push_back(path); }
     void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override { stateShown.push_back(stream); }

@@ -1,0 +1,571 @@
+#include "MainViewMulit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "CalendarLabel.h"
+#include "CalendarWidget.h"
+#include "CheckRemoteFileExistThread.h"
+#include "CyclePreviewParams.h"
+#include "LogService.h"
+#include "MainViewPageHost.h"
+#include "MainviewGroupModel.h"
+#include "PreviewPlayWnd.h"
+#include "SelectCutNum.h"
+#include "UiHelper.h"
+#include "WarningDlg.h"
+
+using Kestrel::CHandle;
+using Kestrel::CPreviewStreamCycle;
+using Kestrel::CStream;
+using SplitData = qKestrel::struSplitTypeData;
+
+namespace {
+IMainViewPageHost*& HostSlot()
+{
+    static IMainViewPageHost* s_host = nullptr;
+    return s_host;
+}
+
+struct CycleClock
+{
+    CPreviewStreamCycle::Clock clock;
+    CPreviewStreamCycle::Pause pause;
+};
+
+CycleClock& CycleClockSlot()
+{
+    static CycleClock s_clock;
+    return s_clock;
+}
+
+const int kPageTypes[] = {qKestrel::struFrameTypeData::FRAME_MAIN_VIEW, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW2,
+                          qKestrel::struFrameTypeData::FRAME_MAIN_VIEW3, qKestrel::struFrameTypeData::FRAME_MAIN_VIEW4};
+}  // namespace
+
+void SetMainViewPageHost(IMainViewPageHost* host)
+{
+    HostSlot() = host;
+}
+
+IMainViewPageHost* GetMainViewPageHost()
+{
+    return HostSlot();
+}
+
+void CMainViewMulit::SetStreamCycleClock(CPreviewStreamCycle::Clock clock, CPreviewStreamCycle::Pause pause)
+{
+    CycleClockSlot() = CycleClock{std::move(clock), std::move(pause)};
+}
+
+CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
+{
+    m_ui.setupUi(this);
+    m_ui.m_pBtnShrink->setText(QStringLiteral("\u2039"));
+    m_ui.m_pFramePreViewCtrl->show();
+    m_ui.m_pTimeSlider->hide();
+    m_ui.m_pFrameSnapshot->hide();
+    if (CCalendarWidget* calendar = m_ui.m_pDate->GetCalendarWidget())
+    {
+        calendar->SetSelectionMode(CCalendarWidget::SelectionMode(0));
+    }
+    m_ui.m_pDate->SetDisplayCalenderWidget(false);
+
+    m_pSplitManager = std::make_unique<CInterfaceSplitManager>();
+    m_pSelectCutNum = new CSelectCutNum(m_pSplitManager.get(), m_ui.m_pBtnCutMore);
+    m_pCyclePreviewParams = new CCyclePreviewParams(m_ui.m_pBtnCyclePreviewCtrl);
+    m_ui.m_pGroupTree->SetParentView(this);
+    m_pCheckThread = std::make_unique<CCheckRemoteFileExistThread>();
+    m_pCheckThread->InitThread();
+    const CycleClock& clock = CycleClockSlot();
+    m_pStreamCycle = std::make_unique<CPreviewStreamCycle>(clock.clock, clock.pause);
+    m_ui.m_pFrameBottom->installEventFilter(this);
+    m_ui.m_pFramePlayArea->installEventFilter(this);
+    m_ui.m_pLocationViewWidget->SetView(m_ui.m_pGroupTree);
+
+    connect(m_ui.m_pGroupTree, &CMainviewGroupView::doubleClicked, this, &CMainViewMulit::OnGroupDoubleClicked);
+    connect(m_ui.m_pBtnStartPreview, &QToolButton::clicked, this, &CMainViewMulit::OnStartPreviewBtnClicked);
+    connect(m_ui.m_pGroupTree, &CMainviewGroupView::DropSig, this, &CMainViewMulit::OnGetDropSigFromGroup);
+    connect(m_ui.m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
+    connect(m_ui.m_pBtnCyclePre, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreBtnClicked);
+    connect(m_ui.m_pBtnCycleNext, &QToolButton::clicked, this, &CMainViewMulit::OnCycleNextBtnClicked);
+    connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
+    connect(m_ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
+}
+
+CMainViewMulit::~CMainViewMulit()
+{
+    m_pStreamCycle->StopCycle();
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        DisconnectPlayWnd(wnd);
+        wnd->SetMainviewWnd(nullptr);
+    }
+    delete m_pSelectCutNum;
+    m_pSelectCutNum = nullptr;
+    m_pSplitManager.reset();
+    m_pCheckThread.reset();
+    m_pStreamCycle.reset();
+}
+
+void CMainViewMulit::SetIndex(int viewIndex)
+{
+    m_nType = viewIndex >= 0 && viewIndex < 4 ? kPageTypes[viewIndex] : kPageTypes[0];
+}
+
+int CMainViewMulit::GetViewIndex() const
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        if (kPageTypes[i] == m_nType)
+        {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
+{
+    if (model == m_pGroupModel)
+    {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : m_vecModelConnections)
+    {
+        disconnect(connection);
+    }
+    m_vecModelConnections.clear();
+    m_pGroupModel = model;
+    m_ui.m_pGroupTree->setModel(model);
+    if (model == nullptr)
+    {
+        return;
+    }
+    m_ui.m_pGroupTree->setCurrentIndex(model->index(0, 0));
+    m_vecModelConnections.push_back(
+        connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved));
+    m_vecModelConnections.push_back(connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd));
+    m_vecModelConnections.push_back(
+        connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon));
+}
+
+void CMainViewMulit::SetPTZWnd(IPtzPanel* panel)
+{
+    m_pPTZWnd = panel;
+}
+
+QWidget* CMainViewMulit::GetPlayArea() const
+{
+    return m_ui.m_pFramePlayArea;
+}
+
+std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* wnd)
+{
+    std::vector<QMetaObject::Connection> connections;
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::PreviewStopSig, this,
+                                  [this, wnd](uint key) { OnPlayBeStopped(wnd, key); }));
+    connections.push_back(connect(wnd, &CPreviewPlayWnd::LocalRecordSignal, this, [this] { OnReceiveLocalRecord(); }));
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::SignalDragGroupPreview, this, &CMainViewMulit::OnDragGroupPreview));
+    return connections;
+}
+
+void CMainViewMulit::DisconnectPlayWnd(CPreviewPlayWnd* wnd)
+{
+    auto it = m_mapWndConnections.find(wnd);
+    if (it == m_mapWndConnections.end())
+    {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : it->second)
+    {
+        disconnect(connection);
+    }
+    m_mapWndConnections.erase(it);
+}
+
+void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& windows)
+{
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        wnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        if (!windows.contains(wnd))
+        {
+            DisconnectPlayWnd(wnd);
+        }
+    }
+    for (CPreviewPlayWnd* wnd : windows)
+    {
+        if (m_mapWndConnections.count(wnd) == 0)
+        {
+            m_mapWndConnections[wnd] = ConnectPlayWnd(wnd);
+            wnd->SetMainviewWnd(this);
+            wnd->SetPTZWnd(m_pPTZWnd);
+            wnd->setParent(m_ui.m_pFramePlayArea);
+        }
+    }
+
+    m_vecPlayWnd = windows;
+    m_pSelectCutNum->SetMaxWndNum(windows.size());
+
+    SplitType type = SplitData::SPLIT_NONE;
+    if (!windows.isEmpty())
+    {
+        if (windows.size() >= m_iShowPlayWndCount)
+        {
+            type = m_typeSplite != SplitData::SPLIT_NONE ? m_typeSplite : SplitData::SPLIT_2X2_4;
+        }
+        else
+        {
+            type = SplitData::SPLIT_2X2_4;
+        }
+    }
+    QList<QWidget*> widgets;
+    for (CPreviewPlayWnd* wnd : windows)
+    {
+        widgets.append(wnd);
+    }
+    m_pSplitManager->Init({qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/Default.xml")),
+                           qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"))},
+                          m_ui.m_pFramePlayArea, widgets, type);
+    m_typeSplite = type;
+    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
+
+    if (!windows.isEmpty())
+    {
+        SetSelectedPlayWnd(windows.front(), true);
+    }
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "[CMainViewMulit]page %d receives %d windows, layout %d shows %d", m_nType,
+             int(windows.size()), int(type), m_iShowPlayWndCount);
+}
+
+void CMainViewMulit::CloseView()
+{
+    m_bOpen = false;
+    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd))
+    {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+}
+
+void CMainViewMulit::LayoutPlayWnd(SplitType type)
+{
+    if (type == SplitData::SPLIT_NONE)
+    {
+        return;
+    }
+    m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
+    m_pSplitManager->ReDisplay(type);
+    m_typeSplite = type;
+    m_pSplitManager->CustomLayoutConfigSaveAs(SplitData::SPLIT_VIEW, SplitData::SPLIT_VIEW,
+                                              qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
+    const bool automatic = IsAutoStream();
+    for (int i = 0; i < m_vecPlayWnd.size(); ++i)
+    {
+        CPreviewPlayWnd* wnd = m_vecPlayWnd[i];
+        if (automatic)
+        {
+            UpdatePlayWindowStreamType(wnd);
+        }
+        wnd->setVisible(i < m_iShowPlayWndCount);
+    }
+    const int selected = m_vecPlayWnd.indexOf(m_pSelectedPlayWnd);
+    if (m_pSelectedPlayWnd != nullptr && selected >= 0 && selected < m_iShowPlayWndCount)
+    {
+        m_pSelectedPlayWnd->SingleClick();
+    }
+    else if (!m_vecPlayWnd.isEmpty())
+    {
+        m_vecPlayWnd.front()->SingleClick();
+    }
+}
+
+void CMainViewMulit::GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const
+{
+    out.clear();
+    if (count > 0 && first >= 0 && first + count <= m_vecPlayWnd.size())
+    {
+        out = m_vecPlayWnd.mid(first, count);
+    }
+}
+
+int CMainViewMulit::GetPlayWndDisplayIndex(int wndNo) const
+{
+    if (wndNo < 0 || wndNo > 63)
+    {
+        return -1;
+    }
+    for (int i = 0; i < m_vecPlayWnd.size(); ++i)
+    {
+        if (m_vecPlayWnd[i]->GetWndNOInMaiview() == wndNo)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool CMainViewMulit::IsContainWindow(const CPreviewPlayWnd* wnd) const
+{
+    return wnd != nullptr && m_vecPlayWnd.contains(const_cast<CPreviewPlayWnd*>(wnd));
+}
+
+CPreviewPlayWnd* CMainViewMulit::GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const
+{
+    if (wnd != nullptr && wnd->isVisible())
+    {
+        return static_cast<CPreviewPlayWnd*>(m_pSplitManager->GetWidget(wnd, direction));
+    }
+    return m_vecPlayWnd.isEmpty() ? nullptr : m_vecPlayWnd.front();
+}
+
+QModelIndex CMainViewMulit::GetModelIndexByWnd(CPreviewPlayWnd* wnd) const
+{
+    if (wnd == nullptr || m_pGroupModel == nullptr)
+    {
+        return QModelIndex();
+    }
+    return m_pGroupModel->GetStreamIndex(wnd->GetHStream());
+}
+
+void CMainViewMulit::SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force)
+{
+    if (wnd != nullptr)
+    {
+        if (IMainViewPageHost* host = GetMainViewPageHost())
+        {
+            host->SetPlayWndSelected(GetViewIndex(), wnd->GetWndNOInMaiview());
+        }
+    }
+    if (wnd == m_pSelectedPlayWnd && !force)
+    {
+        return;
+    }
+    if (m_pSelectedPlayWnd != nullptr && IsContainWindow(m_pSelectedPlayWnd))
+    {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = wnd;
+    if (wnd == nullptr)
+    {
+        return;
+    }
+    wnd->SetBorderColor(1);
+    const QModelIndex index = GetModelIndexByWnd(wnd);
+    if (index.isValid())
+    {
+        m_ui.m_pGroupTree->setCurrentIndex(index);
+    }
+    UpdateBottomState();
+}
+
+void CMainViewMulit::StopAllPreview()
+{
+    StopCyclePreview();
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        StopPlayWndPreview(wnd);
+    }
+    UpdateBottomState();
+}
+
+bool CMainViewMulit::IsAnyWindowWorking() const
+{
+    if (m_pStreamCycle->IsRunning())
+    {
+        return true;
+    }
+    return std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
+                       [](CPreviewPlayWnd* wnd) { return wnd->IsSingalCyclePreview() || wnd->IsPreviewing(); });
+}
+
+bool CMainViewMulit::IsClose()
+{
+    if (!IsAnyWindowWorking())
+    {
+        return true;
+    }
+    if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This operation will stop preview, do you want continue?"),
+                                      this) == 1)
+    {
+        StopWorking();
+        return true;
+    }
+    return false;
+}
+
+void CMainViewMulit::OnClose()
+{
+    m_pCheckThread->UninitThread();
+    StopAllPreview();
+    m_pPTZWnd = nullptr;
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        wnd->SetPTZWnd(nullptr);
+        DisconnectPlayWnd(wnd);
+    }
+    if (m_pSelectedPlayWnd != nullptr)
+    {
+        m_pSelectedPlayWnd->SetBorderColor(0);
+    }
+    m_pSelectedPlayWnd = nullptr;
+}
+
+void CMainViewMulit::hideEvent(QHideEvent* event)
+{
+    CBaseFrame::hideEvent(event);
+}
+
+void CMainViewMulit::OnCutMoreBtnClicked()
+{
+    if (m_pOpenPopup == m_pSelectCutNum)
+    {
+        m_pSelectCutNum->hide();
+        m_pOpenPopup = nullptr;
+        return;
+    }
+    m_pSelectCutNum->UpdatetCustomLayoutBtns();
+    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
+    m_pSelectCutNum->show();
+    m_pSelectCutNum->adjustSize();
+    const QPoint corner = m_ui.m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
+    m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
+    m_pOpenPopup = m_pSelectCutNum;
+}
+
+void CMainViewMulit::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type)
+{
+    if (change != CUSTOM_LAYOUT_DELETED)
+    {
+        m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, 0);
+        return;
+    }
+    int running = 0;
+    for (int i = 0; i < m_vecPlayWnd.size(); ++i)
+    {
+        if (m_vecPlayWnd[i]->IsPreviewing())
+        {
+            running = i + 1;
+        }
+    }
+    m_pSplitManager->OnCustomLayoutConfigChanged(change, type, m_bOpen, running);
+    m_typeSplite = m_pSplitManager->GetCurrentSplitType();
+}
+
+CHandle<Kestrel::CGroup> CMainViewMulit::GetGroup(int groupRow)
+{
+    if (groupRow < 0 || m_pGroupModel == nullptr)
+    {
+        return CHandle<Kestrel::CGroup>();
+    }
+    return m_pGroupModel->GetGroup(groupRow);
+}
+
+CHandle<CStream> CMainViewMulit::GetStream(int groupRow, int streamRow)
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return CHandle<CStream>();
+    }
+    const QModelIndex groupIndex = m_pGroupModel->index(groupRow, 0);
+    if (!groupIndex.isValid() || !m_pGroupModel->index(streamRow, 0, groupIndex).isValid())
+    {
+        return CHandle<CStream>();
+    }
+    return m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(streamRow, 0, groupIndex));
+}
+
+CHandle<Kestrel::CGroup> CMainViewMulit::CurrentGroup() const
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return CHandle<Kestrel::CGroup>();
+    }
+    const QModelIndex current = m_ui.m_pGroupTree->currentIndex();
+    if (!current.isValid())
+    {
+        return CHandle<Kestrel::CGroup>();
+    }
+    return m_pGroupModel->GetHGroupByIndex(m_pGroupModel->GetGroupIndex(current));
+}
+
+void CMainViewMulit::SelectFirstGroup()
+{
+    if (m_pGroupModel != nullptr)
+    {
+        m_ui.m_pGroupTree->setCurrentIndex(m_pGroupModel->index(0, 0));
+    }
+}
+
+// ---- What the host answers, or the page alone --------------------------------------------------
+
+int CMainViewMulit::PlayWndIndex(CPreviewPlayWnd* wnd) const
+{
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        return host->GetPlayWndIndex(wnd);
+    }
+    return IsContainWindow(wnd) ? wnd->GetWndNOInMaiview() : -1;
+}
+
+bool CMainViewMulit::IsPlayWndInCycle(int wndNo) const
+{
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        return host->IsPlayWndInCyclePreview(wndNo);
+    }
+    const int position = GetPlayWndDisplayIndex(wndNo);
+    return position >= 0 && IsWindowInCyclePreview(m_vecPlayWnd[position]);
+}
+
+void CMainViewMulit::StopStreamNormalPreview(const CHandle<CStream>& stream)
+{
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        host->StopStreamNormalPreview(stream);
+        return;
+    }
+    std::vector<CPreviewPlayWnd*> windows;
+    FindPreviewWndByStreamItem(windows, stream);
+    for (CPreviewPlayWnd* wnd : windows)
+    {
+        if (!IsWindowInCyclePreview(wnd))
+        {
+            wnd->StopPreview();
+        }
+    }
+}
+
+bool CMainViewMulit::IsStreamPreviewAnywhere(const CHandle<CStream>& stream) const
+{
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        return host->IsStreamPreview(stream);
+    }
+    std::vector<CPreviewPlayWnd*> windows;
+    FindPreviewWndByStreamItem(windows, stream);
+    return !windows.empty();
+}
+
+bool CMainViewMulit::IsStreamCycleAnywhere(const CHandle<CStream>& stream) const
+{
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        return host->IsStreamCyclePreview(stream);
+    }
+    return IsStreamMultiCyclePreview(stream) ||
+           std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
+                       [&](CPreviewPlayWnd* wnd) { return wnd->IsStreamSingalCyclePreview(stream); });
+}

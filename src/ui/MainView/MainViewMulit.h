@@ -1,0 +1,212 @@
+#pragma once
+// A live view page (page types 2, 16, 17, 18): the camera group tree, the play area with the play
+// windows the live view container lends the page laid out in a split layout, and the bottom bar.
+// The page starts and stops single cameras in its windows (one operation, UiStartStreamPreview,
+// with the main or sub stream rule), shows whole groups at once and cycles groups larger than the
+// layout through its windows (its own stream cycle) or through the selected window (that window's
+// cycle). The windows are the container's; the page keeps one set of connections per window it
+// holds.
+//
+// Threads: GUI thread only. The stream cycle turns its pages on its own thread and starts the
+// windows' preview objects there; the windows' states reach the page queued.
+
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "BaseFrame.h"
+#include "CustomLayoutChange.h"
+#include "Group.h"
+#include "Handle.h"
+#include "InterfaceSplitManager.h"
+#include "PlayWndSeams.h"
+#include "PopWndOwner.h"
+#include "PreviewCycle.h"
+#include "SplitTypeData.h"
+#include "Stream.h"
+#include "ui_CMainViewMulitWndClass.h"
+
+class CCheckRemoteFileExistThread;
+class CCyclePreviewParams;
+class CMainviewGroupModel;
+class CPreviewPlayWnd;
+class CSelectCutNum;
+class CStreamStateWnd;
+class IMainViewPageHost;
+
+class CMainViewMulit : public CBaseFrame, public IPlayWndPage, public IPopWndOwner
+{
+    Q_OBJECT
+
+public:
+    using SplitType = qKestrel::struSplitTypeData::SplitType;
+
+    explicit CMainViewMulit(QWidget* parent = nullptr);
+    ~CMainViewMulit() override;
+
+    // The clock and pause of the page's stream cycles made from now on (tests step the dwell time);
+    // empty ones give the monotonic clock and the normal pause.
+    static void SetStreamCycleClock(Kestrel::CPreviewStreamCycle::Clock clock,
+                                    Kestrel::CPreviewStreamCycle::Pause pause);
+
+    // View number 0..3 gives page type 2, 16, 17, 18; any other number type 2.
+    void SetIndex(int viewIndex);
+    int GetViewIndex() const;
+    void SetGroupModel(CMainviewGroupModel* model);
+    CMainviewGroupModel* GetGroupModel() const { return m_pGroupModel; }
+    void SetPTZWnd(IPtzPanel* panel);
+    void SetStreamStateWnd(CStreamStateWnd* wnd) { m_pStreamStateWnd = wnd; }
+    QWidget* GetPlayArea() const;
+
+    // The windows the container lends the page now, in its order (empty for a closed page).
+    void SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& windows);
+    const QVector<CPreviewPlayWnd*>& GetAllPlayWnd() const { return m_vecPlayWnd; }
+    void OpenView() { m_bOpen = true; }
+    void CloseView();
+    bool IsOpen() const { return m_bOpen; }
+
+    void SetLayoutType(SplitType type) { LayoutPlayWnd(type); }
+    SplitType GetLayoutType() const { return m_typeSplite; }
+    int GetShowPlayWndCount() const { return m_iShowPlayWndCount; }
+    void LayoutPlayWnd(SplitType type);
+
+    void GetPlayWnd(int first, int count, QVector<CPreviewPlayWnd*>& out) const;
+    // The window's position in the page; -1 for a number outside 0..63 or a window not held.
+    int GetPlayWndDisplayIndex(int wndNo) const;
+    bool IsContainWindow(const CPreviewPlayWnd* wnd) const;
+    CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* wnd, CInterfaceSplitManager::Direction direction) const;
+    CPreviewPlayWnd* GetSelectedPlayWnd() const { return m_pSelectedPlayWnd; }
+    QModelIndex GetModelIndexByWnd(CPreviewPlayWnd* wnd) const;
+    void StopAllPreview();
+    bool IsAnyWindowWorking() const;
+
+    // Starting and stopping cameras.
+    // 0 main stream, 1 sub stream: the sub stream only with the automatic option on, for a window
+    // of at most a ninth of the layout's cells that is not shown maximised.
+    int GetPlayStreamType(CPreviewPlayWnd* wnd) const;
+    // Sets the window's camera to the rule's stream type and starts it again.
+    void UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd);
+    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+
+    // Group and cycle preview.
+    bool UiStartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group, bool chooseLayout);
+    bool StartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
+    bool StartMultiStreamPreview(const std::vector<void*>& handles, const std::vector<Kestrel::CPreviewStream*>& previews,
+                                 std::vector<Kestrel::CHandle<Kestrel::CStream>>& cameras, bool forceCycle);
+    void StopGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
+    bool IsGroupPreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
+    bool IsGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
+    void StopGroupCyclePreview(const Kestrel::CHandle<Kestrel::CGroup>& group);
+    bool StartGroupCyclePreview(Kestrel::CHandle<Kestrel::CGroup> group, bool multiWindow);
+    void StopCyclePreview();
+    void StopMultiCyclePreview();
+    void SetAllEnableUpdatePreviewWindow(bool enable);
+    bool IsCyclePreview() const;
+    bool IsStreamMultiCyclePreview(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    bool IsWindowInCyclePreview(const CPreviewPlayWnd* wnd) const;
+    void GetMulitCycleInfo(unsigned int& dwell, unsigned int& groupKey, std::vector<int>& windows) const;
+    Kestrel::CPreviewStreamCycle* GetStreamCycle() const { return m_pStreamCycle.get(); }
+
+    // The form's widgets and the page's parts, for the neighbouring screens and tests.
+    const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
+    CInterfaceSplitManager* SplitManager() const { return m_pSplitManager.get(); }
+    CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
+    CCyclePreviewParams* CyclePanel() const { return m_pCyclePreviewParams; }
+    CCheckRemoteFileExistThread* RemoteCheckThread() const { return m_pCheckThread.get(); }
+
+    // CBaseFrame.
+    int GetType() override { return m_nType; }
+    bool IsClose() override;
+    bool IsEnableSwitch() override { return !IsAnyWindowWorking(); }
+    void OnClose() override;
+    void StopWorking() override { StopAllPreview(); }
+
+    // IPlayWndPage.
+    void UpdateBottomState() override;
+    void SetSelectedPlayWnd(CPreviewPlayWnd* wnd, bool force) override;
+    bool IsMultiCyclePreview() override;
+    bool IsFullPlayArea(CPreviewPlayWnd* wnd) override;
+    bool IsFullScreen() override { return m_bFullScreen; }
+    void FullScreenCtrl() override;
+    bool IsMainViewAndStreamConfigInSameFrame() override;
+    Kestrel::CHandle<Kestrel::CGroup> GetGroup(int groupRow) override;
+    Kestrel::CHandle<Kestrel::CStream> GetStream(int groupRow, int streamRow) override;
+    bool UiStartStreamPreview(Kestrel::CHandle<Kestrel::CStream>& stream, CPreviewPlayWnd* wnd) override;
+    void StopPlayWndPreview(CPreviewPlayWnd* wnd) override;
+    void ShowSnapshotWnd(const QString& path) override;
+    void ShowStreamState(const Kestrel::CHandle<Kestrel::CStream>& stream) override;
+
+    // IPopWndOwner.
+    OwnerKind GetPopWndOwnerKind() const override { return OWNER_LIVE_VIEW; }
+    void PopWndHided() override { m_pOpenPopup = nullptr; }
+    QWidget* OpenPopup() const { return m_pOpenPopup; }
+
+public slots:
+    void OnGroupDoubleClicked(const QModelIndex& index);
+    void OnGetDropSigFromGroup(int groupRow, int streamRow, void* source);
+    void OnStartPreviewBtnClicked();
+    void OnDragGroupPreview(unsigned int groupKey);
+    void OnCycleBtnClicked();
+    void OnCyclePreBtnClicked();
+    void OnCycleNextBtnClicked();
+    void OnCyclePreviewCtrlBtnClicked();
+    void OnCutMoreBtnClicked();
+    void OnCutBtnNumClicked(int type) { LayoutPlayWnd(SplitType(type)); }
+    void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type);
+    void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
+    void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
+    void OnUpdateStreamIcon(QStandardItem* item);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+    // The page's slots of one window's signals; the returned connections are dropped when the
+    // page gives the window up.
+    virtual std::vector<QMetaObject::Connection> ConnectPlayWnd(CPreviewPlayWnd* wnd);
+
+private:
+    void OnPlayBeStopped(CPreviewPlayWnd* wnd, unsigned int streamKey);
+    void OnReceiveLocalRecord() { UpdateBottomState(); }
+    void OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd);
+    void DisconnectPlayWnd(CPreviewPlayWnd* wnd);
+    // The group of the tree's current row; empty without one.
+    Kestrel::CHandle<Kestrel::CGroup> CurrentGroup() const;
+    void SelectFirstGroup();
+    bool IsAutoStream() const;
+    // The host's answer, or the page's own windows while no host is registered.
+    int PlayWndIndex(CPreviewPlayWnd* wnd) const;
+    bool IsPlayWndInCycle(int wndNo) const;
+    void StopStreamNormalPreview(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    bool IsStreamPreviewAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    bool IsStreamCycleAnywhere(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    // Sets the camera's stream type unless it sits on a zero channel.
+    static void SetStreamTypeOf(const Kestrel::CHandle<Kestrel::CStream>& stream, int type);
+
+    KestrelUiForMac::Ui_CMainViewMulitWndClass m_ui;
+    bool m_bOpen = false;
+    int m_nType = qKestrel::struFrameTypeData::FRAME_MAIN_VIEW;
+    int m_iShowPlayWndCount = 0;
+    bool m_bFullScreen = false;
+    bool m_bGroupPanelHidden = false;
+    CMainviewGroupModel* m_pGroupModel = nullptr;
+    std::vector<QMetaObject::Connection> m_vecModelConnections;
+    QVector<CPreviewPlayWnd*> m_vecPlayWnd;
+    std::map<CPreviewPlayWnd*, std::vector<QMetaObject::Connection>> m_mapWndConnections;
+    CPreviewPlayWnd* m_pSelectedPlayWnd = nullptr;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    CCyclePreviewParams* m_pCyclePreviewParams = nullptr;
+    IPtzPanel* m_pPTZWnd = nullptr;
+    std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
+    SplitType m_typeSplite = qKestrel::struSplitTypeData::SPLIT_NONE;
+    QPointer<QWidget> m_pOpenPopup;
+    std::unique_ptr<CCheckRemoteFileExistThread> m_pCheckThread;
+    std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
+    unsigned int m_uMultiCycleDwell = 0;
+    CStreamStateWnd* m_pStreamStateWnd = nullptr;
+};

@@ -1,0 +1,333 @@
+// Starting and stopping single cameras in the page's windows: the stream type rule, the one start
+// operation, the double clicks, the drops and the group model's changes.
+#include <QStandardItem>
+
+#include "Channel.h"
+#include "GroupMgr.h"
+#include "LogService.h"
+#include "MainViewMulit.h"
+#include "MainViewPageHost.h"
+#include "MainviewGroupModel.h"
+#include "MainviewStartButton.h"
+#include "PreviewPlayWnd.h"
+#include "PrivilegeCheck.h"
+#include "Singleton.h"
+#include "SystemCfg.h"
+#include "SystemCfgMgr.h"
+
+using Kestrel::CChannel;
+using Kestrel::CGroup;
+using Kestrel::CHandle;
+using Kestrel::CHandleException;
+using Kestrel::CStream;
+using Kestrel::tagStreamData;
+
+namespace {
+// The entry's channel is there and enabled; false for an entry that went.
+bool HasEnabledChannel(const CHandle<CStream>& stream)
+{
+    try
+    {
+        return !stream.IsEmpty() && !stream->GetChannel().IsEmpty() && stream->GetChannel()->IsEnable();
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+
+bool IsZeroChannel(const CHandle<CStream>& stream)
+{
+    try
+    {
+        return !stream->GetChannel().IsEmpty() && stream->GetChannel()->GetChannelType() == CChannel::CHANNEL_ZERO;
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+}
+}  // namespace
+
+bool CMainViewMulit::IsAutoStream() const
+{
+    const Kestrel::CSystemCfg* config = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    return config != nullptr && config->GetEnableAutoStream();
+}
+
+void CMainViewMulit::SetStreamTypeOf(const CHandle<CStream>& stream, int type)
+{
+    try
+    {
+        if (!stream.IsEmpty() && !IsZeroChannel(stream))
+        {
+            stream->SetStreamType(static_cast<enum tagStreamData::StreamType>(type));
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+int CMainViewMulit::GetPlayStreamType(CPreviewPlayWnd* wnd) const
+{
+    if (wnd == nullptr || !IsAutoStream())
+    {
+        return 0;
+    }
+    int rows = -1;
+    int columns = -1;
+    m_pSplitManager->GetWidgetSpan(wnd, rows, columns);
+    const int cells = m_pSplitManager->GetVirtualWndCountByType(m_pSplitManager->GetCurrentSplitType());
+    if (9 * rows * columns > cells)
+    {
+        return 0;
+    }
+    return m_pSplitManager->Maximized(wnd) ? 0 : 1;
+}
+
+void CMainViewMulit::UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd)
+{
+    if (wnd == nullptr)
+    {
+        return;
+    }
+    const CHandle<CStream> stream = wnd->GetHStream();
+    if (!HasEnabledChannel(stream))
+    {
+        return;
+    }
+    SetStreamTypeOf(stream, GetPlayStreamType(wnd));
+    wnd->StartPreview(stream);
+}
+
+bool CMainViewMulit::UiStartStreamPreview(CHandle<CStream>& stream, CPreviewPlayWnd* wnd)
+{
+    if (wnd == nullptr || !g_VerifyPrivilege_StreamPreview(stream, this))
+    {
+        return false;
+    }
+    if (stream.IsEmpty())
+    {
+        return false;
+    }
+    const int wndNo = PlayWndIndex(wnd);
+    if (wndNo < 0)
+    {
+        return false;
+    }
+    StopStreamNormalPreview(stream);
+    bool started = false;
+    if (IsPlayWndInCycle(wndNo))
+    {
+        Kestrel::CPreviewStreamCycle* cycle = m_pStreamCycle->IsRunning() ? m_pStreamCycle.get() : wnd->StreamCycle();
+        started = cycle->TemporaryPreview(stream, wnd->GetPreviewWindowHandle());
+    }
+    else
+    {
+        if (IsAutoStream())
+        {
+            SetStreamTypeOf(stream, GetPlayStreamType(wnd));
+        }
+        started = wnd->StartPreview(stream);
+    }
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[CMainViewMulit]camera started in window %d (surface %p): %d", wndNo,
+             wnd->GetPreviewWindowHandle(), int(started));
+    return started;
+}
+
+void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* wnd)
+{
+    if (wnd == nullptr)
+    {
+        return;
+    }
+    if (wnd->IsSingalCyclePreview())
+    {
+        wnd->StopCyclePreview();
+    }
+    else
+    {
+        wnd->StopPreview();
+    }
+}
+
+void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, const CHandle<CStream>& stream) const
+{
+    out.clear();
+    if (stream.IsEmpty())
+    {
+        return;
+    }
+    for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
+    {
+        if (wnd->GetHStream() == stream)
+        {
+            out.push_back(wnd);
+        }
+    }
+}
+
+void CMainViewMulit::OnGroupDoubleClicked(const QModelIndex& index)
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    if (index.model() == nullptr || !index.parent().isValid())
+    {
+        StopAllPreview();
+        CHandle<CGroup> group = m_pGroupModel->GetGroup(index.row());
+        if (UiStartGroupPreview(group, true))
+        {
+            m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
+        }
+        return;
+    }
+    CHandle<CStream> stream = m_pGroupModel->GetStream(index.parent().row(), index.row());
+    if (stream.IsEmpty())
+    {
+        return;
+    }
+    CPreviewPlayWnd* selected = m_pSelectedPlayWnd;
+    const bool normal = GetMainViewPageHost() != nullptr ? GetMainViewPageHost()->IsStreamNormalPreview(stream)
+                                                         : IsStreamPreviewAnywhere(stream);
+    if (selected != nullptr && normal && selected->GetHStream() == stream &&
+        !IsPlayWndInCycle(selected->GetWndNOInMaiview()))
+    {
+        StopPlayWndPreview(selected);
+        return;
+    }
+    if (UiStartStreamPreview(stream, selected))
+    {
+        m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_PLAYING);
+    }
+}
+
+void CMainViewMulit::OnDoubleClickedPlayWnd(CPreviewPlayWnd* wnd)
+{
+    QWidget* area = m_ui.m_pFramePlayArea;
+    if (wnd->width() != area->width() || m_pSplitManager->GetXPlayWndCountByType(m_typeSplite) == 1)
+    {
+        if (!wnd->IsPreviewing() && wnd->GetWndState() != 1)
+        {
+            return;
+        }
+        m_pSplitManager->ShowMaximized(wnd);
+    }
+    else
+    {
+        m_pSplitManager->ShowNormal();
+    }
+    if (IsAutoStream())
+    {
+        UpdatePlayWindowStreamType(wnd);
+    }
+}
+
+void CMainViewMulit::OnGetDropSigFromGroup(int groupRow, int streamRow, void* source)
+{
+    auto* object = static_cast<QObject*>(source);
+    if (object == nullptr || object->metaObject() != &CPreviewPlayWnd::staticMetaObject)
+    {
+        return;
+    }
+    auto* wnd = static_cast<CPreviewPlayWnd*>(object);
+    CHandle<CStream> stream = GetStream(groupRow, streamRow);
+    if (!stream.IsEmpty())
+    {
+        UiStartStreamPreview(stream, wnd);
+        UpdateBottomState();
+    }
+}
+
+void CMainViewMulit::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row)
+{
+    if (m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    const QModelIndex groupIndex = parent.isValid() ? parent : m_pGroupModel->index(row, 0);
+    StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(groupIndex));
+    std::vector<CHandle<CStream>> removed;
+    if (parent.isValid())
+    {
+        removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(row, 0, parent)));
+    }
+    else
+    {
+        const int children = m_pGroupModel->rowCount(groupIndex);
+        for (int child = 0; child < children - 2; ++child)
+        {
+            removed.push_back(m_pGroupModel->GetHStreamByIndex(m_pGroupModel->index(child, 0, groupIndex)));
+        }
+    }
+    for (const CHandle<CStream>& stream : removed)
+    {
+        std::vector<CPreviewPlayWnd*> windows;
+        FindPreviewWndByStreamItem(windows, stream);
+        for (CPreviewPlayWnd* wnd : windows)
+        {
+            StopPlayWndPreview(wnd);
+        }
+    }
+    SelectFirstGroup();
+}
+
+void CMainViewMulit::OnGroupRowsAdd(const QModelIndex& parent, int first, int last)
+{
+    Q_UNUSED(first);
+    Q_UNUSED(last);
+    if (m_pGroupModel == nullptr)
+    {
+        return;
+    }
+    if (parent.isValid())
+    {
+        StopGroupCyclePreview(m_pGroupModel->GetHGroupByIndex(parent));
+    }
+    else if (m_pGroupModel->rowCount() == 1)
+    {
+        SelectFirstGroup();
+    }
+}
+
+void CMainViewMulit::OnUpdateStreamIcon(QStandardItem* item)
+{
+    if (m_pGroupModel == nullptr || item == nullptr)
+    {
+        return;
+    }
+    const QModelIndex index = m_pGroupModel->GetIndexFromItem(item);
+    if (!index.isValid())
+    {
+        return;
+    }
+    if (IMainViewPageHost* host = GetMainViewPageHost())
+    {
+        host->UpdateStreamIcon(m_pGroupModel->GetHStreamByIndex(index));
+    }
+}
+
+void CMainViewMulit::OnPlayBeStopped(CPreviewPlayWnd* wnd, unsigned int streamKey)
+{
+    Q_UNUSED(wnd);
+    CHandle<CGroup> group;
+    CHandle<CStream> stream;
+    if (!Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroupAndStream(group, stream, streamKey) ||
+        group.IsEmpty() || stream.IsEmpty())
+    {
+        return;
+    }
+    if (!IsAnyWindowWorking())
+    {
+        m_ui.m_pBtnStartPreview->SetState(CMainviewStartButton::STATE_STOPPED);
+    }
+    if (!IsStreamPreviewAnywhere(stream))
+    {
+        if (IMainViewPageHost* host = GetMainViewPageHost())
+        {
+            host->SetStreamStopPreviewState(streamKey);
+        }
+    }
+}
