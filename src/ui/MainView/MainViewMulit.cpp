@@ -8,6 +8,7 @@
 #include "CalendarLabel.h"
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
+#include "CustomLayoutEdit.h"
 #include "LaterFeaturePanel.h"
 #include "MainViewBottomBar.h"
 #include "MainViewInstantBar.h"
@@ -97,6 +98,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent)
     connect(m_ui.m_pBtnCyclePreviewCtrl, &QToolButton::clicked, this, &CMainViewMulit::OnCyclePreviewCtrlBtnClicked);
     connect(m_ui.m_pBtnCutMore, &QToolButton::clicked, this, &CMainViewMulit::OnCutMoreBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this, &CMainViewMulit::OnCutBtnNumClicked);
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedEditCustomBtn, this, &CMainViewMulit::OnEditCustomBtnClicked);
 }
 
 CMainViewMulit::~CMainViewMulit()
@@ -462,6 +464,19 @@ void CMainViewMulit::OnCutMoreBtnClicked()
     const QPoint corner = m_ui.m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
     m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
     m_pOpenPopup = m_pSelectCutNum;
+}
+
+void CMainViewMulit::OnEditCustomBtnClicked()
+{
+    // The picker stays on top of other windows: it goes before the editor comes.
+    if (m_pOpenPopup == m_pSelectCutNum)
+    {
+        m_pSelectCutNum->hide();
+        m_pOpenPopup = nullptr;
+    }
+    CCustomLayoutEdit edit(this);
+    connect(&edit, &CCustomLayoutEdit::SignalConfigChanged, this, &CMainViewMulit::OnCustomLayoutConfigChanged);
+    edit.exec();
 }
 
 void CMainViewMulit::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type)

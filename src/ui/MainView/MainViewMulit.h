@@ -196,6 +196,8 @@ public slots:
     void OnCutMoreBtnClicked();
     void OnCutBtnNumClicked(int type) { LayoutPlayWnd(SplitType(type)); }
     void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type);
+    // Runs the custom layout editor modally over the page; its changes reach OnCustomLayoutConfigChanged.
+    void OnEditCustomBtnClicked();
     void OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int row);
     void OnGroupRowsAdd(const QModelIndex& parent, int first, int last);
     void OnUpdateStreamIcon(QStandardItem* item);

@@ -1,0 +1,457 @@
+// The live view page against decoding alone. Cameras of kestrel-devsim (its own process, so that
+// only the client's CPU is counted) play in the windows of a live view page laid out 4 x 4 (16
+// cameras on their 1280 x 720 main streams) or 8 x 8 (64 cameras on their 352 x 288 sub streams,
+// the automatic stream option on). For each case and drawing path (GL through Xvfb's Mesa, or the
+// raster path of the offscreen platform; a process each, since a process decides its path once):
+//   - the client's CPU with the page shown, and the pictures shown per second per window;
+//   - the same with the page hidden (streams received and decoded, nothing drawn): the difference
+//     is the drawing cost;
+//   - libavcodec alone decoding the same streams (the emulator's encoder, the same pictures), one
+//     thread per stream at the streams' frame rate;
+// and the ratio of the whole live view to decoding alone against the goal of at most 1.5.
+//
+//   xvfb-run -a bench_liveview [--seconds N] [--cases 16,64] [--paths gl,raster]
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DeviceMgr.h"
+#include "EmulatorProcess.h"
+#include "MainViewMulit.h"
+#include "MediaLoop.h"
+#include "PreviewPlayWnd.h"
+#include "Singleton.h"
+#include "SystemCfgMgr.h"
+#include "TestSupport.h"
+#include "UiCoreFixture.h"
+#include "VideoSurface.h"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+}
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+using namespace Kestrel;
+
+constexpr double kGoal = 1.5;
+constexpr int kChannelsPerDvr = 4;
+constexpr int kFrameRate = 25;
+constexpr const char* kPassword = "Bench12345";
+
+struct Case
+{
+    int cameras;
+    bool sub;
+    int width;
+    int height;
+    qKestrel::struSplitTypeData::SplitType layout;
+};
+
+const Case kCases[] = {
+    {16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16},
+    {64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64},
+};
+
+std::string CameraName(int i)
+{
+    char name[16];
+    std::snprintf(name, sizeof(name), "Cam %02d", i + 1);
+    return name;
+}
+
+std::string DvrName(int d)
+{
+    return "BENCH-DVR-" + std::to_string(d);
+}
+
+std::string Devices(const Case& c, uint16_t controlPort)
+{
+    std::ostringstream out;
+    out << "{\"control\":{\"port\":" << controlPort << "},\"devices\":[";
+    for (int d = 0; d < c.cameras / kChannelsPerDvr; ++d)
+    {
+        out << (d ? "," : "") << "{\"name\":\"" << DvrName(d) << "\",\"type\":90,\"serial\":\"BENCH-" << d
+            << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
+            << "\"analogChannels\":" << kChannelsPerDvr << ",\"startChannel\":1,\"channelNames\":[";
+        for (int ch = 0; ch < kChannelsPerDvr; ++ch)
+        {
+            out << (ch ? "," : "") << "\"" << CameraName(d * kChannelsPerDvr + ch) << "\"";
+        }
+        out << "],\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":" << kFrameRate << "},"
+            << "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":" << kFrameRate << "},"
+            << "\"lockAfterFailures\":0}";
+    }
+    out << "]}";
+    return out.str();
+}
+
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
+// (streams spread over one frame period); the CPU seconds of those threads.
+double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>& loops, int seconds, long& pictures)
+{
+    const auto period = std::chrono::microseconds(1000000 / kFrameRate);
+    const int frames = seconds * kFrameRate;
+    const auto start = Clock::now() + std::chrono::milliseconds(100);
+    std::mutex mutex;
+    double cpu = 0;
+    std::atomic<long> decoded{0};
+    std::vector<std::thread> threads;
+    for (size_t s = 0; s < loops.size(); ++s)
+    {
+        threads.emplace_back([&, s] {
+            const double cpu0 = ThreadCpuSeconds();
+            const KxDevsim::CEncodedLoop& loop = *loops[s];
+            const auto first = start + period * int(s) / int(loops.size());
+            const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+            AVCodecContext* ctx = avcodec_alloc_context3(codec);
+            ctx->thread_count = 1;
+            ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+            avcodec_open2(ctx, codec, nullptr);
+            AVPacket* pkt = av_packet_alloc();
+            AVFrame* frame = av_frame_alloc();
+            std::vector<uint8_t> data;
+            long count = 0;
+            for (int i = 0; i < frames; ++i)
+            {
+                std::this_thread::sleep_until(first + period * i);
+                const std::vector<uint8_t>& packet = loop.FrameAt(size_t(i)).packet;
+                const size_t size = packet.size() - KxStream::kPacketHeaderSize;
+                data.assign(packet.begin() + KxStream::kPacketHeaderSize, packet.end());
+                data.resize(size + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+                pkt->data = data.data();
+                pkt->size = int(size);
+                if (avcodec_send_packet(ctx, pkt) == 0)
+                {
+                    while (avcodec_receive_frame(ctx, frame) == 0)
+                    {
+                        ++count;
+                        av_frame_unref(frame);
+                    }
+                }
+            }
+            decoded += count;
+            av_frame_free(&frame);
+            av_packet_free(&pkt);
+            avcodec_free_context(&ctx);
+            std::lock_guard<std::mutex> lock(mutex);
+            cpu += ThreadCpuSeconds() - cpu0;
+        });
+    }
+    for (std::thread& t : threads)
+    {
+        t.join();
+    }
+    pictures = decoded.load();
+    return cpu;
+}
+
+// Runs the event loop for the seconds while counting the distinct pictures each surface shows.
+struct Phase
+{
+    double cpu = 0;           // CPU seconds of the process
+    double seconds = 0;       // wall seconds
+    std::vector<long> shown;  // per window
+};
+
+Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds)
+{
+    Phase phase;
+    phase.shown.assign(windows.size(), 0);
+    std::vector<const void*> last(windows.size(), nullptr);
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        for (size_t i = 0; i < windows.size(); ++i)
+        {
+            const void* picture = windows[i]->PreviewSurface()->CurrentPicture().get();
+            if (picture != nullptr && picture != last[i])
+            {
+                last[i] = picture;
+                ++phase.shown[i];
+            }
+        }
+    });
+    const double cpu0 = KestrelBench::SelfCpuSeconds();
+    const auto t0 = Clock::now();
+    poll.start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    poll.stop();
+    phase.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    phase.cpu = KestrelBench::SelfCpuSeconds() - cpu0;
+    return phase;
+}
+
+int RunCase(const Case& c, const std::string& path, int seconds)
+{
+    KestrelBench::CEmulatorProcess emulator;
+    const std::string folder = KestrelTest::ProgramDir() + "/devsim";
+    std::filesystem::create_directories(folder);
+    if (!emulator.Start(folder, Devices(c, KestrelBench::RunControlPort()), KestrelBench::RunControlPort()))
+    {
+        std::printf("%s %d: the emulator did not start (see %s/devsim.log)\n", path.c_str(), c.cameras, folder.c_str());
+        return 1;
+    }
+    KestrelUiTest::CCoreFixture core;
+    KestrelUiTest::CCoreOptions options;
+    options.devices.clear();
+    options.group = "Bench";
+    options.configure = [](devsim::SimConfig& config) { config.devices.clear(); };
+    std::string error;
+    if (!core.Start(options, &error))
+    {
+        std::printf("%s %d: the core did not start: %s\n", path.c_str(), c.cameras, error.c_str());
+        return 1;
+    }
+    CHandle<CGroup> group = core.Group();
+    for (int d = 0; d < c.cameras / kChannelsPerDvr; ++d)
+    {
+        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+            DvrName(d), "127.0.0.1", emulator.Port(DvrName(d)), "admin", kPassword, "");
+        if (device.IsEmpty() || !device->Login())
+        {
+            std::printf("%s %d: device %d did not log in\n", path.c_str(), c.cameras, d);
+            return 1;
+        }
+        std::vector<CHandle<CChannel>> channels;
+        device->GetAllChannels(channels);
+        for (const CHandle<CChannel>& channel : channels)
+        {
+            group->CreateStream(channel, group->GetStreamCount());
+        }
+    }
+    if (CSystemCfg* config = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg())
+    {
+        config->SetEnableAutoStream(c.sub);
+    }
+
+    // The layout files the program folder ships with.
+    const std::string layouts = KestrelTest::ProgramDir() + "/WidgetLayout";
+    std::filesystem::create_directories(layouts);
+    for (const char* file : {"Default.xml", "CustomWidgetLayout.xml"})
+    {
+        std::filesystem::copy_file(KestrelTest::StagedDir() + "/WidgetLayout/" + file, layouts + "/" + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The page owns its 64 windows as children of its play area, as the container lends them.
+    auto holder = std::make_unique<CMainViewMulit>();
+    CMainViewMulit& page = *holder;
+    QVector<CPreviewPlayWnd*> pool;
+    for (int i = 0; i < 64; ++i)
+    {
+        pool.push_back(new CPreviewPlayWnd(i, page.GetPlayArea()));
+    }
+    page.resize(1600, 1000);
+    page.SetAvaliablePlayWnd(pool);
+    page.OpenView();
+    page.show();
+    page.SetLayoutType(c.layout);
+    std::vector<CPreviewPlayWnd*> windows(pool.begin(), pool.begin() + c.cameras);
+    std::vector<CHandle<CStream>> cameras;
+    group->GetAllStreams(cameras);
+    int started = 0;
+    for (int i = 0; i < c.cameras && i < int(cameras.size()); ++i)
+    {
+        started += page.UiStartStreamPreview(cameras[size_t(i)], windows[size_t(i)]) ? 1 : 0;
+    }
+    const bool playing = QTest::qWaitFor(
+        [&] {
+            return std::all_of(windows.begin(), windows.end(),
+                               [](CPreviewPlayWnd* w) { return w->PreviewSurface()->CurrentPicture() != nullptr; });
+        },
+        60000);
+    const bool gl = windows.front()->PreviewSurface()->IsOpenGL();
+    const QSize surface = windows.front()->size();
+    if (std::getenv("KESTREL_BENCH_SHOT") != nullptr)
+    {
+        page.grab().save(QString::fromLocal8Bit(std::getenv("KESTREL_BENCH_SHOT")));
+    }
+    if (!playing || started != c.cameras)
+    {
+        std::printf("%s %d: %d of %d cameras started, not all show pictures\n", path.c_str(), c.cameras, started,
+                    c.cameras);
+        return 1;
+    }
+    QTest::qWait(3000);  // past the first key frames and the players' start
+
+    const Phase shown = Measure(windows, seconds);
+    page.hide();
+    const Phase hidden = Measure(windows, seconds);
+    page.StopAllPreview();
+
+    std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>> loops;
+    for (int i = 0; i < c.cameras; ++i)
+    {
+        KxDevsim::LoopSpec spec;
+        spec.name = CameraName(i);
+        spec.width = uint16_t(c.width);
+        spec.height = uint16_t(c.height);
+        spec.frameRate = kFrameRate;
+        loops.push_back(KxDevsim::CEncodedLoop::Create(spec, &error));
+        if (!loops.back())
+        {
+            std::printf("no loop: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    long decoded = 0;
+    const double alone = DecodeAlone(loops, seconds, decoded) / double(seconds);
+
+    const double whole = shown.cpu / shown.seconds;
+    const double quiet = hidden.cpu / hidden.seconds;
+    const long least = *std::min_element(shown.shown.begin(), shown.shown.end());
+    long sum = 0;
+    for (long n : shown.shown)
+    {
+        sum += n;
+    }
+    uint64_t dropped = 0;
+    for (CPreviewPlayWnd* w : windows)
+    {
+        dropped += w->PreviewSurface()->DroppedPictures();
+    }
+    std::printf("\n%s path (%s), %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n",
+                path.c_str(), gl ? "OpenGL surfaces" : "raster surfaces", c.cameras, c.sub ? "sub streams" : "main streams",
+                c.width, c.height, kFrameRate, surface.width(), surface.height(), seconds);
+    std::printf("  live view shown:      %6.1f %% of one core; pictures shown per window %.1f/s (least %.1f/s), "
+                "%llu replaced before drawn\n",
+                100 * whole, double(sum) / double(c.cameras) / shown.seconds, double(least) / shown.seconds,
+                static_cast<unsigned long long>(dropped));
+    std::printf("  live view hidden:     %6.1f %% (received and decoded, nothing drawn)\n", 100 * quiet);
+    std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
+                sum > 0 ? 1000.0 * (shown.cpu - quiet * shown.seconds) / double(sum) : 0.0);
+    std::printf("  libavcodec alone:     %6.1f %% (%.1f pictures/s per stream)\n", 100 * alone,
+                double(decoded) / double(c.cameras) / double(seconds));
+    const double ratio = alone > 0 ? whole / alone : 0;
+    std::printf("  live view / decoding: %6.2f (goal at most %.1f: %s); without drawing %.2f\n", ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT met", alone > 0 ? quiet / alone : 0.0);
+    std::fflush(stdout);
+    holder.reset();
+    core.Stop();
+    emulator.Stop();
+    return ratio <= kGoal ? 0 : 2;
+}
+
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');)
+    {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// Runs one case on one path as a child process (the path is chosen once per process).
+int RunChild(const char* self, const std::string& path, const std::string& cameras, const std::string& seconds)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        setenv("QT_QPA_PLATFORM", path == "gl" ? "xcb" : "offscreen", 1);
+        execl(self, self, "--child", path.c_str(), cameras.c_str(), "--seconds", seconds.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string seconds = "20";
+    std::string cases = "16,64";
+    std::string paths = "gl,raster";
+    std::string childPath;
+    std::string childCameras;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--seconds" && i + 1 < argc)
+        {
+            seconds = argv[++i];
+        }
+        else if (arg == "--cases" && i + 1 < argc)
+        {
+            cases = argv[++i];
+        }
+        else if (arg == "--paths" && i + 1 < argc)
+        {
+            paths = argv[++i];
+        }
+        else if (arg == "--child" && i + 2 < argc)
+        {
+            childPath = argv[++i];
+            childCameras = argv[++i];
+        }
+        else
+        {
+            std::fprintf(stderr, "usage: xvfb-run -a %s [--seconds N] [--cases 16,64] [--paths gl,raster]\n", argv[0]);
+            return 64;
+        }
+    }
+    if (childPath.empty())
+    {
+        int worst = 0;
+        for (const std::string& path : Split(paths))
+        {
+            if (path == "gl" && std::getenv("DISPLAY") == nullptr)
+            {
+                std::printf("gl path: no display (run under xvfb-run -a)\n");
+                worst = std::max(worst, 1);
+                continue;
+            }
+            for (const std::string& count : Split(cases))
+            {
+                worst = std::max(worst, RunChild("/proc/self/exe", path, count, seconds));
+            }
+        }
+        return worst;
+    }
+    KestrelTest::SetUpProgramDir();
+    QApplication app(argc, argv);
+    const int cameras = std::atoi(childCameras.c_str());
+    for (const Case& c : kCases)
+    {
+        if (c.cameras == cameras)
+        {
+            return RunCase(c, childPath, std::max(1, std::atoi(seconds.c_str())));
+        }
+    }
+    std::printf("no case of %d cameras\n", cameras);
+    return 64;
+}
