@@ -103,10 +103,10 @@ protected:
         options.devices = {"DVR-Lobby"};
         return options;
     }
-    // A device at position 1 whose login waits on the silent emulated IPC-Fisheye for 3 s.
+    // A device at position 1 whose login waits on the silent emulated IPC-Fisheye for 4 s.
     CHandle<CDevice> AddSilentDevice()
     {
-        NET_KX_SetConnectTime(3000, 1);
+        NET_KX_SetConnectTime(4000, 1);
         EXPECT_TRUE(m_core.Sim().SetSilent("IPC-Fisheye", true));
         return CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
             "IPC-Fisheye", "127.0.0.1", m_core.Sim().Port("IPC-Fisheye"), KestrelUiTest::CCoreFixture::kDeviceUser,
