@@ -17,7 +17,7 @@
 #include "KestrelAppTesting.h"
 #include "KestrelApplication.h"
 #include "LogService.h"
-#include "LoginAllDevice.h"
+#include "LoginDevice.h"
 #include "MainWindow.h"
 #include "RevUziProcess.h"
 #include "SerialKB.h"
