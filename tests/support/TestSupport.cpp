@@ -41,6 +41,14 @@ void SetUpProgramDir()
     g_programDir = pattern;
     setenv("KESTREL_PROGRAM_DIR", g_programDir.c_str(), 1);
     std::atexit(RemoveProgramDir);
+    // The user's settings (the credential store among them) stay with this test program, so that
+    // programs run side by side never share them; a program started by a test shares its parent's.
+    if (std::getenv("KESTREL_TEST_CONFIG_HOME") == nullptr)
+    {
+        const std::string config = g_programDir + "/user-config";
+        setenv("KESTREL_TEST_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    }
     // The sample channel thumbnail, as the program folder holds it.
     const std::filesystem::path sample = std::filesystem::path(StagedDir()) / "ChannelPicture" / "example_pic.png";
     std::error_code ignored;
