@@ -2,7 +2,9 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "GuideDialog.h"
 #include "ImportStream.h"
+#include "MainWindow.h"
 #include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
@@ -20,6 +22,7 @@ void RegisterShellParts()
     KestrelLddp::RegisterOnlineDevicesPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
+    CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }
