@@ -2,8 +2,8 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "DeviceManage.h"
 #include "ImportStream.h"
-#include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
 #include "UserManagement.h"
@@ -17,7 +17,7 @@ void RegisterShellParts()
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     RegisterUserManagementPage();
     RegisterImportStreamPage();
-    KestrelLddp::RegisterOnlineDevicesPage();
+    RegisterDeviceManagePage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     static CPageShellFactory s_factory;
