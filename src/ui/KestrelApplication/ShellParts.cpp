@@ -2,10 +2,10 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "DeviceManage.h"
 #include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainWindow.h"
-#include "OnlineDevicesPage.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
 #include "UserManagement.h"
@@ -19,7 +19,7 @@ void RegisterShellParts()
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     RegisterUserManagementPage();
     RegisterImportStreamPage();
-    KestrelLddp::RegisterOnlineDevicesPage();
+    RegisterDeviceManagePage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
