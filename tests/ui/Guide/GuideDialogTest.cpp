@@ -18,9 +18,13 @@
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupMgr.h"
+#include "DialogTestSupport.h"
+#include "GroupInfoWnd.h"
 #include "GroupModel.h"
 #include "GuideDialog.h"
+#include "ImportGroupWidget.h"
 #include "InformationDlg.h"
+#include "LineEdit.h"
 #include "ModelManager.h"
 #include "RecordingEventList.h"
 #include "Singleton.h"
@@ -126,6 +130,25 @@ protected:
         }
     }
 
+    // Add in the embedded group panel, the name dialog answered.
+    void AddGroupInThePanel(const QString& name)
+    {
+        bool named = false;
+        DialogTest::ModalAnswer answer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<CGroupInfoWnd*>(modal);
+            if (dialog == nullptr)
+            {
+                modal->close();
+                return;
+            }
+            dialog->NameEdit()->setText(name);
+            QTest::mouseClick(dialog->GetConfirmBtn(), Qt::LeftButton);
+            named = true;
+        });
+        QTest::mouseClick(m_guide->Form().m_pImportGroupWidget->Form().m_pAddGroupBtn, Qt::LeftButton);
+        ASSERT_TRUE(named);
+    }
+
     void RemoveAllGroups()
     {
         std::vector<CHandle<CGroup>> groups;
@@ -178,6 +201,7 @@ enum class Step
     AddDevice,
     RemoveDevice,
     AddGroup,
+    AddGroupInThePanel,
     RemoveAllGroups,
     AddCamera,
 };
@@ -209,7 +233,8 @@ TEST_F(GuideDialogTest, ButtonsFollowThePageAndTheRowsOfTheSharedModels)
         {"the_last_group_deleted", Step::RemoveAllGroups, 2, true, "Next", false, true},
         {"back_to_the_devices", Step::Previous, 1, false, "Next", true, true},
         {"groups_none_left", Step::Next, 2, true, "Next", false, true},
-        {"a_group_enables", Step::AddGroup, 2, true, "Next", true, true},
+        {"a_group_added_in_the_panel_enables", Step::AddGroupInThePanel, 2, true, "Next", true, true},
+        {"another_group", Step::AddGroup, 2, true, "Next", true, true},
         {"import_with_an_empty_group", Step::Next, 3, true, "Next", false, true},
         {"a_camera_enables", Step::AddCamera, 3, true, "Next", true, true},
         {"back_to_the_groups", Step::Previous, 2, true, "Next", true, true},
@@ -242,6 +267,9 @@ TEST_F(GuideDialogTest, ButtonsFollowThePageAndTheRowsOfTheSharedModels)
             break;
         case Step::AddGroup:
             AddGroup("Lobby");
+            break;
+        case Step::AddGroupInThePanel:
+            AddGroupInThePanel(QStringLiteral("Hall"));
             break;
         case Step::RemoveAllGroups:
             RemoveAllGroups();
