@@ -2,9 +2,11 @@
 
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
+#include "DeviceManage.h"
+#include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
-#include "OnlineDevicesPage.h"
+#include "MainWindow.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
 #include "UserManagement.h"
@@ -20,9 +22,10 @@ void RegisterShellParts()
     CMainViewContainer::Install();
     RegisterUserManagementPage();
     RegisterImportStreamPage();
-    KestrelLddp::RegisterOnlineDevicesPage();
+    RegisterDeviceManagePage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
+    CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }

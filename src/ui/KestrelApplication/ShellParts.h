@@ -1,7 +1,7 @@
 #pragma once
 // The screens the application puts together at start-up: the page registry as the toolkit's page
-// store with a maker for every page that is built, and the factory of title bars and status
-// widgets of the page containers.
+// store with a maker for every page that is built, the guide the main window opens, and the
+// factory of title bars and status widgets of the page containers.
 //
 // Threads: GUI thread, before the first page is made.
 

@@ -7,8 +7,8 @@
 // its size button toggles maximised and the last normal size. A secondary title controls its own
 // container window and its size button opens the menu of the three sizes.
 //
-// The login dialog and the desktop opener of the licence document are reached through replaceable
-// functions, so tests run them without a modal dialog or a desktop.
+// The login dialog, the guide and the desktop opener of the licence document are reached through
+// replaceable functions, so tests run them without a modal dialog or a desktop.
 //
 // Threads: GUI thread only.
 
@@ -77,11 +77,14 @@ public:
 
     // Runs the login dialog of the type modally with the parent; the dialog's result (1 accepted).
     using LoginDialogRunner = std::function<int(int type, QWidget* parent)>;
+    // Runs the guide modally with the parent; the dialog's result (1 accepted).
+    using GuideRunner = std::function<int(QWidget* parent)>;
     // Opens a URL with the desktop's default application.
     using UrlOpener = std::function<bool(const QUrl& url)>;
 
     // An empty function restores the default.
     static void SetLoginDialogRunner(LoginDialogRunner runner);
+    static void SetGuideRunner(GuideRunner runner);
     static void SetUrlOpener(UrlOpener opener);
 
     // The device SDK log switch of the About box's logo (off at start, process-wide).
@@ -121,6 +124,7 @@ public slots:
     void OnMenuDeviceSetalarm();
     // A new broadcast dialog, shown without waiting.
     void OnMenuVoiceBroadcast();
+    // The guide, whatever the groups hold; finished, it shows the control panel.
     void OnOpenGuide();
     void OnAbout();
     void OnDoubleClickedAboutLogo();

@@ -12,6 +12,7 @@
 #include "BroadcastCtrl.h"
 #include "ConfigTransfer.h"
 #include "DeviceSetalarm.h"
+#include "GuideDialog.h"
 #include "KestrelStyle.h"
 #include "Singleton.h"
 #include "TitleMenus.h"
@@ -25,6 +26,12 @@ using FrameType = qKestrel::struFrameTypeData;
 CWindowTitle::LoginDialogRunner& LoginRunner()
 {
     static CWindowTitle::LoginDialogRunner s_runner;
+    return s_runner;
+}
+
+CWindowTitle::GuideRunner& GuideOpener()
+{
+    static CWindowTitle::GuideRunner s_runner;
     return s_runner;
 }
 
@@ -63,6 +70,11 @@ const char* const CWindowTitle::kLicenceDocument = "Open Source Software License
 void CWindowTitle::SetLoginDialogRunner(LoginDialogRunner runner)
 {
     LoginRunner() = std::move(runner);
+}
+
+void CWindowTitle::SetGuideRunner(GuideRunner runner)
+{
+    GuideOpener() = std::move(runner);
 }
 
 void CWindowTitle::SetUrlOpener(UrlOpener opener)
@@ -221,7 +233,7 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The snapshot and log viewers, the system options and the guide are not part of this version.
+// The snapshot and log viewers and the system options are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
     ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
@@ -264,7 +276,11 @@ void CWindowTitle::OnMenuVoiceBroadcast()
 
 void CWindowTitle::OnOpenGuide()
 {
-    ShowLaterVersionNotice(MENU_OPEN_GUIDE);
+    const GuideRunner& runner = GuideOpener();
+    if ((runner ? runner(this) : qKestrel::RunGuide(this)) == 1)
+    {
+        emit ShowPage(FrameType::FRAME_CONTROL_PANEL);
+    }
 }
 
 void CWindowTitle::OnLockUser()

@@ -1,8 +1,9 @@
 // The client's start-up and shut-down driven in-process, as a user would go through them: the
 // resolution question, the first start that registers the super user in the login dialog, the
-// main window with the control panel, the background login of a device, the quit and the way
-// down; then a later start on the same program folder (a process of its own, as the core starts
-// once per process) that logs that user in.
+// main window with the control panel and the guide (no group holds a camera yet; closed, it
+// changes nothing), the background login of a device, the quit and the way down; then a later start
+// on the same program folder (a process of its own, as the core starts once per process) that logs
+// that user in and, a camera being in a group now, opens no guide.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -26,11 +29,14 @@
 #include "DevSim.h"
 #include "DeviceMgr.h"
 #include "Error.h"
+#include "GroupMgr.h"
+#include "GuideDialog.h"
 #include "ImportStream.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
 #include "LocalLogMgr.h"
 #include "MainViewMulit.h"
+#include "MainWindow.h"
 #include "Singleton.h"
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
@@ -146,6 +152,23 @@ bool ControlPanelShown()
     return panel != nullptr && panel->isVisible();
 }
 
+// The guide that runs modally now; null when none does.
+CGuideDialog* ModalGuide()
+{
+    return qobject_cast<CGuideDialog*>(QApplication::activeModalWidget());
+}
+
+// One channel of the device in a new group, in the core and its database.
+bool PutACameraInAGroup(const Kestrel::CHandle<Kestrel::CDevice>& device)
+{
+    std::vector<Kestrel::CHandle<Kestrel::CChannel>> channels;
+    device->GetEnableChannels(channels);
+    const Kestrel::CHandle<Kestrel::CGroup> group =
+        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->CreateGroup("Gate");
+    return !channels.empty() && !group.IsEmpty() &&
+           !group->CreateStream(channels.front(), static_cast<unsigned long>(-1)).IsEmpty();
+}
+
 QString CurrentUserName()
 {
     Kestrel::tagUserData user;
@@ -178,6 +201,9 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     int fontChangeSeen = -1;
     bool playerOpened = false;
     bool mainViewOpened = false;
+    bool guideShown = false;
+    bool guideClosed = false;
+    bool cameraGrouped = false;
     QString user;
     Kestrel::CHandle<Kestrel::CDevice> device;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -222,12 +248,21 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
             window->removeEventFilter(&counter);
             KestrelAppTest::PollUntil(
                 [&] {
+                    if (CGuideDialog* guide = ModalGuide(); guide != nullptr && !guideClosed)
+                    {
+                        // Closed from its title bar: rejected, the pages stay as they are.
+                        guideShown = guide->CurrentPage() == CGuideDialog::PAGE_WELCOME;
+                        guide->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"))->click();
+                        guideClosed = true;
+                        return false;
+                    }
                     panelShown = ControlPanelShown();
                     loggedInByPass = !device.IsEmpty() && device->IsLogin();
-                    if (!panelShown || !loggedInByPass)
+                    if (!guideClosed || !panelShown || !loggedInByPass)
                     {
                         return false;
                     }
+                    cameraGrouped = PutACameraInAGroup(device);
                     playerOpened = VideoFilePlayerOpens(
                         Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
                     // Tools -> Camera Import and the control panel's entry open the page of this type.
@@ -239,7 +274,7 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     return true;
                 },
                 kStepTimeoutMs, [&] {
-                    failure += "the control panel or the device login did not come; ";
+                    failure += "the guide, the control panel or the device login did not come; ";
                     QCoreApplication::exit(0);
                 });
         }
@@ -260,6 +295,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
     EXPECT_FALSE(loggedInBeforePass);
     EXPECT_TRUE(loggedInByPass);
     EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(guideShown) << "no group holds a camera at the first start";
+    EXPECT_TRUE(cameraGrouped);
     EXPECT_TRUE(playerOpened) << "File > Open Video File";
     EXPECT_TRUE(importShown);
     EXPECT_TRUE(mainViewOpened) << "View > Main View";
@@ -302,6 +339,8 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     bool loginShown = false;
     bool panelShown = false;
     bool layoutLoaded = false;
+    bool guideChecked = false;
+    bool guideShown = false;
     int logoutRows = 0;
     QString user;
     KestrelAppTesting::SetHook([&](const char* reached) {
@@ -329,6 +368,16 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
         }
         else if (point == QLatin1String("MainWindowShown"))
         {
+            // Due after the main window's guide check, which was started before it.
+            QTimer::singleShot(CMainWindow::kGuideDelayMs, qApp, [&] {
+                CGuideDialog* guide = ModalGuide();
+                guideShown = guide != nullptr;
+                if (guide != nullptr)
+                {
+                    guide->reject();
+                }
+                guideChecked = true;
+            });
             user = CurrentUserName();
             // The first run's shut-down wrote the logout of its user.
             Kestrel::tagUserData current;
@@ -342,7 +391,7 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
             KestrelAppTest::PollUntil(
                 [&] {
                     panelShown = ControlPanelShown();
-                    if (!panelShown)
+                    if (!panelShown || !guideChecked)
                     {
                         return false;
                     }
@@ -365,4 +414,5 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
     EXPECT_EQ(logoutRows, 1);
     EXPECT_EQ(user, kUser);
     EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(guideShown) << "a group holds a camera";
 }

@@ -38,6 +38,7 @@ enum class Effect
     Arming,  // the arming dialog opens modally
     Broadcast,  // the broadcast dialog opens without waiting
     Player,  // the title's video file player shows (the same one each time)
+    Guide,   // value: the guide's result; finished (1), the control panel shows
 };
 
 struct DispatchCase
@@ -88,6 +89,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         action = &stray;
     }
     ASSERT_NE(action, nullptr);
+    m_nGuideResult = row.effect == Effect::Guide ? row.value : 0;
 
     QString aboutTitle;
     ModalAnswer answer([&aboutTitle](QWidget* modal) {
@@ -99,8 +101,13 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     });
     title->SelectMenu(action);
 
-    const std::vector<int> pages = row.effect == Effect::Page ? std::vector<int>{row.value} : std::vector<int>{};
+    std::vector<int> pages = row.effect == Effect::Page ? std::vector<int>{row.value} : std::vector<int>{};
+    if (row.effect == Effect::Guide && row.value == 1)
+    {
+        pages = {1};
+    }
     EXPECT_EQ(m_store.m_vecShown, pages);
+    EXPECT_EQ(m_vecGuides, row.effect == Effect::Guide ? std::vector<QWidget*>{title} : std::vector<QWidget*>{});
     const std::vector<std::pair<int, QWidget*>> logins =
         row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
                                     : std::vector<std::pair<int, QWidget*>>{};
@@ -190,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{"stream_media_server", 771, Effect::Page, 11},
                     DispatchCase{"device_setalarm", 779, Effect::Arming, 0},
                     DispatchCase{"voice_broadcast", 773, Effect::Broadcast, 0},
-                    DispatchCase{"open_guide", 1025, Effect::Notice, 0},
+                    DispatchCase{"open_guide_finished_shows_the_control_panel", 1025, Effect::Guide, 1},
+                    DispatchCase{"open_guide_closed_changes_nothing", 1025, Effect::Guide, 0},
                     DispatchCase{"about", 1027, Effect::About, 0},
                     DispatchCase{"licences", 1029, Effect::Licence, 0},
                     DispatchCase{"unused_system_number", 258, Effect::Nothing, 0},

@@ -38,6 +38,10 @@ void TitleFixture::SetUp()
         m_vecLogins.emplace_back(type, parent);
         return 1;
     });
+    CWindowTitle::SetGuideRunner([this](QWidget* parent) {
+        m_vecGuides.push_back(parent);
+        return m_nGuideResult;
+    });
     CWindowTitle::SetUrlOpener([this](const QUrl& url) {
         m_vecOpened.push_back(url);
         return true;
@@ -53,6 +57,7 @@ void TitleFixture::TearDown()
     CloseNotice();
     m_pTarget.reset();
     CWindowTitle::SetLoginDialogRunner({});
+    CWindowTitle::SetGuideRunner({});
     CWindowTitle::SetUrlOpener({});
     CConfigTransfer::SetFileDialogFunction({});
     qKestrel::SetPageShellFactory(nullptr);

@@ -83,6 +83,9 @@ protected:
     std::unique_ptr<CBusinessInterfaceMgr> m_facade;
     std::unique_ptr<CTargetWindow> m_pTarget;
     std::vector<std::pair<int, QWidget*>> m_vecLogins;
+    // The parents the guide ran over, and the result it gives.
+    std::vector<QWidget*> m_vecGuides;
+    int m_nGuideResult = 0;
     std::vector<QUrl> m_vecOpened;
     // The configuration transfer's file dialogs asked for (true: save).
     std::vector<bool> m_vecFileDialogs;

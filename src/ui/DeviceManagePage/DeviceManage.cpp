@@ -1,0 +1,786 @@
+#include "DeviceManage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMetaType>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <ctime>
+
+#include "ActiveDeviceDialog.h"
+#include "ActiveDeviceThread.h"
+#include "AddDvrDialog.h"
+#include "BusinessInterfaceMgr.h"
+#include "ChaseDialog.h"
+#include "ClientConfigMgr.h"
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
+#include "ImportSupport.h"
+#include "ModelManager.h"
+#include "ModelRoles.h"
+#include "OpenAPITokenMgr.h"
+#include "QtLddp.h"
+#include "RemoteConfigMgr.h"
+#include "Singleton.h"
+#include "StreamLookup.h"
+#include "SystemCfgMgr.h"
+#include "TextConvert.h"
+#include "UiHelper.h"
+#include "Validator.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+#include "WorkStateMgr.h"
+
+using Kestrel::CChannel;
+using Kestrel::CDevice;
+using Kestrel::CGroup;
+using Kestrel::CHandle;
+using Kestrel::CHandleException;
+using Kestrel::CStream;
+
+namespace {
+constexpr int kAddDeviceLog = 0;
+constexpr int kModifyDeviceLog = 1;
+constexpr int kRemoveDeviceLog = 2;
+constexpr int kRemoteSettingLog = 3;
+constexpr int kAddGroupLog = 100;
+constexpr int kImportCameraLog = 103;
+constexpr int kSearchLimitBytes = 32;
+constexpr uint32_t kTokenExpired = 10002;
+
+std::atomic<int> s_tokenCheckMs{CDeviceManage::kDefaultTokenCheckMs};
+
+Kestrel::CDeviceMgr* Devices()
+{
+    return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance();
+}
+
+Kestrel::CGroupMgr* Groups()
+{
+    return Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance();
+}
+
+unsigned KeyOf(const CHandle<CDevice>& device)
+{
+    try
+    {
+        return device.IsEmpty() ? ImportSupport::kNoKey : device->GetDeviceData().LSH;
+    }
+    catch (const CHandleException&)
+    {
+        return ImportSupport::kNoKey;
+    }
+}
+
+void LogDevice(int type, unsigned key, const QString& text)
+{
+    ImportSupport::WriteLog(type, key, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+}
+
+template <size_t N>
+QString FieldText(const char (&field)[N])
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
+}
+}  // namespace
+
+void CDeviceManage::SetTokenCheckPeriodMs(int ms)
+{
+    s_tokenCheckMs.store(ms);
+}
+
+int CDeviceManage::TokenCheckPeriodMs()
+{
+    return s_tokenCheckMs.load();
+}
+
+CDeviceManage::CDeviceManage(QWidget* parent) : CBaseFrame(parent)
+{
+    m_form.setupUi(this);
+    resize(817, 558);
+
+    CTableView* table = m_form.m_pTreeView;
+    table->setSortingEnabled(true);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pProxyModel = new QSortFilterProxyModel(this);
+    m_pProxyModel->setSourceModel(Model());
+    m_pProxyModel->setFilterKeyColumn(DeviceModel::COLUMN_NAME);
+    table->setModel(m_pProxyModel);
+    table->setColumnWidth(DeviceModel::COLUMN_NAME, 120);
+    table->setColumnWidth(DeviceModel::COLUMN_ADDRESS, 120);
+
+    m_form.m_pSearchEdit->setPlaceholderText(tr("Search..."));
+    m_form.m_pSearchEdit->setValidator(new CRegExpValidator(kSearchLimitBytes, m_form.m_pSearchEdit));
+
+    connect(m_form.m_pSearchEdit, &CFilterLineEdit::SignalFilterChanged, this, &CDeviceManage::OnSearchDev);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDeviceManage::OnSelectionChanged);
+    connect(table, &QAbstractItemView::doubleClicked, this, &CDeviceManage::OnDoubleClicked);
+    connect(table->header(), &QHeaderView::sectionClicked, this, &CDeviceManage::OnSortTable);
+    InitFrame();
+    OnUpdate();
+}
+
+CDeviceManage::~CDeviceManage() = default;
+
+DeviceModel* CDeviceManage::Model() const
+{
+    return qobject_cast<DeviceModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+}
+
+QModelIndex CDeviceManage::SourceIndex(const QModelIndex& proxyIndex) const
+{
+    return proxyIndex.isValid() ? m_pProxyModel->mapToSource(proxyIndex) : QModelIndex();
+}
+
+void CDeviceManage::SetCurrentProxyRow(int row)
+{
+    if (row >= 0 && row < m_pProxyModel->rowCount())
+    {
+        m_form.m_pTreeView->setCurrentIndex(m_pProxyModel->index(row, 0));
+    }
+}
+
+void CDeviceManage::InitFrame()
+{
+    m_form.m_pModifyBtn->setEnabled(false);
+    m_form.m_pRemoveBtn->setEnabled(false);
+    m_form.m_pConfigBtn->setEnabled(false);
+    m_form.m_pBtnActive->setEnabled(false);
+    SetCurrentProxyRow(0);
+
+    connect(m_form.m_pLDDPBtn, &QPushButton::clicked, this, &CDeviceManage::OnShowLDDP, Qt::UniqueConnection);
+    connect(m_form.m_pBtnActive, &QPushButton::clicked, this, &CDeviceManage::OnActiveBtnClicked,
+            Qt::UniqueConnection);
+    connect(this, &CDeviceManage::SignalActiveDeviceFinish, this, &CDeviceManage::OnSignalActiveDeviceFinish,
+            Qt::UniqueConnection);
+    connect(m_pProxyModel, &QAbstractItemModel::dataChanged, this, &CDeviceManage::OnSlotDataChanged,
+            Qt::UniqueConnection);
+
+    const ClientConfig* language =
+        Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR);
+    if (language != nullptr && language->GetIntValue() != 1)
+    {
+        const bool fresh = m_pTokenTimer == nullptr;
+        if (fresh)
+        {
+            m_pTokenTimer = new QTimer(this);
+        }
+        OnTimerKXTokenValid();
+        if (fresh)
+        {
+            connect(m_pTokenTimer, &QTimer::timeout, this, &CDeviceManage::OnTimerKXTokenValid);
+        }
+        m_pTokenTimer->start(TokenCheckPeriodMs());
+    }
+
+    // Without a configured cloud this fails at once and the list stays empty.
+    if (Kestrel::COpenAPIRequestMgr* cloud = CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance)
+    {
+        Kestrel::COpenAPICallerGuard guard(this);
+        cloud->GetAreaList(m_vecAreaInfo);
+    }
+}
+
+void CDeviceManage::OnUpdate()
+{
+    const QModelIndexList selected =
+        m_form.m_pTreeView->selectionModel() != nullptr ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
+                                                        : QModelIndexList();
+    const int count = selected.size();
+    if (ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        m_form.m_pAddBtn->setEnabled(true);
+        m_form.m_pLDDPBtn->setEnabled(true);
+        m_form.m_pRemoveBtn->setEnabled(count > 0);
+        m_form.m_pModifyBtn->setEnabled(count == 1);
+    }
+    else
+    {
+        m_form.m_pAddBtn->setEnabled(false);
+        m_form.m_pModifyBtn->setEnabled(false);
+        m_form.m_pRemoveBtn->setEnabled(false);
+        m_form.m_pLDDPBtn->setEnabled(false);
+        m_form.m_pBtnActive->setEnabled(false);
+    }
+    bool config = false;
+    if (count == 1 && Model() != nullptr)
+    {
+        config = ImportSupport::HasRight(ImportSupport::kRightDeviceConfig,
+                                         KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
+    }
+    m_form.m_pConfigBtn->setEnabled(config);
+}
+
+void CDeviceManage::on_m_pAddBtn_clicked()
+{
+    AddDevice(QString(), QStringLiteral("8000"));
+}
+
+void CDeviceManage::AddDevice(const QString& address, const QString& port)
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No add device privilege."), this);
+        return;
+    }
+    DeviceModel* model = Model();
+    if (model != nullptr && model->rowCount() >= kMaxDevices)
+    {
+        ImportSupport::Notice(tr("Devices number already achieved maximum."), this);
+        return;
+    }
+    {
+        CAddDvrDialog dialog(CHandle<CDevice>(), this, m_vecAreaInfo);
+        dialog.SetTitle(tr("Add DVR"));
+        dialog.SetConfirmBtnText(tr("Add"));
+        dialog.ShowIPAndPort(address, port);
+        if (dialog.exec() == QDialog::Accepted)
+        {
+            SetCurrentProxyRow(m_pProxyModel->rowCount() - 1);
+            if (!dialog.IsBatchAddMode())
+            {
+                LogDevice(kAddDeviceLog, ImportSupport::kNoKey, tr("Add Device"));
+                if (dialog.IsImportToGroup() && dialog.m_bImportAllowed)
+                {
+                    ImportDeviceToGroup(dialog.GetDeviceLsh());
+                }
+            }
+        }
+    }
+    UpdateActiveBtn();
+}
+
+void CDeviceManage::on_m_pModifyBtn_clicked()
+{
+    // Silent: a double click of a user without the right does nothing.
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement) || Model() == nullptr)
+    {
+        return;
+    }
+    const CHandle<CDevice> device = Model()->GetDevice(SourceIndex(m_form.m_pTreeView->currentIndex()));
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    const unsigned key = KeyOf(device);
+    CAddDvrDialog dialog(device, this, {});
+    dialog.SetTitle(tr("Connection Settings"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        LogDevice(kModifyDeviceLog, key, tr("Modify Device"));
+    }
+}
+
+void CDeviceManage::on_m_pRemoveBtn_clicked()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No remove device privilege."), this);
+        return;
+    }
+    DeviceModel* model = Model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
+    if (selected.isEmpty())
+    {
+        return;
+    }
+    std::sort(selected.begin(), selected.end(), qKestrel::SortIndexByRow);
+    // Followed through the removals, which move the proxy's rows.
+    QList<QPersistentModelIndex> rows;
+    for (const QModelIndex& index : selected)
+    {
+        rows.append(QPersistentModelIndex(index));
+    }
+    const int singleRow = rows.size() == 1 ? rows.first().row() : -1;
+
+    bool busyConfirmed = false;
+    for (int i = rows.size() - 1; i >= 0; --i)
+    {
+        const CHandle<CDevice> device = model->GetDevice(SourceIndex(rows.at(i)));
+        const unsigned key = KeyOf(device);
+        if (key == ImportSupport::kNoKey || !Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(key))
+        {
+            continue;
+        }
+        if (!CWarningDlg::CheckMessageInfo(
+                tr("Information"),
+                tr("There is some channel at preview or playback in this device. Are you sure to delete?"), this))
+        {
+            return;
+        }
+        busyConfirmed = true;
+    }
+    if (!busyConfirmed &&
+        !CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete selected device?"),
+                                       this))
+    {
+        return;
+    }
+    for (int i = rows.size() - 1; i >= 0; --i)
+    {
+        const QModelIndex source = SourceIndex(rows.at(i));
+        if (!source.isValid())
+        {
+            continue;
+        }
+        const unsigned key = KeyOf(model->GetDevice(source));
+        if (model->RemoveDevice(source.row()))
+        {
+            LogDevice(kRemoveDeviceLog, key, tr("Remove Device"));
+        }
+    }
+    SetCurrentProxyRow(singleRow > 0 ? singleRow - 1 : 0);
+}
+
+void CDeviceManage::on_m_pConfigBtn_clicked()
+{
+    DeviceModel* model = Model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    const CHandle<CDevice> device = model->GetDevice(SourceIndex(m_form.m_pTreeView->currentIndex()));
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    const unsigned key = KeyOf(device);
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceConfig, key))
+    {
+        ImportSupport::Notice(tr("No remote config privilege."), this);
+        return;
+    }
+    try
+    {
+        if (!device->IsLogin())
+        {
+            device->Login();
+        }
+        const int32_t loginId = device->GetUserID();
+        const Kestrel::tagDeviceData data = device->GetDeviceData();
+        if (loginId < 0)
+        {
+            if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
+            {
+                facade->ShowLastErrorInfo(device, qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false),
+                                          tr("Login failed!"), this);
+            }
+            return;
+        }
+        Kestrel::CRemoteConfigMgr* config = Kestrel::CSingleton<Kestrel::CRemoteConfigMgr>::Instance();
+        const Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        std::string folder = settings != nullptr ? settings->GetDeviceConfigFile() : std::string();
+        folder.resize(std::min<size_t>(folder.size(), 256));
+        config->SetDefaultPath(folder);
+        if (config->ShowEncodeDeviceRemoteConfig(loginId, std::string(data.UserName, strnlen(data.UserName, 64)),
+                                                 this))
+        {
+            LogDevice(kRemoteSettingLog, key, tr("Remote setting"));
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+void CDeviceManage::OnShowLDDP()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No add device privilege."), this);
+        return;
+    }
+    QList<UiLDDP_DEVICE_INFO> devices;
+    {
+        QtLddp dialog(QtLddp::FILTER_DEVICE, this);
+        dialog.SetTitle(tr("Online Device"));
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return;
+        }
+        devices = dialog.m_selectDevList;
+    }
+    if (devices.size() == 1)
+    {
+        AddDevice(FieldText(devices.first().szIpv4Address), QString::number(devices.first().iPort));
+    }
+    else if (devices.size() > 1)
+    {
+        CAddDvrDialog dialog(CHandle<CDevice>(), this, {});
+        dialog.SetTitle(tr("Add DVR"));
+        dialog.SetConfirmBtnText(tr("Add"));
+        dialog.SetBatchMode();
+        dialog.SetBatchDevData(devices);
+        if (dialog.exec() == QDialog::Accepted)
+        {
+            SetCurrentProxyRow(m_pProxyModel->rowCount() - 1);
+        }
+    }
+}
+
+void CDeviceManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    OnUpdate();
+    UpdateActiveBtn();
+}
+
+void CDeviceManage::OnDoubleClicked(const QModelIndex&)
+{
+    on_m_pModifyBtn_clicked();
+}
+
+void CDeviceManage::OnSearchDev(const QString& text)
+{
+    m_pProxyModel->setFilterRegularExpression(QRegularExpression(
+        QRegularExpression::escape(text.trimmed()), QRegularExpression::CaseInsensitiveOption));
+    SetCurrentProxyRow(0);
+}
+
+void CDeviceManage::OnSortTable(int column)
+{
+    m_pProxyModel->setSortRole(column == DeviceModel::COLUMN_ADDRESS ? qKestrel::kAddressSortRole : Qt::DisplayRole);
+    // The header sorted before this slot ran, by the role it had then.
+    m_pProxyModel->sort(column, m_form.m_pTreeView->header()->sortIndicatorOrder());
+}
+
+void CDeviceManage::OnSlotDataChanged(const QModelIndex&, const QModelIndex&)
+{
+    UpdateActiveBtn();
+}
+
+void CDeviceManage::OnTimerKXTokenValid()
+{
+    Kestrel::COpenAPIRequestMgr* cloud = CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance;
+    Kestrel::COpenAPITokenMgr* tokens = Kestrel::CSingleton<Kestrel::COpenAPITokenMgr>::Instance();
+    if (cloud == nullptr || !tokens->IsTokenValid())
+    {
+        return;
+    }
+    std::string token;
+    std::string areaDomain;
+    long expiry = 0;
+    tokens->GetToken(token, areaDomain, expiry);
+    Kestrel::tagDeviceInfo record;
+    Kestrel::COpenAPICallerGuard guard(this);
+    if (cloud->GetDeviceInfo(record, areaDomain, token, "111", std::string()))
+    {
+        return;
+    }
+    if (guard.IsCallerGone())
+    {
+        return;
+    }
+    const uint64_t error = cloud->GetLastErrorCode();
+    const uint64_t expired = Kestrel::CErrorMgr::CreateErrorCode(Kestrel::ERROR_MODULE_INFO_MGR,
+                                                                 Kestrel::ERROR_SOURCE_OPEN_API, kTokenExpired);
+    if (error == expired)
+    {
+        ImportSupport::NoticeWithEvent(tr("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()), this);
+    }
+}
+
+void CDeviceManage::UpdateActiveBtn()
+{
+    const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
+    if (selected.isEmpty() || !ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        m_form.m_pBtnActive->setEnabled(false);
+        return;
+    }
+    for (int i = selected.size() - 1; i >= 0; --i)
+    {
+        if (SourceIndex(selected.at(i)).data(qKestrel::kItemTypeRole).toInt() != 0)
+        {
+            m_form.m_pBtnActive->setEnabled(false);
+            return;
+        }
+    }
+    m_form.m_pBtnActive->setEnabled(true);
+}
+
+void CDeviceManage::OnActiveBtnClicked()
+{
+    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    {
+        ImportSupport::Notice(tr("No modify device privilege."), this);
+        return;
+    }
+    const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
+    DeviceModel* model = Model();
+    if (selected.isEmpty() || model == nullptr)
+    {
+        return;
+    }
+    Kestrel::tagDeviceData chosen;
+    {
+        CActiveDeviceDialog dialog(this, &chosen);
+        dialog.SetTitle(tr("Activate"));
+        dialog.SetConfirmBtnText(tr("OK"));
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return;
+        }
+    }
+    m_activeDevList.clear();
+    m_activeRowList.clear();
+    for (int i = selected.size() - 1; i >= 0; --i)
+    {
+        const QModelIndex source = SourceIndex(selected.at(i));
+        if (source.data(qKestrel::kItemTypeRole).toInt() != 0)
+        {
+            continue;
+        }
+        Kestrel::tagDeviceData record;
+        model->GetDeviceInfo(source, &record);
+        std::memcpy(record.UserPwd, chosen.UserPwd, sizeof record.UserPwd);
+        m_activeDevList.append(record);
+        m_activeRowList.append(QPersistentModelIndex(source));
+    }
+    ActiveDevices();
+}
+
+void CDeviceManage::ActiveDevices()
+{
+    qRegisterMetaType<QList<uint>>("QList<unsigned int>");
+    CActiveDeviceThread worker(m_activeDevList, 2);
+    connect(&worker, &CActiveDeviceThread::SignalActiveEnd, this, &CDeviceManage::OnSignalActiveDeviceFinishThread);
+    {
+        ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Activating..."), true);
+        connect(&chase, &ChaseDialog::SignalCancel, &worker, &CActiveDeviceThread::OnStopThread);
+        connect(&worker, &CActiveDeviceThread::SignalOver, &chase, &ChaseDialog::SetStopChase);
+        worker.start();
+        chase.exec();
+    }
+    // A cancel only stops the worker: the devices it activated before stopping are applied too, so
+    // their new passwords are kept. Wait for its end and take the result it posted.
+    worker.stop();
+    worker.wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void CDeviceManage::OnSignalActiveDeviceFinishThread(const QList<uint>& succeeded, const QList<uint>& failed,
+                                                      const QList<uint>& codes)
+{
+    DeviceModel* model = Model();
+    for (uint position : succeeded)
+    {
+        if (static_cast<int>(position) >= m_activeDevList.size())
+        {
+            continue;
+        }
+        const QPersistentModelIndex& row = m_activeRowList.at(static_cast<int>(position));
+        if (model != nullptr && row.isValid())
+        {
+            model->UpdateActiveState(row, true);
+        }
+        emit SignalActiveDeviceFinish(
+            qKestrel::ConvertToUnicode(m_activeDevList.at(static_cast<int>(position)).Address,
+                                       sizeof m_activeDevList.at(0).Address, false),
+            false, 0, static_cast<int>(position));
+    }
+    for (int k = 0; k < failed.size(); ++k)
+    {
+        const int position = static_cast<int>(failed.at(k));
+        if (position >= m_activeDevList.size())
+        {
+            continue;
+        }
+        const int code = k < codes.size() ? static_cast<int>(codes.at(k)) : 0;
+        emit SignalActiveDeviceFinish(qKestrel::ConvertToUnicode(m_activeDevList.at(position).Address,
+                                                                 sizeof m_activeDevList.at(0).Address, false),
+                                      true, code, position);
+    }
+}
+
+void CDeviceManage::OnSignalActiveDeviceFinish(const QString& address, bool failed, int code, int position)
+{
+    if (failed)
+    {
+        ImportSupport::Notice(address + tr("Operate failed!") + QStringLiteral("(%1)").arg(code), this);
+        return;
+    }
+    ImportSupport::Notice(address + tr("The device is activated."), this);
+    DeviceModel* model = Model();
+    if (model == nullptr || position < 0 || position >= m_activeDevList.size())
+    {
+        return;
+    }
+    const QPersistentModelIndex& row = m_activeRowList.at(position);
+    if (row.isValid())
+    {
+        model->ModifyByDeviceInfo(m_activeDevList.at(position), row);
+    }
+}
+
+void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
+{
+    const CHandle<CDevice> device = Devices()->FindDevice(deviceKey);
+    if (device.IsEmpty())
+    {
+        return;
+    }
+    const QString failedText = tr("Import failed!");
+    try
+    {
+        if (!device->Login())
+        {
+            ImportSupport::NoticeWithEvent(failedText + QLatin1Char(' ') + tr("Failed to connect to the device."),
+                                           this);
+            return;
+        }
+        const Kestrel::tagDeviceData data = device->GetDeviceData();
+        const QString name = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
+        CHandle<CGroup> group = Groups()->FindGroup(qKestrel::ConvertFromUnicodeQString(name, false));
+        if (group.IsEmpty())
+        {
+            group = CreatDeviceGroup(name);
+            if (group.IsEmpty())
+            {
+                return;
+            }
+        }
+        std::vector<CHandle<CChannel>> channels;
+        device->GetEnableChannels(channels);
+        QStringList failedChannels;
+        bool limited = false;
+        auto entryOf = [&name](const CHandle<CChannel>& channel) {
+            const Kestrel::tagChannelData channelData = channel->GetChannelData();
+            return name + QStringLiteral(": ") +
+                   qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
+        };
+        for (size_t i = 0; i < channels.size(); ++i)
+        {
+            if (!IsEnableImport(group))
+            {
+                limited = true;
+                for (size_t j = i; j < channels.size(); ++j)
+                {
+                    if (!IsContainChannel(group, channels[j]))
+                    {
+                        failedChannels.append(entryOf(channels[j]));
+                    }
+                }
+                break;
+            }
+            const CHandle<CStream> camera = group->CreateStream(channels[i], static_cast<unsigned long>(-1));
+            if (camera.IsEmpty())
+            {
+                failedChannels.append(entryOf(channels[i]));
+                continue;
+            }
+            ImportSupport::WriteLog(kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
+                                    camera->GetStreamData().LSH, tr("Import Camera"));
+        }
+        if (failedChannels.isEmpty())
+        {
+            ImportSupport::Notice(tr("Import succeed!"), this);
+            return;
+        }
+        QString message = failedText;
+        if (limited)
+        {
+            message += QLatin1Char(' ') + (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras
+                                               ? tr("This group has maximum cameras.")
+                                               : tr("Already has maximum cameras."));
+        }
+        message += QLatin1Char(' ') + tr("The failed channel(s) are:");
+        for (const QString& entry : failedChannels)
+        {
+            message += QLatin1Char('\n') + entry;
+        }
+        ImportSupport::NoticeWithEvent(message, this);
+    }
+    catch (const CHandleException&)
+    {
+    }
+}
+
+CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
+{
+    const QString failedText = tr("Import failed!") + QLatin1Char(' ');
+    std::vector<CHandle<CGroup>> groups;
+    Groups()->GetAllGroups(groups);
+    if (groups.size() >= static_cast<size_t>(kMaxGroups))
+    {
+        ImportSupport::NoticeWithEvent(failedText + tr("Group number already achieved maximum."), this);
+        return CHandle<CGroup>();
+    }
+    const CHandle<CGroup> group = Groups()->CreateGroup(qKestrel::ConvertFromUnicodeQString(name, false));
+    if (group.IsEmpty())
+    {
+        ImportSupport::NoticeWithEvent(failedText + tr("Create group failed!"), this);
+        return group;
+    }
+    CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();
+    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
+                    CModelManager::MODEL_PLAYBACK_GROUP})
+    {
+        auto* model = qobject_cast<CGroupModel*>(registry->GetModel(key));
+        if (model != nullptr && model->addGroup(group) && key == CModelManager::MODEL_GROUP)
+        {
+            try
+            {
+                ImportSupport::WriteLog(kAddGroupLog, ImportSupport::kNoKey, group->GetLSH(), ImportSupport::kNoKey,
+                                        tr("Add Group"));
+            }
+            catch (const CHandleException&)
+            {
+            }
+        }
+    }
+    return group;
+}
+
+bool CDeviceManage::IsEnableImport(CHandle<CGroup> group)
+{
+    if (group.IsEmpty())
+    {
+        return false;
+    }
+    try
+    {
+        if (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras)
+        {
+            return false;
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return false;
+    }
+    std::vector<CHandle<CGroup>> groups;
+    Groups()->GetAllGroups(groups);
+    size_t cameras = 0;
+    for (const CHandle<CGroup>& each : groups)
+    {
+        try
+        {
+            cameras += each->GetStreamCount();
+        }
+        catch (const CHandleException&)
+        {
+        }
+    }
+    return cameras < static_cast<size_t>(kMaxCameras);
+}
+
+void RegisterDeviceManagePage()
+{
+    CViewStoregeManager::SetPageMaker(CDeviceManage::kPageType, [] { return new CDeviceManage(nullptr); });
+}

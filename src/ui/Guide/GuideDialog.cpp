@@ -1,0 +1,139 @@
+#include "GuideDialog.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QPointer>
+
+#include "ModelManager.h"
+#include "Singleton.h"
+#include "UiHelper.h"
+
+namespace {
+constexpr int kWelcomeExtraPoints = 2;
+constexpr int kHeadingExtraPoints = 3;
+
+QAbstractItemModel* SharedModel(int key)
+{
+    return Kestrel::CSingleton<CModelManager>::Instance()->GetModel(key);
+}
+
+bool HasTopLevelRow(int key)
+{
+    const QAbstractItemModel* model = SharedModel(key);
+    return model != nullptr && model->rowCount() > 0;
+}
+
+QFont BoldApplicationFont(int extraPoints)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(font.pointSize() + extraPoints);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+}  // namespace
+
+CGuideDialog::CGuideDialog(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
+{
+    m_form.setupUi(GetSetUpUiWidget());
+    SetTitle(tr("Guide"));
+    SetShowCloseBtn(true);
+    setFixedSize(kWidth, kHeight);
+
+    QPushButton* confirm = GetConfirmBtn();
+    disconnect(confirm, &QPushButton::clicked, nullptr, nullptr);
+    connect(confirm, &QPushButton::clicked, this, &CGuideDialog::OnNextGuide);
+    connect(ui.m_pLeftBtn, &QPushButton::clicked, this, &CGuideDialog::OnPreGuide);
+    SetConfirmBtnText(tr("Entering Guide"));
+
+    m_form.label->setText(tr("Welcome to the ") + qKestrel::GetWindowTitle() + tr(" monitoring camera add Wizard"));
+    m_form.m_pWelCLabel->setText(tr("This wizard helps you configure needed to run the monitoring camera are "
+                                    "added,to ensure the normal operation of."));
+
+    for (int key : {static_cast<int>(CModelManager::MODEL_DEVICE), static_cast<int>(CModelManager::MODEL_GROUP)})
+    {
+        if (QAbstractItemModel* model = SharedModel(key))
+        {
+            connect(model, &QAbstractItemModel::rowsInserted, this, &CGuideDialog::OnUpdateSate);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &CGuideDialog::OnUpdateSate);
+        }
+    }
+    m_form.GuideStackedWidget->setCurrentIndex(PAGE_WELCOME);
+
+    m_form.m_pWelCLabel->setFont(BoldApplicationFont(kWelcomeExtraPoints));
+    m_form.label->setFont(BoldApplicationFont(kHeadingExtraPoints));
+}
+
+CGuideDialog::~CGuideDialog() = default;
+
+int CGuideDialog::CurrentPage() const
+{
+    return m_form.GuideStackedWidget->currentIndex();
+}
+
+void CGuideDialog::OnNextGuide()
+{
+    const int page = CurrentPage();
+    if (page == PAGE_SUCCESS)
+    {
+        accept();
+        return;
+    }
+    m_form.GuideStackedWidget->setCurrentIndex(page + 1);
+    OnUpdateSate();
+}
+
+void CGuideDialog::OnPreGuide()
+{
+    m_form.GuideStackedWidget->setCurrentIndex(CurrentPage() - 1);
+    OnUpdateSate();
+}
+
+void CGuideDialog::OnUpdateSate()
+{
+    switch (CurrentPage())
+    {
+    case PAGE_DEVICE:
+        SetShowLeftBtn(false);
+        SetConfirmBtnText(tr("Next"));
+        SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_DEVICE));
+        break;
+    case PAGE_GROUP:
+        SetShowLeftBtn(true);
+        SetLeftBtnText(tr("Previous"));
+        SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_GROUP));
+        break;
+    case PAGE_IMPORT:
+        // The first group with a camera enables; with no group at all the button stays as it was.
+        if (const QAbstractItemModel* groups = SharedModel(CModelManager::MODEL_GROUP))
+        {
+            for (int row = 0; row < groups->rowCount(); ++row)
+            {
+                const bool hasCamera = groups->index(0, 0, groups->index(row, 0)).isValid();
+                SetOkBtnEnable(hasCamera);
+                if (hasCamera)
+                {
+                    break;
+                }
+            }
+        }
+        break;
+    case PAGE_SUCCESS:
+        SetShowLeftBtn(false);
+        SetConfirmBtnText(tr("Finished"));
+        SetShowCancelBtn(false);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace qKestrel {
+int RunGuide(QWidget* parent)
+{
+    // Guarded: the guide goes with its parent if that is deleted while it runs.
+    QPointer<CGuideDialog> guide = new CGuideDialog(parent);
+    const int result = guide->exec();
+    delete guide;
+    return result;
+}
+}  // namespace qKestrel
