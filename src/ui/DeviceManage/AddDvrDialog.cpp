@@ -219,6 +219,7 @@ void CAddDvrDialog::SetUpCloudPages()
     ui.m_pEditKXdeviceUsername->setValidator(new CRegExpValidator(32, ui.m_pEditKXdeviceUsername));
     ui.m_pEditKXdevicePassword->setEchoMode(QLineEdit::Password);
     ui.m_pEditKXdevicePassword->setMaxLength(16);
+    ui.m_pLabelCurrentKXUser->setIndent(6);
 }
 
 void CAddDvrDialog::ShowKXUser()

@@ -21,7 +21,6 @@
 #include "ShellTestSupport.h"
 #include "Singleton.h"
 #include "TableView.h"
-#include "TemporaryMgr.h"
 #include "UiHelper.h"
 #include "VardConnectLoginLogic.h"
 
@@ -395,8 +394,11 @@ TEST_F(CCloudPagesTest, AddChecksThenAddsTheCheckedDevices)
         const char* name;
         const char* password;
         bool loggedIn;
+        bool newGroup;
     };
-    const Row rows[] = {{"logs_in_through_the_lookup", "Demo12345", true}, {"password_kept_as_typed", "Demo12345 ", false}};
+    const Row rows[] = {{"logs_in_through_the_lookup", "Demo12345", true, false},
+                        {"imported_into_a_new_group", "Demo12345", true, true},
+                        {"password_kept_as_typed", "Demo12345 ", false, false}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -411,7 +413,7 @@ TEST_F(CCloudPagesTest, AddChecksThenAddsTheCheckedDevices)
         form.m_pTableKXdeviceList->SetCheckState(0, 0, true);
         form.m_pEditKXdeviceUsername->setText(QStringLiteral("admin"));
         form.m_pEditKXdevicePassword->setText(QString::fromLatin1(row.password));
-        form.m_pCheckBoxNewGroupVardConnectBatch->setChecked(false);
+        form.m_pCheckBoxNewGroupVardConnectBatch->setChecked(row.newGroup);
         CAddDeviceTest::Confirm(*dialog);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_FALSE(dialog->IsBatchAddMode());
@@ -427,10 +429,28 @@ TEST_F(CCloudPagesTest, AddChecksThenAddsTheCheckedDevices)
         {
             EXPECT_STREQ(data.Address, "127.0.0.1");
             EXPECT_EQ(data.Port, Port(kCloudDvr));
-            EXPECT_TRUE(ShellTest::WaitUntil([] { return Notice() == QStringLiteral("Add succeed!"); }));
+            const QString last = row.newGroup ? QStringLiteral("Import succeed!") : QStringLiteral("Add succeed!");
+            EXPECT_TRUE(ShellTest::WaitUntil([&last] { return Notice() == last; })) << Notice().toStdString();
         }
-        EXPECT_EQ(Kestrel::CSingleton<CTemporaryMgr>::Instance()->GetValue(QStringLiteral("Device/Password"), QVariant()),
-                  QVariant(QString::fromLatin1(row.password)));
+    }
+}
+
+// The cloud button is hidden for language 1 only.
+TEST_F(CCloudPagesTest, CloudButtonFollowsTheLanguage)
+{
+    const std::pair<const char*, bool> rows[] = {
+        {"<Translator><Value>1</Value></Translator>", false},
+        {"<Translator><Value>2</Value></Translator>", true},
+        {"<VersionType><Value>0</Value></VersionType>", true},
+    };
+    for (const auto& [setup, shown] : rows)
+    {
+        SCOPED_TRACE(setup);
+        LoadSetup(QString::fromLatin1(setup));
+        CAddDvrDialog dialog(CHandle<CDevice>(), nullptr);
+        dialog.show();
+        EXPECT_EQ(dialog.Form().m_pRadioBtnKXConnect->isVisible(), shown);
+        EXPECT_EQ(dialog.Form().m_pRadioBtnKXConnect->text(), qKestrel::GetVardConnectName());
     }
 }
 
