@@ -363,8 +363,11 @@ void CAddDvrDialog::OnVardConnectBtnGetDeviceList()
         row->SetData(0, kRoleDomain, Text(info.m_strDomain.c_str()));
         row->SetData(1, Qt::DisplayRole, ip);
         row->SetData(2, Qt::DisplayRole, Text(info.m_strSerial.c_str()));
-        const bool added = !devices->FindDeviceByKXSN(info.m_strSubSerial).IsEmpty() ||
-                           !devices->FindDeviceByKXSN(info.m_strSerial).IsEmpty();
+        // An empty serial names no device (every device by address has an empty cloud ID).
+        const auto held = [devices](const std::string& serial) {
+            return !serial.empty() && !devices->FindDeviceByKXSN(serial).IsEmpty();
+        };
+        const bool added = held(info.m_strSubSerial) || held(info.m_strSerial);
         row->SetData(3, Qt::DisplayRole, added ? tr("Yes") : tr("No"));
         rows.append(row);
     }

@@ -19,8 +19,9 @@
 // worker in mode 3. The sign-in is the core's token store, outliving the dialog; a sign-in the
 // store refuses (an area domain outside the cloud domain) is reported and nothing is kept.
 //
-// Threads: GUI thread only. The batch worker runs on its own thread while the busy box turns the
-// event loop; its results arrive queued.
+// Threads: GUI thread only. The batch worker and the cloud device-list worker run on their own
+// threads while a busy box turns the event loop; their results arrive queued. The region and user
+// queries block in the request manager's local loop, guarded against the dialog's deletion.
 
 #include <QList>
 #include <QString>

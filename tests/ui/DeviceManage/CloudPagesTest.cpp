@@ -252,7 +252,9 @@ TEST_F(CCloudPagesTest, LoginListsTheAccountAndLogoutForgetsIt)
     ASSERT_FALSE(devices->CreateDeviceByKX("known-by-serial", "", 0, "admin", "x", "SER-2").IsEmpty());
     const KestrelTest::FakeDevice bySub = Listed("by sub-serial", "SUB-1", "SER-1", "d1");
     const KestrelTest::FakeDevice bySerial = Listed("by serial", "SUB-2", "SER-2", "d2");
-    m_cloud->SetOwnDevices({bySub, bySerial}, 2);
+    // Without serials a row names no device, though every device added by address has no cloud ID.
+    const KestrelTest::FakeDevice noSerial = Listed("no serial", "", "", "d3");
+    m_cloud->SetOwnDevices({bySub, bySerial, noSerial}, 3);
     m_cloud->SetSharedDevices({Listed(kCloudDvr, "", "KX-CLOUD-0001", kCloudDomain)}, 1);
     m_cloud->SetUser("u-7", "cloud-owner");
 
@@ -274,20 +276,20 @@ TEST_F(CCloudPagesTest, LoginListsTheAccountAndLogoutForgetsIt)
     EXPECT_FALSE(form.m_pPushButtonReLogin->isVisible());
 
     const CTableView* table = form.m_pTableKXdeviceList;
-    ASSERT_EQ(table->GetRowCount(), 3);
+    ASSERT_EQ(table->GetRowCount(), 4);
     QStringList names;
     QStringList added;
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 4; ++row)
     {
         names << table->GetText(row, 0);
         added << table->GetText(row, 3);
     }
-    EXPECT_EQ(names, (QStringList{"by sub-serial", "by serial", kCloudDvr}));
-    EXPECT_EQ(table->GetText(2, 1), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(table->GetText(2, 2), QStringLiteral("KX-CLOUD-0001"));
-    EXPECT_EQ(table->GetUserDefineData(2, 0, 10033).toUInt(), Port(kCloudDvr));
-    EXPECT_EQ(table->GetUserDefineData(2, 0, 10035).toString(), QString::fromLatin1(kCloudDomain));
-    EXPECT_EQ(added, (QStringList{"Yes", "Yes", "No"}));
+    EXPECT_EQ(names, (QStringList{"by sub-serial", "by serial", "no serial", kCloudDvr}));
+    EXPECT_EQ(table->GetText(3, 1), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(table->GetText(3, 2), QStringLiteral("KX-CLOUD-0001"));
+    EXPECT_EQ(table->GetUserDefineData(3, 0, 10033).toUInt(), Port(kCloudDvr));
+    EXPECT_EQ(table->GetUserDefineData(3, 0, 10035).toString(), QString::fromLatin1(kCloudDomain));
+    EXPECT_EQ(added, (QStringList{"Yes", "Yes", "No", "No"}));
 
     QTest::mouseClick(form.m_pPushButtonLogout, Qt::LeftButton);
     EXPECT_FALSE(Tokens()->IsTokenValid());
@@ -303,7 +305,7 @@ TEST_F(CCloudPagesTest, LoginListsTheAccountAndLogoutForgetsIt)
     dialog.reset();
     auto later = OpenCloud({Area(314, "Asia")});
     EXPECT_EQ(Page(*later), later->Form().m_pPageKXAdd);
-    EXPECT_EQ(later->Form().m_pTableKXdeviceList->GetRowCount(), 3);
+    EXPECT_EQ(later->Form().m_pTableKXdeviceList->GetRowCount(), 4);
 }
 
 // A sign-in that the token store refuses (an area outside the cloud domain) is told and nothing is
