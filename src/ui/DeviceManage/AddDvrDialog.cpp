@@ -61,8 +61,7 @@ CAddDvrDialog::CloudLogin& CloudLoginRunner()
     return login;
 }
 
-bool RunCloudLogin(int regionId, QWidget* parent, QString& token, QString& areaDomain, int& loginRegionId,
-                   long& expiry)
+bool RunCloudLogin(int regionId, QWidget* parent, QString& token, QString& areaDomain, int& loginRegionId, long& expiry)
 {
     CVardConnectLoginWidget dialog(regionId, parent);
     return dialog.exec() == QDialog::Accepted && dialog.GetLoginInfo(token, areaDomain, loginRegionId, expiry);
@@ -287,8 +286,9 @@ void CAddDvrDialog::OnLoginKXConnet()
     QString areaDomain;
     int loginRegionId = regionId;
     long expiry = 0;
-    const bool signedIn = CloudLoginRunner() ? CloudLoginRunner()(regionId, this, token, areaDomain, loginRegionId, expiry)
-                                             : RunCloudLogin(regionId, this, token, areaDomain, loginRegionId, expiry);
+    const bool signedIn = CloudLoginRunner()
+                              ? CloudLoginRunner()(regionId, this, token, areaDomain, loginRegionId, expiry)
+                              : RunCloudLogin(regionId, this, token, areaDomain, loginRegionId, expiry);
     if (!signedIn)
     {
         return;
@@ -314,9 +314,9 @@ void CAddDvrDialog::OnLoginKXConnet()
     if (!Tokens()->SetToken(Core(token), Core(areaDomain), userName, loginRegionId, expiry))
     {
         // The store keeps only a sign-in of the configured cloud: tell it, keep nothing.
-        NoticeAndEvent(tr("%1 login failed: the account's area is not served by this client.")
-                           .arg(qKestrel::GetVardConnectName()),
-                       this);
+        NoticeAndEvent(
+            tr("%1 login failed: the account's area is not served by this client.").arg(qKestrel::GetVardConnectName()),
+            this);
         return;
     }
     ui.m_pStackedWidgetAddDevice->setCurrentWidget(ui.m_pPageKXAdd);

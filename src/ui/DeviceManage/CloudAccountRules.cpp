@@ -39,8 +39,7 @@ QList<QPair<QString, unsigned>> CloudRegionItems(const std::vector<Kestrel::tagA
     return items;
 }
 
-UiLDDP_DEVICE_INFO CloudDeviceRecord(const QString& name, const QString& address, unsigned port,
-                                     const QString& domain)
+UiLDDP_DEVICE_INFO CloudDeviceRecord(const QString& name, const QString& address, unsigned port, const QString& domain)
 {
     UiLDDP_DEVICE_INFO record;
     std::memset(&record, 0, sizeof(record));

@@ -26,6 +26,5 @@ QList<QPair<QString, unsigned>> CloudRegionItems(const std::vector<Kestrel::tagA
 
 // A zeroed record holding the domain as serial number, the address, the low 16 bits of the port
 // and the name, each converted to the core's 8-bit text, cut to its bound and terminated.
-UiLDDP_DEVICE_INFO CloudDeviceRecord(const QString& name, const QString& address, unsigned port,
-                                     const QString& domain);
+UiLDDP_DEVICE_INFO CloudDeviceRecord(const QString& name, const QString& address, unsigned port, const QString& domain);
 }  // namespace KestrelDeviceManage

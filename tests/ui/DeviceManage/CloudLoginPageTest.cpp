@@ -41,8 +41,9 @@ protected:
         CloudTest::SetUp();
         CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance = m_requests.get();
         const std::string path = KestrelTest::ProgramDir() + "/Setup.xml";
-        KestrelTest::WriteFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n  <OpenApiAuthHost><Value>127.0.0.1:" +
-                                         std::to_string(m_cloud->Port()) + "</Value></OpenApiAuthHost>\n</Setup>\n");
+        KestrelTest::WriteFile(
+            path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>\n  <OpenApiAuthHost><Value>127.0.0.1:" +
+                      std::to_string(m_cloud->Port()) + "</Value></OpenApiAuthHost>\n</Setup>\n");
         Config()->Clear();
         ASSERT_TRUE(Config()->LoadConfigXml(QString::fromStdString(path)));
     }

@@ -99,31 +99,31 @@ protected:
         m_cloud->SetLookupDevices({Listed(kCloudDvr, "SUB-NEW", "KX-CLOUD-0001", kCloudDomain)});
         m_redirect = m_cloud->LoginRedirect("page-token", m_cloud->BaseUrl(), "3600");
         // The login page's own address rules read the fake cloud's redirect.
-        CAddDvrDialog::SetCloudLogin([this](int regionId, QWidget*, QString& token, QString& areaDomain,
-                                            int& loginRegionId, long& expiry) {
-            m_loginRegions.push_back(regionId);
-            CVardConnectLoginLogic logic(QStringLiteral("127.0.0.1:%1").arg(m_cloud->Port()),
-                                         Kestrel::GetOpenAPISettings().m_strCloudDomain);
-            logic.LoadFinished(true);
-            if (!m_forcedDomain.isEmpty())
-            {
-                token = QStringLiteral("forced-token");
-                areaDomain = m_forcedDomain;
+        CAddDvrDialog::SetCloudLogin(
+            [this](int regionId, QWidget*, QString& token, QString& areaDomain, int& loginRegionId, long& expiry) {
+                m_loginRegions.push_back(regionId);
+                CVardConnectLoginLogic logic(QStringLiteral("127.0.0.1:%1").arg(m_cloud->Port()),
+                                             Kestrel::GetOpenAPISettings().m_strCloudDomain);
+                logic.LoadFinished(true);
+                if (!m_forcedDomain.isEmpty())
+                {
+                    token = QStringLiteral("forced-token");
+                    areaDomain = m_forcedDomain;
+                    loginRegionId = regionId;
+                    expiry = static_cast<long>(QDateTime::currentSecsSinceEpoch()) + 3600;
+                    return true;
+                }
+                if (!logic.UrlChanged(QString::fromStdString(m_redirect),
+                                      static_cast<long>(QDateTime::currentSecsSinceEpoch())))
+                {
+                    return false;
+                }
+                token = logic.Token();
+                areaDomain = logic.AreaDomain();
                 loginRegionId = regionId;
-                expiry = static_cast<long>(QDateTime::currentSecsSinceEpoch()) + 3600;
+                expiry = logic.Expiry();
                 return true;
-            }
-            if (!logic.UrlChanged(QString::fromStdString(m_redirect),
-                                  static_cast<long>(QDateTime::currentSecsSinceEpoch())))
-            {
-                return false;
-            }
-            token = logic.Token();
-            areaDomain = logic.AreaDomain();
-            loginRegionId = regionId;
-            expiry = logic.Expiry();
-            return true;
-        });
+            });
     }
 
     void TearDown() override
@@ -168,7 +168,10 @@ protected:
         return dialog;
     }
 
-    static QWidget* Page(const CAddDvrDialog& dialog) { return dialog.Form().m_pStackedWidgetAddDevice->currentWidget(); }
+    static QWidget* Page(const CAddDvrDialog& dialog)
+    {
+        return dialog.Form().m_pStackedWidgetAddDevice->currentWidget();
+    }
 
     void SignIn(CAddDvrDialog& dialog)
     {
