@@ -1,5 +1,6 @@
 #include "AddDvrDialog.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "ClientConfigMgr.h"
+#include "CloudAccountRules.h"
 #include "DeviceBroadCastModel.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
@@ -21,13 +23,16 @@
 #include "OpenAPITokenMgr.h"
 #include "PasswordLevel.h"
 #include "QtLddp.h"
+#include "RefreshKXDeviceListThread.h"
 #include "Singleton.h"
 #include "TemporaryMgr.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
+#include "TreeViewModel.h"
 #include "UiHelper.h"
 #include "UserMgr.h"
 #include "Validator.h"
+#include "VardConnectLoginWidget.h"
 #include "WorkStateMgr.h"
 
 using namespace Kestrel;
@@ -37,11 +42,39 @@ const uint32_t kNotEncoder = 65802;
 const uint32_t kDeviceExists = 65803;
 const uint32_t kOtherLanguage = 524552;
 const int kGroupManagement = 301;
+// Roles of a cloud device row's first cell.
+const int kRoleIp = 10032;
+const int kRolePort = 10033;
+const int kRoleSubSerial = 10034;
+const int kRoleDomain = 10035;
+const int kLanguageWithoutCloud = 1;
 
 CAddDvrDialog::LddpPicker& Picker()
 {
     static CAddDvrDialog::LddpPicker picker;
     return picker;
+}
+
+CAddDvrDialog::CloudLogin& CloudLoginRunner()
+{
+    static CAddDvrDialog::CloudLogin login;
+    return login;
+}
+
+bool RunCloudLogin(int regionId, QWidget* parent, QString& token, QString& areaDomain, int& loginRegionId, long& expiry)
+{
+    CVardConnectLoginWidget dialog(regionId, parent);
+    return dialog.exec() == QDialog::Accepted && dialog.GetLoginInfo(token, areaDomain, loginRegionId, expiry);
+}
+
+COpenAPITokenMgr* Tokens()
+{
+    return CSingleton<COpenAPITokenMgr>::Instance();
+}
+
+COpenAPIRequestMgr* Requests()
+{
+    return CObjectSingleton<COpenAPIRequestMgr>::m_sInstance;
 }
 
 QList<UiLDDP_DEVICE_INFO> RunDiscovery(QWidget* parent)
@@ -102,6 +135,11 @@ void CAddDvrDialog::SetLddpPicker(LddpPicker picker)
     Picker() = std::move(picker);
 }
 
+void CAddDvrDialog::SetCloudLogin(CloudLogin login)
+{
+    CloudLoginRunner() = std::move(login);
+}
+
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, std::vector<tagAreaInfo> areas)
     : CBaseDialog(parent, true, true, true, true, true), m_hDevice(device), m_vecAreaInfo(std::move(areas))
 {
@@ -117,21 +155,13 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
     ui.m_pUserNameLEdit->setText(store->GetValue(QStringLiteral("Device/UserName"), QVariant()).toString());
     ui.m_pPasswordLEdit->setText(store->GetValue(QStringLiteral("Device/Password"), QVariant()).toString());
 
-    // The cloud account mode comes with its pages' operations; until then it is not offered.
-    ui.m_pRadioBtnKXConnect->setVisible(false);
-    ui.m_pPushButtonReLogin->setVisible(false);
-    ui.m_pTableKXdeviceList->SetColumnCount(4);
-    ui.m_pTableKXdeviceList->SetHeaderLabel(0, tr("Nick Name"));
-    ui.m_pTableKXdeviceList->SetHeaderLabel(1, tr("IP"));
-    ui.m_pTableKXdeviceList->SetHeaderLabel(2, tr("Serial No."));
-    ui.m_pTableKXdeviceList->SetHeaderLabel(3, tr("Added"));
-    ui.m_pTableKXdeviceList->SetHeaderCheckState(0, false);
-    ui.m_pTableKXdeviceList->setColumnWidth(0, 210);
-    ui.m_pTableKXdeviceList->setColumnWidth(1, 90);
-    ui.m_pTableKXdeviceList->setColumnWidth(2, 210);
-    ui.m_pLocationViewWidgetKXdevice->SetView(ui.m_pTableKXdeviceList);
-    ui.m_pLableNeedLogin->setText(tr("Please login %1 account.").arg(qKestrel::GetVardConnectName()));
-    ui.m_pEditKXdeviceUsername->setValidator(new CRegExpValidator(32, ui.m_pEditKXdeviceUsername));
+    ui.m_pRadioBtnKXConnect->setText(qKestrel::GetVardConnectName());
+    if (const ClientConfig* language =
+            CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR))
+    {
+        ui.m_pRadioBtnKXConnect->setVisible(language->GetValue().trimmed().toInt() != kLanguageWithoutCloud);
+    }
+    SetUpCloudPages();
 
     if (m_hDevice.IsEmpty())
     {
@@ -141,6 +171,8 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
         const bool mayImport = HasPermission(kGroupManagement);
         ui.m_pImportCheck->setEnabled(mayImport);
         ui.m_pImportCheck->setChecked(mayImport);
+        // Without the group right the cloud batch creates no groups either.
+        ui.m_pCheckBoxNewGroupVardConnectBatch->setEnabled(mayImport);
         ui.m_pCheckBoxNewGroupVardConnectBatch->setChecked(mayImport);
         StateChanged(0);
     }
@@ -157,11 +189,252 @@ CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, st
     {
         connect(button, &QRadioButton::clicked, this, &CAddDvrDialog::OnAddModeChanged);
     }
+    connect(ui.m_pBtnRefresh, &QPushButton::clicked, this, &CAddDvrDialog::OnVardConnectBtnGetDeviceList);
+    connect(ui.m_pPushButtonLogin, &QPushButton::clicked, this, &CAddDvrDialog::OnLoginKXConnet);
+    connect(ui.m_pPushButtonReLogin, &QPushButton::clicked, this, &CAddDvrDialog::OnLoginKXConnet);
+    connect(ui.m_pPushButtonLogout, &QPushButton::clicked, this, &CAddDvrDialog::OnLogoutKXConnet);
     ui.m_pNickNameLEdit->setFocus(Qt::OtherFocusReason);
     setFixedSize(650, 450);
 }
 
 CAddDvrDialog::~CAddDvrDialog() = default;
+
+void CAddDvrDialog::SetUpCloudPages()
+{
+    ui.m_pPushButtonReLogin->setVisible(false);
+    CTableView* table = ui.m_pTableKXdeviceList;
+    table->SetColumnCount(4);
+    table->SetHeaderLabel(0, tr("Nick Name"));
+    table->SetHeaderLabel(1, tr("IP"));
+    table->SetHeaderLabel(2, tr("Serial No."));
+    table->SetHeaderLabel(3, tr("Added"));
+    table->SetHeaderCheckState(0, false);
+    table->setColumnWidth(0, 210);
+    table->setColumnWidth(1, 90);
+    table->setColumnWidth(2, 210);
+    ui.m_pLocationViewWidgetKXdevice->SetView(table);
+    ui.m_pLocationViewWidgetKXdevice->SetTabOrderWidget(ui.m_pBtnRefresh, table);
+    ui.m_pLableNeedLogin->setText(tr("Please login %1 account.").arg(qKestrel::GetVardConnectName()));
+    ui.m_pEditKXdeviceUsername->setValidator(new CRegExpValidator(32, ui.m_pEditKXdeviceUsername));
+    ui.m_pEditKXdevicePassword->setEchoMode(QLineEdit::Password);
+    ui.m_pEditKXdevicePassword->setMaxLength(16);
+    ui.m_pLabelCurrentKXUser->setIndent(6);
+}
+
+void CAddDvrDialog::ShowKXUser()
+{
+    const QString user = Text(Tokens()->GetUserName().c_str());
+    ui.m_pLabelCurrentKXUser->setText(user.isEmpty() ? tr("Welcome") : user);
+    ui.m_pPushButtonLogout->setVisible(true);
+    ui.m_pPushButtonReLogin->setVisible(false);
+}
+
+void CAddDvrDialog::InitKXAccount()
+{
+    if (Tokens()->IsTokenValid())
+    {
+        ShowKXUser();
+        return;
+    }
+    ui.m_pPushButtonLogout->setVisible(false);
+    ui.m_pPushButtonReLogin->setVisible(true);
+    if (m_vecAreaInfo.empty())
+    {
+        if (COpenAPIRequestMgr* requests = Requests())
+        {
+            COpenAPICallerGuard guard(this);
+            std::vector<tagAreaInfo> areas;
+            const bool fetched = requests->GetAreaList(areas);
+            if (guard.IsCallerGone())
+            {
+                return;
+            }
+            if (fetched)
+            {
+                m_vecAreaInfo = std::move(areas);
+            }
+        }
+    }
+    if (m_vecAreaInfo.empty())
+    {
+        Notice(tr("Getting the region list failed."), parentWidget());
+        return;
+    }
+    QComboBox* combo = ui.m_pComboBoxAreaName;
+    if (!m_bAreaListLoaded)
+    {
+        for (const auto& [name, id] : KestrelDeviceManage::CloudRegionItems(m_vecAreaInfo))
+        {
+            combo->addItem(name, QVariant(static_cast<int>(id)));
+        }
+        m_bAreaListLoaded = true;
+    }
+    const int stored = Tokens()->GetAreaID();
+    combo->setCurrentIndex(combo->findData(stored != 0 ? stored : KestrelDeviceManage::kDefaultRegionId, Qt::UserRole));
+}
+
+void CAddDvrDialog::OnLoginKXConnet()
+{
+    QComboBox* combo = ui.m_pComboBoxAreaName;
+    if (combo->currentIndex() < 0)
+    {
+        Notice(tr("Please Select Region"), this);
+        return;
+    }
+    const int regionId = combo->currentData(Qt::UserRole).toInt();
+    QString token;
+    QString areaDomain;
+    int loginRegionId = regionId;
+    long expiry = 0;
+    const bool signedIn = CloudLoginRunner()
+                              ? CloudLoginRunner()(regionId, this, token, areaDomain, loginRegionId, expiry)
+                              : RunCloudLogin(regionId, this, token, areaDomain, loginRegionId, expiry);
+    if (!signedIn)
+    {
+        return;
+    }
+    std::string userName;
+    if (COpenAPIRequestMgr* requests = Requests())
+    {
+        COpenAPICallerGuard guard(this);
+        tagGetUserInfoParam param;
+        param.m_strAreaDomain = Core(areaDomain);
+        param.m_strAccessToken = Core(token);
+        tagNimboUserInfo user;
+        const bool known = requests->GetUserInfo(param, user);
+        if (guard.IsCallerGone())
+        {
+            return;
+        }
+        if (known)
+        {
+            userName = user.m_strUserName;
+        }
+    }
+    if (!Tokens()->SetToken(Core(token), Core(areaDomain), userName, loginRegionId, expiry))
+    {
+        // The store keeps only a sign-in of the configured cloud: tell it, keep nothing.
+        NoticeAndEvent(
+            tr("%1 login failed: the account's area is not served by this client.").arg(qKestrel::GetVardConnectName()),
+            this);
+        return;
+    }
+    ui.m_pStackedWidgetAddDevice->setCurrentWidget(ui.m_pPageKXAdd);
+    ShowKXUser();
+    OnVardConnectBtnGetDeviceList();
+}
+
+void CAddDvrDialog::OnLogoutKXConnet()
+{
+    Tokens()->DeleteToken();
+    ui.m_pStackedWidgetAddDevice->setCurrentWidget(ui.m_pPageKXLogin);
+    InitKXAccount();
+}
+
+void CAddDvrDialog::OnVardConnectBtnGetDeviceList()
+{
+    ui.m_pTableKXdeviceList->Clear();
+    std::string token;
+    std::string areaDomain;
+    long expiry = 0;
+    Tokens()->GetToken(token, areaDomain, expiry);
+    m_vecKXDeviceInfo.clear();
+    {
+        CRefreshKXDeviceListThread worker(areaDomain, token);
+        CRefreshKXDeviceListThread::RegisterMetaTypes();
+        connect(&worker, &CRefreshKXDeviceListThread::SignalRefreshEnd, this, &CAddDvrDialog::OnRefreshEnd);
+        ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Loading..."), false);
+        connect(&worker, &CRefreshKXDeviceListThread::SignalOver, &busy, &ChaseDialog::OnImmediatelyStopChase);
+        worker.start(QThread::InheritPriority);
+        busy.exec();
+    }
+
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    QList<CTreeViewItem*> rows;
+    for (const tagDeviceInfo& info : m_vecKXDeviceInfo)
+    {
+        auto* row = new CTreeViewItem();
+        const QString ip = Text(info.m_strDeviceIP.c_str());
+        row->SetData(0, Qt::DisplayRole, Text(info.m_strDeviceName.c_str()));
+        row->SetData(0, Qt::CheckStateRole, 0);
+        row->SetData(0, kRoleIp, ip);
+        row->SetData(0, kRolePort, info.m_nCmdPort);
+        row->SetData(0, kRoleSubSerial, Text(info.m_strSubSerial.c_str()));
+        row->SetData(0, kRoleDomain, Text(info.m_strDomain.c_str()));
+        row->SetData(1, Qt::DisplayRole, ip);
+        row->SetData(2, Qt::DisplayRole, Text(info.m_strSerial.c_str()));
+        // An empty serial names no device (every device by address has an empty cloud ID).
+        const auto held = [devices](const std::string& serial) {
+            return !serial.empty() && !devices->FindDeviceByKXSN(serial).IsEmpty();
+        };
+        const bool added = held(info.m_strSubSerial) || held(info.m_strSerial);
+        row->SetData(3, Qt::DisplayRole, added ? tr("Yes") : tr("No"));
+        rows.append(row);
+    }
+    ui.m_pTableKXdeviceList->AddTopLevelItems(rows);
+}
+
+void CAddDvrDialog::OnRefreshEnd(const std::vector<COpenAPIRequestMgr::DeviceInfo>& devices)
+{
+    m_vecKXDeviceInfo = devices;
+}
+
+void CAddDvrDialog::AddKXDevices()
+{
+    const bool onLoginPage = ui.m_pStackedWidgetAddDevice->currentWidget() == ui.m_pPageKXLogin;
+    const bool signedIn = Tokens()->IsTokenValid();
+    const QString firstLogIn = tr("Log in to %1 first.").arg(qKestrel::GetVardConnectName());
+    // The user name is trimmed; the password is kept as typed, as on every other road.
+    const QString userName = ui.m_pEditKXdeviceUsername->text().trimmed();
+    const QString password = ui.m_pEditKXdevicePassword->text();
+    if (onLoginPage)
+    {
+        if (m_hDevice.IsEmpty() && !signedIn)
+        {
+            Notice(firstLogIn, this);
+            return;
+        }
+    }
+    else
+    {
+        if (m_hDevice.IsEmpty() && !signedIn)
+        {
+            Notice(firstLogIn, this);
+            return;
+        }
+        if (userName.isEmpty())
+        {
+            Refuse(ui.m_pEditKXdeviceUsername, tr("User name cannot be empty."));
+            return;
+        }
+        if (password.isEmpty())
+        {
+            Refuse(ui.m_pEditKXdevicePassword, tr("The password cannot be empty."));
+            return;
+        }
+    }
+    m_listKXDevice.clear();
+    CTableView* table = ui.m_pTableKXdeviceList;
+    for (int row = 0; row < table->GetRowCount(); ++row)
+    {
+        if (table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+        {
+            continue;
+        }
+        m_listKXDevice.append(KestrelDeviceManage::CloudDeviceRecord(
+            table->GetText(row, 0), table->GetUserDefineData(row, 0, kRoleIp).toString(),
+            table->GetUserDefineData(row, 0, kRolePort).toUInt(),
+            table->GetUserDefineData(row, 0, kRoleDomain).toString()));
+    }
+    if (m_listKXDevice.isEmpty())
+    {
+        Notice(tr("Select at least one device."), this);
+        return;
+    }
+    accept();
+    RunBatch(m_listKXDevice, userName, password, CAddDeviceThread::MODE_KX,
+             ui.m_pCheckBoxNewGroupVardConnectBatch->isChecked());
+}
 
 void CAddDvrDialog::SetUpFields()
 {
@@ -288,10 +561,18 @@ void CAddDvrDialog::StateChanged(int type)
         ui.m_pIpLEdit->setVisible(false);
         ui.m_pLabelDevName->setText(tr("Device ID:"));
         ui.m_pDSLEdit->setPlaceholderText(tr("Device Name / Serial No."));
-        const bool signedIn = CSingleton<COpenAPITokenMgr>::Instance()->IsTokenValid();
+        if (m_hDevice.IsEmpty() && !m_bAreaListLoaded)
+        {
+            InitKXAccount();
+        }
+        const bool signedIn = Tokens()->IsTokenValid();
         ui.m_pPushButtonLogout->setVisible(signedIn);
         ui.m_pPushButtonReLogin->setVisible(!signedIn);
         ui.m_pDSLEdit->setEnabled(signedIn);
+        if (signedIn && m_hDevice.IsEmpty())
+        {
+            OnVardConnectBtnGetDeviceList();
+        }
     }
     else if (type == 2)
     {
@@ -328,6 +609,15 @@ void CAddDvrDialog::OnAddModeChanged()
     }
     else if (ui.m_pRadioBtnKXConnect->isChecked())
     {
+        if (m_hDevice.IsEmpty())
+        {
+            const bool signedIn = Tokens()->IsTokenValid();
+            ui.m_pStackedWidgetAddDevice->setCurrentWidget(signedIn ? ui.m_pPageKXAdd : ui.m_pPageKXLogin);
+            if (!signedIn)
+            {
+                ui.m_pPushButtonReLogin->setVisible(false);
+            }
+        }
         StateChanged(1);
     }
     else
@@ -389,6 +679,7 @@ void CAddDvrDialog::OnAddDVR()
     const QString password = ui.m_pPasswordLEdit->text();
     if (ui.m_pStackedWidgetAddDevice->currentWidget() != ui.m_pPageDeviceInfo)
     {
+        AddKXDevices();
         return;
     }
 

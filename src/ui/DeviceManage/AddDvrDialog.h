@@ -11,11 +11,17 @@
 // added device into a group; a batch imports its devices itself.
 //
 // Device passwords hold printable ASCII only: a password with other characters is refused with a
-// tool tip rather than sent changed. The cloud account mode is not offered yet (its button stays
-// hidden); its two pages are built with the form.
+// tool tip rather than sent changed.
 //
-// Threads: GUI thread only. The batch worker runs on its own thread while the busy box turns the
-// event loop; its results arrive queued.
+// The cloud account mode (hidden for language 1 of Setup.xml): signed out, page 1 offers the
+// regions and the login through CVardConnectLoginWidget; signed in, page 2 lists the account's
+// devices (fetched by CRefreshKXDeviceListThread) and adds the checked ones through the batch
+// worker in mode 3. The sign-in is the core's token store, outliving the dialog; a sign-in the
+// store refuses (an area domain outside the cloud domain) is reported and nothing is kept.
+//
+// Threads: GUI thread only. The batch worker and the cloud device-list worker run on their own
+// threads while a busy box turns the event loop; their results arrive queued. The region and user
+// queries block in the request manager's local loop, guarded against the dialog's deletion.
 
 #include <QList>
 #include <QString>
@@ -43,6 +49,12 @@ public:
     // function restores the discovery dialog.
     using LddpPicker = std::function<QList<UiLDDP_DEVICE_INFO>(QWidget* parent)>;
     static void SetLddpPicker(LddpPicker picker);
+    // The cloud login behind Login and ReLogin: runs the login dialog for the region and, when it
+    // signed in, fills the login and returns true. Replaceable for tests; an empty function
+    // restores CVardConnectLoginWidget.
+    using CloudLogin = std::function<bool(int regionId, QWidget* parent, QString& token, QString& areaDomain,
+                                          int& loginRegionId, long& expiry)>;
+    static void SetCloudLogin(CloudLogin login);
 
     CAddDvrDialog(const Kestrel::CHandle<Kestrel::CDevice>& device, QWidget* parent,
                   std::vector<Kestrel::tagAreaInfo> areas = std::vector<Kestrel::tagAreaInfo>());
@@ -70,6 +82,10 @@ protected slots:
     void OnBatchAddDVR();
     void OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax);
     void OnImportEnd(const QStringList& messages);
+    void OnLoginKXConnet();
+    void OnLogoutKXConnet();
+    void OnVardConnectBtnGetDeviceList();
+    void OnRefreshEnd(const std::vector<Kestrel::COpenAPIRequestMgr::DeviceInfo>& devices);
 
 protected:
     // Return, Enter and Select run the batch in batch mode, else the modify or the add.
@@ -78,6 +94,12 @@ protected:
 private:
     // 0 IP/domain, 1 cloud account, 2 IP server or DDNS.
     void StateChanged(int type);
+    // Prepares the cloud pages for the sign-in state: the user, or the regions.
+    void InitKXAccount();
+    void SetUpCloudPages();
+    void ShowKXUser();
+    // The add while a cloud page is shown.
+    void AddKXDevices();
     void SetUpFields();
     void SetUpModify();
     void ConnectConfirm();

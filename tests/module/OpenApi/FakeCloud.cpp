@@ -106,7 +106,7 @@ Json::Value DeviceJson(const FakeDevice& device)
     value["mappingZiddnsCmdPort"] = device.mappedPort;
     value["ziddnsCmdPort"] = device.cmdPort;
     value["deviceName"] = device.name;
-    value["subSerial"] = device.serial;
+    value["subSerial"] = device.subSerial.empty() ? device.serial : device.subSerial;
     value["serial"] = device.serial;
     value["domain"] = device.domain;
     return value;

@@ -29,6 +29,7 @@ struct FakeRequest
 struct FakeDevice
 {
     std::string serial;
+    std::string subSerial;  // empty: the serial
     std::string domain;
     std::string ip;
     unsigned cmdPort = 0;

@@ -226,6 +226,9 @@ TEST_F(CAddDeviceTest, ImportBoxFollowsTheGroupRight)
         EXPECT_TRUE(dialog->Form().m_pImportCheck->isVisible());
         EXPECT_EQ(dialog->Form().m_pImportCheck->isEnabled(), allowed);
         EXPECT_EQ(dialog->IsImportToGroup(), allowed);
+        // The cloud batch's new-group box follows the same right.
+        EXPECT_EQ(dialog->Form().m_pCheckBoxNewGroupVardConnectBatch->isEnabled(), allowed);
+        EXPECT_EQ(dialog->Form().m_pCheckBoxNewGroupVardConnectBatch->isChecked(), allowed);
     }
 }
 
