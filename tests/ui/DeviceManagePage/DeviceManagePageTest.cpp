@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "CloudTestSupport.h"
@@ -19,6 +20,9 @@
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "FakeCloud.h"
+#include "AddDvrDialog.h"
+#include "LddpEvent.h"
+#include "QtLddp.h"
 #include "ModelRoles.h"
 #include "OpenAPIRequestMgr.h"
 #include "OpenAPISettings.h"
@@ -302,6 +306,75 @@ TEST_F(DeviceManagePageTest, TheAddressColumnSortsByItsNumbers)
     EXPECT_EQ(shown, expected);
     clickSection(DeviceModel::COLUMN_NAME);
     EXPECT_EQ(Page()->ProxyModel()->sortRole(), static_cast<int>(Qt::DisplayRole));
+}
+
+UiLDDP_DEVICE_INFO Discovered(const char* serial, int port)
+{
+    UiLDDP_DEVICE_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    std::strncpy(info.szSerialNumber, serial, sizeof(info.szSerialNumber) - 1);
+    std::strncpy(info.szIpv4Address, "127.0.0.1", sizeof(info.szIpv4Address) - 1);
+    std::strncpy(info.szIpv4SubnetMask, "255.255.255.0", sizeof(info.szIpv4SubnetMask) - 1);
+    std::strncpy(info.szDeviceTypeName, "KX-TEST", sizeof(info.szDeviceTypeName) - 1);
+    info.iDeviceType = 31;
+    info.iPort = port;
+    info.byFilled = 1;
+    return info;
+}
+
+// One discovered device opens the single add dialog with its address and port; two open the batch
+// dialog. Neither writes an entry when the add dialog is cancelled.
+TEST_F(DeviceManagePageTest, OnlineDevicesGoToTheSingleOrTheBatchAdd)
+{
+    AnswerQuestions(true);
+    struct Case
+    {
+        const char* name;
+        std::vector<int> ports;
+        bool batch;
+    } cases[] = {{"one_device", {9001}, false}, {"two_devices", {9001, 9003}, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QString title;
+        QString address;
+        QString port;
+        bool batch = !c.batch;
+        OnNextModal(
+            [&](QWidget* modal) {
+                auto* dialog = static_cast<QtLddp*>(modal);
+                title = dialog->GetTitle();
+                int n = 0;
+                for (int devicePort : c.ports)
+                {
+                    const std::string serial = "KX-FOUND-" + std::to_string(n++);
+                    QCoreApplication::postEvent(dialog, new CLddpEvent(1, Discovered(serial.c_str(), devicePort)));
+                }
+                QCoreApplication::sendPostedEvents(dialog, CLddpEvent::kType);
+                auto* table = dialog->findChild<QAbstractItemView*>("tableWidgetDevice");
+                table->selectAll();
+                OnNextModal(
+                    [&](QWidget* added) {
+                        auto* add = static_cast<CAddDvrDialog*>(added);
+                        batch = add->IsBatchAddMode();
+                        address = add->Form().m_pIpLEdit->text();
+                        port = add->Form().m_pPortLEdit->text();
+                        add->reject();
+                    },
+                    "CAddDvrDialog");
+                QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonSelectDev"), Qt::LeftButton);
+            },
+            "QtLddp");
+        QTest::mouseClick(Page()->Form().m_pLDDPBtn, Qt::LeftButton);
+        EXPECT_EQ(title, "Online Device");
+        EXPECT_EQ(batch, c.batch);
+        if (!c.batch)
+        {
+            EXPECT_EQ(address, "127.0.0.1");
+            EXPECT_EQ(port, "9001");
+        }
+    }
+    EXPECT_TRUE(LogRows(0).empty());
 }
 
 // The page against the fake cloud with a stored sign-in.
