@@ -23,6 +23,7 @@
 #include "AddDvrDialog.h"
 #include "LddpEvent.h"
 #include "QtLddp.h"
+#include "RemoteConfigPanel.h"
 #include "ModelRoles.h"
 #include "OpenAPIRequestMgr.h"
 #include "OpenAPISettings.h"
@@ -375,6 +376,49 @@ TEST_F(DeviceManagePageTest, OnlineDevicesGoToTheSingleOrTheBatchAdd)
         }
     }
     EXPECT_TRUE(LogRows(0).empty());
+}
+
+// Config logs the device in first; a refused login is told with the device's error and opens
+// nothing, otherwise the device's window opens and one "Remote setting" entry follows.
+TEST_F(DeviceManagePageTest, ConfigOpensTheDevicesWindowAfterItsLogin)
+{
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    gate->Logout();
+    ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
+    SelectRows({ProxyRow(gate)});
+    QTest::mouseClick(Page()->Form().m_pConfigBtn, Qt::LeftButton);
+    ASSERT_EQ(Events().size(), 1);
+    EXPECT_TRUE(Events()[0].startsWith("IPC-Gate Login failed! Error code is ")) << Events()[0].toStdString();
+    EXPECT_EQ(Notices(), Events());
+    EXPECT_TRUE(LogRows(3).empty());
+
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    lobby->Logout();
+    SelectRows({ProxyRow(lobby)});
+    QTest::mouseClick(Page()->Form().m_pConfigBtn, Qt::LeftButton);
+    QList<RemCfg::CRemoteConfigPanel*> panels;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget))
+        {
+            panels << panel;
+        }
+    }
+    for (RemCfg::CRemoteConfigPanel* panel : Page()->findChildren<RemCfg::CRemoteConfigPanel*>())
+    {
+        if (!panels.contains(panel))
+        {
+            panels << panel;
+        }
+    }
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels[0]->isVisible());
+    EXPECT_TRUE(lobby->IsLogin());
+    const std::vector<tagOperationLog> rows = LogRows(3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].DeviceLSH, lobby->GetDeviceData().LSH);
+    EXPECT_STREQ(rows[0].Content, "Remote setting");
+    delete panels[0];
 }
 
 // The page against the fake cloud with a stored sign-in.
