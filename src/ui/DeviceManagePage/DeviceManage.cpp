@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <ctime>
 
 #include "ActiveDeviceDialog.h"
 #include "ActiveDeviceThread.h"
