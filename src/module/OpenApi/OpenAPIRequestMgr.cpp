@@ -252,7 +252,11 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Send(const QString& url, cons
     connect(reply.data(), &QNetworkReply::readyRead, &loop, [&] { refuseLarge(reply->bytesAvailable()); });
     connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(reply.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool timedOut = false;
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (callerObject != nullptr)
     {
@@ -286,10 +290,13 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Send(const QString& url, cons
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[NimboOpenSDKComm][COpenAPIRequestMgr]answer longer than %lld bytes; refused",
                  static_cast<long long>(maxBytes));
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         return SEND_FAILED;
     }
     if (reply.isNull() || !reply->isFinished() || reply->error() != QNetworkReply::NoError)
     {
+        SetClientError(timedOut && (reply.isNull() || !reply->isFinished()) ? OPENAPI_ERR_TIMEOUT
+                                                                            : OPENAPI_ERR_NETWORK);
         return SEND_FAILED;
     }
     timer.stop();
@@ -320,9 +327,14 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Request(const QString& url, c
     {
         return sent;
     }
-    if (sent != SEND_OK || !ParseOpenApiAnswer(answer.constData(), static_cast<size_t>(answer.size()), root))
+    if (sent != SEND_OK)
+    {
+        return SEND_FAILED;
+    }
+    if (!ParseOpenApiAnswer(answer.constData(), static_cast<size_t>(answer.size()), root))
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[NimboOpenSDKComm][COpenAPIRequestMgr::%s]parse failed", operation);
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         return SEND_FAILED;
     }
     return SEND_OK;
@@ -363,6 +375,7 @@ bool COpenAPIRequestMgr::GetServerTime(const std::string& areaDomain, const std:
     }
     catch (const std::exception&)
     {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[NimboOpenSDKComm][COpenAPIRequestMgr::GetServerTime]Catch exceptions! Parse failed!");
         return false;
@@ -466,6 +479,7 @@ bool COpenAPIRequestMgr::GetUserInfo(const tagGetUserInfoParam& param, tagNimboU
     }
     catch (const std::exception&)
     {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         WriteLog(LOG_DBG, __FILE__, __LINE__, "[NimboOpenSDKComm][COpenAPIRequestMgr::GetUserInfo]Catch exceptions!");
         return false;
     }
@@ -513,6 +527,7 @@ bool COpenAPIRequestMgr::GetAreaList(std::vector<tagAreaInfo>& areas)
     }
     catch (const std::exception&)
     {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[NimboOpenSDKComm][COpenAPIRequestMgr::GetAreaList]Catch exceptions! Parse failed!");
         return false;
@@ -562,6 +577,7 @@ bool COpenAPIRequestMgr::GetDeviceInfo(tagDeviceInfo& info, const std::string& a
     }
     catch (const std::exception&)
     {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfo]Catch exceptions! Parse failed!");
         return false;
@@ -641,6 +657,7 @@ bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, 
     }
     catch (const std::exception&)
     {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfo]Catch exceptions! Parse failed!");
         return false;

@@ -11,7 +11,8 @@
 // every other thread one made on its first request and deleted when that thread ends. A thread
 // waits for one request at a time: a request started from inside the wait (a timer, a slot) is
 // refused with OPENAPI_ERR_REQUEST_PENDING. The last error (CBaseErrorCode) is written by
-// whichever call failed last; callers read it right after their own call. m_certLock guards
+// whichever call failed last, by every failure (a time-out, a broken connection and an unreadable
+// answer have codes of their own); callers read it right after their own call. m_certLock guards
 // m_caCertificates; m_timeoutMs and m_maxAnswerBytes are atomic.
 
 #include <QList>
@@ -132,7 +133,7 @@ private:
     enum SendResult
     {
         SEND_OK,
-        SEND_FAILED,     // time-out or network error; last error unchanged
+        SEND_FAILED,     // time-out, network error or unreadable answer; last error set
         SEND_REFUSED,    // not sent; last error set
         SEND_ABANDONED,  // this object or the guarded caller went away; touch nothing
     };

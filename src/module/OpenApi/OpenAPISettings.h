@@ -19,6 +19,9 @@ enum OpenAPIClientError : uint32_t
     OPENAPI_ERR_AREA_DOMAIN = 0xA0102,      // area domain is not an https address of the cloud domain
     OPENAPI_ERR_REQUEST_PENDING = 0xA0103,  // another request waits on this thread
     OPENAPI_ERR_CALLER_GONE = 0xA0104,      // the guarded caller was destroyed while waiting
+    OPENAPI_ERR_TIMEOUT = 0xA0105,          // no answer within the request's time limit
+    OPENAPI_ERR_NETWORK = 0xA0106,          // the connection failed or the transfer broke off
+    OPENAPI_ERR_BAD_ANSWER = 0xA0107,       // the answer was too long or could not be read
 };
 
 struct tagOpenAPISettings

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <ctime>
 
 #include "ActiveDeviceDialog.h"
 #include "ActiveDeviceThread.h"
@@ -84,6 +83,14 @@ unsigned KeyOf(const CHandle<CDevice>& device)
 void LogDevice(int type, unsigned key, const QString& text)
 {
     ImportSupport::WriteLog(type, key, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+}
+
+// The row's device said it is not activated. A row whose device has not answered a login yet
+// carries no flag and is not taken for inactive.
+bool IsReportedInactive(const QModelIndex& source)
+{
+    const QVariant flag = source.data(qKestrel::kItemTypeRole);
+    return flag.isValid() && flag.toInt() == 0;
 }
 
 template <size_t N>
@@ -505,7 +512,7 @@ void CDeviceManage::UpdateActiveBtn()
     }
     for (int i = selected.size() - 1; i >= 0; --i)
     {
-        if (SourceIndex(selected.at(i)).data(qKestrel::kItemTypeRole).toInt() != 0)
+        if (!IsReportedInactive(SourceIndex(selected.at(i))))
         {
             m_form.m_pBtnActive->setEnabled(false);
             return;
@@ -542,7 +549,7 @@ void CDeviceManage::OnActiveBtnClicked()
     for (int i = selected.size() - 1; i >= 0; --i)
     {
         const QModelIndex source = SourceIndex(selected.at(i));
-        if (source.data(qKestrel::kItemTypeRole).toInt() != 0)
+        if (!IsReportedInactive(source))
         {
             continue;
         }

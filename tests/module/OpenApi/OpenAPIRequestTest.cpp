@@ -3,10 +3,12 @@
 
 #include <QCryptographicHash>
 #include <QObject>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 #include "CloudTestSupport.h"
@@ -322,11 +324,47 @@ TEST_F(OpenAPIRequestTest, SilentServiceFailsAfterLimit)
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(250));
     EXPECT_LT(elapsed, std::chrono::milliseconds(3000));
-    EXPECT_EQ(CloudError(7), m_requests->GetLastErrorCode());
+    // The time-out is a failure of its own, not the error an earlier request left.
+    EXPECT_EQ(ClientError(Kestrel::OPENAPI_ERR_TIMEOUT), m_requests->GetLastErrorCode());
     EXPECT_TRUE(
         m_requests
             ->SyncSendHttpRequest(QString::fromStdString(m_cloud->BaseUrl() + "/api/lapp/ddns/get"), QString(), false)
             .isEmpty());
+}
+
+// Every failed request replaces the last error, so a cloud code read after it is always fresh.
+TEST_F(OpenAPIRequestTest, EveryFailureSetsItsOwnError)
+{
+    // A loopback port that nothing listens on.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const std::string closed = "https://127.0.0.1:" + std::to_string(probe.serverPort());
+    probe.close();
+    struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::string areaDomain;
+        uint32_t expected;
+    } rows[] = {
+        {"time_out", [this] { m_cloud->SetSilent("/api/lapp/ddns/get", true); }, m_cloud->BaseUrl(),
+         Kestrel::OPENAPI_ERR_TIMEOUT},
+        {"connection_refused", [] {}, closed, Kestrel::OPENAPI_ERR_NETWORK},
+        {"answer_too_long", [this] { m_requests->SetMaxAnswerBytes(8); }, m_cloud->BaseUrl(),
+         Kestrel::OPENAPI_ERR_BAD_ANSWER},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_cloud->SetSilent("/api/lapp/ddns/get", false);
+        m_requests->SetMaxAnswerBytes(Kestrel::COpenAPIRequestMgr::DefaultMaxAnswerBytes);
+        m_requests->SetTimeoutMs(400);
+        row.arrange();
+        m_requests->SetLastErrorCode(CloudError(10002));
+        tagDeviceInfo info;
+        EXPECT_FALSE(m_requests->GetDeviceInfo(info, row.areaDomain, kToken, "SN", ""));
+        EXPECT_EQ(ClientError(row.expected), m_requests->GetLastErrorCode());
+    }
 }
 
 // An answer longer than the bound fails its request like a network error, whether its length is

@@ -1,0 +1,282 @@
+#include "DeviceManageFixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include "ClientConfigMgr.h"
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "GroupModel.h"
+#include "InformationDlg.h"
+#include "ModelManager.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+#include "ToolTip.h"
+#include "UiHelper.h"
+#include "User.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+
+using namespace Kestrel;
+
+namespace DeviceManageTest {
+namespace {
+devsim::SimDeviceConfig Recorder(const std::string& name, const std::string& serial, int channels)
+{
+    devsim::SimDeviceConfig device;
+    device.name = name;
+    device.deviceType = 90;
+    device.serial = serial;
+    device.users = {{KestrelUiTest::CCoreFixture::kDeviceUser, KestrelUiTest::CCoreFixture::kDevicePassword, 0}};
+    device.analogChannels = channels;
+    device.mainStream = {320, 240, 25};
+    device.subStream = {160, 120, 25};
+    return device;
+}
+}  // namespace
+
+KestrelUiTest::CCoreOptions CDeviceManageFixture::Options() const
+{
+    KestrelUiTest::CCoreOptions options;
+    options.configure = [](devsim::SimConfig& config) {
+        config.devices.push_back(Recorder("DVR-70", "KX-DVR-0070", 70));
+        config.devices.push_back(Recorder("DVR-8", "KX-DVR-0008", 8));
+        config.devices.push_back(Recorder("DVR-Empty", "KX-DVR-0000", 0));
+        const devsim::SimDeviceConfig* fresh = nullptr;
+        for (const devsim::SimDeviceConfig& device : config.devices)
+        {
+            if (device.name == "IPC-New")
+            {
+                fresh = &device;
+            }
+        }
+        ASSERT_NE(fresh, nullptr);
+        devsim::SimDeviceConfig second = *fresh;
+        second.name = "IPC-New2";
+        second.serial = "KX-IPC2120-0102";
+        second.port = 0;
+        devsim::SimDeviceConfig third = *fresh;
+        third.name = "IPC-New3";
+        third.serial = "KX-IPC2120-0103";
+        third.port = 0;
+        config.devices.push_back(second);
+        config.devices.push_back(third);
+    };
+    return options;
+}
+
+void CDeviceManageFixture::SetUp()
+{
+    KestrelUiTest::CCoreTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
+    m_facade = std::make_unique<CBusinessInterfaceMgr>();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
+    QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_facade.get(),
+                     [this](const QString& text, const QPointer<QWidget>&, bool) { m_notices << text; });
+    CModelManager* models = CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::MODEL_GROUP) == nullptr)
+    {
+        models->Init();
+    }
+    qKestrel::SetEventListLookup([this] { return &m_events; });
+    ASSERT_NE(Model(), nullptr);
+}
+
+void CDeviceManageFixture::TearDown()
+{
+    delete m_pPage.data();
+    CWarningDlg::SetAnswerProvider(nullptr);
+    CViewStoregeManager::Instance()->Clear();
+    CSingleton<CModelManager>::Instance()->Clear();
+    CSingleton<ClientConfigMgr>::Instance()->Clear();
+    qKestrel::SetEventListLookup({});
+    QCoreApplication::processEvents();
+    delete CInformationDlg::Current();
+    delete CToolLabel::instance;
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    m_facade.reset();
+    qKestrel::SetScreenGeometrySource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    KestrelUiTest::CCoreTest::TearDown();
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        left << QString::fromLatin1(widget->metaObject()->className());
+    }
+    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+}
+
+CDeviceManage* CDeviceManageFixture::Page()
+{
+    if (m_pPage == nullptr)
+    {
+        m_pPage = new CDeviceManage();
+        m_pPage->resize(962, 443);
+        m_pPage->show();
+    }
+    return m_pPage;
+}
+
+DeviceModel* CDeviceManageFixture::Model()
+{
+    return qobject_cast<DeviceModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+}
+
+CHandle<CDevice> CDeviceManageFixture::AddEmulated(const std::string& name, bool login, const std::string& password)
+{
+    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+        name, "127.0.0.1", m_core.Sim().Port(name), KestrelUiTest::CCoreFixture::kDeviceUser, password, "");
+    EXPECT_FALSE(device.IsEmpty()) << name;
+    if (device.IsEmpty())
+    {
+        return device;
+    }
+    const bool online = login && device->Login();
+    EXPECT_EQ(online, login) << name << " login";
+    Model()->AddDevice(device, online);
+    return device;
+}
+
+CHandle<CDevice> CDeviceManageFixture::AddOffline(const std::string& name, const std::string& address)
+{
+    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
+        name, address, m_nextOfflinePort++, KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword, "");
+    EXPECT_FALSE(device.IsEmpty()) << name;
+    if (!device.IsEmpty())
+    {
+        Model()->AddDevice(device, false);
+    }
+    return device;
+}
+
+int CDeviceManageFixture::ProxyRow(const CHandle<CDevice>& device)
+{
+    QSortFilterProxyModel* proxy = Page()->ProxyModel();
+    for (int row = 0; row < proxy->rowCount(); ++row)
+    {
+        if (Model()->GetDevice(proxy->mapToSource(proxy->index(row, 0))) == device)
+        {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CDeviceManageFixture::SelectRows(const std::vector<int>& rows)
+{
+    QItemSelectionModel* selection = Page()->Form().m_pTreeView->selectionModel();
+    selection->clearSelection();
+    for (int row : rows)
+    {
+        selection->setCurrentIndex(Page()->ProxyModel()->index(row, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+QStringList CDeviceManageFixture::ShownNames()
+{
+    QStringList names;
+    QSortFilterProxyModel* proxy = Page()->ProxyModel();
+    for (int row = 0; row < proxy->rowCount(); ++row)
+    {
+        names << proxy->index(row, 0).data().toString();
+    }
+    return names;
+}
+
+QStringList CDeviceManageFixture::Events() const
+{
+    QStringList texts;
+    for (const QString& text : m_events.Texts())
+    {
+        texts << text;
+    }
+    return texts;
+}
+
+void CDeviceManageFixture::AnswerQuestions(bool yes)
+{
+    CWarningDlg::SetAnswerProvider([this, yes](const QString&, const QString& text, bool) {
+        m_questions << text;
+        return yes ? 1 : 0;
+    });
+}
+
+void CDeviceManageFixture::OnNextModal(std::function<void(QWidget*)> action, const char* className)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline, className] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible() && (className == nullptr || modal->inherits(className)))
+        {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal window came";
+        }
+    });
+    timer->start();
+}
+
+std::vector<tagOperationLog> CDeviceManageFixture::LogRows(int type)
+{
+    EXPECT_TRUE(m_core.SettleLogs());
+    std::vector<tagOperationLog> rows;
+    for (const tagOperationLog& row : m_core.OperationRows())
+    {
+        if (row.LogType == type)
+        {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+bool CDeviceManageFixture::LoginWith(const std::string& name, bool deviceManagement,
+                                     const CHandle<CDevice>& configDevice)
+{
+    CUser* user = m_core.AddUser(name, 1);
+    if (user == nullptr)
+    {
+        return false;
+    }
+    user->DelAllPermises();
+    if (deviceManagement && !user->SetPermis(300, CUser::s_uNoneParam))
+    {
+        return false;
+    }
+    if (!configDevice.IsEmpty() && !user->SetPermis(100, configDevice->GetDeviceData().LSH))
+    {
+        return false;
+    }
+    return m_core.LoginAs(name);
+}
+
+void CDeviceManageFixture::LoadSetup(const std::string& children)
+{
+    const std::string path = KestrelTest::ProgramDir() + "/page-setup.xml";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").c_str());
+    file.close();
+    ClientConfigMgr* config = CSingleton<ClientConfigMgr>::Instance();
+    config->Clear();
+    ASSERT_TRUE(config->LoadConfigXml(QString::fromStdString(path)));
+}
+}  // namespace DeviceManageTest

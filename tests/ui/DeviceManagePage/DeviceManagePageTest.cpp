@@ -1,0 +1,538 @@
+// The device page: its button rules over the rights and the selection, the rights tested again by
+// every action, the device limit, removal with its questions and the current row after it, the
+// literal search, the address sort and the cloud token check.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "CloudTestSupport.h"
+#include "DeviceManageFixture.h"
+#include "DeviceMgr.h"
+#include "DeviceModel.h"
+#include "FakeCloud.h"
+#include "AddDvrDialog.h"
+#include "LddpEvent.h"
+#include "QtLddp.h"
+#include "RemoteConfigPanel.h"
+#include "ModelRoles.h"
+#include "OpenAPIRequestMgr.h"
+#include "OpenAPISettings.h"
+#include "OpenAPITokenMgr.h"
+#include "PlayWrappers.h"
+#include "PreviewStream.h"
+#include "Singleton.h"
+#include "TestSupport.h"
+#include "TestVideoSink.h"
+#include "UiHelper.h"
+#include "WorkStateMgr.h"
+
+using namespace Kestrel;
+
+namespace DeviceManageTest {
+namespace {
+// Rejects every modal window that opens while it lives, and remembers that one did.
+class CModalRefuser
+{
+public:
+    CModalRefuser()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+            {
+                m_opened << QString::fromLatin1(modal->metaObject()->className());
+                QMetaObject::invokeMethod(modal, "reject");
+            }
+        });
+        m_timer.start();
+    }
+    QStringList Opened() const { return m_opened; }
+
+private:
+    QTimer m_timer;
+    QStringList m_opened;
+};
+
+class DeviceManagePageTest : public CDeviceManageFixture
+{
+};
+
+TEST_F(DeviceManagePageTest, ButtonsFollowTheRightsAndTheSelection)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    struct Rights
+    {
+        const char* name;
+        bool manage;  // 300
+        bool config;  // 100 on DVR-Lobby
+    };
+    const Rights users[] = {
+        {"super", true, true}, {"manager", true, false}, {"configurer", false, true}, {"nobody", false, false}};
+    for (const Rights& user : users)
+    {
+        SCOPED_TRACE(user.name);
+        if (std::string(user.name) == "super")
+        {
+            ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
+        }
+        else
+        {
+            ASSERT_TRUE(LoginWith(user.name, user.manage, user.config ? lobby : CHandle<CDevice>()));
+        }
+        for (int selected : {0, 1, 2})
+        {
+            SCOPED_TRACE(selected);
+            // A real change of the selection each time, so the page recomputes.
+            SelectRows({ProxyRow(lobby), ProxyRow(gate), ProxyRow(m_core.Device("IPC-Yard-PTZ"))});
+            std::vector<int> rows;
+            if (selected >= 1)
+            {
+                rows.push_back(ProxyRow(lobby));
+            }
+            if (selected == 2)
+            {
+                rows.push_back(ProxyRow(gate));
+            }
+            SelectRows(rows);
+            const auto& form = Page()->Form();
+            EXPECT_EQ(form.m_pAddBtn->isEnabled(), user.manage);
+            EXPECT_EQ(form.m_pLDDPBtn->isEnabled(), user.manage);
+            EXPECT_EQ(form.m_pModifyBtn->isEnabled(), user.manage && selected == 1);
+            EXPECT_EQ(form.m_pRemoveBtn->isEnabled(), user.manage && selected > 0);
+            EXPECT_EQ(form.m_pConfigBtn->isEnabled(), user.config && selected == 1);
+            EXPECT_FALSE(form.m_pBtnActive->isEnabled()) << "every demo device is active";
+        }
+    }
+}
+
+// The buttons stand enabled from the super user's session when a user without rights logs in.
+TEST_F(DeviceManagePageTest, EveryActionTestsItsRightWhenItRuns)
+{
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    const CHandle<CDevice> fresh = AddEmulated("IPC-New", false);
+    EXPECT_FALSE(fresh->Login());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        QCoreApplication::processEvents();
+        return Model()->index(Model()->GetDeviceRowIndex(fresh), 0).data(qKestrel::kItemTypeRole).toInt() == 0;
+    }));
+    SelectRows({ProxyRow(lobby)});
+    ASSERT_TRUE(LoginWith("nobody", false, CHandle<CDevice>()));
+    AnswerQuestions(true);
+    CModalRefuser refuser;
+    const int devices = Model()->rowCount();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* notice;  // null: silent
+    };
+    const Case cases[] = {
+        {"add", [&] { Page()->on_m_pAddBtn_clicked(); }, "No add device privilege."},
+        {"online_devices", [&] { Page()->OnShowLDDP(); }, "No add device privilege."},
+        {"remove", [&] { Page()->on_m_pRemoveBtn_clicked(); }, "No remove device privilege."},
+        {"config", [&] { Page()->on_m_pConfigBtn_clicked(); }, "No remote config privilege."},
+        {"modify_by_double_click",
+         [&] {
+             const QModelIndex index = Page()->ProxyModel()->index(ProxyRow(lobby), 0);
+             QTest::mouseDClick(Page()->Form().m_pTreeView->viewport(), Qt::LeftButton, {},
+                                Page()->Form().m_pTreeView->visualRect(index).center());
+         },
+         nullptr},
+        {"activate",
+         [&] {
+             SelectRows({ProxyRow(fresh)});
+             Page()->OnActiveBtnClicked();
+         },
+         "No modify device privilege."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_notices.clear();
+        c.act();
+        EXPECT_EQ(Notices(), c.notice != nullptr ? QStringList{c.notice} : QStringList());
+    }
+    EXPECT_TRUE(refuser.Opened().isEmpty()) << refuser.Opened().join(", ").toStdString();
+    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_EQ(Model()->rowCount(), devices);
+    EXPECT_TRUE(LogRows(3).empty());
+}
+
+TEST_F(DeviceManagePageTest, TheLimitCountsEveryDeviceWhateverTheSearchShows)
+{
+    AddOffline("IPC-Spare");
+    for (int i = Model()->rowCount(); i < CDeviceManage::kMaxDevices; ++i)
+    {
+        AddOffline("Spare-" + std::to_string(i));
+    }
+    ASSERT_EQ(Model()->rowCount(), 256);
+    QTest::keyClicks(Page()->Form().m_pSearchEdit, "ipc");
+    ASSERT_EQ(ShownNames().size(), 3) << ShownNames().join(", ").toStdString();
+    CModalRefuser refuser;
+    QTest::mouseClick(Page()->Form().m_pAddBtn, Qt::LeftButton);
+    EXPECT_EQ(Notices(), QStringList{"Devices number already achieved maximum."});
+    EXPECT_TRUE(Events().isEmpty());
+    EXPECT_TRUE(refuser.Opened().isEmpty());
+}
+
+// Three rows of which IPC-Gate previews: one question about it; confirmed, all three go without
+// the general question; cancelled, none.
+TEST_F(DeviceManagePageTest, ABusyDeviceAmongTheRemovedAsksOnceForAll)
+{
+    KestrelUiTest::CTestVideoSink sink;
+    CPreviewStream pane;
+    CHandle<CStream> camera = m_core.Stream("IPC-Gate", 1);
+    ASSERT_TRUE(g_StartPreview(&pane, camera, sink.Handle(), nullptr));
+    // The mark the live view's play window sets for the camera it shows.
+    ASSERT_TRUE(CWorkStateMgr::Instance()->GetPreviewWorkState().AddStreamPreview(camera, 0));
+    const std::vector<std::string> names{"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ"};
+    const QString busy = "There is some channel at preview or playback in this device. Are you sure to delete?";
+    for (bool confirm : {false, true})
+    {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        m_questions.clear();
+        AnswerQuestions(confirm);
+        std::vector<int> rows;
+        for (const std::string& name : names)
+        {
+            rows.push_back(ProxyRow(m_core.Device(name)));
+        }
+        SelectRows(rows);
+        QTest::mouseClick(Page()->Form().m_pRemoveBtn, Qt::LeftButton);
+        EXPECT_EQ(m_questions, QStringList{busy});
+        for (const std::string& name : names)
+        {
+            EXPECT_EQ(CSingleton<CDeviceMgr>::Instance()->FindDevice(name).IsEmpty(), confirm) << name;
+        }
+        EXPECT_EQ(LogRows(2).size(), confirm ? 3u : 0u);
+    }
+    EXPECT_EQ(Model()->rowCount(), 0);
+    pane.StopPreview();
+}
+
+TEST_F(DeviceManagePageTest, TheCurrentRowAfterARemoval)
+{
+    for (const char* name : {"Spare-a", "Spare-b", "Spare-c"})
+    {
+        AddOffline(name);
+    }
+    AnswerQuestions(true);
+    struct Case
+    {
+        const char* name;
+        std::vector<int> rows;
+        int rowsAfter;
+        int current;
+    } cases[] = {
+        {"single_row_5", {5}, 5, 4},
+        {"single_row_0", {0}, 4, 0},
+        {"several_rows", {1, 2}, 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SelectRows(c.rows);
+        QTest::mouseClick(Page()->Form().m_pRemoveBtn, Qt::LeftButton);
+        EXPECT_EQ(Page()->ProxyModel()->rowCount(), c.rowsAfter);
+        EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), c.current);
+    }
+    EXPECT_EQ(m_questions.size(), 3);
+}
+
+TEST_F(DeviceManagePageTest, TheSearchIsAFixedTextInAnyCase)
+{
+    for (const char* name : {"a.b", "A.B-west", "axb", "AB"})
+    {
+        AddOffline(name);
+    }
+    struct Case
+    {
+        const char* text;
+        QStringList shown;
+    } cases[] = {
+        {"a.b", {"A.B-west", "a.b"}},
+        {"  A.B ", {"A.B-west", "a.b"}},
+        {"a*", {}},
+        {"LOBBY", {"DVR-Lobby"}},
+        {"", {"AB", "A.B-west", "DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "a.b", "axb"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Page()->Form().m_pSearchEdit->clear();
+        QTest::keyClicks(Page()->Form().m_pSearchEdit, c.text);
+        QStringList shown = ShownNames();
+        shown.sort(Qt::CaseSensitive);
+        QStringList expected = c.shown;
+        expected.sort(Qt::CaseSensitive);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), c.shown.isEmpty() ? -1 : 0);
+    }
+}
+
+TEST_F(DeviceManagePageTest, TheAddressColumnSortsByItsNumbers)
+{
+    for (const char* address : {"10.0.0.9", "10.0.0.10", "9.0.0.1"})
+    {
+        AddOffline(std::string("At-") + address, address);
+    }
+    QHeaderView* header = Page()->Form().m_pTreeView->header();
+    auto clickSection = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    clickSection(DeviceModel::COLUMN_ADDRESS);
+    EXPECT_EQ(Page()->ProxyModel()->sortRole(), qKestrel::kAddressSortRole);
+    QStringList shown;
+    for (int row = 0; row < Page()->ProxyModel()->rowCount(); ++row)
+    {
+        shown << Page()->ProxyModel()->index(row, DeviceModel::COLUMN_ADDRESS).data().toString();
+    }
+    QStringList expected{"9.0.0.1", "10.0.0.9", "10.0.0.10", "127.0.0.1", "127.0.0.1", "127.0.0.1"};
+    if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+    {
+        std::reverse(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(shown, expected);
+    clickSection(DeviceModel::COLUMN_NAME);
+    EXPECT_EQ(Page()->ProxyModel()->sortRole(), static_cast<int>(Qt::DisplayRole));
+}
+
+UiLDDP_DEVICE_INFO Discovered(const char* serial, int port)
+{
+    UiLDDP_DEVICE_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    std::strncpy(info.szSerialNumber, serial, sizeof(info.szSerialNumber) - 1);
+    std::strncpy(info.szIpv4Address, "127.0.0.1", sizeof(info.szIpv4Address) - 1);
+    std::strncpy(info.szIpv4SubnetMask, "255.255.255.0", sizeof(info.szIpv4SubnetMask) - 1);
+    std::strncpy(info.szDeviceTypeName, "KX-TEST", sizeof(info.szDeviceTypeName) - 1);
+    info.iDeviceType = 31;
+    info.iPort = port;
+    info.byFilled = 1;
+    return info;
+}
+
+// One discovered device opens the single add dialog with its address and port; two open the batch
+// dialog. Neither writes an entry when the add dialog is cancelled.
+TEST_F(DeviceManagePageTest, OnlineDevicesGoToTheSingleOrTheBatchAdd)
+{
+    AnswerQuestions(true);
+    struct Case
+    {
+        const char* name;
+        std::vector<int> ports;
+        bool batch;
+    } cases[] = {{"one_device", {9001}, false}, {"two_devices", {9001, 9003}, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QString title;
+        QString address;
+        QString port;
+        bool batch = !c.batch;
+        OnNextModal(
+            [&](QWidget* modal) {
+                auto* dialog = static_cast<QtLddp*>(modal);
+                title = dialog->GetTitle();
+                int n = 0;
+                for (int devicePort : c.ports)
+                {
+                    const std::string serial = "KX-FOUND-" + std::to_string(n++);
+                    QCoreApplication::postEvent(dialog, new CLddpEvent(1, Discovered(serial.c_str(), devicePort)));
+                }
+                QCoreApplication::sendPostedEvents(dialog, CLddpEvent::kType);
+                auto* table = dialog->findChild<QAbstractItemView*>("tableWidgetDevice");
+                table->selectAll();
+                OnNextModal(
+                    [&](QWidget* added) {
+                        auto* add = static_cast<CAddDvrDialog*>(added);
+                        batch = add->IsBatchAddMode();
+                        address = add->Form().m_pIpLEdit->text();
+                        port = add->Form().m_pPortLEdit->text();
+                        add->reject();
+                    },
+                    "CAddDvrDialog");
+                QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonSelectDev"), Qt::LeftButton);
+            },
+            "QtLddp");
+        QTest::mouseClick(Page()->Form().m_pLDDPBtn, Qt::LeftButton);
+        EXPECT_EQ(title, "Online Device");
+        EXPECT_EQ(batch, c.batch);
+        if (!c.batch)
+        {
+            EXPECT_EQ(address, "127.0.0.1");
+            EXPECT_EQ(port, "9001");
+        }
+    }
+    EXPECT_TRUE(LogRows(0).empty());
+}
+
+// Config logs the device in first; a refused login is told with the device's error and opens
+// nothing, otherwise the device's window opens and one "Remote setting" entry follows.
+TEST_F(DeviceManagePageTest, ConfigOpensTheDevicesWindowAfterItsLogin)
+{
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    gate->Logout();
+    ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
+    SelectRows({ProxyRow(gate)});
+    QTest::mouseClick(Page()->Form().m_pConfigBtn, Qt::LeftButton);
+    ASSERT_EQ(Events().size(), 1);
+    EXPECT_TRUE(Events()[0].startsWith("IPC-Gate Login failed! Error code is ")) << Events()[0].toStdString();
+    EXPECT_EQ(Notices(), Events());
+    EXPECT_TRUE(LogRows(3).empty());
+
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    lobby->Logout();
+    SelectRows({ProxyRow(lobby)});
+    QTest::mouseClick(Page()->Form().m_pConfigBtn, Qt::LeftButton);
+    QList<RemCfg::CRemoteConfigPanel*> panels;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* panel = qobject_cast<RemCfg::CRemoteConfigPanel*>(widget))
+        {
+            panels << panel;
+        }
+    }
+    for (RemCfg::CRemoteConfigPanel* panel : Page()->findChildren<RemCfg::CRemoteConfigPanel*>())
+    {
+        if (!panels.contains(panel))
+        {
+            panels << panel;
+        }
+    }
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels[0]->isVisible());
+    EXPECT_TRUE(lobby->IsLogin());
+    const std::vector<tagOperationLog> rows = LogRows(3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].DeviceLSH, lobby->GetDeviceData().LSH);
+    EXPECT_STREQ(rows[0].Content, "Remote setting");
+    delete panels[0];
+}
+
+// The page against the fake cloud with a stored sign-in.
+class DeviceManageTokenTest : public CDeviceManageFixture
+{
+protected:
+    static constexpr const char* kLookUp = "/api/lapp/ddns/get";
+
+    void SetUp() override
+    {
+        CDeviceManageFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        m_cloud = std::make_unique<KestrelTest::FakeCloud>();
+        SetOpenAPISettings(KestrelTest::CloudSettings(m_cloud->BaseUrl()));
+        m_requests = std::make_unique<COpenAPIRequestMgr>();
+        m_requests->AddCaCertificates({m_cloud->Certificate()});
+        m_requests->SetTimeoutMs(5000);
+        CObjectSingleton<COpenAPIRequestMgr>::m_sInstance = m_requests.get();
+        ASSERT_TRUE(CSingleton<COpenAPITokenMgr>::Instance()->SetToken("tok-1", m_cloud->BaseUrl(), "cloud-user", 314,
+                                                                       4102444800L));
+        CDeviceManage::SetTokenCheckPeriodMs(300);
+    }
+    void TearDown() override
+    {
+        delete m_pPage.data();
+        CDeviceManage::SetTokenCheckPeriodMs(CDeviceManage::kDefaultTokenCheckMs);
+        CSingleton<COpenAPITokenMgr>::Instance()->DeleteToken();
+        CObjectSingleton<COpenAPIRequestMgr>::m_sInstance = nullptr;
+        m_requests.reset();
+        m_cloud.reset();
+        SetOpenAPISettings(tagOpenAPISettings());
+        CDeviceManageFixture::TearDown();
+    }
+    static QString Expired()
+    {
+        return QString("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName());
+    }
+    // Turns the event loop until the look-up was asked that often.
+    bool WaitForLookUps(size_t count)
+    {
+        return KestrelTest::WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return m_cloud->RequestsTo(kLookUp).size() >= count;
+            },
+            std::chrono::seconds(30));
+    }
+
+    std::unique_ptr<KestrelTest::FakeCloud> m_cloud;
+    std::unique_ptr<COpenAPIRequestMgr> m_requests;
+};
+
+TEST_F(DeviceManageTokenTest, NoCheckUnlessTheLanguageSettingExistsAndIsNotOne)
+{
+    struct Case
+    {
+        const char* name;
+        const char* setup;
+        bool checks;
+    } cases[] = {
+        {"missing", "", false},
+        {"one", "<Translator><Value>1</Value></Translator>", false},
+        {"zero", "<Translator><Value>0</Value></Translator>", true},
+        {"two", "<Translator><Value>2</Value></Translator>", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoadSetup(c.setup);
+        m_cloud->ClearRequests();
+        delete m_pPage.data();
+        Page();
+        EXPECT_EQ(Page()->TokenTimer() != nullptr, c.checks);
+        EXPECT_EQ(m_cloud->RequestsTo(kLookUp).size(), c.checks ? 1u : 0u) << "the first check runs at once";
+        if (c.checks)
+        {
+            EXPECT_TRUE(Page()->TokenTimer()->isActive());
+            EXPECT_EQ(Page()->TokenTimer()->interval(), 300);
+            ASSERT_EQ(m_cloud->RequestsTo(kLookUp).size(), 1u);
+            EXPECT_EQ(m_cloud->RequestsTo(kLookUp)[0].form["deviceSerial"], "111");
+        }
+        EXPECT_EQ(m_cloud->RequestsTo("/api/lapp/area/list").size(), 1u) << "the area list is asked once";
+        EXPECT_FALSE(Page()->AreaList().empty());
+    }
+}
+
+TEST_F(DeviceManageTokenTest, AnExpiredTokenIsToldAtOnceAndAfterEveryPeriod)
+{
+    LoadSetup("<Translator><Value>0</Value></Translator>");
+    m_cloud->SetCode(kLookUp, "10002");
+    Page();
+    EXPECT_EQ(Events(), QStringList{Expired()});
+    ASSERT_TRUE(KestrelTest::WaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            return Events().size() >= 2;
+        },
+        std::chrono::seconds(30)));
+    EXPECT_EQ(Events().mid(0, 2), (QStringList{Expired(), Expired()}));
+    EXPECT_TRUE(CSingleton<COpenAPITokenMgr>::Instance()->IsTokenValid()) << "the check keeps the token";
+}
+
+// After one 10002 the service stops answering: the checks that time out tell nothing.
+TEST_F(DeviceManageTokenTest, SilenceAfterAnExpiryIsNotToldAgain)
+{
+    LoadSetup("<Translator><Value>0</Value></Translator>");
+    m_cloud->SetCode(kLookUp, "10002");
+    Page();
+    ASSERT_EQ(Events(), QStringList{Expired()});
+    m_requests->SetTimeoutMs(200);
+    m_cloud->SetSilent(kLookUp, true);
+    // Two checks that have timed out: the fourth request is sent only after the third ended.
+    ASSERT_TRUE(WaitForLookUps(4));
+    EXPECT_EQ(Events(), QStringList{Expired()});
+}
+}  // namespace
+}  // namespace DeviceManageTest
