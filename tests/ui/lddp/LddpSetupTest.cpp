@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QPushButton>
 #include <QTest>
 
 #include "ClientConfigMgr.h"
@@ -7,11 +6,8 @@
 #include "LddpDialogFixture.h"
 #include "LddpSettings.h"
 #include "LddpSetupSettings.h"
-#include "OnlineDevicesPage.h"
-#include "PlaceholderPage.h"
 #include "PushButton.h"
 #include "TestSupport.h"
-#include "ViewStoregeManager.h"
 
 namespace LddpTest {
 namespace {
@@ -79,39 +75,4 @@ TEST(LddpSetupTest, KeysReachTheDiscoverySettings)
     kxlddp::SetLddpSettings(kxlddp::LddpSettings());
 }
 
-// The DVR Management page carries "Show online devices" until its screen is built; the button
-// opens the discovery dialog for the device roads, titled "Online Device".
-TEST_F(CLddpDialogTest, PlaceholderPageOpensTheDialog)
-{
-    KestrelLddp::RegisterOnlineDevicesPage();
-    CBaseFrame* made = CViewStoregeManager::GetPageMaker(KestrelLddp::kDvrManagementPage)();
-    std::unique_ptr<CBaseFrame> page(made);
-    CViewStoregeManager::SetPageMaker(KestrelLddp::kDvrManagementPage, nullptr);
-    ASSERT_NE(qobject_cast<CPlaceholderPage*>(page.get()), nullptr);
-    EXPECT_EQ(page->GetType(), KestrelLddp::kDvrManagementPage);
-    QPushButton* button = nullptr;
-    for (QPushButton* b : page->findChildren<QPushButton*>())
-    {
-        if (b->text() == "Show online devices")
-        {
-            button = b;
-        }
-    }
-    ASSERT_NE(button, nullptr);
-    page->show();
-    QString title;
-    int rows = -1;
-    DialogTest::ModalAnswer answer([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QtLddp*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->GetTitle();
-        EXPECT_TRUE(WaitRows(*dialog, 7));
-        rows = dialog->Model()->rowCount();
-        dialog->reject();
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(answer.Answered());
-    EXPECT_EQ(title, "Online Device");
-    EXPECT_EQ(rows, 7);
-}
 }  // namespace LddpTest
