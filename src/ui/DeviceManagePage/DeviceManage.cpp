@@ -125,6 +125,9 @@ CDeviceManage::CDeviceManage(QWidget* parent) : CBaseFrame(parent)
     table->setModel(m_pProxyModel);
     table->setColumnWidth(DeviceModel::COLUMN_NAME, 120);
     table->setColumnWidth(DeviceModel::COLUMN_ADDRESS, 120);
+    // Headers and buttons keep their design widths unless their texts need more at the current font.
+    qKestrel::WidenColumnsToHeaders(table);
+    qKestrel::WidenToText(this);
 
     m_form.m_pSearchEdit->setPlaceholderText(tr("Search..."));
     m_form.m_pSearchEdit->setValidator(new CRegExpValidator(kSearchLimitBytes, m_form.m_pSearchEdit));

@@ -2,10 +2,14 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -311,6 +315,43 @@ void GetShowWindowsSize(int w, int h, int maxW, int maxH, int& outW, int& outH)
     {
         outW = maxW;
         outH = int(qint64(h) * maxW / w);
+    }
+}
+
+void WidenToText(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>())
+    {
+        if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+        {
+            continue;
+        }
+        const int needed = widget->sizeHint().width();
+        if (widget->maximumWidth() < needed)
+        {
+            widget->setMaximumWidth(needed);
+            widget->setMinimumWidth(needed);
+        }
+    }
+}
+
+void WidenColumnsToHeaders(QTreeView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    QHeaderView* header = view->header();
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        // Text, sort mark and padding.
+        const int wanted =
+            header->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 28;
+        if (view->columnWidth(column) < wanted)
+        {
+            view->setColumnWidth(column, wanted);
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "osal.h"
 
 class QMimeData;
+class QTreeView;
 class QWidget;
 
 namespace qKestrel
@@ -75,6 +76,11 @@ QPoint GetAvailablePoint(QPoint point);
 void GetShowWindowsSize(int w, int h, int maxW, int maxH, int& outW, int& outH);
 // The widget itself or its first ancestor that is a window; null when none is.
 QWidget* GetIndependentWindow(QWidget* widget);
+// Labels and push buttons under the widget whose design width is narrower than their text at the
+// current font take the width the text needs.
+void WidenToText(QWidget* root);
+// A column of the view is at least as wide as its header text (with sort mark and padding).
+void WidenColumnsToHeaders(QTreeView* view);
 // Local files of the dropped URLs, in order.
 QStringList GetDragFiles(const QMimeData* data);
 

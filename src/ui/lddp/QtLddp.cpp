@@ -30,6 +30,7 @@
 #include "TableView.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
+#include "UiHelper.h"
 #include "Validator.h"
 #include "WarningDlg.h"
 
@@ -126,30 +127,13 @@ void QtLddp::initialUI()
 {
     static const int kWidths[QtLddpItemModel::COLUMN_COUNT] = {50, 80, 104, 80, 100, 60, 230, 130};
     // The widths are the least; a column is as wide as its header text at the current font.
-    QHeaderView* header = m_form.tableWidgetDevice->header();
-    const QAbstractItemModel* model = m_form.tableWidgetDevice->model();
     for (int column = 0; column < QtLddpItemModel::COLUMN_COUNT; ++column)
     {
-        // Text, sort mark and padding.
-        const int wanted = model != nullptr ? header->fontMetrics().horizontalAdvance(
-                                                  model->headerData(column, Qt::Horizontal).toString()) + 28
-                                            : 0;
-        m_form.tableWidgetDevice->setColumnWidth(column, qMax(kWidths[column], wanted));
+        m_form.tableWidgetDevice->setColumnWidth(column, kWidths[column]);
     }
+    qKestrel::WidenColumnsToHeaders(m_form.tableWidgetDevice);
     // Labels and buttons of a fixed design width take the room their text needs at the current font.
-    for (QWidget* widget : findChildren<QWidget*>())
-    {
-        if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
-        {
-            continue;
-        }
-        const int needed = widget->sizeHint().width();
-        if (widget->maximumWidth() < needed)
-        {
-            widget->setMaximumWidth(needed);
-            widget->setMinimumWidth(needed);
-        }
-    }
+    qKestrel::WidenToText(this);
     m_form.tableWidgetDevice->setColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS, m_filter != FILTER_DEVICE);
 }
 
