@@ -154,7 +154,8 @@ TEST_F(PreviewTest, ChannelPaneTargetsAndRefusals)
     ASSERT_TRUE(pane.StartPreview(&m_windows[0]));
     EXPECT_FALSE(pane.SetParams(m_device->GetUserID(), 2, false)) << "not while previewing";
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 3; }));
-    EXPECT_EQ(log.States().front(), CBasePreview::STATE_PREVIEW_STARTED);
+    // The stream's own thread may report the connection before the pane reports its start.
+    EXPECT_EQ(log.Count(CBasePreview::STATE_PREVIEW_STARTED), 1);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return log.Count(CBasePreview::STATE_STREAM_CONNECTED) == 1; }));
 
     pane.SetLastErrorCode(0);
