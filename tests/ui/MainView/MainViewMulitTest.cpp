@@ -31,6 +31,10 @@
 #include "VideoSurface.h"
 #include "WarningDlg.h"
 
+#ifndef KESTREL_SURFACE_GL
+#define KESTREL_SURFACE_GL 0
+#endif
+
 using Kestrel::CChannel;
 using Kestrel::CGroup;
 using Kestrel::CHandle;
@@ -177,6 +181,32 @@ protected:
     int m_answer = 1;
 };
 
+#if KESTREL_SURFACE_GL
+// The walk on the OpenGL path (under Xvfb): dragged cameras play through the GL surface.
+TEST_F(MainViewPageTest, DraggedCamerasPlayThroughTheOpenGLSurface)
+{
+    ASSERT_TRUE(Wnd(0)->PreviewSurface()->IsOpenGL());
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    const CHandle<CStream> lobby = m_core.Stream("DVR-Lobby", 1);
+    ASSERT_GE(RowOf(gate), 0);
+    ASSERT_GE(RowOf(lobby), 0);
+
+    Drop(Wnd(0), RowOf(gate));
+    Drop(Wnd(3), RowOf(lobby));
+    EXPECT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
+    EXPECT_TRUE(ShowsPictures(Wnd(3), lobby)) << Told().join("; ").toStdString();
+
+    // Another layout keeps both playing on their surfaces.
+    m_page->SetLayoutType(SplitData::SPLIT_3X3_9);
+    EXPECT_TRUE(ShowsPictures(Wnd(0), gate));
+    EXPECT_TRUE(ShowsPictures(Wnd(3), lobby));
+    EXPECT_TRUE(Wnd(3)->PreviewSurface()->isVisible());
+
+    m_page->StopAllPreview();
+    EXPECT_TRUE(GoesIdle(Wnd(0)));
+    EXPECT_TRUE(GoesIdle(Wnd(3)));
+}
+#else
 TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
 {
     EXPECT_EQ(m_page->GetLayoutType(), SplitData::SPLIT_2X2_4);
@@ -494,4 +524,5 @@ TEST_F(MainViewPageCycleTest, AGroupOfFortyCyclesInPagesOfSixteen)
     EXPECT_FALSE(m_page->IsMultiCyclePreview());
     EXPECT_TRUE(GoesIdle(Wnd(0)));
 }
+#endif
 }  // namespace
