@@ -24,6 +24,9 @@ steps=("$@")
 # tests/ui/alarm is left out: the panel's tests paint through Qt's own thread pool and hand pooled
 # alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
 # (its reports name only Qt's allocations and the records' reuse after delivery).
+# The broadcast list's tests are left out for the same reason: its check-box header paints through
+# Qt's own thread pool.
+tsan_excluded='^BroadcastTest\.'
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
@@ -33,11 +36,11 @@ tsan_folders=(
 )
 # The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest)\.'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.
-web_tests='^VardConnectWebTest\.'
+web_tests='^(VardConnectWebTest|CloudLoginPageTest)\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
 # fresh clone in another folder reuses the objects of an earlier one.
@@ -100,7 +103,7 @@ run_tsan() {
   cmake --build "$tsan_dir" --target "${targets[@]}" -- -j"$jobs" || return 1
   local status=0
   for folder in "${tsan_folders[@]}"; do
-    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 || status=1
+    ctest --test-dir "$tsan_dir/$folder" --output-on-failure -j"$jobs" --timeout 600 -E "$tsan_excluded" || status=1
   done
   return $status
 }

@@ -17,6 +17,12 @@ namespace
 {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 
+// The record flags the first analogue channels only; one past its array has no flag to switch it off.
+bool AnalogChannelEnabled(const NET_KX_IPPARACFG_V40& config, uint32_t index)
+{
+    return index >= sizeof(config.byAnalogChanEnable) || config.byAnalogChanEnable[index] == 1;
+}
+
 bool ReadConfig(int32_t userId, uint32_t command, int32_t channel, void* record, uint32_t size)
 {
     std::memset(record, 0, size);
@@ -415,7 +421,7 @@ void CDevice::OnlineChannels(int32_t userId, uint32_t analog, uint32_t ip, int32
                     {
                         channel->SetChannelNo(start + static_cast<int32_t>(i));
                     }
-                    if (ipConfig->byAnalogChanEnable[i] == 1)
+                    if (AnalogChannelEnabled(*ipConfig, i))
                     {
                         enable.push_back(channel);
                     }
@@ -564,7 +570,7 @@ bool CDevice::RefreshDevice()
             for (uint32_t i = 0; i < analogCount; ++i)
             {
                 CChannel* channel = m_vecChannels[i].CurrentLink();
-                const bool on = ipConfig->byAnalogChanEnable[i] == 1;
+                const bool on = AnalogChannelEnabled(*ipConfig, i);
                 if (on != channel->IsEnable())
                 {
                     on ? channel->Enable() : channel->Disable();
