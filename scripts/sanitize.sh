@@ -34,9 +34,9 @@ tsan_folders=(
   tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
 )
-# The GL tests run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
+# The GL tests (the first-run walk among them) run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
 # libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|FirstRun)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.

@@ -24,17 +24,24 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
     Stop();
     m_controlPort = controlPort;
     m_ports.clear();
+    m_listing.clear();
     const std::string path = folder + "/bench-devices.json";
     {
         std::ofstream out(path);
         out << config;
     }
-    const std::string exe = ExeDir() + "/kestrel-devsim";
+    // Beside the benchmarks; the tests find it in the program folder.
+    std::string exe = ExeDir() + "/kestrel-devsim";
+    if (access(exe.c_str(), X_OK) != 0)
+    {
+        exe = KestrelTest::StagedDir() + "/kestrel-devsim";
+    }
     const std::string log = folder + "/devsim.log";
+    const std::string out = folder + "/devsim.out";
     m_pid = fork();
     if (m_pid == 0)
     {
-        std::freopen("/dev/null", "w", stdout);
+        std::freopen(out.c_str(), "w", stdout);
         std::freopen(log.c_str(), "w", stderr);
         execl(exe.c_str(), exe.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -43,7 +50,7 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
     {
         return false;
     }
-    // The list answers once every listener is open.
+    // The listing is printed, and the list answers, once every listener is open.
     std::string reply;
     const bool up = KestrelTest::WaitFor(
         [&] {
@@ -52,6 +59,22 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
             {
                 m_pid = -1;
                 return true;
+            }
+            if (m_listing.empty())
+            {
+                std::ifstream in(out);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const size_t control = text.find("Control: ");
+                if (control == std::string::npos || text.find('\n', control) == std::string::npos)
+                {
+                    return false;
+                }
+                m_listing = text;
+                const size_t at = text.find("127.0.0.1:", control);
+                if (m_controlPort == 0 && at != std::string::npos)
+                {
+                    m_controlPort = static_cast<uint16_t>(std::atoi(text.c_str() + at + 10));
+                }
             }
             reply = Control("list");
             return reply.compare(0, 2, "OK") == 0;

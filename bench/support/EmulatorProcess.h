@@ -1,6 +1,7 @@
 #pragma once
-// kestrel-devsim as a process of its own for the benchmarks, so that the client's CPU is measured
-// alone: started on a device file whose "control" port it opens on loopback, asked there for the
+// kestrel-devsim as a process of its own (for the benchmarks, so that the client's CPU is measured
+// alone, and for the end-to-end walk): started on a device file whose "control" port it opens on
+// loopback (port 0: any free port, read back from the listing it prints), asked there for the
 // devices' ports, sent control lines, stopped. Also the CPU figures the benchmarks print.
 //
 // Threads: Start and Stop on the owner's thread; Control and the reads from any thread once started.
@@ -21,10 +22,16 @@ public:
     CEmulatorProcess& operator=(const CEmulatorProcess&) = delete;
 
     // Writes config (JSON with "control":{"port":controlPort}) into folder, starts the emulator
-    // beside this executable (its errors into folder/devsim.log) and waits at most 30 s until its
-    // control port lists the devices; false when it did not come up.
+    // beside this executable, else in the program folder (what it prints into folder/devsim.out, its errors into
+    // folder/devsim.log) and waits at most 30 s until its control port lists the devices; false
+    // when it did not come up. With controlPort 0 the port is the one its listing names.
     bool Start(const std::string& folder, const std::string& config, uint16_t controlPort);
     void Stop();
+
+    // What the emulator printed at its start: a line per device with address, port and login,
+    // then the control command.
+    const std::string& Listing() const { return m_listing; }
+    uint16_t ControlPort() const { return m_controlPort; }
 
     // One command line, one reply line; empty when nothing answers within 5 s.
     std::string Control(const std::string& line) const;
@@ -39,6 +46,7 @@ public:
 private:
     pid_t m_pid = -1;
     uint16_t m_controlPort = 0;
+    std::string m_listing;
     std::map<std::string, uint16_t> m_ports;
 };
 

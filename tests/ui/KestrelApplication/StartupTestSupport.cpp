@@ -21,8 +21,8 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
 {
     namespace fs = std::filesystem;
     const fs::path staged = KestrelTest::StagedDir();
-    const char* const entries[] = {"Setup.xml",   "Open Source Software Licenses", "WidgetLayout",
-                                   "maintain",    "ResourceSys.db",                "RevUziApp"};
+    const char* const entries[] = {"Setup.xml",      "Open Source Software Licenses", "WidgetLayout", "maintain",
+                                   "ResourceSys.db", "RevUziApp", "ChannelPicture/example_pic.png"};
     std::error_code failure;
     fs::create_directories(folder, failure);
     for (const char* entry : entries)
@@ -33,6 +33,7 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
             *error = "the build did not stage " + source.string();
             return false;
         }
+        fs::create_directories((fs::path(folder) / entry).parent_path(), failure);
         fs::copy(source, fs::path(folder) / entry,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, failure);
         if (failure)

@@ -17,7 +17,7 @@ class CUserLoginDialog;
 
 namespace KestrelAppTest {
 // Copies the shipped files of the staged program folder (setup file, licence, layouts, database
-// template, resource database, database tool) into the folder.
+// template, resource database, database tool, sample channel picture) into the folder.
 bool StageProgramFolder(const std::string& folder, std::string* error);
 
 // Answers every box instead of the user: message boxes are closed, questions answered with the
