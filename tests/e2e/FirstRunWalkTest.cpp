@@ -176,16 +176,16 @@ void TypeInto(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// A double click as the window system delivers it to the view: press, release, double click,
-// release.
+// A double click as the window system delivers it to the view: press, release, press, double
+// click, release.
 void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index)
 {
     view->scrollTo(index);
     QWidget* viewport = view->viewport();
     const QPointF at = view->visualRect(index).center();
     const QPointF global = viewport->mapToGlobal(at);
-    for (QEvent::Type type :
-         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
     {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
