@@ -246,6 +246,22 @@ std::string CacheValue(const std::string& cache, const std::string& name)
     return std::string();
 }
 
+// The cache's settings without CMake's own bookkeeping (INTERNAL entries, which a second configure
+// may still fill in).
+std::string CacheSettings(const std::string& cache)
+{
+    std::istringstream lines(cache);
+    std::string settings;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(":INTERNAL=") == std::string::npos)
+        {
+            settings += line + "\n";
+        }
+    }
+    return settings;
+}
+
 // Every file of a folder with its size and change time, to see that nothing wrote into it.
 std::string FolderState(const std::string& folder)
 {
@@ -256,8 +272,8 @@ std::string FolderState(const std::string& folder)
         struct stat st;
         if (lstat(it->path().c_str(), &st) == 0)
         {
-            state << it->path().string() << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << '.'
-                  << st.st_mtim.tv_nsec << '\n';
+            state << it->path().string() << ' ' << st.st_size << ' ' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec
+                  << '\n';
         }
     }
     return state.str();
@@ -266,8 +282,8 @@ std::string FolderState(const std::string& folder)
 // What the emulator's control port answers to "list"; empty when nothing answers.
 std::string ControlList(const std::string& output)
 {
-    const pid_t pid = Spawn({kBuildDir + "/bin/kestrel-devsim", "ctl", kControl, "list"}, Environment({}), output,
-                            false);
+    const pid_t pid =
+        Spawn({kBuildDir + "/bin/kestrel-devsim", "ctl", kControl, "list"}, Environment({}), output, false);
     // The control command bounds its own connection and reply.
     const int status = pid > 0 ? WaitForExit(pid, seconds(30)) : -1;
     return status == 0 ? KestrelTest::ReadFile(output) : std::string();
@@ -346,15 +362,16 @@ std::string Joined(const std::vector<std::string>& texts)
 
 TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
 {
-    // The run command reconfigures the tree with its own settings: only a tree they match is used.
+    // The run command configures the tree again with its own settings (the build type is passed on):
+    // only a tree they match is used.
     const std::string cache = KestrelTest::ReadFile(kBuildDir + "/CMakeCache.txt");
     const std::string launcher = std::system("command -v ccache >/dev/null 2>&1") == 0 ? "ccache" : "";
-    if (CacheValue(cache, "CMAKE_GENERATOR") != "Ninja" ||
+    if (CacheValue(cache, "CMAKE_GENERATOR") != "Ninja" || CacheValue(cache, "CMAKE_BUILD_TYPE").empty() ||
         CacheValue(cache, "CMAKE_CXX_COMPILER_LAUNCHER") != launcher ||
         CacheValue(cache, "CMAKE_C_COMPILER_LAUNCHER") != launcher)
     {
         GTEST_SKIP() << "scripts/build.sh would configure " << kBuildDir
-                     << " anew (Ninja, compiler launcher \"" << launcher << "\") and rebuild it";
+                     << " anew (Ninja, a build type, compiler launcher \"" << launcher << "\") and rebuild it";
     }
     ASSERT_TRUE(ControlList(KestrelTest::ProgramDir() + "/before.out").empty())
         << "an emulator already answers at " << kControl << "; stop it first";
@@ -397,7 +414,8 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
     const bool cameUp = WaitUntil(
         [&] {
             const std::string list = emulatorUp ? std::string() : ControlList(KestrelTest::ProgramDir() + "/ctl.out");
-            emulatorUp = emulatorUp || (list.compare(0, 2, "OK") == 0 && list.find(" DVR-Lobby=8000") != std::string::npos);
+            emulatorUp =
+                emulatorUp || (list.compare(0, 2, "OK") == 0 && list.find(" DVR-Lobby=8000") != std::string::npos);
             shown = shown || LogShowsMainWindow(folder);
             // The command's shell ends early when a step fails.
             ended = !Runs(leader);
@@ -412,7 +430,7 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
     EXPECT_TRUE(GroupHolds(leader, "Kestrel")) << says;
     // Its install and build steps had nothing to do, and its configure step changed nothing.
     EXPECT_NE(says.find("ninja: no work to do."), std::string::npos) << says;
-    EXPECT_EQ(KestrelTest::ReadFile(kBuildDir + "/CMakeCache.txt"), cache);
+    EXPECT_EQ(CacheSettings(KestrelTest::ReadFile(kBuildDir + "/CMakeCache.txt")), CacheSettings(cache));
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))
