@@ -183,16 +183,27 @@ std::vector<CProcessInfo> Processes()
 }
 
 // The processes of the group, and those handed to this process after their parent ended
-// (this process is their subreaper), as "name(pid)" texts.
-std::vector<std::string> LeftOver(pid_t group)
+// (this process is their subreaper).
+std::vector<CProcessInfo> LeftOver(pid_t group)
 {
-    std::vector<std::string> result;
+    std::vector<CProcessInfo> result;
     for (const CProcessInfo& info : Processes())
     {
         if (info.group == group || info.parent == getpid())
         {
-            result.push_back(info.name + "(" + std::to_string(info.pid) + " " + info.state + ")");
+            result.push_back(info);
         }
+    }
+    return result;
+}
+
+// "name(pid state)" of each process.
+std::string Described(const std::vector<CProcessInfo>& processes)
+{
+    std::string result;
+    for (const CProcessInfo& info : processes)
+    {
+        result += (result.empty() ? "" : ", ") + info.name + "(" + std::to_string(info.pid) + " " + info.state + ")";
     }
     return result;
 }
@@ -331,12 +342,23 @@ public:
         }
         ReapEnded();
         m_leftAtEnd = LeftOver(m_leader);
+        // What left the group is ended by its process id.
+        for (const CProcessInfo& info : m_leftAtEnd)
+        {
+            kill(info.pid, SIGKILL);
+        }
+        WaitUntil(
+            [this] {
+                ReapEnded();
+                return LeftOver(m_leader).empty();
+            },
+            seconds(10));
         m_leader = -1;
         return ended;
     }
 
-    const std::vector<std::string>& LeftAfterTerm() const { return m_leftAfterTerm; }
-    const std::vector<std::string>& LeftAtEnd() const { return m_leftAtEnd; }
+    const std::vector<CProcessInfo>& LeftAfterTerm() const { return m_leftAfterTerm; }
+    const std::vector<CProcessInfo>& LeftAtEnd() const { return m_leftAtEnd; }
 
 private:
     bool Empty()
@@ -346,19 +368,9 @@ private:
     }
 
     pid_t m_leader;
-    std::vector<std::string> m_leftAfterTerm;
-    std::vector<std::string> m_leftAtEnd;
+    std::vector<CProcessInfo> m_leftAfterTerm;
+    std::vector<CProcessInfo> m_leftAtEnd;
 };
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string result;
-    for (const std::string& text : texts)
-    {
-        result += (result.empty() ? "" : ", ") + text;
-    }
-    return result;
-}
 }  // namespace
 
 TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
@@ -441,8 +453,8 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
     }
 
     const bool endedByTerm = group.End(seconds(30));
-    EXPECT_TRUE(group.LeftAtEnd().empty()) << "left running: " << Joined(group.LeftAtEnd());
-    EXPECT_TRUE(endedByTerm) << "not ended by TERM: " << Joined(group.LeftAfterTerm());
+    EXPECT_TRUE(group.LeftAtEnd().empty()) << "left running: " << Described(group.LeftAtEnd());
+    EXPECT_TRUE(endedByTerm) << "not ended by TERM: " << Described(group.LeftAfterTerm());
     prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_EQ(FolderState(KestrelTest::StagedDir()), staged) << "the run wrote into " << KestrelTest::StagedDir();
 }
