@@ -37,13 +37,14 @@ function(kestrel_add_library name)
   endif()
 endfunction()
 
-# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [OWN_MAIN])
+# kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [OWN_MAIN] [PROPERTIES props...])
 # One test executable of an area. Every test case runs with its own temporary program folder
 # (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME labels
 # the cases "time": they read the clock or the local zone, and scripts/datecheck.sh runs them at other
-# dates and in other zones. OWN_MAIN: the sources bring main (which calls SetUpProgramDir).
+# dates and in other zones. OWN_MAIN: the sources bring main (which calls SetUpProgramDir). PROPERTIES: more
+# CTest properties of every case (after the defaults, so they win).
 function(kestrel_add_test name)
-  cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;XVFB;TIME;OWN_MAIN" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   if(ARG_OWN_MAIN)
@@ -63,6 +64,7 @@ function(kestrel_add_test name)
   if(ARG_TIME)
     list(APPEND properties LABELS time)
   endif()
+  list(APPEND properties ${ARG_PROPERTIES})
   include(GoogleTest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

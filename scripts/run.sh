@@ -31,6 +31,7 @@ cd "$build/bin"
 status=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   # No display: a virtual one, large enough for the 1024x768 main window.
+  echo "No display: the client runs under Xvfb."
   xvfb-run -a -s "-screen 0 1280x1024x24" "$client" || status=$?
 else
   "$client" || status=$?

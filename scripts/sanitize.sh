@@ -41,6 +41,9 @@ gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.
 web_tests='^(VardConnectWebTest|CloudLoginPageTest)\.'
+# The run command's smoke test runs scripts/build.sh on its tree, which would configure this one anew;
+# it runs in the normal tree only.
+run_tests='^RunScript\.'
 
 # Paths under the source root are hashed relative to it and the build folder is not hashed, so a
 # fresh clone in another folder reuses the objects of an earlier one.
@@ -86,7 +89,7 @@ run_asan() {
   configure_asan || return 1
   cd "$asan_dir"
   local status=0
-  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests" || status=1
+  ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests|$run_tests" || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0" ctest --output-on-failure --timeout 600 -R "$gl_tests" || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
     -R "$web_tests" || status=1

@@ -144,6 +144,7 @@ int CStartup::Run()
     {
         splash->finish(m_window.get());
     }
+    WriteLog(LOG_INF, __FILE__, __LINE__, "[KestrelMain] The main window is shown.");
     Reach("MainWindowShown");
 
     const int loop = RunEventLoop();
