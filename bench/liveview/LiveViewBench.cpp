@@ -270,7 +270,18 @@ struct Phase
     double xcpu = 0;          // CPU seconds of the X server, when there is one
     double seconds = 0;       // wall seconds
     std::vector<long> shown;  // per window
+    uint64_t dropped = 0;     // pictures replaced in the feeds before a surface took them
 };
+
+uint64_t Dropped(const std::vector<CPreviewPlayWnd*>& windows)
+{
+    uint64_t dropped = 0;
+    for (CPreviewPlayWnd* w : windows)
+    {
+        dropped += w->PreviewSurface()->DroppedPictures();
+    }
+    return dropped;
+}
 
 Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds, pid_t xserver)
 {
@@ -292,6 +303,7 @@ Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds, pid_t x
     });
     const double cpu0 = KestrelBench::SelfCpuSeconds();
     const double xcpu0 = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) : 0;
+    const uint64_t dropped0 = Dropped(windows);
     const auto t0 = Clock::now();
     poll.start();
     QEventLoop loop;
@@ -301,6 +313,7 @@ Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds, pid_t x
     phase.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     phase.cpu = KestrelBench::SelfCpuSeconds() - cpu0;
     phase.xcpu = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) - xcpu0 : 0;
+    phase.dropped = Dropped(windows) - dropped0;
     return phase;
 }
 
@@ -439,11 +452,6 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         mean += r / double(rates.size());
     }
-    uint64_t dropped = 0;
-    for (CPreviewPlayWnd* w : windows)
-    {
-        dropped += w->PreviewSurface()->DroppedPictures();
-    }
     const std::string drawing = DrawingPath(gl);
     const bool clientPath = QGuiApplication::platformName() == QLatin1String("xcb");
     const double ratio = alone > 0 ? whole / alone : 0;
@@ -456,7 +464,7 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
                 clientPath ? " - the client's own path under Xvfb" : " - beside the client's path");
     std::printf("  live view shown:      %6.1f %% of one core (decoding, delivery and drawing)\n", 100 * whole);
     std::printf("  pictures shown/s:     least %.1f, mean %.1f, most %.1f per window; %llu replaced before drawn\n",
-                least, mean, most, static_cast<unsigned long long>(dropped));
+                least, mean, most, static_cast<unsigned long long>(shown.dropped));
     std::printf("  per window:          ");
     for (size_t i = 0; i < rates.size(); ++i)
     {
