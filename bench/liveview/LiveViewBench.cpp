@@ -1,16 +1,22 @@
 // The live view page against decoding alone. Cameras of kestrel-devsim (its own process, so that
-// only the client's CPU is counted) play in the windows of a live view page laid out 4 x 4 (16
-// cameras on their 1280 x 720 main streams) or 8 x 8 (64 cameras on their 352 x 288 sub streams,
-// the automatic stream option on). For each case and drawing path (GL through Xvfb's Mesa, or the
-// raster path of the offscreen platform; a process each, since a process decides its path once):
-//   - the client's CPU with the page shown, and the pictures shown per second per window;
+// only the client's CPU is counted) play in the windows of a live view page: 16 cameras on their
+// 1280 x 720 main streams (4 x 4), 16 on their 352 x 288 sub streams (4 x 4) and 64 on their sub
+// streams (8 x 8), the automatic stream option choosing the sub stream. Each case runs on each
+// drawing path in a process of its own (a process decides its path once): "gl" is the client as it
+// starts under Xvfb (the xcb platform; the surfaces take OpenGL when a context can be made, on
+// Mesa's renderer there), "raster" the offscreen platform's raster surfaces. For each run:
+//   - the client's CPU with the page shown (decoding, delivery and drawing), the pictures shown per
+//     second in each window, and the X server's CPU over the same seconds;
 //   - the same with the page hidden (streams received and decoded, nothing drawn): the difference
 //     is the drawing cost;
 //   - libavcodec alone decoding the same streams (the emulator's encoder, the same pictures), one
 //     thread per stream at the streams' frame rate;
-// and the ratio of the whole live view to decoding alone against the goal of at most 1.5.
+// and the ratio of the whole live view to decoding alone against the goal of at most 1.5. The
+// parent prints one table of every run at the end. It fails nothing: the exit status is 0 when
+// every run measured.
 //
-//   xvfb-run -a bench_liveview [--seconds N] [--cases 16,64] [--paths gl,raster]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
+//       [--cases 16main,16sub,64sub] [--paths gl,raster]
 
 #include <sys/wait.h>
 #include <time.h>
@@ -18,6 +24,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -63,6 +73,7 @@ constexpr const char* kPassword = "Bench12345";
 
 struct Case
 {
+    const char* name;
     int cameras;
     bool sub;
     int width;
@@ -71,9 +82,24 @@ struct Case
 };
 
 const Case kCases[] = {
-    {16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16},
-    {64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64},
+    {"16main", 16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16},
+    {"16sub", 16, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_4X4_16},
+    {"64sub", 64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64},
 };
+
+// The case a --cases entry names ("16" and "64" as before: 16 main streams, 64 sub streams).
+const Case* FindCase(const std::string& name)
+{
+    const std::string full = name == "16" ? "16main" : name == "64" ? "64sub" : name;
+    for (const Case& c : kCases)
+    {
+        if (full == c.name)
+        {
+            return &c;
+        }
+    }
+    return nullptr;
+}
 
 std::string CameraName(int i)
 {
@@ -113,6 +139,68 @@ double ThreadCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The X server of $DISPLAY when it runs on this machine as Xvfb or Xorg (xvfb-run's server); -1
+// when it is not found.
+pid_t XServerPid()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr)
+    {
+        return -1;
+    }
+    std::string name = display;
+    name = name.substr(0, name.find('.'));  // ":99.0" -> ":99"
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+        {
+            continue;
+        }
+        std::ifstream in(entry.path() / "cmdline");
+        std::vector<std::string> args;
+        for (std::string arg; std::getline(in, arg, '\0');)
+        {
+            args.push_back(arg);
+        }
+        if (args.empty())
+        {
+            continue;
+        }
+        const std::string exe = std::filesystem::path(args[0]).filename().string();
+        if ((exe == "Xvfb" || exe == "Xorg") && std::find(args.begin(), args.end(), name) != args.end())
+        {
+            return pid_t(std::stol(pid));
+        }
+    }
+    return -1;
+}
+
+// The drawing path the surfaces took in this process, with the OpenGL renderer's name.
+std::string DrawingPath(bool gl)
+{
+    if (!gl)
+    {
+        return "raster (" + QGuiApplication::platformName().toStdString() + " platform)";
+    }
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    std::string renderer = "?";
+    if (context.create())
+    {
+        surface.setFormat(context.format());
+        surface.create();
+        if (context.makeCurrent(&surface))
+        {
+            const auto* text = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+            const auto* vendor = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VENDOR));
+            renderer = std::string(vendor != nullptr ? vendor : "?") + " " + (text != nullptr ? text : "?");
+            context.doneCurrent();
+        }
+    }
+    return "OpenGL on " + renderer;
 }
 
 // Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
@@ -179,11 +267,23 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
 struct Phase
 {
     double cpu = 0;           // CPU seconds of the process
+    double xcpu = 0;          // CPU seconds of the X server, when there is one
     double seconds = 0;       // wall seconds
     std::vector<long> shown;  // per window
+    uint64_t dropped = 0;     // pictures replaced in the feeds before a surface took them
 };
 
-Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds)
+uint64_t Dropped(const std::vector<CPreviewPlayWnd*>& windows)
+{
+    uint64_t dropped = 0;
+    for (CPreviewPlayWnd* w : windows)
+    {
+        dropped += w->PreviewSurface()->DroppedPictures();
+    }
+    return dropped;
+}
+
+Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds, pid_t xserver)
 {
     Phase phase;
     phase.shown.assign(windows.size(), 0);
@@ -202,6 +302,8 @@ Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds)
         }
     });
     const double cpu0 = KestrelBench::SelfCpuSeconds();
+    const double xcpu0 = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) : 0;
+    const uint64_t dropped0 = Dropped(windows);
     const auto t0 = Clock::now();
     poll.start();
     QEventLoop loop;
@@ -210,17 +312,19 @@ Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds)
     poll.stop();
     phase.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     phase.cpu = KestrelBench::SelfCpuSeconds() - cpu0;
+    phase.xcpu = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) - xcpu0 : 0;
+    phase.dropped = Dropped(windows) - dropped0;
     return phase;
 }
 
-int RunCase(const Case& c, const std::string& path, int seconds)
+int RunCase(const Case& c, const std::string& path, int seconds, const std::string& rowFile)
 {
     KestrelBench::CEmulatorProcess emulator;
     const std::string folder = KestrelTest::ProgramDir() + "/devsim";
     std::filesystem::create_directories(folder);
     if (!emulator.Start(folder, Devices(c, KestrelBench::RunControlPort()), KestrelBench::RunControlPort()))
     {
-        std::printf("%s %d: the emulator did not start (see %s/devsim.log)\n", path.c_str(), c.cameras, folder.c_str());
+        std::printf("%s %s: the emulator did not start (see %s/devsim.log)\n", path.c_str(), c.name, folder.c_str());
         return 1;
     }
     KestrelUiTest::CCoreFixture core;
@@ -231,7 +335,7 @@ int RunCase(const Case& c, const std::string& path, int seconds)
     std::string error;
     if (!core.Start(options, &error))
     {
-        std::printf("%s %d: the core did not start: %s\n", path.c_str(), c.cameras, error.c_str());
+        std::printf("%s %s: the core did not start: %s\n", path.c_str(), c.name, error.c_str());
         return 1;
     }
     CHandle<CGroup> group = core.Group();
@@ -241,7 +345,7 @@ int RunCase(const Case& c, const std::string& path, int seconds)
             DvrName(d), "127.0.0.1", emulator.Port(DvrName(d)), "admin", kPassword, "");
         if (device.IsEmpty() || !device->Login())
         {
-            std::printf("%s %d: device %d did not log in\n", path.c_str(), c.cameras, d);
+            std::printf("%s %s: device %d did not log in\n", path.c_str(), c.name, d);
             return 1;
         }
         std::vector<CHandle<CChannel>> channels;
@@ -300,15 +404,19 @@ int RunCase(const Case& c, const std::string& path, int seconds)
     }
     if (!playing || started != c.cameras)
     {
-        std::printf("%s %d: %d of %d cameras started, not all show pictures\n", path.c_str(), c.cameras, started,
+        std::printf("%s %s: %d of %d cameras started, not all show pictures\n", path.c_str(), c.name, started,
                     c.cameras);
         return 1;
     }
     QTest::qWait(3000);  // past the first key frames and the players' start
 
-    const Phase shown = Measure(windows, seconds);
+    const pid_t xserver = QGuiApplication::platformName() == QLatin1String("xcb") ? XServerPid() : -1;
+    std::printf("%s %s: measuring, process %d, %d s shown, then %d s hidden\n", path.c_str(), c.name, int(getpid()),
+                seconds, seconds);
+    std::fflush(stdout);
+    const Phase shown = Measure(windows, seconds, xserver);
     page.hide();
-    const Phase hidden = Measure(windows, seconds);
+    const Phase hidden = Measure(windows, seconds, xserver);
     page.StopAllPreview();
 
     std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>> loops;
@@ -331,37 +439,63 @@ int RunCase(const Case& c, const std::string& path, int seconds)
 
     const double whole = shown.cpu / shown.seconds;
     const double quiet = hidden.cpu / hidden.seconds;
-    const long least = *std::min_element(shown.shown.begin(), shown.shown.end());
-    long sum = 0;
+    const double xshown = shown.xcpu / shown.seconds;
+    std::vector<double> rates;
     for (long n : shown.shown)
     {
-        sum += n;
+        rates.push_back(double(n) / shown.seconds);
     }
-    uint64_t dropped = 0;
-    for (CPreviewPlayWnd* w : windows)
+    const double least = *std::min_element(rates.begin(), rates.end());
+    const double most = *std::max_element(rates.begin(), rates.end());
+    double mean = 0;
+    for (double r : rates)
     {
-        dropped += w->PreviewSurface()->DroppedPictures();
+        mean += r / double(rates.size());
     }
-    std::printf("\n%s path (%s), %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n",
-                path.c_str(), gl ? "OpenGL surfaces" : "raster surfaces", c.cameras, c.sub ? "sub streams" : "main streams",
-                c.width, c.height, kFrameRate, surface.width(), surface.height(), seconds);
-    std::printf("  live view shown:      %6.1f %% of one core; pictures shown per window %.1f/s (least %.1f/s), "
-                "%llu replaced before drawn\n",
-                100 * whole, double(sum) / double(c.cameras) / shown.seconds, double(least) / shown.seconds,
-                static_cast<unsigned long long>(dropped));
+    const std::string drawing = DrawingPath(gl);
+    const bool clientPath = QGuiApplication::platformName() == QLatin1String("xcb");
+    const double ratio = alone > 0 ? whole / alone : 0;
+    const bool met = ratio > 0 && ratio <= kGoal;
+
+    std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n", path.c_str(),
+                c.name, c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate,
+                surface.width(), surface.height(), seconds);
+    std::printf("  drawing path:         %s%s\n", drawing.c_str(),
+                clientPath ? " - the client's own path under Xvfb" : " - beside the client's path");
+    std::printf("  live view shown:      %6.1f %% of one core (decoding, delivery and drawing)\n", 100 * whole);
+    std::printf("  pictures shown/s:     least %.1f, mean %.1f, most %.1f per window; %llu replaced before drawn\n",
+                least, mean, most, static_cast<unsigned long long>(shown.dropped));
+    std::printf("  per window:          ");
+    for (size_t i = 0; i < rates.size(); ++i)
+    {
+        std::printf(" %.0f", rates[i]);
+    }
+    std::printf("\n");
     std::printf("  live view hidden:     %6.1f %% (received and decoded, nothing drawn)\n", 100 * quiet);
     std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
-                sum > 0 ? 1000.0 * (shown.cpu - quiet * shown.seconds) / double(sum) : 0.0);
+                mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
+    if (xserver > 0)
+    {
+        std::printf("  X server while shown: %6.1f %% (not in the ratio)\n", 100 * xshown);
+    }
     std::printf("  libavcodec alone:     %6.1f %% (%.1f pictures/s per stream)\n", 100 * alone,
                 double(decoded) / double(c.cameras) / double(seconds));
-    const double ratio = alone > 0 ? whole / alone : 0;
     std::printf("  live view / decoding: %6.2f (goal at most %.1f: %s); without drawing %.2f\n", ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT met", alone > 0 ? quiet / alone : 0.0);
+                met ? "met" : "NOT met", alone > 0 ? quiet / alone : 0.0);
     std::fflush(stdout);
+    if (!rowFile.empty())
+    {
+        char row[512];
+        std::snprintf(row, sizeof(row), "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.1f / %.1f / %.1f | %s | %s |\n",
+                      path.c_str(), clientPath ? " (client)" : "", c.name, drawing.c_str(), 100 * whole, 100 * alone,
+                      ratio, least, mean, most, xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-",
+                      met ? "met" : "NOT met");
+        std::ofstream(rowFile, std::ios::app) << row;
+    }
     holder.reset();
     core.Stop();
     emulator.Stop();
-    return ratio <= kGoal ? 0 : 2;
+    return 0;
 }
 
 std::vector<std::string> Split(const std::string& text)
@@ -376,13 +510,15 @@ std::vector<std::string> Split(const std::string& text)
 }
 
 // Runs one case on one path as a child process (the path is chosen once per process).
-int RunChild(const char* self, const std::string& path, const std::string& cameras, const std::string& seconds)
+int RunChild(const char* self, const std::string& path, const std::string& name, const std::string& seconds,
+             const std::string& rowFile)
 {
     const pid_t pid = fork();
     if (pid == 0)
     {
         setenv("QT_QPA_PLATFORM", path == "gl" ? "xcb" : "offscreen", 1);
-        execl(self, self, "--child", path.c_str(), cameras.c_str(), "--seconds", seconds.c_str(), nullptr);
+        execl(self, self, "--child", path.c_str(), name.c_str(), "--seconds", seconds.c_str(), "--rows",
+              rowFile.c_str(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -394,10 +530,11 @@ int RunChild(const char* self, const std::string& path, const std::string& camer
 int main(int argc, char** argv)
 {
     std::string seconds = "20";
-    std::string cases = "16,64";
+    std::string cases = "16main,16sub,64sub";
     std::string paths = "gl,raster";
     std::string childPath;
-    std::string childCameras;
+    std::string childCase;
+    std::string rowFile;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -416,17 +553,40 @@ int main(int argc, char** argv)
         else if (arg == "--child" && i + 2 < argc)
         {
             childPath = argv[++i];
-            childCameras = argv[++i];
+            childCase = argv[++i];
+        }
+        else if (arg == "--rows" && i + 1 < argc)
+        {
+            rowFile = argv[++i];
         }
         else
         {
-            std::fprintf(stderr, "usage: xvfb-run -a %s [--seconds N] [--cases 16,64] [--paths gl,raster]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths gl,raster]\n",
+                         argv[0]);
             return 64;
         }
     }
     if (childPath.empty())
     {
+        for (const std::string& name : Split(cases))
+        {
+            if (FindCase(name) == nullptr)
+            {
+                std::fprintf(stderr, "no case %s (16main, 16sub, 64sub)\n", name.c_str());
+                return 64;
+            }
+        }
+        char rows[] = "/tmp/bench_liveview_rows_XXXXXX";
+        const int fd = mkstemp(rows);
+        if (fd < 0)
+        {
+            std::perror("mkstemp");
+            return 1;
+        }
+        close(fd);
         int worst = 0;
+        std::vector<std::string> missing;
         for (const std::string& path : Split(paths))
         {
             if (path == "gl" && std::getenv("DISPLAY") == nullptr)
@@ -435,23 +595,41 @@ int main(int argc, char** argv)
                 worst = std::max(worst, 1);
                 continue;
             }
-            for (const std::string& count : Split(cases))
+            for (const std::string& name : Split(cases))
             {
-                worst = std::max(worst, RunChild("/proc/self/exe", path, count, seconds));
+                const int status = RunChild("/proc/self/exe", path, FindCase(name)->name, seconds, rows);
+                if (status != 0)
+                {
+                    missing.push_back(path + " " + name);
+                    worst = std::max(worst, status);
+                }
             }
         }
+        std::printf("\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, on the client's "
+                    "path; X server CPU not in the ratio)\n\n",
+                    seconds.c_str(), kGoal);
+        std::printf("| path | case | drawing | live view CPU | decoding alone CPU | ratio | pictures/s per window "
+                    "(least / mean / most) | X server CPU | goal |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|\n");
+        std::ifstream in(rows);
+        for (std::string line; std::getline(in, line);)
+        {
+            std::printf("%s\n", line.c_str());
+        }
+        for (const std::string& run : missing)
+        {
+            std::printf("| %s | did not measure (see above) |\n", run.c_str());
+        }
+        std::remove(rows);
         return worst;
     }
     KestrelTest::SetUpProgramDir();
     QApplication app(argc, argv);
-    const int cameras = std::atoi(childCameras.c_str());
-    for (const Case& c : kCases)
+    const Case* c = FindCase(childCase);
+    if (c == nullptr)
     {
-        if (c.cameras == cameras)
-        {
-            return RunCase(c, childPath, std::max(1, std::atoi(seconds.c_str())));
-        }
+        std::printf("no case %s\n", childCase.c_str());
+        return 64;
     }
-    std::printf("no case of %d cameras\n", cameras);
-    return 64;
+    return RunCase(*c, childPath, std::max(1, std::atoi(seconds.c_str())), rowFile);
 }
