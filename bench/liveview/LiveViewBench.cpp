@@ -2,9 +2,10 @@
 // only the client's CPU is counted) play in the windows of a live view page: 16 cameras on their
 // 1280 x 720 main streams (4 x 4), 16 on their 352 x 288 sub streams (4 x 4) and 64 on their sub
 // streams (8 x 8), the automatic stream option choosing the sub stream. Each case runs on each
-// drawing path in a process of its own (a process decides its path once): "gl" is the client as it
-// starts under Xvfb (the xcb platform; the surfaces take OpenGL when a context can be made, on
-// Mesa's renderer there), "raster" the offscreen platform's raster surfaces. For each run:
+// drawing path in a process of its own (a process decides its path once): "client" is the client as
+// it starts under Xvfb (the xcb platform; Mesa's renderer there is a software rasteriser, so the
+// surfaces draw on the raster path), "gl" the same with OpenGL allowed on that rasteriser, "raster"
+// the offscreen platform's raster surfaces. For each run:
 //   - the client's CPU with the page shown (decoding, delivery and drawing), the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the same with the page hidden (streams received and decoded, nothing drawn): the difference
@@ -16,7 +17,7 @@
 // every run measured.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
-//       [--cases 16main,16sub,64sub] [--paths gl,raster]
+//       [--cases 16main,16sub,64sub] [--paths client,gl,raster]
 
 #include <sys/wait.h>
 #include <time.h>
@@ -24,9 +25,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QTest>
 #include <QTimer>
 
@@ -181,26 +179,13 @@ pid_t XServerPid()
 // The drawing path the surfaces took in this process, with the OpenGL renderer's name.
 std::string DrawingPath(bool gl)
 {
+    const std::string renderer = CVideoSurface::OpenGLRenderer().toStdString();
     if (!gl)
     {
-        return "raster (" + QGuiApplication::platformName().toStdString() + " platform)";
+        return "raster (" + QGuiApplication::platformName().toStdString() + " platform" +
+               (renderer.empty() ? std::string() : "; OpenGL would be " + renderer) + ")";
     }
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    std::string renderer = "?";
-    if (context.create())
-    {
-        surface.setFormat(context.format());
-        surface.create();
-        if (context.makeCurrent(&surface))
-        {
-            const auto* text = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-            const auto* vendor = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VENDOR));
-            renderer = std::string(vendor != nullptr ? vendor : "?") + " " + (text != nullptr ? text : "?");
-            context.doneCurrent();
-        }
-    }
-    return "OpenGL on " + renderer;
+    return "OpenGL on " + (renderer.empty() ? std::string("?") : renderer);
 }
 
 // Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
@@ -453,7 +438,7 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         mean += r / double(rates.size());
     }
     const std::string drawing = DrawingPath(gl);
-    const bool clientPath = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool clientPath = path == "client";
     const double ratio = alone > 0 ? whole / alone : 0;
     const bool met = ratio > 0 && ratio <= kGoal;
 
@@ -516,7 +501,7 @@ int RunChild(const char* self, const std::string& path, const std::string& name,
     const pid_t pid = fork();
     if (pid == 0)
     {
-        setenv("QT_QPA_PLATFORM", path == "gl" ? "xcb" : "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", path == "raster" ? "offscreen" : "xcb", 1);
         execl(self, self, "--child", path.c_str(), name.c_str(), "--seconds", seconds.c_str(), "--rows",
               rowFile.c_str(), nullptr);
         _exit(127);
@@ -531,7 +516,7 @@ int main(int argc, char** argv)
 {
     std::string seconds = "20";
     std::string cases = "16main,16sub,64sub";
-    std::string paths = "gl,raster";
+    std::string paths = "client,gl,raster";
     std::string childPath;
     std::string childCase;
     std::string rowFile;
@@ -562,7 +547,7 @@ int main(int argc, char** argv)
         else
         {
             std::fprintf(stderr,
-                         "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths gl,raster]\n",
+                         "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths client,gl,raster]\n",
                          argv[0]);
             return 64;
         }
@@ -589,9 +574,9 @@ int main(int argc, char** argv)
         std::vector<std::string> missing;
         for (const std::string& path : Split(paths))
         {
-            if (path == "gl" && std::getenv("DISPLAY") == nullptr)
+            if (path != "raster" && std::getenv("DISPLAY") == nullptr)
             {
-                std::printf("gl path: no display (run under xvfb-run -a)\n");
+                std::printf("%s path: no display (run under xvfb-run -a)\n", path.c_str());
                 worst = std::max(worst, 1);
                 continue;
             }
@@ -624,6 +609,7 @@ int main(int argc, char** argv)
         return worst;
     }
     KestrelTest::SetUpProgramDir();
+    CVideoSurface::AllowSoftwareOpenGL(childPath == "gl");
     QApplication app(argc, argv);
     const Case* c = FindCase(childCase);
     if (c == nullptr)

@@ -252,6 +252,8 @@ public:
     QStringList ShutDown() const { return m_shutDown; }
     void Reached(const QString& point);
     int WindowsLeft() const { return m_windowsLeft; }
+    // Whether the playing windows drew with OpenGL (-1 before they played).
+    int OpenGL() const { return m_openGL; }
 
 private:
     void Tick();
@@ -279,6 +281,7 @@ private:
     QString m_lastNotice;
     QStringList m_shutDown;
     int m_windowsLeft = -1;
+    int m_openGL = -1;
     std::vector<QPointer<CPreviewPlayWnd>> m_playing;
     std::vector<QImage> m_firstGrabs;
     std::vector<bool> m_moving;
@@ -429,6 +432,7 @@ void CFirstRunWalk::Build()
                         [this] {
                             m_firstGrabs.assign(m_playing.size(), QImage());
                             m_moving.assign(m_playing.size(), false);
+                            m_openGL = m_playing.front()->PreviewSurface()->IsOpenGL() ? 1 : 0;
                         },
                         "3-main-view", {}, {}});
 
@@ -707,6 +711,10 @@ TEST(FirstRun, NewUserRegistersAddsTheDvrWatchesItLiveAndSeesItsAlarm)
                                "CloseSplash",      "UninitModule"};
     EXPECT_EQ(walk.ShutDown(), order);
     EXPECT_EQ(walk.WindowsLeft(), 0);
+    // The drawing path the client takes here: OpenGL only on a hardware renderer (Xvfb has none).
+    const QString renderer = CVideoSurface::OpenGLRenderer();
+    EXPECT_EQ(walk.OpenGL(), CVideoSurface::IsSoftwareRenderer(renderer) || renderer.isEmpty() ? 0 : 1)
+        << "renderer: " << renderer.toStdString();
     EXPECT_EQ(walk.Shots().size(), 6) << walk.Shots().join("\n").toStdString();
     std::printf("First-run screenshots: %s\n", shots.toLocal8Bit().constData());
     for (const QString& shot : walk.Shots())

@@ -3,12 +3,14 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "UiPalette.h"
@@ -76,6 +78,8 @@ private:
     QTimer m_timer;
     std::vector<CVideoSurface*> m_surfaces;
 };
+std::atomic<bool> g_softwareOpenGL{false};
+QString g_renderer;  // written once, inside the check's static initialisation
 }  // namespace
 
 bool CVideoSurface::OpenGLAvailable()
@@ -93,14 +97,45 @@ bool CVideoSurface::OpenGLAvailable()
         QOffscreenSurface surface;
         surface.setFormat(context.format());
         surface.create();
-        const bool current = surface.isValid() && context.makeCurrent(&surface);
-        if (current)
+        if (!surface.isValid() || !context.makeCurrent(&surface))
         {
-            context.doneCurrent();
+            return false;
         }
-        return current;
+        QOpenGLFunctions* gl = context.functions();
+        const auto text = [gl](GLenum name) {
+            const GLubyte* value = gl->glGetString(name);
+            return value != nullptr ? QString::fromLatin1(reinterpret_cast<const char*>(value)) : QString();
+        };
+        const QString renderer = text(GL_RENDERER);
+        g_renderer = (text(GL_VENDOR) + QLatin1Char(' ') + renderer).trimmed();
+        context.doneCurrent();
+        return !IsSoftwareRenderer(renderer) || g_softwareOpenGL.load();
     }();
     return available;
+}
+
+QString CVideoSurface::OpenGLRenderer()
+{
+    return OpenGLAvailable() || !g_renderer.isEmpty() ? g_renderer : QString();
+}
+
+bool CVideoSurface::IsSoftwareRenderer(const QString& renderer)
+{
+    static const char* const kSoftware[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"};
+    const QString name = renderer.toLower();
+    for (const char* software : kSoftware)
+    {
+        if (name.contains(QLatin1String(software)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CVideoSurface::AllowSoftwareOpenGL(bool allowed)
+{
+    g_softwareOpenGL.store(allowed);
 }
 
 CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)

@@ -3,9 +3,11 @@
 // handle. It registers as the player's video sink under that handle (its native window, taken once
 // at construction) and shows the newest picture of the feed the player attaches. One display-rate
 // timer of the GUI thread takes the newest picture of every visible surface. With an OpenGL
-// context the picture's planes are uploaded as textures and converted in a shader; without one
-// (the offscreen platform) the surface draws the RGB picture the player's raster path made at the
-// surface's size. After each drawing the port's draw callback runs with a CVideoDrawContext.
+// context on a hardware renderer the picture's planes are uploaded as textures and converted in a
+// shader; otherwise (the offscreen platform, no context, or a software rasteriser such as Mesa's
+// llvmpipe, where drawing a picture costs many times its decoding) the surface draws the RGB
+// picture the player's raster path made at the surface's size. After each drawing the port's draw
+// callback runs with a CVideoDrawContext.
 //
 // The idle background stands in for switching Qt's updates off while video plays: with it on, a
 // surface whose feed went away forgets its last picture and shows the idle look; with it off the
@@ -61,8 +63,16 @@ public:
     // (the raster path's drawing; also what the GL view falls back on for grabs).
     void PaintRaster(QPainter& painter, const QSize& size);
 
-    // Whether this process can make an OpenGL context (asked once).
+    // Whether the surfaces of this process draw with OpenGL (asked once): a context can be made
+    // current and its renderer is not a software rasteriser (unless that is allowed).
     static bool OpenGLAvailable();
+    // The renderer the check saw ("vendor renderer"); empty before it or without a context.
+    static QString OpenGLRenderer();
+    // Whether a GL_RENDERER string names a software rasteriser.
+    static bool IsSoftwareRenderer(const QString& renderer);
+    // Lets the surfaces draw with OpenGL on a software rasteriser too (tests and benchmarks of the
+    // OpenGL path under Xvfb); takes effect only before the first check.
+    static void AllowSoftwareOpenGL(bool allowed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -118,3 +118,32 @@ TEST_F(SURFACE_PATH_TEST, TheDrawCallbackDrawsOverThePictureOnTheGuiThread)
     m_pane.StopPreview();
 }
 }  // namespace
+
+#if !KESTREL_SURFACE_GL
+// Software rasterisers draw a picture at many times the cost of decoding it: the surfaces keep to
+// the raster path on them.
+TEST(VideoSurfaceRendererTest, SoftwareRenderersAreToldFromHardwareOnes)
+{
+    struct Renderer
+    {
+        const char* name;
+        bool software;
+    };
+    const Renderer renderers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const Renderer& renderer : renderers)
+    {
+        EXPECT_EQ(CVideoSurface::IsSoftwareRenderer(QString::fromLatin1(renderer.name)), renderer.software)
+            << renderer.name;
+    }
+}
+#endif
