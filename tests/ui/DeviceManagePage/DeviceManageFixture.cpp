@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
-#include <QTimer>
 
 #include "ClientConfigMgr.h"
 #include "DeviceMgr.h"
@@ -208,44 +207,6 @@ void CDeviceManageFixture::AnswerQuestions(bool yes)
         m_questions << text;
         return yes ? 1 : 0;
     });
-}
-
-void CDeviceManageFixture::OnNextModal(std::function<void(QWidget*)> action, const char* className)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline, className] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible() && (className == nullptr || modal->inherits(className)))
-        {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-            return;
-        }
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window came";
-        }
-    });
-    timer->start();
-}
-
-std::vector<tagOperationLog> CDeviceManageFixture::LogRows(int type)
-{
-    EXPECT_TRUE(m_core.SettleLogs());
-    std::vector<tagOperationLog> rows;
-    for (const tagOperationLog& row : m_core.OperationRows())
-    {
-        if (row.LogType == type)
-        {
-            rows.push_back(row);
-        }
-    }
-    return rows;
 }
 
 bool CDeviceManageFixture::LoginWith(const std::string& name, bool deviceManagement,

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
@@ -22,6 +23,7 @@
 #include "DeviceManage.h"
 #include "Group.h"
 #include "Handle.h"
+#include "NextModal.h"
 #include "RecordingEventList.h"
 #include "UiCoreFixture.h"
 
@@ -57,8 +59,11 @@ protected:
     QStringList Events() const;
     void AnswerQuestions(bool yes);
     // Runs the action on the next modal window shown (of that class, when one is named).
-    static void OnNextModal(std::function<void(QWidget*)> action, const char* className = nullptr);
-    std::vector<Kestrel::tagOperationLog> LogRows(int type);
+    static void OnNextModal(std::function<void(QWidget*)> action, const char* className = nullptr)
+    {
+        KestrelUiTest::OnNextModal(std::move(action), className);
+    }
+    std::vector<Kestrel::tagOperationLog> LogRows(int type) { return m_core.OperationRowsOfType(type); }
     // An administrator holding only the given rights (300 plain, 100 on the device) logged in.
     bool LoginWith(const std::string& name, bool deviceManagement,
                    const Kestrel::CHandle<Kestrel::CDevice>& configDevice);

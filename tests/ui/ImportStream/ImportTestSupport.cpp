@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTimer>
 
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
@@ -173,48 +172,6 @@ void CImportFixture::AnswerQuestions(bool yes)
         m_questions << text;
         return yes ? 1 : 0;
     });
-}
-
-void CImportFixture::OnNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, deadline] {
-        QWidget* modal = QApplication::activePopupWidget();
-        if (modal == nullptr)
-        {
-            modal = QApplication::activeModalWidget();
-        }
-        if (modal != nullptr && modal->isVisible())
-        {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-            return;
-        }
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window came";
-        }
-    });
-    timer->start();
-}
-
-std::vector<tagOperationLog> CImportFixture::LogRows(int type)
-{
-    EXPECT_TRUE(m_core.SettleLogs());
-    std::vector<tagOperationLog> rows;
-    for (const tagOperationLog& row : m_core.OperationRows())
-    {
-        if (row.LogType == type)
-        {
-            rows.push_back(row);
-        }
-    }
-    return rows;
 }
 
 bool CImportFixture::LoginWithoutRights()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
@@ -19,6 +20,7 @@
 #include "Device.h"
 #include "Group.h"
 #include "Handle.h"
+#include "NextModal.h"
 #include "RecordingEventList.h"
 #include "Stream.h"
 #include "UiCoreFixture.h"
@@ -52,9 +54,12 @@ protected:
     // Answers every question box with `yes`, recording its text.
     void AnswerQuestions(bool yes);
     // Runs the next modal window (dialog or popup menu) through the action once it is shown.
-    static void OnNextModal(std::function<void(QWidget*)> action);
+    static void OnNextModal(std::function<void(QWidget*)> action)
+    {
+        KestrelUiTest::OnNextModal(std::move(action), nullptr, true);
+    }
     // The log rows of that type written so far.
-    std::vector<Kestrel::tagOperationLog> LogRows(int type);
+    std::vector<Kestrel::tagOperationLog> LogRows(int type) { return m_core.OperationRowsOfType(type); }
     // The user logged in as an operator without any right; true when it worked.
     bool LoginWithoutRights();
 

@@ -258,6 +258,20 @@ std::vector<tagOperationLog> CCoreFixture::OperationRows() const
     return rows;
 }
 
+std::vector<tagOperationLog> CCoreFixture::OperationRowsOfType(int type)
+{
+    EXPECT_TRUE(SettleLogs());
+    std::vector<tagOperationLog> rows;
+    for (const tagOperationLog& row : OperationRows())
+    {
+        if (row.LogType == type)
+        {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 std::string CCoreFixture::ClientLog()
 {
     if (!m_logUp)

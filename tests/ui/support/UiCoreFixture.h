@@ -86,6 +86,8 @@ public:
 
     // Every operation-log row written so far, in table order.
     std::vector<Kestrel::tagOperationLog> OperationRows() const;
+    // The rows of one log type, once every queued row is written.
+    std::vector<Kestrel::tagOperationLog> OperationRowsOfType(int type);
     // The client log's text so far ("Log/" of the program folder): the log service writes every
     // line queued before the call, then goes on.
     std::string ClientLog();
