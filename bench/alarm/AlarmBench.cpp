@@ -20,11 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
 
 #include "AlarmCenter.h"
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
+#include "AlarmProbe.h"
+#include "EmulatorProcess.h"
 #include "AlarmListener.h"
 #include "AlarmMgr.h"
 #include "DbTestSupport.h"
@@ -49,67 +50,21 @@ constexpr int kOnSeconds = 3;
 constexpr int kCycleSeconds = 14;
 
 using KestrelBench::AlarmKindOf;
+using KestrelBench::NowMs;
+using KestrelBench::ThreadCpuSeconds;
 constexpr const auto& kKinds = KestrelBench::kAlarmKinds;
 constexpr int kKindCount = KestrelBench::kAlarmKindCount;
 constexpr int kKeys = kDevices * kChannels * kKindCount;
 
 int KeyOf(int device, int channel, int kind)
 {
-    return (device * kChannels + (channel - 1)) * kKindCount + kind;
+    return KestrelBench::AlarmKeyOf(device, channel, kind, kChannels);
 }
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
-}
-
-double ProcessCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-// What the SDK callback saw, per key: the time of the first message since the listener last heard it.
-struct Probe
-{
-    std::atomic<uint64_t> callbacks{0};
-    std::vector<std::atomic<double>> firstSeen;
-    std::map<std::string, int> deviceBySerial;  // fixed before the load starts
-    CAlarmFactoryV30* factory = nullptr;
-
-    Probe() : firstSeen(kKeys) {}
-
-    static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
-    {
-        auto* self = static_cast<Probe*>(user);
-        const double now = NowMs();
-        self->callbacks.fetch_add(1, std::memory_order_relaxed);
-        char serial[49] = {};
-        std::memcpy(serial, sender->sSerialNumber, 48);
-        auto device = self->deviceBySerial.find(serial);
-        int channel = 0;
-        const int kind = AlarmKindOf(command, reinterpret_cast<const uint8_t*>(message), &channel);
-        if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
-        {
-            double expected = 0;
-            self->firstSeen[KeyOf(device->second, channel, kind)].compare_exchange_strong(expected, now);
-        }
-        CAlarmFactoryV30::SDKCallback(command, sender, message, length, self->factory);
-    }
-};
 
 class BenchListener : public CAlarmListener
 {
 public:
-    explicit BenchListener(Probe& probe) : CAlarmListener(s_uAny, s_uAny), m_probe(probe), m_active(kKeys) {}
+    explicit BenchListener(KestrelBench::CAlarmProbe& probe) : CAlarmListener(s_uAny, s_uAny), m_probe(probe), m_active(kKeys) {}
     ~BenchListener() override { UnregisterFromCenter(); }
 
     // Fixed before the load starts.
@@ -180,7 +135,7 @@ private:
         return KeyOf(device->second, channel->second, kind->second);
     }
 
-    Probe& m_probe;
+    KestrelBench::CAlarmProbe& m_probe;
     std::vector<std::atomic<char>> m_active;
     std::mutex m_finishLock;
 };
@@ -247,7 +202,7 @@ int main(int argc, char** argv)
     CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();
     alarms->InitAlarmMgr();
 
-    Probe probe;
+    KestrelBench::CAlarmProbe probe(kDevices, kChannels);
     BenchListener listener(probe);
     for (int k = 0; k < kKindCount; ++k)
     {
@@ -279,7 +234,7 @@ int main(int argc, char** argv)
         }
     }
     probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
-    NET_KX_SetDVRMessageCallBack_V30(&Probe::Callback, &probe);
+    NET_KX_SetDVRMessageCallBack_V30(&KestrelBench::CAlarmProbe::Callback, &probe);
     alarms->RegisterListener(&listener);
 
     std::printf("%d devices armed, %d keys, %d messages/s for %d s\n", kDevices, kKeys, rate, seconds);
@@ -288,7 +243,7 @@ int main(int argc, char** argv)
     std::vector<double> senderCpu(kSenders, 0);
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::seconds(seconds);
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = KestrelBench::SelfCpuSeconds();
     std::vector<std::thread> senders;
     for (int s = 0; s < kSenders; ++s)
     {
@@ -335,7 +290,7 @@ int main(int argc, char** argv)
         t.join();
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double cpu = KestrelBench::SelfCpuSeconds() - cpuStart;
     // Everything delivered reaches the callback, and the factory drains its queue.
     KestrelTest::WaitFor(
         [&] { return probe.callbacks.load() >= delivered.load() && probe.factory->GetQueueLength() == 0; },

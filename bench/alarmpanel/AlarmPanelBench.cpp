@@ -28,6 +28,7 @@
 #include "AlarmEventRegistration.h"
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
+#include "AlarmProbe.h"
 #include "AlarmMgr.h"
 #include "AlarmModel.h"
 #include "DbTestSupport.h"
@@ -51,60 +52,21 @@ constexpr int kSenders = 4;
 const char kPassword[] = "Bench12345";
 
 using KestrelBench::AlarmKindOf;
+using KestrelBench::NowMs;
+using KestrelBench::ThreadCpuSeconds;
 constexpr const auto& kKinds = KestrelBench::kAlarmKinds;
 constexpr int kKindCount = KestrelBench::kAlarmKindCount;
 constexpr int kKeys = kDevices * kChannels * kKindCount;
 
 int KeyOf(int device, int channel, int kind)
 {
-    return (device * kChannels + (channel - 1)) * kKindCount + kind;
+    return KestrelBench::AlarmKeyOf(device, channel, kind, kChannels);
 }
 
 std::string DvrName(int d)
 {
     return "DVR-" + std::to_string(d);
 }
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-// The SDK callback in front of the factory's: the time each key was first seen since its row came.
-struct Probe
-{
-    std::atomic<uint64_t> callbacks{0};
-    std::vector<std::atomic<double>> firstSeen;
-    std::map<std::string, int> deviceBySerial;  // fixed before the load starts
-    CAlarmFactoryV30* factory = nullptr;
-
-    Probe() : firstSeen(kKeys) {}
-
-    static void Callback(int32_t command, NET_KX_ALARMER* sender, char* message, uint32_t length, void* user)
-    {
-        auto* self = static_cast<Probe*>(user);
-        const double now = NowMs();
-        self->callbacks.fetch_add(1, std::memory_order_relaxed);
-        char serial[49] = {};
-        std::memcpy(serial, sender->sSerialNumber, 48);
-        auto device = self->deviceBySerial.find(serial);
-        int channel = 0;
-        const int kind = AlarmKindOf(command, reinterpret_cast<const uint8_t*>(message), &channel);
-        if (device != self->deviceBySerial.end() && kind >= 0 && channel >= 1 && channel <= kChannels)
-        {
-            double expected = 0;
-            self->firstSeen[KeyOf(device->second, channel, kind)].compare_exchange_strong(expected, now);
-        }
-        CAlarmFactoryV30::SDKCallback(command, sender, message, length, self->factory);
-    }
-};
 
 double Percentile(std::vector<double> values, double p)
 {
@@ -172,7 +134,7 @@ int main(int argc, char** argv)
     CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();
     alarms->InitAlarmMgr();
 
-    Probe probe;
+    KestrelBench::CAlarmProbe probe(kDevices, kChannels);
     std::map<unsigned, int> deviceByLSH;
     std::map<unsigned, int> channelByLSH;
     std::map<int, int> kindByType;
@@ -206,7 +168,7 @@ int main(int argc, char** argv)
         }
     }
     probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
-    NET_KX_SetDVRMessageCallBack_V30(&Probe::Callback, &probe);
+    NET_KX_SetDVRMessageCallBack_V30(&KestrelBench::CAlarmProbe::Callback, &probe);
 
     // The panel as the main window makes it, raised so that its list is drawn.
     qKestrel::RegisterAlarmEventPage();
