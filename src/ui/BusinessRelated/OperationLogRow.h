@@ -9,6 +9,14 @@
 #include "LogDataProcess.h"
 
 namespace BusinessLog {
+// The operation-log types that more than one screen writes.
+constexpr int kAddDeviceLog = 0;
+constexpr int kModifyDeviceLog = 1;
+constexpr int kRemoveDeviceLog = 2;
+constexpr int kRemoteSettingLog = 3;
+constexpr int kAddGroupLog = 100;
+constexpr int kImportCameraLog = 103;
+
 // The key of the logged-in user; -1 while nobody is logged in.
 unsigned CurrentUserLSH();
 // A row with every key -1, no snapshot or clip link, the current user, the time now and the text

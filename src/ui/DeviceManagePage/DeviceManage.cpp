@@ -27,6 +27,7 @@
 #include "ModelManager.h"
 #include "ModelRoles.h"
 #include "OpenAPITokenMgr.h"
+#include "OperationLogRow.h"
 #include "QtLddp.h"
 #include "RemoteConfigMgr.h"
 #include "Singleton.h"
@@ -47,12 +48,6 @@ using Kestrel::CHandleException;
 using Kestrel::CStream;
 
 namespace {
-constexpr int kAddDeviceLog = 0;
-constexpr int kModifyDeviceLog = 1;
-constexpr int kRemoveDeviceLog = 2;
-constexpr int kRemoteSettingLog = 3;
-constexpr int kAddGroupLog = 100;
-constexpr int kImportCameraLog = 103;
 constexpr int kSearchLimitBytes = 32;
 constexpr uint32_t kTokenExpired = 10002;
 
@@ -260,7 +255,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
             SetCurrentProxyRow(m_pProxyModel->rowCount() - 1);
             if (!dialog.IsBatchAddMode())
             {
-                LogDevice(kAddDeviceLog, ImportSupport::kNoKey, tr("Add Device"));
+                LogDevice(BusinessLog::kAddDeviceLog, ImportSupport::kNoKey, tr("Add Device"));
                 if (dialog.IsImportToGroup() && dialog.m_bImportAllowed)
                 {
                     ImportDeviceToGroup(dialog.GetDeviceLsh());
@@ -289,7 +284,7 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        LogDevice(kModifyDeviceLog, key, tr("Modify Device"));
+        LogDevice(BusinessLog::kModifyDeviceLog, key, tr("Modify Device"));
     }
 }
 
@@ -352,7 +347,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         const unsigned key = KeyOf(model->GetDevice(source));
         if (model->RemoveDevice(source.row()))
         {
-            LogDevice(kRemoveDeviceLog, key, tr("Remove Device"));
+            LogDevice(BusinessLog::kRemoveDeviceLog, key, tr("Remove Device"));
         }
     }
     SetCurrentProxyRow(singleRow > 0 ? singleRow - 1 : 0);
@@ -401,7 +396,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         if (config->ShowEncodeDeviceRemoteConfig(loginId, std::string(data.UserName, strnlen(data.UserName, 64)),
                                                  this))
         {
-            LogDevice(kRemoteSettingLog, key, tr("Remote setting"));
+            LogDevice(BusinessLog::kRemoteSettingLog, key, tr("Remote setting"));
         }
     }
     catch (const CHandleException&)
@@ -694,7 +689,7 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
                 failedChannels.append(entryOf(channels[i]));
                 continue;
             }
-            ImportSupport::WriteLog(kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
+            ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
                                     camera->GetStreamData().LSH, tr("Import Camera"));
         }
         if (failedChannels.isEmpty())
@@ -746,8 +741,8 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
         {
             try
             {
-                ImportSupport::WriteLog(kAddGroupLog, ImportSupport::kNoKey, group->GetLSH(), ImportSupport::kNoKey,
-                                        tr("Add Group"));
+                ImportSupport::WriteLog(BusinessLog::kAddGroupLog, ImportSupport::kNoKey, group->GetLSH(),
+                                        ImportSupport::kNoKey, tr("Add Group"));
             }
             catch (const CHandleException&)
             {

@@ -18,6 +18,7 @@
 #include "GroupInfoWnd.h"
 #include "ImportSupport.h"
 #include "ModelManager.h"
+#include "OperationLogRow.h"
 #include "Singleton.h"
 #include "StreamLookup.h"
 #include "TextConvert.h"
@@ -30,7 +31,6 @@ using Kestrel::CHandleException;
 using Kestrel::CStream;
 
 namespace {
-constexpr int kAddGroupLog = 100;
 constexpr int kModifyGroupLog = 101;
 constexpr int kRemoveGroupLog = 102;
 constexpr int kModifyStreamLog = 104;
@@ -231,8 +231,8 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
     {
         if (m_pModel != nullptr && m_pModel->addGroup(group))
         {
-            ImportSupport::WriteLog(kAddGroupLog, ImportSupport::kNoKey, KeyOf(group), ImportSupport::kNoKey,
-                                    tr("Add Group"));
+            ImportSupport::WriteLog(BusinessLog::kAddGroupLog, ImportSupport::kNoKey, KeyOf(group),
+                                    ImportSupport::kNoKey, tr("Add Group"));
         }
     }
     catch (const CHandleException&)

@@ -11,6 +11,7 @@
 #include "ImportComboBoxModel.h"
 #include "ImportSupport.h"
 #include "ModelManager.h"
+#include "OperationLogRow.h"
 #include "RemoteConfigMgr.h"
 #include "Singleton.h"
 #include "StreamLookup.h"
@@ -28,11 +29,6 @@ using Kestrel::CHandleException;
 using Kestrel::CStream;
 
 namespace {
-constexpr int kAddDeviceLog = 0;
-constexpr int kModifyDeviceLog = 1;
-constexpr int kRemoveDeviceLog = 2;
-constexpr int kRemoteSettingLog = 3;
-constexpr int kImportStreamLog = 103;
 
 Kestrel::CDeviceMgr* Devices()
 {
@@ -222,7 +218,7 @@ void CImportStream::SettleRest(const CHandle<CGroup>& group, const std::vector<C
 
 void CImportStream::LogImported(const CHandle<CGroup>& group, const CHandle<CStream>& stream)
 {
-    ImportSupport::WriteLog(kImportStreamLog, ImportSupport::kNoKey, group->GetLSH(), stream->GetLSH(),
+    ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(), stream->GetLSH(),
                             tr("Import Camera"));
 }
 
@@ -532,7 +528,7 @@ void CImportStream::OnAddDeviceBtnClicked()
         return;
     }
     const unsigned lsh = dialog.GetDeviceLsh();
-    LogDevice(kAddDeviceLog, lsh, tr("Add Device"));
+    LogDevice(BusinessLog::kAddDeviceLog, lsh, tr("Add Device"));
     if (dialog.IsImportToGroup())
     {
         ImportDeviceToGroup(Devices()->FindDevice(lsh));
@@ -556,7 +552,7 @@ void CImportStream::OnDeviceTreeModify(unsigned int lsh)
     dialog.SetConfirmBtnText(tr("Modify"));
     if (dialog.exec() == QDialog::Accepted)
     {
-        LogDevice(kModifyDeviceLog, lsh, tr("Modify Device"));
+        LogDevice(BusinessLog::kModifyDeviceLog, lsh, tr("Modify Device"));
     }
 }
 
@@ -583,7 +579,7 @@ void CImportStream::OnDeviceTreeRemove(unsigned int lsh)
     }
     if (model->RemoveDevice(model->GetDeviceRowIndex(device)))
     {
-        LogDevice(kRemoveDeviceLog, lsh, tr("Remove Device"));
+        LogDevice(BusinessLog::kRemoveDeviceLog, lsh, tr("Remove Device"));
     }
 }
 
@@ -640,7 +636,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
         config->SetDefaultPath(settings != nullptr ? settings->GetDeviceConfigFile() : std::string());
         if (config->ShowEncodeDeviceRemoteConfig(loginId, device->GetDeviceData().UserName, this))
         {
-            LogDevice(kRemoteSettingLog, lsh, tr("Remote setting"));
+            LogDevice(BusinessLog::kRemoteSettingLog, lsh, tr("Remote setting"));
         }
     }
     catch (const CHandleException&)
