@@ -519,24 +519,15 @@ CStream::~CStream()
 bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
                    uint32_t connectMs)
 {
-    auto deadline = Clock::now() + std::chrono::milliseconds(connectMs);
-    auto link = ConnectLink(login->Address(), login->Port(), keys, deadline);
-    if (!link)
-    {
-        return false;
-    }
     kxwire::AttachReq request{};
-    request.sessionId = login->SessionId();
-    kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
     request.channel = m_channel;
     request.streamType = m_sub ? 1 : 0;
     request.zeroChannel = m_zero ? 1 : 0;
     kxwire::StatusRsp reply{};
-    const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_ATTACH_REQ, &request, sizeof(request),
-                                        kxwire::MSG_ATTACH_RSP, reply, deadline);
-    if (error != NET_KX_NOERROR)
+    auto link =
+        OpenAttachedLink(*login, keys, connectMs, request, kxwire::MSG_ATTACH_REQ, kxwire::MSG_ATTACH_RSP, reply);
+    if (!link)
     {
-        SetLastError(error);
         return false;
     }
     std::lock_guard<std::mutex> lock(m_linkLock);

@@ -8,8 +8,10 @@
 // callback runs or the network is waited for.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "KXLogin.h"
 #include "KXNetSDK.h"
 #include "KXSecureLink.h"
 
@@ -353,5 +356,38 @@ uint32_t AttachOnLink(kxwire::CSecureLink& link, const CLogin& login, uint16_t r
     const uint32_t error = AttachExchange(link, login, requestType, request, requestSize, replyType, &reply,
                                           sizeof(reply), deadline);
     return error != NET_KX_NOERROR ? error : DeviceStatus(reply.status);
+}
+// A further connection of the login, attached with the request record (its session and proof,
+// which is bound to this connection's handshake, filled in here), `extra` bytes following it; the
+// link once the device accepted it, else null with the last error set (a refused link shut down).
+template <typename Request, typename Reply>
+std::shared_ptr<kxwire::CSecureLink> OpenAttachedLink(const CLogin& login, const kxwire::LinkKeyConfig& keys,
+                                                      uint32_t connectMs, Request& request, uint16_t requestType,
+                                                      uint16_t replyType, Reply& reply,
+                                                      const std::vector<uint8_t>& extra = {})
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(connectMs);
+    auto link = ConnectLink(login.Address(), login.Port(), keys, deadline);
+    if (!link)
+    {
+        return nullptr;
+    }
+    request.sessionId = login.SessionId();
+    kxwire::AttachProof(login.Ticket(), link->Transcript(), request.proof);
+    std::vector<uint8_t> bytes(sizeof(request) + extra.size());
+    std::memcpy(bytes.data(), &request, sizeof(request));
+    if (!extra.empty())
+    {
+        std::memcpy(bytes.data() + sizeof(request), extra.data(), extra.size());
+    }
+    const uint32_t error =
+        AttachOnLink(*link, login, requestType, bytes.data(), bytes.size(), replyType, reply, deadline);
+    if (error != NET_KX_NOERROR)
+    {
+        link->Shutdown();
+        SetLastError(error);
+        return nullptr;
+    }
+    return link;
 }
 }  // namespace kxsdk

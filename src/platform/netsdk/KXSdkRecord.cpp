@@ -181,21 +181,11 @@ bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKey
                      uint32_t connectMs, kxwire::PlaybackReq request, uint32_t deadAfterMs)
 {
     m_deadAfterMs = deadAfterMs;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(connectMs);
-    auto link = ConnectLink(login->Address(), login->Port(), keys, deadline);
+    kxwire::PlaybackRsp reply{};
+    auto link = OpenAttachedLink(*login, keys, connectMs, request, kxwire::MSG_PLAYBACK_REQ, kxwire::MSG_PLAYBACK_RSP,
+                                 reply);
     if (!link)
     {
-        return false;
-    }
-    request.sessionId = login->SessionId();
-    kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
-    kxwire::PlaybackRsp reply{};
-    const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_PLAYBACK_REQ, &request, sizeof(request),
-                                        kxwire::MSG_PLAYBACK_RSP, reply, deadline);
-    if (error != NET_KX_NOERROR)
-    {
-        link->Shutdown();
-        SetLastError(error);
         return false;
     }
     if (reply.totalBytes < KxStream::kStreamHeaderSize)

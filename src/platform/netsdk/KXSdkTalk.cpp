@@ -44,24 +44,14 @@ public:
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t voiceChannel)
     {
-        // The proof is bound to the new connection, so the request is made once its handshake is known.
-        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
-        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
-        if (!link)
-        {
-            return false;
-        }
         kxwire::VoiceReq request{};
-        request.sessionId = login->SessionId();
-        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
         request.mode = m_mode;
         request.voiceChannel = voiceChannel;
         kxwire::VoiceRsp reply{};
-        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_VOICE_REQ, &request, sizeof(request),
-                                            kxwire::MSG_VOICE_RSP, reply, deadline);
-        if (error != NET_KX_NOERROR)
+        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
+                                     kxwire::MSG_VOICE_REQ, kxwire::MSG_VOICE_RSP, reply);
+        if (!link)
         {
-            SetLastError(error);
             return false;
         }
         m_link = link;
@@ -240,29 +230,16 @@ public:
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t command, const void* in, uint32_t inSize)
     {
-        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
-        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
+        kxwire::RemoteConfigReq request{};
+        request.command = command;
+        request.inSize = in != nullptr ? inSize : 0;
+        const auto* bytes = static_cast<const uint8_t*>(in);
+        kxwire::StatusRsp reply{};
+        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
+                                     kxwire::MSG_RCFG_REQ, kxwire::MSG_RCFG_RSP, reply,
+                                     std::vector<uint8_t>(bytes, bytes + request.inSize));
         if (!link)
         {
-            return false;
-        }
-        kxwire::RemoteConfigReq request{};
-        request.sessionId = login->SessionId();
-        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
-        request.command = command;
-        request.inSize = inSize;
-        std::vector<uint8_t> bytes(sizeof(request) + inSize);
-        memcpy(bytes.data(), &request, sizeof(request));
-        if (inSize)
-        {
-            memcpy(bytes.data() + sizeof(request), in, inSize);
-        }
-        kxwire::StatusRsp reply{};
-        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_RCFG_REQ, bytes.data(), bytes.size(),
-                                            kxwire::MSG_RCFG_RSP, reply, deadline);
-        if (error != NET_KX_NOERROR)
-        {
-            SetLastError(error);
             return false;
         }
         m_link = link;
@@ -369,23 +346,14 @@ public:
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t cardIndex, uint32_t interval)
     {
-        auto deadline = Clock::now() + std::chrono::milliseconds(CSdk::Instance().GetTiming().connectMs);
-        auto link = ConnectLink(login->Address(), login->Port(), CSdk::Instance().Keys(), deadline);
-        if (!link)
-        {
-            return false;
-        }
         kxwire::FlowTestReq request{};
-        request.sessionId = login->SessionId();
-        kxwire::AttachProof(login->Ticket(), link->Transcript(), request.proof);
         request.cardIndex = cardIndex;
         request.interval = interval;
         kxwire::StatusRsp reply{};
-        const uint32_t error = AttachOnLink(*link, *login, kxwire::MSG_FLOW_REQ, &request, sizeof(request),
-                                            kxwire::MSG_FLOW_RSP, reply, deadline);
-        if (error != NET_KX_NOERROR)
+        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
+                                     kxwire::MSG_FLOW_REQ, kxwire::MSG_FLOW_RSP, reply);
+        if (!link)
         {
-            SetLastError(error);
             return false;
         }
         m_link = link;
