@@ -6,7 +6,6 @@
 //   bench_download [--minutes N] [--runs N]
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

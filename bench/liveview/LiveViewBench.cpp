@@ -132,13 +132,6 @@ std::string Devices(const Case& c, uint16_t controlPort)
     return out.str();
 }
 
-double ThreadCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 // The X server of $DISPLAY when it runs on this machine as Xvfb or Xorg (xvfb-run's server); -1
 // when it is not found.
 pid_t XServerPid()
@@ -202,7 +195,7 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
     for (size_t s = 0; s < loops.size(); ++s)
     {
         threads.emplace_back([&, s] {
-            const double cpu0 = ThreadCpuSeconds();
+            const double cpu0 = KestrelBench::ThreadCpuSeconds();
             const KxDevsim::CEncodedLoop& loop = *loops[s];
             const auto first = start + period * int(s) / int(loops.size());
             const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
@@ -237,7 +230,7 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
             av_packet_free(&pkt);
             avcodec_free_context(&ctx);
             std::lock_guard<std::mutex> lock(mutex);
-            cpu += ThreadCpuSeconds() - cpu0;
+            cpu += KestrelBench::ThreadCpuSeconds() - cpu0;
         });
     }
     for (std::thread& t : threads)

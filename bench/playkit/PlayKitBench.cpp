@@ -12,7 +12,6 @@
 // turns (--rounds, of --seconds in all each); CPU time is counted, so the figures hold on a busy
 // machine as long as it has cores to spare.
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "CameraStream.h"
+#include "EmulatorProcess.h"
 #include "MediaLoop.h"
 #include "PlayKit.h"
 #include "PlayKitSink.h"
@@ -41,21 +41,6 @@ extern "C"
 namespace {
 typedef std::chrono::steady_clock Clock;
 using KxBench::CCameraLoop;
-
-double CpuSeconds()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts = {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 double ResidentMiB()
 {
@@ -183,7 +168,7 @@ double PlainDecode(const CCameraLoop& loop, int streams, int frames, long& pictu
     for (int s = 0; s < streams; ++s)
     {
         threads.emplace_back([&, s] {
-            const double cpu0 = ThreadCpuSeconds();
+            const double cpu0 = KestrelBench::ThreadCpuSeconds();
             const auto first = start + period * s / streams;
             const AVCodec* codec = avcodec_find_decoder(id);
             AVCodecContext* ctx = avcodec_alloc_context3(codec);
@@ -217,7 +202,7 @@ double PlainDecode(const CCameraLoop& loop, int streams, int frames, long& pictu
             av_packet_free(&pkt);
             avcodec_free_context(&ctx);
             std::lock_guard<std::mutex> lock(mutex);
-            cpu += ThreadCpuSeconds() - cpu0;
+            cpu += KestrelBench::ThreadCpuSeconds() - cpu0;
         });
     }
     for (auto& t : threads)
@@ -378,7 +363,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
     for (int round = 0; round < rounds; ++round)
     {
         std::atomic<bool> running{true};
-        const double cpu0 = CpuSeconds();
+        const double cpu0 = KestrelBench::SelfCpuSeconds();
         const auto start = Clock::now() + std::chrono::milliseconds(100);
         const auto end = start + phase;
         std::vector<std::thread> feeders;
@@ -395,7 +380,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
             std::this_thread::sleep_until(nextTick);
             const auto t0 = Clock::now();
             const bool late = t0 - nextTick > tick / 2;
-            const double c0 = ThreadCpuSeconds();
+            const double c0 = KestrelBench::ThreadCpuSeconds();
             uint64_t drops = 0;
             for (auto& sink : sinks)
             {
@@ -427,7 +412,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                     std::chrono::duration<double, std::milli>(Clock::now() - picture->Arrival()).count());
                 ++r.delivered;
             }
-            const double work = ThreadCpuSeconds() - c0;
+            const double work = KestrelBench::ThreadCpuSeconds() - c0;
             displayCpu += work;
             // Pictures replaced since the last tick: the display thread's when it came late after
             // work of its own, the machine's when it came late without; else two pictures of a
@@ -447,7 +432,7 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
         {
             t.join();
         }
-        playerCpu += CpuSeconds() - cpu0;
+        playerCpu += KestrelBench::SelfCpuSeconds() - cpu0;
         displaySeconds += std::chrono::duration<double>(Clock::now() - start).count();
         // Growth is judged from the second round on: the first phase of libavcodec alone comes
         // after the first sample and fills the allocator's arenas of its threads.

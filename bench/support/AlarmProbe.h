@@ -6,8 +6,6 @@
 // Threads: Callback runs on the SDK's alarm threads; firstSeen entries are atomics, deviceBySerial
 // and factory are fixed before the load starts.
 
-#include <time.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -18,19 +16,13 @@
 
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
+#include "EmulatorProcess.h"
 #include "KXNetSDK.h"
 
 namespace KestrelBench {
 inline double NowMs()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-inline double ThreadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 // Keys 0 .. devices x channels x kinds - 1; channels are 1-based.

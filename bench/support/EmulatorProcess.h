@@ -52,9 +52,10 @@ private:
 
 // The folder of this executable.
 std::string ExeDir();
-// User plus system CPU seconds of a process, and of this one.
+// User plus system CPU seconds of a process, of this one, and of the calling thread.
 double ProcessCpuSeconds(pid_t pid);
 double SelfCpuSeconds();
+double ThreadCpuSeconds();
 // A control port for this run: a base above 21000 chosen from the process id.
 uint16_t RunControlPort();
 }  // namespace KestrelBench
