@@ -1,7 +1,6 @@
 #include "DeviceManageFixture.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
@@ -10,14 +9,11 @@
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupModel.h"
-#include "InformationDlg.h"
 #include "ModelManager.h"
 #include "Singleton.h"
 #include "TestSupport.h"
-#include "ToolTip.h"
 #include "UiHelper.h"
 #include "User.h"
-#include "ViewStoregeManager.h"
 #include "WarningDlg.h"
 
 using namespace Kestrel;
@@ -70,46 +66,18 @@ KestrelUiTest::CCoreOptions CDeviceManageFixture::Options() const
 
 void CDeviceManageFixture::SetUp()
 {
-    KestrelUiTest::CCoreTest::SetUp();
+    KestrelUiTest::CScreenTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    qKestrel::SetScreenGeometrySource([] {
-        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
-    });
-    m_facade = std::make_unique<CBusinessInterfaceMgr>();
-    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
     QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_facade.get(),
                      [this](const QString& text, const QPointer<QWidget>&, bool) { m_notices << text; });
-    CModelManager* models = CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::MODEL_GROUP) == nullptr)
-    {
-        models->Init();
-    }
-    qKestrel::SetEventListLookup([this] { return &m_events; });
     ASSERT_NE(Model(), nullptr);
 }
 
 void CDeviceManageFixture::TearDown()
 {
     delete m_pPage.data();
-    CWarningDlg::SetAnswerProvider(nullptr);
-    CViewStoregeManager::Instance()->Clear();
-    CSingleton<CModelManager>::Instance()->Clear();
     CSingleton<ClientConfigMgr>::Instance()->Clear();
-    qKestrel::SetEventListLookup({});
-    QCoreApplication::processEvents();
-    delete CInformationDlg::Current();
-    delete CToolLabel::instance;
-    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
-    m_facade.reset();
-    qKestrel::SetScreenGeometrySource({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    KestrelUiTest::CCoreTest::TearDown();
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        left << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+    KestrelUiTest::CScreenTest::TearDown();
 }
 
 CDeviceManage* CDeviceManageFixture::Page()

@@ -24,14 +24,13 @@
 #include "Group.h"
 #include "Handle.h"
 #include "NextModal.h"
-#include "RecordingEventList.h"
-#include "UiCoreFixture.h"
+#include "ScreenTest.h"
 
 class DeviceModel;
 class QWidget;
 
 namespace DeviceManageTest {
-class CDeviceManageFixture : public KestrelUiTest::CCoreTest
+class CDeviceManageFixture : public KestrelUiTest::CScreenTest
 {
 protected:
     void SetUp() override;
@@ -70,8 +69,6 @@ protected:
     // Loads a setup file with these children of its root element.
     static void LoadSetup(const std::string& children);
 
-    std::unique_ptr<CBusinessInterfaceMgr> m_facade;
-    KestrelUiTest::CRecordingEventList m_events;
     QStringList m_questions;
     QStringList m_notices;
     QPointer<CDeviceManage> m_pPage;

@@ -23,22 +23,18 @@
 #include "GroupModel.h"
 #include "GuideDialog.h"
 #include "ImportGroupWidget.h"
-#include "InformationDlg.h"
 #include "LineEdit.h"
 #include "ModelManager.h"
-#include "RecordingEventList.h"
+#include "ScreenTest.h"
 #include "Singleton.h"
-#include "ToolTip.h"
 #include "UiCoreFixture.h"
 #include "UiHelper.h"
-#include "ViewStoregeManager.h"
-#include "WarningDlg.h"
 
 using namespace Kestrel;
 
 namespace {
 // The core with one empty group "Demo" and no device; the emulator runs the demo devices.
-class GuideDialogTest : public KestrelUiTest::CCoreTest
+class GuideDialogTest : public KestrelUiTest::CScreenTest
 {
 protected:
     KestrelUiTest::CCoreOptions Options() const override
@@ -50,15 +46,8 @@ protected:
 
     void SetUp() override
     {
-        KestrelUiTest::CCoreTest::SetUp();
+        KestrelUiTest::CScreenTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        qKestrel::SetScreenGeometrySource([] {
-            return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
-        });
-        m_facade = std::make_unique<CBusinessInterfaceMgr>();
-        CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
-        CSingleton<CModelManager>::Instance()->Init();
-        qKestrel::SetEventListLookup([this] { return &m_events; });
         ASSERT_NE(Devices(), nullptr);
         ASSERT_NE(Groups(), nullptr);
         ASSERT_EQ(Groups()->rowCount(), 1);
@@ -70,24 +59,7 @@ protected:
     void TearDown() override
     {
         m_guide.reset();
-        CWarningDlg::SetAnswerProvider(nullptr);
-        CViewStoregeManager::Instance()->Clear();
-        CSingleton<CModelManager>::Instance()->Clear();
-        qKestrel::SetEventListLookup({});
-        QCoreApplication::processEvents();
-        delete CInformationDlg::Current();
-        delete CToolLabel::instance;
-        CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
-        m_facade.reset();
-        qKestrel::SetScreenGeometrySource({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KestrelUiTest::CCoreTest::TearDown();
-        QStringList left;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-        {
-            left << QString::fromLatin1(widget->metaObject()->className());
-        }
-        EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+        KestrelUiTest::CScreenTest::TearDown();
     }
 
     static DeviceModel* Devices()
@@ -185,8 +157,6 @@ protected:
     CPushButton* Left() const { return m_guide->findChild<CPushButton*>(QStringLiteral("m_pLeftBtn")); }
     CPushButton* Cancel() const { return m_guide->findChild<CPushButton*>(QStringLiteral("m_pCancelBtn")); }
 
-    std::unique_ptr<CBusinessInterfaceMgr> m_facade;
-    KestrelUiTest::CRecordingEventList m_events;
     std::unique_ptr<CGuideDialog> m_guide;
     CHandle<CDevice> m_device;
 };

@@ -12,10 +12,8 @@
 #include "ModelManager.h"
 #include "Singleton.h"
 #include "TestSupport.h"
-#include "ToolTip.h"
 #include "UiHelper.h"
 #include "User.h"
-#include "ViewStoregeManager.h"
 #include "WarningDlg.h"
 
 using namespace Kestrel;
@@ -40,42 +38,9 @@ KestrelUiTest::CCoreOptions CImportFixture::Options() const
 
 void CImportFixture::SetUp()
 {
-    KestrelUiTest::CCoreTest::SetUp();
+    KestrelUiTest::CScreenTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    qKestrel::SetScreenGeometrySource([] {
-        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
-    });
-    m_facade = std::make_unique<CBusinessInterfaceMgr>();
-    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
-    CModelManager* models = CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::MODEL_GROUP) == nullptr)
-    {
-        models->Init();
-    }
-    qKestrel::SetEventListLookup([this] { return &m_events; });
     ASSERT_NE(Groups(), nullptr);
-}
-
-void CImportFixture::TearDown()
-{
-    CWarningDlg::SetAnswerProvider(nullptr);
-    CViewStoregeManager::Instance()->Clear();
-    CSingleton<CModelManager>::Instance()->Clear();
-    qKestrel::SetEventListLookup({});
-    QCoreApplication::processEvents();
-    delete CInformationDlg::Current();
-    delete CToolLabel::instance;
-    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
-    m_facade.reset();
-    qKestrel::SetScreenGeometrySource({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    KestrelUiTest::CCoreTest::TearDown();
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        left << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
 }
 
 CHandle<CDevice> CImportFixture::AddBigDevice()

@@ -21,20 +21,18 @@
 #include "Group.h"
 #include "Handle.h"
 #include "NextModal.h"
-#include "RecordingEventList.h"
 #include "Stream.h"
-#include "UiCoreFixture.h"
+#include "ScreenTest.h"
 
 class CGroupModel;
 class QMenu;
 class QWidget;
 
 namespace ImportTest {
-class CImportFixture : public KestrelUiTest::CCoreTest
+class CImportFixture : public KestrelUiTest::CScreenTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
     KestrelUiTest::CCoreOptions Options() const override;
 
     // Adds DVR-Big to the client (logged in, in the device model); empty on failure.
@@ -63,8 +61,6 @@ protected:
     // The user logged in as an operator without any right; true when it worked.
     bool LoginWithoutRights();
 
-    std::unique_ptr<CBusinessInterfaceMgr> m_facade;
-    KestrelUiTest::CRecordingEventList m_events;
     QStringList m_questions;
 };
 }  // namespace ImportTest

@@ -1,0 +1,55 @@
+#include "ScreenTest.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include "InformationDlg.h"
+#include "ModelManager.h"
+#include "Singleton.h"
+#include "ToolTip.h"
+#include "UiHelper.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+
+namespace KestrelUiTest {
+void CScreenTest::SetUp()
+{
+    CCoreTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
+    m_facade = std::make_unique<CBusinessInterfaceMgr>();
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
+    CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::MODEL_GROUP) == nullptr)
+    {
+        models->Init();
+    }
+    qKestrel::SetEventListLookup([this] { return &m_events; });
+}
+
+void CScreenTest::TearDown()
+{
+    CWarningDlg::SetAnswerProvider(nullptr);
+    CViewStoregeManager::Instance()->Clear();
+    Kestrel::CSingleton<CModelManager>::Instance()->Clear();
+    qKestrel::SetEventListLookup({});
+    QCoreApplication::processEvents();
+    delete CInformationDlg::Current();
+    delete CToolLabel::instance;
+    CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
+    m_facade.reset();
+    qKestrel::SetScreenGeometrySource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CCoreTest::TearDown();
+    QStringList left;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        left << QString::fromLatin1(widget->metaObject()->className());
+    }
+    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+}
+}  // namespace KestrelUiTest
