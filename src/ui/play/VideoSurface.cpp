@@ -116,7 +116,8 @@ bool CVideoSurface::OpenGLAvailable()
 
 QString CVideoSurface::OpenGLRenderer()
 {
-    return OpenGLAvailable() || !g_renderer.isEmpty() ? g_renderer : QString();
+    OpenGLAvailable();
+    return g_renderer;
 }
 
 bool CVideoSurface::IsSoftwareRenderer(const QString& renderer)

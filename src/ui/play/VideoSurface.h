@@ -66,7 +66,8 @@ public:
     // Whether the surfaces of this process draw with OpenGL (asked once): a context can be made
     // current and its renderer is not a software rasteriser (unless that is allowed).
     static bool OpenGLAvailable();
-    // The renderer the check saw ("vendor renderer"); empty before it or without a context.
+    // The renderer the check saw ("vendor renderer"; the check runs if it has not); empty without a
+    // context.
     static QString OpenGLRenderer();
     // Whether a GL_RENDERER string names a software rasteriser.
     static bool IsSoftwareRenderer(const QString& renderer);
