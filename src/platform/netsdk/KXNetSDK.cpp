@@ -1,5 +1,8 @@
 #include "KXNetSDK.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -691,16 +694,21 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
     {
         return Fail(NET_KX_NETWORK_ERRORDATA);
     }
-    FILE* file = fopen(fileName, "wb");
+    // Written beside the target and renamed over it, so that a reader of an earlier capture of the
+    // same file never sees it cut short.
+    static std::atomic<unsigned> s_captures{0};
+    const std::string part = std::string(fileName) + ".part" + std::to_string(getpid()) + "-" +
+                             std::to_string(s_captures.fetch_add(1));
+    FILE* file = fopen(part.c_str(), "wb");
     if (!file)
     {
         return Fail(NET_KX_CREATEFILE_ERROR);
     }
     bool written = fwrite(reply.data(), 1, reply.size(), file) == reply.size();
     written = fclose(file) == 0 && written;
-    if (!written)
+    if (!written || rename(part.c_str(), fileName) != 0)
     {
-        remove(fileName);
+        remove(part.c_str());
         return Fail(NET_KX_CREATEFILE_ERROR);
     }
     SetLastError(NET_KX_NOERROR);

@@ -1,4 +1,7 @@
+#include <atomic>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "NetSdkFixture.h"
 
@@ -186,6 +189,43 @@ TEST_F(ParamTest, WorkStateAbilityAndSnapshot)
     EXPECT_EQ(static_cast<uint8_t>(picture[1]), 0xD8);
     EXPECT_EQ(NET_KX_CaptureJPEGPicture(m_dvr, 7, &jpeg, path.c_str()), 0);
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_CHANNEL_ERROR));
+}
+
+// A capture over the file of an earlier one replaces it whole: a reader never finds it cut short.
+TEST_F(ParamTest, ACaptureReplacesItsFileWhole)
+{
+    const std::string path = KestrelTest::ProgramDir() + "/again.jpg";
+    NET_KX_JPEGPARA jpeg{0, 0};
+    ASSERT_EQ(NET_KX_CaptureJPEGPicture(m_dvr, 1, &jpeg, path.c_str()), 1) << NET_KX_GetLastError();
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> cut{0};
+    std::thread reader([&] {
+        while (!done.load())
+        {
+            const std::string picture = KestrelTest::ReadFile(path);
+            const size_t n = picture.size();
+            const bool whole = n > 4 && uint8_t(picture[0]) == 0xFF && uint8_t(picture[1]) == 0xD8 &&
+                               uint8_t(picture[n - 2]) == 0xFF && uint8_t(picture[n - 1]) == 0xD9;
+            cut += whole ? 0 : 1;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 40; ++i)
+    {
+        EXPECT_EQ(NET_KX_CaptureJPEGPicture(m_dvr, 1, &jpeg, path.c_str()), 1) << NET_KX_GetLastError();
+    }
+    done = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(cut.load(), 0) << "of " << reads.load() << " reads";
+    // Nothing is left beside the file.
+    int beside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KestrelTest::ProgramDir()))
+    {
+        beside += entry.path().filename().string().rfind("again.jpg.part", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(beside, 0);
 }
 
 TEST_F(ParamTest, GenericQueriesAndControls)
