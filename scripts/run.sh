@@ -8,7 +8,7 @@ build="${KESTREL_BUILD_DIR:-$here/build}"
 "$here/scripts/build.sh"
 
 config="${KESTREL_DEVSIM_CONFIG:-$here/tools/devsim/demo/devices.json}"
-log="$build/devsim.log"
+log="${KESTREL_DEVSIM_LOG:-$build/devsim.log}"
 "$build/bin/kestrel-devsim" "$config" >"$log" 2>&1 &
 devsim=$!
 trap 'kill "$devsim" 2>/dev/null || true; wait "$devsim" 2>/dev/null || true' EXIT INT TERM
