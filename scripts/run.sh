@@ -8,6 +8,7 @@ build="${KESTREL_BUILD_DIR:-$here/build}"
 "$here/scripts/build.sh"
 
 config="${KESTREL_DEVSIM_CONFIG:-$here/tools/devsim/demo/devices.json}"
+# The emulator's output; KESTREL_DEVSIM_LOG names another file (the tests give one of their own).
 log="${KESTREL_DEVSIM_LOG:-$build/devsim.log}"
 "$build/bin/kestrel-devsim" "$config" >"$log" 2>&1 &
 devsim=$!
