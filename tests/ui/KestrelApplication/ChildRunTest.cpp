@@ -392,13 +392,13 @@ TEST(RunningClient, FilesThatHoldCredentialsAreTheOwnersOnly)
         const char* path;  // as the log names it
         unsigned mode;
         unsigned wide;
-    } files[] = {{"RevUzi.db", 0600, 0644}, {"AutoLogin.ini", 0600, 0666}, {"Log/", 0700, 0755}};
+    } files[] = {
+        {"RevUzi.db", 0600, 0644}, {"Setup.xml", 0600, 0644}, {"AutoLogin.ini", 0600, 0666}, {"Log/", 0700, 0755}};
     for (const auto& file : files)
     {
         EXPECT_EQ(ModeOf(folder + "/" + file.path), file.mode) << file.path;
         ASSERT_EQ(::chmod((folder + "/" + file.path).c_str(), file.wide), 0) << file.path;
     }
-    ASSERT_EQ(::chmod((folder + "/Setup.xml").c_str(), 0644), 0);
 
     const CRun narrowed = RunClient(folder, {"KESTREL_TEST_QUIT=1"});
     EXPECT_EQ(narrowed.status, EXIT_NORMAL) << narrowed.output.toStdString();
@@ -406,11 +406,10 @@ TEST(RunningClient, FilesThatHoldCredentialsAreTheOwnersOnly)
     for (const auto& file : files)
     {
         EXPECT_EQ(ModeOf(folder + "/" + file.path), file.mode) << file.path;
-        EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/" + file.path) + QStringLiteral(" was open to others")))
+        EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/" + file.path) + QStringLiteral(" was open to others (") +
+                                 QString::number(file.wide, 8) + QStringLiteral(")")))
             << file.path << "\n" << log.toStdString();
     }
-    EXPECT_EQ(ModeOf(folder + "/Setup.xml"), 0600u);
-    EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/Setup.xml was open to others (644)"))) << log.toStdString();
 }
 
 TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
@@ -420,14 +419,6 @@ TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
     SCOPED_TRACE(run.output.toStdString());
     EXPECT_EQ(run.status, EXIT_NORMAL);
     EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
-    QString log;
-    for (const QString& name : QDir(QString::fromStdString(folder + "/Log")).entryList({"ClientLog_*"}))
-    {
-        QFile file(QString::fromStdString(folder + "/Log/") + name);
-        if (file.open(QIODevice::ReadOnly))
-        {
-            log += QString::fromUtf8(file.readAll());
-        }
-    }
+    const QString log = ClientLog(folder);
     EXPECT_TRUE(log.contains(QLatin1String("thrown in a slot"))) << log.toStdString();
 }
