@@ -60,6 +60,16 @@ void SetUpProgramDir()
         setenv("KESTREL_TEST_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     }
+    // The session's runtime folder (the single-instance lock and socket) too; owner-only, as a
+    // session's is.
+    if (std::getenv("KESTREL_TEST_RUNTIME_DIR") == nullptr)
+    {
+        const std::string runtime = g_programDir + "/run";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("KESTREL_TEST_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
     // The sample channel thumbnail, as the program folder holds it.
     const std::filesystem::path sample = std::filesystem::path(StagedDir()) / "ChannelPicture" / "example_pic.png";
     std::error_code ignored;

@@ -112,8 +112,10 @@ private:
     void ClearQueue();                   // under m_hQueueLock
     bool FindPlace(uint32_t length, uint32_t* position) const;  // under m_hQueueLock
     void CloseFile();                                           // under m_fileLock
-    void RotateFile();                                          // under m_fileLock
-    bool OpenFile();                                            // under m_fileLock
+    // Under m_fileLock. replace: the finished file of the number may be replaced (this run's own
+    // rotation); else it is kept, and so is a working file that cannot be finished beside it.
+    void RotateFile(bool replace);
+    bool OpenFile(bool replace);                                // under m_fileLock
     std::string FileName(unsigned index, bool working) const;   // under m_fileLock
 
     std::atomic<bool> m_bStarted{false};
@@ -145,4 +147,5 @@ private:
     bool m_bWrap = true;
     unsigned m_nMaxFileSize = 0;
     std::string m_strFolder;
+    bool m_bOwnRotation = false;  // the file just closed was this run's own, finished when full
 };

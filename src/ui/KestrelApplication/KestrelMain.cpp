@@ -12,13 +12,16 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "CoreHelper.h"
 #include "Error.h"
 #include "KestrelAppTesting.h"
 #include "KestrelApplication.h"
 #include "LogService.h"
 #include "LoginDevice.h"
 #include "MainWindow.h"
+#include "OwnerOnly.h"
 #include "RevUziProcess.h"
 #include "SerialKB.h"
 #include "Singleton.h"
@@ -59,6 +62,19 @@ std::string LogFolder()
         folder.resize(259);
     }
     return folder;
+}
+
+// The files that hold credentials are the owner's only, also when an earlier version or a copy
+// left them wider.
+void NarrowCredentialFiles(const std::string& logFolder)
+{
+    const std::string& program = Kestrel::GetCurExeDir();
+    std::vector<std::string> paths = {program + "RevUzi.db", program + "Setup.xml", program + "AutoLogin.ini"};
+    if (!logFolder.empty())
+    {
+        paths.push_back(logFolder);
+    }
+    Kestrel::NarrowToOwnerAll(paths);
 }
 
 // The part of the start-up that its error handlers cover, and the event loop.
@@ -215,11 +231,15 @@ int KestrelMain(int argc, char** argv)
 
     StartLogService();
     const std::string logFolder = LogFolder();
-    EnableTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolder.c_str(), 0, 0);
 
     // The cloud sign-in page's web view shares OpenGL contexts; set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto app = std::make_unique<CKestrelApplication>(QString::fromLatin1(CKestrelApplication::kApplicationId), argc, argv);
+    // A second start ends at the single-instance check: it never touches the running one's log.
+    auto app = std::make_unique<CKestrelApplication>(
+        QString::fromLatin1(CKestrelApplication::kApplicationId), argc, argv, [&logFolder] {
+            EnableTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolder.c_str(), 0, 0);
+            NarrowCredentialFiles(logFolder);
+        });
     RaiseOpenFileLimit();
     Reach("Constructed");
 
