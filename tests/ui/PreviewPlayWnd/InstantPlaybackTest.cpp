@@ -25,6 +25,7 @@
 
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
+#include "InformationDlg.h"
 #include "InstantPlayback.h"
 #include "LineEditDialog.h"
 #include "PlayWndTestSupport.h"
@@ -606,6 +607,92 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     // Stopping the preview altogether closes the dialog.
     wnd->StopPreview();
     EXPECT_EQ(playback->DownloadDialog(), nullptr);
+}
+}  // namespace
+
+namespace {
+// The DVR sends recordings slowly, so that a tag download still runs when it is stopped.
+class SlowInstantPlaybackTest : public InstantPlaybackTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = InstantPlaybackTest::Options();
+        options.configure = [previous = options.configure](devsim::SimConfig& config) {
+            if (previous)
+            {
+                previous(config);
+            }
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.playbackKbps = 256;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+// A tag download stopped by the user (state 22): in a page the stopped file's path is shown at the
+// screen's corner, and the dialog marks the file; out of a page only the dialog follows.
+TEST_F(SlowInstantPlaybackTest, AStoppedTagDownloadShowsTheStoppedFileInAPage)
+{
+    CPreviewPlayWnd* wnd = nullptr;
+    int64_t begin = 0;
+    CInstantPlayback* playback = StartInstant(wnd, begin);
+    ASSERT_FALSE(HasFailure());
+    QSignalSpy finish(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
+    wnd->OnSlotQuickAddTag();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == 1; }, kWaitMs)) << Told().join("; ").toStdString();
+    wnd->OnSlotDownLoadTag();
+    CRemoteSearchDownLoad* dialog = playback->DownloadDialog();
+    ASSERT_NE(dialog, nullptr);
+    QStandardItemModel* model = dialog->Model();
+    ASSERT_GT(model->rowCount(), 0);
+    const int row = model->rowCount() - 1;
+    model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+    auto* down = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnDown"));
+    auto* stop = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnStop"));
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(stop, nullptr);
+    // The stop's data (the stopped file's path) as the GUI thread receives it.
+    QStringList stopped;
+    REMOTE_PLAYBACK_DATA stopData;
+    QObject context;
+    QObject::connect(playback->GetPlaybackPtr(), &CPlayBackSearch::UpdatePlayStateSig, &context,
+                     [&](Kestrel::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint) {
+                         if (state == Kestrel::CPlaybackRemote::STATE_DOWNLOAD_STOP)
+                         {
+                             stopped << QString::fromLocal8Bit(data.szText);
+                             stopData = data;
+                         }
+                     });
+    const QModelIndex status = model->index(row, CRemoteSearchDownLoad::ColumnStatus);
+
+    CInformationDlg::HideInformation();
+    const int told = Told().size();
+    QTest::mouseClick(down, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stop->isEnabled() && status.data().toString() == "Downloading"; }, kWaitMs))
+        << Told().join("; ").toStdString();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.data().toString() == "Manual Stop"; }, kWaitMs));
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_FALSE(stopped.back().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Notice() == stopped.back(); }, kWaitMs)) << Notice().toStdString();
+    EXPECT_EQ(Told().size(), told) << "a notice only, no event";
+    EXPECT_FALSE(playback->IsDownloadTag());
+
+    // Out of a page the same state reaches the dialog only.
+    CInformationDlg::HideInformation();
+    model->setData(status, QString());
+    wnd->SetMainviewWnd(nullptr);
+    playback->UpdatePlaybackState(Kestrel::CPlaybackRemote::STATE_DOWNLOAD_STOP, stopData, m_lobby->GetLSH());
+    EXPECT_EQ(status.data().toString(), "Manual Stop");
+    EXPECT_EQ(Notice(), QString());
+    wnd->SetMainviewWnd(m_page.get());
 }
 }  // namespace
 
