@@ -19,15 +19,13 @@
 //
 // Threads: GUI thread; steps run from the walk's timer inside the client's event loops.
 
-#include <QImage>
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
