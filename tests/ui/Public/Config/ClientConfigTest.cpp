@@ -97,6 +97,21 @@ TEST_F(SetupFileTest, AHundredThousandSettingsLoadInLinearTime)
     RecordProperty("load_cpu_seconds", std::to_string(seconds));
 }
 
+// A setup file that is a FIFO or a folder is refused at once instead of waiting for a writer.
+TEST_F(SetupFileTest, OnlyARegularFileIsRead)
+{
+    const QString fifoPath = ConfigTest::TestPath("fifo-setup.xml");
+    KestrelTest::CScopedFifo fifo(fifoPath.toStdString());
+    ASSERT_TRUE(fifo.IsMade());
+    EXPECT_FALSE(Config()->LoadConfigXml(fifoPath));
+    EXPECT_FALSE(fifo.Released()) << "the reader waited for a writer";
+
+    const QString folder = ConfigTest::TestPath("folder-setup.xml");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(Config()->LoadConfigXml(folder));
+    EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR), nullptr);
+}
+
 TEST_F(SetupFileTest, KeyNumbers)
 {
     EXPECT_EQ(Config()->GetKey(0), QStringLiteral("Translator"));
