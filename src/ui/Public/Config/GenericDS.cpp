@@ -509,6 +509,16 @@ bool CGenericDS::RemoveChild(int index)
     return true;
 }
 
+bool CGenericDS::RemoveChild(const CGenericDS& child)
+{
+    if (m_element.isNull() || child.IsNull() || child.m_element.parentNode() != m_element)
+    {
+        return false;
+    }
+    m_element.removeChild(child.m_element);
+    return true;
+}
+
 bool CGenericDS::SetAttribute(const QString& name, const QString& value)
 {
     if (m_element.isNull())

@@ -75,6 +75,8 @@ public:
     // Removes the first descendant of that name when it is a direct child; always true.
     bool RemoveChild(const QString& name);
     bool RemoveChild(int index);
+    // Removes that element when it is a direct child; false otherwise.
+    bool RemoveChild(const CGenericDS& child);
     bool SetAttribute(const QString& name, const QString& value);
 
     // The text is the first text (or CDATA) child's data.
