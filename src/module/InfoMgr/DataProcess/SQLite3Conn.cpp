@@ -488,23 +488,57 @@ bool CSQLite3Conn::Insert(const std::string& sql, const CSQLParams& params, int6
 void CSQLite3Conn::BeginTransaction()
 {
     m_lock.Lock();
-    if (m_iTransactionDepth++ == 0 && m_pDB != nullptr)
+    const int depth = m_iTransactionDepth++;
+    if (m_pDB == nullptr)
     {
-        sqlite3_exec(m_pDB, "begin immediate;", nullptr, nullptr, nullptr);
+        return;
+    }
+    const std::string sql =
+        depth == 0 ? std::string("begin immediate;") : "savepoint kx_" + std::to_string(depth) + ";";
+    if (sqlite3_exec(m_pDB, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::BeginTransaction] %s failed: %s", sql.c_str(),
+                 sqlite3_errmsg(m_pDB));
     }
 }
 
-void CSQLite3Conn::CommitTransaction()
+bool CSQLite3Conn::EndTransaction(bool commit)
 {
-    if (m_iTransactionDepth > 0 && --m_iTransactionDepth == 0 && m_pDB != nullptr)
+    bool done = true;
+    if (m_iTransactionDepth > 0 && m_pDB != nullptr)
     {
-        if (sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr) != SQLITE_OK &&
-            sqlite3_get_autocommit(m_pDB) == 0)
+        const int depth = --m_iTransactionDepth;
+        if (depth == 0)
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::CommitTransaction] commit failed: %s",
-                     sqlite3_errmsg(m_pDB));
+            if (commit && sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr) != SQLITE_OK &&
+                sqlite3_get_autocommit(m_pDB) == 0)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::EndTransaction] commit failed: %s",
+                         sqlite3_errmsg(m_pDB));
+                done = false;
+            }
+            if ((!commit || !done) && sqlite3_get_autocommit(m_pDB) == 0)
+            {
+                sqlite3_exec(m_pDB, "rollback", nullptr, nullptr, nullptr);
+            }
         }
+        else
+        {
+            const std::string name = "kx_" + std::to_string(depth);
+            if (!commit)
+            {
+                sqlite3_exec(m_pDB, ("rollback to " + name + ";").c_str(), nullptr, nullptr, nullptr);
+            }
+            sqlite3_exec(m_pDB, ("release " + name + ";").c_str(), nullptr, nullptr, nullptr);
+        }
+        done = done && commit;
+    }
+    else if (m_iTransactionDepth > 0)
+    {
+        --m_iTransactionDepth;
+        done = false;
     }
     m_lock.Unlock();
+    return done;
 }
 }  // namespace Kestrel

@@ -178,6 +178,7 @@ void CLocalLogMgr::ExecuteCmd()
                      error.what());
         }
     }
+    transaction.Commit();
 }
 
 void CLocalLogMgr::ClearExpiredLog()
@@ -204,6 +205,7 @@ void CLocalLogMgr::ClearExpiredLog()
             CAlarmLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
             COperationLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
             CSystemLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
+            transaction.Commit();
         }
     }
     const time_t next = StartOfLocalDay(now + kDay);
@@ -216,6 +218,7 @@ void CLocalLogMgr::DeleteAll()
     CAlarmLogDataProcess::DeleteAll();
     COperationLogDataProcess::DeleteAll();
     CSystemLogDataProcess::DeleteAll();
+    transaction.Commit();
 }
 
 void CLocalLogMgr::AddLogCmd(CLocalLogCmd* cmd)
