@@ -7,6 +7,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "KXLocalTime.h"
 #include "LogService.h"
 
 namespace Kestrel
@@ -234,18 +235,15 @@ time_t CSQLite3Recordset::GetDateTime(int index) const
     {
         return 0;
     }
-    struct tm fields;
-    std::memset(&fields, 0, sizeof(fields));
-    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%d-%d-%d %d:%d:%d", &fields.tm_year,
-                                &fields.tm_mon, &fields.tm_mday, &fields.tm_hour, &fields.tm_min, &fields.tm_sec);
+    // Fields the text does not hold stay 0 and carry over as in timegm.
+    kxwire::LocalFields fields{0, 0, 0, 0, 0, 0};
+    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%d-%d-%d %d:%d:%d", &fields.year, &fields.month,
+                                &fields.day, &fields.hour, &fields.minute, &fields.second);
     if (converted <= 0)
     {
         return -1;
     }
-    fields.tm_year -= 1900;
-    fields.tm_mon -= 1;
-    fields.tm_isdst = -1;
-    return mktime(&fields);
+    return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
 time_t CSQLite3Recordset::GetTime(int index) const
@@ -256,19 +254,15 @@ time_t CSQLite3Recordset::GetTime(int index) const
     {
         return 0;
     }
-    struct tm fields;
-    std::memset(&fields, 0, sizeof(fields));
-    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &fields.tm_hour,
-                                &fields.tm_min, &fields.tm_sec);
+    // A time of day on 1970-01-04.
+    kxwire::LocalFields fields{1970, 1, 4, 0, 0, 0};
+    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &fields.hour, &fields.minute,
+                                &fields.second);
     if (converted <= 0)
     {
         return -1;
     }
-    fields.tm_year = 70;
-    fields.tm_mon = 0;
-    fields.tm_mday = 4;
-    fields.tm_isdst = -1;
-    return mktime(&fields);
+    return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
 std::string CSQLite3Recordset::GetString(const std::string& name) const { return GetString(IndexOf(name)); }
