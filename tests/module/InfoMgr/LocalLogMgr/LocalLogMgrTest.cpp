@@ -336,23 +336,18 @@ TEST_F(LocalLogMgrTest, DailyPurgeRunsWithTheFirstBatchAfterMidnight)
 }
 
 // Havana's clocks go back from 01:00 to 00:00 on 2026-11-01, so that day's midnight comes twice:
-// the next purge day starts at its first pass, whatever the C library converted before.
+// the next purge day starts at its first pass, also when the retention day converted just before
+// lies in winter time.
 TEST_F(LocalLogMgrTest, RepeatedMidnightStartsTheDayAtItsFirstPass)
 {
     KestrelTest::CScopedTimeZone zone("America/Havana");
     const time_t firstMidnight = 1793505600;  // 2026-11-01 04:00 UTC
-    for (const int primerMonth : {12, 7})
+    for (const unsigned days : {7u, 300u})
     {
-        std::tm primer{};
-        primer.tm_year = 2026 - 1900;
-        primer.tm_mon = primerMonth - 1;
-        primer.tm_mday = 1;
-        primer.tm_hour = 12;
-        primer.tm_isdst = -1;
-        std::mktime(&primer);
+        CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetLogRetentionTime(days);
         m_now = 1793462400;  // 2026-10-31 12:00 local
         m_mgr->ClearExpiredLog();
-        EXPECT_EQ(firstMidnight, m_mgr->GetNextClearDay()) << primerMonth;
+        EXPECT_EQ(firstMidnight, m_mgr->GetNextClearDay()) << days;
     }
 }
 
