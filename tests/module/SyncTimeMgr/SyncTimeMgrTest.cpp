@@ -7,6 +7,7 @@
 #include "SyncTimeMgr.h"
 #include "SyncTimeTestSupport.h"
 #include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace synctimetest {
 namespace {
@@ -80,17 +81,11 @@ TEST(SyncTimeDueRepeatedHour, FiresAtTheFirstPassOnly)
     const time_t secondPass = firstPass + 3600;
     for (const int primerMonth : {12, 7})
     {
-        std::tm primer{};
-        primer.tm_year = 2026 - 1900;
-        primer.tm_mon = primerMonth - 1;
-        primer.tm_mday = 1;
-        primer.tm_hour = 12;
-        primer.tm_isdst = -1;
-        std::mktime(&primer);
+        KestrelTest::PrimeMktime(2026, primerMonth);
         time_t lastFired = -1;
         EXPECT_TRUE(CSyncTimeMgr::IsDue("02:30:00", firstPass - 1, firstPass, lastFired)) << primerMonth;
         EXPECT_EQ(lastFired, firstPass) << primerMonth;
-        std::mktime(&primer);
+        KestrelTest::PrimeMktime(2026, primerMonth);
         EXPECT_FALSE(CSyncTimeMgr::IsDue("02:30:00", secondPass - 1, secondPass, lastFired)) << primerMonth;
         EXPECT_EQ(lastFired, firstPass) << primerMonth;
     }

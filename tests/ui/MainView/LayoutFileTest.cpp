@@ -17,6 +17,7 @@
 #include "ElementConfig.h"
 #include "InterfaceSplitManager.h"
 #include "MainViewTestSupport.h"
+#include "TimingSupport.h"
 #include "UiHelper.h"
 
 namespace
@@ -270,20 +271,7 @@ TEST_F(LayoutFileTest, CustomEntryOfAStandardTypeReplacesIt)
     EXPECT_EQ(OrderOf(store).back(), 8);
 }
 
-// Sanitizers slow every allocation of the document down several times.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#ifdef KESTREL_TEST_SANITIZED
-const double kSlowdown = 5.0;
-#else
-const double kSlowdown = 1.0;
-#endif
+const double kSlowdown = KestrelTest::kSanitizerSlowdown;
 
 double ThreadSeconds(const std::function<void()>& work)
 {

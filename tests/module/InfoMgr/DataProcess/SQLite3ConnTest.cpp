@@ -9,6 +9,7 @@
 #include "DbTestSupport.h"
 #include "SQLite3Conn.h"
 #include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace
 {
@@ -140,13 +141,7 @@ TEST_F(SQLite3ConnTest, RepeatedAutumnHourReadsAsItsFirstPass)
     const time_t firstPass = 1792888200;
     for (const int primerMonth : {7, 12, 1})
     {
-        std::tm primer{};
-        primer.tm_year = 2026 - 1900;
-        primer.tm_mon = primerMonth - 1;
-        primer.tm_mday = 1;
-        primer.tm_hour = 12;
-        primer.tm_isdst = -1;
-        std::mktime(&primer);
+        KestrelTest::PrimeMktime(2026, primerMonth);
         CSQLite3Recordset rs;
         ASSERT_TRUE(m_conn.Execute("SELECT '2026-10-25 02:30:00', '2026-10-25 03:30:00', '2026-03-29 02:30:00'", rs));
         EXPECT_EQ(rs.GetDateTime(0), firstPass) << primerMonth;

@@ -14,6 +14,7 @@
 #include "Singleton.h"
 #include "TextCodec.h"
 #include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace
 {
@@ -53,20 +54,7 @@ TEST_F(SetupFileTest, ValueIsFoundAtAnyDepthAndTheFirstKeyWins)
     EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_DB_TOOL_NAME), nullptr);
 }
 
-// Sanitizers slow every allocation of the document down several times.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#ifdef KESTREL_TEST_SANITIZED
-const double kSlowdown = 5.0;
-#else
-const double kSlowdown = 1.0;
-#endif
+const double kSlowdown = KestrelTest::kSanitizerSlowdown;
 
 // The children are walked once: 100,000 settings load in a small part of a second of this
 // thread's processor time (a walk that counts from the first child each time takes minutes).
