@@ -30,7 +30,7 @@ class LogService;
 
 int StartLogService();
 int StopLogService(bool mark);
-// 0; -6 for an unknown target or a refused folder (longer than 256 characters); -8
+// 0; -6 for an unknown target or a refused folder (longer than kMaxFolderLength); -8
 // (LogService::kErrorFolderUnusable) when the file target's folder cannot be made or written.
 // A refusal changes nothing.
 int EnableTarget(int target, const char* folder, unsigned size, unsigned wrap);
@@ -55,7 +55,8 @@ public:
     static constexpr unsigned kRingSize = 2097152;
     static constexpr unsigned kLineSize = 10240;
     static constexpr unsigned kDefaultFileSize = 2097152;
-    static constexpr unsigned kMaxFolderLength = 256;
+    // A folder's path within PATH_MAX with room for the file names in it.
+    static constexpr unsigned kMaxFolderLength = 4000;
     // The file target's folder cannot be made or written (also: a file cannot be opened in it).
     static constexpr int kErrorFolderUnusable = -8;
 

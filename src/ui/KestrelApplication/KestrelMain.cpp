@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -46,22 +47,21 @@ void ShowMessage(const QString& text)
     CWarningDlg::ShowMessageInfo(qKestrel::GetWindowTitle(), text);
 }
 
-// "Log/" beside the program; empty when the program's path cannot be read.
+// "Log/" beside the program, whatever the length of its path; empty when the path cannot be read.
 std::string LogFolder()
 {
-    char path[260] = {};
-    if (OSAL_GetCurExePath(path, sizeof(path)) != 0)
+    std::vector<char> path(4096);
+    while (OSAL_GetCurExePath(path.data(), unsigned(path.size())) != 0)
     {
-        return std::string();
+        if (OSAL_GetLastError() != ENAMETOOLONG || path.size() >= (size_t(1) << 20))
+        {
+            return std::string();
+        }
+        path.resize(path.size() * 2);
     }
-    std::string folder(path);
+    std::string folder(path.data());
     const std::string::size_type slash = folder.find_last_of("/\\");
-    folder = (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "Log/";
-    if (folder.size() > 259)
-    {
-        folder.resize(259);
-    }
-    return folder;
+    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "Log/";
 }
 
 // The files that hold credentials are the owner's only, also when an earlier version or a copy

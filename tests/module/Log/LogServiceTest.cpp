@@ -253,7 +253,16 @@ TEST_F(GlobalLog, ReturnCodesFollowTheServiceState)
 TEST_F(GlobalLog, FileFolderIsNormalisedOrRefused)
 {
     const std::string base = ProgramDir();
-    const std::string longName(LogService::kMaxFolderLength - base.size() - 1, 'd');
+    // The longest folder, in parts of 200 characters (a name's own limit is 255), made but its last.
+    std::string longName;
+    size_t left = LogService::kMaxFolderLength - base.size() - 1;
+    while (left > 201)
+    {
+        longName += std::string(200, 'd') + "/";
+        left -= 201;
+    }
+    longName += std::string(left, 'd');
+    fs::create_directories(fs::path(base + "/" + longName).parent_path());
     struct Row
     {
         const char* name;

@@ -422,3 +422,19 @@ TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
     const QString log = ClientLog(folder);
     EXPECT_TRUE(log.contains(QLatin1String("thrown in a slot"))) << log.toStdString();
 }
+
+// A program folder of more than 260 bytes still gets its log folder and the client's log.
+TEST(RunningClient, LongProgramFolderGetsItsLogFolder)
+{
+    const std::string name = "long_" + std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(60, 'c');
+    const std::string folder = MakeProgramFolder(name);
+    ASSERT_GT(folder.size() + 1 + std::string("Log/").size(), 260u);
+    const CRun run = RunClient(folder, {"KESTREL_TEST_FAULT=MainWindowShown:slotthrow", "KESTREL_TEST_AUTOLOGIN=1"});
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, EXIT_NORMAL);
+    const QStringList logs = QDir(QString::fromStdString(folder + "/Log")).entryList({"ClientLog_*"});
+    ASSERT_FALSE(logs.isEmpty());
+    QFile file(QString::fromStdString(folder + "/Log/") + logs.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_GT(file.size(), 0);
+}

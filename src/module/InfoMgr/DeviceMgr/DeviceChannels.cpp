@@ -167,6 +167,7 @@ void CDevice::CreateChannelsFirstTime(uint32_t analog, uint32_t ip, ChannelLock&
             m_vecChannels.push_back(NewChannel(CChannel::CHANNEL_IP, g_struStrResource.szIPCameraPrefix, d + 1,
                                                start + 32 + static_cast<int32_t>(d)));
         }
+        transaction.Commit();
     }
     m_nAnalogChanNum = analog;
     m_nIPChanNum = ip;
@@ -445,6 +446,7 @@ void CDevice::OnlineChannels(int32_t userId, uint32_t analog, uint32_t ip, int32
                     }
                 }
             }
+            transaction.Commit();
         }
         for (CChannel* channel : enable)
         {

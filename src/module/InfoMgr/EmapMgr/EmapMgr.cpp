@@ -188,6 +188,7 @@ void CEmapMgr::DeleteAll()
     CHotSpotDataProcess::DeleteAll();
     CHotZoneDataProcess::DeleteAll();
     CEmapDataProcess::DeleteAll();
+    transaction.Commit();
 }
 
 void CEmapMgr::Update()

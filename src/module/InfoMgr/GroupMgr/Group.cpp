@@ -637,5 +637,6 @@ void CGroup::OrderIntoDB() const
     {
         CStreamDataProcess::UpdateSequence(place.first, place.second);
     }
+    transaction.Commit();
 }
 }  // namespace Kestrel

@@ -76,6 +76,7 @@ void CGroupMgr::StoreOrders(const std::vector<std::pair<unsigned, unsigned>>& gr
     {
         CGroupDataProcess::UpdateSequence(place.first, place.second);
     }
+    transaction.Commit();
 }
 
 void CGroupMgr::UninitGroupMgr()

@@ -47,9 +47,10 @@ public:
     virtual int32_t InputData(const unsigned char* data, unsigned len);
     // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
     void Flush();
-    // Closes the file and, unless finalPath is empty or the open path, moves it there (replacing a
-    // file of that name). -1 when no file is open. Throws CStorageException on a failed move, the
-    // file then keeps its name, or on a failed write of what the buffer held (Flush first to tell).
+    // Closes the file and, unless finalPath is empty or the open path, moves it there (never over
+    // a file of that name). -1 when no file is open. Throws CStorageException on a failed move (a
+    // file standing there included), the file then keeps its name, or on a failed write of what
+    // the buffer held (Flush first to tell).
     virtual int32_t StopStorage(const std::string& finalPath);
 
     bool IsOpen() const { return m_hFile != OSAL_INVALID_FILE; }
