@@ -587,6 +587,40 @@ protected:
     }
 };
 
+// The progress of the current file is read on the caller's thread while the SDK's thread writes the
+// file: it rises from 0 and stays below 100 until the file is whole.
+TEST_F(StreamDownloaderBigTest, ProgressIsReadWhileTheFileIsWritten)
+{
+    NET_KX_DEVICEINFO_V30 info{};
+    const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
+    ASSERT_GE(big, 0);
+    m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    const long now = long(m_sim.Find("big")->DeviceNow());
+    Kestrel::CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> files;
+    ASSERT_TRUE(
+        finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255, Kestrel::LockedType::ALL, ""));
+    ASSERT_FALSE(files.empty());
+    std::vector<CPlaybackFile*> one(files.end() - 1, files.end());
+
+    ASSERT_TRUE(m_downloader.Download(one, {}, {}));
+    ASSERT_TRUE(m_downloader.SetDownloadSpeed(8000)) << m_downloader.GetLastErrorCode();
+    int last = 0;
+    bool monotone = true;
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        const int pos = m_downloader.GetCurDownloadPos();
+        monotone = monotone && pos >= last;
+        last = pos;
+        return pos >= 1;
+    }));
+    EXPECT_TRUE(monotone);
+    EXPECT_LT(m_downloader.GetCurDownloadPos(), 100);
+    m_downloader.StopDownload(false);
+    EXPECT_EQ(m_downloader.GetCurDownloadPos(), 100) << "nothing downloading";
+    finder.Clear();
+}
+
 TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
 {
     NET_KX_DEVICEINFO_V30 info{};
