@@ -1,18 +1,26 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
 
 #include "DialogTestSupport.h"
 #include "KXLddp.h"
 #include "LddpComebackDlg.h"
 #include "LddpDialogFixture.h"
 #include "LddpRules.h"
+#include "LddpWire.h"
 #include "PasswordLevel.h"
+#include "SimDevice.h"
 #include "TableView.h"
+#include "TestSupport.h"
 #include "ToolTip.h"
 #include "WarningDlg.h"
 
@@ -452,7 +460,9 @@ TEST_F(CLddpDialogQuiet, PanelChecksInOrder)
         }
         else
         {
-            // Nothing answers for this MAC address: the library's "no such device".
+            // Nothing answers for this MAC address: the library's "no such device", on its own thread.
+            ASSERT_TRUE(DialogTest::WaitForEvents([&] { return Told().size() > before; }));
+            EXPECT_FALSE(dialog->IsChangingNetwork());
             EXPECT_EQ(Told().mid(before),
                       QStringList{QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE)});
             EXPECT_EQ(Notice(), QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE));
@@ -522,6 +532,7 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
     Field(*dialog, "lineEditPort")->setText(QString::number(newPort));
     Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
     Button(*dialog, "pushButtonModifyNetwork")->click();
+    ASSERT_TRUE(DialogTest::WaitForEvents([&] { return !dialog->IsChangingNetwork(); }));
     EXPECT_EQ(Notice(), "Modify network parameter succeed.");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), "127.0.0.20");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
@@ -541,5 +552,119 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-Fisheye"), QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
     EXPECT_EQ(m_core.Sim().Port("IPC-Fisheye"), newPort);
     EXPECT_TRUE(Login("IPC-Fisheye", KestrelUiTest::CCoreFixture::kDevicePassword));
+}
+
+// While the device is slow to answer a network change the dialog goes on: a queued call runs at
+// once, the busy bar shows, a second click sends nothing; the answer then updates the row.
+TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
+{
+    auto dialog = Open(QtLddp::FILTER_DEVICE);
+    ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
+    QTcpServer free;
+    ASSERT_TRUE(free.listen(QHostAddress::LocalHost, 0));
+    const quint16 newPort = free.serverPort();
+    free.close();
+    const int row = RowOf(*dialog, "IPC-Fisheye");
+    ClickRows(*dialog, {row});
+    ASSERT_TRUE(Button(*dialog, "pushButtonModifyNetwork")->isEnabled());
+
+    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Fisheye");
+    KestrelTest::CFlag held;
+    KestrelTest::CFlag release;
+    std::atomic<int> changes{0};
+    struct CRelease
+    {
+        ~CRelease()
+        {
+            release.Set();
+            device->SetLddpApplyHook(nullptr);
+        }
+        KestrelTest::CFlag& release;
+        devsim::CSimDevice* device;
+    } releaseAtEnd{release, device};
+    device->SetLddpApplyHook([&](uint32_t operation) {
+        if (operation == lddpwire::OP_MODIFY_NET)
+        {
+            ++changes;
+            held.Set();
+            release.WaitFor(std::chrono::milliseconds(30000));
+        }
+    });
+
+    Field(*dialog, "lineEditIPAddr")->setText(QStringLiteral("127.0.0.21"));
+    Field(*dialog, "lineEditIPMask")->setText(QStringLiteral("255.255.0.0"));
+    Field(*dialog, "lineEditPort")->setText(QString::number(newPort));
+    Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
+    const QString before = Cell(*dialog, row, QtLddpItemModel::COLUMN_IP);
+    QElapsedTimer answered;
+    answered.start();
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    bool ran = false;
+    QMetaObject::invokeMethod(dialog.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 100));
+    EXPECT_LT(answered.elapsed(), 100) << "the window waited for the device";
+    auto* busy = dialog->findChild<QProgressBar*>(QStringLiteral("progressBarNetChange"));
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_TRUE(dialog->IsChangingNetwork());
+
+    ASSERT_TRUE(held.WaitFor(std::chrono::milliseconds(30000)));
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), before) << "nothing before the answer";
+    release.Set();
+    ASSERT_TRUE(DialogTest::WaitForEvents([&] { return !dialog->IsChangingNetwork(); }));
+    ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_EQ(Notice(), "Modify network parameter succeed.");
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), "127.0.0.21");
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
+    UiLDDP_DEVICE_INFO stored;
+    ASSERT_TRUE(dialog->GetLddpDeviceInfo(stored, QString::fromStdString(Serial("IPC-Fisheye"))));
+    EXPECT_STREQ(stored.szIpv4Address, "127.0.0.21");
+    EXPECT_EQ(stored.iPort, newPort);
+    EXPECT_EQ(changes.load(), 1) << "the second click sent nothing";
+}
+
+// A network change whose dialog closed before the device answered: the answer is dropped.
+TEST_F(CLddpDialogLive, NetworkChangeAnswerForAClosedDialogIsDropped)
+{
+    auto dialog = Open(QtLddp::FILTER_DEVICE);
+    ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
+    ClickRows(*dialog, {RowOf(*dialog, "IPC-Fisheye")});
+    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Fisheye");
+    KestrelTest::CFlag held;
+    KestrelTest::CFlag release;
+    KestrelTest::CFlag applied;
+    struct CRelease
+    {
+        ~CRelease()
+        {
+            release.Set();
+            device->SetLddpApplyHook(nullptr);
+        }
+        KestrelTest::CFlag& release;
+        devsim::CSimDevice* device;
+    } releaseAtEnd{release, device};
+    device->SetLddpApplyHook([&](uint32_t operation) {
+        if (operation == lddpwire::OP_MODIFY_NET)
+        {
+            held.Set();
+            release.WaitFor(std::chrono::milliseconds(30000));
+            applied.Set();
+        }
+    });
+    Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    ASSERT_TRUE(held.WaitFor(std::chrono::milliseconds(30000)));
+    const int told = Told().size();
+    dialog.reset();
+    release.Set();
+    ASSERT_TRUE(applied.WaitFor(std::chrono::milliseconds(30000)));
+    // The change's thread gets the device's answer and finds no dialog to tell.
+    ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Told().size(), told);
+    EXPECT_NE(Notice(), "Modify network parameter succeed.");
 }
 }  // namespace LddpTest
