@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 #include "DialogTestSupport.h"
 #include "KXLddp.h"
@@ -53,6 +54,47 @@ bool DiscoveryRuns()
     }
     return true;
 }
+
+// Holds the emulated device's network changes on the emulator's discovery thread until released
+// (at the latest when this goes); the hook keeps its own share of the flags.
+class CHeldNetChange
+{
+public:
+    explicit CHeldNetChange(devsim::CSimDevice* device) : m_device(device), m_state(std::make_shared<CState>())
+    {
+        std::shared_ptr<CState> state = m_state;
+        device->SetLddpApplyHook([state](uint32_t operation) {
+            if (operation == lddpwire::OP_MODIFY_NET)
+            {
+                ++state->count;
+                state->held.Set();
+                state->release.WaitFor(std::chrono::milliseconds(30000));
+                state->applied.Set();
+            }
+        });
+    }
+    ~CHeldNetChange()
+    {
+        Release();
+        m_device->SetLddpApplyHook(nullptr);
+    }
+    bool WaitHeld() { return m_state->held.WaitFor(std::chrono::milliseconds(30000)); }
+    void Release() { m_state->release.Set(); }
+    bool WaitApplied() { return m_state->applied.WaitFor(std::chrono::milliseconds(30000)); }
+    // Changes that reached the device.
+    int Count() const { return m_state->count.load(); }
+
+private:
+    struct CState
+    {
+        KestrelTest::CFlag held;
+        KestrelTest::CFlag release;
+        KestrelTest::CFlag applied;
+        std::atomic<int> count{0};
+    };
+    devsim::CSimDevice* m_device;
+    std::shared_ptr<CState> m_state;
+};
 }  // namespace
 
 using CLddpDialogLive = CLddpDialogTest;
@@ -568,28 +610,7 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
     ClickRows(*dialog, {row});
     ASSERT_TRUE(Button(*dialog, "pushButtonModifyNetwork")->isEnabled());
 
-    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Fisheye");
-    KestrelTest::CFlag held;
-    KestrelTest::CFlag release;
-    std::atomic<int> changes{0};
-    struct CRelease
-    {
-        ~CRelease()
-        {
-            release.Set();
-            device->SetLddpApplyHook(nullptr);
-        }
-        KestrelTest::CFlag& release;
-        devsim::CSimDevice* device;
-    } releaseAtEnd{release, device};
-    device->SetLddpApplyHook([&](uint32_t operation) {
-        if (operation == lddpwire::OP_MODIFY_NET)
-        {
-            ++changes;
-            held.Set();
-            release.WaitFor(std::chrono::milliseconds(30000));
-        }
-    });
+    CHeldNetChange device(m_core.Sim().Find("IPC-Fisheye"));
 
     Field(*dialog, "lineEditIPAddr")->setText(QStringLiteral("127.0.0.21"));
     Field(*dialog, "lineEditIPMask")->setText(QStringLiteral("255.255.0.0"));
@@ -608,10 +629,10 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
     EXPECT_TRUE(busy->isVisible());
     EXPECT_TRUE(dialog->IsChangingNetwork());
 
-    ASSERT_TRUE(held.WaitFor(std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(device.WaitHeld());
     Button(*dialog, "pushButtonModifyNetwork")->click();
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), before) << "nothing before the answer";
-    release.Set();
+    device.Release();
     ASSERT_TRUE(DialogTest::WaitForEvents([&] { return !dialog->IsChangingNetwork(); }));
     ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
     EXPECT_FALSE(busy->isVisible());
@@ -622,7 +643,7 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
     ASSERT_TRUE(dialog->GetLddpDeviceInfo(stored, QString::fromStdString(Serial("IPC-Fisheye"))));
     EXPECT_STREQ(stored.szIpv4Address, "127.0.0.21");
     EXPECT_EQ(stored.iPort, newPort);
-    EXPECT_EQ(changes.load(), 1) << "the second click sent nothing";
+    EXPECT_EQ(device.Count(), 1) << "the second click sent nothing";
 }
 
 // A network change whose dialog closed before the device answered: the answer is dropped.
@@ -631,35 +652,14 @@ TEST_F(CLddpDialogLive, NetworkChangeAnswerForAClosedDialogIsDropped)
     auto dialog = Open(QtLddp::FILTER_DEVICE);
     ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
     ClickRows(*dialog, {RowOf(*dialog, "IPC-Fisheye")});
-    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Fisheye");
-    KestrelTest::CFlag held;
-    KestrelTest::CFlag release;
-    KestrelTest::CFlag applied;
-    struct CRelease
-    {
-        ~CRelease()
-        {
-            release.Set();
-            device->SetLddpApplyHook(nullptr);
-        }
-        KestrelTest::CFlag& release;
-        devsim::CSimDevice* device;
-    } releaseAtEnd{release, device};
-    device->SetLddpApplyHook([&](uint32_t operation) {
-        if (operation == lddpwire::OP_MODIFY_NET)
-        {
-            held.Set();
-            release.WaitFor(std::chrono::milliseconds(30000));
-            applied.Set();
-        }
-    });
+    CHeldNetChange device(m_core.Sim().Find("IPC-Fisheye"));
     Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
     Button(*dialog, "pushButtonModifyNetwork")->click();
-    ASSERT_TRUE(held.WaitFor(std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(device.WaitHeld());
     const int told = Told().size();
     dialog.reset();
-    release.Set();
-    ASSERT_TRUE(applied.WaitFor(std::chrono::milliseconds(30000)));
+    device.Release();
+    ASSERT_TRUE(device.WaitApplied());
     // The change's thread gets the device's answer and finds no dialog to tell.
     ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
     QCoreApplication::sendPostedEvents();
