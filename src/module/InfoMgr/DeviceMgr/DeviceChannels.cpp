@@ -36,14 +36,13 @@ const char* SdkMessage()
     return message != nullptr ? message : "";
 }
 
+// Called without the channel lock: each deletion waits for the calls in flight on its object.
 template <typename T>
 void Destroy(std::vector<CRelinkableHandle<T>>& entries)
 {
     for (CRelinkableHandle<T>& entry : entries)
     {
-        T* object = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-        entry.Unlink();
-        delete object;
+        entry.UnlinkAndDelete();
     }
     entries.clear();
 }
