@@ -25,8 +25,8 @@ steps=("$@")
 # alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
 # (its reports name only Qt's allocations and the records' reuse after delivery).
 # The broadcast list's tests are left out for the same reason: its check-box header paints through
-# Qt's own thread pool.
-tsan_excluded='^BroadcastTest\.'
+# Qt's own thread pool, and so does the small players' sound test (its reports name only Qt's pooled threads).
+tsan_excluded='^(BroadcastTest|SmallPlayerSoundTest)\.'
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
@@ -34,8 +34,9 @@ tsan_folders=(
   tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
 )
-# The GL tests (the first-run walk among them) run with the leak check off: Mesa's drivers (loaded and unloaded by libGL) and
-# libdbus keep allocations past exit whose frames cannot be named once the driver is unloaded.
+# The GL tests (the first-run walk among them) run with Mesa's software driver loaded from the start
+# (env.sh's KESTREL_GL_PRELOAD): libGL would unload it before exit, and what the driver keeps could
+# then not be named in a leak report.
 gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|FirstRun)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
@@ -84,7 +85,8 @@ run_asan() {
   cd "$asan_dir"
   local status=0
   ASAN_OPTIONS="$asan_options" ctest --output-on-failure -j"$jobs" --timeout 600 -E "$gl_tests|$web_tests|$run_tests" || status=1
-  ASAN_OPTIONS="$asan_options:detect_leaks=0" ctest --output-on-failure --timeout 600 -R "$gl_tests" || status=1
+  LD_PRELOAD="$KESTREL_GL_PRELOAD" ASAN_OPTIONS="$asan_options" ctest --output-on-failure --timeout 600 -R "$gl_tests" \
+    || status=1
   ASAN_OPTIONS="$asan_options:detect_leaks=0:new_delete_type_mismatch=0" ctest --output-on-failure --timeout 600 \
     -R "$web_tests" || status=1
   cd "$here"
