@@ -7,6 +7,7 @@
 //            to delete: remove h from the list (under the owner's lock), then, with no lock held that a
 //            call on the object may take: h.UnlinkAndDelete();
 //            (the plain steps CDevice* p = h.CurrentLink(); h.Unlink(); delete p; do not wait for pins)
+//            or, where the caller must not wait: h.UnlinkAndDeleteLater(post) (post runs the wait elsewhere)
 //   Others:  if (!h.IsEmpty()) h->Name();  or  try { h->Name(); } catch (CHandleException&) { gone }
 //            a call that may meet a deletion on another thread pins the object for its length:
 //              CHandle<CDevice>::CPin device = h.Pin();  if (device) device->Logout();
@@ -368,6 +369,33 @@ public:
         if (object != nullptr)
         {
             delete link->Retire(object);
+        }
+        if (failure)
+        {
+            std::rethrow_exception(failure);
+        }
+    }
+
+    // The owner's deletion without the wait: Unlink at once, then hand post the step that waits
+    // until no other thread pins the object and deletes it, for another thread to run. post is not
+    // called when the link was cut already. An observer's CError comes out after post returned.
+    template <typename Post>
+    void UnlinkAndDeleteLater(Post&& post)
+    {
+        std::shared_ptr<typename CHandle<T>::CLink> link = LinkOf();
+        T* object = link->Cut();
+        std::exception_ptr failure;
+        try
+        {
+            link->LinkTo(nullptr, true);
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        if (object != nullptr)
+        {
+            post([link, object] { delete link->Retire(object); });
         }
         if (failure)
         {

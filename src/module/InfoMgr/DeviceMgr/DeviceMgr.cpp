@@ -40,10 +40,10 @@ void DeleteDeviceGrants(uint32_t device)
     }
 }
 
-// Called without the manager's lock: waits for the calls in flight on the device, which logs out.
-void DestroyDevice(CRelinkableHandle<CDevice>& entry)
+// The login target of a device row: address and port in the address modes, else the ID.
+bool ByAddress(const tagDeviceData& data)
 {
-    entry.UnlinkAndDelete();
+    return data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
 }
 }  // namespace
 
@@ -71,8 +71,9 @@ void CDeviceMgr::UninitDeviceMgr()
     }
     for (CRelinkableHandle<CDevice>& device : devices)
     {
-        DestroyDevice(device);
+        device.UnlinkAndDelete();  // waits for the calls in flight on the device, which logs out
     }
+    m_deletions.WaitIdle();
 }
 
 void CDeviceMgr::DeleteAll()
@@ -106,6 +107,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, c
         {
             return Refuse(CDevice::ERR_NAME_OR_ADDRESS_REPEATED);
         }
+    }
+    if (IsRetiring(newAddress, port, std::string()))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
     }
     tagDeviceData data;
     CopyToField(data.Name, newName);
@@ -152,6 +157,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
     }
+    if (IsRetiring(std::string(), 0, Cut(deviceID, 256)))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
+    }
     tagDeviceData data;
     CopyToField(data.Name, newName);
     CopyToField(data.UserName, Cut(userName, 64));
@@ -180,6 +189,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByKX(const std::string& name, const std
         {
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
+    }
+    if (IsRetiring(std::string(), 0, Cut(serial, 256)))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
     }
     tagDeviceData data;
     CopyToField(data.Name, newName);
@@ -236,37 +249,105 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
     return entry;
 }
 
+bool CDeviceMgr::IsRetiring(const std::string& address, uint16_t port, const std::string& id) const
+{
+    for (const RetiringLogin& login : m_retiring)
+    {
+        if (address.empty() ? (!login.id.empty() && login.id == id)
+                            : (!login.address.empty() && login.address == address && login.port == port))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint64_t CDeviceMgr::MarkRetiringLocked(const CRelinkableHandle<CDevice>& entry)
+{
+    if (entry.IsEmpty())
+    {
+        return 0;
+    }
+    const tagDeviceData data = entry->GetDeviceData();
+    RetiringLogin login;
+    login.ticket = ++m_nextTicket;
+    if (ByAddress(data))
+    {
+        login.address = Cut(data.Address, 64);
+        login.port = data.Port;
+    }
+    else
+    {
+        login.id = Cut(data.IDForLoginIPServer, 256);
+    }
+    m_retiring.push_back(login);
+    return login.ticket;
+}
+
+void CDeviceMgr::Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket)
+{
+    if (ticket == 0)
+    {
+        return;
+    }
+    entry.UnlinkAndDeleteLater([this, ticket](std::function<void()> step) {
+        m_deletions.Post([this, ticket, step = std::move(step)] {
+            struct Done
+            {
+                CDeviceMgr* mgr;
+                uint64_t ticket;
+                ~Done()
+                {
+                    WriteLock lock(mgr->m_lock);
+                    std::vector<RetiringLogin>& list = mgr->m_retiring;
+                    list.erase(std::remove_if(list.begin(), list.end(),
+                                              [this](const RetiringLogin& login) { return login.ticket == ticket; }),
+                               list.end());
+                }
+            } done{this, ticket};
+            step();  // waits for the calls in flight on the device, which logs out
+        });
+    });
+}
+
 void CDeviceMgr::Delete(uint32_t index)
 {
     CRelinkableHandle<CDevice> entry;
+    uint64_t ticket = 0;
     {
         WriteLock lock(m_lock);
         entry = TakeLocked(index);
+        ticket = MarkRetiringLocked(entry);
     }
-    DestroyDevice(entry);
+    Retire(entry, ticket);
 }
 
 void CDeviceMgr::Delete(const CHandle<CDevice>& device)
 {
     CRelinkableHandle<CDevice> entry;
+    uint64_t ticket = 0;
     {
         WriteLock lock(m_lock);
         auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
         entry = TakeLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
+        ticket = MarkRetiringLocked(entry);
     }
-    DestroyDevice(entry);
+    Retire(entry, ticket);
 }
 
 CHandle<CDevice> CDeviceMgr::GetDevice(uint32_t index)
 {
-    ReadLock lock(m_lock);
-    if (index >= m_vecDevices.size())
     {
-        SetLastErrorCode(
-            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
-        return CHandle<CDevice>();
+        ReadLock lock(m_lock);
+        if (index < m_vecDevices.size())
+        {
+            return m_vecDevices[index];
+        }
     }
-    return m_vecDevices[index];
+    // Lookups share the lock: the shared last error is written only under it held exclusively.
+    WriteLock lock(m_lock);
+    SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
+    return CHandle<CDevice>();
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const

@@ -1,5 +1,6 @@
 #include "NVRMgr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "StringResource.h"
@@ -47,6 +48,7 @@ void CNVRMgr::ClearWithoutDB()
         entries.swap(m_vecNVRs);
     }
     Destroy(entries);
+    m_deletions.WaitIdle();
 }
 
 void CNVRMgr::DeleteAll()
@@ -71,6 +73,13 @@ CHandle<CNVR> CNVRMgr::CreateNVRByIPOrDomain(const std::string& name, const std:
             static_cast<uint32_t>(-1)))
     {
         return CHandle<CNVR>();
+    }
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        if (IsRetiring(newAddress, port, std::string()))
+        {
+            return CHandle<CNVR>();
+        }
     }
     tagNVRData data;
     data.LSH = static_cast<uint32_t>(-1);
@@ -108,6 +117,13 @@ CHandle<CNVR> CNVRMgr::CreateNVRByPrivateDomain(const std::string& name, uint16_
     {
         return CHandle<CNVR>();
     }
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        if (IsRetiring(std::string(), 0, Cut<sizeof(tagNVRData::IDForLoginIPServer)>(idOnIPServer)))
+        {
+            return CHandle<CNVR>();
+        }
+    }
     tagNVRData data;
     data.LSH = static_cast<uint32_t>(-1);
     CopyToField(data.Name, newName);
@@ -133,40 +149,95 @@ CHandle<CNVR> CNVRMgr::CreateNVR(tagNVRData& data)
     return handle;
 }
 
-std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index)
+std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index, uint64_t* ticket)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
     if (index < m_vecNVRs.size())
     {
         gone.push_back(m_vecNVRs[index]);
-        CNVRDataProcess::Delete(gone.front().CurrentLink()->GetLSH());
+        const tagNVRData data = gone.front().CurrentLink()->GetNVRData();
+        CNVRDataProcess::Delete(data.LSH);
         m_vecNVRs.erase(m_vecNVRs.begin() + index);
+        RetiringLogin login;
+        login.ticket = ++m_nextTicket;
+        if (data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName)
+        {
+            login.address = Cut<sizeof(data.Address)>(data.Address);
+            login.port = data.Port;
+        }
+        else
+        {
+            login.id = Cut<sizeof(data.IDForLoginIPServer)>(data.IDForLoginIPServer);
+        }
+        m_retiring.push_back(login);
+        *ticket = login.ticket;
     }
     return gone;
+}
+
+bool CNVRMgr::IsRetiring(const std::string& address, uint16_t port, const std::string& id) const
+{
+    for (const RetiringLogin& login : m_retiring)
+    {
+        if (address.empty() ? (!login.id.empty() && login.id == id)
+                            : (!login.address.empty() && login.address == address && login.port == port))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CNVRMgr::Retire(std::vector<CRelinkableHandle<CNVR>>& entries, uint64_t ticket)
+{
+    for (CRelinkableHandle<CNVR>& entry : entries)
+    {
+        entry.UnlinkAndDeleteLater([this, ticket](std::function<void()> step) {
+            m_deletions.Post([this, ticket, step = std::move(step)] {
+                struct Done
+                {
+                    CNVRMgr* mgr;
+                    uint64_t ticket;
+                    ~Done()
+                    {
+                        OSAL_MutexGuard lock(mgr->m_mutex);
+                        std::vector<RetiringLogin>& list = mgr->m_retiring;
+                        list.erase(std::remove_if(list.begin(), list.end(),
+                                                  [this](const RetiringLogin& login) { return login.ticket == ticket; }),
+                                   list.end());
+                    }
+                } done{this, ticket};
+                step();  // waits for the calls in flight on the NVR, which logs out
+            });
+        });
+    }
+    entries.clear();
 }
 
 void CNVRMgr::Delete(unsigned int index)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
+    uint64_t ticket = 0;
     {
         OSAL_MutexGuard lock(m_mutex);
-        gone = TakeLocked(index);
+        gone = TakeLocked(index, &ticket);
     }
-    Destroy(gone);
+    Retire(gone, ticket);
 }
 
 void CNVRMgr::Delete(const CHandle<CNVR>& nvr)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
+    uint64_t ticket = 0;
     {
         OSAL_MutexGuard lock(m_mutex);
         const int index = FindNVRIndex(nvr);
         if (index >= 0)
         {
-            gone = TakeLocked(static_cast<unsigned int>(index));
+            gone = TakeLocked(static_cast<unsigned int>(index), &ticket);
         }
     }
-    Destroy(gone);
+    Retire(gone, ticket);
 }
 
 int CNVRMgr::FindNVRIndex(const CHandle<CNVR>& nvr) const

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "DbTestSupport.h"
 #include "DevSim.h"
 #include "KXNetSDK.h"
@@ -141,6 +146,45 @@ TEST_F(NVRTest, CreationAndLookups)
     Mgr()->DeleteAll();
     EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
     EXPECT_TRUE(Mgr()->LoginAll());
+}
+
+// A deletion returns while another thread still uses the NVR: the handles are empty at once, the
+// object goes when that use ends, and until then its address and port are refused for a new one.
+TEST_F(NVRTest, ADeletionInUseReturnsAtOnceAndFinishesWithTheLastUse)
+{
+    const uint16_t port = m_sim.Port("pcnvr");
+    const auto add = [&] { return Mgr()->CreateNVRByIP("n", "127.0.0.1", port, "admin", "Secret123"); };
+    CHandle<CNVR> nvr = add();
+    ASSERT_FALSE(nvr.IsEmpty());
+    ASSERT_TRUE(nvr->Login());
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool pinned = false;
+    bool release = false;
+    std::thread user([&] {
+        CHandle<CNVR>::CPin pin = nvr.Pin();
+        std::unique_lock<std::mutex> lock(mutex);
+        pinned = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return pinned; }));
+    }
+    Mgr()->Delete(nvr);
+    EXPECT_TRUE(nvr.IsEmpty());
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
+    EXPECT_EQ(1u, Mgr()->PendingDeletions());
+    EXPECT_TRUE(add().IsEmpty());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    user.join();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return Mgr()->PendingDeletions() == 0; }));
+    EXPECT_FALSE(add().IsEmpty());
 }
 
 TEST_F(NVRTest, IPServerOnItsFixedPort)
