@@ -39,6 +39,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -355,25 +356,7 @@ public:
     // the link was cut already. An observer's CError comes out after the deletion.
     void UnlinkAndDelete()
     {
-        std::shared_ptr<typename CHandle<T>::CLink> link = LinkOf();
-        T* object = link->Cut();
-        std::exception_ptr failure;
-        try
-        {
-            link->LinkTo(nullptr, true);
-        }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        if (object != nullptr)
-        {
-            delete link->Retire(object);
-        }
-        if (failure)
-        {
-            std::rethrow_exception(failure);
-        }
+        UnlinkAndDeleteLater([](const std::function<void()>& step) { step(); });
     }
 
     // The owner's deletion without the wait: Unlink at once, then hand post the step that waits

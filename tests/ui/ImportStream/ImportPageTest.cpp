@@ -516,7 +516,8 @@ TEST_F(ImportPageTest, RefreshWithAnUnknownKeyClearsEveryDevicesThumbnails)
             ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
         }
     };
-    Page();
+    // The page's own picture loading is over before the folders are filled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tree()->IsLoadingPictures() && !Tree()->HasPendingPictures(); }, 30000));
     fill();
     unsigned unknown = 0;
     for (const CHandle<CDevice>& device : devices)

@@ -40,10 +40,18 @@ void DeleteDeviceGrants(uint32_t device)
     }
 }
 
-// The login target of a device row: address and port in the address modes, else the ID.
-bool ByAddress(const tagDeviceData& data)
+// What a device logs in to: its address and port, or its ID on a server or the cloud.
+std::string AddressKey(const std::string& address, uint16_t port)
 {
-    return data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
+    return "address " + address + ":" + std::to_string(port);
+}
+
+std::string IdKey(const std::string& id) { return "id " + id; }
+
+std::string LoginKey(const tagDeviceData& data)
+{
+    const bool byAddress = data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
+    return byAddress ? AddressKey(Cut(data.Address, 64), data.Port) : IdKey(Cut(data.IDForLoginIPServer, 256));
 }
 }  // namespace
 
@@ -108,7 +116,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, c
             return Refuse(CDevice::ERR_NAME_OR_ADDRESS_REPEATED);
         }
     }
-    if (IsRetiring(newAddress, port, std::string()))
+    if (m_deletions.IsHeld(AddressKey(newAddress, port)))
     {
         return Refuse(CDevice::ERR_BEING_DELETED);
     }
@@ -157,7 +165,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
     }
-    if (IsRetiring(std::string(), 0, Cut(deviceID, 256)))
+    if (m_deletions.IsHeld(IdKey(Cut(deviceID, 256))))
     {
         return Refuse(CDevice::ERR_BEING_DELETED);
     }
@@ -190,7 +198,7 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByKX(const std::string& name, const std
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
     }
-    if (IsRetiring(std::string(), 0, Cut(serial, 256)))
+    if (m_deletions.IsHeld(IdKey(Cut(serial, 256))))
     {
         return Refuse(CDevice::ERR_BEING_DELETED);
     }
@@ -249,39 +257,9 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
     return entry;
 }
 
-bool CDeviceMgr::IsRetiring(const std::string& address, uint16_t port, const std::string& id) const
+uint64_t CDeviceMgr::ReserveDeletionLocked(const CRelinkableHandle<CDevice>& entry)
 {
-    for (const RetiringLogin& login : m_retiring)
-    {
-        if (address.empty() ? (!login.id.empty() && login.id == id)
-                            : (!login.address.empty() && login.address == address && login.port == port))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-uint64_t CDeviceMgr::MarkRetiringLocked(const CRelinkableHandle<CDevice>& entry)
-{
-    if (entry.IsEmpty())
-    {
-        return 0;
-    }
-    const tagDeviceData data = entry->GetDeviceData();
-    RetiringLogin login;
-    login.ticket = ++m_nextTicket;
-    if (ByAddress(data))
-    {
-        login.address = Cut(data.Address, 64);
-        login.port = data.Port;
-    }
-    else
-    {
-        login.id = Cut(data.IDForLoginIPServer, 256);
-    }
-    m_retiring.push_back(login);
-    return login.ticket;
+    return entry.IsEmpty() ? 0 : m_deletions.Reserve(LoginKey(entry->GetDeviceData()));
 }
 
 void CDeviceMgr::Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket)
@@ -290,24 +268,18 @@ void CDeviceMgr::Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket)
     {
         return;
     }
-    entry.UnlinkAndDeleteLater([this, ticket](std::function<void()> step) {
-        m_deletions.Post([this, ticket, step = std::move(step)] {
-            struct Done
-            {
-                CDeviceMgr* mgr;
-                uint64_t ticket;
-                ~Done()
-                {
-                    WriteLock lock(mgr->m_lock);
-                    std::vector<RetiringLogin>& list = mgr->m_retiring;
-                    list.erase(std::remove_if(list.begin(), list.end(),
-                                              [this](const RetiringLogin& login) { return login.ticket == ticket; }),
-                               list.end());
-                }
-            } done{this, ticket};
-            step();  // waits for the calls in flight on the device, which logs out
-        });
-    });
+    // The step waits for the calls in flight on the device, which logs out. A ticket with no step
+    // (the link was cut already) ends at once, also when an observer threw.
+    try
+    {
+        entry.UnlinkAndDeleteLater([&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+    }
+    catch (...)
+    {
+        m_deletions.Post(ticket, nullptr);
+        throw;
+    }
+    m_deletions.Post(ticket, nullptr);
 }
 
 void CDeviceMgr::Delete(uint32_t index)
@@ -317,7 +289,7 @@ void CDeviceMgr::Delete(uint32_t index)
     {
         WriteLock lock(m_lock);
         entry = TakeLocked(index);
-        ticket = MarkRetiringLocked(entry);
+        ticket = ReserveDeletionLocked(entry);
     }
     Retire(entry, ticket);
 }
@@ -330,7 +302,7 @@ void CDeviceMgr::Delete(const CHandle<CDevice>& device)
         WriteLock lock(m_lock);
         auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
         entry = TakeLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
-        ticket = MarkRetiringLocked(entry);
+        ticket = ReserveDeletionLocked(entry);
     }
     Retire(entry, ticket);
 }

@@ -2,7 +2,7 @@
 // The process-wide owner of the encoding devices, mirrored in TInfo_Device. Reached through
 // CSingleton<CDeviceMgr>::Instance(); started after the NVR manager.
 //
-// Threads: any. m_lock guards m_vecDevices and m_retiring: creations, deletions, Init and Uninit hold
+// Threads: any. m_lock guards m_vecDevices: creations, deletions, Init and Uninit hold
 // it exclusively and lookups share it. No call into a device that reaches the device SDK runs under it:
 // a deletion takes the device out of the list under the lock, empties its handles at once and leaves
 // the wait for the calls in flight on it (pins of Handle.h) and the device's deletion to a thread of
@@ -99,14 +99,12 @@ private:
     CHandle<CDevice> FindIndexed(uint32_t lsh, const std::string* serial) const;
     // Under m_lock exclusive: the list changed.
     void ListChanged();
-    // Under m_lock exclusive: records the login of a device taken out for deletion; its ticket, 0 for
-    // no device.
-    uint64_t MarkRetiringLocked(const CRelinkableHandle<CDevice>& entry);
+    // Under m_lock exclusive: the deletion ticket of a device taken out of the list, holding its login
+    // target; 0 for no device.
+    uint64_t ReserveDeletionLocked(const CRelinkableHandle<CDevice>& entry);
     // Without m_lock: the entry's handles empty now, the device deleted on a thread of m_deletions
-    // once its pins end, and then its ticket dropped.
+    // once its pins end, which ends the ticket.
     void Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket);
-    // Under m_lock: a device being deleted logs in at that address and port, or that ID.
-    bool IsRetiring(const std::string& address, uint16_t port, const std::string& id) const;
 
     struct KeyIndex
     {
@@ -116,18 +114,7 @@ private:
         std::unordered_map<std::string, CHandle<CDevice>> bySerial;
     };
 
-    // What a device being deleted logs in with: its address and port, or its ID on a server.
-    struct RetiringLogin
-    {
-        uint64_t ticket = 0;
-        std::string address;
-        uint16_t port = 0;
-        std::string id;
-    };
-
     std::vector<CRelinkableHandle<CDevice>> m_vecDevices;  // guarded by m_lock
-    std::vector<RetiringLogin> m_retiring;                 // guarded by m_lock
-    uint64_t m_nextTicket = 0;                             // guarded by m_lock
     mutable boost::shared_mutex m_lock;
     mutable std::mutex m_indexMutex;
     mutable KeyIndex m_index;  // guarded by m_indexMutex (emptied under m_lock exclusive)

@@ -1,6 +1,5 @@
 #include "NVRMgr.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "StringResource.h"
@@ -14,6 +13,14 @@ std::string Cut(const std::string& text)
 {
     return text.substr(0, N - 1);
 }
+
+// What an NVR logs in to: its address and port, or its ID on a server.
+std::string AddressKey(const std::string& address, uint16_t port)
+{
+    return "address " + address + ":" + std::to_string(port);
+}
+
+std::string IdKey(const std::string& id) { return "id " + id; }
 }  // namespace
 
 CNVRMgr::~CNVRMgr() { ClearWithoutDB(); }
@@ -76,7 +83,7 @@ CHandle<CNVR> CNVRMgr::CreateNVRByIPOrDomain(const std::string& name, const std:
     }
     {
         OSAL_MutexGuard lock(m_mutex);
-        if (IsRetiring(newAddress, port, std::string()))
+        if (m_deletions.IsHeld(AddressKey(newAddress, port)))
         {
             return CHandle<CNVR>();
         }
@@ -119,7 +126,7 @@ CHandle<CNVR> CNVRMgr::CreateNVRByPrivateDomain(const std::string& name, uint16_
     }
     {
         OSAL_MutexGuard lock(m_mutex);
-        if (IsRetiring(std::string(), 0, Cut<sizeof(tagNVRData::IDForLoginIPServer)>(idOnIPServer)))
+        if (m_deletions.IsHeld(IdKey(Cut<sizeof(tagNVRData::IDForLoginIPServer)>(idOnIPServer))))
         {
             return CHandle<CNVR>();
         }
@@ -158,59 +165,32 @@ std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index, uin
         const tagNVRData data = gone.front().CurrentLink()->GetNVRData();
         CNVRDataProcess::Delete(data.LSH);
         m_vecNVRs.erase(m_vecNVRs.begin() + index);
-        RetiringLogin login;
-        login.ticket = ++m_nextTicket;
-        if (data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName)
-        {
-            login.address = Cut<sizeof(data.Address)>(data.Address);
-            login.port = data.Port;
-        }
-        else
-        {
-            login.id = Cut<sizeof(data.IDForLoginIPServer)>(data.IDForLoginIPServer);
-        }
-        m_retiring.push_back(login);
-        *ticket = login.ticket;
+        const bool byAddress = data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
+        *ticket = m_deletions.Reserve(byAddress ? AddressKey(Cut<sizeof(data.Address)>(data.Address), data.Port)
+                                                : IdKey(Cut<sizeof(data.IDForLoginIPServer)>(data.IDForLoginIPServer)));
     }
     return gone;
 }
 
-bool CNVRMgr::IsRetiring(const std::string& address, uint16_t port, const std::string& id) const
-{
-    for (const RetiringLogin& login : m_retiring)
-    {
-        if (address.empty() ? (!login.id.empty() && login.id == id)
-                            : (!login.address.empty() && login.address == address && login.port == port))
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CNVRMgr::Retire(std::vector<CRelinkableHandle<CNVR>>& entries, uint64_t ticket)
 {
-    for (CRelinkableHandle<CNVR>& entry : entries)
+    // The step waits for the calls in flight on the NVR, which logs out. A ticket with no step ends
+    // at once, also when an observer threw.
+    try
     {
-        entry.UnlinkAndDeleteLater([this, ticket](std::function<void()> step) {
-            m_deletions.Post([this, ticket, step = std::move(step)] {
-                struct Done
-                {
-                    CNVRMgr* mgr;
-                    uint64_t ticket;
-                    ~Done()
-                    {
-                        OSAL_MutexGuard lock(mgr->m_mutex);
-                        std::vector<RetiringLogin>& list = mgr->m_retiring;
-                        list.erase(std::remove_if(list.begin(), list.end(),
-                                                  [this](const RetiringLogin& login) { return login.ticket == ticket; }),
-                                   list.end());
-                    }
-                } done{this, ticket};
-                step();  // waits for the calls in flight on the NVR, which logs out
-            });
-        });
+        for (CRelinkableHandle<CNVR>& entry : entries)
+        {
+            entry.UnlinkAndDeleteLater(
+                [&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+        }
     }
+    catch (...)
+    {
+        m_deletions.Post(ticket, nullptr);
+        entries.clear();
+        throw;
+    }
+    m_deletions.Post(ticket, nullptr);
     entries.clear();
 }
 

@@ -2,7 +2,7 @@
 // The process-wide owner of the NVRs, mirrored in TInfo_NVR. Reached through
 // CSingleton<CNVRMgr>::Instance(); started first of the managers (channels look NVRs up).
 //
-// Threads: any. m_mutex (recursive) guards m_vecNVRs and m_retiring; no NVR call that reaches the
+// Threads: any. m_mutex (recursive) guards m_vecNVRs; no NVR call that reaches the
 // device SDK runs under it. A deletion takes the NVR out of the list under it, empties its handles at
 // once and leaves the wait for the calls in flight on it (pins of Handle.h) and the NVR's deletion to
 // a thread of m_deletions; until then a new NVR at its address and port (or ID) is refused. Clearing
@@ -77,28 +77,15 @@ private:
     // Empties the link of every entry and destroys the objects; called with the entries already taken
     // and without the manager's lock.
     static void Destroy(std::vector<CRelinkableHandle<CNVR>>& entries);
-    // Deletes the row and takes the entry out of the list (none for a bad index), recording its login
-    // as being deleted under the ticket; under m_mutex.
+    // Deletes the row and takes the entry out of the list (none for a bad index), with the deletion
+    // ticket that holds its login target; under m_mutex.
     std::vector<CRelinkableHandle<CNVR>> TakeLocked(unsigned int index, uint64_t* ticket);
     // Without m_mutex: the taken entries' handles empty now, the NVRs deleted once their pins end,
-    // and then the ticket dropped.
+    // which ends the ticket.
     void Retire(std::vector<CRelinkableHandle<CNVR>>& entries, uint64_t ticket);
-    // Under m_mutex: an NVR being deleted logs in at that address and port, or that ID.
-    bool IsRetiring(const std::string& address, uint16_t port, const std::string& id) const;
-
-    // What an NVR being deleted logs in with: its address and port, or its ID on a server.
-    struct RetiringLogin
-    {
-        uint64_t ticket = 0;
-        std::string address;
-        uint16_t port = 0;
-        std::string id;
-    };
 
     std::vector<CRelinkableHandle<CNVR>> m_vecNVRs;  // guarded by m_mutex
     mutable OSAL_Mutex m_mutex{OSAL_MUTEX_RECURSIVE};
-    std::vector<RetiringLogin> m_retiring;  // guarded by m_mutex
-    uint64_t m_nextTicket = 0;              // guarded by m_mutex
     CDeferredDeletion m_deletions;          // last member: its destructor waits for the deletions it runs
 };
 }  // namespace Kestrel

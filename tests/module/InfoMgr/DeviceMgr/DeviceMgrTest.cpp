@@ -1,11 +1,9 @@
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "DeviceFixture.h"
+#include "PinHolder.h"
 
 using namespace Kestrel;
 using namespace devicetest;
@@ -200,32 +198,14 @@ TEST_F(DeviceMgrTest, ADeletionInUseReturnsAtOnceAndFinishesWithTheLastUse)
         SCOPED_TRACE(c.name);
         CHandle<CDevice> device = c.add();
         ASSERT_FALSE(device.IsEmpty());
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool pinned = false;
-        bool release = false;
-        std::thread user([&] {
-            CHandle<CDevice>::CPin pin = device.Pin();
-            std::unique_lock<std::mutex> lock(mutex);
-            pinned = true;
-            changed.notify_all();
-            changed.wait(lock, [&] { return release; });
-        });
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return pinned; }));
-        }
+        KestrelTest::CPinHolder<CDevice> user(device);
+        ASSERT_TRUE(user.WaitPinned());
         mgr->Delete(CHandle<CDevice>(device));
         EXPECT_TRUE(device.IsEmpty());
         EXPECT_EQ(1u, mgr->PendingDeletions());
         EXPECT_TRUE(c.add().IsEmpty());
         EXPECT_EQ(ClientCode(CDevice::ERR_BEING_DELETED), mgr->GetLastErrorCode());
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            release = true;
-        }
-        changed.notify_all();
-        user.join();
+        user.Release();
         ASSERT_TRUE(KestrelTest::WaitFor([&] { return mgr->PendingDeletions() == 0; }));
         CHandle<CDevice> again = c.add();
         ASSERT_FALSE(again.IsEmpty());

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "DbTestSupport.h"
 #include "DevSim.h"
@@ -11,6 +7,7 @@
 #include "KXSdkTesting.h"
 #include "NVRDataProcess.h"
 #include "NVRMgr.h"
+#include "PinHolder.h"
 #include "Singleton.h"
 #include "TestSupport.h"
 
@@ -157,32 +154,14 @@ TEST_F(NVRTest, ADeletionInUseReturnsAtOnceAndFinishesWithTheLastUse)
     CHandle<CNVR> nvr = add();
     ASSERT_FALSE(nvr.IsEmpty());
     ASSERT_TRUE(nvr->Login());
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool pinned = false;
-    bool release = false;
-    std::thread user([&] {
-        CHandle<CNVR>::CPin pin = nvr.Pin();
-        std::unique_lock<std::mutex> lock(mutex);
-        pinned = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return release; });
-    });
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return pinned; }));
-    }
+    KestrelTest::CPinHolder<CNVR> user(nvr);
+    ASSERT_TRUE(user.WaitPinned());
     Mgr()->Delete(nvr);
     EXPECT_TRUE(nvr.IsEmpty());
     EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
     EXPECT_EQ(1u, Mgr()->PendingDeletions());
     EXPECT_TRUE(add().IsEmpty());
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        release = true;
-    }
-    changed.notify_all();
-    user.join();
+    user.Release();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return Mgr()->PendingDeletions() == 0; }));
     EXPECT_FALSE(add().IsEmpty());
 }
