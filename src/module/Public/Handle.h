@@ -359,31 +359,37 @@ public:
         UnlinkAndDeleteLater([](const std::function<void()>& step) { step(); });
     }
 
-    // The owner's deletion without the wait: Unlink at once, then hand post the step that waits
-    // until no other thread pins the object and deletes it, for another thread to run. post is not
-    // called when the link was cut already. An observer's CError comes out after post returned.
+    // The owner's deletion without the wait: every handle reads as empty at once and no new pin
+    // starts; post gets the step that does the rest for another thread to run: the link's observers
+    // and the unregistration (which waits for a notification of the object in progress), the wait
+    // for the other threads' pins, the deletion, then an observer's CError. post is not called when
+    // the link was cut already (then the rest runs here).
     template <typename Post>
     void UnlinkAndDeleteLater(Post&& post)
     {
         std::shared_ptr<typename CHandle<T>::CLink> link = LinkOf();
         T* object = link->Cut();
-        std::exception_ptr failure;
-        try
+        if (object == nullptr)
         {
             link->LinkTo(nullptr, true);
+            return;
         }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        if (object != nullptr)
-        {
-            post([link, object] { delete link->Retire(object); });
-        }
-        if (failure)
-        {
-            std::rethrow_exception(failure);
-        }
+        post([link, object] {
+            std::exception_ptr failure;
+            try
+            {
+                link->LinkTo(nullptr, true);
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
+            delete link->Retire(object);
+            if (failure)
+            {
+                std::rethrow_exception(failure);
+            }
+        });
     }
 
 private:
