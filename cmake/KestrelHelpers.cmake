@@ -37,6 +37,24 @@ function(kestrel_add_library name)
   endif()
 endfunction()
 
+# The discovery script that every test program's CTest file includes: ours, which calls CMake's.
+include(GoogleTest)
+set(KESTREL_GTEST_DISCOVER_SCRIPT "${CMAKE_BINARY_DIR}/KestrelGTestDiscover.cmake")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/KestrelGTestDiscover.cmake" _kestrel_discover)
+file(WRITE "${KESTREL_GTEST_DISCOVER_SCRIPT}"
+     "set(KESTREL_STOCK_GTEST_DISCOVER_SCRIPT [==[${_GOOGLETEST_DISCOVER_TESTS_SCRIPT}]==])\n${_kestrel_discover}")
+
+# kestrel_discover_tests(<target> [PROPERTIES props...]): the target's tests, listed by CTest before
+# it runs them (gtest discovery at test time, through the script above).
+function(kestrel_discover_tests name)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  set(_GOOGLETEST_DISCOVER_TESTS_SCRIPT "${KESTREL_GTEST_DISCOVER_SCRIPT}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${ARG_PROPERTIES})
+endfunction()
+
 # kestrel_add_test(<name> SOURCES files... [LIBS libs...] [GUI] [XVFB] [TIME] [OWN_MAIN] [PROPERTIES props...])
 # One test executable of an area. Every test case runs with its own temporary program folder
 # (made by the test main), with the offscreen Qt platform. GUI links the Qt application main. TIME labels
@@ -65,9 +83,5 @@ function(kestrel_add_test name)
     list(APPEND properties LABELS time)
   endif()
   list(APPEND properties ${ARG_PROPERTIES})
-  include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
+  kestrel_discover_tests(${name} PROPERTIES ${properties})
 endfunction()

@@ -8,7 +8,8 @@ build="${KESTREL_BUILD_DIR:-$here/build}"
 "$here/scripts/build.sh"
 
 config="${KESTREL_DEVSIM_CONFIG:-$here/tools/devsim/demo/devices.json}"
-log="$build/devsim.log"
+# The emulator's output; KESTREL_DEVSIM_LOG names another file (the tests give one of their own).
+log="${KESTREL_DEVSIM_LOG:-$build/devsim.log}"
 "$build/bin/kestrel-devsim" "$config" >"$log" 2>&1 &
 devsim=$!
 trap 'kill "$devsim" 2>/dev/null || true; wait "$devsim" 2>/dev/null || true' EXIT INT TERM

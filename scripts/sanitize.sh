@@ -53,14 +53,8 @@ export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-symbolizer="$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)"
-[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer" TSAN_SYMBOLIZER_PATH="$symbolizer"
-
-asan_options="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
-asan_options="$asan_options:suppressions=$supp/asan.supp"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
-export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+. "$supp/env.sh"
+asan_options="$KESTREL_ASAN_OPTIONS"
 
 # configure <dir> <compile flags> <link flags> [cmake arguments...]: once, and again when the flags change.
 configure() {

@@ -408,6 +408,11 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
     fs::remove_all(folder + "/Log");
 
     const std::string staged = FolderState(KestrelTest::StagedDir());
+    // The emulator's output goes to a file of the test, not the one of the build tree.
+    const std::string devsimLog = KestrelTest::ProgramDir() + "/devsim.log";
+    const std::string buildLog = kBuildDir + "/devsim.log";
+    struct stat before = {};
+    const bool hadBuildLog = lstat(buildLog.c_str(), &before) == 0;
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     const std::string output = KestrelTest::ProgramDir() + "/run.out";
     // As a user runs it, but on this tree and its build type, in the provisioned folder, and on
@@ -416,6 +421,7 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
                                Environment({{"KESTREL_BUILD_DIR", kBuildDir},
                                             {"KESTREL_BUILD_TYPE", CacheValue(cache, "CMAKE_BUILD_TYPE")},
                                             {"KESTREL_PROGRAM_DIR", folder},
+                                            {"KESTREL_DEVSIM_LOG", devsimLog},
                                             {"QT_QPA_PLATFORM", ""}}),
                                output, true);
     ASSERT_GT(leader, 0);
@@ -457,4 +463,13 @@ TEST(RunScript, BringsUpTheEmulatorAndTheClientThenEndsWithItsProcessGroup)
     EXPECT_TRUE(endedByTerm) << "not ended by TERM: " << Described(group.LeftAfterTerm());
     prctl(PR_SET_CHILD_SUBREAPER, 0);
     EXPECT_EQ(FolderState(KestrelTest::StagedDir()), staged) << "the run wrote into " << KestrelTest::StagedDir();
+    EXPECT_NE(KestrelTest::ReadFile(devsimLog).find("Control:"), std::string::npos) << devsimLog;
+    struct stat after = {};
+    const bool hasBuildLog = lstat(buildLog.c_str(), &after) == 0;
+    EXPECT_EQ(hasBuildLog, hadBuildLog) << buildLog;
+    if (hadBuildLog && hasBuildLog)
+    {
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "the run wrote into " << buildLog;
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << "the run wrote into " << buildLog;
+    }
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +14,19 @@
 #include <stdexcept>
 #include <thread>
 
-namespace KestrelTest
+// LeakSanitizer asks this at exit. A listing of the tests runs no test code, and what system
+// libraries keep past exit must not fail the discovery of a whole program; every test run still
+// checks for leaks.
+extern "C" int __lsan_is_turned_off()
 {
-namespace
-{
+    return KestrelTest::ListingOnly() ? 1 : 0;
+}
+
+namespace KestrelTest {
+namespace {
 std::string g_programDir;
+// Set while the program only lists its tests (CTest's discovery).
+bool g_listingOnly = false;
 
 void RemoveProgramDir()
 {
@@ -30,6 +40,7 @@ void RemoveProgramDir()
 
 void SetUpProgramDir()
 {
+    g_listingOnly = GTEST_FLAG_GET(list_tests);
     const char* root = std::getenv("KESTREL_TEST_ROOT");
     std::string base = root != nullptr && *root != '\0' ? root : KESTREL_DEFAULT_TEST_ROOT;
     std::filesystem::create_directories(base);
@@ -49,6 +60,16 @@ void SetUpProgramDir()
         setenv("KESTREL_TEST_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     }
+    // The session's runtime folder (the single-instance lock and socket) too; owner-only, as a
+    // session's is.
+    if (std::getenv("KESTREL_TEST_RUNTIME_DIR") == nullptr)
+    {
+        const std::string runtime = g_programDir + "/run";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("KESTREL_TEST_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
     // The sample channel thumbnail, as the program folder holds it.
     const std::filesystem::path sample = std::filesystem::path(StagedDir()) / "ChannelPicture" / "example_pic.png";
     std::error_code ignored;
@@ -60,7 +81,15 @@ void SetUpProgramDir()
     }
 }
 
-const std::string& ProgramDir() { return g_programDir; }
+const std::string& ProgramDir()
+{
+    return g_programDir;
+}
+
+bool ListingOnly()
+{
+    return g_listingOnly;
+}
 
 std::string SourceDir()
 {

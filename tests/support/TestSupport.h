@@ -19,6 +19,9 @@ void SetUpProgramDir();
 // The program folder of this test process, without a final "/".
 const std::string& ProgramDir();
 
+// True when the program was started only to list its tests (--gtest_list_tests).
+bool ListingOnly();
+
 // The source tree (for fixtures) and the staged program folder of the build.
 std::string SourceDir();
 std::string StagedDir();

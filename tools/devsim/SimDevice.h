@@ -78,6 +78,14 @@ public:
         m_searchRecordsHook = std::move(hook);
     }
 
+    // Test hook: runs before a discovery request of that operation (lddpwire) is applied, on the
+    // discovery thread, which it may hold there (every discovery answer waits meanwhile).
+    void SetLddpApplyHook(std::function<void(uint32_t operation)> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        m_lddpApplyHook = std::move(hook);
+    }
+
     int ActiveStreams() const;
     // Connections whose thread still runs (a logged-in session counts as one).
     int OpenConnections();
@@ -272,9 +280,10 @@ private:
 
     mutable std::mutex m_lock;
     std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock
-    std::mutex m_hookLock;  // guards m_configReplyHook and m_searchRecordsHook
+    std::mutex m_hookLock;  // guards m_configReplyHook, m_searchRecordsHook and m_lddpApplyHook
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
+    std::function<void(uint32_t)> m_lddpApplyHook;
     std::condition_variable m_wake;  // silent cleared or stopping
     bool m_active = true;
     std::map<std::string, std::string> m_passwords;  // user -> password

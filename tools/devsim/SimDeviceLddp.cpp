@@ -272,6 +272,15 @@ uint32_t CSimDevice::MovePort(uint16_t port)
 void CSimDevice::LddpApply(uint32_t operation, const uint8_t* body, const uint8_t key[32],
                            const uint8_t transcript[32], lddpwire::ResultBody* result)
 {
+    std::function<void(uint32_t)> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        hook = m_lddpApplyHook;
+    }
+    if (hook)
+    {
+        hook(operation);
+    }
     memset(result, 0, sizeof(*result));
     switch (operation)
     {

@@ -94,16 +94,27 @@ private:
 template <typename T, typename Key>
 void AppendKey(std::vector<unsigned>& keys, const CHandle<T>& handle, Key key)
 {
-    try
+    const typename CHandle<T>::CPin object = handle.Pin();
+    if (object)
     {
-        keys.push_back(std::invoke(key, *handle.CurrentLink()));
-    }
-    catch (const CHandleException&)
-    {
+        keys.push_back(std::invoke(key, *object));
     }
 }
 
-// The user, log and file managers read the groups and devices through these.
+// The entries of the group; none when it was deleted meanwhile.
+bool StreamsOf(const CHandle<CGroup>& handle, std::vector<CHandle<CStream>>& entries)
+{
+    const CHandle<CGroup>::CPin group = handle.Pin();
+    if (!group)
+    {
+        return false;
+    }
+    group->GetAllStreams(entries);
+    return true;
+}
+
+// The user, log and file managers read the groups and devices through these, on their own threads
+// (the log search among them): every object is pinned while it is read.
 void WireManagerSources()
 {
     CPermisKeySource keys;
@@ -114,11 +125,7 @@ void WireManagerSources()
         for (const CHandle<CGroup>& group : groups)
         {
             std::vector<CHandle<CStream>> entries;
-            try
-            {
-                group->GetAllStreams(entries);
-            }
-            catch (const CHandleException&)
+            if (!StreamsOf(group, entries))
             {
                 continue;  // deleted meanwhile
             }
@@ -148,13 +155,13 @@ void WireManagerSources()
         Mgr<CGroupMgr>()->GetAllGroups(groups);
         for (const CHandle<CGroup>& group : groups)
         {
-            keys.push_back(group->GetLSH());
+            AppendKey(keys, group, &CGroup::GetLSH);
         }
         return keys;
     };
     logs.m_devicesAndChannels = [](unsigned groupLSH, std::vector<unsigned>& devices, std::vector<unsigned>& channels) {
-        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
-        if (group.IsEmpty())
+        const CHandle<CGroup>::CPin group = Mgr<CGroupMgr>()->FindGroup(groupLSH).Pin();
+        if (!group)
         {
             return false;
         }
@@ -168,17 +175,21 @@ void WireManagerSources()
         return true;
     };
     logs.m_streamChannel = [](unsigned groupLSH, unsigned streamLSH, unsigned& device, unsigned& channel) {
-        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
-        if (group.IsEmpty())
+        const CHandle<CGroup>::CPin group = Mgr<CGroupMgr>()->FindGroup(groupLSH).Pin();
+        if (!group)
         {
             return false;
         }
-        const CHandle<CStream> stream = group->FindStream(streamLSH);
-        if (stream.IsEmpty())
+        const CHandle<CStream>::CPin stream = group->FindStream(streamLSH).Pin();
+        if (!stream)
         {
             return false;
         }
-        const CHandle<CChannel>& host = stream->GetChannel();
+        const CHandle<CChannel>::CPin host = stream->GetChannel().Pin();
+        if (!host)
+        {
+            return false;
+        }
         const CDevice* owner = host->GetDevice();
         if (owner == nullptr)
         {
@@ -191,19 +202,10 @@ void WireManagerSources()
     Mgr<CLocalLogMgr>()->SetGroupSource(logs);
 
     Mgr<CFileMgr>()->SetGroupStreamsLookup([](unsigned groupLSH, std::vector<unsigned>& streams) {
-        const CHandle<CGroup> group = Mgr<CGroupMgr>()->FindGroup(groupLSH);
-        if (group.IsEmpty())
-        {
-            return false;
-        }
         std::vector<CHandle<CStream>> entries;
-        try
+        if (!StreamsOf(Mgr<CGroupMgr>()->FindGroup(groupLSH), entries))
         {
-            group->GetAllStreams(entries);
-        }
-        catch (const CHandleException&)
-        {
-            return false;  // deleted meanwhile
+            return false;  // none, or deleted meanwhile
         }
         for (const CHandle<CStream>& stream : entries)
         {

@@ -306,16 +306,29 @@ void LogService::CloseFile()
     }
 }
 
-void LogService::RotateFile()
+void LogService::RotateFile(bool replace)
 {
     CloseFile();
-    OSAL_RenameFile(FileName(m_nFileIndex, true).c_str(), FileName(m_nFileIndex, false).c_str());
+    const std::string working = FileName(m_nFileIndex, true);
+    const std::string finished = FileName(m_nFileIndex, false);
+    if (replace)
+    {
+        OSAL_RenameFile(working.c_str(), finished.c_str());
+    }
+    else if (::link(working.c_str(), finished.c_str()) == 0)
+    {
+        // Finished without replacing: a finished file of that number stays, and so does this one.
+        ::unlink(working.c_str());
+    }
     m_nFileIndex = m_bWrap ? (m_nFileIndex + 1) % kWrapCount : m_nFileIndex + 1;
 }
 
-bool LogService::OpenFile()
+bool LogService::OpenFile(bool replace)
 {
-    OSAL_DeleteFile(FileName(m_nFileIndex, false).c_str());
+    if (replace)
+    {
+        OSAL_DeleteFile(FileName(m_nFileIndex, false).c_str());
+    }
     std::string working = FileName(m_nFileIndex, true);
     // Appending keeps what an earlier run left in the working file.
     m_hFile =
@@ -342,12 +355,17 @@ int LogService::InputDataToFile(const char* text, unsigned length)
         if (OSAL_FileSeek(m_hFile, 0, OSAL_SEEK_END, &size) == 0 &&
             size + static_cast<int64_t>(length) > static_cast<int64_t>(m_nMaxFileSize))
         {
-            RotateFile();
+            RotateFile(true);
+            m_bOwnRotation = true;
         }
     }
     if (m_hFile == OSAL_INVALID_FILE)
     {
-        if (!OpenFile())
+        // Only after finishing a file of its own does this run replace finished files; the first
+        // file of a folder keeps what earlier runs, or another process, left there.
+        const bool own = m_bOwnRotation;
+        m_bOwnRotation = false;
+        if (!OpenFile(own))
         {
             return kErrorFolderUnusable;
         }
@@ -355,8 +373,8 @@ int LogService::InputDataToFile(const char* text, unsigned length)
         if (OSAL_FileSeek(m_hFile, 0, OSAL_SEEK_END, &size) == 0 && size > 0 &&
             size + static_cast<int64_t>(length) > static_cast<int64_t>(m_nMaxFileSize))
         {
-            RotateFile();
-            if (!OpenFile())
+            RotateFile(own);
+            if (!OpenFile(own))
             {
                 return kErrorFolderUnusable;
             }
@@ -394,7 +412,8 @@ int LogService::StartWriteFile(const char* folder, unsigned size)
         path = DefaultFolder();
     }
     // A folder that cannot be made, or taken, would lose every line: refused, nothing changes.
-    OSAL_MakeDir(path.c_str());
+    // Lines may name users and devices: a new folder is the owner's only.
+    ::mkdir(path.c_str(), S_IRWXU);
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK | X_OK) != 0)
     {
@@ -402,6 +421,7 @@ int LogService::StartWriteFile(const char* folder, unsigned size)
     }
     // A file still open belongs to the previous folder; it keeps its working name.
     CloseFile();
+    m_bOwnRotation = false;
     m_strFolder = path;
     m_nMaxFileSize = size != 0 ? size : kDefaultFileSize;
     m_bFileTarget = true;

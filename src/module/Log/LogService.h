@@ -30,7 +30,7 @@ class LogService;
 
 int StartLogService();
 int StopLogService(bool mark);
-// 0; -6 for an unknown target or a refused folder (longer than 256 characters); -8
+// 0; -6 for an unknown target or a refused folder (longer than kMaxFolderLength); -8
 // (LogService::kErrorFolderUnusable) when the file target's folder cannot be made or written.
 // A refusal changes nothing.
 int EnableTarget(int target, const char* folder, unsigned size, unsigned wrap);
@@ -55,7 +55,8 @@ public:
     static constexpr unsigned kRingSize = 2097152;
     static constexpr unsigned kLineSize = 10240;
     static constexpr unsigned kDefaultFileSize = 2097152;
-    static constexpr unsigned kMaxFolderLength = 256;
+    // A folder's path within PATH_MAX with room for the file names in it.
+    static constexpr unsigned kMaxFolderLength = 4000;
     // The file target's folder cannot be made or written (also: a file cannot be opened in it).
     static constexpr int kErrorFolderUnusable = -8;
 
@@ -112,8 +113,10 @@ private:
     void ClearQueue();                   // under m_hQueueLock
     bool FindPlace(uint32_t length, uint32_t* position) const;  // under m_hQueueLock
     void CloseFile();                                           // under m_fileLock
-    void RotateFile();                                          // under m_fileLock
-    bool OpenFile();                                            // under m_fileLock
+    // Under m_fileLock. replace: the finished file of the number may be replaced (this run's own
+    // rotation); else it is kept, and so is a working file that cannot be finished beside it.
+    void RotateFile(bool replace);
+    bool OpenFile(bool replace);                                // under m_fileLock
     std::string FileName(unsigned index, bool working) const;   // under m_fileLock
 
     std::atomic<bool> m_bStarted{false};
@@ -145,4 +148,5 @@ private:
     bool m_bWrap = true;
     unsigned m_nMaxFileSize = 0;
     std::string m_strFolder;
+    bool m_bOwnRotation = false;  // the file just closed was this run's own, finished when full
 };

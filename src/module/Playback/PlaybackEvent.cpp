@@ -149,7 +149,15 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
 {
     try
     {
-        if (channel->GetChannelType() == CChannel::CHANNEL_ZERO)
+        // Read pinned, and not across the login below: a login that removes channels waits for their pins.
+        tagChannelData row;
+        bool enabled = false;
+        {
+            const CHandle<CChannel>::CPin pinned = channel.Pin();
+            row = pinned->GetChannelData();
+            enabled = pinned->IsEnable();
+        }
+        if (row.ChannelType == CChannel::CHANNEL_ZERO)
         {
             return false;
         }
@@ -160,12 +168,12 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
             SetLastErrorCode(ClientCode(kErrRefused));
             return false;
         }
-        if (!channel->IsEnable())
+        if (!enabled)
         {
             SetLastErrorCode(ClientCode(kErrChannelSearch));
             return false;
         }
-        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel->GetChannelData().DeviceLSH);
+        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(row.DeviceLSH);
         ObserveDevice(device);
         long start = 0;
         if (!LoggedInDevice(device, start))
@@ -173,7 +181,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& channel, long begin
             SetLastErrorCode(ClientCode(kErrChannelSearch));
             return false;
         }
-        const long index = long(channel->GetChannelNo()) - start;
+        const long index = long(row.ChannelNo) - start;
         if (index < 0 || size_t(index) >= kMotionFlags)
         {
             SetLastErrorCode(ClientCode(kErrRefused));
@@ -207,8 +215,15 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& alarmIn, long begin
             SetLastErrorCode(ClientCode(kErrRefused));
             return false;
         }
-        const uint32_t number = alarmIn->GetAlarmInNo();
-        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(alarmIn->GetHostDeviceData().LSH);
+        uint32_t number = 0;
+        uint32_t deviceKey = 0;
+        {
+            // Read pinned, and not across the login below: a logout that drops the inputs waits for their pins.
+            const CHandle<CAlarmIn>::CPin pinned = alarmIn.Pin();
+            number = pinned->GetAlarmInNo();
+            deviceKey = pinned->GetHostDeviceData().LSH;
+        }
+        CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(deviceKey);
         ObserveDevice(device);
         long start = 0;
         if (!LoggedInDevice(device, start))
@@ -424,12 +439,15 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<unsigned>& channels, cons
         }
         for (size_t i = 0; i < channels.size(); ++i)
         {
-            const CHandle<CChannel>& channel = targets[i];
-            if (channel.IsEmpty())
+            uint32_t key = 0;
             {
-                continue;
+                const CHandle<CChannel>::CPin channel = targets[i].Pin();
+                if (!channel)
+                {
+                    continue;
+                }
+                key = channel->GetLSH();
             }
-            const uint32_t key = channel->GetLSH();
             m_players[i].StopPlayback(false);
             m_downloaders[i].StopDownload(false);
             auto* param =

@@ -111,18 +111,17 @@ CPlaybackRemote::~CPlaybackRemote()
     // No notification may reach this object while its members go.
     UnregisterWith(&m_player);
     UnregisterWith(&m_downloader);
-    UnregisterWith(m_stream.GetObservable());
+    UnregisterWith(GetStream().GetObservable());
 }
 
 // ---- Binding -----------------------------------------------------------------------------------------
 void CPlaybackRemote::SetStream(const CHandle<CStream>& stream)
 {
-    if (stream == m_stream)
+    if (stream == GetStream())
     {
         return;
     }
     Disable();
-    UnregisterWith(m_stream.GetObservable());
     bool usable = false;
     try
     {
@@ -133,31 +132,36 @@ void CPlaybackRemote::SetStream(const CHandle<CStream>& stream)
     {
         usable = false;
     }
+    const CHandle<CStream> bound = usable ? stream : CHandle<CStream>();
+    CHandle<CStream> previous;
+    {
+        std::lock_guard<std::mutex> lock(m_streamMutex);
+        previous = m_stream;
+        m_stream = bound;
+    }
+    UnregisterWith(previous.GetObservable());
     if (usable)
     {
-        m_stream = stream;
-        RegisterWith(m_stream.GetObservable());
-    }
-    else
-    {
-        m_stream = CHandle<CStream>();
+        RegisterWith(bound.GetObservable());
     }
 }
 
 CHandle<CStream> CPlaybackRemote::GetStream() const
 {
+    std::lock_guard<std::mutex> lock(m_streamMutex);
     return m_stream;
 }
 
 bool CPlaybackRemote::IsEnable() const
 {
+    const CHandle<CStream> stream = GetStream();
     try
     {
-        if (m_stream.IsEmpty())
+        if (stream.IsEmpty())
         {
             return false;
         }
-        const CHandle<CChannel>& channel = m_stream->GetChannel();
+        const CHandle<CChannel>& channel = stream->GetChannel();
         return !channel.IsEmpty() && channel->IsEnable();
     }
     catch (const CHandleException&)
@@ -234,12 +238,13 @@ void CPlaybackRemote::Update()
     // The camera entry.
     int32_t entryState = 0;
     bool deleted = false;
+    const CHandle<CStream> stream = GetStream();
     try
     {
-        deleted = m_stream.IsEmpty();
+        deleted = stream.IsEmpty();
         if (!deleted)
         {
-            entryState = m_stream->GetState();
+            entryState = stream->GetState();
         }
     }
     catch (const CHandleException&)
@@ -333,7 +338,8 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
     m_nFindFileType = fileType;
     m_nFindLocked = locked;
     m_strFindCardNo = cardNo;
-    if (m_stream.IsEmpty())
+    const CHandle<CStream> stream = GetStream();
+    if (stream.IsEmpty())
     {
         SetLastErrorCode(Error(ErrorCameraUnavailable));
         return false;
@@ -342,7 +348,7 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
     bool enabled = false;
     try
     {
-        const CHandle<CChannel> channel = m_stream->GetChannel();
+        const CHandle<CChannel> channel = stream->GetChannel();
         enabled = !channel.IsEmpty() && channel->IsEnable();
         m_deviceFiles.clear();
         if (enabled)
@@ -375,7 +381,7 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
     int nvrUserID = -1;
     unsigned nvrChannelNo = unsigned(-1);
     bool pcNvr = false;
-    const bool found = GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, m_stream);
+    const bool found = GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream);
     m_lNVRUserID = nvrUserID;
     m_dwNVRChannelNo = nvrChannelNo;
     m_bPCNVR = pcNvr;
@@ -401,7 +407,7 @@ bool CPlaybackRemote::FindRocordFiles(std::vector<CPlaybackFile*>& files, long b
             bool pcOk = false;
             try
             {
-                const CHandle<CChannel> channel = m_stream->GetChannel();
+                const CHandle<CChannel> channel = stream->GetChannel();
                 pcOk = m_findPCNVR.FindRocordFiles(pcFiles, nvrUserID, static_cast<unsigned>(channel->GetChannelNo()),
                                                    begin, end, fileType, locked, cardNo, channel->GetHostDeviceData());
                 if (!pcOk)
@@ -465,7 +471,7 @@ bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin,
                                            LockedType::Type locked, const std::string& cardNo)
 {
     dates.clear();
-    const CHandle<CStream> stream = m_stream;
+    const CHandle<CStream> stream = GetStream();
     if (stream.IsEmpty())
     {
         SetLastErrorCode(Error(ErrorCameraUnavailable));
@@ -539,7 +545,7 @@ bool CPlaybackRemote::IsFilesExisted(long day, int fileType, LockedType::Type lo
     }
     try
     {
-        const CHandle<CChannel> channel = m_stream->GetChannel();
+        const CHandle<CChannel> channel = GetStream()->GetChannel();
         OSAL_MutexGuard guard(m_datesMutex);
         return m_findDates.IsFilesExisted(channel->GetHostDeviceUserID(),
                                           static_cast<unsigned>(channel->GetChannelNo()), day, fileType, locked,
@@ -581,7 +587,7 @@ bool CPlaybackRemote::FindLabelFilesLocked(std::vector<CPlaybackFile*>& files, l
     }
     try
     {
-        const CHandle<CChannel> channel = m_stream->GetChannel();
+        const CHandle<CChannel> channel = GetStream()->GetChannel();
         if (m_findLabel.FindLabelFiles(files, channel->GetHostDeviceUserID(),
                                        static_cast<unsigned>(channel->GetChannelNo()), begin, end, labelName))
         {
@@ -614,7 +620,7 @@ CPlaybackFile* CPlaybackRemote::InsertLabelFile(const std::string& name)
     }
     try
     {
-        CPlaybackFile* label = m_findLabel.InsertLabelFile(m_stream->GetChannel()->GetHostDeviceUserID(), t,
+        CPlaybackFile* label = m_findLabel.InsertLabelFile(GetStream()->GetChannel()->GetHostDeviceUserID(), t,
                                                            m_player.GetRemoteStream().GetPlayHandle(), name);
         if (label == nullptr)
         {
@@ -639,7 +645,7 @@ bool CPlaybackRemote::ModifyLabelFile(const std::string& name, long time)
     }
     try
     {
-        return m_findLabel.ModifyLabelFile(m_stream->GetChannel()->GetHostDeviceUserID(), name, time);
+        return m_findLabel.ModifyLabelFile(GetStream()->GetChannel()->GetHostDeviceUserID(), name, time);
     }
     catch (const CHandleException&)
     {
@@ -657,7 +663,7 @@ bool CPlaybackRemote::DeleteLabelFiles(long time)
     }
     try
     {
-        return m_findLabel.DeleteLabelFiles(m_stream->GetChannel()->GetHostDeviceUserID(), time);
+        return m_findLabel.DeleteLabelFiles(GetStream()->GetChannel()->GetHostDeviceUserID(), time);
     }
     catch (const CHandleException&)
     {
@@ -683,7 +689,7 @@ bool CPlaybackRemote::FindSmartFiles(std::vector<CPlaybackFile*>& files, long be
     bool ok = false;
     try
     {
-        const CHandle<CChannel> channel = m_stream->GetChannel();
+        const CHandle<CChannel> channel = GetStream()->GetChannel();
         ok = m_findSmart.FindSmartFiles(files, channel->GetHostDeviceUserID(),
                                         static_cast<unsigned>(channel->GetChannelNo()), begin, end, mask, sensitivity);
         if (!ok)
@@ -803,7 +809,7 @@ bool CPlaybackRemote::HasPrevSmartFile(long osdTime)
 // ---- Playback ----------------------------------------------------------------------------------------
 bool CPlaybackRemote::StartPlayback(void* hWnd, long time)
 {
-    const CHandle<CStream> stream = m_stream;
+    const CHandle<CStream> stream = GetStream();
     if (stream.IsEmpty())
     {
         SetLastErrorCode(Error(ErrorCameraUnavailable));
@@ -1038,7 +1044,7 @@ bool CPlaybackRemote::PrepareDownloader(const CHandle<CStream>& stream, uint32_t
 bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files, const std::vector<unsigned long>& a,
                                     const std::vector<unsigned int>& b)
 {
-    const CHandle<CStream> stream = m_stream;
+    const CHandle<CStream> stream = GetStream();
     if (stream.IsEmpty())
     {
         SetLastErrorCode(Error(ErrorCameraUnavailable));
@@ -1066,7 +1072,7 @@ bool CPlaybackRemote::StartDownload(std::vector<CPlaybackFile*>& files, const st
 
 bool CPlaybackRemote::StartDownloadByTime(long from, long to)
 {
-    const CHandle<CStream> stream = m_stream;
+    const CHandle<CStream> stream = GetStream();
     std::vector<CPlaybackFile*> all;
     {
         OSAL_MutexGuard guard(m_mutex);

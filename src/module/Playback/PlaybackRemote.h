@@ -10,7 +10,9 @@
 // motion-hit navigation; m_findMutex guards the label finder, the motion finder and the size
 // estimate; m_datesMutex guards the day finder only. The day search, IsFilesExisted, StartPlayback
 // and the downloads take neither of the first two (StartPlayback and the downloads take m_mutex
-// only to copy the lists).
+// only to copy the lists). m_streamMutex guards m_stream alone (held only to copy or replace it):
+// SetStream may come from a window's thread while a search thread reads the entry; every operation
+// works on the copy it took when it began. SetStream is called from one thread at a time.
 // Update runs on the player's, the downloader's or the SDK's thread inside their notification,
 // and on any thread that changes the camera entry; it tells its subject by the thread id the
 // notifier stores for the notification in progress. Every notification of this object carries
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -194,7 +197,8 @@ private:
 
     CMixStreamPlayerEx m_player{true};
     CStreamDownloader m_downloader;
-    CHandle<CStream> m_stream;  // set on the owner's thread; Update reads it
+    CHandle<CStream> m_stream;  // m_streamMutex; read through GetStream
+    mutable std::mutex m_streamMutex;
     std::atomic<int32_t> m_lNVRUserID{-1};
     std::atomic<uint32_t> m_dwNVRChannelNo{uint32_t(-1)};
     std::atomic<bool> m_bPCNVR{false};

@@ -65,53 +65,6 @@ uint64_t FileSize(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
 }
 
-// Moves the finished temporary file to "<stem><number>.mp4" and reserves its picture
-// "<stem><number>.jpg" beside it (created empty), neither in the place of an existing file: the
-// temporary file's own number first, then fresh ones. base receives the final path without its
-// extension; false (errno set) when the file cannot be moved.
-bool MoveToFreeName(const std::string& temp, const std::string& folder, const std::string& stem,
-                    const std::string& number, std::string& base)
-{
-    std::string candidate = stem + number;
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        if (attempt > 0)
-        {
-            std::string name;
-            if (!MakeUniqueFileName(folder, stem, ".mp4", false, name))
-            {
-                return false;
-            }
-            candidate = name.substr(0, name.size() - kMediaExtensionLength);
-        }
-        const std::string picture = folder + candidate + ".jpg";
-        const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0)
-        {
-            if (errno == EEXIST)
-            {
-                continue;
-            }
-            return false;
-        }
-        ::close(fd);
-        const std::string target = folder + candidate + ".mp4";
-        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-        {
-            base = folder + candidate;
-            return true;
-        }
-        const int error = errno;
-        ::unlink(picture.c_str());  // the empty picture made above
-        if (error != EEXIST)
-        {
-            errno = error;
-            return false;
-        }
-    }
-    errno = EEXIST;
-    return false;
-}
 }  // namespace
 
 int32_t CStreamDownloaderParam::GetUserID(CPlaybackFile::Type kind) const

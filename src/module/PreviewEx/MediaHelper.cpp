@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 
 #include "KXLocalTime.h"
 #include "PlayKit.h"
@@ -149,6 +150,55 @@ bool MakeMediaFileName(const std::string& folder, const std::vector<std::string>
     std::string stem;
     return FitNameStem(folder, texts, fixed.size() + kUniqueNumberLength + extension.size(), stem) &&
            MakeUniqueFileName(folder, stem + fixed, extension, create, name);
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool MoveToFreeName(const std::string& from, const std::string& folder, const std::string& stem,
+                    const std::string& number, std::string& base)
+{
+    std::string candidate = stem + number;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        if (attempt > 0)
+        {
+            std::string name;
+            if (!MakeUniqueFileName(folder, stem, ".mp4", false, name))
+            {
+                return false;
+            }
+            candidate = name.substr(0, name.size() - kMediaExtensionLength);
+        }
+        const std::string picture = folder + candidate + ".jpg";
+        const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+            {
+                continue;
+            }
+            return false;
+        }
+        ::close(fd);
+        const std::string target = folder + candidate + ".mp4";
+        if (RenameWithoutReplacing(from, target))
+        {
+            base = folder + candidate;
+            return true;
+        }
+        const int error = errno;
+        ::unlink(picture.c_str());  // the empty picture made above
+        if (error != EEXIST)
+        {
+            errno = error;
+            return false;
+        }
+    }
+    errno = EEXIST;
+    return false;
 }
 
 uint64_t ReadFileSize(const std::string& path)

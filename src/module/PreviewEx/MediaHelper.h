@@ -53,6 +53,18 @@ bool MakeUniqueFileName(const std::string& folder, const std::string& stem, cons
 bool MakeMediaFileName(const std::string& folder, const std::vector<std::string>& texts, const std::string& fixed,
                        const std::string& extension, bool create, std::string& name);
 
+// Renames from to to unless a file (or anything else) stands at to: false with errno EEXIST then,
+// or the rename's own errno.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
+// Moves a finished file to "<stem><number>.mp4" in folder (with its final "/") and reserves its
+// picture "<stem><number>.jpg" beside it (created empty), neither in the place of an existing
+// file: the given number first, then fresh ones (MakeUniqueFileName of the stem). base receives
+// the final path without its extension; false (errno set) when the file cannot be moved, and
+// then it keeps its name.
+bool MoveToFreeName(const std::string& from, const std::string& folder, const std::string& stem,
+                    const std::string& number, std::string& base);
+
 // Size of the file read through the portable runtime; 0 when it cannot be opened or queried.
 uint64_t ReadFileSize(const std::string& path);
 

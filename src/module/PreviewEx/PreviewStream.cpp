@@ -34,10 +34,11 @@ bool CPreviewStream::BeforPreview()
 {
     try
     {
-        if (!m_hStream.IsEmpty())
+        const CHandle<CStream>::CPin stream = m_hStream.Pin();
+        if (stream)
         {
-            const CHandle<CChannel>& channel = m_hStream->GetChannel();
-            if (!channel.IsEmpty() && channel->IsEnable())
+            const CHandle<CChannel>::CPin channel = stream->GetChannel().Pin();
+            if (channel && channel->IsEnable())
             {
                 return true;
             }
@@ -54,8 +55,9 @@ bool CPreviewStream::GetRealStreamParam(RealStreamParam& param)
 {
     try
     {
-        CStream* stream = m_hStream.CurrentLink();
-        const CHandle<CChannel>& channel = stream->GetChannel();
+        // Pinned while read: the preview worker reads them while the owners may delete them.
+        const CHandle<CStream>::CPin stream = m_hStream.Pin();
+        const CHandle<CChannel>::CPin channel = stream->GetChannel().Pin();
         const tagDeviceData device = channel->GetHostDeviceData();
         param.iUserID = channel->GetHostDeviceUserID();
         param.iChannel = channel->GetChannelNo();
@@ -63,8 +65,8 @@ bool CPreviewStream::GetRealStreamParam(RealStreamParam& param)
         param.wDevicePort = device.Port;
         param.bZeroChannel = channel->GetChannelType() == 2;
         param.iStreamType = static_cast<int>(stream->GetStreamType());
-        const CHandle<CSMS> sms = stream->GetSMS();
-        if (sms.IsEmpty())
+        const CHandle<CSMS>::CPin sms = stream->GetSMS().Pin();
+        if (!sms)
         {
             param.iConnectMode = RealStreamParam::CONNECT_DIRECT;
             param.iLinkMode = static_cast<int>(stream->GetProtocol());
@@ -92,7 +94,7 @@ int CPreviewStream::GetUserID()
 {
     try
     {
-        return m_hStream->GetChannel()->GetHostDeviceUserID();
+        return m_hStream.Pin()->GetChannel().Pin()->GetHostDeviceUserID();
     }
     catch (const CHandleException&)
     {
@@ -104,7 +106,7 @@ int CPreviewStream::GetChannelNo()
 {
     try
     {
-        return m_hStream->GetChannel()->GetChannelNo();
+        return m_hStream.Pin()->GetChannel().Pin()->GetChannelNo();
     }
     catch (const CHandleException&)
     {
@@ -116,8 +118,8 @@ bool CPreviewStream::GetSnapshotParam(PreviewSnapshotParam& param)
 {
     try
     {
-        CStream* stream = m_hStream.CurrentLink();
-        const CHandle<CChannel>& channel = stream->GetChannel();
+        const CHandle<CStream>::CPin stream = m_hStream.Pin();
+        const CHandle<CChannel>::CPin channel = stream->GetChannel().Pin();
         PreviewSnapshotParam p;
         p.iUserID = channel->GetHostDeviceUserID();
         p.uChannelNo = static_cast<unsigned>(channel->GetChannelNo());
@@ -139,8 +141,8 @@ bool CPreviewStream::GetRecordParam(PreviewRecordParam& param)
 {
     try
     {
-        CStream* stream = m_hStream.CurrentLink();
-        const CHandle<CChannel>& channel = stream->GetChannel();
+        const CHandle<CStream>::CPin stream = m_hStream.Pin();
+        const CHandle<CChannel>::CPin channel = stream->GetChannel().Pin();
         const tagDeviceData device = channel->GetHostDeviceData();
         PreviewRecordParam p;
         p.strDeviceAddr = device.Address;

@@ -136,18 +136,29 @@ bool CStreamVoiceIntercom::StartVoice(const CHandle<CStream>& stream)
     }
     if (voice->IsTalking())
     {
-        UnregisterWith(m_hStream.GetObservable());
-        m_hStream = stream;
-        RegisterWith(m_hStream.GetObservable());
+        CHandle<CStream> previous;
+        {
+            std::lock_guard<std::mutex> lock(m_streamMutex);
+            previous = m_hStream;
+            m_hStream = stream;
+        }
+        UnregisterWith(previous.GetObservable());
+        RegisterWith(stream.GetObservable());
         NotifyObservers(STATE_STREAM_VOICE_START);
     }
     m_lVoiceHandle.store(voice->GetVoiceHandle());
     return m_lVoiceHandle.load() >= 0;
 }
 
+CHandle<CStream> CStreamVoiceIntercom::GetStream() const
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    return m_hStream;
+}
+
 void CStreamVoiceIntercom::StopVoice(const CHandle<CStream>& stream, bool bException)
 {
-    if (stream.IsEmpty() || m_lVoiceHandle.load() < 0 || stream != m_hStream)
+    if (stream.IsEmpty() || m_lVoiceHandle.load() < 0 || stream != GetStream())
     {
         return;
     }
@@ -158,13 +169,13 @@ void CStreamVoiceIntercom::StopVoice(const CHandle<CStream>& stream, bool bExcep
 
 bool CStreamVoiceIntercom::IsVoice(const CHandle<CStream>& stream) const
 {
-    return m_lVoiceHandle.load() >= 0 && stream == m_hStream;
+    return m_lVoiceHandle.load() >= 0 && stream == GetStream();
 }
 
 void CStreamVoiceIntercom::Update()
 {
     CVoiceIntercom* voice = CSingleton<CVoiceIntercom>::Instance();
-    const int32_t userId = UserIdOf(m_hStream);
+    const int32_t userId = UserIdOf(GetStream());
     if (userId == -1 || voice->GetUserID() != userId)
     {
         return;

@@ -10,11 +10,13 @@
 // from the SDK's exception thread (StopVoice with bException true). CVoiceIntercom::m_mutex serialises
 // start and stop and is held while it notifies; its observers must not start or stop a talk from inside
 // Update. CStreamVoiceIntercom::m_mutex serialises stop requests; the lock order is always stream
-// intercom, then voice intercom. The talk handles and login id are atomics; m_hStream is a handle with
-// its own lock and changes only in CStreamVoiceIntercom::StartVoice.
+// intercom, then voice intercom. The talk handles and login id are atomics; m_hStream changes only in
+// CStreamVoiceIntercom::StartVoice and is copied, compared and replaced under m_streamMutex (held for
+// nothing else), so GetStream may be called from any thread.
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "Error.h"
 #include "Handle.h"
@@ -85,7 +87,7 @@ public:
     // This object has a talk and it runs through the entry.
     bool IsVoice(const CHandle<CStream>& stream) const;
     // The entry the talk runs (or last ran) through.
-    CHandle<CStream> GetStream() const { return m_hStream; }
+    CHandle<CStream> GetStream() const;
 
     void Update() override;
 
@@ -94,7 +96,8 @@ private:
     static int32_t UserIdOf(const CHandle<CStream>& stream);
 
     std::atomic<int32_t> m_lVoiceHandle{-1};
-    CHandle<CStream> m_hStream;
+    CHandle<CStream> m_hStream;  // m_streamMutex
+    mutable std::mutex m_streamMutex;
     OSAL_Mutex m_mutex;
 };
 }  // namespace Kestrel

@@ -1,5 +1,7 @@
 #include "CoreHelper.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -236,6 +238,17 @@ void GetAddressByName(const std::string& host, std::list<std::string>& addresses
 
 uint64_t GetProcessPagefileUsage()
 {
-    return 0;
+    // The second figure of statm: resident pages.
+    std::FILE* file = std::fopen("/proc/self/statm", "re");
+    if (file == nullptr)
+    {
+        return 0;
+    }
+    unsigned long long size = 0;
+    unsigned long long resident = 0;
+    const int read = std::fscanf(file, "%llu %llu", &size, &resident);
+    std::fclose(file);
+    const long page = sysconf(_SC_PAGESIZE);
+    return read == 2 && page > 0 ? uint64_t(resident) * uint64_t(page) : 0;
 }
 }  // namespace Kestrel

@@ -35,6 +35,6 @@ bool checkIPStr(const std::string& text, uint32_t& value);
 // An empty host or a failed lookup leaves the list empty.
 void GetAddressByName(const std::string& host, std::list<std::string>& addresses);
 
-// The process's memory use is not measured: 0.
+// The process's memory in use: its resident bytes (/proc/self/statm); 0 when it cannot be read.
 uint64_t GetProcessPagefileUsage();
 }  // namespace Kestrel

@@ -3,6 +3,7 @@
 // (CErrorImpl, CErrorImplMgr), and the last-error codes of objects whose operations fail (CBaseErrorCode,
 // CSimpleErrorCode).
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <stdexcept>
@@ -123,15 +124,24 @@ public:
     }
 };
 
-// The last error code of an object whose operations return false on failure.
+// The last error code of an object whose operations return false on failure. Any thread may set
+// and read it (an object's operations run on several threads); a copy takes the code as it is.
 class CBaseErrorCode
 {
 public:
-    void SetLastErrorCode(uint64_t code) { m_lastErrorCode = code; }
-    uint64_t GetLastErrorCode() const { return m_lastErrorCode; }
+    CBaseErrorCode() = default;
+    CBaseErrorCode(const CBaseErrorCode& other) : m_lastErrorCode(other.GetLastErrorCode()) {}
+    CBaseErrorCode& operator=(const CBaseErrorCode& other)
+    {
+        SetLastErrorCode(other.GetLastErrorCode());
+        return *this;
+    }
+
+    void SetLastErrorCode(uint64_t code) { m_lastErrorCode.store(code, std::memory_order_relaxed); }
+    uint64_t GetLastErrorCode() const { return m_lastErrorCode.load(std::memory_order_relaxed); }
 
 protected:
-    uint64_t m_lastErrorCode = 0;
+    std::atomic<uint64_t> m_lastErrorCode{0};
 };
 
 // Source and number of the last failure; settable from const operations.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "DeviceMgr.h"
+#include "KXLocalTime.h"
 #include "LogService.h"
 #include "SystemCfgMgr.h"
 
@@ -60,17 +61,16 @@ bool ParseTimeOfDay(const std::string& text, int& hour, int& minute, int& second
 // The moment of that time of day on the local day of `day`, `dayShift` days later.
 time_t AtTimeOfDay(time_t day, int dayShift, int hour, int minute, int second)
 {
-    tm parts{};
-    if (localtime_r(&day, &parts) == nullptr)
+    kxwire::LocalFields parts;
+    if (!kxwire::SecondsToLocal(day, &parts))
     {
         return -1;
     }
-    parts.tm_mday += dayShift;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return mktime(&parts);
+    parts.day += dayShift;
+    parts.hour = hour;
+    parts.minute = minute;
+    parts.second = second;
+    return static_cast<time_t>(kxwire::LocalToSeconds(parts));
 }
 }  // namespace
 

@@ -152,6 +152,11 @@ void SystemStatusOpr::MeasureNetUsage()
     m_lastNetTick = tick;
 }
 
+void SystemStatusOpr::MeasureMemUsage()
+{
+    m_memUsage.store(GetProcessPagefileUsage(), std::memory_order_relaxed);
+}
+
 bool SystemStatusOpr::InitInstance()
 {
     WriteLog(LOG_INF, __FILE__, __LINE__, "[SystemStatusOpr]开始线程");
@@ -166,7 +171,7 @@ void SystemStatusOpr::ExitInstance()
 bool SystemStatusOpr::Run()
 {
     MeasureCPUUsage();
-    m_memUsage.store(GetProcessPagefileUsage(), std::memory_order_relaxed);
+    MeasureMemUsage();
     MeasureNetUsage();
     // The 500 ms period, in short steps so that EndWatch on the GUI thread does not wait it out.
     const uint32_t start = OSAL_GetTimeTick();

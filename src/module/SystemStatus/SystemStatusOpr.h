@@ -52,15 +52,17 @@ public:
 
     // Percent over all processors, 0 until measured.
     int GetCPUUsage() const { return m_cpuUsage.load(std::memory_order_relaxed); }
-    // Always 0 (GetProcessPagefileUsage).
+    // The process's memory in use at the last measure, in bytes (GetProcessPagefileUsage); 0
+    // until measured.
     uint64_t GetMemUsage() const { return m_memUsage.load(std::memory_order_relaxed); }
     // The largest adapter load over the slots; values below 1 count as 0.
     int GetNetUsage() const;
     // One slot's load, in the order the runtime lists the adapters.
     int GetAdapterUsage(int slot) const;
 
-    // One sampling step each; Run does both (and sleeps).
+    // One sampling step each; Run does all three (and sleeps).
     void MeasureCPUUsage();
+    void MeasureMemUsage();
     void MeasureNetUsage();
 
 protected:

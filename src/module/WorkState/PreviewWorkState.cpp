@@ -223,6 +223,7 @@ void CPreviewWorkState::Save()
     CPrevWorkStateProcess::UpdatePrevState(param);
     CPrevWorkStateProcess::InsertStreamState(streams, windows);
     CPrevWorkStateProcess::InsertGroupState(groups, params);
+    transaction.Commit();
 }
 
 std::list<CPreviewWorkState::StreamWorkState> CPreviewWorkState::GetStreamPreviews() const

@@ -2,11 +2,20 @@
 
 #include <QDateTime>
 
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "BaseThread.h"
 #include "LogService.h"
 #include "PlaybackRemote.h"
+#include "osal.h"
 
 namespace
 {
+std::atomic<int> g_liveWorkers{0};
+
 long DayStart(const QDate& date)
 {
     return long(date.startOfDay().toSecsSinceEpoch());
@@ -18,66 +27,94 @@ QByteArray DayText(long t)
 }
 }  // namespace
 
-CCheckRemoteFileExistThread::CCheckRemoteFileExistThread() : m_pPlaybackRemote(new Kestrel::CPlaybackRemote)
+class CCheckRemoteFileExistThread::CWorker : public Kestrel::CBaseThread
 {
-}
-
-CCheckRemoteFileExistThread::~CCheckRemoteFileExistThread()
-{
-    UninitThread();
-}
-
-bool CCheckRemoteFileExistThread::InitThread()
-{
-    return BeginThread();
-}
-
-void CCheckRemoteFileExistThread::UninitThread()
-{
-    EndThread();
-    delete m_pPlaybackRemote;
-    m_pPlaybackRemote = nullptr;
-}
-
-bool CCheckRemoteFileExistThread::InitInstance()
-{
-    WriteLog(LOG_INF, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]record day check starts");
-    return true;
-}
-
-void CCheckRemoteFileExistThread::ExitInstance()
-{
-    WriteLog(LOG_INF, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]record day check ends");
-}
-
-void CCheckRemoteFileExistThread::StartCheck(const QDate& from, const QDate& to,
-                                             const Kestrel::CHandle<Kestrel::CStream>& stream, bool force)
-{
-    if (m_pPlaybackRemote == nullptr)
+public:
+    explicit CWorker(CCheckRemoteFileExistThread* owner) : m_pOwner(owner) { ++g_liveWorkers; }
+    ~CWorker() override
     {
-        return;
+        EndThread();
+        --g_liveWorkers;
     }
-    const long start = DayStart(from);
-    const long end = DayStart(to);
+
+    // False when the last search's days answer the request; else the request waits for the worker.
+    bool Request(long start, long end, const Kestrel::CHandle<Kestrel::CStream>& stream, bool force)
     {
         OSAL_MutexGuard lock(m_mutex);
         const bool answered = !force && m_bResultKept && start >= m_tStart && end <= m_tEnd && stream == m_hStream;
-        if (!answered)
+        if (answered)
         {
-            m_tStart = start;
-            m_tEnd = end;
-            m_hStream = stream;
-            m_bNewTask = true;
-            WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]check %s to %s",
-                     DayText(start).constData(), DayText(end).constData());
+            return false;
+        }
+        m_tStart = start;
+        m_tEnd = end;
+        m_hStream = stream;
+        m_bNewTask = true;
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]check %s to %s",
+                 DayText(start).constData(), DayText(end).constData());
+        return true;
+    }
+
+    void Days(std::vector<QDate>& days)
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        if (m_bNewTask || m_bChecking)
+        {
             return;
         }
+        for (const long day : m_vecExistDate)
+        {
+            days.push_back(QDateTime::fromSecsSinceEpoch(day).date());
+            WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]recorded day %s", DayText(day).constData());
+        }
     }
-    emit SignalCheckFinish();
-}
 
-bool CCheckRemoteFileExistThread::Run()
+    // After this returns the worker signals nothing more.
+    void Leave()
+    {
+        std::lock_guard<std::mutex> lock(m_ownerMutex);
+        m_pOwner = nullptr;
+    }
+
+protected:
+    bool InitInstance() override
+    {
+        WriteLog(LOG_INF, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]record day check starts");
+        return true;
+    }
+    void ExitInstance() override
+    {
+        WriteLog(LOG_INF, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]record day check ends");
+    }
+    bool Run() override;
+
+private:
+    bool Left()
+    {
+        std::lock_guard<std::mutex> lock(m_ownerMutex);
+        return m_pOwner == nullptr;
+    }
+
+    Kestrel::CPlaybackRemote m_playbackRemote;  // the worker's
+    std::mutex m_ownerMutex;
+    CCheckRemoteFileExistThread* m_pOwner;  // m_ownerMutex; null once left
+    OSAL_Mutex m_mutex;
+    Kestrel::CHandle<Kestrel::CStream> m_hStream;
+    bool m_bNewTask = false;
+    bool m_bChecking = false;
+    // The last search succeeded, so its days answer a repeated request.
+    bool m_bResultKept = false;
+    std::vector<long> m_vecExistDate;  // local midnights, ascending
+    long m_tStart = 0;
+    long m_tEnd = 0;
+};
+
+bool CCheckRemoteFileExistThread::CWorker::Run()
 {
+    if (Left())
+    {
+        return false;
+    }
     long start = 0;
     long end = 0;
     Kestrel::CHandle<Kestrel::CStream> stream;
@@ -114,12 +151,17 @@ bool CCheckRemoteFileExistThread::Run()
     }
 
     std::vector<long> days;
-    m_pPlaybackRemote->SetStream(stream);
-    const bool searched = m_pPlaybackRemote->FindFileExistedDates(days, start, end, 255, Kestrel::LockedType::ALL, "");
+    m_playbackRemote.SetStream(stream);
+    const bool searched = m_playbackRemote.FindFileExistedDates(days, start, end, 255, Kestrel::LockedType::ALL, "");
+    if (Left())
+    {
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]the page went: the days are dropped");
+        return false;
+    }
     if (!searched)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]days not searched on every recorder, error 0x%llx",
-                 static_cast<unsigned long long>(m_pPlaybackRemote->GetLastErrorCode()));
+                 static_cast<unsigned long long>(m_playbackRemote.GetLastErrorCode()));
     }
     bool superseded = false;
     {
@@ -135,22 +177,87 @@ bool CCheckRemoteFileExistThread::Run()
     }
     if (!superseded)
     {
-        emit SignalCheckFinish();
+        std::lock_guard<std::mutex> lock(m_ownerMutex);
+        if (m_pOwner != nullptr)
+        {
+            emit m_pOwner->SignalCheckFinish();
+        }
     }
     return true;
+}
+
+CCheckRemoteFileExistThread::CCheckRemoteFileExistThread() : m_pWorker(std::make_shared<CWorker>(this))
+{
+}
+
+CCheckRemoteFileExistThread::~CCheckRemoteFileExistThread()
+{
+    UninitThread();
+}
+
+bool CCheckRemoteFileExistThread::InitThread()
+{
+    if (!m_pWorker || m_bStarted)
+    {
+        return false;
+    }
+    m_bStarted = m_pWorker->BeginThread();
+    return m_bStarted;
+}
+
+void CCheckRemoteFileExistThread::UninitThread()
+{
+    std::shared_ptr<CWorker> worker = std::move(m_pWorker);
+    m_pWorker.reset();
+    if (!worker)
+    {
+        return;
+    }
+    worker->Leave();
+    if (!worker->IsRunning())
+    {
+        return;  // freed here: no thread to wait for
+    }
+    // The worker may be inside a search: joined and freed on a thread of its own.
+    try
+    {
+        std::thread([worker = std::move(worker)]() mutable { worker.reset(); }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        // The worker went with the thread that could not start: it was joined here.
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]no thread to end the worker on: joined here");
+    }
+}
+
+bool CCheckRemoteFileExistThread::IsRunning() const
+{
+    return m_pWorker && m_pWorker->IsRunning();
+}
+
+void CCheckRemoteFileExistThread::StartCheck(const QDate& from, const QDate& to,
+                                             const Kestrel::CHandle<Kestrel::CStream>& stream, bool force)
+{
+    if (!m_pWorker)
+    {
+        return;
+    }
+    if (!m_pWorker->Request(DayStart(from), DayStart(to), stream, force))
+    {
+        emit SignalCheckFinish();
+    }
 }
 
 void CCheckRemoteFileExistThread::GetExistFileDate(std::vector<QDate>& days)
 {
     days.clear();
-    OSAL_MutexGuard lock(m_mutex);
-    if (m_bNewTask || m_bChecking)
+    if (m_pWorker)
     {
-        return;
+        m_pWorker->Days(days);
     }
-    for (const long day : m_vecExistDate)
-    {
-        days.push_back(QDateTime::fromSecsSinceEpoch(day).date());
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]recorded day %s", DayText(day).constData());
-    }
+}
+
+int CCheckRemoteFileExistThread::LiveWorkers()
+{
+    return g_liveWorkers.load();
 }

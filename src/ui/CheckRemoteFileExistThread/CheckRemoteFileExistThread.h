@@ -4,63 +4,55 @@
 // answers (same entry, range within, not forced) is answered at once; a newer request supersedes
 // the one searching, whose result is then neither kept nor signalled.
 //
+// UninitThread and the destructor return at once: a search in progress (bounded by the SDK's
+// time-outs) ends on its worker, whose answer is dropped; the worker then ends and is joined and
+// freed off the owner's thread.
+//
 // Threads: the owner's (GUI) thread calls the constructor, InitThread, StartCheck, GetExistFileDate,
-// UninitThread and the destructor; InitInstance, Run and ExitInstance run on the worker, which
-// emits SignalCheckFinish (queued to GUI receivers); StartCheck emits it on the caller's thread when
-// it answers at once. m_mutex guards m_tStart, m_tEnd, m_hStream, m_bNewTask, m_bChecking,
-// m_bResultKept and m_vecExistDate. m_pPlaybackRemote is the worker's while it runs; the owner's
-// thread deletes it only after joining the worker.
+// IsRunning, UninitThread and the destructor. The worker (CWorker, shared by this object and a
+// reaping thread) runs the searches and emits SignalCheckFinish (queued to GUI receivers) under its
+// owner lock, which UninitThread takes to leave it, so nothing is emitted once UninitThread has
+// returned; StartCheck emits it on the caller's thread when it answers at once. CWorker::m_mutex
+// guards the request, the search state and the days.
 
 #include <QDate>
 #include <QObject>
 
+#include <memory>
 #include <vector>
 
-#include "BaseThread.h"
 #include "Handle.h"
 #include "Stream.h"
-#include "osal.h"
 
-namespace Kestrel
-{
-class CPlaybackRemote;
-}
-
-class CCheckRemoteFileExistThread : public QObject, public Kestrel::CBaseThread
+class CCheckRemoteFileExistThread : public QObject
 {
     Q_OBJECT
 
 public:
     CCheckRemoteFileExistThread();
-    // Stops the worker and frees the playback object when UninitThread was not called.
+    // Leaves the worker as UninitThread does.
     ~CCheckRemoteFileExistThread() override;
 
+    // Starts the worker; false when one runs already or after UninitThread.
     bool InitThread();
-    // Stops and joins the worker; later requests do nothing.
+    // Leaves the worker without waiting for it; later requests do nothing.
     void UninitThread();
+    // This object's worker runs (false after UninitThread).
+    bool IsRunning() const;
 
     // Asks for the days from `from` to `to` of the entry.
     void StartCheck(const QDate& from, const QDate& to, const Kestrel::CHandle<Kestrel::CStream>& stream, bool force);
     // The days found by the last search, ascending; empty while a request waits or a search runs.
     void GetExistFileDate(std::vector<QDate>& days);
 
+    // Workers of all objects not yet ended and freed, those left by UninitThread included.
+    static int LiveWorkers();
+
 signals:
     void SignalCheckFinish();
 
-protected:
-    bool InitInstance() override;
-    void ExitInstance() override;
-    bool Run() override;
-
 private:
-    Kestrel::CPlaybackRemote* m_pPlaybackRemote = nullptr;
-    Kestrel::CHandle<Kestrel::CStream> m_hStream;
-    bool m_bNewTask = false;
-    bool m_bChecking = false;
-    // The last search succeeded, so its days answer a repeated request.
-    bool m_bResultKept = false;
-    OSAL_Mutex m_mutex;
-    std::vector<long> m_vecExistDate;  // local midnights, ascending
-    long m_tStart = 0;
-    long m_tEnd = 0;
+    class CWorker;
+    std::shared_ptr<CWorker> m_pWorker;  // null after UninitThread
+    bool m_bStarted = false;
 };

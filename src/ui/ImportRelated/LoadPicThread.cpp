@@ -125,11 +125,11 @@ void CLoadPicThread::ServeRequest(const tagChannelSnapshot& request)
     {
         return;
     }
-    const Kestrel::CHandle<Kestrel::CChannel>::CPin channel = request.Channel.Pin();
-    if (!channel)
+    if (request.Channel.IsEmpty())
     {
         return;
     }
+    // The channel is not pinned across the login: a login that removes channels waits for their pins.
     if (!device->IsLogin())
     {
         device->Login();

@@ -50,8 +50,8 @@ public:
 protected:
     void run() override;
     // Serves one request on the loader's thread: a login when the device is offline, then a new
-    // snapshot, with device and channel pinned (a deletion waits for it). A request that throws is
-    // dropped and the worker goes on.
+    // snapshot, with the device pinned (a deletion waits for it; the snapshot pins the channel). A
+    // request that throws is dropped and the worker goes on.
     virtual void ServeRequest(const tagChannelSnapshot& request);
 
 private:

@@ -86,10 +86,15 @@ QString TypeName(const QObject* object)
 }
 }  // namespace
 
-CKestrelApplication::CKestrelApplication(const QString& id, int& argc, char** argv)
+CKestrelApplication::CKestrelApplication(const QString& id, int& argc, char** argv,
+                                         const std::function<void()>& firstStart)
     : CSingleApplication(id, argc, argv),
       m_alarmAppLog(Kestrel::CAlarmListener::s_uAny, Kestrel::CAlarmListener::s_uAny)
 {
+    if (!isRunning() && firstStart)
+    {
+        firstStart();
+    }
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
     LoadFont(QStringLiteral("Arial"));

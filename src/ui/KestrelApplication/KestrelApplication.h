@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "AlarmListener.h"
 #include "Error.h"
@@ -30,7 +31,9 @@ public:
     // The identifier of the single-instance check.
     static constexpr const char* kApplicationId = "Kestrel Application";
 
-    CKestrelApplication(const QString& id, int& argc, char** argv);
+    // firstStart runs when no other instance holds the single-instance lock, before anything
+    // else of the construction (the start-up opens its log there).
+    CKestrelApplication(const QString& id, int& argc, char** argv, const std::function<void()>& firstStart = {});
     ~CKestrelApplication() override;
 
     // The database step and the core start-up; true when the core is up and the listener and

@@ -7,18 +7,22 @@
 #include <malloc.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "CoreHelper.h"
 #include "Error.h"
 #include "KestrelAppTesting.h"
 #include "KestrelApplication.h"
 #include "LogService.h"
 #include "LoginDevice.h"
 #include "MainWindow.h"
+#include "OwnerOnly.h"
 #include "RevUziProcess.h"
 #include "SerialKB.h"
 #include "Singleton.h"
@@ -43,22 +47,34 @@ void ShowMessage(const QString& text)
     CWarningDlg::ShowMessageInfo(qKestrel::GetWindowTitle(), text);
 }
 
-// "Log/" beside the program; empty when the program's path cannot be read.
+// "Log/" beside the program, whatever the length of its path; empty when the path cannot be read.
 std::string LogFolder()
 {
-    char path[260] = {};
-    if (OSAL_GetCurExePath(path, sizeof(path)) != 0)
+    std::vector<char> path(4096);
+    while (OSAL_GetCurExePath(path.data(), unsigned(path.size())) != 0)
     {
-        return std::string();
+        if (OSAL_GetLastError() != ENAMETOOLONG || path.size() >= (size_t(1) << 20))
+        {
+            return std::string();
+        }
+        path.resize(path.size() * 2);
     }
-    std::string folder(path);
+    std::string folder(path.data());
     const std::string::size_type slash = folder.find_last_of("/\\");
-    folder = (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "Log/";
-    if (folder.size() > 259)
+    return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "Log/";
+}
+
+// The files that hold credentials are the owner's only, also when an earlier version or a copy
+// left them wider.
+void NarrowCredentialFiles(const std::string& logFolder)
+{
+    const std::string& program = Kestrel::GetCurExeDir();
+    std::vector<std::string> paths = {program + "RevUzi.db", program + "Setup.xml", program + "AutoLogin.ini"};
+    if (!logFolder.empty())
     {
-        folder.resize(259);
+        paths.push_back(logFolder);
     }
-    return folder;
+    Kestrel::NarrowToOwnerAll(paths);
 }
 
 // The part of the start-up that its error handlers cover, and the event loop.
@@ -215,11 +231,15 @@ int KestrelMain(int argc, char** argv)
 
     StartLogService();
     const std::string logFolder = LogFolder();
-    EnableTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolder.c_str(), 0, 0);
 
     // The cloud sign-in page's web view shares OpenGL contexts; set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto app = std::make_unique<CKestrelApplication>(QString::fromLatin1(CKestrelApplication::kApplicationId), argc, argv);
+    // A second start ends at the single-instance check: it never touches the running one's log.
+    auto app = std::make_unique<CKestrelApplication>(
+        QString::fromLatin1(CKestrelApplication::kApplicationId), argc, argv, [&logFolder] {
+            EnableTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolder.c_str(), 0, 0);
+            NarrowCredentialFiles(logFolder);
+        });
     RaiseOpenFileLimit();
     Reach("Constructed");
 

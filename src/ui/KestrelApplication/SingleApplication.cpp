@@ -20,6 +20,14 @@ QString Key(const QString& id, const QString& programFolder)
     name.replace(QLatin1Char(' '), QLatin1Char('-'));
     return name + QLatin1Char('-') + QString::fromLatin1(hash);
 }
+
+// A folder only the user can write: the session's runtime folder, else the program folder.
+QString PrivateFolder(const QString& programFolder)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = QDir::isAbsolutePath(runtime) ? runtime : programFolder;
+    return QDir::cleanPath(folder) + QLatin1Char('/');
+}
 }  // namespace
 
 CSingleApplication::CSingleApplication(const QString& id, int& argc, char** argv) : QApplication(argc, argv)
@@ -52,12 +60,13 @@ CSingleApplication::~CSingleApplication()
 
 QString CSingleApplication::LockFilePath(const QString& id, const QString& programFolder)
 {
-    return QDir::tempPath() + QLatin1Char('/') + Key(id, programFolder) + QStringLiteral(".lock");
+    return PrivateFolder(programFolder) + Key(id, programFolder) + QStringLiteral(".lock");
 }
 
 QString CSingleApplication::ServerName(const QString& id, const QString& programFolder)
 {
-    return Key(id, programFolder);
+    // A full path: the socket lies beside the lock, not in the shared temp folder.
+    return PrivateFolder(programFolder) + Key(id, programFolder) + QStringLiteral(".socket");
 }
 
 void CSingleApplication::Listen()

@@ -2,7 +2,8 @@
 // The single-instance application base: the first process of an application identifier and a
 // program folder holds a lock file and listens on a local socket; a later start finds the lock
 // held and hands its arguments to the first over that socket. A lock left by a process that has
-// died is taken over.
+// died is taken over. Both lie where only the user can write: the session's runtime folder
+// (XDG_RUNTIME_DIR) when it is set, else the program folder.
 //
 // Threads: GUI thread only. The lock and the server live as long as the object.
 

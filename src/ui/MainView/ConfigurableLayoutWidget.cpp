@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "GenericDS.h"
+#include "LogService.h"
 #include "UiHelper.h"
 
 namespace
@@ -136,7 +137,9 @@ bool CConfigurableLayoutWidget::LoadConfig()
         config->m_strRowStretch = Text(entry, "rowstretch");
         config->m_strColumnStretch = Text(entry, "columnstretch");
         const CGenericDS items = entry.GetChildByName("ElementItems");
-        for (CGenericDS cell = items.GetFirstChild(); !cell.IsNull(); cell = cell.GetNextSibling())
+        // One cell past the bound is enough to refuse the layout.
+        for (CGenericDS cell = items.GetFirstChild(); !cell.IsNull() && config->Size() <= ElementConfig::kMaxCells;
+             cell = cell.GetNextSibling())
         {
             ElementItem item;
             item.id = IntAttribute(cell, "id");
@@ -146,6 +149,14 @@ bool CConfigurableLayoutWidget::LoadConfig()
             item.columnSpan = IntAttribute(cell, "columnSpan");
             item.editorName = cell.GetAttribute(QStringLiteral("name"), QString());
             config->AddElementItem(item);
+        }
+        const std::string fault = config->Fault();
+        if (!fault.empty())
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CConfigurableLayoutWidget::LoadConfig] layout %d refused: %s.",
+                     type, fault.c_str());
+            delete config;
+            continue;
         }
         m_pStore->AddElementConfig(config);
     }
@@ -464,14 +475,13 @@ bool CConfigurableLayoutWidget::RemoveLayoutElementConfig(SplitType type)
     {
         return false;
     }
-    int index = 0;
-    for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling(), ++index)
+    for (CGenericDS child = root.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling())
     {
         if (!IsEntryOf(child, type))
         {
             continue;
         }
-        root.RemoveChild(index);
+        root.RemoveChild(child);
         if (!root.SaveXML(m_strPath))
         {
             return false;

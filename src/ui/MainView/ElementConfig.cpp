@@ -43,6 +43,11 @@ const TypeName kTypeNames[] = {
     {400, "C_Split_View"},
 };
 
+int PartCount(const std::string& text)
+{
+    return int(std::count(text.begin(), text.end(), ',')) + 1;
+}
+
 void RemoveFirst(std::vector<int>& order, int type)
 {
     const auto found = std::find(order.begin(), order.end(), type);
@@ -66,6 +71,42 @@ int ElementConfig::GetLayoutVirtualWndCount() const
         count += item.rowSpan * item.columnSpan;
     }
     return count;
+}
+
+int ElementConfig::GridRows() const
+{
+    return PartCount(m_strRowStretch);
+}
+
+int ElementConfig::GridColumns() const
+{
+    return PartCount(m_strColumnStretch);
+}
+
+std::string ElementConfig::Fault() const
+{
+    if (Size() > kMaxCells)
+    {
+        return "more than " + std::to_string(kMaxCells) + " cells";
+    }
+    const long long rows = GridRows();
+    const long long columns = GridColumns();
+    if (rows * columns > kMaxCells)
+    {
+        return "a grid of " + std::to_string(rows) + " x " + std::to_string(columns) + " cells";
+    }
+    for (const ElementItem& item : m_vecItems)
+    {
+        // Wide enough that no sum of two ints overflows.
+        if (item.row < 0 || item.column < 0 || item.rowSpan < 1 || item.columnSpan < 1 ||
+            (long long)item.row + item.rowSpan > rows || (long long)item.column + item.columnSpan > columns)
+        {
+            return "cell (" + std::to_string(item.row) + ", " + std::to_string(item.column) + ", " +
+                   std::to_string(item.rowSpan) + ", " + std::to_string(item.columnSpan) + ") outside its " +
+                   std::to_string(rows) + " x " + std::to_string(columns) + " grid";
+        }
+    }
+    return std::string();
 }
 
 CElementConfigManager::~CElementConfigManager()
@@ -141,6 +182,11 @@ std::string CElementConfigManager::GetTypeNameBySplitType(SplitType type)
         }
     }
     return std::string();
+}
+
+int CElementConfigManager::TypeCount()
+{
+    return int(std::size(kTypeNames));
 }
 
 CElementConfigManager::SplitType CElementConfigManager::GetSplitTypeByString(const std::string& name)

@@ -34,6 +34,16 @@ struct ElementItem
 class ElementConfig
 {
 public:
+    // A screen shows at most this many windows: no layout has more cells, nor a grid of more.
+    static constexpr int kMaxCells = 64;
+
+    // Grid rows and columns: the entries of the stretch lists ("" is one).
+    int GridRows() const;
+    int GridColumns() const;
+    // Why the layout cannot be laid out: more cells than kMaxCells, a grid of more cells than
+    // that, or a cell not wholly inside the grid (spans below 1 included); empty when it can.
+    std::string Fault() const;
+
     void AddElementItem(const ElementItem& item) { m_vecItems.push_back(item); }
     // Null outside 0 .. Size() - 1.
     const ElementItem* GetElementItem(int index) const;
@@ -81,6 +91,8 @@ public:
     static std::string GetTypeNameBySplitType(SplitType type);
     // The type of a layout name (exact comparison); 1 for any other text.
     static SplitType GetSplitTypeByString(const std::string& name);
+    // How many split types the table names: a store holds at most one layout of each.
+    static int TypeCount();
 
 private:
     std::map<std::string, ElementConfig*> m_mapConfigs;

@@ -1,5 +1,6 @@
 #include "InterfaceSplitManager.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QObject>
 #include <QSpacerItem>
@@ -10,8 +11,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "GenericDS.h"
+#include "LogService.h"
 #include "UiHelper.h"
 #include "WarningDlg.h"
 
@@ -137,20 +141,34 @@ void CInterfaceSplitManager::Init(const QStringList& files, QWidget* parent, con
 
 bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager* store)
 {
+    const QByteArray file = path.toLocal8Bit();
+    if (QFileInfo(path).size() > kMaxLayoutFileBytes)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager::Load] %s refused: larger than %lld bytes.",
+                 file.constData(), static_cast<long long>(kMaxLayoutFileBytes));
+        return false;
+    }
     CGenericDS root;
     if (store == nullptr || !root.LoadXML(path))
     {
         return false;
     }
-    const int count = root.GetNumberOfChildren();
-    for (int i = 0; i < count; ++i)
+    std::vector<std::unique_ptr<ElementConfig>> read;
+    const int maxLayouts = CElementConfigManager::TypeCount();
+    int layouts = 0;
+    for (CGenericDS entry = root.GetFirstChild(); !entry.IsNull(); entry = entry.GetNextSibling())
     {
-        const CGenericDS entry = root.GetChild(i);
         if (entry.GetName() != "ElementConfig")
         {
             continue;
         }
-        auto* config = new ElementConfig;
+        if (++layouts > maxLayouts)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager::Load] %s refused: more than %d layouts.",
+                     file.constData(), maxLayouts);
+            return false;
+        }
+        auto config = std::make_unique<ElementConfig>();
         config->m_strName = Text(entry, "Name");
         config->m_nSplitType = Number(entry, "Type");
         config->m_strRowStretch = Text(entry, "rowstretch");
@@ -158,10 +176,10 @@ bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager* st
         config->SetLayoutWndCount(Number(entry, "WndSize"));
         config->m_strLayoutName = CElementConfigManager::GetTypeNameBySplitType(SplitType(config->m_nSplitType));
         const CGenericDS items = entry.GetChildByName("ElementItems");
-        const int cells = items.GetNumberOfChildren();
-        for (int c = 0; c < cells; ++c)
+        // One cell past the bound is enough to refuse the layout.
+        for (CGenericDS cell = items.GetFirstChild(); !cell.IsNull() && config->Size() <= ElementConfig::kMaxCells;
+             cell = cell.GetNextSibling())
         {
-            const CGenericDS cell = items.GetChild(c);
             ElementItem item;
             item.name = Attribute(cell, "name");
             item.id = TruncatedInt(cell, "id");
@@ -171,7 +189,18 @@ bool CInterfaceSplitManager::Load(const QString& path, CElementConfigManager* st
             item.columnSpan = LeadingInt(Attribute(cell, "columnSpan"));
             config->AddElementItem(item);
         }
-        store->AddElementConfig(config);
+        const std::string fault = config->Fault();
+        if (!fault.empty())
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager::Load] %s: layout %d refused: %s.",
+                     file.constData(), config->m_nSplitType, fault.c_str());
+            continue;
+        }
+        read.push_back(std::move(config));
+    }
+    for (std::unique_ptr<ElementConfig>& config : read)
+    {
+        store->AddElementConfig(config.release());
     }
     return true;
 }
@@ -409,17 +438,16 @@ bool CInterfaceSplitManager::CustomLayoutConfigSaveAs(SplitType source, SplitTyp
     {
         return false;
     }
-    for (int i = 0; i < root.GetNumberOfChildren();)
+    for (CGenericDS entry = root.GetFirstChild(); !entry.IsNull();)
     {
-        const CGenericDS entry = root.GetChild(i);
+        const CGenericDS next = entry.GetNextSibling();
         bool ok = false;
         const unsigned type = entry.GetChildByName("Type").GetValue().trimmed().toUInt(&ok);
         if (entry.GetName() == "ElementConfig" && ok && type == unsigned(target))
         {
-            root.RemoveChild(i);
-            continue;
+            root.RemoveChild(entry);
         }
-        ++i;
+        entry = next;
     }
     const std::string targetText = std::to_string(int(target));
     CGenericDS entry = root.CreateChild("ElementConfig");

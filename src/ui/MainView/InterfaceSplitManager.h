@@ -36,6 +36,9 @@ public:
 
     // Live views allow no more windows than this in a modified custom layout unless told otherwise.
     static constexpr int kMaxPlaybackWndCount = 16;
+    // A layout file larger than this is refused unread: every layout type at the most cells a
+    // screen shows takes about 200 KB.
+    static constexpr qint64 kMaxLayoutFileBytes = qint64(1) << 20;
 
     CInterfaceSplitManager();
     ~CInterfaceSplitManager();
@@ -49,7 +52,12 @@ public:
     // Reads the files in order into the store (later entries replace earlier ones of the same
     // type), numbers the widgets from 0 and shows the type.
     void Init(const QStringList& files, QWidget* parent, const QList<QWidget*>& widgets, SplitType type);
-    // Reads one layout file into a store; false when it cannot be read or parsed (nothing added).
+    // Reads one layout file into a store; false when it cannot be read or parsed, is larger than
+    // kMaxLayoutFileBytes or holds more layouts than the table has split types
+    // (CElementConfigManager::TypeCount: a store keeps one of each, so further ones only replace
+    // earlier ones); then nothing is added (logged).
+    // A layout whose cells cannot be laid out (ElementConfig::Fault) is left out with a log
+    // line, so that the store keeps the one it had.
     static bool Load(const QString& path, CElementConfigManager* store);
 
     // A standard type already shown (not maximised) is left as it is; custom types are laid out

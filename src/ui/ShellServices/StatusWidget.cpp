@@ -147,7 +147,7 @@ void StatusWidget::ShowStatus()
     }
     m_nCpuLevel = LevelOf(m_pSampler->GetCPUUsage());
     m_nNetLevel = LevelOf(m_pSampler->GetNetUsage());
-    if (IsMemoryShort(m_pSampler->GetMemUsage()))
+    if (IsMemoryShort(m_pSampler->GetMemUsage(), m_memoryLimit))
     {
         emit SignalMemNotEnough();
         CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance->ShowInfoAtRightBottomANDAddEvent(

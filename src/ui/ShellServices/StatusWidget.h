@@ -47,7 +47,9 @@ public:
 
     // Lit segments for a load in percent: (load + 9) / 10, within 0 and 9.
     static int LevelOf(int percent);
-    static bool IsMemoryShort(uint64_t bytes) { return bytes > kMemoryLimit; }
+    static bool IsMemoryShort(uint64_t bytes, uint64_t limit = kMemoryLimit) { return bytes > limit; }
+    // The limit of the process's memory that the tick compares with (tests set a small one).
+    void SetMemoryLimit(uint64_t bytes) { m_memoryLimit = bytes; }
 
     int CpuLevel() const { return m_nCpuLevel; }
     int NetLevel() const { return m_nNetLevel; }
@@ -91,4 +93,5 @@ private:
     bool m_bWaitForLeave = false;
     Clock m_clock;
     QTimer* m_pTimer = nullptr;
+    uint64_t m_memoryLimit = kMemoryLimit;
 };

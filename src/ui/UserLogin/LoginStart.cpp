@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <memory>
 #include <string>
@@ -49,6 +53,13 @@ Kestrel::CUser* FindAutoLoginUser()
 
 void SetAutoLoginUser(const Kestrel::CUser* user)
 {
+    // Made the owner's only before anything is in it; the store's writes keep the mode it finds.
+    const QByteArray path = QFile::encodeName(qKestrel::GetTargetPathFile(kStoreFile));
+    const int made = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0)
+    {
+        ::close(made);
+    }
     const std::unique_ptr<QSettings> store = OpenStore();
     if (user == nullptr)
     {

@@ -132,6 +132,15 @@ tagLDDP_NET_PARAM BuildNetParam(const QByteArray& ip, const QByteArray& mask, ui
     return param;
 }
 
+void ApplyNetChange(const QByteArray& ip, const QByteArray& mask, int port, UiLDDP_DEVICE_INFO* record)
+{
+    memset(record->szIpv4Address, 0, sizeof(record->szIpv4Address));
+    memset(record->szIpv4SubnetMask, 0, sizeof(record->szIpv4SubnetMask));
+    CopyBounded(record->szIpv4Address, sizeof(record->szIpv4Address), ip);
+    CopyBounded(record->szIpv4SubnetMask, sizeof(record->szIpv4SubnetMask), mask);
+    record->iPort = port;
+}
+
 bool IsPrintableAscii(const QString& text)
 {
     for (QChar c : text)

@@ -43,6 +43,10 @@ int PortValue(const QString& port);
 tagLDDP_NET_PARAM BuildNetParam(const QByteArray& ip, const QByteArray& mask, uint16_t port,
                                 const UiLDDP_DEVICE_INFO* record);
 
+// The dialog's record of a device after the device applied a network change: the new address,
+// mask and port; everything else as it was.
+void ApplyNetChange(const QByteArray& ip, const QByteArray& mask, int port, UiLDDP_DEVICE_INFO* record);
+
 // True when every character is printable ASCII (space to tilde): device passwords hold only these.
 bool IsPrintableAscii(const QString& text);
 

@@ -7,11 +7,16 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMetaType>
+#include <QProgressBar>
 #include <QShortcut>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "ActiveDeviceDialog.h"
 #include "ActiveDeviceThread.h"
@@ -46,11 +51,19 @@ void CopyText(char* to, size_t size, const QByteArray& from)
     memcpy(to, from.constData(), std::min(size - 1, static_cast<size_t>(from.size())));
 }
 
+std::atomic<int> g_netChanges{0};
+
 void TipAt(QWidget* field, const QString& text)
 {
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
 }
 }  // namespace
+
+struct QtLddp::CNetChangeLink
+{
+    std::mutex mutex;
+    QtLddp* dialog = nullptr;  // null once the dialog went
+};
 
 QtLddp::QtLddp(Filter filter, QWidget* parent) : CBaseDialog(parent, false, false, false, false, true), m_filter(filter)
 {
@@ -102,6 +115,14 @@ QtLddp::QtLddp(Filter filter, QWidget* parent) : CBaseDialog(parent, false, fals
     connect(this, &QtLddp::SelectDevBtn_Clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &QtLddp::OnStopLddp);
 
+    m_pNetChangeBusy = new QProgressBar(this);
+    m_pNetChangeBusy->setObjectName(QStringLiteral("progressBarNetChange"));
+    m_pNetChangeBusy->setRange(0, 0);  // busy: the device tells nothing until it answers
+    m_pNetChangeBusy->setTextVisible(false);
+    m_pNetChangeBusy->setMaximumHeight(12);
+    m_pNetChangeBusy->hide();
+    m_form.gridLayout->addWidget(m_pNetChangeBusy, 12, 1, 1, 2);
+
     initialUI();
     if (startLddpService())
     {
@@ -115,6 +136,11 @@ QtLddp::~QtLddp()
 {
     // A dialog destroyed without finishing must not stay the callback's receiver.
     OnStopLddp();
+    if (m_pNetChange)
+    {
+        std::lock_guard<std::mutex> lock(m_pNetChange->mutex);
+        m_pNetChange->dialog = nullptr;
+    }
 }
 
 bool QtLddp::startLddpService()
@@ -596,24 +622,74 @@ void QtLddp::OnModifyNetPara()
         case KestrelLddp::NetInputError::None:
             break;
     }
+    if (m_pNetChange)
+    {
+        return;  // one change at a time: its busy bar shows
+    }
     const int port = KestrelLddp::PortValue(m_form.lineEditPort->text());
     UiLDDP_DEVICE_INFO record;
     const bool known = GetLddpDeviceInfo(record, m_form.lineEditSerial->text());
     const tagLDDP_NET_PARAM request = KestrelLddp::BuildNetParam(
         qKestrel::ConvertFromUnicodeByteArray(ip, true), qKestrel::ConvertFromUnicodeByteArray(mask, true),
         static_cast<uint16_t>(port), known ? &record : nullptr);
-    const QByteArray mac = m_form.lineEditMacAddr->text().trimmed().toLatin1();
-    if (LDDP_ModifyDeviceNetParam(mac.constData(), password.toLatin1().constData(), &request) != 1)
+    QByteArray mac = m_form.lineEditMacAddr->text().trimmed().toLatin1();
+    QByteArray secret = password.toLatin1();
+    // The row may move or go while the request runs: the answer finds it again by serial number.
+    const QString serial = m_form.lineEditSerial->text();
+    auto link = std::make_shared<CNetChangeLink>();
+    link->dialog = this;
+    ++g_netChanges;
+    try
+    {
+        std::thread([link, mac = std::move(mac), secret = std::move(secret), request, serial, ip, mask,
+                     port]() mutable {
+            const bool ok = LDDP_ModifyDeviceNetParam(mac.constData(), secret.constData(), &request) == 1;
+            const uint32_t error = ok ? LDDP_NOERROR : LDDP_GetLastError();  // this thread's
+            secret.fill('\0');
+            {
+                std::lock_guard<std::mutex> lock(link->mutex);
+                if (QtLddp* dialog = link->dialog)
+                {
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog, serial, ip, mask, port, ok, error] {
+                            dialog->OnNetChangeAnswered(serial, ip, mask, port, ok, error);
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+            --g_netChanges;
+        }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        --g_netChanges;
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[QtLddp]no thread for the network change");
+        OnNetChangeAnswered(serial, ip, mask, port, false, LDDP_NOERROR);
+        return;
+    }
+    m_pNetChange = std::move(link);
+    m_pNetChangeBusy->show();
+}
+
+int QtLddp::NetChangesRunning()
+{
+    return g_netChanges.load();
+}
+
+void QtLddp::OnNetChangeAnswered(const QString& serial, const QString& ip, const QString& mask, int port, bool ok,
+                                 uint32_t error)
+{
+    m_pNetChange.reset();
+    m_pNetChangeBusy->hide();
+    if (!ok)
     {
         if (CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance)
         {
             facade->ShowInfoAtRightBottomANDAddEvent(
-                tr("Modify network parameter failed!") + QStringLiteral("%1").arg(LDDP_GetLastError()), this);
+                tr("Modify network parameter failed!") + QStringLiteral("%1").arg(error), this);
         }
         return;
     }
-    // The row may have moved or gone while the request ran: it is found again by serial number.
-    const QString serial = m_form.lineEditSerial->text();
     const int row = RowOfSerial(serial);
     const QByteArray ipBytes = ip.toLatin1();
     if (row >= 0)
@@ -624,9 +700,7 @@ void QtLddp::OnModifyNetPara()
     {
         if (Text(stored.szSerialNumber, sizeof(stored.szSerialNumber)) == serial)
         {
-            CopyText(stored.szIpv4Address, sizeof(stored.szIpv4Address), ipBytes);
-            CopyText(stored.szIpv4SubnetMask, sizeof(stored.szIpv4SubnetMask), mask.toLatin1());
-            stored.iPort = port;
+            KestrelLddp::ApplyNetChange(ipBytes, mask.toLatin1(), port, &stored);
             break;
         }
     }

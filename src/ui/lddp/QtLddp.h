@@ -10,12 +10,20 @@
 // activation job, whose results go to the rows that hold its devices' serial numbers when they
 // arrive.
 //
+// A network change runs on a thread of its own while the dialog stays usable, a busy bar showing
+// beside the panel; one at a time. Its answer updates the row of the device's serial number; the
+// answer for a dialog that went is dropped.
+//
 // Threads: GUI thread only. The library's thread runs only LddpDataCallBack, which posts to this
-// dialog; the activation worker hands its results over through a queued signal.
+// dialog; the activation worker hands its results over through a queued signal; the network change's
+// thread makes the library call and queues its answer to this dialog through CNetChangeLink (its
+// mutex guards the dialog pointer, which the destructor clears).
 
 #include <QList>
 #include <QModelIndex>
 #include <QStringList>
+
+#include <memory>
 
 #include "BaseDialog.h"
 #include "DeviceDataProcess.h"
@@ -24,6 +32,7 @@
 #include "ui_LddpClassUi.h"
 
 class QItemSelection;
+class QProgressBar;
 
 class QtLddp : public CBaseDialog
 {
@@ -51,6 +60,10 @@ public:
     QtLddpItemModel* Model() const { return m_pModel; }
     // The first stored record with exactly that serial number; false when there is none.
     bool GetLddpDeviceInfo(UiLDDP_DEVICE_INFO& info, const QString& serial) const;
+    // A network change was sent and its answer has not arrived yet.
+    bool IsChangingNetwork() const { return m_pNetChange != nullptr; }
+    // Network change threads of all dialogs that have not ended yet.
+    static int NetChangesRunning();
 
     QList<UiLDDP_DEVICE_INFO> m_selectDevList;
 
@@ -98,6 +111,11 @@ private:
     bool IsRowActive(int row) const;
     QList<int> SelectedRows() const;
     void Tell(const QString& text);
+    // The answer of the network change of the device with that serial number (error: the library's).
+    void OnNetChangeAnswered(const QString& serial, const QString& ip, const QString& mask, int port, bool ok,
+                             uint32_t error);
+
+    struct CNetChangeLink;
 
     KestrelUiForMac::Ui_LddpClassUi m_form;
     QtLddpItemModel* m_pModel = nullptr;           // owned by the table
@@ -110,4 +128,6 @@ private:
     QList<Kestrel::tagDeviceData> m_activeDevList;
     QStringList m_activeSerialList;
     bool m_bApplyActivation = false;  // false once the job's busy box was cancelled
+    std::shared_ptr<CNetChangeLink> m_pNetChange;  // while a network change runs
+    QProgressBar* m_pNetChangeBusy = nullptr;      // child of the panel, shown while one runs
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -252,7 +253,16 @@ TEST_F(GlobalLog, ReturnCodesFollowTheServiceState)
 TEST_F(GlobalLog, FileFolderIsNormalisedOrRefused)
 {
     const std::string base = ProgramDir();
-    const std::string longName(LogService::kMaxFolderLength - base.size() - 1, 'd');
+    // The longest folder, in parts of 200 characters (a name's own limit is 255), made but its last.
+    std::string longName;
+    size_t left = LogService::kMaxFolderLength - base.size() - 1;
+    while (left > 201)
+    {
+        longName += std::string(200, 'd') + "/";
+        left -= 201;
+    }
+    longName += std::string(left, 'd');
+    fs::create_directories(fs::path(base + "/" + longName).parent_path());
     struct Row
     {
         const char* name;
@@ -546,7 +556,7 @@ TEST(LogFiles, RotationNumbersTheFiles)
     {
         SCOPED_TRACE(row.name);
         const std::string dir = MakeDir(std::string("rotation_") + row.name);
-        // Left by an earlier run: the first file opened removes the finished file of its number.
+        // Left by an earlier run: replaced once this run finishes its own file of that number.
         KestrelTest::WriteFile(dir + FinalName(1), "stale\r\n");
         LogService service;
         ASSERT_EQ(service.SwitchFileService(true, dir.c_str(), 100, row.wrap), 0);
@@ -587,28 +597,48 @@ TEST(LogFiles, LongLineGoesWholeIntoAFreshFile)
                     {FinalName(1), lines[0]}, {FinalName(2), lines[1]}, {WorkingName(3), lines[2]}}));
 }
 
-TEST(LogFiles, WorkingFileOfAnEarlierRunIsContinued)
+// A start continues the working file an earlier run left, and never removes or replaces a file
+// that earlier runs (or another process in the same folder) left there.
+TEST(LogFiles, StartContinuesTheEarlierWorkingFileAndKeepsEveryEarlierFile)
 {
+    using Files = std::map<std::string, std::string>;
     const std::string line = NumberedLine(7);
+    const std::string full(95, 'o');
+    struct Row
     {
-        SCOPED_TRACE("room_left");
-        const std::string dir = MakeDir("earlier_room");
-        KestrelTest::WriteFile(dir + WorkingName(1), "old\r\n");
+        const char* name;
+        Files before;
+        Files after;  // this run's line is written where "+" stands
+    };
+    const Row rows[] = {
+        {"room_left", {{WorkingName(1), "old\r\n"}}, {{WorkingName(1), "old\r\n+"}}},
+        {"full", {{WorkingName(1), full}}, {{FinalName(1), full}, {WorkingName(2), "+"}}},
+        {"finished_file_of_the_first_number",
+         {{FinalName(1), "earlier\r\n"}},
+         {{FinalName(1), "earlier\r\n"}, {WorkingName(1), "+"}}},
+        {"full_beside_a_finished_file_of_its_number",
+         {{FinalName(1), "earlier\r\n"}, {WorkingName(1), full}, {FinalName(2), "second\r\n"}},
+         {{FinalName(1), "earlier\r\n"}, {WorkingName(1), full}, {FinalName(2), "second\r\n"}, {WorkingName(2), "+"}}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string dir = MakeDir(std::string("earlier_") + row.name);
+        for (const auto& file : row.before)
+        {
+            KestrelTest::WriteFile(dir + file.first, file.second);
+        }
         LogService service;
         ASSERT_EQ(service.SwitchFileService(true, dir.c_str(), 100, false), 0);
         ASSERT_EQ(service.InputDataToFile(line.c_str(), static_cast<unsigned>(line.size())), 0);
-        EXPECT_TRUE(FilesIn(dir) == (std::map<std::string, std::string>{{WorkingName(1), "old\r\n" + line}}));
-    }
-    {
-        SCOPED_TRACE("full");
-        const std::string dir = MakeDir("earlier_full");
-        const std::string old(95, 'o');
-        KestrelTest::WriteFile(dir + WorkingName(1), old);
-        LogService service;
-        ASSERT_EQ(service.SwitchFileService(true, dir.c_str(), 100, false), 0);
-        ASSERT_EQ(service.InputDataToFile(line.c_str(), static_cast<unsigned>(line.size())), 0);
-        EXPECT_TRUE(FilesIn(dir) ==
-                    (std::map<std::string, std::string>{{FinalName(1), old}, {WorkingName(2), line}}));
+        Files expected;
+        for (const auto& file : row.after)
+        {
+            std::string content = file.second;
+            const std::string::size_type plus = content.find('+');
+            expected[file.first] = plus == std::string::npos ? content : content.replace(plus, 1, line);
+        }
+        EXPECT_TRUE(FilesIn(dir) == expected);
     }
 }
 
@@ -624,6 +654,19 @@ TEST(LogFiles, NewFolderTakesTheNextLines)
     ASSERT_EQ(service.InputDataToFile(lines[1].c_str(), static_cast<unsigned>(lines[1].size())), 0);
     EXPECT_TRUE(FilesIn(first) == (std::map<std::string, std::string>{{WorkingName(1), lines[0]}}));
     EXPECT_TRUE(FilesIn(second) == (std::map<std::string, std::string>{{WorkingName(1), lines[1]}}));
+}
+
+TEST(LogFiles, FolderMadeByTheServiceIsTheOwnersOnly)
+{
+    const mode_t mask = umask(0);  // the widest a process could ask for
+    const std::string dir = ProgramDir() + "/made_here/";
+    LogService service;
+    const int result = service.SwitchFileService(true, dir.c_str(), 100, false);
+    umask(mask);
+    ASSERT_EQ(result, 0);
+    struct stat st;
+    ASSERT_EQ(stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 // A folder that cannot be made (its parent is missing, or a file has its name) is refused, so

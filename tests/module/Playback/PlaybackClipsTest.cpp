@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "MediaHelper.h"
@@ -180,5 +181,70 @@ TEST_F(PlaybackClipsTest, LongVideoFolderCutsTheNamesOrRefusesTheClip)
     EXPECT_EQ(clips.GetLastErrorCode(), CErrorMgr::CreateErrorCode(3, 0, kErrorPathTooLong));
     EXPECT_FALSE(clips.IsClipping());
     EXPECT_TRUE(previewtest::FilesUnder(full).empty());
+}
+
+// The conversion writes a new file only: a file standing at its path stays as it was, after a
+// conversion that could run and one that could not.
+TEST_F(PlaybackClipsTest, ConversionNeverReplacesAFile)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/convert/";
+    std::filesystem::create_directories(folder);
+    const std::string stream = folder + "clip.stream";
+    ASSERT_TRUE(previewtest::WriteStreamFile(stream, m_stream));
+    KestrelTest::WriteFile(folder + "taken.mp4", "someone else's");
+    EXPECT_FALSE(CPlaybackClips::ConvertToMp4(stream, folder + "taken.mp4"));
+    EXPECT_EQ(KestrelTest::ReadFile(folder + "taken.mp4"), "someone else's");
+
+    ASSERT_TRUE(CPlaybackClips::ConvertToMp4(stream, folder + "free.mp4"));
+    EXPECT_EQ(Mp4Frames(folder + "free.mp4"), int(m_stream.packets.size()));
+
+    previewtest::TestStream odd = m_stream;
+    odd.header[10] = 0x7f;  // a video codec that MP4 does not store
+    odd.header[11] = 0x7f;
+    ASSERT_TRUE(previewtest::WriteStreamFile(stream + ".odd", odd));
+    EXPECT_FALSE(CPlaybackClips::ConvertToMp4(stream + ".odd", folder + "taken.mp4"));
+    EXPECT_EQ(KestrelTest::ReadFile(folder + "taken.mp4"), "someone else's");
+}
+
+// A clip whose conversion fails is kept in the stream format under a final name of its own,
+// with nothing else made or left beside it.
+TEST_F(PlaybackClipsTest, ClipThatCannotBeConvertedIsKeptUnderAFreeName)
+{
+    const std::string videos = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile();
+    const std::vector<std::string> before = previewtest::FilesUnder(videos);
+    previewtest::TestStream odd = m_stream;
+    odd.header[10] = 0x7f;
+    odd.header[11] = 0x7f;
+    CPlaybackClips clips;
+    Recorder recorder(clips);
+    clips.SetStreamHead(odd.header.data());
+    Feed(clips, 0, 30);
+    ASSERT_TRUE(clips.StartClips(m_param, -1, true, -1));
+    Feed(clips, 30, 80);
+    clips.StopClips();
+    ASSERT_EQ(recorder.finished.size(), 1u);
+    EXPECT_EQ(recorder.failed, 1);  // told that a step failed
+    const tagClipFileData& clip = recorder.finished[0];
+    const std::string path = clip.FilePath;
+    EXPECT_EQ(path.substr(path.size() - 4), ".mp4");
+    const std::string kept = KestrelTest::ReadFile(path);
+    ASSERT_GE(kept.size(), odd.header.size());
+    EXPECT_EQ(kept.substr(0, odd.header.size()), std::string(odd.header.begin(), odd.header.end()));
+    std::vector<std::string> made;
+    for (const std::string& file : previewtest::FilesUnder(videos))
+    {
+        if (std::find(before.begin(), before.end(), file) == before.end())
+        {
+            made.push_back(file.substr(file.rfind('/') + 1));
+        }
+    }
+    std::vector<std::string> expected{std::string(clip.FileName)};
+    if (clip.Picture[0] != '\0')
+    {
+        expected.push_back(clip.Picture);
+    }
+    std::sort(made.begin(), made.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(made, expected);
 }
 }  // namespace

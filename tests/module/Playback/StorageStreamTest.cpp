@@ -53,7 +53,7 @@ protected:
     previewtest::TestStream m_stream;
 };
 
-TEST_F(StorageStreamTest, WritesRenamesAndReplaces)
+TEST_F(StorageStreamTest, WritesAndRenamesNeverOverAnotherFile)
 {
     CStorageStream s;
     const auto data = Bytes("hello");
@@ -62,9 +62,16 @@ TEST_F(StorageStreamTest, WritesRenamesAndReplaces)
     ASSERT_TRUE(s.StartStorage(m_folder + "a.tmp"));
     EXPECT_EQ(s.InputData(data.data(), uint32_t(data.size())), 5);
     EXPECT_EQ(s.GetWritten(), 5u);
-    KestrelTest::WriteFile(m_folder + "a.final", "old");
+    KestrelTest::WriteFile(m_folder + "a.taken", "old");
+    EXPECT_THROW(s.StopStorage(m_folder + "a.taken"), CStorageException);
+    EXPECT_EQ(KestrelTest::ReadFile(m_folder + "a.taken"), "old");
+    EXPECT_EQ(KestrelTest::ReadFile(m_folder + "a.tmp"), "hello");  // keeps its temporary name
+
+    ASSERT_TRUE(s.StartStorage(m_folder + "a.tmp"));
+    EXPECT_EQ(s.InputData(data.data(), uint32_t(data.size())), 5);
     EXPECT_EQ(s.StopStorage(m_folder + "a.final"), 0);
     EXPECT_EQ(KestrelTest::ReadFile(m_folder + "a.final"), "hello");
+    EXPECT_EQ(s.GetPath(), m_folder + "a.final");
     EXPECT_FALSE(KestrelTest::FileExists(m_folder + "a.tmp"));
 
     ASSERT_TRUE(s.StartStorage(m_folder + "b"));

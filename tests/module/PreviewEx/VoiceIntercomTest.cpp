@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "BroadcastCtrl.h"
@@ -106,6 +108,30 @@ TEST_F(VoiceIntercomTest, TalkMovesBetweenWindowsOfOneDevice)
     EXPECT_EQ(states.Take(), States({2}));
     EXPECT_FALSE(StreamVoice()->IsVoice(m_ptzEntry));
     EXPECT_FALSE(StreamVoice()->StartVoice(CHandle<CStream>()));
+}
+
+// A window asks on its own thread which entry talks while the talk moves between the windows.
+TEST_F(VoiceIntercomTest, TheTalkingEntryIsReadWhileTheTalkMoves)
+{
+    ASSERT_TRUE(StreamVoice()->StartVoice(m_camEntry1));
+    std::atomic<bool> done{false};
+    std::atomic<int> foreign{0};
+    std::thread reader([&] {
+        while (!done.load())
+        {
+            const CHandle<CStream> talking = StreamVoice()->GetStream();
+            foreign += talking == m_camEntry1 || talking == m_camEntry2 ? 0 : 1;
+        }
+    });
+    for (int i = 0; i < 50; ++i)
+    {
+        ASSERT_TRUE(StreamVoice()->StartVoice(i % 2 == 0 ? m_camEntry2 : m_camEntry1));
+    }
+    done.store(true);
+    reader.join();
+    EXPECT_EQ(foreign.load(), 0);
+    EXPECT_EQ(StreamVoice()->GetStream(), m_camEntry1);
+    StreamVoice()->StopVoice(m_camEntry1, false);
 }
 
 TEST_F(VoiceIntercomTest, BrokenTalkReachesTheWindowsAsThreeThenTwo)

@@ -194,7 +194,7 @@ TEST(StringResourceTest, DefaultsAndFieldSizes)
     EXPECT_STREQ(g_struStrResource.szAlarmType[19], "Input/Recording resolution mismatch alarm");
     EXPECT_STREQ(g_struStrResource.szDeviceEvent[10], "Front Panel Excption");
     EXPECT_TRUE(g_struStrResource.strAppDir.empty());
-    EXPECT_EQ(GetProcessPagefileUsage(), 0u);
+    EXPECT_GT(GetProcessPagefileUsage(), 0u);  // the resident bytes of this process
 
     StringResource copy;
     std::string longText(300, 'x');

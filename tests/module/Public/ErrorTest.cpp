@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Singleton.h"
@@ -226,6 +228,42 @@ TEST(ErrorCodeTest, FreshCodesReadZeroAndConstOwnersCanRecord)
     simple.SetLastErrorCode(ERROR_SOURCE_STREAM_CLIENT, 42);
     EXPECT_EQ(simple.GetLastErrorSource(), 3u);
     EXPECT_EQ(simple.GetLastErrorNumber(), 42u);
+}
+
+// Operations of one object fail on several threads at once: every code read is one that was set,
+// whole, and a copy carries the code.
+TEST(ErrorCodeTest, CodesSetOnSeveralThreadsAreReadWhole)
+{
+    CBaseErrorCode owner;
+    const uint64_t codes[] = {CErrorMgr::CreateErrorCode(3, 1, 0xFFFFFFFFu), CErrorMgr::CreateErrorCode(2, 4, 1)};
+    std::atomic<bool> done{false};
+    std::vector<std::thread> writers;
+    for (const uint64_t code : codes)
+    {
+        writers.emplace_back([&owner, &done, code] {
+            for (int i = 0; i < 20000 && !done.load(); ++i)
+            {
+                owner.SetLastErrorCode(code);
+            }
+        });
+    }
+    int odd = 0;
+    for (int i = 0; i < 20000; ++i)
+    {
+        const uint64_t seen = owner.GetLastErrorCode();
+        odd += seen != 0 && seen != codes[0] && seen != codes[1] ? 1 : 0;
+    }
+    done.store(true);
+    for (std::thread& writer : writers)
+    {
+        writer.join();
+    }
+    EXPECT_EQ(odd, 0);
+    const CBaseErrorCode copy(owner);
+    EXPECT_EQ(copy.GetLastErrorCode(), owner.GetLastErrorCode());
+    CBaseErrorCode assigned;
+    assigned = owner;
+    EXPECT_EQ(assigned.GetLastErrorCode(), owner.GetLastErrorCode());
 }
 }  // namespace
 }  // namespace Kestrel

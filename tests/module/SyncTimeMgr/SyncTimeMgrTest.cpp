@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 
 #include "StringResource.h"
 #include "SyncTimeMgr.h"
 #include "SyncTimeTestSupport.h"
+#include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace synctimetest {
 namespace {
@@ -68,6 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DueCase{"letters", "ab:cd:ef", At(10, 0, 0, 0), At(10, 23, 59, 59), false, false},
                       DueCase{"dashes", "12-00-00", At(10, 0, 0, 0), At(10, 23, 59, 59), false, false}),
     [](const ::testing::TestParamInfo<DueCase>& info) { return std::string(info.param.name); });
+
+// 02:30 of 2026-10-25 comes twice in Berlin: the synchronisation runs at its first pass and not
+// again at the second, whatever the C library converted before.
+TEST(SyncTimeDueRepeatedHour, FiresAtTheFirstPassOnly)
+{
+    KestrelTest::CScopedTimeZone zone("Europe/Berlin");
+    const time_t firstPass = 1792888200;
+    const time_t secondPass = firstPass + 3600;
+    for (const int primerMonth : {12, 7})
+    {
+        KestrelTest::PrimeMktime(2026, primerMonth);
+        time_t lastFired = -1;
+        EXPECT_TRUE(CSyncTimeMgr::IsDue("02:30:00", firstPass - 1, firstPass, lastFired)) << primerMonth;
+        EXPECT_EQ(lastFired, firstPass) << primerMonth;
+        KestrelTest::PrimeMktime(2026, primerMonth);
+        EXPECT_FALSE(CSyncTimeMgr::IsDue("02:30:00", secondPass - 1, secondPass, lastFired)) << primerMonth;
+        EXPECT_EQ(lastFired, firstPass) << primerMonth;
+    }
+}
 
 class SyncTimeWorkerTest : public ::testing::Test
 {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "TestSupport.h"
@@ -263,6 +264,21 @@ TEST(SystemStatusTest, NetUsageCountsValuesBelowOneAsZero)
     EXPECT_EQ(sampler.GetNetUsage(), 0);
     EXPECT_EQ(sampler.GetCPUUsage(), 0);
     EXPECT_EQ(sampler.GetMemUsage(), 0u);
+}
+
+// The memory figure is the process's resident memory: it follows 64 MiB taken and written.
+TEST(SystemStatusTest, MemUsageFollowsTheProcessMemory)
+{
+    SystemStatusOpr sampler;
+    sampler.MeasureMemUsage();
+    const uint64_t before = sampler.GetMemUsage();
+    EXPECT_GT(before, 1u << 20);
+    const size_t size = size_t(64) << 20;
+    std::unique_ptr<char[]> block(new char[size]);
+    std::memset(block.get(), 1, size);
+    sampler.MeasureMemUsage();
+    const uint64_t after = sampler.GetMemUsage();
+    EXPECT_GE(after, before + (size / 2)) << before << " " << after << " " << int(block[size - 1]);
 }
 
 TEST(SystemStatusTest, WatchSamplesTheMachineAndStopsPromptly)

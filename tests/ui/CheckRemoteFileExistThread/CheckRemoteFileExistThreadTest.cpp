@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -252,5 +255,58 @@ TEST_F(CheckRemoteFileExistThreadTest, NothingAfterUninitAndADestructorThatStops
     ASSERT_TRUE(checker->InitThread());
     checker->StartCheck(m_from, m_to, m_gate, false);
     delete checker;
+}
+
+// The page closes while the emulator holds the search: the GUI thread is back at once, the
+// worker's answer is dropped, and the worker ends and goes once the device answers.
+TEST_F(CheckRemoteFileExistThreadTest, ClosingDuringAHeldSearchReturnsAtOnceAndDropsTheAnswer)
+{
+    KestrelTest::CFlag entered;
+    KestrelTest::CFlag release;
+    devsim::CSimDevice* gate = m_core.Sim().Find("IPC-Gate");
+    struct CRelease
+    {
+        ~CRelease()
+        {
+            release.Set();
+            EXPECT_TRUE(KestrelTest::WaitFor([] { return CCheckRemoteFileExistThread::LiveWorkers() == 0; }));
+            gate->SetSearchRecordsHook(nullptr);
+        }
+        KestrelTest::CFlag& release;
+        devsim::CSimDevice* gate;
+    } releaseAtEnd{release, gate};
+    gate->SetSearchRecordsHook([&](uint32_t kind, std::vector<uint8_t>*) {
+        if (kind == kxwire::FIND_FILES)
+        {
+            entered.Set();
+            release.WaitFor(std::chrono::milliseconds(kWaitMs));
+        }
+    });
+
+    const int before = CCheckRemoteFileExistThread::LiveWorkers();
+    auto checker = std::make_unique<CCheckRemoteFileExistThread>();
+    ASSERT_TRUE(checker->InitThread());
+    auto log = std::make_unique<CFinishLog>(*checker);
+    int late = 0;
+    QObject page;
+    QObject::connect(checker.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, &page, [&late] { ++late; },
+                     Qt::QueuedConnection);
+    checker->StartCheck(m_from, m_to, m_gate, false);
+    ASSERT_TRUE(entered.WaitFor(std::chrono::milliseconds(kWaitMs)));
+
+    QElapsedTimer closing;
+    closing.start();
+    checker->UninitThread();
+    EXPECT_FALSE(checker->IsRunning());
+    log.reset();
+    checker.reset();
+    EXPECT_LT(closing.elapsed(), 100) << "the page waited for the device";
+    EXPECT_EQ(CCheckRemoteFileExistThread::LiveWorkers(), before + 1) << "the worker still searches";
+
+    release.Set();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return CCheckRemoteFileExistThread::LiveWorkers() == before; }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(late, 0) << "an answer reached the closed page";
 }
 }  // namespace

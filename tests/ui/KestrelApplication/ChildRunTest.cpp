@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QLockFile>
 #include <QProcess>
 #include <QStringList>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -121,6 +126,10 @@ QStringList Tail(const QStringList& points, int count)
 TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStaleLockIsTakenOver)
 {
     const std::string folder = MakeProgramFolder("single");
+    // A log an earlier run finished: no start removes it.
+    const QString logs = QString::fromStdString(folder + "/Log/");
+    ASSERT_TRUE(QDir().mkpath(logs));
+    KestrelTest::WriteFile(folder + "/Log/ClientLog_1.log", "earlier\r\n");
     QProcess first;
     first.setProcessEnvironment(Environment(folder, {}));
     first.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
@@ -133,10 +142,16 @@ TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStal
         return firstOutput.contains(QLatin1String("POINT BeforeLogin"));
     })) << firstOutput.toStdString();
 
+    EXPECT_EQ(KestrelTest::ReadFile(folder + "/Log/ClientLog_1.log"), "earlier\r\n");
+
+    // The second start never reaches the log folder: with the running one's moved away, none
+    // comes back.
+    ASSERT_TRUE(QDir(logs).removeRecursively());
     const CRun second = RunClient(folder, {});
     EXPECT_EQ(second.status, EXIT_NORMAL);
     EXPECT_EQ(second.boxes, QStringList{QStringLiteral("Client is already running.")});
     EXPECT_FALSE(second.Reached(QStringLiteral("AfterDataBase"))) << second.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(logs)) << "the second start made " << logs.toStdString();
 
     // A crash leaves the lock and the socket behind; the next start takes them over.
     first.kill();
@@ -146,6 +161,62 @@ TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStal
     const CRun third = RunClient(folder, {"KESTREL_TEST_FAULT=AfterDataBase:throw:2:0"});
     EXPECT_TRUE(third.Reached(QStringLiteral("AfterDataBase"))) << third.output.toStdString();
     EXPECT_EQ(third.BoxCount(QStringLiteral("already running")), 0);
+}
+
+namespace {
+// The name the lock had in the shared temp folder, which any local user can work out.
+QString SharedTempLockPath(const std::string& folder)
+{
+    const QByteArray source = QByteArrayLiteral("Kestrel Application\n") +
+                              QDir::cleanPath(QString::fromStdString(folder)).toUtf8() + '\n' +
+                              QByteArray::number(getuid());
+    return QDir::tempPath() + QStringLiteral("/Kestrel-Application-") +
+           QString::fromLatin1(QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex().left(16)) +
+           QStringLiteral(".lock");
+}
+}  // namespace
+
+TEST(SingleInstance, ALockOfAnotherOwnerInTheSharedTempFolderDoesNotStopTheStart)
+{
+    struct Row
+    {
+        const char* name;
+        QStringList settings;
+    };
+    const Row rows[] = {
+        {"runtime_folder", {}},
+        {"program_folder", {"XDG_RUNTIME_DIR="}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string folder = MakeProgramFolder(std::string("foreign_lock_") + row.name);
+        // A live process's lock, handed to another user where this test may do so.
+        QLockFile foreign(SharedTempLockPath(folder));
+        ASSERT_TRUE(foreign.tryLock(0));
+        if (geteuid() == 0)
+        {
+            ASSERT_EQ(::chown(QFile::encodeName(SharedTempLockPath(folder)).constData(), 65534, 65534), 0);
+        }
+        const CRun run = RunClient(folder, row.settings + QStringList{"KESTREL_TEST_CANCEL_LOGIN=1"});
+        foreign.unlock();
+        EXPECT_EQ(run.BoxCount(QStringLiteral("already running")), 0) << run.output.toStdString();
+        EXPECT_TRUE(run.Reached(QStringLiteral("BeforeLogin"))) << run.output.toStdString();
+        EXPECT_EQ(run.status, EXIT_START_STOPPED);
+    }
+}
+
+TEST(SingleInstance, LockAndSocketLieInTheRuntimeFolderOrElseInTheProgramFolder)
+{
+    const QString id = QStringLiteral("Kestrel Application");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    ASSERT_FALSE(runtime.isEmpty());
+    EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QString::fromLocal8Bit(runtime) + "/"));
+    EXPECT_TRUE(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QString::fromLocal8Bit(runtime) + "/"));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
+    EXPECT_TRUE(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(SingleInstance, LockNameFollowsTheProgramFolder)
@@ -287,13 +358,15 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"small_desktop_refused", {"KESTREL_TEST_ANSWER=0"}, EXIT_START_STOPPED, {}, ""}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
 
-TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
+namespace {
+unsigned ModeOf(const std::string& path)
 {
-    const std::string folder = MakeProgramFolder("slot_throws");
-    const CRun run = RunClient(folder, {"KESTREL_TEST_FAULT=MainWindowShown:slotthrow", "KESTREL_TEST_AUTOLOGIN=1"});
-    SCOPED_TRACE(run.output.toStdString());
-    EXPECT_EQ(run.status, EXIT_NORMAL);
-    EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0xFFFF;
+}
+
+QString ClientLog(const std::string& folder)
+{
     QString log;
     for (const QString& name : QDir(QString::fromStdString(folder + "/Log")).entryList({"ClientLog_*"}))
     {
@@ -303,5 +376,65 @@ TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
             log += QString::fromUtf8(file.readAll());
         }
     }
+    return log;
+}
+}  // namespace
+
+// The database, the setup file, the automatic-login store and the log folder hold credentials:
+// made the owner's only, and narrowed at the next start when something widened them.
+TEST(RunningClient, FilesThatHoldCredentialsAreTheOwnersOnly)
+{
+    const std::string folder = MakeProgramFolder("owner_only");
+    const CRun made = RunClient(folder, {"KESTREL_TEST_AUTOLOGIN=1", "KESTREL_TEST_QUIT=1"});
+    ASSERT_EQ(made.status, EXIT_NORMAL) << made.output.toStdString();
+    const struct
+    {
+        const char* path;  // as the log names it
+        unsigned mode;
+        unsigned wide;
+    } files[] = {
+        {"RevUzi.db", 0600, 0644}, {"Setup.xml", 0600, 0644}, {"AutoLogin.ini", 0600, 0666}, {"Log/", 0700, 0755}};
+    for (const auto& file : files)
+    {
+        EXPECT_EQ(ModeOf(folder + "/" + file.path), file.mode) << file.path;
+        ASSERT_EQ(::chmod((folder + "/" + file.path).c_str(), file.wide), 0) << file.path;
+    }
+
+    const CRun narrowed = RunClient(folder, {"KESTREL_TEST_QUIT=1"});
+    EXPECT_EQ(narrowed.status, EXIT_NORMAL) << narrowed.output.toStdString();
+    const QString log = ClientLog(folder);
+    for (const auto& file : files)
+    {
+        EXPECT_EQ(ModeOf(folder + "/" + file.path), file.mode) << file.path;
+        EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/" + file.path) + QStringLiteral(" was open to others (") +
+                                 QString::number(file.wide, 8) + QStringLiteral(")")))
+            << file.path << "\n" << log.toStdString();
+    }
+}
+
+TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)
+{
+    const std::string folder = MakeProgramFolder("slot_throws");
+    const CRun run = RunClient(folder, {"KESTREL_TEST_FAULT=MainWindowShown:slotthrow", "KESTREL_TEST_AUTOLOGIN=1"});
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, EXIT_NORMAL);
+    EXPECT_EQ(Tail(run.points, kShutdownAfterDataBase.size()), kShutdownAfterDataBase);
+    const QString log = ClientLog(folder);
     EXPECT_TRUE(log.contains(QLatin1String("thrown in a slot"))) << log.toStdString();
+}
+
+// A program folder of more than 260 bytes still gets its log folder and the client's log.
+TEST(RunningClient, LongProgramFolderGetsItsLogFolder)
+{
+    const std::string name = "long_" + std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(60, 'c');
+    const std::string folder = MakeProgramFolder(name);
+    ASSERT_GT(folder.size() + 1 + std::string("Log/").size(), 260u);
+    const CRun run = RunClient(folder, {"KESTREL_TEST_FAULT=MainWindowShown:slotthrow", "KESTREL_TEST_AUTOLOGIN=1"});
+    SCOPED_TRACE(run.output.toStdString());
+    EXPECT_EQ(run.status, EXIT_NORMAL);
+    const QStringList logs = QDir(QString::fromStdString(folder + "/Log")).entryList({"ClientLog_*"});
+    ASSERT_FALSE(logs.isEmpty());
+    QFile file(QString::fromStdString(folder + "/Log/") + logs.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_GT(file.size(), 0);
 }

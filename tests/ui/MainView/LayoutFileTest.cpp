@@ -5,11 +5,19 @@
 #include <QFile>
 #include <QResource>
 
+#include <time.h>
+
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ElementConfig.h"
 #include "InterfaceSplitManager.h"
 #include "MainViewTestSupport.h"
+#include "TimingSupport.h"
 #include "UiHelper.h"
 
 namespace
@@ -182,8 +190,8 @@ TEST_F(LayoutFileTest, ReaderRules)
               "  <Other><Type>3</Type></Other>\n"
               "  <ElementConfig><Name>My two by two</Name><Type>2</Type><WndSize>4</WndSize>"
               "    <rowstretch>2,,x</rowstretch><columnstretch>1,1</columnstretch>"
-              "    <ElementItems><Element name=\"\" id=\"3.9\" row=\"2abc\" column=\" 1\" rowSpan=\"x\"/>"
-              "      <Cell/></ElementItems></ElementConfig>\n"
+              "    <ElementItems><Element name=\"\" id=\"3.9\" row=\"2abc\" column=\" 1\" rowSpan=\"1x\""
+              "      columnSpan=\"1.7\"/><Cell rowSpan=\"1\" columnSpan=\"1\"/></ElementItems></ElementConfig>\n"
               "  <ElementConfig><Name>no type</Name><WndSize>seven</WndSize></ElementConfig>\n"
               "  <ElementConfig><Type>2.5</Type></ElementConfig>\n"
               "  <ElementConfig><Type>201</Type><Name>one</Name></ElementConfig>\n"
@@ -202,8 +210,8 @@ TEST_F(LayoutFileTest, ReaderRules)
     EXPECT_EQ(first.id, 3);
     EXPECT_EQ(first.row, 2);
     EXPECT_EQ(first.column, 1);
-    EXPECT_EQ(first.rowSpan, 0);
-    EXPECT_EQ(first.columnSpan, 0);
+    EXPECT_EQ(first.rowSpan, 1);
+    EXPECT_EQ(first.columnSpan, 1);
     const ElementItem& second = *two->GetElementItem(1);
     EXPECT_EQ(second.name, "");
     EXPECT_EQ(second.id, 0);
@@ -261,5 +269,163 @@ TEST_F(LayoutFileTest, CustomEntryOfAStandardTypeReplacesIt)
     EXPECT_EQ(config->m_strName, "Mine");
     EXPECT_EQ(config->Size(), 4);
     EXPECT_EQ(OrderOf(store).back(), 8);
+}
+
+const double kSlowdown = KestrelTest::kSanitizerSlowdown;
+
+double ThreadSeconds(const std::function<void()>& work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+// A 4 x 4 entry of the type with these cells (row, column, rowSpan, columnSpan).
+std::string GridEntry(int type, const std::string& name, const std::vector<std::array<int, 4>>& cells,
+                      const std::string& rows = "1,1,1,1", const std::string& columns = "1,1,1,1")
+{
+    std::string text = "<ElementConfig><Name>" + name + "</Name><Type>" + std::to_string(type) + "</Type><WndSize>" +
+                       std::to_string(cells.size()) + "</WndSize><rowstretch>" + rows + "</rowstretch><columnstretch>" +
+                       columns + "</columnstretch><ElementItems>";
+    int id = 0;
+    for (const auto& cell : cells)
+    {
+        text += "<Element name=\"\" id=\"" + std::to_string(id++) + "\" row=\"" + std::to_string(cell[0]) +
+                "\" column=\"" + std::to_string(cell[1]) + "\" rowSpan=\"" + std::to_string(cell[2]) +
+                "\" columnSpan=\"" + std::to_string(cell[3]) + "\"/>";
+    }
+    return text + "</ElementItems></ElementConfig>";
+}
+
+// A layout that a screen cannot lay out is left out with the shipped one of its type kept; the
+// good layouts of the same file are read.
+TEST_F(LayoutFileTest, LayoutsThatCannotBeLaidOutAreRefused)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::array<int, 4>> cells;
+        const char* rows;
+        const char* columns;
+    } cases[] = {
+        {"sixty_five_cells", std::vector<std::array<int, 4>>(65, {0, 0, 1, 1}), "1,1,1,1", "1,1,1,1"},
+        {"past_the_last_row", {{0, 0, 1, 1}, {3, 0, 2, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"past_the_last_column", {{0, 4, 1, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"negative_row", {{-1, 0, 1, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"negative_column", {{0, -3, 1, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"zero_span", {{0, 0, 0, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"negative_span", {{1, 1, 1, -1}}, "1,1,1,1", "1,1,1,1"},
+        {"span_overflowing_int", {{2, 0, INT_MAX, 1}}, "1,1,1,1", "1,1,1,1"},
+        {"grid_larger_than_a_screen", {{0, 0, 1, 1}}, "1,1,1,1,1,1,1,1,1", "1,1,1,1,1,1,1,1"},
+    };
+    for (const auto& row : cases)
+    {
+        WriteText(CustomFile(),
+                  QByteArray::fromStdString(CustomDocument(GridEntry(8, "hostile", row.cells, row.rows, row.columns) +
+                                                           GridEntry(201, "fine", {{0, 0, 2, 2}, {3, 3, 1, 1}}))));
+        Store store;
+        ASSERT_TRUE(CInterfaceSplitManager::Load(DefaultFile(), &store));
+        EXPECT_TRUE(CInterfaceSplitManager::Load(CustomFile(), &store)) << row.name;
+        const ElementConfig* shipped = store.GetLayoutElementConfig(SplitType(8));
+        ASSERT_NE(shipped, nullptr) << row.name;
+        EXPECT_EQ(shipped->m_strName, "4x4-16") << row.name;
+        EXPECT_EQ(shipped->Size(), 16) << row.name;
+        ASSERT_NE(store.GetLayoutElementConfig(SplitType(201)), nullptr) << row.name;
+        EXPECT_EQ(store.GetLayoutElementConfig(SplitType(201))->Size(), 2) << row.name;
+    }
+    // The limits themselves are laid out: 64 cells of an 8 x 8 grid, a cell reaching both edges.
+    std::vector<std::array<int, 4>> full;
+    for (int cell = 0; cell < 64; ++cell)
+    {
+        full.push_back({cell / 8, cell % 8, 1, 1});
+    }
+    WriteText(CustomFile(), QByteArray::fromStdString(
+                                CustomDocument(GridEntry(202, "full", full, "1,1,1,1,1,1,1,1", "1,1,1,1,1,1,1,1") +
+                                               GridEntry(203, "edges", {{0, 0, 4, 4}}))));
+    Store store;
+    ASSERT_TRUE(CInterfaceSplitManager::Load(CustomFile(), &store));
+    ASSERT_NE(store.GetLayoutElementConfig(SplitType(202)), nullptr);
+    EXPECT_EQ(store.GetLayoutElementConfig(SplitType(202))->Size(), 64);
+    EXPECT_NE(store.GetLayoutElementConfig(SplitType(203)), nullptr);
+}
+
+// A file of more layouts than there are split types adds nothing.
+TEST_F(LayoutFileTest, FileOfTooManyLayoutsIsRefusedWhole)
+{
+    std::string entries;
+    for (int i = 0; i <= Store::TypeCount(); ++i)
+    {
+        entries += GridEntry(201 + i % 5, "many " + std::to_string(i), {{0, 0, 1, 1}});
+    }
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(entries)));
+    Store store;
+    ASSERT_TRUE(CInterfaceSplitManager::Load(DefaultFile(), &store));
+    EXPECT_FALSE(CInterfaceSplitManager::Load(CustomFile(), &store));
+    EXPECT_EQ(OrderOf(store).size(), 17u);
+    EXPECT_EQ(store.GetLayoutElementConfig(SplitType(201)), nullptr);
+
+    // One layout fewer is read.
+    entries.erase(entries.rfind("<ElementConfig>"));
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(entries)));
+    EXPECT_TRUE(CInterfaceSplitManager::Load(CustomFile(), &store));
+    EXPECT_EQ(OrderOf(store).size(), 22u);
+}
+
+std::string CellsEntry(int type, int cells)
+{
+    std::string text = "<ElementConfig><Name>huge</Name><Type>" + std::to_string(type) + "</Type><WndSize>" +
+                       std::to_string(cells) +
+                       "</WndSize><rowstretch>1,1,1,1</rowstretch><columnstretch>1,1,1,1</columnstretch><ElementItems>";
+    text.reserve(size_t(cells) * 90 + 200);
+    for (int i = 0; i < cells; ++i)
+    {
+        text += "<Element name=\"\" id=\"" + std::to_string(i) +
+                "\" row=\"0\" column=\"0\" rowSpan=\"1\" "
+                "columnSpan=\"1\"/>";
+    }
+    return text + "</ElementItems></ElementConfig>";
+}
+
+// A file of 100,000 cells (about 8 MB) is refused unread and one of 10,000 (under the file
+// bound) after one walk, each in a small part of a second of this thread's processor time; saving
+// a layout into a file of 100,000 entries walks it once.
+TEST_F(LayoutFileTest, HugeFilesAreHandledInLinearTime)
+{
+    for (const int cells : {100000, 10000})
+    {
+        WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(CellsEntry(8, cells))));
+        Store store;
+        ASSERT_TRUE(CInterfaceSplitManager::Load(DefaultFile(), &store));
+        bool loaded = false;
+        const double seconds = ThreadSeconds([&] { loaded = CInterfaceSplitManager::Load(CustomFile(), &store); });
+        EXPECT_EQ(loaded, cells == 10000);
+        EXPECT_EQ(store.GetLayoutElementConfig(SplitType(8))->m_strName, "4x4-16") << cells;
+        EXPECT_LT(seconds, 0.25 * kSlowdown) << cells;
+        RecordProperty("load_cpu_seconds_" + std::to_string(cells), std::to_string(seconds));
+    }
+
+    std::string entries = GridEntry(203, "old", {{0, 0, 1, 1}});
+    entries.reserve(4 << 20);
+    for (int i = 0; i < 100000; ++i)
+    {
+        entries += "<ElementConfig><Type>9</Type></ElementConfig>";
+    }
+    entries += GridEntry(203, "old", {{0, 0, 1, 1}});
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(entries)));
+    CInterfaceSplitManager manager;
+    manager.Init({DefaultFile()}, nullptr, {}, SplitType(0));
+    bool saved = false;
+    const double saveSeconds =
+        ThreadSeconds([&] { saved = manager.CustomLayoutConfigSaveAs(SplitType(3), SplitType(203), CustomFile()); });
+    EXPECT_TRUE(saved);
+    const QByteArray written = ReadBytes(CustomFile());
+    EXPECT_EQ(written.count("<Type>203</Type>"), 1);
+    EXPECT_EQ(written.count("<Type>9</Type>"), 100000);
+    EXPECT_FALSE(written.contains("old"));
+    EXPECT_LT(saveSeconds, 2.0 * kSlowdown);
+    RecordProperty("save_cpu_seconds", std::to_string(saveSeconds));
 }
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "BusinessTestSupport.h"
 #include "Channel.h"
+#include "ClientRestoreMgr.h"
 #include "CyclePreviewParams.h"
 #include "DragSource.h"
 #include "MainViewMulit.h"
@@ -28,6 +29,8 @@
 #include "SystemCfg.h"
 #include "SystemCfgMgr.h"
 #include "TabScene.h"
+#include "UiSingleton.h"
+#include "User.h"
 #include "VideoSurface.h"
 #include "WarningDlg.h"
 
@@ -452,6 +455,68 @@ TEST_F(MainViewPageTest, SingleWindowCyclingSetsStreamTypesOnlyWithTheAutomaticO
         m_page->Form().m_pBtnCycle->click();
         EXPECT_FALSE(Wnd(2)->IsSingalCyclePreview()) << row.name;
     }
+}
+
+// Full screen of the play area: the page's button takes the play area onto the screen and hides the
+// frame window that holds the page; Escape brings both back. Camera configuration from the tree
+// leaves full screen for the settings page of the same frame window; a user without the camera
+// configuration right is refused with its message and stays in full screen.
+TEST_F(MainViewPageTest, FullScreenAndTheCameraConfigurationFromTheTree)
+{
+    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
+    restore->Clear();
+    // The frame window (its record owns the page's holder) that hides while the area is full screen.
+    auto host = std::make_unique<QWidget>();
+    restore->RecordWnd(0, new QWidget, host.get());
+    restore->InsertValue(0, 0, m_page->GetPageType());
+    host->show();
+    QWidget* area = m_page->Form().m_pFramePlayArea;
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+
+    m_page->Form().m_pBtnFullScreen->click();
+    ASSERT_TRUE(m_page->IsFullScreen());
+    EXPECT_TRUE(area->isWindow());
+    EXPECT_TRUE(area->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_FALSE(host->isVisible());
+    QTest::keyClick(area, Qt::Key_Escape);
+    EXPECT_FALSE(m_page->IsFullScreen());
+    EXPECT_FALSE(area->isWindow());
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(host->isVisible());
+
+    struct Row
+    {
+        const char* name;
+        const char* user;
+        bool refused;
+    };
+    ASSERT_NE(m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator), nullptr);
+    for (const Row& row : {Row{"operator_refused", "Operator 1", true},
+                           Row{"super_user", KestrelUiTest::CCoreFixture::kSuperUser, false}})
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(m_core.LoginAs(row.user));
+        m_page->FullScreenCtrl();
+        ASSERT_TRUE(m_page->IsFullScreen());
+        const int told = Told().size();
+        emit m_page->Form().m_pGroupTree->SignalMenuShowConfig(gate->GetLSH());
+        if (row.refused)
+        {
+            EXPECT_EQ(Told().mid(told), QStringList{QString::fromStdString(gate->GetName()) +
+                                                    QStringLiteral(" No camera configure privilege.")});
+            EXPECT_TRUE(m_page->IsFullScreen());
+            EXPECT_FALSE(host->isVisible());
+            m_page->FullScreenCtrl();
+        }
+        else
+        {
+            EXPECT_EQ(Told().mid(told), QStringList());
+            EXPECT_FALSE(m_page->IsFullScreen());
+        }
+        EXPECT_FALSE(m_page->IsFullScreen());
+        EXPECT_TRUE(host->isVisible());
+    }
+    restore->Clear();
 }
 
 class MainViewPageCycleTest : public MainViewPageTest

@@ -25,6 +25,7 @@
 
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
+#include "InformationDlg.h"
 #include "InstantPlayback.h"
 #include "LineEditDialog.h"
 #include "PlayWndTestSupport.h"
@@ -173,6 +174,40 @@ protected:
     {
         devsim::CSimDevice* dvr = m_core.Sim().Find("DVR-Lobby");
         return dvr->Recordings().Labels(1, begin, begin + 600, dvr->DeviceNow());
+    }
+
+    // A window in instant playback with a quick tag added, and its tag download dialog, made by
+    // the first "Download Tag", with the new tag's row (the last) checked.
+    struct TagDownload
+    {
+        CPreviewPlayWnd* wnd = nullptr;
+        CInstantPlayback* playback = nullptr;
+        CRemoteSearchDownLoad* dialog = nullptr;
+        int row = -1;
+        QPushButton* down = nullptr;
+        QPushButton* stop = nullptr;
+    };
+    void OpenTagDownload(TagDownload& d)
+    {
+        int64_t begin = 0;
+        d.playback = StartInstant(d.wnd, begin);
+        ASSERT_FALSE(HasFailure());
+        QSignalSpy finish(d.playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
+        d.wnd->OnSlotQuickAddTag();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == 1; }, kWaitMs)) << Told().join("; ").toStdString();
+        std::vector<PlaybackFilePtr> tags;
+        ASSERT_TRUE(d.playback->GetPlaybackPtr()->GetTagFiles(tags));
+        EXPECT_EQ(d.playback->DownloadDialog(), nullptr) << "made on the first Download Tag";
+        d.wnd->OnSlotDownLoadTag();
+        d.dialog = d.playback->DownloadDialog();
+        ASSERT_NE(d.dialog, nullptr);
+        ASSERT_EQ(d.dialog->Model()->rowCount(), int(tags.size()));
+        d.row = d.dialog->Model()->rowCount() - 1;
+        d.dialog->Model()->item(d.row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
+        d.down = d.dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnDown"));
+        d.stop = d.dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnStop"));
+        ASSERT_NE(d.down, nullptr);
+        ASSERT_NE(d.stop, nullptr);
     }
 
     CInstantPage* m_instantPage = nullptr;
@@ -539,31 +574,18 @@ TEST_F(InstantPlaybackTest, StartAndStopAreLoggedForTheCamera)
 namespace {
 TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
 {
-    CPreviewPlayWnd* wnd = nullptr;
-    int64_t begin = 0;
-    CInstantPlayback* playback = StartInstant(wnd, begin);
-    ASSERT_FALSE(HasFailure());
-    QSignalSpy finish(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
-    wnd->OnSlotQuickAddTag();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finish.count() == 1; }, kWaitMs)) << Told().join("; ").toStdString();
-    std::vector<PlaybackFilePtr> tags;
-    ASSERT_TRUE(playback->GetPlaybackPtr()->GetTagFiles(tags));
-    EXPECT_EQ(playback->DownloadDialog(), nullptr) << "made on the first Download Tag";
-
-    wnd->OnSlotDownLoadTag();
-    CRemoteSearchDownLoad* dialog = playback->DownloadDialog();
-    ASSERT_NE(dialog, nullptr);
+    TagDownload d;
+    ASSERT_NO_FATAL_FAILURE(OpenTagDownload(d));
+    CPreviewPlayWnd* wnd = d.wnd;
+    CInstantPlayback* playback = d.playback;
+    CRemoteSearchDownLoad* dialog = d.dialog;
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->GetTitle(),
               "Files download(" + QString::fromStdString(m_core.Group()->GetName()) + " " + Name(m_lobby) + ")");
     QStandardItemModel* model = dialog->Model();
-    ASSERT_EQ(model->rowCount(), int(tags.size()));
-    const int row = model->rowCount() - 1;
-    model->item(row, CRemoteSearchDownLoad::ColumnId)->setCheckState(Qt::Checked);
-    auto* down = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnDown"));
-    auto* stop = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnStop"));
-    ASSERT_NE(down, nullptr);
-    ASSERT_NE(stop, nullptr);
+    const int row = d.row;
+    QPushButton* down = d.down;
+    QPushButton* stop = d.stop;
     ASSERT_TRUE(down->isEnabled());
     // The saved file's path as the GUI thread receives it.
     QString saved;
@@ -584,7 +606,7 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     EXPECT_TRUE(dialog->IsChecking());
     wnd->OnSlotDownLoadTag();
     playback->OnUpdateDownLoadTag();
-    ASSERT_EQ(model->rowCount(), int(tags.size()));
+    ASSERT_EQ(model->rowCount(), row + 1);
     EXPECT_EQ(model->item(row, CRemoteSearchDownLoad::ColumnId)->checkState(), Qt::Checked);
     wnd->SetMainviewWnd(nullptr);
     REMOTE_PLAYBACK_DATA exception;
@@ -606,6 +628,82 @@ TEST_F(InstantPlaybackTest, TheTagDownloadDialogFollowsTheDownload)
     // Stopping the preview altogether closes the dialog.
     wnd->StopPreview();
     EXPECT_EQ(playback->DownloadDialog(), nullptr);
+}
+}  // namespace
+
+namespace {
+// The DVR sends recordings slowly, so that a tag download still runs when it is stopped.
+class SlowInstantPlaybackTest : public InstantPlaybackTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = InstantPlaybackTest::Options();
+        options.configure = [previous = options.configure](devsim::SimConfig& config) {
+            if (previous)
+            {
+                previous(config);
+            }
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.playbackKbps = 256;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+// A tag download stopped by the user (state 22): in a page the stopped file's path is shown at the
+// screen's corner, and the dialog marks the file; out of a page only the dialog follows.
+TEST_F(SlowInstantPlaybackTest, AStoppedTagDownloadShowsTheStoppedFileInAPage)
+{
+    TagDownload d;
+    ASSERT_NO_FATAL_FAILURE(OpenTagDownload(d));
+    CPreviewPlayWnd* wnd = d.wnd;
+    CInstantPlayback* playback = d.playback;
+    QStandardItemModel* model = d.dialog->Model();
+    const int row = d.row;
+    QPushButton* down = d.down;
+    QPushButton* stop = d.stop;
+    // The stop's data (the stopped file's path) as the GUI thread receives it.
+    QStringList stopped;
+    REMOTE_PLAYBACK_DATA stopData;
+    QObject context;
+    QObject::connect(playback->GetPlaybackPtr(), &CPlayBackSearch::UpdatePlayStateSig, &context,
+                     [&](Kestrel::CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint) {
+                         if (state == Kestrel::CPlaybackRemote::STATE_DOWNLOAD_STOP)
+                         {
+                             stopped << QString::fromLocal8Bit(data.szText);
+                             stopData = data;
+                         }
+                     });
+    const QModelIndex status = model->index(row, CRemoteSearchDownLoad::ColumnStatus);
+
+    CInformationDlg::HideInformation();
+    const int told = Told().size();
+    QTest::mouseClick(down, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stop->isEnabled() && status.data().toString() == "Downloading"; }, kWaitMs))
+        << Told().join("; ").toStdString();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.data().toString() == "Manual Stop"; }, kWaitMs));
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_FALSE(stopped.back().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Notice() == stopped.back(); }, kWaitMs)) << Notice().toStdString();
+    EXPECT_EQ(Told().size(), told) << "a notice only, no event";
+    EXPECT_FALSE(playback->IsDownloadTag());
+
+    // Out of a page the same state reaches the dialog only.
+    CInformationDlg::HideInformation();
+    model->setData(status, QString());
+    wnd->SetMainviewWnd(nullptr);
+    playback->UpdatePlaybackState(Kestrel::CPlaybackRemote::STATE_DOWNLOAD_STOP, stopData, m_lobby->GetLSH());
+    EXPECT_EQ(status.data().toString(), "Manual Stop");
+    EXPECT_EQ(Notice(), QString());
+    wnd->SetMainviewWnd(m_page.get());
 }
 }  // namespace
 

@@ -272,6 +272,21 @@ TEST_F(StatusBar, DateSignalOnFirstTickAndEachNewDayWhileHidden)
     EXPECT_EQ(dates.count(), 2);
 }
 
+// The sampler reads the process's own memory, so the shortage signal comes once it passes the
+// limit: not at the shipped one, at once at a limit of one byte.
+TEST_F(StatusBar, MemoryShortageIsSignalledPastTheLimit)
+{
+    QSignalSpy shortage(m_status, &CStatusWidgetBase::SignalMemNotEnough);
+    QSignalSpy dates(m_status, &CStatusWidgetBase::SignalCurrentDateChange);
+    ShowLoads(20, 20);  // a tick after the sampler's first measure
+    SetNow(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)));
+    ASSERT_TRUE(ShellTest::WaitUntil([&] { return dates.count() == 2; }));
+    EXPECT_EQ(shortage.count(), 0);
+
+    m_status->SetMemoryLimit(1);
+    ASSERT_TRUE(ShellTest::WaitUntil([&] { return shortage.count() > 0; }));
+}
+
 // After StopGetStatus the bars keep the last sampled levels while the clock goes on.
 TEST_F(StatusBar, StoppedSamplerKeepsTheLastLevels)
 {

@@ -1,18 +1,27 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
 
 #include "DialogTestSupport.h"
 #include "KXLddp.h"
 #include "LddpComebackDlg.h"
 #include "LddpDialogFixture.h"
 #include "LddpRules.h"
+#include "LddpWire.h"
 #include "PasswordLevel.h"
+#include "SimDevice.h"
 #include "TableView.h"
+#include "TestSupport.h"
 #include "ToolTip.h"
 #include "WarningDlg.h"
 
@@ -45,6 +54,47 @@ bool DiscoveryRuns()
     }
     return true;
 }
+
+// Holds the emulated device's network changes on the emulator's discovery thread until released
+// (at the latest when this goes); the hook keeps its own share of the flags.
+class CHeldNetChange
+{
+public:
+    explicit CHeldNetChange(devsim::CSimDevice* device) : m_device(device), m_state(std::make_shared<CState>())
+    {
+        std::shared_ptr<CState> state = m_state;
+        device->SetLddpApplyHook([state](uint32_t operation) {
+            if (operation == lddpwire::OP_MODIFY_NET)
+            {
+                ++state->count;
+                state->held.Set();
+                state->release.WaitFor(std::chrono::milliseconds(30000));
+                state->applied.Set();
+            }
+        });
+    }
+    ~CHeldNetChange()
+    {
+        Release();
+        m_device->SetLddpApplyHook(nullptr);
+    }
+    bool WaitHeld() { return m_state->held.WaitFor(std::chrono::milliseconds(30000)); }
+    void Release() { m_state->release.Set(); }
+    bool WaitApplied() { return m_state->applied.WaitFor(std::chrono::milliseconds(30000)); }
+    // Changes that reached the device.
+    int Count() const { return m_state->count.load(); }
+
+private:
+    struct CState
+    {
+        KestrelTest::CFlag held;
+        KestrelTest::CFlag release;
+        KestrelTest::CFlag applied;
+        std::atomic<int> count{0};
+    };
+    devsim::CSimDevice* m_device;
+    std::shared_ptr<CState> m_state;
+};
 }  // namespace
 
 using CLddpDialogLive = CLddpDialogTest;
@@ -452,7 +502,9 @@ TEST_F(CLddpDialogQuiet, PanelChecksInOrder)
         }
         else
         {
-            // Nothing answers for this MAC address: the library's "no such device".
+            // Nothing answers for this MAC address: the library's "no such device", on its own thread.
+            ASSERT_TRUE(DialogTest::WaitForEvents([&] { return Told().size() > before; }));
+            EXPECT_FALSE(dialog->IsChangingNetwork());
             EXPECT_EQ(Told().mid(before),
                       QStringList{QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE)});
             EXPECT_EQ(Notice(), QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE));
@@ -522,6 +574,7 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
     Field(*dialog, "lineEditPort")->setText(QString::number(newPort));
     Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
     Button(*dialog, "pushButtonModifyNetwork")->click();
+    ASSERT_TRUE(DialogTest::WaitForEvents([&] { return !dialog->IsChangingNetwork(); }));
     EXPECT_EQ(Notice(), "Modify network parameter succeed.");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), "127.0.0.20");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
@@ -541,5 +594,77 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-Fisheye"), QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
     EXPECT_EQ(m_core.Sim().Port("IPC-Fisheye"), newPort);
     EXPECT_TRUE(Login("IPC-Fisheye", KestrelUiTest::CCoreFixture::kDevicePassword));
+}
+
+// While the device is slow to answer a network change the dialog goes on: a queued call runs at
+// once, the busy bar shows, a second click sends nothing; the answer then updates the row.
+TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
+{
+    auto dialog = Open(QtLddp::FILTER_DEVICE);
+    ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
+    QTcpServer free;
+    ASSERT_TRUE(free.listen(QHostAddress::LocalHost, 0));
+    const quint16 newPort = free.serverPort();
+    free.close();
+    const int row = RowOf(*dialog, "IPC-Fisheye");
+    ClickRows(*dialog, {row});
+    ASSERT_TRUE(Button(*dialog, "pushButtonModifyNetwork")->isEnabled());
+
+    CHeldNetChange device(m_core.Sim().Find("IPC-Fisheye"));
+
+    Field(*dialog, "lineEditIPAddr")->setText(QStringLiteral("127.0.0.21"));
+    Field(*dialog, "lineEditIPMask")->setText(QStringLiteral("255.255.0.0"));
+    Field(*dialog, "lineEditPort")->setText(QString::number(newPort));
+    Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
+    const QString before = Cell(*dialog, row, QtLddpItemModel::COLUMN_IP);
+    QElapsedTimer answered;
+    answered.start();
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    bool ran = false;
+    QMetaObject::invokeMethod(dialog.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 100));
+    EXPECT_LT(answered.elapsed(), 100) << "the window waited for the device";
+    auto* busy = dialog->findChild<QProgressBar*>(QStringLiteral("progressBarNetChange"));
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_TRUE(dialog->IsChangingNetwork());
+
+    ASSERT_TRUE(device.WaitHeld());
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), before) << "nothing before the answer";
+    device.Release();
+    ASSERT_TRUE(DialogTest::WaitForEvents([&] { return !dialog->IsChangingNetwork(); }));
+    ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_EQ(Notice(), "Modify network parameter succeed.");
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), "127.0.0.21");
+    EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
+    UiLDDP_DEVICE_INFO stored;
+    ASSERT_TRUE(dialog->GetLddpDeviceInfo(stored, QString::fromStdString(Serial("IPC-Fisheye"))));
+    EXPECT_STREQ(stored.szIpv4Address, "127.0.0.21");
+    EXPECT_EQ(stored.iPort, newPort);
+    EXPECT_EQ(device.Count(), 1) << "the second click sent nothing";
+}
+
+// A network change whose dialog closed before the device answered: the answer is dropped.
+TEST_F(CLddpDialogLive, NetworkChangeAnswerForAClosedDialogIsDropped)
+{
+    auto dialog = Open(QtLddp::FILTER_DEVICE);
+    ASSERT_TRUE(WaitRows(*dialog, kDemoCount));
+    ClickRows(*dialog, {RowOf(*dialog, "IPC-Fisheye")});
+    CHeldNetChange device(m_core.Sim().Find("IPC-Fisheye"));
+    Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
+    Button(*dialog, "pushButtonModifyNetwork")->click();
+    ASSERT_TRUE(device.WaitHeld());
+    const int told = Told().size();
+    dialog.reset();
+    device.Release();
+    ASSERT_TRUE(device.WaitApplied());
+    // The change's thread gets the device's answer and finds no dialog to tell.
+    ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Told().size(), told);
+    EXPECT_NE(Notice(), "Modify network parameter succeed.");
 }
 }  // namespace LddpTest

@@ -179,14 +179,16 @@ CAlarmCenter::ListenerList::iterator CAlarmCenter::Release(ListenerList::iterato
 
 bool CAlarmCenter::CheckResource(const CAlarmInfo& record) const
 {
-    CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(record.GetDeviceLSH());
-    if (device.IsEmpty())
+    // Pinned while read: a deletion on another thread waits for the check.
+    const CHandle<CDevice>::CPin device =
+        CSingleton<CDeviceMgr>::Instance()->FindDevice(record.GetDeviceLSH()).Pin();
+    if (!device)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "No device found for the alarm, device %u", record.GetDeviceLSH());
         return false;
     }
-    CHandle<CChannel> channel = device->FindChannel(record.GetChannelLSH());
-    if (channel.IsEmpty())
+    const CHandle<CChannel>::CPin channel = device->FindChannel(record.GetChannelLSH()).Pin();
+    if (!channel)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "No channel found for the alarm, device %u, channel %u",
                  record.GetDeviceLSH(), record.GetChannelLSH());

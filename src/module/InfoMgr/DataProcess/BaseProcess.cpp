@@ -251,7 +251,23 @@ CDBTransaction::CDBTransaction() : CDBTransaction(CBaseProcess::GetSQLite3Conn()
 
 CDBTransaction::CDBTransaction(CSQLite3Conn* conn) : m_pConn(conn) { m_pConn->BeginTransaction(); }
 
-CDBTransaction::~CDBTransaction() { m_pConn->CommitTransaction(); }
+CDBTransaction::~CDBTransaction()
+{
+    if (!m_bEnded)
+    {
+        m_pConn->EndTransaction(false);
+    }
+}
+
+bool CDBTransaction::Commit()
+{
+    if (m_bEnded)
+    {
+        return false;
+    }
+    m_bEnded = true;
+    return m_pConn->EndTransaction(true);
+}
 
 std::string FormatDateTime(time_t moment)
 {

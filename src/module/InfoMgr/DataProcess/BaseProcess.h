@@ -63,9 +63,11 @@ public:
     static std::string GetDBFolder();
 };
 
-// One whole transaction on a connection: "begin immediate;" at construction, "commit" at
-// destruction, holding the connection lock in between so that no other thread's statement
-// lands in it. Nested guards on one thread join the outer transaction. Used on one thread.
+// One whole transaction on a connection: "begin immediate;" at construction, holding the
+// connection lock until it ends so that no other thread's statement lands in it. Only Commit
+// commits; a guard left without it (an exception, an early return) rolls back. Nested guards on
+// one thread are savepoints of the outer transaction: an inner one rolled back undoes only its
+// own writes, and the outer one's rollback undoes everything. Used on one thread.
 class CDBTransaction
 {
 public:
@@ -75,8 +77,13 @@ public:
     CDBTransaction(const CDBTransaction&) = delete;
     CDBTransaction& operator=(const CDBTransaction&) = delete;
 
+    // Commits (an inner guard: keeps its writes in the outer transaction) and ends the guard;
+    // false when SQLite refused, and then the writes are rolled back. Later calls are false.
+    bool Commit();
+
 private:
     CSQLite3Conn* m_pConn;
+    bool m_bEnded = false;
 };
 
 // A point in time as local "%Y-%m-%d %H:%M:%S"; "0000-00-00 00:00:00" when negative.

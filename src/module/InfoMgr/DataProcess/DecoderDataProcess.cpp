@@ -246,6 +246,7 @@ void CDecoderOutputWndDivideDataProcess::InsertInto(std::vector<enum tagDecoderO
     {
         CDBTransaction transaction;
         insertAll();
+        transaction.Commit();
     }
     else
     {

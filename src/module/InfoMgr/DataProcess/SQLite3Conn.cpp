@@ -7,6 +7,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "KXLocalTime.h"
 #include "LogService.h"
 
 namespace Kestrel
@@ -234,18 +235,15 @@ time_t CSQLite3Recordset::GetDateTime(int index) const
     {
         return 0;
     }
-    struct tm fields;
-    std::memset(&fields, 0, sizeof(fields));
-    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%d-%d-%d %d:%d:%d", &fields.tm_year,
-                                &fields.tm_mon, &fields.tm_mday, &fields.tm_hour, &fields.tm_min, &fields.tm_sec);
+    // Fields the text does not hold stay 0 and carry over as in timegm.
+    kxwire::LocalFields fields{0, 0, 0, 0, 0, 0};
+    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%d-%d-%d %d:%d:%d", &fields.year, &fields.month,
+                                &fields.day, &fields.hour, &fields.minute, &fields.second);
     if (converted <= 0)
     {
         return -1;
     }
-    fields.tm_year -= 1900;
-    fields.tm_mon -= 1;
-    fields.tm_isdst = -1;
-    return mktime(&fields);
+    return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
 time_t CSQLite3Recordset::GetTime(int index) const
@@ -256,19 +254,15 @@ time_t CSQLite3Recordset::GetTime(int index) const
     {
         return 0;
     }
-    struct tm fields;
-    std::memset(&fields, 0, sizeof(fields));
-    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &fields.tm_hour,
-                                &fields.tm_min, &fields.tm_sec);
+    // A time of day on 1970-01-04.
+    kxwire::LocalFields fields{1970, 1, 4, 0, 0, 0};
+    int converted = std::sscanf(reinterpret_cast<const char*>(text), "%02d:%02d:%02d", &fields.hour, &fields.minute,
+                                &fields.second);
     if (converted <= 0)
     {
         return -1;
     }
-    fields.tm_year = 70;
-    fields.tm_mon = 0;
-    fields.tm_mday = 4;
-    fields.tm_isdst = -1;
-    return mktime(&fields);
+    return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
 std::string CSQLite3Recordset::GetString(const std::string& name) const { return GetString(IndexOf(name)); }
@@ -488,23 +482,57 @@ bool CSQLite3Conn::Insert(const std::string& sql, const CSQLParams& params, int6
 void CSQLite3Conn::BeginTransaction()
 {
     m_lock.Lock();
-    if (m_iTransactionDepth++ == 0 && m_pDB != nullptr)
+    const int depth = m_iTransactionDepth++;
+    if (m_pDB == nullptr)
     {
-        sqlite3_exec(m_pDB, "begin immediate;", nullptr, nullptr, nullptr);
+        return;
+    }
+    const std::string sql =
+        depth == 0 ? std::string("begin immediate;") : "savepoint kx_" + std::to_string(depth) + ";";
+    if (sqlite3_exec(m_pDB, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::BeginTransaction] %s failed: %s", sql.c_str(),
+                 sqlite3_errmsg(m_pDB));
     }
 }
 
-void CSQLite3Conn::CommitTransaction()
+bool CSQLite3Conn::EndTransaction(bool commit)
 {
-    if (m_iTransactionDepth > 0 && --m_iTransactionDepth == 0 && m_pDB != nullptr)
+    bool done = true;
+    if (m_iTransactionDepth > 0 && m_pDB != nullptr)
     {
-        if (sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr) != SQLITE_OK &&
-            sqlite3_get_autocommit(m_pDB) == 0)
+        const int depth = --m_iTransactionDepth;
+        if (depth == 0)
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::CommitTransaction] commit failed: %s",
-                     sqlite3_errmsg(m_pDB));
+            if (commit && sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr) != SQLITE_OK &&
+                sqlite3_get_autocommit(m_pDB) == 0)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__, "[CSQLite3Conn::EndTransaction] commit failed: %s",
+                         sqlite3_errmsg(m_pDB));
+                done = false;
+            }
+            if ((!commit || !done) && sqlite3_get_autocommit(m_pDB) == 0)
+            {
+                sqlite3_exec(m_pDB, "rollback", nullptr, nullptr, nullptr);
+            }
         }
+        else
+        {
+            const std::string name = "kx_" + std::to_string(depth);
+            if (!commit)
+            {
+                sqlite3_exec(m_pDB, ("rollback to " + name + ";").c_str(), nullptr, nullptr, nullptr);
+            }
+            sqlite3_exec(m_pDB, ("release " + name + ";").c_str(), nullptr, nullptr, nullptr);
+        }
+        done = done && commit;
+    }
+    else if (m_iTransactionDepth > 0)
+    {
+        --m_iTransactionDepth;
+        done = false;
     }
     m_lock.Unlock();
+    return done;
 }
 }  // namespace Kestrel

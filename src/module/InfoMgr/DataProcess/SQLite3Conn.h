@@ -152,9 +152,11 @@ public:
     // succeeded.
     bool Insert(const std::string& sql, const CSQLParams& params, int64_t& rowid);
 
-    // The transaction of the whole connection; see CDBTransaction.
+    // The transaction of the whole connection; see CDBTransaction. Begin takes the connection
+    // lock and End releases it; a nested Begin opens a savepoint, which End releases (commit) or
+    // rolls back. End is false when SQLite refused the commit, which then rolls back.
     void BeginTransaction();
-    void CommitTransaction();
+    bool EndTransaction(bool commit);
 
     bool IsOpen();
     OSAL_Mutex& GetLock() { return m_lock; }

@@ -191,14 +191,17 @@ bool CChanelPicture::SnapshotFromDeviceByAbility(uint32_t& error, int32_t userId
 
 std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& channel, bool refresh)
 {
-    try
+    // The channel is pinned while it is read and written, not across the snapshot: its removal
+    // waits for no device.
+    tagChannelData row;
+    int32_t userId = -1;
     {
-        if (channel.IsEmpty())
+        const CHandle<CChannel>::CPin object = channel.Pin();
+        if (!object)
         {
             return std::string();
         }
-        CChannel* object = channel.CurrentLink();
-        const tagChannelData row = object->GetChannelData();
+        row = object->GetChannelData();
         if (!refresh && row.PicturePath[0] != '\0' && OSAL_AccessFile(row.PicturePath, 0) == 0)
         {
             return row.PicturePath;
@@ -215,25 +218,23 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& channel, boo
             object->SetPicturePath(std::string());
             return std::string();
         }
-        const std::string folder = strPictureDir + std::to_string(row.DeviceLSH);
-        OSAL_MakeDir(strPictureDir.c_str());
-        OSAL_MakeDir(folder.c_str());
-        const std::string path = folder + "/" + std::to_string(row.DeviceLSH) + "_" + std::to_string(row.ChannelNo) +
-                                 "_" + std::to_string(row.LSH) + ".jpg";
-        uint32_t error = 0;
-        NET_KX_JPEGPARA params{0, 0};
-        if (SnapshotFromDevice(error, object->GetHostDeviceUserID(), row.ChannelNo, row.LSH, params, path))
-        {
-            object->SetPicturePath(path);
-            return path;
-        }
-        object->SetPicturePath(std::string());
-        return std::string();
+        userId = object->GetHostDeviceUserID();
     }
-    catch (const CHandleException&)
+    const std::string folder = strPictureDir + std::to_string(row.DeviceLSH);
+    OSAL_MakeDir(strPictureDir.c_str());
+    OSAL_MakeDir(folder.c_str());
+    const std::string path = folder + "/" + std::to_string(row.DeviceLSH) + "_" + std::to_string(row.ChannelNo) +
+                             "_" + std::to_string(row.LSH) + ".jpg";
+    uint32_t error = 0;
+    NET_KX_JPEGPARA params{0, 0};
+    const bool taken = SnapshotFromDevice(error, userId, row.ChannelNo, row.LSH, params, path);
+    const CHandle<CChannel>::CPin object = channel.Pin();
+    if (!object)
     {
-        return std::string();
+        return std::string();  // removed during the snapshot
     }
+    object->SetPicturePath(taken ? path : std::string());
+    return taken ? path : std::string();
 }
 
 bool CChanelPicture::DeleteDir(uint32_t deviceLsh)

@@ -52,7 +52,8 @@ class CChanelPicture
 {
 public:
     // The channel's thumbnail path, taking a new picture when refresh is set or the file is missing;
-    // empty text when none can be had.
+    // empty text when none can be had, or when the channel was removed during the snapshot. The
+    // channel is pinned while it is read and written, not across the snapshot.
     static std::string GetPicturePath(const CHandle<CChannel>& channel, bool refresh);
     // Writes a JPEG of the channel at path, falling back to other picture sizes; error holds the SDK's
     // number of the last failed attempt.

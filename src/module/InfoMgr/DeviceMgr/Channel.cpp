@@ -366,6 +366,7 @@ bool CChannel::SetPresetName(const std::string& name, int number)
                 presets[static_cast<size_t>(i)].PresetNo = i + 1;
                 CPresetDataProcess::InsertInto(presets[static_cast<size_t>(i)]);
             }
+            transaction.Commit();
         }
         m_vecPresets.swap(presets);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A video channel of a device (analog, IP or zero channel) and an alarm input of a logged-in device.
 // Both are owned by their CDevice; everyone else holds a CHandle<CChannel> / CHandle<CAlarmIn>.
+// The device deletes them with UnlinkAndDelete, inside a login or logout (under its login lock):
+// another thread pins one only for reads, never across a login, logout or SDK call.
 //
 // Threads: any thread may call any method. m_lockData guards m_struChannelData and the zero-channel
 // zoom calls; m_mtxNVR serialises SetNVR and Update (and guards m_hNVR); m_mtxPresets guards

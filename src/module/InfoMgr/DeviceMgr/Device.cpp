@@ -57,19 +57,6 @@ bool ReadConfig(int32_t userId, uint32_t command, int32_t channel, void* record,
     return NET_KX_GetDVRConfig(userId, command, channel, record, size, &returned) != 0;
 }
 
-// Empties the handles' links and destroys the objects.
-template <typename T>
-void Destroy(std::vector<CRelinkableHandle<T>>& entries)
-{
-    for (CRelinkableHandle<T>& entry : entries)
-    {
-        T* object = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-        entry.Unlink();
-        delete object;
-    }
-    entries.clear();
-}
-
 // The cloud look-up by serial, then by domain; the address record is the request manager's own.
 template <typename Info>
 bool CloudLookUp(COpenAPIRequestMgr* requests,

@@ -36,14 +36,13 @@ const char* SdkMessage()
     return message != nullptr ? message : "";
 }
 
+// Called without the channel lock: each deletion waits for the calls in flight on its object.
 template <typename T>
 void Destroy(std::vector<CRelinkableHandle<T>>& entries)
 {
     for (CRelinkableHandle<T>& entry : entries)
     {
-        T* object = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-        entry.Unlink();
-        delete object;
+        entry.UnlinkAndDelete();
     }
     entries.clear();
 }
@@ -167,6 +166,7 @@ void CDevice::CreateChannelsFirstTime(uint32_t analog, uint32_t ip, ChannelLock&
             m_vecChannels.push_back(NewChannel(CChannel::CHANNEL_IP, g_struStrResource.szIPCameraPrefix, d + 1,
                                                start + 32 + static_cast<int32_t>(d)));
         }
+        transaction.Commit();
     }
     m_nAnalogChanNum = analog;
     m_nIPChanNum = ip;
@@ -445,6 +445,7 @@ void CDevice::OnlineChannels(int32_t userId, uint32_t analog, uint32_t ip, int32
                     }
                 }
             }
+            transaction.Commit();
         }
         for (CChannel* channel : enable)
         {

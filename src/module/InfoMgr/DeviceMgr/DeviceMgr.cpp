@@ -251,6 +251,7 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
         CChannelDataProcess::DeleteByDeviceLSH(key);
         DeleteDeviceGrants(key);
         CDeviceDataProcess::DeleteByLSH(key);
+        transaction.Commit();
     }
     m_vecDevices.erase(m_vecDevices.begin() + index);
     ListChanged();

@@ -18,18 +18,17 @@ namespace
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
+// Called without m_lock: waits for the calls in flight on the map.
 void Destroy(CRelinkableHandle<CEmap>& owner)
 {
-    CEmap* emap = owner.IsEmpty() ? nullptr : owner.CurrentLink();
     try
     {
-        owner.Unlink();
+        owner.UnlinkAndDelete();
     }
     catch (const CError&)
     {
-        // an observer of the link failed; the map goes all the same
+        // an observer of the link failed; the map went all the same
     }
-    delete emap;
 }
 }  // namespace
 
@@ -188,6 +187,7 @@ void CEmapMgr::DeleteAll()
     CHotSpotDataProcess::DeleteAll();
     CHotZoneDataProcess::DeleteAll();
     CEmapDataProcess::DeleteAll();
+    transaction.Commit();
 }
 
 void CEmapMgr::Update()

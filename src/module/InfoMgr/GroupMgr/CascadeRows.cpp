@@ -132,6 +132,7 @@ void CCascadeRows::DeleteEntries(uint32_t groupLSH, const std::vector<uint32_t>&
 {
     CDBTransaction transaction;
     DeleteEntriesLocked(groupLSH, entries);
+    transaction.Commit();
 }
 
 void CCascadeRows::DeleteGroup(uint32_t groupLSH)
@@ -155,12 +156,14 @@ void CCascadeRows::DeleteGroup(uint32_t groupLSH)
         }
     }
     CGroupDataProcess::DeleteByLSH(groupLSH);
+    transaction.Commit();
 }
 
 void CCascadeRows::DeleteEmap(uint32_t emapLSH, bool zonesLeadingHere)
 {
     CDBTransaction transaction;
     DeleteEmapLocked(emapLSH, zonesLeadingHere);
+    transaction.Commit();
 }
 
 void CCascadeRows::DeleteAllGroups()
@@ -172,5 +175,6 @@ void CCascadeRows::DeleteAllGroups()
     CEmapDataProcess::DeleteAll();
     CStreamDataProcess::DeleteAll();
     CGroupDataProcess::DeleteAll();
+    transaction.Commit();
 }
 }  // namespace Kestrel

@@ -41,18 +41,17 @@ bool IsChannelGone(uint32_t channelLSH)
     }
 }
 
+// Called without m_lock: waits for the calls in flight on the entry.
 void Destroy(CRelinkableHandle<CStream>& owner)
 {
-    CStream* stream = owner.IsEmpty() ? nullptr : owner.CurrentLink();
     try
     {
-        owner.Unlink();
+        owner.UnlinkAndDelete();
     }
     catch (const CError&)
     {
-        // an observer of the link failed; the entry goes all the same
+        // an observer of the link failed; the entry went all the same
     }
-    delete stream;
 }
 
 // Notifies and swallows the observers' failures: a removal goes on whatever they do.
@@ -637,5 +636,6 @@ void CGroup::OrderIntoDB() const
     {
         CStreamDataProcess::UpdateSequence(place.first, place.second);
     }
+    transaction.Commit();
 }
 }  // namespace Kestrel

@@ -17,18 +17,17 @@ namespace
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
+// Called without m_lock: waits for the calls in flight on the group.
 void Destroy(CRelinkableHandle<CGroup>& owner)
 {
-    CGroup* group = owner.IsEmpty() ? nullptr : owner.CurrentLink();
     try
     {
-        owner.Unlink();
+        owner.UnlinkAndDelete();
     }
     catch (const CError&)
     {
-        // an observer of the link failed; the group goes all the same
+        // an observer of the link failed; the group went all the same
     }
-    delete group;
 }
 }  // namespace
 
@@ -76,6 +75,7 @@ void CGroupMgr::StoreOrders(const std::vector<std::pair<unsigned, unsigned>>& gr
     {
         CGroupDataProcess::UpdateSequence(place.first, place.second);
     }
+    transaction.Commit();
 }
 
 void CGroupMgr::UninitGroupMgr()

@@ -6,6 +6,7 @@
 
 #include "BaseProcess.h"
 #include "Handle.h"
+#include "KXLocalTime.h"
 #include "LogService.h"
 #include "StringResource.h"
 #include "SystemCfgMgr.h"
@@ -18,16 +19,15 @@ const time_t kDay = 86400;
 // Local midnight at the start of the day that holds the moment; -1 when it cannot be worked out.
 time_t StartOfLocalDay(time_t moment)
 {
-    struct tm fields;
-    if (localtime_r(&moment, &fields) == nullptr)
+    kxwire::LocalFields fields;
+    if (!kxwire::SecondsToLocal(moment, &fields))
     {
         return -1;
     }
-    fields.tm_hour = 0;
-    fields.tm_min = 0;
-    fields.tm_sec = 0;
-    fields.tm_isdst = -1;
-    return mktime(&fields);
+    fields.hour = 0;
+    fields.minute = 0;
+    fields.second = 0;
+    return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
 std::string Cut(const std::string& text)
@@ -178,6 +178,7 @@ void CLocalLogMgr::ExecuteCmd()
                      error.what());
         }
     }
+    transaction.Commit();
 }
 
 void CLocalLogMgr::ClearExpiredLog()
@@ -204,6 +205,7 @@ void CLocalLogMgr::ClearExpiredLog()
             CAlarmLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
             COperationLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
             CSystemLogDataProcess::DeleteBefor(static_cast<long>(cutoff));
+            transaction.Commit();
         }
     }
     const time_t next = StartOfLocalDay(now + kDay);
@@ -216,6 +218,7 @@ void CLocalLogMgr::DeleteAll()
     CAlarmLogDataProcess::DeleteAll();
     COperationLogDataProcess::DeleteAll();
     CSystemLogDataProcess::DeleteAll();
+    transaction.Commit();
 }
 
 void CLocalLogMgr::AddLogCmd(CLocalLogCmd* cmd)

@@ -7,11 +7,10 @@ namespace Kestrel
 {
 namespace
 {
+// Waits for the calls in flight on the server (preview workers read it).
 void Destroy(CRelinkableHandle<CSMS>& entry)
 {
-    CSMS* sms = entry.IsEmpty() ? nullptr : entry.CurrentLink();
-    entry.Unlink();
-    delete sms;
+    entry.UnlinkAndDelete();
 }
 }  // namespace
 

@@ -77,6 +77,7 @@ void CRecordSchedule::SetRecordingTimes(const std::vector<CRecordingTime>& times
             spans.push_back(row);
         }
     }
+    transaction.Commit();
 }
 
 void CRecordSchedule::DelRecordingTimes(unsigned week)

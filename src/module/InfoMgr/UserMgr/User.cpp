@@ -128,6 +128,7 @@ void SetPermises(const std::vector<int>& types, unsigned userLSH, const CPermisK
             CPermissionDataProcess::InsertPermis(userLSH, AsType(type));
         }
     }
+    transaction.Commit();
 }
 
 CUser::CUser(const tagUserData& data, OSAL_Mutex* lock) : m_struUserData(data), m_pLock(lock) {}
@@ -279,6 +280,7 @@ void CUser::SetAssignedPermises(const std::vector<tagPermissionWrap>& wraps)
             InsertGrant(user, wrap.Type, key);
         }
     }
+    transaction.Commit();
 }
 
 bool CUser::SetPermis(int type, unsigned key)

@@ -177,6 +177,7 @@ bool CUserMgr::UnregisterUser(const std::string& name)
         CDBTransaction transaction;
         CPermissionDataProcess::Delete(lsh);
         CUserDataProcess::DeleteByLSH(lsh);
+        transaction.Commit();
     }
     OSAL_MutexGuard guard(m_mutex);
     if (index < m_nCurUser)

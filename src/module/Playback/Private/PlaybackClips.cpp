@@ -41,11 +41,6 @@ void CopyField(char* out, size_t size, const std::string& text)
 {
     std::snprintf(out, size, "%s", text.c_str());
 }
-
-bool Exists(const std::string& path)
-{
-    return OSAL_AccessFile(path.c_str(), OSAL_ACCESS_EXISTS) == 0;
-}
 }  // namespace
 
 CPlaybackClips::CPlaybackClips() = default;
@@ -390,43 +385,73 @@ CPlaybackClips::Finished CPlaybackClips::FinishFile()
     const std::string b = FormatLocalTime(begin, "%Y%m%d%H%M%S", "00000000000000");
     const std::string e = FormatLocalTime(end, "%Y%m%d%H%M%S", "00000000000000");
     const size_t cut = m_strClipName.find_last_of('_');
-    const std::string number = cut == std::string::npos ? std::string() : m_strClipName.substr(cut + 1);
+    const std::string number = cut == std::string::npos ? std::string() : m_strClipName.substr(cut);
     const std::string timedBase = m_strClipBase + "_" + b + "_" + e;
-    std::string stem = timedBase + "_" + number;
-    if (Exists(m_strFolder + stem + ".mp4") || Exists(m_strFolder + stem + ".jpg"))
+
+    // The thumbnail and the MP4 are written beside the unfinished file under names of their own,
+    // and only then take their final names, never in the place of another file.
+    std::string name;
+    std::string tempPicture;
+    if (opened && MakeUniqueFileName(m_strFolder, m_strClipName, ".jpg", true, name))
     {
-        std::string unique;
-        if (MakeUniqueFileName(m_strFolder, timedBase, ".mp4", false, unique))
+        tempPicture = m_strFolder + name;
+        if (!local.Snapshot(tempPicture))
         {
-            stem = unique.substr(0, unique.size() - 4);
+            OSAL_DeleteFile(tempPicture.c_str());
+            tempPicture.clear();
         }
     }
-    const std::string picturePath = m_strFolder + stem + ".jpg";
-    std::string pictureName = stem + ".jpg";
-    if (!opened || !local.Snapshot(picturePath))
+    if (tempPicture.empty())
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to make the thumbnail %s", picturePath.c_str());
-        pictureName.clear();
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to make the thumbnail of %s", streamPath.c_str());
         failed = true;
     }
     local.StopPlay();
 
-    std::string finalName = stem + ".mp4";
-    std::string finalPath = m_strFolder + finalName;
-    if (ConvertToMp4(streamPath, finalPath))
+    std::string tempMp4;
+    if (MakeUniqueFileName(m_strFolder, m_strClipName, ".mp4", false, name) &&
+        ConvertToMp4(streamPath, m_strFolder + name))
     {
-        OSAL_DeleteFile(streamPath.c_str());
+        tempMp4 = m_strFolder + name;
     }
     else
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s kept in the stream format", finalPath.c_str());
-        OSAL_DeleteFile(finalPath.c_str());
-        if (OSAL_RenameFile(streamPath.c_str(), finalPath.c_str()) != 0)
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s kept in the stream format", streamPath.c_str());
+        failed = true;
+    }
+    std::string finalName = m_strClipName;
+    std::string finalPath = streamPath;
+    std::string pictureName;
+    std::string base;
+    if (MoveToFreeName(tempMp4.empty() ? streamPath : tempMp4, m_strFolder, timedBase, number, base))
+    {
+        finalPath = base + ".mp4";
+        finalName = FileNameOf(finalPath);
+        if (!tempMp4.empty())
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to rename clip %s", streamPath.c_str());
-            finalName = m_strClipName;
-            finalPath = streamPath;
+            OSAL_DeleteFile(streamPath.c_str());
         }
+        // Over the empty picture reserved for it.
+        const std::string picture = base + ".jpg";
+        if (!tempPicture.empty() && ::rename(tempPicture.c_str(), picture.c_str()) == 0)
+        {
+            pictureName = FileNameOf(picture);
+        }
+        else
+        {
+            OSAL_DeleteFile(picture.c_str());
+            pictureName = tempPicture.empty() ? std::string() : FileNameOf(tempPicture);
+        }
+    }
+    else
+    {
+        // Kept under the name it has, in the stream format.
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to rename clip %s", streamPath.c_str());
+        if (!tempMp4.empty())
+        {
+            OSAL_DeleteFile(tempMp4.c_str());
+        }
+        pictureName = tempPicture.empty() ? std::string() : FileNameOf(tempPicture);
         failed = true;
     }
     m_strLastClipPath = finalPath;
@@ -515,7 +540,8 @@ bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::stri
                 {
                     continue;
                 }
-                const int fd = ::open(mp4Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                // Made here, never over an existing file, so that a failure removes only this one.
+                const int fd = ::open(mp4Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
                 if (fd < 0)
                 {
                     return false;

@@ -74,8 +74,9 @@ public:
     tagClipFileData m_struClipFile;
     std::string m_strLastClipPath;
 
-    // Converts a stored stream file into MP4 (video copied, device times kept). False when the
-    // stream holds nothing that can be stored or the file cannot be written.
+    // Converts a stored stream file into a new MP4 file (video copied, device times kept). False,
+    // and no MP4 file left, when the stream holds nothing that can be stored, a file stands at
+    // mp4Path already (it is left as it is) or the file cannot be written.
     static bool ConvertToMp4(const std::string& streamPath, const std::string& mp4Path);
 
 private:

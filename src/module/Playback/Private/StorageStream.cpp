@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "LogService.h"
+#include "MediaHelper.h"
 #include "StreamAnalyzer.h"
 #include "StreamFormat.h"
 
@@ -318,15 +321,10 @@ int32_t CStorageStream::StopStorage(const std::string& finalPath)
     {
         return 0;
     }
-    if (OSAL_AccessFile(finalPath.c_str(), OSAL_ACCESS_EXISTS) == 0 && OSAL_DeleteFile(finalPath.c_str()) != 0)
+    if (!RenameWithoutReplacing(m_strPath, finalPath))
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStorageStream::StopStorage]Filed to OSAL_DeleteFile, osal error code: [%d].", OSAL_GetLastError());
-    }
-    if (OSAL_RenameFile(m_strPath.c_str(), finalPath.c_str()) != 0)
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStorageStream::StopStorage]Filed to OSAL_RenameFile, osal error code: [%d].", OSAL_GetLastError());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StopStorage]Failed to move %s to %s: %s.",
+                 m_strPath.c_str(), finalPath.c_str(), std::strerror(errno));
         throw CStorageException();
     }
     m_strPath = finalPath;

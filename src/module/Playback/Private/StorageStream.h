@@ -11,8 +11,9 @@
 // write would fail; the bytes it lost are not counted.
 //
 // Threads: no lock; the owner calls it from one thread at a time (the writer thread keeps to its
-// own members, CWriter says how).
+// own members, CWriter says how). GetWritten may be read from any thread (m_uWritten is atomic).
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -47,15 +48,16 @@ public:
     virtual int32_t InputData(const unsigned char* data, unsigned len);
     // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
     void Flush();
-    // Closes the file and, unless finalPath is empty or the open path, moves it there (replacing a
-    // file of that name). -1 when no file is open. Throws CStorageException on a failed move, the
-    // file then keeps its name, or on a failed write of what the buffer held (Flush first to tell).
+    // Closes the file and, unless finalPath is empty or the open path, moves it there (never over
+    // a file of that name). -1 when no file is open. Throws CStorageException on a failed move (a
+    // file standing there included), the file then keeps its name, or on a failed write of what
+    // the buffer held (Flush first to tell).
     virtual int32_t StopStorage(const std::string& finalPath);
 
     bool IsOpen() const { return m_hFile != OSAL_INVALID_FILE; }
     const std::string& GetPath() const { return m_strPath; }
     // Bytes in the file (a continued file's kept bytes included), the buffered ones counted.
-    uint64_t GetWritten() const { return m_uWritten; }
+    uint64_t GetWritten() const { return m_uWritten.load(std::memory_order_relaxed); }
 
 protected:
     int32_t WriteBlock(const unsigned char* data, unsigned len);
@@ -63,7 +65,7 @@ protected:
 
     OSAL_FILE_HANDLE m_hFile = OSAL_INVALID_FILE;
     std::string m_strPath;
-    uint64_t m_uWritten = 0;
+    std::atomic<uint64_t> m_uWritten{0};  // written by the owner's thread only
 
 private:
     class CWriter;

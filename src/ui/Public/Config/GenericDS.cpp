@@ -9,6 +9,10 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "LogService.h"
 #include "TextCodec.h"
 
@@ -283,9 +287,24 @@ void CXMLManager::CreatDomDocument()
 bool CXMLManager::LoadXML(const QString& path)
 {
     CreatDomDocument();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting (a FIFO would block until a writer comes) and read only when it is a
+    // regular file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
     {
+        return false;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        LogRefused(path, "not a regular file");
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    {
+        ::close(fd);
         return false;
     }
     if (file.size() > MaxFileBytes)
@@ -293,7 +312,7 @@ bool CXMLManager::LoadXML(const QString& path)
         LogRefused(path, TooLarge());
         return false;
     }
-    // Read up to the bound whatever size the file claims (a device or a growing file).
+    // Read up to the bound whatever size the file claims (a growing file).
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     file.close();
     if (bytes.size() > MaxFileBytes)
@@ -487,6 +506,16 @@ bool CGenericDS::RemoveChild(int index)
         return false;
     }
     m_element.removeChild(child);
+    return true;
+}
+
+bool CGenericDS::RemoveChild(const CGenericDS& child)
+{
+    if (m_element.isNull() || child.IsNull() || child.m_element.parentNode() != m_element)
+    {
+        return false;
+    }
+    m_element.removeChild(child.m_element);
     return true;
 }
 

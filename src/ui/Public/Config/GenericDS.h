@@ -28,8 +28,9 @@ public:
     static const int MaxDepth = 256;
 
     // Makes a new document and parses the file into it, converting from its declared encoding.
-    // False when the file cannot be read, the encoding is unknown, the text does not parse or the
-    // file is beyond the bounds above (which is logged).
+    // False when the file cannot be read or is not a regular file (a FIFO, a device, a folder),
+    // the encoding is unknown, the text does not parse or the file is beyond the bounds above
+    // (the bounds and the kind of file are logged).
     bool LoadXML(const QString& path);
     // Writes the current document in the encoding its declaration names (UTF-8 without one),
     // through a temporary file that replaces the old one only when everything was written.
@@ -74,6 +75,8 @@ public:
     // Removes the first descendant of that name when it is a direct child; always true.
     bool RemoveChild(const QString& name);
     bool RemoveChild(int index);
+    // Removes that element when it is a direct child; false otherwise.
+    bool RemoveChild(const CGenericDS& child);
     bool SetAttribute(const QString& name, const QString& value);
 
     // The text is the first text (or CDATA) child's data.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -179,6 +180,7 @@ TEST_F(BaseProcessTest, TransactionsHoldOutOtherThreadsStatements)
             {
                 ++intruders;
             }
+            transaction.Commit();
         }
     };
     std::thread other([&] {
@@ -241,10 +243,68 @@ TEST_F(BaseProcessTest, NestedTransactionsJoinTheOuterOne)
         {
             Kestrel::CDBTransaction inner;
             EXPECT_EQ(0, sqlite3_get_autocommit(conn->m_pDB));
+            EXPECT_TRUE(inner.Commit());
         }
         EXPECT_EQ(0, sqlite3_get_autocommit(conn->m_pDB));
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_FALSE(outer.Commit());
     }
     EXPECT_NE(0, sqlite3_get_autocommit(conn->m_pDB));
+}
+
+// Only an explicit commit keeps writes: a guard left by an exception or a return rolls back, an
+// inner one only its own part.
+TEST_F(BaseProcessTest, TransactionsLeftWithoutCommitRollBack)
+{
+    CBaseProcess::Execute("CREATE TEMP TABLE Kept (Item INTEGER)");
+    Kestrel::CSQLite3Conn* conn = CBaseProcess::GetSQLite3Conn();
+    EXPECT_THROW(
+        {
+            Kestrel::CDBTransaction transaction;
+            CBaseProcess::Execute("INSERT INTO Kept VALUES (1)");
+            throw std::runtime_error("half-way");
+        },
+        std::runtime_error);
+    EXPECT_EQ(0, KestrelTest::CountRows("Kept"));
+    {
+        Kestrel::CDBTransaction transaction;
+        CBaseProcess::Execute("INSERT INTO Kept VALUES (2)");
+    }
+    EXPECT_EQ(0, KestrelTest::CountRows("Kept"));
+    {
+        Kestrel::CDBTransaction outer;
+        CBaseProcess::Execute("INSERT INTO Kept VALUES (3)");
+        try
+        {
+            Kestrel::CDBTransaction inner;
+            CBaseProcess::Execute("INSERT INTO Kept VALUES (4)");
+            throw std::runtime_error("inner");
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        {
+            Kestrel::CDBTransaction inner;
+            CBaseProcess::Execute("INSERT INTO Kept VALUES (5)");
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(outer.Commit());
+    }
+    std::vector<int> items;
+    CBaseProcess::Query("SELECT Item FROM Kept ORDER BY Item", {},
+                        [&](const CSQLite3Recordset& rs) { items.push_back(rs.GetInt(0)); });
+    EXPECT_EQ((std::vector<int>{3, 5}), items);
+    {
+        Kestrel::CDBTransaction outer;
+        {
+            Kestrel::CDBTransaction inner;
+            CBaseProcess::Execute("INSERT INTO Kept VALUES (6)");
+            EXPECT_TRUE(inner.Commit());
+        }
+    }
+    EXPECT_EQ(2, KestrelTest::CountRows("Kept"));
+    EXPECT_NE(0, sqlite3_get_autocommit(conn->m_pDB));
+    CBaseProcess::Execute("DROP TABLE Kept");
 }
 
 TEST(SharedConnectionTest, FirstOpenFailureIsThrownAndLaterStatementsAreFalse)

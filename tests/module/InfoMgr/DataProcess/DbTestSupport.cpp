@@ -53,6 +53,7 @@ void ResetTables()
             conn->Execute("DELETE FROM main.\"" + table + "\"");
             conn->Execute("INSERT INTO main.\"" + table + "\" SELECT * FROM tpl.\"" + table + "\"");
         }
+        transaction.Commit();
     }
     conn->Execute("DETACH DATABASE tpl");
 }

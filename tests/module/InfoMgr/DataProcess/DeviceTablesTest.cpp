@@ -126,6 +126,7 @@ TEST_F(DeviceTablesTest, ChannelsAndCounts)
             CChannelDataProcess::InsertInto(channel);
             EXPECT_NE(static_cast<uint32_t>(-1), channel.LSH);
         }
+        transaction.Commit();
     }
     CChannelDataProcess::SelectChannelCount(analog, ip, zero, 3);
     EXPECT_EQ(3u, analog);
@@ -161,6 +162,7 @@ TEST_F(DeviceTablesTest, PresetsComeBackByNumber)
             preset.PresetNo = number;
             CPresetDataProcess::InsertInto(preset);
         }
+        transaction.Commit();
     }
     std::vector<tagPresetData> rows;
     CPresetDataProcess::SeletByChannelLSH(rows, 8);

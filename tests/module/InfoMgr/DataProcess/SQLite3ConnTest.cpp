@@ -9,6 +9,7 @@
 #include "DbTestSupport.h"
 #include "SQLite3Conn.h"
 #include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace
 {
@@ -129,6 +130,24 @@ TEST_F(SQLite3ConnTest, DateTimeAndTimeReading)
                                    rs));
         ASSERT_FALSE(rs.m_bEOF);
         EXPECT_EQ(row.expected, row.timeOfDay ? rs.GetTime(0) : rs.GetDateTime(0)) << row.name;
+    }
+}
+
+// 2026-10-25 02:30:00 in Berlin comes twice (00:30 and 01:30 UTC): a stored time of that hour reads
+// as its first pass, whatever the C library converted before (its guess follows the last call).
+TEST_F(SQLite3ConnTest, RepeatedAutumnHourReadsAsItsFirstPass)
+{
+    KestrelTest::CScopedTimeZone zone("Europe/Berlin");
+    const time_t firstPass = 1792888200;
+    for (const int primerMonth : {7, 12, 1})
+    {
+        KestrelTest::PrimeMktime(2026, primerMonth);
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT '2026-10-25 02:30:00', '2026-10-25 03:30:00', '2026-03-29 02:30:00'", rs));
+        EXPECT_EQ(rs.GetDateTime(0), firstPass) << primerMonth;
+        EXPECT_EQ(rs.GetDateTime(1), firstPass + 2 * 3600) << primerMonth;
+        // Skipped by clocks set forward: read with the offset before the change, as 03:30.
+        EXPECT_EQ(rs.GetDateTime(2), 1774747800) << primerMonth;
     }
 }
 

@@ -335,6 +335,22 @@ TEST_F(LocalLogMgrTest, DailyPurgeRunsWithTheFirstBatchAfterMidnight)
     EXPECT_EQ(Local(2024, 3, 17, 0, 0, 0), m_mgr->GetNextClearDay());
 }
 
+// Havana's clocks go back from 01:00 to 00:00 on 2026-11-01, so that day's midnight comes twice:
+// the next purge day starts at its first pass, also when the retention day converted just before
+// lies in winter time.
+TEST_F(LocalLogMgrTest, RepeatedMidnightStartsTheDayAtItsFirstPass)
+{
+    KestrelTest::CScopedTimeZone zone("America/Havana");
+    const time_t firstMidnight = 1793505600;  // 2026-11-01 04:00 UTC
+    for (const unsigned days : {7u, 300u})
+    {
+        CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetLogRetentionTime(days);
+        m_now = 1793462400;  // 2026-10-31 12:00 local
+        m_mgr->ClearExpiredLog();
+        EXPECT_EQ(firstMidnight, m_mgr->GetNextClearDay()) << days;
+    }
+}
+
 TEST_F(LocalLogMgrTest, StartDeletesExpiredRows)
 {
     m_mgr->AddSystemLog(static_cast<long>(Local(2024, 3, 1, 0, 0, 0)), tagSystemLog::USER_LOGIN, "old", 1);

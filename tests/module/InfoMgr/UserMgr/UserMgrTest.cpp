@@ -325,6 +325,30 @@ TEST_F(UserMgrTest, AssignedPermissionsReplaceTheOldOnesWithinTheLevel)
     EXPECT_FALSE(root->SetPermis(1, 1));
 }
 
+TEST_F(UserMgrTest, PermissionWriteFailingHalfWayKeepsTheFormerPermissions)
+{
+    MakeThreeUsers();
+    CUser* op = Mgr()->FindUserByLSH(m_operator);
+    ASSERT_TRUE(op->SetPermis(1, 9));
+    ASSERT_TRUE(op->SetPermis(200, kNone));
+    CBaseProcess::Execute(
+        "CREATE TEMP TRIGGER RefuseCamera66 BEFORE INSERT ON TInfo_UserPermission "
+        "WHEN NEW.StreamLSH = 66 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<tagPermissionWrap> wraps(2);
+    wraps[0].Type = Right(1);
+    wraps[0].Keys = {4, 66};
+    wraps[1].Type = Right(3);
+    EXPECT_THROW(op->SetAssignedPermises(wraps), CError);
+    CBaseProcess::Execute("DROP TRIGGER RefuseCamera66");
+
+    EXPECT_EQ(2, Rows(m_operator));
+    EXPECT_EQ(1, Rows(m_operator, "PermissionType = 1 AND StreamLSH = 9"));
+    EXPECT_EQ(1, Rows(m_operator, "PermissionType = 200"));
+    EXPECT_NE(0, sqlite3_get_autocommit(CBaseProcess::GetSQLite3Conn()->m_pDB));
+    op->SetAssignedPermises(wraps);
+    EXPECT_EQ(3, Rows(m_operator));
+}
+
 TEST_F(UserMgrTest, WholeLevelGrantsUseEveryCameraEntryAndDevice)
 {
     MakeThreeUsers();

@@ -585,22 +585,53 @@ protected:
         d.playbackKbps = 8000;  // from the first byte: the stop below comes half-way on any machine
         config.devices.push_back(d);
     }
+    // The downloader bound to the big device; one: its last whole recording (found by the finder).
+    void LastBigFile(Kestrel::CRemoteFindFile& finder, std::vector<CPlaybackFile*>& one)
+    {
+        NET_KX_DEVICEINFO_V30 info{};
+        const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
+        ASSERT_GE(big, 0);
+        m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
+        ASSERT_TRUE(m_downloader.SetParams(&m_param));
+        const long now = long(m_sim.Find("big")->DeviceNow());
+        std::vector<CPlaybackFile*> files;
+        ASSERT_TRUE(finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255,
+                                           Kestrel::LockedType::ALL, ""));
+        ASSERT_FALSE(files.empty());
+        one.assign(files.end() - 1, files.end());
+    }
 };
+
+// The progress of the current file is read on the caller's thread while the SDK's thread writes the
+// file: it rises from 0 and stays below 100 until the file is whole.
+TEST_F(StreamDownloaderBigTest, ProgressIsReadWhileTheFileIsWritten)
+{
+    Kestrel::CRemoteFindFile finder;
+    std::vector<CPlaybackFile*> one;
+    ASSERT_NO_FATAL_FAILURE(LastBigFile(finder, one));
+
+    ASSERT_TRUE(m_downloader.Download(one, {}, {}));
+    ASSERT_TRUE(m_downloader.SetDownloadSpeed(8000)) << m_downloader.GetLastErrorCode();
+    int last = 0;
+    bool monotone = true;
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        const int pos = m_downloader.GetCurDownloadPos();
+        monotone = monotone && pos >= last;
+        last = pos;
+        return pos >= 1;
+    }));
+    EXPECT_TRUE(monotone);
+    EXPECT_LT(m_downloader.GetCurDownloadPos(), 100);
+    m_downloader.StopDownload(false);
+    EXPECT_EQ(m_downloader.GetCurDownloadPos(), 100) << "nothing downloading";
+    finder.Clear();
+}
 
 TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
 {
-    NET_KX_DEVICEINFO_V30 info{};
-    const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
-    ASSERT_GE(big, 0);
-    m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
-    ASSERT_TRUE(m_downloader.SetParams(&m_param));
-    const long now = long(m_sim.Find("big")->DeviceNow());
     Kestrel::CRemoteFindFile finder;
-    std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(
-        finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255, Kestrel::LockedType::ALL, ""));
-    ASSERT_FALSE(files.empty());
-    std::vector<CPlaybackFile*> one(files.end() - 1, files.end());
+    std::vector<CPlaybackFile*> one;
+    ASSERT_NO_FATAL_FAILURE(LastBigFile(finder, one));
     ASSERT_GT(one[0]->m_dwFileSize, 4u << 20);
 
     ASSERT_TRUE(m_downloader.Download(one, {}, {}));
@@ -720,18 +751,9 @@ private:
 
 TEST_F(StreamDownloaderBigTest, WriteFailureEndsWithTheExceptionStateAndKeepsThePart)
 {
-    NET_KX_DEVICEINFO_V30 info{};
-    const int32_t big = NET_KX_Login_V30("127.0.0.1", m_sim.Port("big"), "admin", "Secret123", &info);
-    ASSERT_GE(big, 0);
-    m_param.m_mapUserID[CPlaybackFile::FILE_DVR_CONTINUOUS] = big;
-    ASSERT_TRUE(m_downloader.SetParams(&m_param));
-    const long now = long(m_sim.Find("big")->DeviceNow());
     Kestrel::CRemoteFindFile finder;
-    std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(
-        finder.FindRocordFiles(files, big, 1, {}, false, now - 86400, now - 700, 255, Kestrel::LockedType::ALL, ""));
-    ASSERT_FALSE(files.empty());
-    std::vector<CPlaybackFile*> one(files.end() - 1, files.end());
+    std::vector<CPlaybackFile*> one;
+    ASSERT_NO_FATAL_FAILURE(LastBigFile(finder, one));
     {
         FileSizeLimit limit(1u << 20);
         ASSERT_TRUE(m_downloader.Download(one, {}, {}));

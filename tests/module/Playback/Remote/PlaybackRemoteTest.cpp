@@ -814,6 +814,44 @@ TEST_F(PlaybackRemoteTest, DaySearchesFromTwoThreadsAtOnce)
     EXPECT_EQ(mismatches.load(), 0);
 }
 
+// A window binds and unbinds the entry while a day-check thread searches: each search answers for
+// the binding it began with, the camera's days or "camera unavailable", never a mix.
+TEST_F(PlaybackRemoteTest, BindingChangesWhileAnotherThreadSearches)
+{
+    CPlaybackRemote remote;
+    remote.SetStream(m_entry);
+    std::vector<long> reference;
+    const long from = long(m_yesterday);
+    ASSERT_TRUE(remote.FindFileExistedDates(reference, from, long(m_now), 255, LockedType::ALL, ""));
+    ASSERT_FALSE(reference.empty());
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0};
+    std::atomic<int> searches{0};
+    std::thread searcher([&] {
+        while (!done.load())
+        {
+            std::vector<long> dates;
+            const bool ok = remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, "");
+            mixed += ok ? (dates == reference ? 0 : 1) : (dates.empty() ? 0 : 1);
+            ++searches;
+        }
+    });
+    std::atomic<int> misbound{0};
+    std::thread window([&] {
+        for (int i = 0; !done.load(); ++i)
+        {
+            remote.SetStream(i % 2 == 0 ? CHandle<CStream>() : m_entry);
+            misbound += (remote.GetStream() == m_entry) == (i % 2 != 0) ? 0 : 1;
+        }
+    });
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return searches.load() >= 10; }, std::chrono::seconds(60)));
+    done.store(true);
+    window.join();
+    searcher.join();
+    EXPECT_EQ(mixed.load(), 0);
+    EXPECT_EQ(misbound.load(), 0);
+}
+
 // The NVR's IP channel table as the NVR sends it, changed by a test hook before it leaves.
 TEST_F(PlaybackRemoteTest, NvrLookupChecksTheTableBeforeUsingIt)
 {

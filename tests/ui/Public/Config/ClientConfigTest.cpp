@@ -14,6 +14,7 @@
 #include "Singleton.h"
 #include "TextCodec.h"
 #include "TestSupport.h"
+#include "TimingSupport.h"
 
 namespace
 {
@@ -53,20 +54,7 @@ TEST_F(SetupFileTest, ValueIsFoundAtAnyDepthAndTheFirstKeyWins)
     EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_DB_TOOL_NAME), nullptr);
 }
 
-// Sanitizers slow every allocation of the document down several times.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KESTREL_TEST_SANITIZED 1
-#endif
-#ifdef KESTREL_TEST_SANITIZED
-const double kSlowdown = 5.0;
-#else
-const double kSlowdown = 1.0;
-#endif
+const double kSlowdown = KestrelTest::kSanitizerSlowdown;
 
 // The children are walked once: 100,000 settings load in a small part of a second of this
 // thread's processor time (a walk that counts from the first child each time takes minutes).
@@ -95,6 +83,21 @@ TEST_F(SetupFileTest, AHundredThousandSettingsLoadInLinearTime)
     EXPECT_EQ(Config()->GetClientConfig(QStringLiteral("Item99999"))->GetValue(), QStringLiteral("99999"));
     EXPECT_LT(seconds, 1.0 * kSlowdown);
     RecordProperty("load_cpu_seconds", std::to_string(seconds));
+}
+
+// A setup file that is a FIFO or a folder is refused at once instead of waiting for a writer.
+TEST_F(SetupFileTest, OnlyARegularFileIsRead)
+{
+    const QString fifoPath = ConfigTest::TestPath("fifo-setup.xml");
+    KestrelTest::CScopedFifo fifo(fifoPath.toStdString());
+    ASSERT_TRUE(fifo.IsMade());
+    EXPECT_FALSE(Config()->LoadConfigXml(fifoPath));
+    EXPECT_FALSE(fifo.Released()) << "the reader waited for a writer";
+
+    const QString folder = ConfigTest::TestPath("folder-setup.xml");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(Config()->LoadConfigXml(folder));
+    EXPECT_EQ(Config()->GetClientConfig(ClientConfigMgr::CONFIG_TRANSLATOR), nullptr);
 }
 
 TEST_F(SetupFileTest, KeyNumbers)

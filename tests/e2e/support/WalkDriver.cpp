@@ -1,0 +1,437 @@
+#include "WalkDriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "BaseDialog.h"
+#include "ControlPanelFrame.h"
+#include "InformationDlg.h"
+#include "KestrelAppTesting.h"
+#include "KestrelMain.h"
+#include "StartupTestSupport.h"
+#include "TestSupport.h"
+#include "ViewStoregeManager.h"
+#include "WarningDlg.h"
+#include "WindowTitle.h"
+
+namespace KestrelE2E {
+namespace {
+const int kTickMs = 25;
+}  // namespace
+
+bool FindListed(const QString& listing, const QString& name, ListedDevice& device)
+{
+    const QRegularExpression line(
+        QStringLiteral("^\\s*%1\\s.*\\s(127\\.0\\.0\\.1):(\\d+)\\s.*login (\\S+) / (\\S+)\\s*$")
+            .arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(listing);
+    if (!match.hasMatch())
+    {
+        return false;
+    }
+    device = {match.captured(1), match.captured(2), match.captured(3), match.captured(4)};
+    return true;
+}
+
+std::string QuietEphemeralDemo(std::string* error)
+{
+    QFile file(QString::fromStdString(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json"));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        *error = "cannot read the demo devices: " + file.fileName().toStdString();
+        return std::string();
+    }
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    for (const char* part : {"control", "discovery"})
+    {
+        QJsonObject object = root.value(QLatin1String(part)).toObject();
+        object.insert(QStringLiteral("port"), 0);
+        root.insert(QLatin1String(part), object);
+    }
+    QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
+    for (int i = 0; i < devices.size(); ++i)
+    {
+        QJsonObject device = devices[i].toObject();
+        for (const char* key : {"port", "rtspPort", "privatePort"})
+        {
+            if (device.contains(QLatin1String(key)))
+            {
+                device.insert(QLatin1String(key), 0);
+            }
+        }
+        device.remove(QStringLiteral("randomAlarmMs"));
+        device.remove(QStringLiteral("script"));
+        devices[i] = device;
+    }
+    root.insert(QStringLiteral("devices"), devices);
+    return QJsonDocument(root).toJson().toStdString();
+}
+
+// ---- the client and the emulator
+
+CWalkClient::CWalkClient(const QString& name) : m_shots(QDir(QStringLiteral(KESTREL_E2E_SHOTS_ROOT)).filePath(name)) {}
+
+CWalkClient::~CWalkClient()
+{
+    m_emulator.Stop();
+}
+
+bool CWalkClient::Prepare(std::string* error, const std::string& devices)
+{
+    QDir(m_shots).removeRecursively();
+    if (!QDir().mkpath(m_shots))
+    {
+        *error = "cannot make the screenshot folder " + m_shots.toStdString();
+        return false;
+    }
+    const std::string folder = KestrelTest::ProgramDir() + "/client";
+    if (!KestrelAppTest::StageProgramFolder(folder, error))
+    {
+        return false;
+    }
+    setenv("KESTREL_PROGRAM_DIR", folder.c_str(), 1);
+
+    const std::string config = devices.empty() ? QuietEphemeralDemo(error) : devices;
+    if (config.empty())
+    {
+        return false;
+    }
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, 0) || m_emulator.ControlPort() == 0)
+    {
+        *error = "the emulator did not come up; see " + KestrelTest::ProgramDir() + "/devsim.log";
+        return false;
+    }
+    return true;
+}
+
+int CWalkClient::Run(CWalk& walk)
+{
+    KestrelAppTesting::SetHook([&walk](const char* reached) {
+        const QString point = QString::fromLatin1(reached);
+        if (point == QLatin1String("AfterDataBase"))
+        {
+            walk.Start();
+        }
+        walk.Reached(point);
+    });
+    static char name[] = "Kestrel";
+    char* argv[] = {name, nullptr};
+    const int status = KestrelMain(1, argv);
+    KestrelAppTesting::SetHook(KestrelAppTesting::Hook());
+    CWarningDlg::SetAnswerProvider(CWarningDlg::AnswerProvider());
+    return status;
+}
+
+bool CWalkClient::Ctl(const QStringList& args, QString* error) const
+{
+    QProcess ctl;
+    ctl.start(QString::fromStdString(KestrelTest::StagedDir() + "/kestrel-devsim"),
+              QStringList{QStringLiteral("ctl"), QStringLiteral("127.0.0.1:%1").arg(m_emulator.ControlPort())} + args);
+    if (!ctl.waitForFinished(15000) || ctl.exitCode() != 0)
+    {
+        *error = QStringLiteral("kestrel-devsim ctl %1 failed: %2")
+                     .arg(args.join(QLatin1Char(' ')),
+                          QString::fromUtf8(ctl.readAllStandardError() + ctl.readAllStandardOutput()));
+        return false;
+    }
+    return true;
+}
+
+// ---- the walk
+
+CWalk::CWalk(const QString& shots, int stepTimeoutMs) : m_shots(shots), m_stepTimeoutMs(stepTimeoutMs) {}
+
+CWalk::~CWalk() = default;
+
+void CWalk::Add(Step step)
+{
+    m_steps.push_back(std::move(step));
+}
+
+void CWalk::AllowModalThroughout(const QString& className)
+{
+    m_alwaysAllowed << className;
+}
+
+void CWalk::Start()
+{
+    if (m_steps.empty() || m_timer != nullptr)
+    {
+        return;
+    }
+    CWarningDlg::SetAnswerProvider([this](const QString& title, const QString& text, bool question) {
+        Fail(QStringLiteral("unexpected %1 \"%2\": \"%3\"").arg(question ? "question" : "message box", title, text));
+        return 0;
+    });
+    // Ends with the application object.
+    m_timer = new QTimer(qApp);
+    m_timer->setInterval(kTickMs);
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { Tick(); });
+    m_clock.start();
+    m_timer->start();
+}
+
+void CWalk::Fail(const QString& text)
+{
+    const QString where = m_next < int(m_steps.size()) ? m_steps[m_next].what : QStringLiteral("the end");
+    m_failures << QStringLiteral("%1 (waiting for %2)").arg(text, where);
+    Shoot(QStringLiteral("failed-%1").arg(m_next));
+    if (m_timer != nullptr)
+    {
+        m_timer->stop();
+    }
+    // Every loop ends, the modal ones too; the client shuts down.
+    QCoreApplication::exit(1);
+}
+
+void CWalk::Watch()
+{
+    const Step& step = m_steps[m_next];
+    // Notices at the screen's corner.
+    CInformationDlg* notice = CInformationDlg::Current();
+    const QString shown = notice != nullptr && notice->isVisible() ? notice->ShownText().trimmed() : QString();
+    if (shown != m_lastNotice)
+    {
+        m_lastNotice = shown;
+        if (!shown.isEmpty())
+        {
+            m_noticesSeen << shown;
+            if (!step.notices.contains(shown) &&
+                !(m_next + 1 < int(m_steps.size()) && m_steps[m_next + 1].notices.contains(shown)))
+            {
+                Fail(QStringLiteral("unexpected notice \"%1\"").arg(shown));
+                return;
+            }
+        }
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible())
+    {
+        const QString name = QString::fromLatin1(modal->metaObject()->className());
+        const bool allowed = m_alwaysAllowed.contains(name) || step.modals.contains(name) ||
+                             (m_next > 0 && m_steps[m_next - 1].modals.contains(name));
+        if (!allowed)
+        {
+            Fail(QStringLiteral("unexpected window %1").arg(TextsOf(modal)));
+        }
+    }
+}
+
+void CWalk::Tick()
+{
+    if (m_next >= int(m_steps.size()))
+    {
+        m_timer->stop();
+        return;
+    }
+    Watch();
+    if (!m_failures.isEmpty())
+    {
+        return;
+    }
+    Step& step = m_steps[m_next];
+    if (!step.ready())
+    {
+        if (m_clock.elapsed() > m_stepTimeoutMs)
+        {
+            Fail(QStringLiteral("timed out after %1 s").arg(m_stepTimeoutMs / 1000));
+        }
+        return;
+    }
+    if (!step.shot.isEmpty())
+    {
+        Shoot(step.shot);
+    }
+    ++m_next;
+    m_clock.restart();
+    step.act();
+}
+
+void CWalk::Shoot(const QString& name)
+{
+    // What the user sees: the main window, then every other visible window over it at its place.
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->isVisible() && widget->width() > 0 && widget->height() > 0)
+        {
+            widget == MainWindow() ? windows.prepend(widget) : windows.append(widget);
+        }
+    }
+    QRect area;
+    for (QWidget* widget : windows)
+    {
+        area = area.united(widget->geometry());
+    }
+    QImage shot(area.isEmpty() ? QSize(1, 1) : area.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    {
+        QPainter painter(&shot);
+        for (QWidget* widget : windows)
+        {
+            painter.drawPixmap(widget->geometry().topLeft() - area.topLeft(), widget->grab());
+        }
+    }
+    const QString path = QDir(m_shots).filePath(name + QStringLiteral(".png"));
+    if (!shot.save(path))
+    {
+        m_failures << QStringLiteral("cannot save the screenshot %1").arg(path);
+        return;
+    }
+    m_taken << path;
+}
+
+void CWalk::Reached(const QString& point)
+{
+    if (point == QLatin1String("MainWindowShown"))
+    {
+        return;
+    }
+    if (point == QLatin1String("StopAll") || !m_shutDown.isEmpty())
+    {
+        m_shutDown << point;
+    }
+    if (point == QLatin1String("LoginControllerDeleted"))
+    {
+        m_windowsLeft = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            m_windowsLeft += widget->isVisible() ? 1 : 0;
+        }
+    }
+}
+
+// ---- finding widgets and acting on them
+
+QWidget* MainWindow()
+{
+    return CViewStoregeManager::Instance()->GetMainWindow();
+}
+
+QWidget* Page(int frameType)
+{
+    return CViewStoregeManager::Instance()->GetViewByType(frameType);
+}
+
+QWidget* VisibleActiveModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->isVisible() ? modal : nullptr;
+}
+
+QString TextsOf(QWidget* widget)
+{
+    QStringList texts;
+    for (QLabel* label : widget->findChildren<QLabel*>())
+    {
+        if (label->isVisible() && !label->text().isEmpty())
+        {
+            texts << label->text();
+        }
+    }
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), texts.join(" | "));
+}
+
+QModelIndex RowNamed(const QAbstractItemModel* model, const QString& name)
+{
+    for (int row = 0; model != nullptr && row < model->rowCount(); ++row)
+    {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString() == name)
+        {
+            return index;
+        }
+    }
+    return QModelIndex();
+}
+
+void PostClick(QWidget* widget)
+{
+    QTimer::singleShot(0, widget, [widget] { QTest::mouseClick(widget, Qt::LeftButton); });
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    QWidget* viewport = view->viewport();
+    const QPointF at = view->visualRect(index).center();
+    const QPointF global = viewport->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+void OpenFromControlPanel(int frameType)
+{
+    auto* panel = MainWindow() != nullptr ? MainWindow()->findChild<CControlPanelFrame*>() : nullptr;
+    auto* list = panel != nullptr ? panel->findChild<QListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
+    for (int row = 0; list != nullptr && row < list->count(); ++row)
+    {
+        QListWidgetItem* item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == frameType)
+        {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        }
+    }
+}
+
+void QuitThroughTitleBar()
+{
+    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
+    {
+        if (title->IsMainTitle())
+        {
+            PostClick(title->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")));
+        }
+    }
+}
+
+bool QuitQuestionShown()
+{
+    auto* dialog = ActiveModal<CBaseDialog>();
+    return dialog != nullptr && TextsOf(dialog).contains(QLatin1String("Are you sure you want to exit?"));
+}
+
+void ConfirmQuit()
+{
+    QTest::mouseClick(ActiveModal<CBaseDialog>()->GetConfirmBtn(), Qt::LeftButton);
+}
+
+QStringList CleanShutDown()
+{
+    return {"StopAll",        "MainWindowDeleted", "LoginControllerDeleted", "DisableTarget",
+            "StopLogService", "UserLogout",        "UnregisterListener",     "ModelsCleared",
+            "RestoreCleared", "ConfigCleared",     "PagesCleared",           "SerialKBClosed",
+            "CloseSplash",    "UninitModule"};
+}
+}  // namespace KestrelE2E

@@ -1,0 +1,176 @@
+#pragma once
+// The driver of the end-to-end walks: the client's own start-up in a fresh program folder against
+// kestrel-devsim as a process of its own, driven step by step through the real widgets.
+//
+// A walk is a list of steps; each waits (bounded) until its condition holds, takes its screenshot
+// if it names one, then acts once. Any modal window or corner notice that the step (or the one
+// before it) does not name fails the walk with its text, as does any message box. A walk test:
+//
+//   KestrelE2E::CWalkClient client("my-screen");          // program folder, screenshot folder
+//   ASSERT_TRUE(client.Prepare(&error)) << error;         // shipped files, quiet demo emulator
+//   KestrelE2E::CWalk walk(client.Shots());
+//   walk.AllowModalThroughout("CGuideDialog");            // a fresh folder opens the guide
+//   walk.Add({"the login dialog", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
+//             [] { KestrelAppTest::RegisterThroughDialog(...); }, QString(), {"CUserLoginDialog"}, {}});
+//   ... more steps, the last one answering the quit question (QuitThroughTitleBar, ConfirmQuit) ...
+//   EXPECT_EQ(client.Run(walk), 0);
+//   EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
+//   EXPECT_EQ(walk.Finished(), walk.Steps());
+//
+// Threads: GUI thread; steps run from the walk's timer inside the client's event loops.
+
+#include <QElapsedTimer>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EmulatorProcess.h"
+
+class QAbstractItemModel;
+class QAbstractItemView;
+class QLineEdit;
+class QWidget;
+
+namespace KestrelE2E {
+// What a new user reads in the emulator's listing for one device.
+struct ListedDevice
+{
+    QString address;
+    QString port;
+    QString user;
+    QString password;
+};
+
+// The device's line in the emulator's listing; false when it names no such device with a login.
+bool FindListed(const QString& listing, const QString& name, ListedDevice& device);
+
+// The demo device file with every port left to the system and no random or scripted alarm.
+std::string QuietEphemeralDemo(std::string* error);
+
+// The program folder and the emulator of one walk: the folder "client" in the test's program
+// folder with the shipped files only (no database, no settings), the client pointed at it, and
+// the emulator on the given device file (the quiet demo by default). Screenshots go to
+// KESTREL_E2E_SHOTS_ROOT/<name>, emptied first.
+class CWalkClient
+{
+public:
+    explicit CWalkClient(const QString& name);
+    ~CWalkClient();
+
+    bool Prepare(std::string* error, const std::string& devices = std::string());
+    // Runs the client with its start-up hooks on the walk; its exit status.
+    int Run(class CWalk& walk);
+
+    QString Shots() const { return m_shots; }
+    KestrelBench::CEmulatorProcess& Emulator() { return m_emulator; }
+    // The emulator's command line tool as a user runs it ("kestrel-devsim ctl <port> args...");
+    // false with its output in error when it fails or does not end within 15 s.
+    bool Ctl(const QStringList& args, QString* error) const;
+
+private:
+    QString m_shots;
+    KestrelBench::CEmulatorProcess m_emulator;
+};
+
+// One step of a walk: waits until ready holds, then acts once.
+struct Step
+{
+    QString what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+    // Screenshot taken when the step is ready (empty: none).
+    QString shot;
+    // Modal windows (class names) and notices this step expects.
+    QStringList modals;
+    QStringList notices;
+};
+
+class CWalk
+{
+public:
+    explicit CWalk(const QString& shots, int stepTimeoutMs = 60000);
+    ~CWalk();
+    CWalk(const CWalk&) = delete;
+    CWalk& operator=(const CWalk&) = delete;
+
+    void Add(Step step);
+    // A modal window allowed at every step (the guide of a first start).
+    void AllowModalThroughout(const QString& className);
+    // Fails the walk: records the text with the step it waited for, takes a screenshot and ends
+    // every event loop of the client.
+    void Fail(const QString& text);
+    // Notices seen so far, in order.
+    QStringList NoticesSeen() const { return m_noticesSeen; }
+
+    QStringList Failures() const { return m_failures; }
+    QStringList Shots() const { return m_taken; }
+    int Finished() const { return m_next; }
+    int Steps() const { return int(m_steps.size()); }
+    // The shut-down points reached from "StopAll" on, in order.
+    QStringList ShutDown() const { return m_shutDown; }
+    // Visible top-level windows when the login controller was deleted (-1: not reached).
+    int WindowsLeft() const { return m_windowsLeft; }
+
+private:
+    friend class CWalkClient;
+    // Starts the driving timer and answers every message box with a failure (the application
+    // object exists).
+    void Start();
+    void Reached(const QString& point);
+    void Tick();
+    void Watch();
+    void Shoot(const QString& name);
+
+    QString m_shots;
+    int m_stepTimeoutMs;
+    std::vector<Step> m_steps;
+    QStringList m_alwaysAllowed;
+    int m_next = 0;
+    QElapsedTimer m_clock;
+    QTimer* m_timer = nullptr;
+    QStringList m_failures;
+    QStringList m_taken;
+    QStringList m_noticesSeen;
+    QString m_lastNotice;
+    QStringList m_shutDown;
+    int m_windowsLeft = -1;
+};
+
+// The client's main window; null before it is made.
+QWidget* MainWindow();
+// The page of that frame type from the page store.
+QWidget* Page(int frameType);
+// The modal window running now if it is visible; null otherwise.
+QWidget* VisibleActiveModal();
+template <typename T>
+T* ActiveModal()
+{
+    return qobject_cast<T*>(VisibleActiveModal());
+}
+// Every visible label text of a window, with its class, for failure messages.
+QString TextsOf(QWidget* widget);
+// The top-level row of the model whose text is name.
+QModelIndex RowNamed(const QAbstractItemModel* model, const QString& name);
+
+// Clicks later, from the event loop: the click may run a modal dialog of its own.
+void PostClick(QWidget* widget);
+// Clicks into the field, selects all, deletes and types the text.
+void TypeInto(QLineEdit* edit, const QString& text);
+// A double click on the row as the window system delivers it: press, release, press, double
+// click, release.
+void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index);
+// Opens the control panel entry of that frame type (an icon of the panel's list).
+void OpenFromControlPanel(int frameType);
+// The main title bar's close button (asks the quit question), and the question's answer.
+void QuitThroughTitleBar();
+bool QuitQuestionShown();
+void ConfirmQuit();
+
+// The shut-down points of the client in the order a clean exit reaches them.
+QStringList CleanShutDown();
+}  // namespace KestrelE2E
