@@ -17,7 +17,8 @@ steps=("$@")
 
 # The TSan tree builds and runs only these test folders: handles and observers, the shared
 # database connection and its transactions, e-map contents, live streams and playback, the alarm path,
-# the log service and the local log writer, the device exception watcher, time synchronisation,
+# the log service and the local log writer, the device exception watcher, time synchronisation, the
+# device manager's lookups and deletions beside the calls in flight,
 # and below them the runtime, the player, the device SDK, the stream-media client and the LAN
 # discovery library; above them the shared item models, which core threads notify, and the play
 # windows' pieces (video surface, observers).
@@ -33,6 +34,7 @@ tsan_folders=(
   tests/module/SyncTimeMgr tests/platform/osal tests/platform/playkit tests/platform/netsdk
   tests/platform/streamclient tests/platform/lddp
   tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
+  tests/module/InfoMgr/DeviceMgr
 )
 # The GL tests (the first-run walk among them) run with Mesa's software driver loaded from the start
 # (env.sh's KESTREL_GL_PRELOAD): libGL would unload it before exit, and what the driver keeps could

@@ -7,6 +7,7 @@
 //            to delete: remove h from the list (under the owner's lock), then, with no lock held that a
 //            call on the object may take: h.UnlinkAndDelete();
 //            (the plain steps CDevice* p = h.CurrentLink(); h.Unlink(); delete p; do not wait for pins)
+//            or, where the caller must not wait: h.UnlinkAndDeleteLater(post) (post runs the wait elsewhere)
 //   Others:  if (!h.IsEmpty()) h->Name();  or  try { h->Name(); } catch (CHandleException&) { gone }
 //            a call that may meet a deletion on another thread pins the object for its length:
 //              CHandle<CDevice>::CPin device = h.Pin();  if (device) device->Logout();
@@ -38,6 +39,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -354,25 +356,40 @@ public:
     // the link was cut already. An observer's CError comes out after the deletion.
     void UnlinkAndDelete()
     {
+        UnlinkAndDeleteLater([](const std::function<void()>& step) { step(); });
+    }
+
+    // The owner's deletion without the wait: every handle reads as empty at once and no new pin
+    // starts; post gets the step that does the rest for another thread to run: the link's observers
+    // and the unregistration (which waits for a notification of the object in progress), the wait
+    // for the other threads' pins, the deletion, then an observer's CError. post is not called when
+    // the link was cut already (then the rest runs here).
+    template <typename Post>
+    void UnlinkAndDeleteLater(Post&& post)
+    {
         std::shared_ptr<typename CHandle<T>::CLink> link = LinkOf();
         T* object = link->Cut();
-        std::exception_ptr failure;
-        try
+        if (object == nullptr)
         {
             link->LinkTo(nullptr, true);
+            return;
         }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        if (object != nullptr)
-        {
+        post([link, object] {
+            std::exception_ptr failure;
+            try
+            {
+                link->LinkTo(nullptr, true);
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
             delete link->Retire(object);
-        }
-        if (failure)
-        {
-            std::rethrow_exception(failure);
-        }
+            if (failure)
+            {
+                std::rethrow_exception(failure);
+            }
+        });
     }
 
 private:

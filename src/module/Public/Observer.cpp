@@ -13,7 +13,24 @@ namespace Kestrel
 namespace
 {
 const char* const kObserverFailedMessage = "可观察者通知的时候发生的未知错误";
-}
+
+thread_local CObservable* t_notifying = nullptr;
+
+// Makes the subject the calling thread's notifying one for its scope (nested ones restore the outer).
+class CNotifyingScope
+{
+public:
+    explicit CNotifyingScope(CObservable* subject) : m_outer(t_notifying) { t_notifying = subject; }
+    ~CNotifyingScope() { t_notifying = m_outer; }
+    CNotifyingScope(const CNotifyingScope&) = delete;
+    CNotifyingScope& operator=(const CNotifyingScope&) = delete;
+
+private:
+    CObservable* m_outer;
+};
+}  // namespace
+
+CObservable* CObservable::NotifyingSubject() { return t_notifying; }
 
 CObservable::CObservable() = default;
 
@@ -78,6 +95,7 @@ void CObservable::NotifyObservers()
 {
     bool failed = false;
     {
+        const CNotifyingScope scope(this);
         boost::shared_lock<boost::shared_mutex> lock(m_rwLock);
         for (CObserver* observer : m_observers)
         {

@@ -35,6 +35,9 @@ public:
     // Calls every observer's Update, newest registration first. When any threw, throws
     // CError kind 1 after all have run and the lock is released.
     void NotifyObservers();
+    // The subject whose notification runs innermost on the calling thread (read inside Update: an
+    // observer of many subjects tells which one calls it); null outside notifications.
+    static CObservable* NotifyingSubject();
 
 private:
     std::list<CObserver*> m_observers;  // guarded by m_rwLock

@@ -28,6 +28,7 @@ const ErrorText kInfoMgr[] = {
     {0x10108, QT_TRANSLATE_NOOP("QObject", "Device index out of range.")},
     {0x1010A, QT_TRANSLATE_NOOP("QObject", "The device is not encoding equipment.")},
     {0x1010B, QT_TRANSLATE_NOOP("QObject", "The device already exists.")},
+    {0x1010C, QT_TRANSLATE_NOOP("QObject", "A device at this address is still being removed. Try again in a moment.")},
     {0x10201, QT_TRANSLATE_NOOP("QObject", "Invalid input name of Channel.")},
     {0x10202, QT_TRANSLATE_NOOP("QObject", "Invalid PTZ Speed.")},
     {0x10203, QT_TRANSLATE_NOOP("QObject", "Preset index out of range.")},

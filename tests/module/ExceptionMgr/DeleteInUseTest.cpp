@@ -1,6 +1,6 @@
 // A device or an NVR deleted while another thread is inside a call on it that waits for the device
-// (the emulated device made silent): lookups of the manager answer meanwhile, and the object goes
-// only once that call has ended.
+// (the emulated device made silent): the deletion and lookups of the manager answer meanwhile, and
+// the object goes only once that call has ended.
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,10 @@ protected:
         return Devices()->CheckTimeAll(succeeded, failed) && succeeded.size() == 1;
     }
 
-    // Deletes the object while user's one request waits for the silent device: the lookup answers
-    // and the deletion waits until the device speaks again.
+    size_t PendingDeletions() { return IsNVR() ? NVRs()->PendingDeletions() : Devices()->PendingDeletions(); }
+
+    // Deletes the object while user's one request waits for the silent device: the deletion and the
+    // lookup answer at once, and the object goes once the device speaks again.
     void DeleteWhileARequestWaits(int32_t user)
     {
         const uint32_t key = Key();
@@ -171,12 +173,12 @@ protected:
         const bool answered = lookup.wait_for(kDeadline) == std::future_status::ready;
         EXPECT_TRUE(answered) << "a lookup waited for the request on the silent device";
         EXPECT_TRUE(WaitFor([&] { return HandleIsEmpty(); }, kDeadline)) << "every handle is cut at once";
-        EXPECT_EQ(deletion.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout)
-            << "the object went while a call on it was in flight";
+        ASSERT_EQ(deletion.wait_for(kDeadline), std::future_status::ready) << "the deletion waited for the call";
+        deletion.get();
+        EXPECT_EQ(PendingDeletions(), 1u) << "the object went while a call on it was in flight";
         EXPECT_EQ(kxsdk::PendingCallsForTest(user), 1u);
         ASSERT_TRUE(m_sim.SetSilent(Sim(), false));
-        ASSERT_EQ(deletion.wait_for(kDeadline), std::future_status::ready);
-        deletion.get();
+        EXPECT_TRUE(WaitFor([&] { return PendingDeletions() == 0; }, kDeadline));
         if (answered)
         {
             EXPECT_TRUE(lookup.get()) << "the object left the list";

@@ -266,6 +266,42 @@ public:
     int m_channel = 0;
 };
 
+// Inside Update the notifying subject is known on its own thread: the inner one of nested
+// notifications (as a handle's link forwards its object's), the outer one again after it, none
+// outside, and another thread's at the same moment is its own.
+TEST(ObserverTest, TheNotifyingSubjectIsKnownInsideUpdateOnItsThread)
+{
+    CObservable outer;
+    CObservable inner;
+    CObservable other;
+    std::vector<const CObservable*> seen;
+    class Recorder : public CObserver
+    {
+    public:
+        explicit Recorder(std::function<void()> update) : m_update(std::move(update)) {}
+        void Update() override { m_update(); }
+
+    private:
+        std::function<void()> m_update;
+    };
+    Recorder atOther([&] { seen.push_back(CObservable::NotifyingSubject()); });
+    atOther.RegisterWith(&other);
+    Recorder atInner([&] {
+        seen.push_back(CObservable::NotifyingSubject());
+        std::thread([&] { other.NotifyObservers(); }).join();
+    });
+    atInner.RegisterWith(&inner);
+    Recorder atOuter([&] {
+        inner.NotifyObservers();
+        seen.push_back(CObservable::NotifyingSubject());
+    });
+    atOuter.RegisterWith(&outer);
+    EXPECT_EQ(nullptr, CObservable::NotifyingSubject());
+    outer.NotifyObservers();
+    EXPECT_EQ((std::vector<const CObservable*>{&inner, &other, &outer}), seen);
+    EXPECT_EQ(nullptr, CObservable::NotifyingSubject());
+}
+
 TEST(ObservableStateTest, StateIsVisibleOnlyInsideUpdate)
 {
     DeviceSubject subject;

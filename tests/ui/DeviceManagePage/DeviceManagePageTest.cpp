@@ -11,14 +11,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "CloudTestSupport.h"
 #include "DeviceManageFixture.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
+#include "ErrorInfoMgr.h"
+#include "KXSdkTesting.h"
 #include "FakeCloud.h"
 #include "AddDvrDialog.h"
 #include "LddpEvent.h"
@@ -219,6 +225,56 @@ TEST_F(DeviceManagePageTest, ABusyDeviceAmongTheRemovedAsksOnceForAll)
     }
     EXPECT_EQ(Model()->rowCount(), 0);
     pane.StopPreview();
+}
+
+// IPC-Gate goes silent while a call on it is in flight: its removal leaves the GUI thread free, the
+// row goes at once, its address is refused with a text until the device is gone, and the device
+// goes once the silence ends.
+TEST_F(DeviceManagePageTest, RemovingASilentDeviceLeavesTheGuiThreadFree)
+{
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    const int32_t login = gate->GetUserID();
+    const uint16_t port = m_core.Sim().Port("IPC-Gate");
+    ASSERT_TRUE(m_core.Sim().SetSilent("IPC-Gate", true));
+    std::atomic<bool> returned{false};
+    std::thread user([&] {
+        if (CHandle<CDevice>::CPin device = gate.Pin())
+        {
+            device->CheckTime();
+        }
+        returned = true;
+    });
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return kxsdk::PendingCallsForTest(login) > 0; }));
+
+    AnswerQuestions(true);
+    SelectRows({ProxyRow(gate)});
+    QElapsedTimer clock;
+    qint64 answeredMs = -1;
+    QTimer::singleShot(0, Page(), [&] { answeredMs = clock.elapsed(); });
+    clock.start();
+    QTest::mouseClick(Page()->Form().m_pRemoveBtn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answeredMs >= 0; }, 1000));
+    EXPECT_LT(answeredMs, 100);
+    EXPECT_EQ(ProxyRow(gate), -1);
+    EXPECT_TRUE(gate.IsEmpty());
+    EXPECT_TRUE(devices->FindDevice(std::string("IPC-Gate")).IsEmpty());
+    EXPECT_FALSE(returned.load()) << "the call was still in flight";
+    EXPECT_EQ(devices->PendingDeletions(), 1u);
+
+    EXPECT_TRUE(devices->CreateDeviceByIP("Gate again", "127.0.0.1", port, KestrelUiTest::CCoreFixture::kDeviceUser,
+                                          KestrelUiTest::CCoreFixture::kDevicePassword, "")
+                    .IsEmpty());
+    const uint32_t number = static_cast<uint32_t>(devices->GetLastErrorCode() & 0xFFFFFFFFu);
+    const QString told =
+        CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(CErrorMgr::CreateModuleCode(2, 0), number);
+    EXPECT_TRUE(told.endsWith("A device at this address is still being removed. Try again in a moment."))
+        << told.toStdString();
+
+    ASSERT_TRUE(m_core.Sim().SetSilent("IPC-Gate", false));
+    user.join();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return devices->PendingDeletions() == 0; }));
+    EXPECT_FALSE(AddEmulated("IPC-Gate").IsEmpty());
 }
 
 TEST_F(DeviceManagePageTest, TheCurrentRowAfterARemoval)

@@ -74,6 +74,8 @@ protected:
     // DVR-Lobby created, logged in and appended to the device model.
     void AddDevice()
     {
+        // A DVR-Lobby removed before is gone first (its address is refused until then).
+        ASSERT_TRUE(QTest::qWaitFor([] { return CSingleton<CDeviceMgr>::Instance()->PendingDeletions() == 0; }));
         m_device = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
             "DVR-Lobby", "127.0.0.1", m_core.Sim().Port("DVR-Lobby"), KestrelUiTest::CCoreFixture::kDeviceUser,
             KestrelUiTest::CCoreFixture::kDevicePassword, "");

@@ -50,6 +50,8 @@ TEST_F(ImportComboBoxModelTest, FollowsTheDeviceRowsOneForOne)
 
     ASSERT_TRUE(devices.RemoveDevice(0));
     EXPECT_EQ(Rows(combo), (QStringList{"All", "Gate renamed", "IPC-Yard-PTZ"}));
+    // The removed device's address is taken again once it is gone.
+    ASSERT_TRUE(KestrelTest::WaitFor([] { return CSingleton<CDeviceMgr>::Instance()->PendingDeletions() == 0; }));
     Kestrel::CHandle<Kestrel::CDevice> added = CSingleton<CDeviceMgr>::Instance()->CreateDeviceByIP(
         "DVR-Again", "127.0.0.1", m_core.Sim().Port("DVR-Lobby"), "admin", "Demo12345", "");
     ASSERT_FALSE(added.IsEmpty());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include "AddDvrDialog.h"
+#include "ChanelPicture.h"
 #include "DeviceMgr.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
@@ -24,9 +27,12 @@
 #include "ImportTestSupport.h"
 #include "PicLabelList.h"
 #include "PictureGroup.h"
+#include "PlayWrappers.h"
+#include "PreviewStream.h"
 #include "RemoteConfigPanel.h"
 #include "Singleton.h"
 #include "TestSupport.h"
+#include "TestVideoSink.h"
 #include "User.h"
 #include "WarningDlg.h"
 #include "WorkStateMgr.h"
@@ -457,6 +463,107 @@ TEST_F(ImportPageTest, RemovingADeviceAsksAndTakesItsRowAndCameras)
     EXPECT_EQ(Page()->ComboModel()->rowCount(), combos - 1);
     ASSERT_EQ(LogRows(2).size(), 1u);
     EXPECT_EQ(LogRows(2)[0].DeviceLSH, key);
+}
+
+// One device below the limit the add dialog opens; at 256 devices the page refuses before it.
+TEST_F(ImportPageTest, AddDeviceIsRefusedAtTheDeviceLimit)
+{
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    // Devices no emulator answers (closed loopback ports), never logged in.
+    const auto fillTo = [&](size_t count) {
+        std::vector<CHandle<CDevice>> all;
+        devices->GetAllDevices(all);
+        for (size_t i = all.size(); i < count; ++i)
+        {
+            ASSERT_FALSE(devices
+                             ->CreateDeviceByIP("Spare-" + std::to_string(i), "127.0.0.1", static_cast<uint16_t>(9 + i),
+                                                KestrelUiTest::CCoreFixture::kDeviceUser,
+                                                KestrelUiTest::CCoreFixture::kDevicePassword, "")
+                             .IsEmpty());
+        }
+    };
+    fillTo(CImportStream::kMaxDevices - 1);
+    QString opened;
+    OnNextModal([&](QWidget* modal) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("CAddDvrDialog"));
+
+    fillTo(CImportStream::kMaxDevices);
+    opened.clear();
+    QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
+    EXPECT_EQ(Notice(), "Devices number already achieved maximum.");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(LogRows(0).empty());
+}
+
+// Refresh of a key that names no device deletes every device's thumbnail folder and tells nothing;
+// a known key deletes only its device's.
+TEST_F(ImportPageTest, RefreshWithAnUnknownKeyClearsEveryDevicesThumbnails)
+{
+    const std::vector<CHandle<CDevice>> devices{m_core.Device("DVR-Lobby"), m_core.Device("IPC-Gate"),
+                                                m_core.Device("IPC-Yard-PTZ")};
+    const auto folder = [](const CHandle<CDevice>& device) {
+        return QString::fromStdString(CChanelPicture::PictureDir() + std::to_string(device->GetDeviceData().LSH));
+    };
+    const auto fill = [&] {
+        for (const CHandle<CDevice>& device : devices)
+        {
+            ASSERT_TRUE(QDir().mkpath(folder(device)));
+            QFile picture(folder(device) + "/stale.jpg");
+            ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        }
+    };
+    // The page's own picture loading is over before the folders are filled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tree()->IsLoadingPictures() && !Tree()->HasPendingPictures(); }, 30000));
+    fill();
+    unsigned unknown = 0;
+    for (const CHandle<CDevice>& device : devices)
+    {
+        unknown = std::max(unknown, device->GetDeviceData().LSH + 1);
+    }
+    emit Tree()->SignalDeviceTreeFresh(unknown);
+    for (const CHandle<CDevice>& device : devices)
+    {
+        EXPECT_FALSE(QFileInfo::exists(folder(device))) << device->GetDeviceData().Name;
+    }
+    EXPECT_TRUE(Notice().isEmpty());
+
+    // The known device's folder is emptied (its pictures are then taken anew).
+    fill();
+    emit Tree()->SignalDeviceTreeFresh(devices[0]->GetDeviceData().LSH);
+    EXPECT_FALSE(QFileInfo::exists(folder(devices[0]) + "/stale.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(folder(devices[1]) + "/stale.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(folder(devices[2]) + "/stale.jpg"));
+}
+
+// A device whose camera the live view plays: the question names the preview, and once confirmed the
+// device, its camera and the preview's stream go.
+TEST_F(ImportPageTest, RemovingAPreviewedDeviceStopsItsPreview)
+{
+    KestrelUiTest::CTestVideoSink sink;
+    CPreviewStream pane;
+    CHandle<CStream> camera = m_core.Stream("IPC-Gate", 1);
+    ASSERT_TRUE(g_StartPreview(&pane, camera, sink.Handle(), nullptr));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 1; }));
+    // The mark the live view's play window sets for the camera it shows.
+    ASSERT_TRUE(CWorkStateMgr::Instance()->GetPreviewWorkState().AddStreamPreview(camera, 0));
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    const unsigned key = gate->GetDeviceData().LSH;
+    AnswerQuestions(true);
+    emit Tree()->SignalDeviceTreeRemove(key);
+    EXPECT_EQ(m_questions,
+              QStringList{"There is some channel at preview or playback in this device. Are you sure to delete?"});
+    EXPECT_TRUE(CSingleton<CDeviceMgr>::Instance()->FindDevice(key).IsEmpty());
+    EXPECT_TRUE(camera.IsEmpty());
+    EXPECT_FALSE(pane.m_bEnable.load());
+    EXPECT_FALSE(pane.m_bTakeStream.load());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return CSingleton<CDeviceMgr>::Instance()->PendingDeletions() == 0; }));
+    ASSERT_EQ(LogRows(2).size(), 1u);
+    EXPECT_EQ(LogRows(2)[0].DeviceLSH, key);
+    pane.StopPreview();
 }
 }  // namespace
 }  // namespace ImportTest

@@ -13,7 +13,9 @@
 #include "Device.h"
 #include "DiskSpace.h"
 #include "MainViewBusiness.h"
+#include "NVRMgr.h"
 #include "PreviewStream.h"
+#include "Singleton.h"
 #include "TestSupport.h"
 #include "TestVideoSink.h"
 #include "TextConvert.h"
@@ -206,6 +208,41 @@ TEST_F(MainViewBusinessTest, TheTimeNeedsItsRight)
     EXPECT_FALSE(CheckDeviceTime(m_gate, &m_window));
     EXPECT_EQ(Told(), QStringList{QString::fromStdString(m_gate->GetName()) + " No synchronize time privilege."});
     EXPECT_TRUE(RowsSince(before).empty());
+}
+
+// A camera whose channel an NVR records logs that NVR in once; a logged-in NVR is taken as it is,
+// and an NVR that refuses the login answers false.
+TEST_F(MainViewBusinessTest, ACameraRecordedByAnNvrLogsItIn)
+{
+    CNVRMgr* nvrs = CSingleton<CNVRMgr>::Instance();
+    const uint16_t port = m_core.Sim().Port("NVR-Main");
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        bool loggedIn;
+    } cases[] = {
+        {"right_password", KestrelUiTest::CCoreFixture::kDevicePassword, true},
+        {"wrong_password", "Wrong12345", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CHandle<CNVR> nvr =
+            nvrs->CreateNVRByIP("Recorder", "127.0.0.1", port, KestrelUiTest::CCoreFixture::kDeviceUser, c.password);
+        ASSERT_FALSE(nvr.IsEmpty());
+        m_gate->GetChannel()->SetNVR(nvr);
+        ASSERT_EQ(m_gate->GetChannel()->GetNVR(), nvr);
+        EXPECT_EQ(g_LoginNVR(m_gate), c.loggedIn);
+        EXPECT_EQ(nvr->GetUserID() >= 0, c.loggedIn);
+        const int32_t login = nvr->GetUserID();
+        EXPECT_EQ(g_LoginNVR(m_gate), c.loggedIn);
+        EXPECT_EQ(nvr->GetUserID(), login) << "a logged-in NVR is not logged in again";
+        EXPECT_TRUE(Told().isEmpty());
+        m_gate->GetChannel()->SetNVR(CHandle<CNVR>());
+        nvrs->Delete(nvr);
+        ASSERT_TRUE(WaitFor([&] { return nvrs->PendingDeletions() == 0; }));
+    }
 }
 
 TEST_F(MainViewBusinessTest, ACameraWithoutAnNvrLogsNoNvrIn)

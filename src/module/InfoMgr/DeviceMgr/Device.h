@@ -67,6 +67,8 @@ public:
         ERR_INDEX = 0x10108,
         ERR_NOT_ENCODER = 0x1010A,
         ERR_DEVICE_EXISTS = 0x1010B,
+        // A device at the same address (or ID) is still being deleted.
+        ERR_BEING_DELETED = 0x1010C,
         ERR_LANGUAGE = 0x80108,
     };
 

@@ -40,10 +40,18 @@ void DeleteDeviceGrants(uint32_t device)
     }
 }
 
-// Called without the manager's lock: waits for the calls in flight on the device, which logs out.
-void DestroyDevice(CRelinkableHandle<CDevice>& entry)
+// What a device logs in to: its address and port, or its ID on a server or the cloud.
+std::string AddressKey(const std::string& address, uint16_t port)
 {
-    entry.UnlinkAndDelete();
+    return "address " + address + ":" + std::to_string(port);
+}
+
+std::string IdKey(const std::string& id) { return "id " + id; }
+
+std::string LoginKey(const tagDeviceData& data)
+{
+    const bool byAddress = data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
+    return byAddress ? AddressKey(Cut(data.Address, 64), data.Port) : IdKey(Cut(data.IDForLoginIPServer, 256));
 }
 }  // namespace
 
@@ -71,8 +79,9 @@ void CDeviceMgr::UninitDeviceMgr()
     }
     for (CRelinkableHandle<CDevice>& device : devices)
     {
-        DestroyDevice(device);
+        device.UnlinkAndDelete();  // waits for the calls in flight on the device, which logs out
     }
+    m_deletions.WaitIdle();
 }
 
 void CDeviceMgr::DeleteAll()
@@ -106,6 +115,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByIPOrDomain(const std::string& name, c
         {
             return Refuse(CDevice::ERR_NAME_OR_ADDRESS_REPEATED);
         }
+    }
+    if (m_deletions.IsHeld(AddressKey(newAddress, port)))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
     }
     tagDeviceData data;
     CopyToField(data.Name, newName);
@@ -152,6 +165,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
     }
+    if (m_deletions.IsHeld(IdKey(Cut(deviceID, 256))))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
+    }
     tagDeviceData data;
     CopyToField(data.Name, newName);
     CopyToField(data.UserName, Cut(userName, 64));
@@ -180,6 +197,10 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByKX(const std::string& name, const std
         {
             return Refuse(CDevice::ERR_NAME_OR_ID_REPEATED);
         }
+    }
+    if (m_deletions.IsHeld(IdKey(Cut(serial, 256))))
+    {
+        return Refuse(CDevice::ERR_BEING_DELETED);
     }
     tagDeviceData data;
     CopyToField(data.Name, newName);
@@ -237,37 +258,69 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
     return entry;
 }
 
+uint64_t CDeviceMgr::ReserveDeletionLocked(const CRelinkableHandle<CDevice>& entry)
+{
+    return entry.IsEmpty() ? 0 : m_deletions.Reserve(LoginKey(entry->GetDeviceData()));
+}
+
+void CDeviceMgr::Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket)
+{
+    if (ticket == 0)
+    {
+        return;
+    }
+    // The step waits for the calls in flight on the device, which logs out. A ticket with no step
+    // (the link was cut already) ends at once, also when an observer threw.
+    try
+    {
+        entry.UnlinkAndDeleteLater([&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+    }
+    catch (...)
+    {
+        m_deletions.Post(ticket, nullptr);
+        throw;
+    }
+    m_deletions.Post(ticket, nullptr);
+}
+
 void CDeviceMgr::Delete(uint32_t index)
 {
     CRelinkableHandle<CDevice> entry;
+    uint64_t ticket = 0;
     {
         WriteLock lock(m_lock);
         entry = TakeLocked(index);
+        ticket = ReserveDeletionLocked(entry);
     }
-    DestroyDevice(entry);
+    Retire(entry, ticket);
 }
 
 void CDeviceMgr::Delete(const CHandle<CDevice>& device)
 {
     CRelinkableHandle<CDevice> entry;
+    uint64_t ticket = 0;
     {
         WriteLock lock(m_lock);
         auto it = std::find(m_vecDevices.begin(), m_vecDevices.end(), device);
         entry = TakeLocked(it == m_vecDevices.end() ? s_uNPOS : static_cast<uint32_t>(it - m_vecDevices.begin()));
+        ticket = ReserveDeletionLocked(entry);
     }
-    DestroyDevice(entry);
+    Retire(entry, ticket);
 }
 
 CHandle<CDevice> CDeviceMgr::GetDevice(uint32_t index)
 {
-    ReadLock lock(m_lock);
-    if (index >= m_vecDevices.size())
     {
-        SetLastErrorCode(
-            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
-        return CHandle<CDevice>();
+        ReadLock lock(m_lock);
+        if (index < m_vecDevices.size())
+        {
+            return m_vecDevices[index];
+        }
     }
-    return m_vecDevices[index];
+    // Lookups share the lock: the shared last error is written only under it held exclusively.
+    WriteLock lock(m_lock);
+    SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
+    return CHandle<CDevice>();
 }
 
 void CDeviceMgr::GetAllDevices(std::vector<CHandle<CDevice>>& devices) const

@@ -2,12 +2,15 @@
 // The process-wide owner of the encoding devices, mirrored in TInfo_Device. Reached through
 // CSingleton<CDeviceMgr>::Instance(); started after the NVR manager.
 //
-// Threads: any. m_lock guards m_vecDevices: creations, deletions, Init and Uninit hold it
-// exclusively and lookups share it. No call into a device that reaches the device SDK runs under it:
-// a deletion (and Uninit) takes the device out of the list under the lock and deletes it after,
-// waiting for the calls in flight on it (pins of Handle.h); the bulk operations copy the handles under
-// the lock and pin each device while they call it. The manager's lock is always taken before a
-// device's own locks. The last error is written under the lock by the thread that failed.
+// Threads: any. m_lock guards m_vecDevices: creations, deletions, Init and Uninit hold
+// it exclusively and lookups share it. No call into a device that reaches the device SDK runs under it:
+// a deletion takes the device out of the list under the lock, empties its handles at once and leaves
+// the wait for the calls in flight on it (pins of Handle.h) and the device's deletion to a thread of
+// m_deletions, so the caller never waits; until then a new device at its address (or ID) is refused
+// with ERR_BEING_DELETED. Uninit and DeleteAll wait for those deletions. The bulk operations copy the
+// handles under the lock and pin each device while they call it. The manager's lock is always taken
+// before a device's own locks. The last error is written under the lock held exclusively by the
+// thread that failed (or with no other lock, in LoginAll).
 // Lookups by key and by serial use an index (m_index, under m_indexMutex, taken with m_lock shared
 // and before a device's locks); a change of the list (m_lock exclusive) empties it, and a changed
 // serial makes the next lookup rebuild it, so it gives what a scan in list order gives.
@@ -21,6 +24,7 @@
 
 #include <boost/thread/shared_mutex.hpp>
 
+#include "DeferredDeletion.h"
 #include "Device.h"
 #include "Error.h"
 #include "Handle.h"
@@ -55,10 +59,12 @@ public:
                                       const std::string& userName, const std::string& password,
                                       const std::string& serial);
 
-    // Deletes the device's row with its channel and preset rows in one transaction, then the device
-    // once no other thread uses it; a thread that pins the device itself deletes it with its last pin.
+    // Deletes the device's row with its channel and preset rows in one transaction and empties its
+    // handles; the device itself is deleted on another thread once no thread pins it. Returns at once.
     void Delete(uint32_t index);
     void Delete(const CHandle<CDevice>& device);
+    // Deleted devices whose objects are not gone yet.
+    size_t PendingDeletions() const { return m_deletions.Pending(); }
 
     CHandle<CDevice> GetDevice(uint32_t index);
     void GetAllDevices(std::vector<CHandle<CDevice>>& devices) const;
@@ -93,6 +99,12 @@ private:
     CHandle<CDevice> FindIndexed(uint32_t lsh, const std::string* serial) const;
     // Under m_lock exclusive: the list changed.
     void ListChanged();
+    // Under m_lock exclusive: the deletion ticket of a device taken out of the list, holding its login
+    // target; 0 for no device.
+    uint64_t ReserveDeletionLocked(const CRelinkableHandle<CDevice>& entry);
+    // Without m_lock: the entry's handles empty now, the device deleted on a thread of m_deletions
+    // once its pins end, which ends the ticket.
+    void Retire(CRelinkableHandle<CDevice>& entry, uint64_t ticket);
 
     struct KeyIndex
     {
@@ -106,5 +118,6 @@ private:
     mutable boost::shared_mutex m_lock;
     mutable std::mutex m_indexMutex;
     mutable KeyIndex m_index;  // guarded by m_indexMutex (emptied under m_lock exclusive)
+    CDeferredDeletion m_deletions;  // last member: its destructor waits for the deletions it runs
 };
 }  // namespace Kestrel

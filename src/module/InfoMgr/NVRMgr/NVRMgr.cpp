@@ -13,6 +13,14 @@ std::string Cut(const std::string& text)
 {
     return text.substr(0, N - 1);
 }
+
+// What an NVR logs in to: its address and port, or its ID on a server.
+std::string AddressKey(const std::string& address, uint16_t port)
+{
+    return "address " + address + ":" + std::to_string(port);
+}
+
+std::string IdKey(const std::string& id) { return "id " + id; }
 }  // namespace
 
 CNVRMgr::~CNVRMgr() { ClearWithoutDB(); }
@@ -47,6 +55,7 @@ void CNVRMgr::ClearWithoutDB()
         entries.swap(m_vecNVRs);
     }
     Destroy(entries);
+    m_deletions.WaitIdle();
 }
 
 void CNVRMgr::DeleteAll()
@@ -71,6 +80,13 @@ CHandle<CNVR> CNVRMgr::CreateNVRByIPOrDomain(const std::string& name, const std:
             static_cast<uint32_t>(-1)))
     {
         return CHandle<CNVR>();
+    }
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        if (m_deletions.IsHeld(AddressKey(newAddress, port)))
+        {
+            return CHandle<CNVR>();
+        }
     }
     tagNVRData data;
     data.LSH = static_cast<uint32_t>(-1);
@@ -108,6 +124,13 @@ CHandle<CNVR> CNVRMgr::CreateNVRByPrivateDomain(const std::string& name, uint16_
     {
         return CHandle<CNVR>();
     }
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        if (m_deletions.IsHeld(IdKey(Cut<sizeof(tagNVRData::IDForLoginIPServer)>(idOnIPServer))))
+        {
+            return CHandle<CNVR>();
+        }
+    }
     tagNVRData data;
     data.LSH = static_cast<uint32_t>(-1);
     CopyToField(data.Name, newName);
@@ -133,40 +156,68 @@ CHandle<CNVR> CNVRMgr::CreateNVR(tagNVRData& data)
     return handle;
 }
 
-std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index)
+std::vector<CRelinkableHandle<CNVR>> CNVRMgr::TakeLocked(unsigned int index, uint64_t* ticket)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
     if (index < m_vecNVRs.size())
     {
         gone.push_back(m_vecNVRs[index]);
-        CNVRDataProcess::Delete(gone.front().CurrentLink()->GetLSH());
+        const tagNVRData data = gone.front().CurrentLink()->GetNVRData();
+        CNVRDataProcess::Delete(data.LSH);
         m_vecNVRs.erase(m_vecNVRs.begin() + index);
+        const bool byAddress = data.LoginType == LoginType::IPAddress || data.LoginType == LoginType::DomainName;
+        *ticket = m_deletions.Reserve(byAddress ? AddressKey(Cut<sizeof(data.Address)>(data.Address), data.Port)
+                                                : IdKey(Cut<sizeof(data.IDForLoginIPServer)>(data.IDForLoginIPServer)));
     }
     return gone;
+}
+
+void CNVRMgr::Retire(std::vector<CRelinkableHandle<CNVR>>& entries, uint64_t ticket)
+{
+    // The step waits for the calls in flight on the NVR, which logs out. A ticket with no step ends
+    // at once, also when an observer threw.
+    try
+    {
+        for (CRelinkableHandle<CNVR>& entry : entries)
+        {
+            entry.UnlinkAndDeleteLater(
+                [&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+        }
+    }
+    catch (...)
+    {
+        m_deletions.Post(ticket, nullptr);
+        entries.clear();
+        throw;
+    }
+    m_deletions.Post(ticket, nullptr);
+    entries.clear();
 }
 
 void CNVRMgr::Delete(unsigned int index)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
+    uint64_t ticket = 0;
     {
         OSAL_MutexGuard lock(m_mutex);
-        gone = TakeLocked(index);
+        gone = TakeLocked(index, &ticket);
     }
-    Destroy(gone);
+    Retire(gone, ticket);
 }
 
 void CNVRMgr::Delete(const CHandle<CNVR>& nvr)
 {
     std::vector<CRelinkableHandle<CNVR>> gone;
+    uint64_t ticket = 0;
     {
         OSAL_MutexGuard lock(m_mutex);
         const int index = FindNVRIndex(nvr);
         if (index >= 0)
         {
-            gone = TakeLocked(static_cast<unsigned int>(index));
+            gone = TakeLocked(static_cast<unsigned int>(index), &ticket);
         }
     }
-    Destroy(gone);
+    Retire(gone, ticket);
 }
 
 int CNVRMgr::FindNVRIndex(const CHandle<CNVR>& nvr) const

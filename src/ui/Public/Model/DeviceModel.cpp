@@ -100,11 +100,14 @@ std::vector<CHandle<CDevice>> DeviceModel::Handles() const
 
 void DeviceModel::Update()
 {
+    // Only the notifying device's state is handed over: another device notifying on another thread
+    // at the same moment hands over its own.
+    const Kestrel::CObservable* subject = Kestrel::CObservable::NotifyingSubject();
     for (const CHandle<CDevice>& device : Handles())
     {
         // An empty handle (a device deleted under its row) is passed over: the devices after it
         // may be the one notifying.
-        if (device.IsEmpty())
+        if (device.GetObservable() != subject || device.IsEmpty())
         {
             continue;
         }

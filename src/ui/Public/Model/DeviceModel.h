@@ -5,7 +5,7 @@
 //
 // Threads: everything runs on the GUI thread except Update, called by a device's notification on
 // whatever thread made it (login workers, the exception manager, the GUI thread), and GetDevice,
-// which the broadcast worker also calls. Update only reads the devices' states and emits
+// which the broadcast worker also calls. Update only reads the notifying device's state and emits
 // SignalDeviceEvent, connected to OnDeviceEvent with the automatic type: queued from a worker,
 // at once on the GUI thread. m_mutex guards m_vecDevices (the handles in row order); it is held only
 // to copy or change the vector, never across a call into the core or a (un)registration. The

@@ -63,13 +63,15 @@ int NVRModel::RowOf(const CHandle<CNVR>& nvr) const
 
 void NVRModel::Update()
 {
+    // Only the notifying NVR's state is handed over (another may notify on another thread meanwhile).
+    const Kestrel::CObservable* subject = Kestrel::CObservable::NotifyingSubject();
     for (const CHandle<CNVR>& nvr : Handles())
     {
         // An empty handle is passed over: an NVR after it may be the one notifying.
         int32_t state = 0;
         try
         {
-            if (nvr.IsEmpty())
+            if (nvr.GetObservable() != subject || nvr.IsEmpty())
             {
                 continue;
             }

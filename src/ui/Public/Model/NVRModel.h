@@ -4,8 +4,8 @@
 // is the place where an NVR is removed from the client.
 //
 // Threads: everything runs on the GUI thread except Update, called by an NVR's notification on
-// whatever thread logged it in or out, and GetNVR, which workers may call. Update reads the states
-// and hands each login or logout, with the state it read, to the GUI thread (QMetaObject's automatic
+// whatever thread logged it in or out, and GetNVR, which workers may call. Update reads the notifying
+// NVR's state and hands a login or logout, with the state it read, to the GUI thread (QMetaObject's automatic
 // invocation: queued from a worker, at once on the GUI thread). m_mutex guards m_vecNVRs (the
 // handles in row order) and is held only to copy or change the vector, never across a call into
 // the core or a (un)registration.

@@ -1,7 +1,9 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "DeviceFixture.h"
+#include "PinHolder.h"
 
 using namespace Kestrel;
 using namespace devicetest;
@@ -109,6 +111,8 @@ TEST_F(DeviceMgrTest, KeyAndSerialLookupsFollowTheListAndTheSerials)
     mgr->Delete(CHandle<CDevice>(dvr));
     EXPECT_TRUE(mgr->FindDeviceBySN("DVR-0001").IsEmpty());
     EXPECT_TRUE(mgr->FindDevice(dvrKey).IsEmpty());
+    // The same address is taken again once the old device is gone.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return mgr->PendingDeletions() == 0; }));
     CHandle<CDevice> again = AddByIP("dvr");
     EXPECT_EQ(again, mgr->FindDevice(again->GetDeviceData().LSH));
     ASSERT_TRUE(again->Login());
@@ -169,6 +173,71 @@ TEST_F(DeviceMgrTest, DeleteRemovesRowsWhileOthersLookUp)
     std::vector<CHandle<CDevice>> devices;
     mgr->GetAllDevices(devices);
     EXPECT_EQ(1u, devices.size());
+}
+
+// A deletion returns while another thread still uses the device: the handles are empty at once,
+// the object goes when that use ends, and until then its address (or ID) is refused for a new one.
+TEST_F(DeviceMgrTest, ADeletionInUseReturnsAtOnceAndFinishesWithTheLastUse)
+{
+    CDeviceMgr* mgr = Mgr();
+    struct Case
+    {
+        const char* name;
+        std::function<CHandle<CDevice>()> add;
+    } cases[] = {
+        {"by_address", [&] { return AddByIP("dvr"); }},
+        {"by_server_id",
+         [&] {
+             return mgr->CreateDeviceByPrivateDomain("dvr", "admin", "Secret123", "127.0.0.1", 7071, "dvr-ddns",
+                                                     LoginType::DDNS, "");
+         }},
+        {"by_cloud_serial", [&] { return mgr->CreateDeviceByKX("dvr", "", 0, "admin", "Secret123", "KX-9"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CHandle<CDevice> device = c.add();
+        ASSERT_FALSE(device.IsEmpty());
+        KestrelTest::CPinHolder<CDevice> user(device);
+        ASSERT_TRUE(user.WaitPinned());
+        mgr->Delete(CHandle<CDevice>(device));
+        EXPECT_TRUE(device.IsEmpty());
+        EXPECT_EQ(1u, mgr->PendingDeletions());
+        EXPECT_TRUE(c.add().IsEmpty());
+        EXPECT_EQ(ClientCode(CDevice::ERR_BEING_DELETED), mgr->GetLastErrorCode());
+        user.Release();
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return mgr->PendingDeletions() == 0; }));
+        CHandle<CDevice> again = c.add();
+        ASSERT_FALSE(again.IsEmpty());
+        mgr->Delete(again);
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return mgr->PendingDeletions() == 0; }));
+    }
+}
+
+// Positions past the end are asked from several threads at once (the background logins walk
+// them): each answers empty with the index error, which is written under the manager's lock.
+TEST_F(DeviceMgrTest, LookupsPastTheEndFromSeveralThreadsSetTheIndexError)
+{
+    CDeviceMgr* mgr = Mgr();
+    CHandle<CDevice> dvr = AddByIP("dvr");
+    std::vector<std::thread> threads;
+    std::atomic<int> empty{0};
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back([&, t] {
+            for (uint32_t i = 0; i < 200; ++i)
+            {
+                empty += mgr->GetDevice(1 + i + static_cast<uint32_t>(t)).IsEmpty() ? 1 : 0;
+                EXPECT_EQ(dvr, mgr->GetDevice(0));
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    EXPECT_EQ(800, empty.load());
+    EXPECT_EQ(ClientCode(CDevice::ERR_INDEX), mgr->GetLastErrorCode());
 }
 
 TEST_F(DeviceMgrTest, BulkLoginAndClock)

@@ -218,6 +218,8 @@ TEST_F(DeviceTest, ChannelFollowsItsNVR)
     EXPECT_EQ(nvr, channel->GetNVR());
     StateRecorder<CChannel> after(channel.CurrentLink());
     nvrs->Delete(nvr);
+    // The unlink reaches the channel from the deletion's thread.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return nvrs->PendingDeletions() == 0; }));
     EXPECT_EQ((std::vector<int32_t>{CChannel::STATE_NVR_UNLINKED}), after.States());
     EXPECT_EQ(static_cast<uint32_t>(-1), channel->GetNVRLSH());
     tagChannelData row;

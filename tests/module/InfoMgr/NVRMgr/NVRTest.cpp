@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+
 #include "DbTestSupport.h"
 #include "DevSim.h"
 #include "KXNetSDK.h"
 #include "KXSdkTesting.h"
 #include "NVRDataProcess.h"
 #include "NVRMgr.h"
+#include "PinHolder.h"
 #include "Singleton.h"
 #include "TestSupport.h"
 
@@ -141,6 +143,27 @@ TEST_F(NVRTest, CreationAndLookups)
     Mgr()->DeleteAll();
     EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
     EXPECT_TRUE(Mgr()->LoginAll());
+}
+
+// A deletion returns while another thread still uses the NVR: the handles are empty at once, the
+// object goes when that use ends, and until then its address and port are refused for a new one.
+TEST_F(NVRTest, ADeletionInUseReturnsAtOnceAndFinishesWithTheLastUse)
+{
+    const uint16_t port = m_sim.Port("pcnvr");
+    const auto add = [&] { return Mgr()->CreateNVRByIP("n", "127.0.0.1", port, "admin", "Secret123"); };
+    CHandle<CNVR> nvr = add();
+    ASSERT_FALSE(nvr.IsEmpty());
+    ASSERT_TRUE(nvr->Login());
+    KestrelTest::CPinHolder<CNVR> user(nvr);
+    ASSERT_TRUE(user.WaitPinned());
+    Mgr()->Delete(nvr);
+    EXPECT_TRUE(nvr.IsEmpty());
+    EXPECT_EQ(0, KestrelTest::CountRows("TInfo_NVR"));
+    EXPECT_EQ(1u, Mgr()->PendingDeletions());
+    EXPECT_TRUE(add().IsEmpty());
+    user.Release();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return Mgr()->PendingDeletions() == 0; }));
+    EXPECT_FALSE(add().IsEmpty());
 }
 
 TEST_F(NVRTest, IPServerOnItsFixedPort)

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -414,6 +415,32 @@ TEST_F(DeviceModelTest, ADeletedDeviceBeforeTheNotifyingOneDoesNotHideItsLogin)
     ASSERT_TRUE(WaitUntil([&] { return Offline(model, row); }));
     OnWorker([&] { EXPECT_TRUE(gate->Login()); });
     ASSERT_TRUE(WaitUntil([&] { return Online(model, row); }));
+}
+
+// IPC-Gate notifies on another thread while DVR-Lobby's notification is in progress: each hands
+// over its own event, once.
+TEST_F(DeviceModelTest, TwoDevicesNotifyingAtOnceHandOverEachEventOnce)
+{
+    DeviceModel model;
+    const CHandle<CDevice> dvr = m_core.Device("DVR-Lobby");
+    const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
+    std::mutex mutex;
+    std::vector<std::string> handed;
+    QObject::connect(
+        &model, &DeviceModel::SignalDeviceEvent, &model,
+        [&](const qKestrel::CDeviceEvent& event) {
+            const std::string name = event.m_handle->GetDeviceData().Name;
+            std::lock_guard<std::mutex> lock(mutex);
+            handed.push_back(name + ":" + std::to_string(event.m_uState));
+        },
+        Qt::DirectConnection);
+    // Registered after the model, so it runs first within DVR-Lobby's notification.
+    CCallbackObserver meanwhile([&] { OnWorker([&] { gate->NotifyObservers(CDevice::STATE_REFRESHED); }); });
+    meanwhile.RegisterWith(dvr.GetObservable());
+    OnWorker([&] { dvr->NotifyObservers(CDevice::STATE_LOGOUT); });
+    meanwhile.UnregisterWith(dvr.GetObservable());
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(handed, (std::vector<std::string>{"IPC-Gate:7", "DVR-Lobby:4"}));
 }
 
 TEST_F(DeviceModelTest, ModifyByDeviceInfoRefusesRecordsThatFailItsChecks)

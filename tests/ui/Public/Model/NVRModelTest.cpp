@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -169,6 +170,38 @@ TEST_F(NVRModelTest, ADeletedNVRBeforeTheNotifyingOneDoesNotHideItsLogin)
     ASSERT_TRUE(model.GetNVR(0).IsEmpty());
     OnWorker([&] { EXPECT_TRUE(second->Login()); });
     EXPECT_TRUE(WaitUntil([&] { return Toggle(model, 1); }));
+}
+
+// NVR-Second notifies on another thread while NVR-Main's notification is in progress: each row
+// changes once.
+TEST_F(NVRModelTest, TwoNVRsNotifyingAtOnceChangeEachRowOnce)
+{
+    const CHandle<CNVR> main = CreateNVR("NVR-Main");
+    const CHandle<CNVR> second = CreateNVR("NVR-Second");
+    NVRModel model;
+    std::vector<int> toggles(2, 0);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+                     [&](const QModelIndex& topLeft, const QModelIndex&, const QList<int>& roles) {
+                         if (topLeft.column() == 0 && roles.contains(qKestrel::kChangeToggleRole))
+                         {
+                             ++toggles.at(static_cast<size_t>(topLeft.row()));
+                         }
+                     });
+    class CMeanwhile : public CObserver
+    {
+    public:
+        explicit CMeanwhile(std::function<void()> work) : m_work(std::move(work)) {}
+        void Update() override { m_work(); }
+
+    private:
+        std::function<void()> m_work;
+    } meanwhile([&] { OnWorker([&] { second->NotifyObservers(CNVR::STATE_LOGOUT); }); });
+    // Registered after the model, so it runs first within NVR-Main's notification.
+    meanwhile.RegisterWith(main.GetObservable());
+    OnWorker([&] { main->NotifyObservers(CNVR::STATE_LOGOUT); });
+    meanwhile.UnregisterWith(main.GetObservable());
+    ModelTest::Flush();
+    EXPECT_EQ(toggles, (std::vector<int>{1, 1}));
 }
 
 TEST_F(NVRModelTest, AModelGoesWhileAnNVRKeepsNotifying)
