@@ -12,8 +12,7 @@
 #include "PlaybackRemote.h"
 #include "osal.h"
 
-namespace
-{
+namespace {
 std::atomic<int> g_liveWorkers{0};
 
 long DayStart(const QDate& date)
@@ -50,8 +49,8 @@ public:
         m_tEnd = end;
         m_hStream = stream;
         m_bNewTask = true;
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]check %s to %s",
-                 DayText(start).constData(), DayText(end).constData());
+        WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]check %s to %s", DayText(start).constData(),
+                 DayText(end).constData());
         return true;
     }
 
@@ -65,8 +64,16 @@ public:
         for (const long day : m_vecExistDate)
         {
             days.push_back(QDateTime::fromSecsSinceEpoch(day).date());
-            WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]recorded day %s", DayText(day).constData());
+            WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]recorded day %s",
+                     DayText(day).constData());
         }
+    }
+
+    // A request waits or a search runs. Once left, an idle worker starts no search: its next turn ends it.
+    bool Busy()
+    {
+        OSAL_MutexGuard lock(m_mutex);
+        return m_bNewTask || m_bChecking;
     }
 
     // After this returns the worker signals nothing more.
@@ -138,8 +145,8 @@ bool CCheckRemoteFileExistThread::CWorker::Run()
         OSAL_Sleep(100);
         return true;
     }
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]searching %s to %s",
-             DayText(start).constData(), DayText(end).constData());
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]searching %s to %s", DayText(start).constData(),
+             DayText(end).constData());
     {
         OSAL_MutexGuard lock(m_mutex);
         if (m_bNewTask)
@@ -160,7 +167,8 @@ bool CCheckRemoteFileExistThread::CWorker::Run()
     }
     if (!searched)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]days not searched on every recorder, error 0x%llx",
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CCheckRemoteFileExistThread]days not searched on every recorder, error 0x%llx",
                  static_cast<unsigned long long>(m_playbackRemote.GetLastErrorCode()));
     }
     bool superseded = false;
@@ -186,9 +194,7 @@ bool CCheckRemoteFileExistThread::CWorker::Run()
     return true;
 }
 
-CCheckRemoteFileExistThread::CCheckRemoteFileExistThread() : m_pWorker(std::make_shared<CWorker>(this))
-{
-}
+CCheckRemoteFileExistThread::CCheckRemoteFileExistThread() : m_pWorker(std::make_shared<CWorker>(this)) {}
 
 CCheckRemoteFileExistThread::~CCheckRemoteFileExistThread()
 {
@@ -214,11 +220,11 @@ void CCheckRemoteFileExistThread::UninitThread()
         return;
     }
     worker->Leave();
-    if (!worker->IsRunning())
+    if (!worker->IsRunning() || !worker->Busy())
     {
-        return;  // freed here: no thread to wait for
+        return;  // freed here: no thread, or one that ends at its next turn (at most one idle pause)
     }
-    // The worker may be inside a search: joined and freed on a thread of its own.
+    // The worker is inside a search: joined and freed on a thread of its own.
     try
     {
         std::thread([worker = std::move(worker)]() mutable { worker.reset(); }).detach();
@@ -226,7 +232,8 @@ void CCheckRemoteFileExistThread::UninitThread()
     catch (const std::system_error&)
     {
         // The worker went with the thread that could not start: it was joined here.
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CCheckRemoteFileExistThread]no thread to end the worker on: joined here");
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CCheckRemoteFileExistThread]no thread to end the worker on: joined here");
     }
 }
 

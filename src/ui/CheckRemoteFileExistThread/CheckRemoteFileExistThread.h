@@ -4,9 +4,10 @@
 // answers (same entry, range within, not forced) is answered at once; a newer request supersedes
 // the one searching, whose result is then neither kept nor signalled.
 //
-// UninitThread and the destructor return at once: a search in progress (bounded by the SDK's
-// time-outs) ends on its worker, whose answer is dropped; the worker then ends and is joined and
-// freed off the owner's thread.
+// UninitThread and the destructor never wait for a search: a search in progress (bounded by the
+// SDK's time-outs) ends on its worker, whose answer is dropped; the worker then ends and is joined
+// and freed off the owner's thread. An idle worker is joined in place (within its 100 ms pause), so
+// no thread outlives an owner that was not searching.
 //
 // Threads: the owner's (GUI) thread calls the constructor, InitThread, StartCheck, GetExistFileDate,
 // IsRunning, UninitThread and the destructor. The worker (CWorker, shared by this object and a

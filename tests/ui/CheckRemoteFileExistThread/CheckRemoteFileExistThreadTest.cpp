@@ -24,8 +24,7 @@
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
 
-namespace
-{
+namespace {
 using Kestrel::CHandle;
 using Kestrel::CStream;
 
@@ -257,6 +256,20 @@ TEST_F(CheckRemoteFileExistThreadTest, NothingAfterUninitAndADestructorThatStops
     delete checker;
 }
 
+// An idle worker ends with its owner: no thread of it is left to outlive the program's end.
+TEST_F(CheckRemoteFileExistThreadTest, AnIdleWorkerIsGoneWhenItsOwnerIs)
+{
+    const int before = CCheckRemoteFileExistThread::LiveWorkers();
+    {
+        CCheckRemoteFileExistThread checker;
+        CFinishLog log(checker);
+        ASSERT_TRUE(checker.InitThread());
+        checker.StartCheck(m_from, m_to, m_gate, false);
+        ASSERT_TRUE(log.WaitFor(1));
+    }
+    EXPECT_EQ(CCheckRemoteFileExistThread::LiveWorkers(), before);
+}
+
 // The page closes while the emulator holds the search: the GUI thread is back at once, the
 // worker's answer is dropped, and the worker ends and goes once the device answers.
 TEST_F(CheckRemoteFileExistThreadTest, ClosingDuringAHeldSearchReturnsAtOnceAndDropsTheAnswer)
@@ -289,8 +302,9 @@ TEST_F(CheckRemoteFileExistThreadTest, ClosingDuringAHeldSearchReturnsAtOnceAndD
     auto log = std::make_unique<CFinishLog>(*checker);
     int late = 0;
     QObject page;
-    QObject::connect(checker.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, &page, [&late] { ++late; },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        checker.get(), &CCheckRemoteFileExistThread::SignalCheckFinish, &page, [&late] { ++late; },
+        Qt::QueuedConnection);
     checker->StartCheck(m_from, m_to, m_gate, false);
     ASSERT_TRUE(entered.WaitFor(std::chrono::milliseconds(kWaitMs)));
 
