@@ -1,11 +1,12 @@
-// The alarm list under load: kestrel-devsim runs as its own process with 96 DVRs of 16 channels
-// (every channel in a camera group, every DVR logged in and armed) and is asked on its control port
-// for 1000 alarms per second (30 s by default), each a device, channel and kind not raised for at
-// least 19 s, so that every alarm is a new row and the earlier ones end behind it. The alarm panel is
-// shown raised on the GUI thread. Prints the GUI thread's busy share, the time from
-// the SDK callback to the row (median, 99th percentile) and whether the list holds 1000 rows with
-// the newest on top, each beside its goal. Run by hand (offscreen works):
-//   bench_alarmpanel [--seconds N] [--rate R]
+// The alarm list under load: kestrel-devsim runs as its own process with 96 DVRs (16 channels, more
+// at rates above 1,150/s; every channel in a camera group, every DVR logged in and armed) and is
+// asked on its control port for 1000 alarms per second (30 s by default), each a device, channel and
+// kind not raised for at least 13 s, so that every alarm is a new row and the earlier ones end behind
+// it. The alarm panel is shown raised on the GUI thread. Prints the GUI thread's busy share, the time
+// from the SDK callback to the row (median, 99th percentile), the alarms without a row and whether
+// the list holds 1000 rows with the newest on top, each beside its goal; exits 1 when a goal is
+// missed. Run by hand (offscreen works):
+//   bench_alarmpanel [--seconds N] [--rate R] [--no-fail]
 
 #include <QApplication>
 #include <QSortFilterProxyModel>
@@ -29,6 +30,7 @@
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
 #include "AlarmProbe.h"
+#include "BenchVerdicts.h"
 #include "AlarmMgr.h"
 #include "AlarmModel.h"
 #include "DbTestSupport.h"
@@ -47,20 +49,30 @@ using namespace Kestrel;
 typedef std::chrono::steady_clock Clock;
 
 constexpr int kDevices = 96;
-constexpr int kChannels = 16;
+// A key is raised again only after its alarm has ended (ten whole seconds without a report, seen
+// by the centre's 500 ms pass), so every alarm is a new row: the keys last this long at the rate.
+constexpr int kFreshSeconds = 13;
+constexpr int kMinChannels = 16;
+constexpr int kMaxChannels = 64;  // the emulator's most analogue channels
+int g_channels = kMinChannels;    // set from the rate before the emulator starts
 constexpr int kSenders = 4;
 const char kPassword[] = "Bench12345";
+constexpr double kBusyGoal = 25;         // per cent of the GUI thread at 1000 alarms/s
+constexpr double kLatencyGoalMs = 100;  // SDK callback to the row, 99th percentile
 
 using KestrelBench::AlarmKindOf;
 using KestrelBench::NowMs;
 using KestrelBench::ThreadCpuSeconds;
 constexpr const auto& kKinds = KestrelBench::kAlarmKinds;
 constexpr int kKindCount = KestrelBench::kAlarmKindCount;
-constexpr int kKeys = kDevices * kChannels * kKindCount;
+int Keys()
+{
+    return kDevices * g_channels * kKindCount;
+}
 
 int KeyOf(int device, int channel, int kind)
 {
-    return KestrelBench::AlarmKeyOf(device, channel, kind, kChannels);
+    return KestrelBench::AlarmKeyOf(device, channel, kind, g_channels);
 }
 
 std::string DvrName(int d)
@@ -87,7 +99,7 @@ std::string Config(uint16_t controlPort)
     {
         out << (d ? "," : "") << "{\"name\":\"" << DvrName(d) << "\",\"type\":90,\"serial\":\"BENCH-" << d
             << "\",\"port\":0,\"users\":[{\"name\":\"admin\",\"password\":\"" << kPassword << "\"}],"
-            << "\"analogChannels\":" << kChannels << ",\"startChannel\":1,"
+            << "\"analogChannels\":" << g_channels << ",\"startChannel\":1,"
             << "\"mainStream\":{\"width\":320,\"height\":240,\"frameRate\":25},"
             << "\"subStream\":{\"width\":160,\"height\":120,\"frameRate\":25},\"lockAfterFailures\":0}";
     }
@@ -98,6 +110,7 @@ std::string Config(uint16_t controlPort)
 
 int main(int argc, char** argv)
 {
+    KestrelBench::TakeNoFail(argc, argv);
     int seconds = 30;
     int rate = 1000;
     for (int i = 1; i + 1 < argc; ++i)
@@ -110,6 +123,14 @@ int main(int argc, char** argv)
         {
             rate = std::max(1, std::atoi(argv[++i]));
         }
+    }
+    // Enough channels that no key comes back before its alarm has ended.
+    g_channels = std::max(kMinChannels, (kFreshSeconds * rate + kDevices * kKindCount - 1) / (kDevices * kKindCount));
+    if (g_channels > kMaxChannels)
+    {
+        std::fprintf(stderr, "at most %d alarms/s keep every alarm a new one\n",
+                     kDevices * kMaxChannels * kKindCount / kFreshSeconds);
+        return 2;
     }
     QApplication app(argc, argv);
 
@@ -134,7 +155,7 @@ int main(int argc, char** argv)
     CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();
     alarms->InitAlarmMgr();
 
-    KestrelBench::CAlarmProbe probe(kDevices, kChannels);
+    KestrelBench::CAlarmProbe probe(kDevices, g_channels);
     std::map<unsigned, int> deviceByLSH;
     std::map<unsigned, int> channelByLSH;
     std::map<int, int> kindByType;
@@ -153,7 +174,7 @@ int main(int argc, char** argv)
             return 1;
         }
         CHandle<CGroup> group = groups->CreateGroup("Bench " + std::to_string(d));
-        for (int c = 1; c <= kChannels; ++c)
+        for (int c = 1; c <= g_channels; ++c)
         {
             CHandle<CChannel> channel = device->GetChannelByChanNo(c);
             group->CreateStream(channel, c - 1);
@@ -218,10 +239,10 @@ int main(int argc, char** argv)
 
     std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
                 "panel %s\n",
-                kDevices, kChannels, kKindCount, kKeys, rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
+                kDevices, g_channels, kKindCount, Keys(), rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
     std::fflush(stdout);
 
-    // The senders walk the keys in turn, so a key comes back only after kKeys / rate seconds.
+    // The senders walk the keys in turn, so a key comes back only after Keys() / rate seconds.
     std::atomic<uint64_t> sent{0};
     std::atomic<uint64_t> delivered{0};
     std::atomic<uint64_t> failed{0};
@@ -239,10 +260,10 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_until(next);
                 next += period;
                 // Spread over devices first, then channels, then kinds.
-                const int key = static_cast<int>(n % kKeys);
+                const int key = static_cast<int>(n % Keys());
                 const int d = key % kDevices;
-                const int c = 1 + (key / kDevices) % kChannels;
-                const int k = key / (kDevices * kChannels);
+                const int c = 1 + (key / kDevices) % g_channels;
+                const int k = key / (kDevices * g_channels);
                 const std::string reply =
                     emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " + std::to_string(c));
                 const long count = KestrelBench::CEmulatorProcess::Field(reply, "delivered");
@@ -310,12 +331,18 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(probe.callbacks.load()), static_cast<unsigned long long>(startRows),
                 static_cast<unsigned long long>(stopRows));
     const double busy = guiWall > 0 ? 100.0 * guiBusy / guiWall : 0;
-    std::printf("GUI thread busy %.1f%% of %.1f s, goal < 50%%: %s\n", busy, guiWall, busy < 50 ? "met" : "MISSED");
-    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms, max %.1f ms (%zu rows)\n",
-                Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
+    std::printf("GUI thread busy %.1f%% of %.1f s, goal < %.0f%%: %s\n", busy, guiWall, kBusyGoal,
+                KestrelBench::Judge(busy < kBusyGoal));
+    const double p99 = Percentile(latencies, 0.99);
+    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms (goal < %.0f ms: %s), max %.1f ms (%zu rows)\n",
+                Percentile(latencies, 0.5), p99, kLatencyGoalMs, KestrelBench::Judge(!latencies.empty() && p99 < kLatencyGoalMs),
+                Percentile(latencies, 1.0), latencies.size());
+    const uint64_t lostRows = startRows < delivered.load() ? delivered.load() - startRows : 0;
+    std::printf("alarms without their row: %llu, goal 0: %s\n", static_cast<unsigned long long>(lostRows),
+                KestrelBench::Judge(lostRows == 0 && failed.load() == 0));
     std::printf("list: %d rows at the end (most ever %d), goal 1000 and never more: %s\n", finalRows, maxRows,
-                finalRows == CAlarmModel::kMaxRows && cappedAll ? "met" : "MISSED");
-    std::printf("list: the newest row on top, goal yes: %s\n", newestOnTop ? "met" : "MISSED");
+                KestrelBench::Judge(finalRows == CAlarmModel::kMaxRows && cappedAll));
+    std::printf("list: the newest row on top, goal yes: %s\n", KestrelBench::Judge(newestOnTop));
     std::printf("emulator process CPU %.1f s, this process %.1f s over %.1f s\n", emulator.CpuSeconds(),
                 KestrelBench::SelfCpuSeconds(), wall);
 
@@ -326,5 +353,5 @@ int main(int argc, char** argv)
     CSingleton<CNVRMgr>::Instance()->UninitNVRMgr();
     NET_KX_Cleanup();
     emulator.Stop();
-    return 0;
+    return KestrelBench::Verdicts().ExitCode();
 }

@@ -1,15 +1,17 @@
 // Downloads one hour (by default) of 1280x720 recording by time through CStreamDownloader from
 // kestrel-devsim running as its own process, so the client's CPU is measured alone. For comparison
 // the same span is first read raw through the SDK (the data callback only counts bytes, and the read
-// is timed to its last block), which shows what the emulator can send. Prints throughput, the client's CPU per megabyte and the
-// emulator's CPU share for both. Run by hand:
-//   bench_download [--minutes N] [--runs N]
+// is timed to its last block), which shows what the emulator can send. Without --minutes the span
+// grows from one hour until a raw read lasts about 2.5 s. Prints throughput, the client's CPU per
+// megabyte and the emulator's CPU share for both; exits 1 when a goal is missed. Run by hand:
+//   bench_download [--minutes N] [--runs N] [--no-fail]
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "DbTestSupport.h"
+#include "BenchVerdicts.h"
 #include "EmulatorProcess.h"
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
@@ -36,6 +39,7 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr double kMeasurableSeconds = 2;  // the shortest transfer whose speed is judged
 
 using KestrelBench::CEmulatorProcess;
 using KestrelBench::ProcessCpuSeconds;
@@ -95,6 +99,41 @@ private:
     Kestrel::CStreamDownloader* m_downloader;
 };
 
+// The span read through the SDK with a callback that only counts, timed to its last block.
+bool RawRead(int32_t user, long begin, long end, pid_t emulator, Sample* raw)
+{
+    NET_KX_TIME start = Kestrel::ToNetTime(begin);
+    NET_KX_TIME stop = Kestrel::ToNetTime(end);
+    const double cpu0 = SelfCpuSeconds();
+    const double emu0 = ProcessCpuSeconds(emulator);
+    const auto t0 = Clock::now();
+    const int32_t handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
+    if (handle < 0)
+    {
+        std::fprintf(stderr, "raw playback refused: %u\n", NET_KX_GetLastError());
+        return false;
+    }
+    NET_KX_SetPlayDataCallBack(handle, &CountBytes, nullptr);
+    NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr);
+    uint32_t pos = 0;
+    while (NET_KX_PlayBackControl(handle, NET_KX_PLAYGETPOS, 0, &pos) && pos < 100)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    // Timed to its last block, not to the poll that saw the end.
+    raw->wall = std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - t0).count();
+    raw->clientCpu = SelfCpuSeconds() - cpu0;
+    raw->emulatorCpu = ProcessCpuSeconds(emulator) - emu0;
+    raw->bytes = g_rawBytes.exchange(0);
+    NET_KX_StopPlayBack(handle);
+    if (pos != 100)
+    {
+        std::fprintf(stderr, "raw playback broke at %u\n", pos);
+        return false;
+    }
+    return true;
+}
+
 // The first span of `seconds` that consecutive files cover without a gap; false when none.
 bool CoveredSpan(const std::vector<Kestrel::CPlaybackFile*>& files, long seconds, long* begin)
 {
@@ -113,24 +152,42 @@ bool CoveredSpan(const std::vector<Kestrel::CPlaybackFile*>& files, long seconds
     }
     return false;
 }
+// The longest span that consecutive files cover without a gap.
+long LongestSpan(const std::vector<Kestrel::CPlaybackFile*>& files)
+{
+    long longest = 0;
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        long end = files[i]->m_tEnd;
+        for (size_t j = i + 1; j < files.size() && files[j]->m_tBegin == end; ++j)
+        {
+            end = files[j]->m_tEnd;
+        }
+        longest = std::max(longest, end - files[i]->m_tBegin);
+    }
+    return longest;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    KestrelBench::TakeNoFail(argc, argv);
     long minutes = 60;
+    bool minutesGiven = false;
     int runCount = 5;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         if (std::strcmp(argv[i], "--minutes") == 0)
         {
             minutes = std::max(1, std::atoi(argv[i + 1]));
+            minutesGiven = true;
         }
         else if (std::strcmp(argv[i], "--runs") == 0)
         {
             runCount = std::max(1, std::atoi(argv[i + 1]));
         }
     }
-    const long seconds = minutes * 60;
+    long seconds = minutes * 60;
     signal(SIGPIPE, SIG_IGN);
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();
@@ -148,7 +205,7 @@ int main(int argc, char** argv)
         "},\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":0,"
         "\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
         "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
-        "\"recordDays\":3,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
+        "\"recordDays\":9,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
     auto finish = [&](int code) {
         NET_KX_Cleanup();
         emulator.Stop();
@@ -173,11 +230,11 @@ int main(int argc, char** argv)
         return finish(1);
     }
 
-    // Yesterday's and the day before's recordings: whole days, one-hour files.
+    // The last eight whole days of recordings, in one-hour files.
     const long today = kxwire::LocalDayStart(long(time(nullptr)));
     Kestrel::CRemoteFindFile finder;
     std::vector<Kestrel::CPlaybackFile*> files;
-    if (!finder.FindRocordFiles(files, user, 1, {}, false, today - 2 * 86400, today, 255, Kestrel::LockedType::ALL, ""))
+    if (!finder.FindRocordFiles(files, user, 1, {}, false, today - 8 * 86400, today, 255, Kestrel::LockedType::ALL, ""))
     {
         std::fprintf(stderr, "search failed\n");
         return finish(1);
@@ -188,6 +245,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no gapless span of %ld s among %zu files\n", seconds, files.size());
         return finish(1);
     }
+    if (!minutesGiven)
+    {
+        // A span long enough that the raw read lasts about 2.5 s, so both transfers can be measured.
+        Sample probe;
+        if (!RawRead(user, begin, begin + seconds, child, &probe))
+        {
+            return finish(1);
+        }
+        if (probe.wall < kMeasurableSeconds * 1.25)
+        {
+            const long grown = long(std::ceil(seconds * kMeasurableSeconds * 1.25 / std::max(probe.wall, 0.01)));
+            seconds = std::min(LongestSpan(files), grown);
+            CoveredSpan(files, seconds, &begin);
+        }
+    }
     const long end = begin + seconds;
     std::printf("span: %ld s of 1280x720 at 25 fps, emulator pid %d\n", seconds, int(child));
 
@@ -197,36 +269,9 @@ int main(int argc, char** argv)
         std::printf("run %d\n", run + 1);
         // Raw: the SDK's stream with a callback that only counts.
         Sample raw;
+        if (!RawRead(user, begin, end, child, &raw))
         {
-            NET_KX_TIME start = Kestrel::ToNetTime(begin);
-            NET_KX_TIME stop = Kestrel::ToNetTime(end);
-            const double cpu0 = SelfCpuSeconds();
-            const double emu0 = ProcessCpuSeconds(child);
-            const auto t0 = Clock::now();
-            const int32_t handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
-            if (handle < 0)
-            {
-                std::fprintf(stderr, "raw playback refused: %u\n", NET_KX_GetLastError());
-                return finish(1);
-            }
-            NET_KX_SetPlayDataCallBack(handle, &CountBytes, nullptr);
-            NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr);
-            uint32_t pos = 0;
-            while (NET_KX_PlayBackControl(handle, NET_KX_PLAYGETPOS, 0, &pos) && pos < 100)
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
-            }
-            // Timed to its last block, not to the poll that saw the end.
-            raw.wall = std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - t0).count();
-            raw.clientCpu = SelfCpuSeconds() - cpu0;
-            raw.emulatorCpu = ProcessCpuSeconds(child) - emu0;
-            raw.bytes = g_rawBytes.exchange(0);
-            NET_KX_StopPlayBack(handle);
-            if (pos != 100)
-            {
-                std::fprintf(stderr, "raw playback broke at %u\n", pos);
-                return finish(1);
-            }
+            return finish(1);
         }
 
         // The downloader: the same span written to a registered local file.
@@ -333,7 +378,14 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     const double ratio = ratios[ratios.size() / 2];
     std::printf("downloader speed %.2f of the raw read's (median of the runs' ratios; best %.2f), goal >= 0.80: %s\n",
-                ratio, ratios.back(), ratio >= 0.8 ? "met" : "MISSED");
+                ratio, ratios.back(), KestrelBench::Judge(ratio >= 0.8));
+    double shortest = runs[0].transfer.wall;
+    for (const Run& r : runs)
+    {
+        shortest = std::min({shortest, r.raw.wall, r.transfer.wall});
+    }
+    std::printf("shortest transfer %.2f s, goal >= %.0f s so the speeds can be measured: %s\n", shortest,
+                kMeasurableSeconds, KestrelBench::Judge(shortest >= kMeasurableSeconds));
     finder.Clear();
-    return finish(0);
+    return finish(KestrelBench::Verdicts().ExitCode());
 }

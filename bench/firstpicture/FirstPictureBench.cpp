@@ -4,8 +4,9 @@
 // and every live pane's picture back after the device dropped its streams (a stream is taken again
 // after 20 s without data). Each is tried --tries times (20; the drop once for all 20 panes); the
 // median and the worst are printed beside the goal (on loopback: live below 300 ms, playback start
-// and seeks below 500 ms). A picture counts when a window's video sink can take it. Run by hand:
-//   bench_first_picture [--tries N] [--width W --height H]
+// and seeks below 500 ms). A picture counts when a window's video sink can take it.
+// Exits 1 when a goal is missed. Run by hand:
+//   bench_first_picture [--tries N] [--width W --height H] [--no-fail]
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchVerdicts.h"
 #include "DbTestSupport.h"
 #include "DeviceMgr.h"
 #include "EmulatorProcess.h"
@@ -139,9 +141,9 @@ void Print(const Figure& f)
     {
         std::snprintf(goal, sizeof(goal), "no goal set");
     }
-    const bool met = f.goalMs <= 0 || (f.missed == 0 && !v.empty() && worst < f.goalMs);
+    const bool met = f.missed == 0 && !v.empty() && worst < f.goalMs;
     std::printf("%-40s median %8.1f ms, worst %8.1f ms (%zu tries, %d without a picture)   %s: %s\n", f.name, median,
-                worst, v.size(), f.missed, goal, f.goalMs <= 0 ? "-" : (met ? "met" : "MISSED"));
+                worst, v.size(), f.missed, goal, f.goalMs <= 0 ? "-" : KestrelBench::Judge(met));
 }
 
 class CBench
@@ -493,6 +495,7 @@ int CBench::Run()
 
 int main(int argc, char** argv)
 {
+    KestrelBench::TakeNoFail(argc, argv);
     int tries = 20;
     int width = 1280;
     int height = 720;
@@ -522,5 +525,5 @@ int main(int argc, char** argv)
     const int status = bench.Run();
     std::error_code ignored;
     std::filesystem::remove_all(video, ignored);
-    return status;
+    return status != 0 ? status : KestrelBench::Verdicts().ExitCode();
 }

@@ -12,12 +12,13 @@
 //     is the drawing cost;
 //   - libavcodec alone decoding the same streams (the emulator's encoder, the same pictures), one
 //     thread per stream at the streams' frame rate;
-// and the ratio of the whole live view to decoding alone against the goal of at most 1.5. The
-// parent prints one table of every run at the end. It fails nothing: the exit status is 0 when
-// every run measured.
+// and the ratio of the whole live view to decoding alone against the goal of at most 1.5 (every
+// window at its full picture rate, none replaced before drawn), and of the hidden live view against
+// at most 1.1. The parent prints one table of every run at the end. The client's path is judged,
+// the others are reported; the exit status is 1 when a goal is missed or a run did not measure.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
-//       [--cases 16main,16sub,64sub] [--paths client,gl,raster]
+//       [--cases 16main,16sub,64sub] [--paths client,gl,raster] [--no-fail]
 
 #include <sys/wait.h>
 #include <time.h>
@@ -43,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchVerdicts.h"
 #include "DeviceMgr.h"
 #include "EmulatorProcess.h"
 #include "MainViewMulit.h"
@@ -64,7 +66,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace Kestrel;
 
-constexpr double kGoal = 1.5;
+constexpr double kGoal = 1.5;        // the shown live view against decoding alone
+constexpr double kHiddenGoal = 1.1;  // the hidden live view against decoding alone
+constexpr double kFullRate = 0.95;   // of the streams' picture rate, in the slowest window
 constexpr int kChannelsPerDvr = 4;
 constexpr int kFrameRate = 25;
 constexpr const char* kPassword = "Bench12345";
@@ -433,7 +437,12 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const std::string drawing = DrawingPath(gl);
     const bool clientPath = path == "client";
     const double ratio = alone > 0 ? whole / alone : 0;
-    const bool met = ratio > 0 && ratio <= kGoal;
+    const double hiddenRatio = alone > 0 ? quiet / alone : 0;
+    // Judged on the client's path only; the other paths are reported.
+    const bool shownMet = ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.dropped == 0;
+    const bool hiddenMet = hiddenRatio > 0 && hiddenRatio <= kHiddenGoal;
+    const char* shownVerdict = !clientPath ? "reported" : shownMet ? "met" : "MISSED";
+    const char* hiddenVerdict = !clientPath ? "reported" : hiddenMet ? "met" : "MISSED";
 
     std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n", path.c_str(),
                 c.name, c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate,
@@ -449,7 +458,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         std::printf(" %.0f", rates[i]);
     }
     std::printf("\n");
-    std::printf("  live view hidden:     %6.1f %% (received and decoded, nothing drawn)\n", 100 * quiet);
+    std::printf("  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding, goal at most "
+                "%.1f: %s\n",
+                100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
     std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
                 mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
     if (xserver > 0)
@@ -458,16 +469,19 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     }
     std::printf("  libavcodec alone:     %6.1f %% (%.1f pictures/s per stream)\n", 100 * alone,
                 double(decoded) / double(c.cameras) / double(seconds));
-    std::printf("  live view / decoding: %6.2f (goal at most %.1f: %s); without drawing %.2f\n", ratio, kGoal,
-                met ? "met" : "NOT met", alone > 0 ? quiet / alone : 0.0);
+    std::printf("  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
+                "%s)\n",
+                ratio, kGoal, 100 * kFullRate, shownVerdict);
     std::fflush(stdout);
     if (!rowFile.empty())
     {
         char row[512];
-        std::snprintf(row, sizeof(row), "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.1f / %.1f / %.1f | %s | %s |\n",
+        std::snprintf(row, sizeof(row),
+                      "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.2f | %.1f / %.1f / %.1f | %s | %s | %s |\n",
                       path.c_str(), clientPath ? " (client)" : "", c.name, drawing.c_str(), 100 * whole, 100 * alone,
-                      ratio, least, mean, most, xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-",
-                      met ? "met" : "NOT met");
+                      ratio, hiddenRatio, least, mean, most,
+                      xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-", shownVerdict,
+                      hiddenVerdict);
         std::ofstream(rowFile, std::ios::app) << row;
     }
     holder.reset();
@@ -507,6 +521,7 @@ int RunChild(const char* self, const std::string& path, const std::string& name,
 
 int main(int argc, char** argv)
 {
+    KestrelBench::TakeNoFail(argc, argv);
     std::string seconds = "20";
     std::string cases = "16main,16sub,64sub";
     std::string paths = "client,gl,raster";
@@ -586,20 +601,29 @@ int main(int argc, char** argv)
         std::printf("\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, on the client's "
                     "path; X server CPU not in the ratio)\n\n",
                     seconds.c_str(), kGoal);
-        std::printf("| path | case | drawing | live view CPU | decoding alone CPU | ratio | pictures/s per window "
-                    "(least / mean / most) | X server CPU | goal |\n");
-        std::printf("|---|---|---|---|---|---|---|---|---|\n");
+        std::printf("| path | case | drawing | live view CPU | decoding alone CPU | ratio | hidden ratio | pictures/s "
+                    "per window (least / mean / most) | X server CPU | goal | hidden goal |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
         std::ifstream in(rows);
         for (std::string line; std::getline(in, line);)
         {
             std::printf("%s\n", line.c_str());
+            for (size_t at = line.find("| met |"); at != std::string::npos; at = line.find("| met |", at + 1))
+            {
+                KestrelBench::Judge(true);
+            }
+            for (size_t at = line.find("| MISSED |"); at != std::string::npos; at = line.find("| MISSED |", at + 1))
+            {
+                KestrelBench::Judge(false);
+            }
         }
         for (const std::string& run : missing)
         {
             std::printf("| %s | did not measure (see above) |\n", run.c_str());
         }
         std::remove(rows);
-        return worst;
+        const int verdict = KestrelBench::Verdicts().ExitCode();
+        return worst != 0 ? worst : verdict;
     }
     KestrelTest::SetUpProgramDir();
     CVideoSurface::AllowSoftwareOpenGL(childPath == "gl");

@@ -6,11 +6,11 @@
 // bench_playkit [--suite] [--case 720p|d1|cif|1080p|4mp|720p-h265|1080p-h265|4mp-h265|hd64]
 //               [--streams N] [--width W --height H] [--kbps K] [--codec h264|h265]
 //               [--file PATH] [--test-picture] [--seconds N] [--rounds N] [--sink WxH] [--refresh HZ]
-//               [--no-display-callback] [--yuv-sinks] [--no-audio]
+//               [--no-display-callback] [--yuv-sinks] [--no-audio] [--no-fail]
 // --suite runs the raster and YUV goals at 16 x 720p, 16 x D1 and 64 x CIF, the larger main streams
 // and H.265, and the display thread's budget at 64 HD panes. The players and libavcodec alone take
 // turns (--rounds, of --seconds in all each); CPU time is counted, so the figures hold on a busy
-// machine as long as it has cores to spare.
+// machine as long as it has cores to spare. Exits 1 when a goal is missed.
 
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchVerdicts.h"
 #include "CameraStream.h"
 #include "EmulatorProcess.h"
 #include "MediaLoop.h"
@@ -64,7 +65,7 @@ double Percentile(std::vector<double> v, double p)
 
 const char* Mark(bool ok)
 {
-    return ok ? "ok" : "MISSED";
+    return ok ? "met" : "MISSED";
 }
 
 class CBenchSink : public PlayKit::IVideoSink
@@ -400,9 +401,16 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                 else if (picture->Rgb() && picture->Rgb()->Width() == spec.sinkW &&
                          picture->Rgb()->Height() == spec.sinkH)
                 {
-                    // A raster surface paints the picture's RGB image on its paints, as it would
-                    // paint its own image: it keeps that image (not the picture) until the next.
+                    // A raster surface keeps the picture's RGB image (not the picture) until the
+                    // next and paints it into the window's backing store: that blit is the tick's
+                    // work for this pane.
                     sink.shown = picture->Rgb();
+                    const PlayKit::CRgbImage& image = *sink.shown;
+                    const size_t row = size_t(image.Width()) * 4;
+                    for (int y = 0; y < image.Height(); ++y)
+                    {
+                        std::memcpy(sink.rgb.data() + row * size_t(y), image.Data() + size_t(image.Stride()) * size_t(y), row);
+                    }
                 }
                 else
                 {
@@ -577,6 +585,7 @@ std::string Title(const Case& c)
 
 int main(int argc, char** argv)
 {
+    KestrelBench::TakeNoFail(argc, argv);
     bool suite = false;
     std::string caseName = "720p";
     std::string file;
@@ -725,7 +734,6 @@ int main(int argc, char** argv)
 
     std::printf("\n%-42s %-7s %7s %6s %9s %9s %6s  %s\n", "case", "sinks", "ratio", "goal", "player ms", "alone ms",
                 "lost", "result");
-    bool all = true;
     for (const Row& row : rows)
     {
         const RunResult& r = row.result;
@@ -742,8 +750,10 @@ int main(int argc, char** argv)
         }
         std::printf("%-42s %-7s %7.2f %6.1f %9.3f %9.3f %6llu  %s\n", row.title.c_str(), row.yuv ? "YUV" : "raster",
                     r.ratio, r.ratioGoal, r.playerMs, r.plainMs, static_cast<unsigned long long>(r.lost), judged);
-        all = all && r.ok;
     }
-    std::printf("%s\n", all ? "all goals met" : "some goals missed");
-    return 0;
+    for (const Row& row : rows)
+    {
+        KestrelBench::Judge(row.result.ok);
+    }
+    return KestrelBench::Verdicts().ExitCode();
 }

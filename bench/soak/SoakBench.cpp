@@ -11,8 +11,9 @@
 // found in its 30 s means by the marginal standard error rule (the cut, between the first minute
 // and half the run, after which the mean of the rest is known best); --warmup N fixes the cut at
 // minute N instead. It fails (exit 1) on steady growth after the cut: a least-squares slope of the
-// 30 s means above its limit by more than twice its standard error (heap in use --max-slope KiB/min,
-// default 128; resident memory --max-rss-slope KiB/min, default 512), or a thread or descriptor
+// 30 s means above its limit and above zero by more than twice its standard error (heap in use
+// --max-slope KiB/min, default 64, so that 128 KiB/min over 30 minutes fails; resident memory
+// --max-rss-slope KiB/min, default 512), or a thread or descriptor
 // count whose lowest value in the last quarter of the samples is above its highest in the first
 // quarter; and on loss: fewer messages at the SDK callback
 // than the emulator delivered to armed sessions, fewer distinct alarms at the listener than raised
@@ -300,7 +301,7 @@ struct Options
     int warmup = -1;  // minutes; -1: found where each figure levelled
     int alarmRate = 20;
     int panes = 16;
-    double maxSlope = 128;     // heap in use, KiB/min
+    double maxSlope = 64;      // heap in use, KiB/min
     double maxRssSlope = 512;  // resident memory, KiB/min
     int arenas = 4;            // malloc arenas; 0 leaves the allocator's default (8 per core)
     int mmapThreshold = 0;     // KiB; 0 leaves malloc's dynamic threshold
@@ -1389,13 +1390,14 @@ bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pi
         low = std::min(low, long(pick(samples[i])));
         high = std::max(high, long(pick(samples[i])));
     }
-    const bool grows = slope - 2 * error > limit;
+    // Growth above the limit that is real: the slope is above zero by more than twice its error.
+    const bool grows = slope > limit && slope - 2 * error > 0;
     std::printf("%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
-                "limit %.0f (failing above %.0f): %s\n",
+                "limit %.0f (failing above it when above zero by twice the error, %.1f): %s\n",
                 name,
                 m_options.warmup >= 0 ? "warm-up set to end at"
                                       : (levelled ? "levelled at" : "still settling at half the run, judged from"),
-                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, limit + 2 * error,
+                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, 2 * error,
                 grows ? "grows" : "ok");
     if (grows)
     {

@@ -1,11 +1,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "FakeDeviceLogin.h"
+#include "KXLogin.h"
 #include "KXSecureLink.h"
 #include "NetSdkFixture.h"
 
@@ -399,4 +404,29 @@ TEST_F(WireTest, SearchWhoseRecordsAreNotOfItsKindIsRefused)
         EXPECT_EQ(std::count(buffer.begin() + own, buffer.end(), 0xEE), 512) << row.name;
         NET_KX_Logout_V30(id);
     }
+}
+
+// The password key is scrypt (N = 2^cost, r = 8, p = 1) of the password with the labelled salt, so
+// keys made by clients and devices of any build agree; work factors outside the bounds are refused.
+TEST(LoginKeyTest, PasswordKeyIsScryptOfTheLabelledSalt)
+{
+    uint8_t salt[kxwire::kLoginSaltSize];
+    for (size_t i = 0; i < sizeof(salt); ++i)
+    {
+        salt[i] = uint8_t(7 * i + 1);
+    }
+    std::vector<uint8_t> fullSalt = {'k', 'x', '-', 'l', 'o', 'g', 'i', 'n', '-', 'v', '2'};
+    fullSalt.insert(fullSalt.end(), salt, salt + sizeof(salt));
+    const std::string user = "admin";
+    fullSalt.insert(fullSalt.end(), user.begin(), user.end());
+    const std::string password = "Secret123";
+    uint8_t expected[32];
+    ASSERT_EQ(EVP_PBE_scrypt(password.data(), password.size(), fullSalt.data(), fullSalt.size(), 1u << 14, 8, 1,
+                             64u << 20, expected, sizeof(expected)),
+              1);
+    uint8_t key[32];
+    ASSERT_TRUE(kxwire::DerivePasswordKey(user, password, salt, 14, key));
+    EXPECT_EQ(memcmp(key, expected, sizeof(key)), 0);
+    EXPECT_FALSE(kxwire::DerivePasswordKey(user, password, salt, kxwire::kMinLoginCost - 1, key));
+    EXPECT_FALSE(kxwire::DerivePasswordKey(user, password, salt, kxwire::kMaxLoginCost + 1, key));
 }
