@@ -96,6 +96,14 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
         setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::DisplayRole);
         setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
     }
+    // Whoever removes rows, their Start rows are forgotten first.
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int row = first; !parent.isValid() && row <= last; ++row)
+        {
+            Forget(row);
+        }
+    });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_startRows.clear(); });
     CSingleton<CAlarmMgr>::Instance()->RegisterListener(this);
 }
 
@@ -192,27 +200,16 @@ void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
     ++m_nAlarmCounter;
     int number = m_nAlarmCounter;
     QString notation;
+    const CStartKey startKey{source, device, channel, alarmTime, alarmType, detail};
     if (!start)
     {
-        const QList<QStandardItem*> hits = findItems(timeText, Qt::MatchExactly, COL_TIME);
-        for (QStandardItem* hit : hits)
+        // The Start row of the same alarm gives its number and notation.
+        const auto found = m_startRows.constFind(startKey);
+        if (found != m_startRows.constEnd())
         {
-            const QStandardItem* keys = item(hit->row(), COL_PREVIEW);
-            const QStandardItem* detailItem = item(hit->row(), COL_DETAIL);
-            if (keys == nullptr || detailItem == nullptr)
-            {
-                continue;
-            }
-            if (keys->data(kSourceRole).toInt() == source && keys->data(kDeviceRole).toUInt() == device &&
-                keys->data(kChannelRole).toUInt() == channel && keys->data(kTimeRole).toInt() == alarmTime &&
-                keys->data(kTypeRole).toInt() == alarmType && detailItem->text() == detail)
-            {
-                const QStandardItem* notationItem = item(hit->row(), COL_NOTATION);
-                notation = notationItem != nullptr ? notationItem->text() : QString();
-                --m_nAlarmCounter;
-                number = keys->data(kNumberRole).toInt();
-                break;
-            }
+            notation = found->notation->text();
+            --m_nAlarmCounter;
+            number = found->number;
         }
     }
 
@@ -241,13 +238,15 @@ void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
     keys->setData(previewable, kButtonRole);
     if (previewable)
     {
-        keys->setData(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")), Qt::DecorationRole);
+        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png"));
+        keys->setData(preview, Qt::DecorationRole);
     }
     row << keys;
     QStandardItem* email = NewItem();
     if (start)
     {
-        email->setData(QIcon(QStringLiteral(":/images/AlarmEvent/Email.png")), Qt::DecorationRole);
+        static const QIcon mail(QStringLiteral(":/images/AlarmEvent/Email.png"));
+        email->setData(mail, Qt::DecorationRole);
         email->setData(true, kButtonRole);
     }
     row << email;
@@ -260,6 +259,10 @@ void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
     }
     row << notationItem;
     insertRow(0, row);
+    if (start)
+    {
+        m_startRows.insert(startKey, CStartRow{keys, notationItem, number});
+    }
 
     if (previewable)
     {
@@ -339,4 +342,26 @@ void CAlarmModel::ClearAlarm()
 {
     removeRows(0, rowCount());
     m_nAlarmCounter = 0;
+}
+
+void CAlarmModel::Forget(int row)
+{
+    const QStandardItem* keys = item(row, COL_PREVIEW);
+    if (keys == nullptr || !keys->data(kStartRole).toBool())
+    {
+        return;
+    }
+    const CStartKey key{keys->data(kSourceRole).toInt(), keys->data(kDeviceRole).toUInt(),
+                        keys->data(kChannelRole).toUInt(), keys->data(kTimeRole).toInt(),
+                        keys->data(kTypeRole).toInt(), keys->data(kDetailRole).toString()};
+    const auto found = m_startRows.find(key);
+    if (found != m_startRows.end() && found->keys == keys)
+    {
+        m_startRows.erase(found);
+    }
+}
+
+size_t qHash(const CAlarmModel::CStartKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.source, key.device, key.channel, key.time, key.type, key.detail);
 }

@@ -9,6 +9,7 @@
 // customEvent and ClearAlarm.
 
 #include <QEvent>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QStandardItemModel>
@@ -106,9 +107,35 @@ signals:
 protected:
     void customEvent(QEvent* event) override;
 
+public:
+    // What tells the rows of one alarm: its Stop row finds its Start row by it.
+    struct CStartKey
+    {
+        int source;
+        unsigned device;
+        unsigned channel;
+        int time;
+        int type;
+        QString detail;
+        bool operator==(const CStartKey& other) const
+        {
+            return source == other.source && device == other.device && channel == other.channel &&
+                   time == other.time && type == other.type && detail == other.detail;
+        }
+    };
+
 private:
+    struct CStartRow
+    {
+        const QStandardItem* keys;      // the row's Preview item
+        const QStandardItem* notation;  // its Alarm Notation item
+        int number;
+    };
+
     void Post(int type, const Kestrel::CAlarmInfo* alarm);
     void AddRow(bool start, const Kestrel::CAlarmInfo& record);
+    // Drops the row's entry from the Start rows before the row goes.
+    void Forget(int row);
     void PlaySound(int type);
 
     bool m_bVoice = false;
@@ -116,4 +143,7 @@ private:
     bool m_bAutoPreview = false;
     QSoundEffect* m_pSound = nullptr;  // made on the first sound
     QString m_strLastSound;
+    QHash<CStartKey, CStartRow> m_startRows;  // the newest Start row of each alarm in the list
 };
+
+size_t qHash(const CAlarmModel::CStartKey& key, size_t seed = 0);
