@@ -210,9 +210,10 @@ void CVideoSurface::SetIdleBackground(bool on)
 
 void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
 {
+    // A hidden surface asks for no RGB picture: decoding goes on, converting stops until it shows.
     if (m_pGlView == nullptr && feed)
     {
-        feed->SetRgbSize(width(), height());
+        feed->SetRgbSize(m_bShown ? width() : 0, m_bShown ? height() : 0);
     }
 }
 
@@ -328,6 +329,8 @@ void CVideoSurface::resizeEvent(QResizeEvent* event)
 void CVideoSurface::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    m_bShown = true;
+    AskRgbSize(Feed());
     CDisplayClock::Instance().Add(this);
 }
 
@@ -335,4 +338,6 @@ void CVideoSurface::hideEvent(QHideEvent* event)
 {
     CDisplayClock::Instance().Remove(this);
     QFrame::hideEvent(event);
+    m_bShown = false;  // also when the window is minimised (a spontaneous hide)
+    AskRgbSize(Feed());
 }

@@ -88,6 +88,7 @@ private:
     void* m_hSurface = nullptr;
     CVideoGlView* m_pGlView = nullptr;
     bool m_bIdleBackground = true;
+    bool m_bShown = false;  // between a show and a hide event: only then are RGB pictures asked for
     PlayKit::PicturePtr m_picture;
     PlayKit::FeedPtr m_pulledFrom;  // the feed m_picture came from (GUI thread)
     std::unique_ptr<PlayKit::CScaler> m_pScaler;

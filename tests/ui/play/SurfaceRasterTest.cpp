@@ -117,10 +117,15 @@ TEST_F(SurfaceFeedTest, AHiddenSurfaceIsNotPulled)
     ASSERT_TRUE(feed);
     const uint64_t taken = feed->Taken();
     const uint64_t published = feed->Published();
+    int width = 0;
+    int height = 0;
+    EXPECT_FALSE(feed->RgbSize(width, height)) << "a hidden surface asks for no RGB picture";
     // Served events while hidden: the pictures go by untaken.
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Published() >= published + 5; }, 20000));
     EXPECT_LE(feed->Taken(), taken + 1);
     m_view.window.show();
+    ASSERT_TRUE(feed->RgbSize(width, height));
+    EXPECT_EQ(QSize(width, height), surface.size());
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed->Taken() >= taken + 3; }, 10000));
 }
 
