@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libsqlite3-dev sqlite3 libssl-dev libsodium-dev libjsoncpp-dev libboost-thread-dev libboost-date-time-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libyuv-dev
   libcurl4-openssl-dev libzip-dev zlib1g-dev
   qt6-svg-dev breeze-icon-theme
   qt6-webengine-dev libqt6webenginecore6-bin

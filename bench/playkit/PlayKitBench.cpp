@@ -3,6 +3,7 @@
 // size, a GPU surface takes the YUV planes), against decoding the same streams with libavcodec
 // alone (one thread each, the same arrival pattern). Every figure is printed beside its goal.
 //
+// bench_playkit --scalers: the player's scaler and converter against libyuv and libswscale.
 // bench_playkit [--suite] [--case 720p|d1|cif|1080p|4mp|720p-h265|1080p-h265|4mp-h265|hd64]
 //               [--streams N] [--width W --height H] [--kbps K] [--codec h264|h265]
 //               [--file PATH] [--test-picture] [--seconds N] [--rounds N] [--sink WxH] [--refresh HZ]
@@ -30,6 +31,7 @@
 #include "BenchVerdicts.h"
 #include "CameraStream.h"
 #include "EmulatorProcess.h"
+#include "ScalerCompare.h"
 #include "MediaLoop.h"
 #include "PlayKit.h"
 #include "PlayKitSink.h"
@@ -587,6 +589,7 @@ int main(int argc, char** argv)
 {
     KestrelBench::TakeNoFail(argc, argv);
     bool suite = false;
+    bool scalers = false;
     std::string caseName = "720p";
     std::string file;
     bool testPicture = false;
@@ -604,6 +607,8 @@ int main(int argc, char** argv)
         auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
         if (a == "--suite")
             suite = true;
+        else if (a == "--scalers")
+            scalers = true;
         else if (a == "--case" && i + 1 < argc)
             caseName = argv[++i];
         else if (a == "--file" && i + 1 < argc)
@@ -642,6 +647,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
         }
+    }
+    if (scalers)
+    {
+        if (!KestrelBench::CompareScalers())
+        {
+            return 2;
+        }
+        return KestrelBench::Verdicts().ExitCode();
     }
     if (streams < 0 || streams > PLAYKIT_MAX_PORT || base.seconds < 1 || base.refresh < 1 || codec < 0 ||
         base.rounds < 1 || base.rounds > base.seconds || (sinkW | sinkH) < 0 || (!suite && !FindCase(caseName)))
