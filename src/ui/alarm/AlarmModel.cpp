@@ -94,6 +94,8 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
     for (int column = 0; column < COLUMN_COUNT; ++column)
     {
         setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::DisplayRole);
+        // The panel's column widths are given: a header they cut shows whole in its tool tip.
+        setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::ToolTipRole);
         setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
     }
     CSingleton<CAlarmMgr>::Instance()->RegisterListener(this);
