@@ -243,7 +243,7 @@ void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
     keys->setData(previewable, kButtonRole);
     if (previewable)
     {
-        keys->setData(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")), Qt::DecorationRole);
+        keys->setData(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png")), Qt::DecorationRole);
     }
     row << keys;
     QStandardItem* email = NewItem();

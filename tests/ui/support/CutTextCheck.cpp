@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -543,6 +545,39 @@ QString CCutText::Describe() const
         .arg(need)
         .arg(room)
         .arg(where);
+}
+
+int ContrastingPixels(const QImage& drawn, int minStep)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (it.value() > most)
+        {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int base = qGray(background);
+    int standing = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (qAbs(qGray(it.key()) - base) >= minStep)
+        {
+            standing += it.value();
+        }
+    }
+    return standing;
 }
 
 QList<CCutText> FindCutTexts(QWidget* window)

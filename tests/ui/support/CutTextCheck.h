@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace KestrelUiTest {
@@ -51,6 +52,9 @@ struct CCutTextException
 constexpr int kMinIconPixels = 12;
 
 QList<CCutText> FindCutTexts(QWidget* window);
+// Pixels of the drawn picture that stand out from its background (its most common colour) by at
+// least the luminance step: near none where a picture is drawn in its background's colour.
+int ContrastingPixels(const QImage& drawn, int minStep = 60);
 QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCutTextException>& exceptions);
 // Lays the window out, then fails the current case for every finding not in the exceptions.
 void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exceptions = {});
