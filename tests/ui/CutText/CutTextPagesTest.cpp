@@ -5,6 +5,8 @@
 #include "BaseFrame.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
+#include "SelectCutNum.h"
+#include "ViewStoregeManager.h"
 
 namespace CutTextTest {
 namespace {
@@ -37,6 +39,15 @@ TEST_F(CutTextPages, LiveViews)
     {
         CheckPage(type, known);
     }
+    // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, so the
+    // numbers under the icons carry their tool tips.
+    auto* picker = CViewStoregeManager::Instance()->GetViewByType(2)->findChild<CSelectCutNum*>();
+    ASSERT_NE(picker, nullptr);
+    picker->show();
+    ASSERT_TRUE(Settle([picker] { return picker->isVisible(); }));
+    Grab(picker, QStringLiteral("layout-picker"));
+    KestrelUiTest::ExpectNoCutTexts(picker);
+    picker->hide();
 }
 
 TEST_F(CutTextPages, CameraImport)

@@ -304,11 +304,17 @@ private:
                               (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
                                    ? opt.iconSize.width() + 4
                                    : 0),
-                          fm.height()),
+                          fm.height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                                             ? opt.iconSize.height() + 4
+                                             : 0)),
                     tool);
                 if (need.width() > tool->width())
                 {
                     Add(CCutText::Button, button, text, need.width(), tool->width());
+                }
+                else if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && need.height() > tool->height())
+                {
+                    Add(CCutText::Button, button, text, need.height(), tool->height());
                 }
             }
             return;
