@@ -122,6 +122,7 @@ CDeviceManage::CDeviceManage(QWidget* parent) : CBaseFrame(parent)
     table->setColumnWidth(DeviceModel::COLUMN_ADDRESS, 120);
     // Headers and buttons keep their design widths unless their texts need more at the current font.
     qKestrel::WidenColumnsToHeaders(table);
+    qKestrel::FitColumnsToContents(table, {DeviceModel::COLUMN_NAME, DeviceModel::COLUMN_ADDRESS});
     qKestrel::WidenToText(this);
 
     m_form.m_pSearchEdit->setPlaceholderText(tr("Search..."));

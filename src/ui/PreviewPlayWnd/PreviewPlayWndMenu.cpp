@@ -51,7 +51,7 @@ void CPreviewPlayWnd::CreateMenu()
         actSyncTime = AddEntry(menu, ":/images/MainView/Preview/Synchronization.png", tr("Synchronize Time"), false);
         actSound = AddEntry(menu, ":/images/public/Volume/CloseSound.png", tr("Open Sound"), false);
         menu->addSeparator();
-        actStopPreview = AddEntry(menu, ":/images/MainView/ButtonIcon/StopViewing.png", tr("Stop Preview"), false);
+        actStopPreview = AddEntry(menu, ":/images/MainView/ButtonIcon/StopViewingLight.png", tr("Stop Preview"), false);
         QAction* fishEye = AddEntry(menu, ":/images/Fish/FishEyeExpansion.png", tr("Fisheye Expansion"), false);
         fishEye->setObjectName(QStringLiteral("actFishEye"));
         actPlayback = AddEntry(menu, ":/images/MainView/Preview/playback.png", tr("Playback"), false);

@@ -10,12 +10,17 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 
 #include "UiHelper.h"
 #include "WarningDlg.h"
 
 namespace {
 const char* const kMissingPicture = ":/images/Import/importStream.png";
+// Where a long path may wrap: after each separator (a zero-width space, not drawn).
+const QChar kBreak(0x200B);
+// A name's hyphen keeps the name together (a word joiner).
+const QChar kNoBreak(0x2060);
 
 CSnapshotInfoWnd::ViewerOpener& Opener()
 {
@@ -60,6 +65,7 @@ void Ui_CUiSnapshotInfoWnd::setupUi(QFrame* form)
     m_pLabelPath->setFrameShape(QFrame::NoFrame);
     m_pLabelPath->setOpenLinks(false);
     m_pLabelPath->setOpenExternalLinks(false);
+    m_pLabelPath->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     gridLayout->addWidget(m_pLabelPath, 1, 0);
     retranslateUi(form);
 }
@@ -144,17 +150,40 @@ QString CInformationDlg::FolderLink(const QString& path, const QString& label, c
 void CInformationDlg::SetText(const QString& text)
 {
     ui.m_pLabelPath->setMaximumHeight(QWIDGETSIZE_MAX);
+    // The box has a fixed size: the whole text is also its tool tip.
+    ui.m_pLabelPath->setToolTip(text);
     if (!m_bLinks)
     {
         QTextCursor cursor = ui.m_pLabelPath->textCursor();
         cursor.clearSelection();
         ui.m_pLabelPath->setTextCursor(cursor);
-        ui.m_pLabelPath->setPlainText(text);
+        // A link shown before leaves its format at the cursor; a plain text starts without it.
+        ui.m_pLabelPath->setCurrentCharFormat(QTextCharFormat());
+        ui.m_pLabelPath->setPlainText(BreakAtSeparators(text));
         return;
     }
     ui.m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.m_pLabelPath->setHtml(
-        FolderLink(text, text, QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);")));
+    ui.m_pLabelPath->setHtml(FolderLink(text, BreakAtSeparators(text),
+                                        QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);")));
+}
+
+QString CInformationDlg::BreakAtSeparators(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text)
+    {
+        out += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+        {
+            out += kBreak;
+        }
+        else if (c == QLatin1Char('-'))
+        {
+            out += kNoBreak;
+        }
+    }
+    return out;
 }
 
 void CInformationDlg::SetPixLabelVisible(bool visible)
@@ -169,7 +198,7 @@ void CInformationDlg::ReStartTime()
 
 QString CInformationDlg::ShownText() const
 {
-    return ui.m_pLabelPath->toPlainText();
+    return ui.m_pLabelPath->toPlainText().remove(kBreak).remove(kNoBreak);
 }
 
 QString CInformationDlg::ShownHtml() const
@@ -233,6 +262,7 @@ void CSnapshotInfoWnd::SetFilePath(const QString& path)
     const int room = ui.m_pLabelPath->contentsRect().width() - 8;
     const QString elided = QFontMetrics(font()).elidedText(path, Qt::ElideRight, room, Qt::TextShowMnemonic);
     ui.m_pLabelPath->setHtml(FolderLink(path, elided, QStringLiteral("color: rgb(255, 255, 255);")));
+    ui.m_pLabelPath->setToolTip(path);
     const QString picture = QFile::exists(path) ? path : QString::fromLatin1(kMissingPicture);
     ui.m_pLabelPic->setPixmap(QPixmap(picture));
 }

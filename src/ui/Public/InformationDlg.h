@@ -70,6 +70,8 @@ protected:
     template <typename T>
     static T* Prepare(QPointer<T>& current, QWidget* widget);
 
+    // The text with a wrap opportunity after each path separator, so a path wraps at its folders.
+    static QString BreakAtSeparators(const QString& text);
     // The link to the folder of the path, labelled with the label; both escaped.
     static QString FolderLink(const QString& path, const QString& label, const QString& style);
 

@@ -355,6 +355,43 @@ void WidenColumnsToHeaders(QTreeView* view)
     }
 }
 
+void FitColumnsToContents(QTreeView* view, const QList<int>& givenColumns)
+{
+    QAbstractItemModel* model = view->model();
+    if (model == nullptr)
+    {
+        return;
+    }
+    view->header()->setStretchLastSection(true);
+    const auto fit = [view, givenColumns] {
+        const QAbstractItemModel* shown = view->model();
+        if (shown == nullptr)
+        {
+            return;
+        }
+        const int last = shown->columnCount() - 1;
+        for (int column = 0; column < last; ++column)
+        {
+            if (givenColumns.contains(column) || view->isColumnHidden(column))
+            {
+                continue;
+            }
+            // Through the base, where the measure is public.
+            const QAbstractItemView* base = view;
+            const int wanted = qMax(base->sizeHintForColumn(column), view->header()->sectionSizeHint(column));
+            if (view->columnWidth(column) < wanted)
+            {
+                view->setColumnWidth(column, wanted);
+            }
+        }
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, fit, Qt::QueuedConnection);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, fit, Qt::QueuedConnection);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit, Qt::QueuedConnection);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, fit, Qt::QueuedConnection);
+    fit();
+}
+
 QWidget* GetIndependentWindow(QWidget* widget)
 {
     for (QWidget* current = widget; current != nullptr; current = current->parentWidget())

@@ -81,6 +81,9 @@ QWidget* GetIndependentWindow(QWidget* widget);
 void WidenToText(QWidget* root);
 // A column of the view is at least as wide as its header text (with sort mark and padding).
 void WidenColumnsToHeaders(QTreeView* view);
+// The columns of the view whose width the screen does not give follow their contents (header and
+// rows in sight) as rows come and change, never narrower than they are; the last column stretches.
+void FitColumnsToContents(QTreeView* view, const QList<int>& givenColumns);
 // Local files of the dropped URLs, in order.
 QStringList GetDragFiles(const QMimeData* data);
 

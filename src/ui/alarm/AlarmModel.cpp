@@ -94,6 +94,8 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
     for (int column = 0; column < COLUMN_COUNT; ++column)
     {
         setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::DisplayRole);
+        // The panel's column widths are given: a header they cut shows whole in its tool tip.
+        setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::ToolTipRole);
         setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
     }
     // Whoever removes rows, their Start rows are forgotten first.
@@ -238,7 +240,7 @@ void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
     keys->setData(previewable, kButtonRole);
     if (previewable)
     {
-        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png"));
+        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png"));
         keys->setData(preview, Qt::DecorationRole);
     }
     row << keys;

@@ -69,6 +69,7 @@ DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
     setHeaderData(0, Qt::Horizontal, qKestrel::kHeaderAlignment, Qt::TextAlignmentRole);
+    setHeaderData(0, Qt::Horizontal, tr("Tick to broadcast to every device, clear to stop"), Qt::ToolTipRole);
     if (m_pDeviceModel != nullptr)
     {
         for (int row = 0; row < m_pDeviceModel->rowCount(); ++row)
@@ -331,6 +332,8 @@ void DeviceBroadCastModel::AppendDeviceRow(const QString& name, unsigned int key
     cell->setCheckable(true);
     cell->setCheckState(Qt::Unchecked);
     cell->setData(key, kDeviceKeyRole);
+    // What the tick does, with the whole name.
+    cell->setToolTip(tr("%1: tick to broadcast to this device, clear to stop").arg(name));
     appendRow(cell);
 }
 

@@ -214,7 +214,11 @@ TEST_F(BroadcastTest, ListsTheDevicesButMatrixEncodersByKey)
         EXPECT_EQ(item->data(139).toUInt(), Key(device)) << device;
         EXPECT_EQ(item->checkState(), Qt::Unchecked) << device;
         EXPECT_TRUE(item->isCheckable() && !item->isEditable()) << device;
+        // The tip says what ticking does, with the whole name.
+        EXPECT_TRUE(item->toolTip().startsWith(QString::fromLatin1(device) + QStringLiteral(": tick to broadcast")))
+            << item->toolTip().toStdString();
     }
+    EXPECT_TRUE(Model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tick")));
 
     // A later dialog shows the same list; the header click of any dialog runs on the first.
     CBroadCastWidget second;

@@ -325,7 +325,8 @@ QVariant CTreeViewModel::headerData(int section, Qt::Orientation orientation, in
     }
     if (orientation == Qt::Horizontal)
     {
-        return m_pRootItem->HeaderData(section, role);
+        // A header shows whole in its tool tip where a given column width cuts it.
+        return m_pRootItem->HeaderData(section, role == Qt::ToolTipRole ? int(Qt::DisplayRole) : role);
     }
     return QVariant();
 }

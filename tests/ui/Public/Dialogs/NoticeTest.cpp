@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include "DialogTestSupport.h"
@@ -154,6 +157,57 @@ TEST_F(Notice, HostileTextIsShownLiterally)
     CInformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, true);
     EXPECT_EQ(notice->ShownText(), path);
     EXPECT_EQ(QUrl(Href(notice)).toLocalFile(), QStringLiteral("/rec/<b>cam</b>"));
+}
+
+// A plain notice after a file's link is plain: no anchor, no underline left from the link.
+TEST_F(Notice, PlainTextAfterALinkIsNotALink)
+{
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("/rec/cam/clip.mp4"), nullptr, true);
+    CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Synchronize time successful."), nullptr, false);
+    CInformationDlg* notice = CInformationDlg::Current();
+    ASSERT_NE(notice, nullptr);
+    auto* browser = notice->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(notice->ShownText(), QStringLiteral("Synchronize time successful."));
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+    {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+        {
+            EXPECT_FALSE(it.fragment().charFormat().isAnchor()) << it.fragment().text().toStdString();
+            EXPECT_FALSE(it.fragment().charFormat().fontUnderline()) << it.fragment().text().toStdString();
+        }
+    }
+}
+
+// A long path wraps after its separators, never inside a folder's name, and the whole path is the
+// tool tip; as a link and as plain text.
+TEST_F(Notice, LongPathWrapsAtSeparatorsAndShowsWholeInTheToolTip)
+{
+    // Each folder fits on a line of the box.
+    const QString path = QStringLiteral("/home/operator/Kestrel/LocalRecords/DVR-Lobby-Cam01/20261228/clip-0930.mp4");
+    for (bool link : {true, false})
+    {
+        SCOPED_TRACE(link ? "link" : "plain");
+        CInformationDlg::ShowInformationAtScreenRightBottom(path, nullptr, link);
+        CInformationDlg* notice = CInformationDlg::Current();
+        ASSERT_NE(notice, nullptr);
+        auto* browser = notice->findChild<QTextBrowser*>(QStringLiteral("m_pLabelPath"));
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(notice->ShownText(), path);
+        EXPECT_EQ(browser->toolTip(), path);
+        QTextDocument* doc = browser->document();
+        doc->setTextWidth(browser->viewport()->width());
+        const QTextBlock block = doc->begin();
+        ASSERT_NE(block.layout(), nullptr);
+        ASSERT_GT(block.layout()->lineCount(), 1);
+        const QString text = block.text();
+        for (int i = 0; i + 1 < block.layout()->lineCount(); ++i)
+        {
+            const QTextLine line = block.layout()->lineAt(i);
+            const QString end = text.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
+            EXPECT_TRUE(end.endsWith(QLatin1Char('/'))) << "line " << i << ": " << end.toStdString();
+        }
+    }
 }
 
 TEST_F(Notice, LinkWithoutSlashPointsAtTheWholeText)

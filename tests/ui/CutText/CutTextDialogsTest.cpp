@@ -1,0 +1,96 @@
+// Every dialog of the client at the program's font on a 1024 x 768 screen: no text cut without
+// its tool tip, no icon under 12 px. One case per family of dialogs.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+#include "ActiveDeviceDialog.h"
+#include "AddDvrDialog.h"
+#include "BroadCastWidget.h"
+#include "CustomLayoutEdit.h"
+#include "CutTextTestSupport.h"
+#include "DeviceDataProcess.h"
+#include "GuideDialog.h"
+#include "InformationDlg.h"
+#include "StreamStateWnd.h"
+#include "UserConfig.h"
+#include "UserLoginDialog.h"
+#include "WarningDlg.h"
+
+namespace CutTextTest {
+namespace {
+using KestrelUiTest::CCutTextException;
+
+using CutTextDialogs = CShellScreenTest;
+
+TEST_F(CutTextDialogs, LoginAndLock)
+{
+    for (auto type : {CUserLoginDialog::LOGIN_START, CUserLoginDialog::LOGIN_SWITCH, CUserLoginDialog::LOGIN_LOCK})
+    {
+        SCOPED_TRACE(testing::Message() << "login type " << int(type));
+        CUserLoginDialog dialog(type, nullptr);
+        CheckDialog(&dialog);
+    }
+}
+
+TEST_F(CutTextDialogs, Guide)
+{
+    CGuideDialog dialog(nullptr);
+    CheckDialog(&dialog);
+}
+
+TEST_F(CutTextDialogs, DeviceDialogs)
+{
+    {
+        CAddDvrDialog dialog(Kestrel::CHandle<Kestrel::CDevice>(), nullptr);
+        CheckDialog(&dialog);
+    }
+    {
+        Kestrel::tagDeviceData record;
+        CActiveDeviceDialog dialog(nullptr, &record);
+        dialog.SetTitle(QStringLiteral("Activate"));
+        CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+    }
+}
+
+TEST_F(CutTextDialogs, UserEditor)
+{
+    CUserConfig dialog(nullptr, nullptr);
+    CheckDialog(&dialog);
+}
+
+TEST_F(CutTextDialogs, LiveViewDialogs)
+{
+    {
+        CCustomLayoutEdit dialog(nullptr);
+        CheckDialog(&dialog);
+    }
+    {
+        CStreamStateWnd dialog(nullptr);
+        CheckDialog(&dialog);
+    }
+    {
+        CBroadCastWidget dialog(nullptr);
+        CheckDialog(&dialog);
+    }
+}
+
+// A message box with a long text, and a notice.
+TEST_F(CutTextDialogs, MessagesAndNotices)
+{
+    {
+        CWarningDlg dialog(nullptr);
+        dialog.SetText(QStringLiteral("The configuration file could not be written because the disk is full. Free some "
+                                      "space on the disk that holds the program folder and try again."));
+        CheckDialog(&dialog);
+    }
+    {
+        CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Synchronize time successful."), nullptr);
+        ASSERT_NE(CInformationDlg::Current(), nullptr);
+        CheckDialog(CInformationDlg::Current());
+    }
+}
+}  // namespace
+}  // namespace CutTextTest

@@ -1,0 +1,632 @@
+#include "CutTextCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QWidget>
+
+namespace KestrelUiTest {
+namespace {
+// Reach the style options the widgets build for their own painting.
+struct PushAccess : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+struct ToolAccess : QToolButton
+{
+    using QToolButton::initStyleOption;
+};
+struct CheckAccess : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct RadioAccess : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+struct TabAccess : QTabBar
+{
+    using QTabBar::initStyleOption;
+};
+struct ViewAccess : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+struct DelegateAccess : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
+
+const QChar kEllipsis(0x2026);
+// A push button's frame, where the style sheet draws its border.
+constexpr int kButtonFrame = 2;
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+        {
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+QString PlainOf(const QString& text)
+{
+    const QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return plain.simplified();
+}
+
+// The tool tip shows the whole text: it holds it, or, for a text the program cut itself, it holds
+// more than the part before the ellipsis.
+bool TipHolds(const QString& tip, const QString& text)
+{
+    const QString whole = PlainOf(tip);
+    const QString shown = PlainOf(text);
+    if (whole.isEmpty())
+    {
+        return false;
+    }
+    if (whole.contains(shown))
+    {
+        return true;
+    }
+    const int cut = shown.indexOf(kEllipsis) >= 0 ? shown.indexOf(kEllipsis) : shown.indexOf(QLatin1String("..."));
+    return cut >= 0 && whole.size() > cut && whole.startsWith(shown.left(cut).trimmed());
+}
+
+bool CutByProgram(const QString& text)
+{
+    return text.contains(kEllipsis) || text.trimmed().endsWith(QLatin1String("..."));
+}
+
+QString PathOf(const QWidget* widget, const QWidget* window)
+{
+    QStringList parts;
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+    {
+        QString part = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        {
+            part += QLatin1Char('#') + w->objectName();
+        }
+        parts.prepend(part);
+        if (w == window)
+        {
+            break;
+        }
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+class CWalker
+{
+public:
+    explicit CWalker(QWidget* window) : m_window(window) {}
+
+    void Walk(QWidget* widget)
+    {
+        if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+        {
+            return;
+        }
+        if (widget != m_window && widget->isWindow())
+        {
+            return;
+        }
+        if (auto* header = qobject_cast<QHeaderView*>(widget))
+        {
+            CheckHeader(header);
+        }
+        else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+        {
+            CheckView(view);
+        }
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+        {
+            CheckLabel(label);
+        }
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+        {
+            CheckTabs(tabs);
+        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            CheckButton(button);
+        }
+        for (QObject* child : widget->children())
+        {
+            if (child->isWidgetType())
+            {
+                Walk(static_cast<QWidget*>(child));
+            }
+        }
+    }
+
+    QList<CCutText> m_found;
+
+private:
+    void Add(CCutText::Kind kind, const QWidget* widget, const QString& text, int need, int room)
+    {
+        m_found.append(CCutText{kind, PathOf(widget, m_window), PlainOf(text), need, room});
+    }
+
+    void CheckIcon(const QWidget* widget, const QIcon& icon, const QSize& size, const QString& what)
+    {
+        if (icon.isNull() || !size.isValid())
+        {
+            return;
+        }
+        const QSize drawn = icon.actualSize(size);
+        const int least = qMin(drawn.width(), drawn.height());
+        if (least > 0 && least < kMinIconPixels)
+        {
+            Add(CCutText::Icon, widget, what, kMinIconPixels, least);
+        }
+    }
+
+    // A text laid into a room: across, and down for wrapped or several lines.
+    void CheckRoom(CCutText::Kind kind, const QWidget* widget, const QString& text, const QFontMetrics& fm,
+                   const QRect& room, bool wrap)
+    {
+        if (text.trimmed().isEmpty() || TipHolds(widget->toolTip(), text))
+        {
+            return;
+        }
+        if (CutByProgram(text))
+        {
+            Add(kind, widget, text, -1, room.width());
+            return;
+        }
+        const QRect need = wrap ? fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                                : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text);
+        if (need.width() > room.width())
+        {
+            Add(kind, widget, text, need.width(), room.width());
+        }
+        else if (need.height() > room.height())
+        {
+            Add(kind, widget, text, need.height(), room.height());
+        }
+    }
+
+    void CheckLabel(QLabel* label)
+    {
+        const QPixmap pixmap = label->pixmap();
+        if (!pixmap.isNull())
+        {
+            const QSize drawn = label->hasScaledContents() ? label->contentsRect().size()
+                                                           : pixmap.deviceIndependentSize().toSize();
+            const int least = qMin(drawn.width(), drawn.height());
+            if (least < kMinIconPixels)
+            {
+                Add(CCutText::Icon, label, QStringLiteral("picture"), kMinIconPixels, least);
+            }
+            return;
+        }
+        const QString text = label->text();
+        if (text.trimmed().isEmpty())
+        {
+            return;
+        }
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich)
+        {
+            CheckRoom(CCutText::Label, label, text, label->fontMetrics(), room, label->wordWrap());
+            return;
+        }
+        if (TipHolds(label->toolTip(), text))
+        {
+            return;
+        }
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (!label->wordWrap())
+        {
+            doc.setTextWidth(-1);
+            const int need = qCeil(doc.idealWidth());
+            if (need > room.width())
+            {
+                Add(CCutText::Label, label, text, need, room.width());
+                return;
+            }
+        }
+        doc.setTextWidth(room.width());
+        const int needDown = qCeil(doc.size().height());
+        if (needDown > room.height() + 1)
+        {
+            Add(CCutText::Label, label, text, needDown, room.height());
+        }
+    }
+
+    void CheckButton(QAbstractButton* button)
+    {
+        const QString text = WithoutMnemonic(button->text());
+        QStyle* style = button->style();
+        const QFontMetrics fm = button->fontMetrics();
+        if (auto* push = qobject_cast<QPushButton*>(button))
+        {
+            QStyleOptionButton opt;
+            (push->*(&PushAccess::initStyleOption))(&opt);
+            CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
+            // The label is centred and may run into the padding; the frame clips it across.
+            QRect room = push->rect().adjusted(kButtonFrame, 0, -kButtonFrame, 0);
+            if (!opt.icon.isNull() && !text.isEmpty())
+            {
+                room.setWidth(room.width() - opt.iconSize.width() - 4);
+            }
+            CheckRoom(CCutText::Button, button, text, fm, room, false);
+            return;
+        }
+        if (auto* tool = qobject_cast<QToolButton*>(button))
+        {
+            QStyleOptionToolButton opt;
+            (tool->*(&ToolAccess::initStyleOption))(&opt);
+            const bool iconShown = !opt.icon.isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+            const bool textShown =
+                !text.isEmpty() && (tool->toolButtonStyle() != Qt::ToolButtonIconOnly || opt.icon.isNull());
+            if (iconShown)
+            {
+                CheckIcon(button, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("icon") : text);
+            }
+            if (textShown && !TipHolds(tool->toolTip(), text))
+            {
+                const QSize need = style->sizeFromContents(
+                    QStyle::CT_ToolButton, &opt,
+                    QSize(fm.horizontalAdvance(text) +
+                              (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                                   ? opt.iconSize.width() + 4
+                                   : 0),
+                          fm.height() + (iconShown && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                                             ? opt.iconSize.height() + 4
+                                             : 0)),
+                    tool);
+                if (need.width() > tool->width())
+                {
+                    Add(CCutText::Button, button, text, need.width(), tool->width());
+                }
+                else if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && need.height() > tool->height())
+                {
+                    Add(CCutText::Button, button, text, need.height(), tool->height());
+                }
+            }
+            return;
+        }
+        QStyleOptionButton opt;
+        QStyle::SubElement contents = QStyle::SE_CheckBoxContents;
+        if (auto* check = qobject_cast<QCheckBox*>(button))
+        {
+            (check->*(&CheckAccess::initStyleOption))(&opt);
+        }
+        else if (auto* radio = qobject_cast<QRadioButton*>(button))
+        {
+            (radio->*(&RadioAccess::initStyleOption))(&opt);
+            contents = QStyle::SE_RadioButtonContents;
+        }
+        else
+        {
+            CheckRoom(CCutText::Button, button, text, fm, button->contentsRect(), false);
+            return;
+        }
+        CheckIcon(button, opt.icon, opt.iconSize, text);
+        QRect room = style->subElementRect(contents, &opt, button);
+        if (!opt.icon.isNull())
+        {
+            room.setWidth(room.width() - opt.iconSize.width() - 4);
+        }
+        CheckRoom(CCutText::Button, button, text, fm, room, false);
+    }
+
+    void CheckTabs(QTabBar* bar)
+    {
+        for (int i = 0; i < bar->count(); ++i)
+        {
+            if (!bar->isTabVisible(i))
+            {
+                continue;
+            }
+            QStyleOptionTab opt;
+            (bar->*(&TabAccess::initStyleOption))(&opt, i);
+            const QString text = WithoutMnemonic(bar->tabText(i));
+            CheckIcon(bar, opt.icon, opt.iconSize, text.isEmpty() ? QStringLiteral("tab icon") : text);
+            if (text.isEmpty() || TipHolds(bar->tabToolTip(i), text))
+            {
+                continue;
+            }
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+            const int need = bar->fontMetrics().horizontalAdvance(text);
+            if (WithoutMnemonic(opt.text) != text || need > room.width())
+            {
+                Add(CCutText::Tab, bar, text, need, room.width());
+            }
+        }
+    }
+
+    void CheckHeader(QHeaderView* header)
+    {
+        QAbstractItemModel* model = header->model();
+        if (model == nullptr)
+        {
+            return;
+        }
+        const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
+                                                                   : model->rowCount(header->rootIndex());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < count; ++section)
+        {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+            {
+                continue;
+            }
+            const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+            const QString tip = model->headerData(section, header->orientation(), Qt::ToolTipRole).toString();
+            if (text.trimmed().isEmpty() || TipHolds(tip, text))
+            {
+                continue;
+            }
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.section = section;
+            opt.text = text;
+            opt.orientation = header->orientation();
+            const QVariant sectionFont = model->headerData(section, header->orientation(), Qt::FontRole);
+            if (sectionFont.canConvert<QFont>())
+            {
+                opt.fontMetrics = QFontMetrics(sectionFont.value<QFont>());
+            }
+            const QVariant icon = model->headerData(section, header->orientation(), Qt::DecorationRole);
+            if (icon.canConvert<QIcon>())
+            {
+                opt.icon = icon.value<QIcon>();
+            }
+            // The style's measure with its padding, and the sort mark where it is drawn.
+            const QSize wanted = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
+            int need = header->orientation() == Qt::Horizontal ? wanted.width() : wanted.height();
+            if (header->orientation() == Qt::Horizontal && header->isSortIndicatorShown() &&
+                header->sortIndicatorSection() == section)
+            {
+                need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+            }
+            // What the header shows of the section: a section past the view's edge is cut there.
+            int room = header->sectionSize(section);
+            if (header->orientation() == Qt::Horizontal)
+            {
+                const int left = header->sectionViewportPosition(section);
+                const int shown = qMin(left + room, header->viewport()->width()) - qMax(left, 0);
+                if (shown <= 0)
+                {
+                    continue;
+                }
+                room = qMin(room, shown);
+            }
+            if (need > room)
+            {
+                CCutText found{CCutText::Header, PathOf(header, m_window), PlainOf(text), need, room};
+                m_found.append(found);
+            }
+        }
+    }
+
+    void CheckView(QAbstractItemView* view)
+    {
+        QAbstractItemModel* model = view->model();
+        if (model == nullptr)
+        {
+            return;
+        }
+        m_checkedColumns.clear();
+        int budget = 2000;
+        CheckRows(view, model, view->rootIndex(), budget);
+    }
+
+    void CheckRows(QAbstractItemView* view, QAbstractItemModel* model, const QModelIndex& parent, int& budget)
+    {
+        const QRect viewport = view->viewport()->rect();
+        const int rows = model->rowCount(parent);
+        const int columns = model->columnCount(parent);
+        for (int row = 0; row < rows && budget > 0; ++row)
+        {
+            for (int column = 0; column < columns && budget > 0; ++column)
+            {
+                --budget;
+                const QModelIndex index = model->index(row, column, parent);
+                const QRect rect = view->visualRect(index);
+                if (!rect.isEmpty() && rect.intersects(viewport))
+                {
+                    CheckCell(view, index, rect);
+                }
+                if (column == 0 && model->hasChildren(index))
+                {
+                    CheckRows(view, model, index, budget);
+                }
+            }
+        }
+    }
+
+    void CheckCell(QAbstractItemView* view, const QModelIndex& index, const QRect& rect)
+    {
+        QStyleOptionViewItem opt;
+        (view->*(&ViewAccess::initViewItemOption))(&opt);
+        opt.rect = rect;
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(index));
+        if (delegate != nullptr)
+        {
+            (delegate->*(&DelegateAccess::initStyleOption))(&opt, index);
+        }
+        else
+        {
+            opt.text = index.data(Qt::DisplayRole).toString();
+        }
+        if ((opt.features & QStyleOptionViewItem::HasDecoration) && !m_checkedColumns.contains(index.column()))
+        {
+            const int least = qMin(opt.decorationSize.width(), opt.decorationSize.height());
+            if (least > 0 && least < kMinIconPixels)
+            {
+                m_checkedColumns.insert(index.column());
+                Add(CCutText::Icon, view, opt.text.isEmpty() ? QStringLiteral("row icon") : opt.text,
+                    kMinIconPixels, least);
+            }
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty() || TipHolds(index.data(Qt::ToolTipRole).toString(), text))
+        {
+            return;
+        }
+        QStyle* style = view->style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
+        if (CutByProgram(text) || need > room.width())
+        {
+            CCutText found{CCutText::Row, PathOf(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
+                           PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
+            m_found.append(found);
+        }
+    }
+
+    QWidget* m_window;
+    QSet<int> m_checkedColumns;
+};
+
+const char* KindName(CCutText::Kind kind)
+{
+    switch (kind)
+    {
+    case CCutText::Label:
+        return "label";
+    case CCutText::Button:
+        return "button";
+    case CCutText::Tab:
+        return "tab";
+    case CCutText::Header:
+        return "header";
+    case CCutText::Row:
+        return "row";
+    case CCutText::Icon:
+        return "icon";
+    }
+    return "?";
+}
+}  // namespace
+
+QString CCutText::Describe() const
+{
+    if (kind == Icon)
+    {
+        return QStringLiteral("icon %1 px (\"%2\") at %3").arg(room).arg(text, where);
+    }
+    if (need < 0)
+    {
+        return QStringLiteral("%1 \"%2\" cut without a tool tip at %3").arg(QLatin1String(KindName(kind)), text, where);
+    }
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4 at %5")
+        .arg(QLatin1String(KindName(kind)), text)
+        .arg(need)
+        .arg(room)
+        .arg(where);
+}
+
+int ContrastingPixels(const QImage& drawn, int minStep)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (it.value() > most)
+        {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const int base = qGray(background);
+    int standing = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    {
+        if (qAbs(qGray(it.key()) - base) >= minStep)
+        {
+            standing += it.value();
+        }
+    }
+    return standing;
+}
+
+QList<CCutText> FindCutTexts(QWidget* window)
+{
+    CWalker walker(window);
+    walker.Walk(window);
+    return walker.m_found;
+}
+
+QList<CCutText> WithoutExceptions(const QList<CCutText>& found, const QList<CCutTextException>& exceptions)
+{
+    QList<CCutText> left;
+    for (const CCutText& item : found)
+    {
+        bool known = false;
+        for (const CCutTextException& exception : exceptions)
+        {
+            const QString where = QString::fromUtf8(exception.where ? exception.where : "");
+            const QString text = QString::fromUtf8(exception.text ? exception.text : "");
+            if ((where.isEmpty() || item.where.contains(where)) && (text.isEmpty() || item.text.contains(text)))
+            {
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+        {
+            left.append(item);
+        }
+    }
+    return left;
+}
+
+void ExpectNoCutTexts(QWidget* window, const QList<CCutTextException>& exceptions)
+{
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible()) << "the window is not shown";
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+    const QList<CCutText> left = WithoutExceptions(FindCutTexts(window), exceptions);
+    for (const CCutText& item : left)
+    {
+        ADD_FAILURE() << item.Describe().toStdString();
+    }
+}
+}  // namespace KestrelUiTest
