@@ -1031,6 +1031,9 @@ void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QSt
         ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
         connect(&worker, &CAddDeviceThread::SignalOver, &busy, &ChaseDialog::SetStopChase);
         connect(&busy, &ChaseDialog::SignalCancel, &worker, &CAddDeviceThread::OnStopThread, Qt::DirectConnection);
+        connect(&worker, &CAddDeviceThread::SignalProgress, &busy, [&busy](int done, int total) {
+            busy.SetTitle(tr("Adding...") + QStringLiteral(" %1/%2").arg(done).arg(total));
+        });
         worker.start(QThread::InheritPriority);
         if (busy.exec() == 0)
         {
@@ -1039,8 +1042,7 @@ void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QSt
             disconnect(imported);
         }
     }
-    // The worker may still wait for a model step: the loop turns until it has ended.
-    worker.RunUntilFinished();
+    // A cancelled worker ends at its next step; its destructor waits for that.
 }
 
 void CAddDvrDialog::OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax)
