@@ -55,6 +55,12 @@ CAddDvrDialog::LddpPicker& Picker()
     return picker;
 }
 
+CAddDvrDialog::BatchWatcher& Watcher()
+{
+    static CAddDvrDialog::BatchWatcher watcher;
+    return watcher;
+}
+
 CAddDvrDialog::CloudLogin& CloudLoginRunner()
 {
     static CAddDvrDialog::CloudLogin login;
@@ -138,6 +144,11 @@ void CAddDvrDialog::SetLddpPicker(LddpPicker picker)
 void CAddDvrDialog::SetCloudLogin(CloudLogin login)
 {
     CloudLoginRunner() = std::move(login);
+}
+
+void CAddDvrDialog::SetBatchWatcher(BatchWatcher watcher)
+{
+    Watcher() = std::move(watcher);
 }
 
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, std::vector<tagAreaInfo> areas)
@@ -1034,6 +1045,10 @@ void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QSt
         connect(&worker, &CAddDeviceThread::SignalProgress, &busy, [&busy](int done, int total) {
             busy.SetTitle(tr("Adding...") + QStringLiteral(" %1/%2").arg(done).arg(total));
         });
+        if (Watcher())
+        {
+            Watcher()(worker);
+        }
         worker.start(QThread::InheritPriority);
         if (busy.exec() == 0)
         {
