@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         talktest::DevicesTest::SetUp();
+        // As the core's start-up does.
+        Kestrel::CVoiceIntercom::InstallDeviceVoice();
         NET_KX_SetExceptionCallBack_V30(0, nullptr, &VoiceIntercomTest::OnException, nullptr);
     }
     void TearDown() override
