@@ -12,7 +12,7 @@
 #include "ChaseDialog.h"
 #include "ClientConfigMgr.h"
 #include "CloudAccountRules.h"
-#include "DeviceBroadCastModel.h"
+#include "BroadcastCtrl.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "Error.h"
@@ -810,9 +810,7 @@ void CAddDvrDialog::OnModifyDVR()
                this);
         return;
     }
-    auto* broadcast = qobject_cast<DeviceBroadCastModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_BROADCAST));
-    if (broadcast != nullptr && broadcast->IsDeviceBroadcast(lsh))
+    if (Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance()->IsDeviceBroadcast(lsh))
     {
         Notice(tr("The device is proceeding voice talk broadcast, please stop first."), this);
         return;
