@@ -35,6 +35,7 @@
 #include "SyncTimeMgr.h"
 #include "SystemCfgMgr.h"
 #include "UserMgr.h"
+#include "VoiceIntercom.h"
 #include "WorkStateMgr.h"
 #include "osal.h"
 
@@ -213,6 +214,8 @@ void WireManagerSources()
         }
         return true;
     });
+    // A device's talk goes through the media library's talk object.
+    CVoiceIntercom::InstallDeviceVoice();
 }
 
 void ReportSQLite()

@@ -37,6 +37,24 @@ void CBroadcastCtrl::StopBroadcast()
         NET_KX_ClientAudioStop();
         m_bBroadcasting = false;
     }
+    m_mapMembers.clear();
+}
+
+bool CBroadcastCtrl::IsDeviceBroadcast(unsigned int deviceKey) const
+{
+    OSAL_MutexGuard lock(m_mutex);
+    if (!m_bBroadcasting)
+    {
+        return false;
+    }
+    for (const auto& member : m_mapMembers)
+    {
+        if (member.second == deviceKey)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CBroadcastCtrl::IsBroadcasting() const
@@ -49,6 +67,7 @@ int CBroadcastCtrl::BroadcastAddDevice(const CHandle<CDevice>& device, int voice
 {
     OSAL_MutexGuard lock(m_mutex);
     int32_t userId = -1;
+    unsigned int key = 0;
     try
     {
         if (device.IsEmpty())
@@ -61,6 +80,7 @@ int CBroadcastCtrl::BroadcastAddDevice(const CHandle<CDevice>& device, int voice
             return -1;
         }
         userId = device->GetUserID();
+        key = device->GetDeviceData().LSH;
     }
     catch (CHandleException&)
     {
@@ -72,17 +92,23 @@ int CBroadcastCtrl::BroadcastAddDevice(const CHandle<CDevice>& device, int voice
         SetSdkError();
         return -1;
     }
+    m_mapMembers[index] = key;
     return index;
 }
 
-bool CBroadcastCtrl::BroadcastDelDevice(int index)
+bool CBroadcastCtrl::BroadcastDelDevice(int index, bool forget)
 {
     OSAL_MutexGuard lock(m_mutex);
     if (NET_KX_DelDVR_V30(index) < 0)
     {
         SetSdkError();
+        if (forget)
+        {
+            m_mapMembers.erase(index);
+        }
         return false;
     }
+    m_mapMembers.erase(index);
     return true;
 }
 }  // namespace Kestrel

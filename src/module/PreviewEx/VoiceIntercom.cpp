@@ -1,5 +1,7 @@
 #include "VoiceIntercom.h"
 
+#include "DeviceVoice.h"
+
 #include "Channel.h"
 #include "KXNetSDK.h"
 #include "LogService.h"
@@ -28,6 +30,38 @@ void CVoiceIntercom::StopLocked(bool bException)
         NotifyObservers(STATE_VOICE_EXCEPTION);
     }
     NotifyObservers(STATE_VOICE_STOP);
+}
+
+namespace
+{
+class CIntercomDeviceVoice : public IDeviceVoice
+{
+public:
+    bool StartVoice(int32_t loginId, uint64_t& error) override
+    {
+        CVoiceIntercom* voice = CSingleton<CVoiceIntercom>::Instance();
+        if (voice->StartVoice(loginId))
+        {
+            return true;
+        }
+        error = voice->GetLastErrorCode();
+        return false;
+    }
+
+    void StopVoice(int32_t loginId) override { CSingleton<CVoiceIntercom>::Instance()->StopVoice(loginId, false); }
+
+    bool IsTalkingWith(int32_t loginId) const override
+    {
+        const CVoiceIntercom* voice = CSingleton<CVoiceIntercom>::Instance();
+        return voice->IsTalking() && voice->GetUserID() == loginId;
+    }
+};
+}  // namespace
+
+void CVoiceIntercom::InstallDeviceVoice()
+{
+    static CIntercomDeviceVoice s_voice;
+    SetDeviceVoice(&s_voice);
 }
 
 bool CVoiceIntercom::StartVoice(int32_t lUserID)

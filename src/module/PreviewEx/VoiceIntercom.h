@@ -44,6 +44,9 @@ public:
     CVoiceIntercom() = default;
     ~CVoiceIntercom() override;
 
+    // Serves the devices' talk (DeviceVoice.h) through the process's talk object.
+    static void InstallDeviceVoice();
+
     // Starts a talk with the device of the login (stopping a talk with another device first); true when a
     // talk with it runs. A negative login id gives false with no error set.
     bool StartVoice(int32_t lUserID);

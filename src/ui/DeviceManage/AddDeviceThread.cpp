@@ -25,6 +25,7 @@
 #include "TextConvert.h"
 
 using namespace Kestrel;
+using Kestrel::ImportRefusal;
 
 namespace {
 const uint32_t kNotEncoder = 65802;
@@ -73,12 +74,19 @@ CAddDeviceThread::CAddDeviceThread(const QList<UiLDDP_DEVICE_INFO>& devices, con
       m_nMode(mode),
       m_bImportToGroup(importToGroup)
 {
+    CModelManager* registry = CSingleton<CModelManager>::Instance();
+    m_pDeviceModel = qobject_cast<DeviceModel*>(registry->GetModel(CModelManager::MODEL_DEVICE));
+    m_pNVRModel = qobject_cast<NVRModel*>(registry->GetModel(CModelManager::MODEL_NVR));
+    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
+                    CModelManager::MODEL_PLAYBACK_GROUP})
+    {
+        m_listGroupModels.append(qobject_cast<CGroupModel*>(registry->GetModel(key)));
+    }
 }
 
 CAddDeviceThread::~CAddDeviceThread()
 {
     stop();
-    RunUntilFinished();
     wait();
 }
 
@@ -97,39 +105,12 @@ void CAddDeviceThread::OnStopThread()
     stop();
 }
 
-void CAddDeviceThread::RunUntilFinished()
+void CAddDeviceThread::Queue(QObject* model, std::function<void()> step)
 {
-    if (QThread::currentThread() != thread())
+    if (model != nullptr)
     {
-        return;
+        QMetaObject::invokeMethod(model, std::move(step), Qt::QueuedConnection);
     }
-    // A model step that the worker hands over is run by these turns of the loop.
-    while (!wait(QDeadlineTimer(20)))
-    {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-void CAddDeviceThread::OnGuiThread(const std::function<void()>& step)
-{
-    if (QThread::currentThread() == thread())
-    {
-        step();
-        return;
-    }
-    QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
-}
-
-int CAddDeviceThread::ModelRows(int key)
-{
-    int rows = -1;
-    OnGuiThread([&rows, key] {
-        if (QAbstractItemModel* model = CSingleton<CModelManager>::Instance()->GetModel(key))
-        {
-            rows = model->rowCount();
-        }
-    });
-    return rows;
 }
 
 void CAddDeviceThread::run()
@@ -148,6 +129,7 @@ void CAddDeviceThread::run()
         default:
             break;
     }
+    emit SignalProgress(m_listDevice.size(), m_listDevice.size());
     emit SignalAddEnd(m_listAddedLSH, m_listFailed, m_bReachMax);
     if (m_bImportToGroup && (m_nMode == MODE_DVR || m_nMode == MODE_KX))
     {
@@ -171,7 +153,8 @@ void CAddDeviceThread::AddDVR()
     m_bReachMax = false;
     for (int i = 0; i < m_listDevice.size(); ++i)
     {
-        if (ModelRows(CModelManager::MODEL_DEVICE) >= kMaxDevices)
+        emit SignalProgress(i, m_listDevice.size());
+        if (DeviceCount() >= kMaxDevices)
         {
             ListUntried(i, false);
             return;
@@ -196,7 +179,8 @@ void CAddDeviceThread::AddNVR()
     m_bReachMax = false;
     for (int i = 0; i < m_listDevice.size(); ++i)
     {
-        if (ModelRows(CModelManager::MODEL_NVR) >= kMaxNVRs)
+        emit SignalProgress(i, m_listDevice.size());
+        if (NVRCount() >= kMaxNVRs)
         {
             ListUntried(i, false);
             return;
@@ -220,7 +204,8 @@ void CAddDeviceThread::AddKXDev()
     m_bReachMax = false;
     for (int i = 0; i < m_listDevice.size(); ++i)
     {
-        if (ModelRows(CModelManager::MODEL_DEVICE) >= kMaxDevices)
+        emit SignalProgress(i, m_listDevice.size());
+        if (DeviceCount() >= kMaxDevices)
         {
             ListUntried(i, true);
             return;
@@ -269,7 +254,7 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
     {
         return false;
     }
-    if (m_nMode == MODE_KX && ModelRows(CModelManager::MODEL_DEVICE) < 0)
+    if (m_nMode == MODE_KX && m_pDeviceModel.isNull())
     {
         return false;
     }
@@ -297,15 +282,11 @@ bool CAddDeviceThread::AddOneDevice(const std::string& name, const std::string& 
                 TellRefusal(error);
             }
         }
-        OnGuiThread([&device, online] {
-            if (auto* model = qobject_cast<DeviceModel*>(
-                    CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE)))
-            {
-                model->AddDevice(device, online);
-            }
-        });
+        DeviceModel* model = m_pDeviceModel.data();
+        Queue(model, [model, device, online] { model->AddDevice(device, online); });
         CSingleton<CAlarmMgr>::Instance()->OnGuard(device);
         m_uLastDeviceLSH = device->GetDeviceData().LSH;
+        emit SignalDeviceAdded(m_uLastDeviceLSH);
         CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
         store->SetValue(QStringLiteral("Device/UserName"), m_strUserName);
         store->SetValue(QStringLiteral("Device/Password"), m_strPassword);
@@ -357,14 +338,10 @@ bool CAddDeviceThread::AddOneNVR(const std::string& name, const std::string& add
                 TellRefusal(error);
             }
         }
-        OnGuiThread([&nvr] {
-            if (auto* model =
-                    qobject_cast<NVRModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR)))
-            {
-                model->AddNVR(nvr);
-            }
-        });
+        NVRModel* model = m_pNVRModel.data();
+        Queue(model, [model, nvr] { model->AddNVR(nvr); });
         CSingleton<CAlarmMgr>::Instance()->OnGuard(nvr);
+        emit SignalDeviceAdded(nvr->GetNVRData().LSH);
         CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
         store->SetValue(QStringLiteral("NVR/UserName"), m_strUserName);
         store->SetValue(QStringLiteral("NVR/Password"), m_strPassword);
@@ -394,87 +371,62 @@ void CAddDeviceThread::ImportDeviceToGroup(CHandle<CDevice> device)
     }
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);
-    for (const CHandle<CChannel>& channel : channels)
+    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
+    const tagImportResult result = groups->ImportChannels(group, channels, CGroupMgr::s_nNPOS,
+                                                          [this] { return !m_bStop.load(); });
+    // The group models follow the group's notification on the GUI thread.
+    for (const CHandle<CStream>& camera : result.imported)
     {
-        if (!IsEnableImport(group))
-        {
-            return;
-        }
-        // The group models follow the group's notification on the GUI thread.
-        const CHandle<CStream> camera = group->CreateStream(channel, static_cast<unsigned long>(-1));
-        if (!camera.IsEmpty())
-        {
-            AddLog(103, tr("Import Camera"), group->GetLSH(), camera->GetStreamData().LSH);
-        }
+        AddLog(103, tr("Import Camera"), group->GetLSH(), camera->GetStreamData().LSH);
+    }
+    if (result.limit == ImportRefusal::GroupFull)
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("This group has maximum cameras."));
+    }
+    else if (result.limit == ImportRefusal::AllFull)
+    {
+        m_listImportInfo.append(m_strImportPrefix + tr("Already has maximum cameras."));
     }
 }
 
 CHandle<CGroup> CAddDeviceThread::CreatDeviceGroup(QString name)
 {
-    std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
-    if (static_cast<int>(groups.size()) >= kMaxGroups)
-    {
-        m_listImportInfo.append(m_strImportPrefix + tr("Group number already achieved maximum."));
-        return CHandle<CGroup>();
-    }
-    const CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroup(Core(name));
+    ImportRefusal why = ImportRefusal::None;
+    const CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroupWithinLimit(Core(name), &why);
     if (group.IsEmpty())
     {
-        m_listImportInfo.append(m_strImportPrefix + tr("Create group failed!"));
+        m_listImportInfo.append(m_strImportPrefix + (why == ImportRefusal::TooManyGroups
+                                                         ? tr("Group number already achieved maximum.")
+                                                         : tr("Create group failed!")));
         return group;
     }
-    bool shown = false;
-    OnGuiThread([&group, &shown] {
-        CModelManager* registry = CSingleton<CModelManager>::Instance();
-        for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
-                        CModelManager::MODEL_PLAYBACK_GROUP})
-        {
-            if (auto* model = qobject_cast<CGroupModel*>(registry->GetModel(key)))
-            {
-                const bool added = model->addGroup(group);
-                if (key == CModelManager::MODEL_GROUP)
-                {
-                    shown = added;
-                }
-            }
-        }
-    });
-    if (shown)
+    // The models take the group with the entries it holds by then; the group model's take is logged.
+    const QList<QPointer<CGroupModel>> models = m_listGroupModels;
+    const uint32_t key = group->GetLSH();
+    const QString text = tr("Add Group");
+    for (int k = 0; k < models.size(); ++k)
     {
-        AddLog(100, tr("Add Group"), group->GetLSH());
+        CGroupModel* model = models.at(k).data();
+        Queue(model, [model, group, k, key, text] {
+            if (model->addGroup(group) && k == 0)
+            {
+                AddLog(100, text, key);
+            }
+        });
     }
     return group;
 }
 
-bool CAddDeviceThread::IsEnableImport(CHandle<CGroup> group)
+int CAddDeviceThread::DeviceCount()
 {
-    if (group.IsEmpty())
-    {
-        return false;
-    }
-    if (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras)
-    {
-        m_listImportInfo.append(m_strImportPrefix + tr("This group has maximum cameras."));
-        return false;
-    }
-    std::vector<CHandle<CGroup>> groups;
-    CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
-    size_t cameras = 0;
-    for (const CHandle<CGroup>& each : groups)
-    {
-        try
-        {
-            cameras += each->GetStreamCount();
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    if (static_cast<int>(cameras) >= kMaxCameras)
-    {
-        m_listImportInfo.append(m_strImportPrefix + tr("Already has maximum cameras."));
-        return false;
-    }
-    return true;
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    return static_cast<int>(devices.size());
+}
+
+int CAddDeviceThread::NVRCount()
+{
+    std::vector<CHandle<CNVR>> nvrs;
+    CSingleton<CNVRMgr>::Instance()->GetAllNVRs(nvrs);
+    return static_cast<int>(nvrs.size());
 }

@@ -8,15 +8,16 @@
 // list means that every record was added.
 //
 // Threads: constructed, started and destroyed on the GUI thread, where the object lives; run and
-// the core calls on the worker thread. Every step on an item model (the device, NVR and group
-// models, and every count read from them) is handed to the GUI thread and awaited, so the steps
-// keep their order and each limit test sees the devices added before; the GUI thread must keep its
-// event loop turning until the worker ends (RunUntilFinished). stop and OnStopThread from any
-// thread (m_bStop is atomic); the device in hand is finished, the later ones fail. The result
-// lists are the worker thread's own while it runs; the signals copy them. The destructor stops the
-// worker and, on the GUI thread, turns the event loop until run has returned.
+// the core calls on the worker thread, which never waits for the GUI thread. The limits are
+// counted in the core (device, NVR and group managers); each step on an item model (the device,
+// NVR and group models, found at construction) is queued to its model, so the models follow in
+// the worker's order. stop and OnStopThread from any thread (m_bStop is atomic): the device in
+// hand is finished (its import ends before its next camera), the later ones fail. The result lists
+// are the worker thread's own while it runs; the signals copy them. The destructor stops the
+// worker and waits for its current step, without turning the event loop.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -28,6 +29,10 @@
 #include "Group.h"
 #include "Handle.h"
 #include "UiLddpDeviceInfo.h"
+
+class CGroupModel;
+class DeviceModel;
+class NVRModel;
 
 class CAddDeviceThread : public QThread
 {
@@ -43,22 +48,21 @@ public:
     };
     static constexpr int kMaxDevices = 256;
     static constexpr int kMaxNVRs = 16;
-    static constexpr int kMaxGroups = 256;
-    static constexpr int kMaxGroupCameras = 64;
-    static constexpr int kMaxCameras = 1024;
 
     CAddDeviceThread(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
                      int mode, bool importToGroup);
     ~CAddDeviceThread() override;
 
     void stop();
-    // GUI thread: turns the event loop (user input excluded) until run has returned.
-    void RunUntilFinished();
 
     // Registers the list type that the signals carry across threads.
     static void RegisterMetaTypes();
 
 signals:
+    // Worker thread: the records done so far of all.
+    void SignalProgress(int done, int total);
+    // Worker thread, once a device or NVR is created and logged in (or not) and before its import.
+    void SignalDeviceAdded(uint lsh);
     void SignalAddEnd(const QList<uint>& addedLSH, const QStringList& failed, bool reachMax);
     void SignalImportEnd(const QStringList& importInfo);
     void SignalOver();
@@ -84,13 +88,16 @@ private:
                    const std::string& userName, const std::string& password);
     void ImportDeviceToGroup(Kestrel::CHandle<Kestrel::CDevice> device);
     Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
-    bool IsEnableImport(Kestrel::CHandle<Kestrel::CGroup> group);
-    // Runs the step on the GUI thread and waits for it (at once when called there).
-    void OnGuiThread(const std::function<void()>& step);
-    // The rows of the model under the key, read on the GUI thread; -1 when there is no such model.
-    int ModelRows(int key);
+    // The devices (NVRs) of the core.
+    static int DeviceCount();
+    static int NVRCount();
+    // Runs the step on the model's thread later; nothing when the model is gone.
+    static void Queue(QObject* model, std::function<void()> step);
 
     std::atomic<bool> m_bStop{false};
+    QPointer<DeviceModel> m_pDeviceModel;              // set at construction
+    QPointer<NVRModel> m_pNVRModel;                    // set at construction
+    QList<QPointer<CGroupModel>> m_listGroupModels;    // set at construction; the group model first
     const QList<UiLDDP_DEVICE_INFO> m_listDevice;
     const QString m_strUserName;
     const QString m_strPassword;

@@ -12,7 +12,7 @@
 #include "ChaseDialog.h"
 #include "ClientConfigMgr.h"
 #include "CloudAccountRules.h"
-#include "DeviceBroadCastModel.h"
+#include "BroadcastCtrl.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "Error.h"
@@ -53,6 +53,12 @@ CAddDvrDialog::LddpPicker& Picker()
 {
     static CAddDvrDialog::LddpPicker picker;
     return picker;
+}
+
+CAddDvrDialog::BatchWatcher& Watcher()
+{
+    static CAddDvrDialog::BatchWatcher watcher;
+    return watcher;
 }
 
 CAddDvrDialog::CloudLogin& CloudLoginRunner()
@@ -138,6 +144,11 @@ void CAddDvrDialog::SetLddpPicker(LddpPicker picker)
 void CAddDvrDialog::SetCloudLogin(CloudLogin login)
 {
     CloudLoginRunner() = std::move(login);
+}
+
+void CAddDvrDialog::SetBatchWatcher(BatchWatcher watcher)
+{
+    Watcher() = std::move(watcher);
 }
 
 CAddDvrDialog::CAddDvrDialog(const CHandle<CDevice>& device, QWidget* parent, std::vector<tagAreaInfo> areas)
@@ -799,9 +810,7 @@ void CAddDvrDialog::OnModifyDVR()
                this);
         return;
     }
-    auto* broadcast = qobject_cast<DeviceBroadCastModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_BROADCAST));
-    if (broadcast != nullptr && broadcast->IsDeviceBroadcast(lsh))
+    if (Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance()->IsDeviceBroadcast(lsh))
     {
         Notice(tr("The device is proceeding voice talk broadcast, please stop first."), this);
         return;
@@ -1031,6 +1040,13 @@ void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QSt
         ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Adding..."), true);
         connect(&worker, &CAddDeviceThread::SignalOver, &busy, &ChaseDialog::SetStopChase);
         connect(&busy, &ChaseDialog::SignalCancel, &worker, &CAddDeviceThread::OnStopThread, Qt::DirectConnection);
+        connect(&worker, &CAddDeviceThread::SignalProgress, &busy, [&busy](int done, int total) {
+            busy.SetTitle(tr("Adding...") + QStringLiteral(" %1/%2").arg(done).arg(total));
+        });
+        if (Watcher())
+        {
+            Watcher()(worker);
+        }
         worker.start(QThread::InheritPriority);
         if (busy.exec() == 0)
         {
@@ -1039,8 +1055,7 @@ void CAddDvrDialog::RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QSt
             disconnect(imported);
         }
     }
-    // The worker may still wait for a model step: the loop turns until it has ended.
-    worker.RunUntilFinished();
+    // A cancelled worker ends at its next step; its destructor waits for that.
 }
 
 void CAddDvrDialog::OnAddEnd(const QList<uint>& added, const QStringList& failed, bool reachMax)

@@ -38,6 +38,7 @@
 #include "ui_AddDVRWidgetClass.h"
 
 class QKeyEvent;
+class CAddDeviceThread;
 
 class CAddDvrDialog : public CBaseDialog
 {
@@ -55,6 +56,9 @@ public:
     using CloudLogin = std::function<bool(int regionId, QWidget* parent, QString& token, QString& areaDomain,
                                           int& loginRegionId, long& expiry)>;
     static void SetCloudLogin(CloudLogin login);
+    // Called with each batch worker before it starts (tests connect to its worker-thread signals).
+    using BatchWatcher = std::function<void(CAddDeviceThread& worker)>;
+    static void SetBatchWatcher(BatchWatcher watcher);
 
     CAddDvrDialog(const Kestrel::CHandle<Kestrel::CDevice>& device, QWidget* parent,
                   std::vector<Kestrel::tagAreaInfo> areas = std::vector<Kestrel::tagAreaInfo>());

@@ -31,7 +31,6 @@
 #include "QtLddp.h"
 #include "RemoteConfigMgr.h"
 #include "Singleton.h"
-#include "StreamLookup.h"
 #include "SystemCfgMgr.h"
 #include "TextConvert.h"
 #include "UiHelper.h"
@@ -46,6 +45,8 @@ using Kestrel::CGroup;
 using Kestrel::CHandle;
 using Kestrel::CHandleException;
 using Kestrel::CStream;
+using Kestrel::ImportRefusal;
+using Kestrel::tagImportResult;
 
 namespace {
 constexpr int kSearchLimitBytes = 32;
@@ -663,52 +664,30 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
         }
         std::vector<CHandle<CChannel>> channels;
         device->GetEnableChannels(channels);
-        QStringList failedChannels;
-        bool limited = false;
-        auto entryOf = [&name](const CHandle<CChannel>& channel) {
-            const Kestrel::tagChannelData channelData = channel->GetChannelData();
-            return name + QStringLiteral(": ") +
-                   qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
-        };
-        for (size_t i = 0; i < channels.size(); ++i)
+        const tagImportResult result = Groups()->ImportChannels(group, channels);
+        for (const CHandle<CStream>& camera : result.imported)
         {
-            if (!IsEnableImport(group))
-            {
-                limited = true;
-                for (size_t j = i; j < channels.size(); ++j)
-                {
-                    if (!IsContainChannel(group, channels[j]))
-                    {
-                        failedChannels.append(entryOf(channels[j]));
-                    }
-                }
-                break;
-            }
-            const CHandle<CStream> camera = group->CreateStream(channels[i], static_cast<unsigned long>(-1));
-            if (camera.IsEmpty())
-            {
-                failedChannels.append(entryOf(channels[i]));
-                continue;
-            }
             ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
                                     camera->GetStreamData().LSH, tr("Import Camera"));
         }
-        if (failedChannels.isEmpty())
+        if (result.refused.empty())
         {
             ImportSupport::Notice(tr("Import succeed!"), this);
             return;
         }
         QString message = failedText;
-        if (limited)
+        if (result.limit != ImportRefusal::None)
         {
-            message += QLatin1Char(' ') + (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras
+            message += QLatin1Char(' ') + (result.limit == ImportRefusal::GroupFull
                                                ? tr("This group has maximum cameras.")
                                                : tr("Already has maximum cameras."));
         }
         message += QLatin1Char(' ') + tr("The failed channel(s) are:");
-        for (const QString& entry : failedChannels)
+        for (const auto& refused : result.refused)
         {
-            message += QLatin1Char('\n') + entry;
+            const Kestrel::tagChannelData channelData = refused.first->GetChannelData();
+            message += QLatin1Char('\n') + name + QStringLiteral(": ") +
+                       qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
         }
         ImportSupport::NoticeWithEvent(message, this);
     }
@@ -720,17 +699,14 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
 CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
 {
     const QString failedText = tr("Import failed!") + QLatin1Char(' ');
-    std::vector<CHandle<CGroup>> groups;
-    Groups()->GetAllGroups(groups);
-    if (groups.size() >= static_cast<size_t>(kMaxGroups))
-    {
-        ImportSupport::NoticeWithEvent(failedText + tr("Group number already achieved maximum."), this);
-        return CHandle<CGroup>();
-    }
-    const CHandle<CGroup> group = Groups()->CreateGroup(qKestrel::ConvertFromUnicodeQString(name, false));
+    ImportRefusal why = ImportRefusal::None;
+    const CHandle<CGroup> group = Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (group.IsEmpty())
     {
-        ImportSupport::NoticeWithEvent(failedText + tr("Create group failed!"), this);
+        ImportSupport::NoticeWithEvent(failedText + (why == ImportRefusal::TooManyGroups
+                                                         ? tr("Group number already achieved maximum.")
+                                                         : tr("Create group failed!")),
+                                       this);
         return group;
     }
     CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();
@@ -755,35 +731,7 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
 
 bool CDeviceManage::IsEnableImport(CHandle<CGroup> group)
 {
-    if (group.IsEmpty())
-    {
-        return false;
-    }
-    try
-    {
-        if (static_cast<int>(group->GetStreamCount()) >= kMaxGroupCameras)
-        {
-            return false;
-        }
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
-    std::vector<CHandle<CGroup>> groups;
-    Groups()->GetAllGroups(groups);
-    size_t cameras = 0;
-    for (const CHandle<CGroup>& each : groups)
-    {
-        try
-        {
-            cameras += each->GetStreamCount();
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return cameras < static_cast<size_t>(kMaxCameras);
+    return Groups()->ImportRoom(group) == ImportRefusal::None;
 }
 
 void RegisterDeviceManagePage()

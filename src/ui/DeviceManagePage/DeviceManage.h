@@ -38,9 +38,6 @@ class CDeviceManage : public CBaseFrame, public Kestrel::CBaseErrorCode
 public:
     static constexpr int kPageType = 9;
     static constexpr int kMaxDevices = 256;
-    static constexpr int kMaxGroups = 256;
-    static constexpr int kMaxGroupCameras = 64;
-    static constexpr int kMaxCameras = 1024;
     static constexpr int kDefaultTokenCheckMs = 180000;
 
     // The period of the cloud token check for pages made from now on (tests shorten it).
@@ -64,7 +61,7 @@ public:
     void ImportDeviceToGroup(unsigned int deviceKey);
     // A new group in every group model; empty (and told why) when none was made.
     Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
-    // Whether one more camera may go into the group (64 a group, 1024 in all).
+    // Whether one more camera may go into the group (the group manager's import limits).
     static bool IsEnableImport(Kestrel::CHandle<Kestrel::CGroup> group);
 
     void UpdateActiveBtn();

@@ -199,7 +199,7 @@ void CImportGroupWidget::OnAddGroupBtnClicked()
         ImportSupport::Notice(tr("No add group privilege."), this);
         return;
     }
-    if (m_pModel == nullptr || m_pModel->rowCount() >= kMaxGroups)
+    if (m_pModel == nullptr || m_pModel->rowCount() >= static_cast<int>(Kestrel::tagImportLimits::kGroups))
     {
         ImportSupport::Notice(tr("Group number already achieved maximum."), this);
         return;
@@ -214,14 +214,13 @@ void CImportGroupWidget::OnAddGroupBtnClicked()
 
 CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
 {
-    std::vector<CHandle<CGroup>> groups;
-    Groups()->GetAllGroups(groups);
-    if (groups.size() >= static_cast<size_t>(kMaxGroups))
+    Kestrel::ImportRefusal why = Kestrel::ImportRefusal::None;
+    CHandle<CGroup> group = Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
+    if (why == Kestrel::ImportRefusal::TooManyGroups)
     {
         ImportSupport::Notice(tr("Group number already achieved maximum."), this);
-        return CHandle<CGroup>();
+        return group;
     }
-    CHandle<CGroup> group = Groups()->CreateGroup(qKestrel::ConvertFromUnicodeQString(name, false));
     if (group.IsEmpty())
     {
         ImportSupport::NoticeWithEvent(tr("Create group failed!"), this);
@@ -845,7 +844,7 @@ void CImportGroupWidget::DropStreams(const QList<QModelIndex>& sorted, int posit
         {
             return;
         }
-        if (target->GetStreamCount() >= static_cast<size_t>(kMaxStreamsInGroup))
+        if (target->GetStreamCount() >= Kestrel::tagImportLimits::kGroupCameras)
         {
             failed << Text(stream->GetName());
             continue;

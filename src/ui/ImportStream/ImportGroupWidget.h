@@ -2,7 +2,7 @@
 // CImportGroupWidget: the camera-group panel of the camera import page. A tree of the shared group
 // model (registry key 1) with Add, Modify and Remove buttons, a search bar, a camera menu and a
 // group menu, and drag and drop: groups and cameras reorder, cameras move between groups (at most
-// kMaxStreamsInGroup in the target). Every editing action needs right 301. The widget keeps no
+// the group manager's camera limit in the target). Every editing action needs right 301. The widget keeps no
 // rows of its own: each action looks its groups and cameras up through the model and holds their
 // handles only while it works; the tree follows the core through the model.
 //
@@ -34,9 +34,6 @@ class CImportGroupWidget : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kMaxGroups = 256;
-    static constexpr int kMaxStreamsInGroup = 64;
-
     explicit CImportGroupWidget(QWidget* parent = nullptr);
     ~CImportGroupWidget() override;
 

@@ -27,6 +27,8 @@ using Kestrel::CGroup;
 using Kestrel::CHandle;
 using Kestrel::CHandleException;
 using Kestrel::CStream;
+using Kestrel::ImportRefusal;
+using Kestrel::tagImportResult;
 
 namespace {
 
@@ -150,28 +152,6 @@ void CImportStream::OnFoldAll()
     m_form.m_pDeviceTree->SetPicListFolded(true);
 }
 
-bool CImportStream::CheckMaxStreamNum(CHandle<CGroup> group)
-{
-    if (group->GetStreamCount() >= static_cast<size_t>(kMaxStreamsInGroup))
-    {
-        return true;
-    }
-    std::vector<CHandle<CGroup>> groups;
-    GroupManager()->GetAllGroups(groups);
-    size_t total = 0;
-    for (const CHandle<CGroup>& each : groups)
-    {
-        try
-        {
-            total += each->GetStreamCount();
-        }
-        catch (const CHandleException&)
-        {
-        }
-    }
-    return total >= static_cast<size_t>(kMaxStreams);
-}
-
 void CImportStream::ResetRun()
 {
     m_listFailedChannels.clear();
@@ -196,23 +176,16 @@ void CImportStream::AddFailed(const CHandle<CChannel>& channel)
     }
 }
 
-void CImportStream::SettleRest(const CHandle<CGroup>& group, const std::vector<CHandle<CChannel>>& channels,
-                               size_t from)
+void CImportStream::TakeResult(const CHandle<CGroup>& group, const tagImportResult& result)
 {
-    for (size_t i = from; i < channels.size(); ++i)
+    for (const CHandle<CStream>& stream : result.imported)
     {
-        if (channels[i].IsEmpty())
-        {
-            continue;
-        }
-        if (IsContainChannel(group, channels[i]))
-        {
-            ++m_nExistChannels;
-        }
-        else
-        {
-            AddFailed(channels[i]);
-        }
+        LogImported(group, stream);
+    }
+    m_nExistChannels += static_cast<int>(result.present.size());
+    for (const auto& refused : result.refused)
+    {
+        AddFailed(refused.first);
     }
 }
 
@@ -227,36 +200,7 @@ void CImportStream::LogDevice(int type, unsigned lsh, const QString& text)
     ImportSupport::WriteLog(type, lsh, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
 }
 
-bool CImportStream::ImportOneDeviceToGroup(CHandle<CGroup> group, CHandle<CDevice> device)
-{
-    const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
-    for (size_t i = 0; i < channels.size(); ++i)
-    {
-        if (CheckMaxStreamNum(group))
-        {
-            SettleRest(group, channels, i);
-            return false;
-        }
-        if (IsContainChannel(group, channels[i]))
-        {
-            ++m_nExistChannels;
-            continue;
-        }
-        const CHandle<CStream> stream = group->CreateStream(channels[i], static_cast<unsigned long>(-1));
-        if (stream.IsEmpty())
-        {
-            AddFailed(channels[i]);
-        }
-        else
-        {
-            LogImported(group, stream);
-        }
-    }
-    return true;
-}
-
-void CImportStream::ShowSummary(bool limited, const CHandle<CGroup>& group, int considered,
-                                const QString& allPresentText)
+void CImportStream::ShowSummary(ImportRefusal limit, int considered, const QString& allPresentText)
 {
     if (m_listFailedChannels.isEmpty())
     {
@@ -264,11 +208,10 @@ void CImportStream::ShowSummary(bool limited, const CHandle<CGroup>& group, int 
         return;
     }
     QString text = tr("Import failed!");
-    if (limited)
+    if (limit != ImportRefusal::None)
     {
-        text += QLatin1Char(' ') + (group->GetStreamCount() < static_cast<size_t>(kMaxStreamsInGroup)
-                                        ? tr("Already has maximum cameras.")
-                                        : tr("This group has maximum cameras."));
+        text += QLatin1Char(' ') + (limit == ImportRefusal::GroupFull ? tr("This group has maximum cameras.")
+                                                                      : tr("Already has maximum cameras."));
     }
     text += QLatin1Char(' ') + tr("The failed channel(s) are:");
     for (const QString& entry : m_listFailedChannels)
@@ -314,8 +257,9 @@ void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
         {
             return;
         }
-        const bool limited = !ImportOneDeviceToGroup(group, device);
-        ShowSummary(limited, group, static_cast<int>(channels.size()),
+        const tagImportResult result = GroupManager()->ImportChannels(group, channels);
+        TakeResult(group, result);
+        ShowSummary(result.limit, static_cast<int>(channels.size()),
                     tr("All channel(s) of this device are already existed in the group."));
         if (m_listFailedChannels.isEmpty())
         {
@@ -379,53 +323,35 @@ void CImportStream::OnImportSelectBtnClicked()
         return;
     }
     const std::vector<CHandle<CChannel>> channels(selected.begin(), selected.end());
-    bool limited = false;
-    long created = 0;
     try
     {
-        for (size_t i = 0; i < channels.size(); ++i)
+        CHandle<CGroup> cycling = group;
+        const tagImportResult result = GroupManager()->ImportChannels(
+            group, channels, insert ? static_cast<unsigned long>(cameraRow + 1) : static_cast<unsigned long>(-1),
+            [this, &cycling] {
+                return !g_IsGroupCyclePreview(cycling) ||
+                       CWarningDlg::CheckMessageInfo(
+                           tr("Information"),
+                           tr("Some camera under this group is being previewed. Are you sure to stop?"), this);
+            });
+        if (result.considered > 0)
         {
-            if (CheckMaxStreamNum(group))
-            {
-                SettleRest(group, channels, i);
-                limited = true;
-                break;
-            }
-            if (channels[i].IsEmpty())
-            {
-                continue;
-            }
             m_form.m_pImportGroupWidget->SetExpanded(current, true);
-            if (IsContainChannel(group, channels[i]))
-            {
-                ++m_nExistChannels;
-                continue;
-            }
-            CHandle<CGroup> cycling = group;
-            if (g_IsGroupCyclePreview(cycling) &&
-                !CWarningDlg::CheckMessageInfo(
-                    tr("Information"), tr("Some camera under this group is being previewed. Are you sure to stop?"),
-                    this))
-            {
-                return;
-            }
-            const unsigned long at =
-                insert ? static_cast<unsigned long>(cameraRow + 1 + created) : static_cast<unsigned long>(-1);
-            const CHandle<CStream> stream = group->CreateStream(channels[i], at);
-            if (stream.IsEmpty())
-            {
-                AddFailed(channels[i]);
-                continue;
-            }
-            ++created;
-            m_form.m_pImportGroupWidget->SetCurrentGroupViewIndex(model->GetStreamIndex(stream));
-            LogImported(group, stream);
+        }
+        TakeResult(group, result);
+        if (!result.imported.empty())
+        {
+            m_form.m_pImportGroupWidget->SetCurrentGroupViewIndex(model->GetStreamIndex(result.imported.back()));
+        }
+        if (result.stopped)
+        {
+            return;
         }
         if (m_listFailedChannels.isEmpty() && channels.size() == 1)
         {
             emit SignalImportOneSucceed();
         }
-        ShowSummary(limited, group, static_cast<int>(channels.size()),
+        ShowSummary(result.limit, static_cast<int>(channels.size()),
                     tr("The selected channel(s) are already existed in the group."));
     }
     catch (const CHandleException&)
@@ -464,42 +390,30 @@ void CImportStream::OnImportAllBtnClicked()
             return;
         }
         ResetRun();
-        bool limited = false;
-        int considered = 0;
+        std::vector<CHandle<CChannel>> channels;
         const int row = m_form.m_pComboBoxDevice->currentIndex();
+        std::vector<CHandle<CDevice>> devices;
         if (row < 1)
         {
-            std::vector<CHandle<CDevice>> devices;
             Devices()->GetAllDevices(devices);
-            for (const CHandle<CDevice>& device : devices)
-            {
-                if (device.IsEmpty())
-                {
-                    continue;
-                }
-                const std::vector<CHandle<CChannel>> channels = EnabledChannels(device);
-                considered += static_cast<int>(channels.size());
-                if (limited)
-                {
-                    SettleRest(group, channels, 0);
-                }
-                else
-                {
-                    limited = !ImportOneDeviceToGroup(group, device);
-                }
-            }
         }
         else
         {
-            const CHandle<CDevice> device = Devices()->GetDevice(static_cast<uint32_t>(row - 1));
+            devices.push_back(Devices()->GetDevice(static_cast<uint32_t>(row - 1)));
+        }
+        for (const CHandle<CDevice>& device : devices)
+        {
             if (!device.IsEmpty())
             {
-                considered = static_cast<int>(EnabledChannels(device).size());
-                limited = !ImportOneDeviceToGroup(group, device);
+                const std::vector<CHandle<CChannel>> enabled = EnabledChannels(device);
+                channels.insert(channels.end(), enabled.begin(), enabled.end());
             }
         }
+        const tagImportResult result = GroupManager()->ImportChannels(group, channels);
+        TakeResult(group, result);
         m_form.m_pImportGroupWidget->SetExpanded(current, true);
-        ShowSummary(limited, group, considered, tr("The selected channel(s) are already existed in the group."));
+        ShowSummary(result.limit, static_cast<int>(channels.size()),
+                    tr("The selected channel(s) are already existed in the group."));
     }
     catch (const CHandleException&)
     {

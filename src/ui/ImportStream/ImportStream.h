@@ -24,6 +24,7 @@
 #include "Channel.h"
 #include "Device.h"
 #include "Group.h"
+#include "GroupMgr.h"
 #include "Handle.h"
 #include "ui_CImportStreamClass.h"
 
@@ -36,8 +37,6 @@ class CImportStream : public CBaseFrame
 public:
     static constexpr int kPageType = 6;
     static constexpr int kMaxDevices = 256;
-    static constexpr int kMaxStreamsInGroup = 64;
-    static constexpr int kMaxStreams = 1024;
 
     explicit CImportStream(QWidget* parent = nullptr);
     ~CImportStream() override;
@@ -48,10 +47,6 @@ public:
 
     // Every enabled channel of the device into the group named after it (made when missing).
     void ImportDeviceToGroup(Kestrel::CHandle<Kestrel::CDevice> device);
-    // The device's enabled channels into the group; false when a limit stopped the run.
-    bool ImportOneDeviceToGroup(Kestrel::CHandle<Kestrel::CGroup> group, Kestrel::CHandle<Kestrel::CDevice> device);
-    // No further camera may go into the group.
-    bool CheckMaxStreamNum(Kestrel::CHandle<Kestrel::CGroup> group);
 
     const KestrelUiForMac::Ui_CImportStreamClass& Form() const { return m_form; }
     CImportComboBoxModel* ComboModel() const { return m_pComboModel; }
@@ -79,13 +74,11 @@ private:
     // The import target of the group tree's current item: the group's index (and, for a camera,
     // the camera's row); false, told, when there is none or the selection names several groups.
     bool TargetFromTree(QPersistentModelIndex& current);
-    // Counts the channels from `from` on as present or left out, creating nothing.
-    void SettleRest(const Kestrel::CHandle<Kestrel::CGroup>& group,
-                    const std::vector<Kestrel::CHandle<Kestrel::CChannel>>& channels, size_t from);
+    // Logs the new entries and counts the present and failed channels of one import.
+    void TakeResult(const Kestrel::CHandle<Kestrel::CGroup>& group, const Kestrel::tagImportResult& result);
     void AddFailed(const Kestrel::CHandle<Kestrel::CChannel>& channel);
     void ResetRun();
-    void ShowSummary(bool limited, const Kestrel::CHandle<Kestrel::CGroup>& group, int considered,
-                     const QString& allPresentText);
+    void ShowSummary(Kestrel::ImportRefusal limit, int considered, const QString& allPresentText);
     void LogImported(const Kestrel::CHandle<Kestrel::CGroup>& group, const Kestrel::CHandle<Kestrel::CStream>& stream);
     void LogDevice(int type, unsigned lsh, const QString& text);
 

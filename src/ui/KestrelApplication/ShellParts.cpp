@@ -1,18 +1,42 @@
 #include "ShellParts.h"
 
 #include "AlarmEventRegistration.h"
+#include "BasePlayWnd.h"
+#include "BroadCastWidget.h"
+#include "ConfigTransfer.h"
 #include "ControlPanelFrame.h"
 #include "DeviceManage.h"
+#include "DeviceSetalarm.h"
 #include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
 #include "MainWindow.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
+#include "UserLoginDialog.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
+#include "WindowTitle.h"
 
 namespace KestrelShell {
+void RegisterTitleOpeners()
+{
+    using Title = CWindowTitle;
+    Title::SetLoginDialogRunner(&RunUserLoginDialog);
+    Title::SetGuideRunner(&qKestrel::RunGuide);
+    Title::SetMenuOpener(Title::MENU_OPEN_SNAPSHOT, Title::LaterVersionOpener(Title::MENU_OPEN_SNAPSHOT));
+    Title::SetMenuOpener(Title::MENU_OPEN_VIDEO, [](Title* title) {
+        CBasePlayWnd::ShowFilePlayer(title, QString::fromLatin1(Title::kLocalPlayWndName));
+    });
+    Title::SetMenuOpener(Title::MENU_OPEN_LOG, Title::LaterVersionOpener(Title::MENU_OPEN_LOG));
+    Title::SetMenuOpener(Title::MENU_SYSTEM_OPTION, Title::LaterVersionOpener(Title::MENU_SYSTEM_OPTION));
+    Title::SetMenuOpener(Title::MENU_IMPORT_CONFIG, [](Title* title) { CConfigTransfer::ImportConfigFile(title); });
+    Title::SetMenuOpener(Title::MENU_EXPORT_CONFIG, [](Title* title) { CConfigTransfer::ExportConfigFile(title); });
+    Title::SetMenuOpener(Title::MENU_DEVICE_SETALARM, [](Title* title) { CDeviceSetalarm(title).exec(); });
+    // Closing only hides it; the title deletes it.
+    Title::SetMenuOpener(Title::MENU_VOICE_BROADCAST, [](Title* title) { (new CBroadCastWidget(title))->show(); });
+}
+
 void RegisterShellParts()
 {
     CViewStoregeManager::Install();
@@ -26,6 +50,7 @@ void RegisterShellParts()
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
+    RegisterTitleOpeners();
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }

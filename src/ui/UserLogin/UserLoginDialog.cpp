@@ -486,3 +486,12 @@ void CUserLoginDialog::closeEvent(QCloseEvent* event)
     }
     CBaseDialog::closeEvent(event);
 }
+
+int RunUserLoginDialog(int type, QWidget* parent)
+{
+    // Guarded: the dialog goes with its parent if that is deleted while it runs.
+    QPointer<CUserLoginDialog> dialog = new CUserLoginDialog(type, parent);
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
+}

@@ -70,3 +70,6 @@ private:
     QPointer<QCompleter> m_pCompleter;  // owned by the dialog; replaced when the list is rebuilt
     bool m_bAutoLogin = false;          // the stored automatic-login flag when the dialog was built
 };
+
+// The login dialog of the type, run modally over the parent and destroyed; its result.
+int RunUserLoginDialog(int type, QWidget* parent);

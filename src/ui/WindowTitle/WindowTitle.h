@@ -7,8 +7,10 @@
 // its size button toggles maximised and the last normal size. A secondary title controls its own
 // container window and its size button opens the menu of the three sizes.
 //
-// The login dialog, the guide and the desktop opener of the licence document are reached through
-// replaceable functions, so tests run them without a modal dialog or a desktop.
+// The title makes none of the dialogs its menus open: each such entry has an opener that the shell
+// registers (SetMenuOpener; the login dialog and the guide through their runners); an entry
+// without one is disabled. The desktop opener of the licence document is replaceable, so tests run
+// without a desktop.
 //
 // Threads: GUI thread only.
 
@@ -27,7 +29,6 @@ class QActionGroup;
 class QMenu;
 class QMenuBar;
 class CPushButton;
-class CBasePlayWnd;
 
 class CWindowTitle : public CWindowTitleBase
 {
@@ -81,11 +82,22 @@ public:
     using GuideRunner = std::function<int(QWidget* parent)>;
     // Opens a URL with the desktop's default application.
     using UrlOpener = std::function<bool(const QUrl& url)>;
+    // Opens what a menu entry names over the title (the dialog's parent).
+    using MenuOpener = std::function<void(CWindowTitle* title)>;
 
-    // An empty function restores the default.
+    // An empty runner leaves none: the lock, switch-user and guide entries are disabled.
     static void SetLoginDialogRunner(LoginDialogRunner runner);
     static void SetGuideRunner(GuideRunner runner);
+    // An empty function restores the desktop's opener.
     static void SetUrlOpener(UrlOpener opener);
+    // The opener of a menu entry whose dialog the title does not make itself (the File entries,
+    // System Option, the configuration import and export, Device Setalarm, Voice Broadcast); an
+    // empty function takes it away. Titles made afterwards, and every menu as it opens, follow.
+    static void SetMenuOpener(int number, MenuOpener opener);
+    // The entry's later-version notice as its opener.
+    static MenuOpener LaterVersionOpener(int number);
+    // Whether the entry can be chosen: the title's own entries always, the others with an opener.
+    static bool HasOpener(int number);
 
     // The device SDK log switch of the About box's logo (off at start, process-wide).
     static bool IsSdkLogSwitchOn();
@@ -106,8 +118,10 @@ public:
     QAction* GetSizeAction(int number) const;
     // The menu bar's action that carries the number; null when none (and on a secondary title).
     QAction* FindMenuAction(int number) const;
-    // The File menu's video file player; null until the menu first opened it.
-    CBasePlayWnd* GetLocalPlayWnd() const { return m_pLocalPlayWnd; }
+    // The File menu's video file player (a child of the title named kLocalPlayWndName, one for the
+    // whole run, made by its opener); null until the menu first opened it.
+    static const char* const kLocalPlayWndName;
+    QWidget* GetLocalPlayWnd() const;
 
 public slots:
     // The menu dispatcher: acts on the number in the action's data; other numbers do nothing.
@@ -148,6 +162,10 @@ private:
     void CreateSizeButtonAction();
     void CreateSizeMenu();
     void InitMenu();
+    // Enables the entries that have an opener.
+    void UpdateMenuOpeners();
+    // Runs the entry's opener; false when it has none.
+    bool RunOpener(int number);
     void UpdateSizeBtn(bool maximized = false);
     // A fixed normal size: restores, resizes, marks the action and keeps it as the last normal size.
     void ChangeSizeToNormal(int width, int height, QAction* action, int number);
@@ -172,5 +190,4 @@ private:
     QPointer<QWidget> m_pTargetWnd;
     bool m_bMainTitle = false;
     int m_nCurSizeAction = MENU_SIZE_1024;
-    CBasePlayWnd* m_pLocalPlayWnd = nullptr;  // a child of the title, one for the whole run
 };

@@ -7,17 +7,13 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "BasePlayWnd.h"
-#include "BroadCastWidget.h"
+#include <map>
+
 #include "BroadcastCtrl.h"
-#include "ConfigTransfer.h"
-#include "DeviceSetalarm.h"
-#include "GuideDialog.h"
 #include "KestrelStyle.h"
 #include "Singleton.h"
 #include "TitleMenus.h"
 #include "UiHelper.h"
-#include "UserLoginDialog.h"
 #include "VoiceIntercom.h"
 
 namespace {
@@ -41,19 +37,17 @@ CWindowTitle::UrlOpener& Opener()
     return s_opener;
 }
 
-// The login dialog of the type, run modally and destroyed; its result.
+std::map<int, CWindowTitle::MenuOpener>& MenuOpeners()
+{
+    static std::map<int, CWindowTitle::MenuOpener> s_openers;
+    return s_openers;
+}
+
+// The login dialog of the type through the registered runner; 0 without one.
 int RunLogin(int type, QWidget* parent)
 {
     const CWindowTitle::LoginDialogRunner& runner = LoginRunner();
-    if (runner)
-    {
-        return runner(type, parent);
-    }
-    // Guarded: the dialog goes with its parent if that is deleted while it runs.
-    QPointer<CUserLoginDialog> dialog = new CUserLoginDialog(type, parent);
-    const int result = dialog->exec();
-    delete dialog;
-    return result;
+    return runner ? runner(type, parent) : 0;
 }
 
 // A voice talk through a camera or a broadcast is running.
@@ -82,11 +76,91 @@ void CWindowTitle::SetUrlOpener(UrlOpener opener)
     Opener() = std::move(opener);
 }
 
+void CWindowTitle::SetMenuOpener(int number, MenuOpener opener)
+{
+    if (opener)
+    {
+        MenuOpeners()[number] = std::move(opener);
+    }
+    else
+    {
+        MenuOpeners().erase(number);
+    }
+}
+
+CWindowTitle::MenuOpener CWindowTitle::LaterVersionOpener(int number)
+{
+    return [number](CWindowTitle* title) { title->ShowLaterVersionNotice(number); };
+}
+
+bool CWindowTitle::HasOpener(int number)
+{
+    switch (number)
+    {
+    case MENU_LOCK:
+    case MENU_SWITCH_USER:
+        return static_cast<bool>(LoginRunner());
+    case MENU_OPEN_GUIDE:
+        return static_cast<bool>(GuideOpener());
+    case MENU_OPEN_SNAPSHOT:
+    case MENU_OPEN_VIDEO:
+    case MENU_OPEN_LOG:
+    case MENU_SYSTEM_OPTION:
+    case MENU_IMPORT_CONFIG:
+    case MENU_EXPORT_CONFIG:
+    case MENU_DEVICE_SETALARM:
+    case MENU_VOICE_BROADCAST:
+        return MenuOpeners().count(number) != 0;
+    default:
+        return true;
+    }
+}
+
+bool CWindowTitle::RunOpener(int number)
+{
+    const auto found = MenuOpeners().find(number);
+    if (found == MenuOpeners().end())
+    {
+        return false;
+    }
+    // A copy: the opener may register openers itself.
+    const MenuOpener opener = found->second;
+    opener(this);
+    return true;
+}
+
+void CWindowTitle::UpdateMenuOpeners()
+{
+    if (m_pMenuBar == nullptr)
+    {
+        return;
+    }
+    for (QAction* menuAction : m_pMenuBar->actions())
+    {
+        if (QMenu* menu = menuAction->menu())
+        {
+            for (QAction* action : menu->actions())
+            {
+                if (!action->isSeparator())
+                {
+                    action->setEnabled(HasOpener(action->data().toInt()));
+                }
+            }
+        }
+    }
+}
+
+QWidget* CWindowTitle::GetLocalPlayWnd() const
+{
+    return findChild<QWidget*>(QString::fromLatin1(kLocalPlayWndName), Qt::FindDirectChildrenOnly);
+}
+
 void CWindowTitle::InitMenu()
 {
     for (const qKestrel::TitleMenu& table : qKestrel::TitleMenuTable())
     {
         QMenu* menu = m_pMenuBar->addMenu(QCoreApplication::translate("CWindowTitle", table.title));
+        connect(menu, &QMenu::aboutToShow, this, &CWindowTitle::UpdateMenuOpeners);
         for (const qKestrel::TitleMenuItem& item : table.items)
         {
             if (item.number == 0)
@@ -105,6 +179,7 @@ void CWindowTitle::InitMenu()
             action->setData(item.number);
         }
     }
+    UpdateMenuOpeners();
 }
 
 QAction* CWindowTitle::FindMenuAction(int number) const
@@ -137,7 +212,12 @@ void CWindowTitle::SelectMenu(QAction* action)
     {
         return;
     }
-    switch (action->data().toInt())
+    const int number = action->data().toInt();
+    if (!HasOpener(number))
+    {
+        return;
+    }
+    switch (number)
     {
     // File
     case MENU_OPEN_SNAPSHOT:
@@ -233,51 +313,43 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
 }
 
-// The snapshot and log viewers and the system options are not part of this version.
+const char* const CWindowTitle::kLocalPlayWndName = "LocalPlayWnd";
+
 void CWindowTitle::OnOpenSnapshotFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
+    RunOpener(MENU_OPEN_SNAPSHOT);
 }
 
 void CWindowTitle::OnOpenVideoFile()
 {
-    if (m_pLocalPlayWnd == nullptr)
-    {
-        m_pLocalPlayWnd = new CBasePlayWnd(this, true);
-    }
-    m_pLocalPlayWnd->show();
-    m_pLocalPlayWnd->raise();
-    m_pLocalPlayWnd->activateWindow();
+    RunOpener(MENU_OPEN_VIDEO);
 }
 
 void CWindowTitle::OnOpenLogFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_LOG);
+    RunOpener(MENU_OPEN_LOG);
 }
 
 void CWindowTitle::OnOpenSystemOption(int page)
 {
     (void)page;
-    ShowLaterVersionNotice(MENU_SYSTEM_OPTION);
+    RunOpener(MENU_SYSTEM_OPTION);
 }
 
 void CWindowTitle::OnMenuDeviceSetalarm()
 {
-    CDeviceSetalarm dialog(this);
-    dialog.exec();
+    RunOpener(MENU_DEVICE_SETALARM);
 }
 
 void CWindowTitle::OnMenuVoiceBroadcast()
 {
-    // Closing only hides it; the title deletes it.
-    auto* dialog = new CBroadCastWidget(this);
-    dialog->show();
+    RunOpener(MENU_VOICE_BROADCAST);
 }
 
 void CWindowTitle::OnOpenGuide()
 {
     const GuideRunner& runner = GuideOpener();
-    if ((runner ? runner(this) : qKestrel::RunGuide(this)) == 1)
+    if (runner && runner(this) == 1)
     {
         emit ShowPage(FrameType::FRAME_CONTROL_PANEL);
     }
@@ -301,12 +373,12 @@ void CWindowTitle::OnSwitchUser()
 
 void CWindowTitle::OnImportConfigFile()
 {
-    CConfigTransfer::ImportConfigFile(this);
+    RunOpener(MENU_IMPORT_CONFIG);
 }
 
 void CWindowTitle::OnExportConfigFile()
 {
-    CConfigTransfer::ExportConfigFile(this);
+    RunOpener(MENU_EXPORT_CONFIG);
 }
 
 void CWindowTitle::OnOpenSourceSoftwareLicenses()

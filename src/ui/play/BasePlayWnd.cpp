@@ -118,6 +118,20 @@ CBasePlayWnd::CBasePlayWnd(QWidget* parent, bool canOpenFiles) : CBaseDialog(par
     RegisterWith(&m_player);
 }
 
+CBasePlayWnd* CBasePlayWnd::ShowFilePlayer(QWidget* owner, const QString& name)
+{
+    auto* player = owner->findChild<CBasePlayWnd*>(name, Qt::FindDirectChildrenOnly);
+    if (player == nullptr)
+    {
+        player = new CBasePlayWnd(owner, true);
+        player->setObjectName(name);
+    }
+    player->show();
+    player->raise();
+    player->activateWindow();
+    return player;
+}
+
 CBasePlayWnd::~CBasePlayWnd()
 {
     UnregisterWith(&m_player);

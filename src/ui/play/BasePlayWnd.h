@@ -45,6 +45,9 @@ public:
     CBasePlayWnd(QWidget* parent, bool canOpenFiles);
     ~CBasePlayWnd() override;
 
+    // The owner's file player (a child named name, made on the first call), shown and raised.
+    static CBasePlayWnd* ShowFilePlayer(QWidget* owner, const QString& name);
+
     // Taken when 1 to 255 characters long; otherwise the old name stays.
     void SetPlayFileName(const std::string& name);
     void SetPlayFileNameQStr(const QString& name);

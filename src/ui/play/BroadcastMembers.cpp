@@ -45,7 +45,7 @@ bool Leave(MemberMap& map, unsigned int key, bool force)
         return false;
     }
     Kestrel::CBroadcastCtrl* controller = Controller();
-    if (!controller->BroadcastDelDevice(it.value()))
+    if (!controller->BroadcastDelDevice(it.value(), force))
     {
         qKestrel::AddToEventList(LastErrorText(), QDateTime::currentDateTime());
         if (!force)

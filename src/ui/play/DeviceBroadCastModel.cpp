@@ -110,7 +110,7 @@ DeviceBroadCastModel::~DeviceBroadCastModel()
 
 bool DeviceBroadCastModel::IsDeviceBroadcast(unsigned int key) const
 {
-    return Controller()->IsBroadcasting() && m_mapBroadcast.contains(key);
+    return Controller()->IsDeviceBroadcast(key);
 }
 
 void DeviceBroadCastModel::DelBroadCast(unsigned int key)

@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         talktest::DevicesTest::SetUp();
+        // As the core's start-up does.
+        Kestrel::CVoiceIntercom::InstallDeviceVoice();
         NET_KX_SetExceptionCallBack_V30(0, nullptr, &VoiceIntercomTest::OnException, nullptr);
     }
     void TearDown() override
@@ -191,6 +193,31 @@ TEST_F(VoiceIntercomTest, BroadcastAddsAndRemovesDevices)
     Broadcast()->StopBroadcast();
     EXPECT_FALSE(Broadcast()->IsBroadcasting());
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return Sim("ptz").Voice().broadcasts == 0; }));
+}
+
+// The controller knows which devices are in the broadcast: added ones until they leave, a refused
+// removal forgotten leaves nothing behind, and the end of the broadcast clears them.
+TEST_F(VoiceIntercomTest, BroadcastKnowsItsMembers)
+{
+    const unsigned cam = m_cam->GetDeviceData().LSH;
+    const unsigned ptz = m_ptz->GetDeviceData().LSH;
+    ASSERT_TRUE(Broadcast()->StartBroadcast());
+    const int a = Broadcast()->BroadcastAddDevice(m_cam, 1);
+    const int b = Broadcast()->BroadcastAddDevice(m_ptz, 1);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_TRUE(Broadcast()->IsDeviceBroadcast(cam));
+    EXPECT_TRUE(Broadcast()->IsDeviceBroadcast(ptz));
+    ASSERT_TRUE(Broadcast()->BroadcastDelDevice(a));
+    EXPECT_FALSE(Broadcast()->IsDeviceBroadcast(cam));
+    EXPECT_TRUE(Broadcast()->IsDeviceBroadcast(ptz));
+    // The SDK refuses an index it no longer holds.
+    EXPECT_FALSE(Broadcast()->BroadcastDelDevice(a, true));
+    Broadcast()->StopBroadcast();
+    EXPECT_FALSE(Broadcast()->IsDeviceBroadcast(ptz));
+    ASSERT_TRUE(Broadcast()->StartBroadcast());
+    EXPECT_FALSE(Broadcast()->IsDeviceBroadcast(ptz)) << "a new broadcast starts without members";
+    Broadcast()->StopBroadcast();
 }
 
 TEST_F(VoiceIntercomTest, BroadcastToADeviceWithAWrongPasswordGivesItsLoginError)

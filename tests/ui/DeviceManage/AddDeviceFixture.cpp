@@ -50,6 +50,10 @@ KestrelUiTest::CCoreOptions CAddDeviceTest::Options() const
         devsim::SimDeviceConfig chinese = Copy(config, "IPC-Gate", "chinese", "KX-TEST-CN");
         chinese.language = 1;
         config.devices.push_back(chinese);
+        devsim::SimDeviceConfig big = Copy(config, "DVR-Lobby", "DVR-70", "KX-TEST-70");
+        big.analogChannels = 70;
+        big.channelNames.clear();
+        config.devices.push_back(big);
     };
     return options;
 }
@@ -73,6 +77,7 @@ void CAddDeviceTest::SetUp()
 void CAddDeviceTest::TearDown()
 {
     CAddDvrDialog::SetLddpPicker(nullptr);
+    CAddDvrDialog::SetBatchWatcher(nullptr);
     delete CToolLabel::instance;
     Kestrel::CSingleton<ClientConfigMgr>::Instance()->Clear();
     Kestrel::CSingleton<CModelManager>::Instance()->Clear();

@@ -54,7 +54,8 @@ Result RunWorker(CAddDeviceThread& worker, const std::function<void()>& started 
         started();
     }
     EXPECT_TRUE(ShellTest::WaitUntil([&over] { return over; }, 60000));
-    worker.RunUntilFinished();
+    worker.wait();
+    // The models' queued steps.
     QCoreApplication::processEvents();
     return result;
 }
@@ -161,12 +162,15 @@ TEST_F(CAddDeviceTest, WorkerStopFinishesTheDeviceInHand)
     }
     CAddDeviceThread worker(records, QStringLiteral("admin"), QStringLiteral("x"), CAddDeviceThread::MODE_DVR, false);
     int rows = 0;
-    QObject::connect(Devices(), &QAbstractItemModel::rowsInserted, &worker, [&worker, &rows] {
-        if (++rows == 3)
-        {
-            worker.OnStopThread();
-        }
-    });
+    QObject::connect(
+        &worker, &CAddDeviceThread::SignalDeviceAdded, &worker,
+        [&worker, &rows] {
+            if (++rows == 3)
+            {
+                worker.OnStopThread();
+            }
+        },
+        Qt::DirectConnection);
     const Result result = RunWorker(worker);
     EXPECT_EQ(result.added.size(), 3);
     EXPECT_EQ(result.failed, (QStringList{Loopback(3), Loopback(4)}));

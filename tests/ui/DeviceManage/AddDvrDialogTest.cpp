@@ -1,9 +1,14 @@
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 #include "AddDeviceFixture.h"
+#include "AddDeviceThread.h"
 #include "AlarmMgr.h"
 #include "ChaseDialog.h"
 #include "DeviceBroadCastModel.h"
@@ -11,6 +16,8 @@
 #include "DialogTestSupport.h"
 #include "DeviceDataProcess.h"
 #include "ErrorInfoMgr.h"
+#include "GroupMgr.h"
+#include "GroupModel.h"
 #include "ModelManager.h"
 #include "StringResource.h"
 #include "PasswordLevel.h"
@@ -372,9 +379,8 @@ TEST_F(CAddDeviceTest, BatchPickAddsTheDevices)
     }
 }
 
-// A cancel while the worker waits for a model step ends at once: the busy box's loop turns until the
-// worker's end, the device in hand still gets its row, the later ones are not added and no result
-// is shown.
+// A cancel once the first device is added ends the run there: the device in hand still gets its
+// row, the later ones are not added and no result is shown.
 TEST_F(CAddDeviceTest, CancelWhileAModelStepWaitsEnds)
 {
     const QList<UiLDDP_DEVICE_INFO> picked = {Record("::1", Port("IPC-Gate")),
@@ -385,17 +391,26 @@ TEST_F(CAddDeviceTest, CancelWhileAModelStepWaitsEnds)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
     ASSERT_TRUE(dialog->IsBatchAddMode());
     Fill(*dialog, nullptr, nullptr, nullptr, "admin", "Demo12345");
-    // The first row arrives through the worker's model step: the box is cancelled right there.
+    // The worker stops as its first device is added; the box is cancelled on the GUI thread.
     int cancels = 0;
-    QObject::connect(Devices(), &QAbstractItemModel::rowsInserted, dialog.get(), [&cancels] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-        {
-            if (auto* busy = qobject_cast<ChaseDialog*>(widget); busy != nullptr && busy->isVisible())
-            {
-                ++cancels;
-                busy->OnCancleBtnClicked();
-            }
-        }
+    CAddDvrDialog* owner = dialog.get();
+    CAddDvrDialog::SetBatchWatcher([&cancels, owner](CAddDeviceThread& worker) {
+        QObject::connect(
+            &worker, &CAddDeviceThread::SignalDeviceAdded, &worker,
+            [&cancels, &worker, owner] {
+                worker.stop();
+                QMetaObject::invokeMethod(owner, [&cancels] {
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                    {
+                        if (auto* busy = qobject_cast<ChaseDialog*>(widget); busy != nullptr && busy->isVisible())
+                        {
+                            ++cancels;
+                            busy->OnCancleBtnClicked();
+                        }
+                    }
+                });
+            },
+            Qt::DirectConnection);
     });
     const int told = Told().size();
     const auto start = std::chrono::steady_clock::now();
@@ -409,5 +424,79 @@ TEST_F(CAddDeviceTest, CancelWhileAModelStepWaitsEnds)
     EXPECT_EQ(Told().size(), told);
     EXPECT_TRUE(Notice().isEmpty()) << Notice().toStdString();
     EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+}
+
+// Closing the busy box in the middle of a 70-channel import: the worker ends before its next
+// camera, the event loop is not turned again once the box is gone, the group holds exactly the
+// cameras the worker logged (and its model shows them) and the dialog is back within a second.
+TEST_F(CAddDeviceTest, ClosingTheBusyBoxEndsAnImportWithoutTurningTheLoop)
+{
+    const QList<UiLDDP_DEVICE_INFO> picked = {Record("::1", Port("DVR-70")), Record("0::1", Port("IPC-Gate"))};
+    CAddDvrDialog::SetLddpPicker([&picked](QWidget*) { return picked; });
+    auto dialog = Open();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_pLeftBtn")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->IsBatchAddMode());
+    dialog->Form().m_pImportCheck->setChecked(true);
+    Fill(*dialog, nullptr, nullptr, nullptr, "admin", "Demo12345");
+
+    Kestrel::CGroupMgr* groups = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance();
+    auto cameras = [groups] {
+        const CHandle<Kestrel::CGroup> group = groups->FindGroup(std::string("::1"));
+        return group.IsEmpty() ? size_t{0} : group->GetStreamCount();
+    };
+    // Once the import is under way the box is closed; once it is gone every turn of the loop counts.
+    bool closed = false;
+    bool gone = false;
+    int turnsAfterClose = 0;
+    std::chrono::steady_clock::time_point closedAt;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection turns =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [&gone, &turnsAfterClose] {
+            turnsAfterClose += gone ? 1 : 0;
+        });
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (cameras() < 3)
+        {
+            return;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (auto* busy = qobject_cast<ChaseDialog*>(widget); busy != nullptr && busy->isVisible())
+            {
+                poll.stop();
+                closed = true;
+                closedAt = std::chrono::steady_clock::now();
+                QObject::connect(busy, &QObject::destroyed, &poll, [&gone] { gone = true; });
+                busy->OnCancleBtnClicked();
+            }
+        }
+    });
+    poll.start();
+    Confirm(*dialog);
+    const auto back = std::chrono::steady_clock::now();
+    QObject::disconnect(turns);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(gone);
+    EXPECT_LT(back - closedAt, std::chrono::seconds(1));
+    EXPECT_EQ(turnsAfterClose, 0) << "the event loop was turned after the box closed";
+    EXPECT_EQ(DialogTest::CountWindows<ChaseDialog>(), 0);
+
+    const size_t imported = cameras();
+    EXPECT_GE(imported, 3u);
+    EXPECT_LT(imported, 64u) << "the import ran to its limit before the stop";
+    m_core.SettleLogs();
+    EXPECT_EQ(m_core.OperationRowsOfType(103).size(), imported);
+    auto* model = qobject_cast<CGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    const CHandle<Kestrel::CGroup> group = groups->FindGroup(std::string("::1"));
+    EXPECT_TRUE(ShellTest::WaitUntil([&] {
+        const QModelIndex row = model->GetGroupIndex(group);
+        return row.isValid() && static_cast<size_t>(model->rowCount(row)) == imported;
+    }));
+    EXPECT_EQ(cameras(), imported) << "nothing was imported after the worker ended";
+    EXPECT_TRUE(Find("0::1").IsEmpty());
+    EXPECT_TRUE(Notice().isEmpty()) << Notice().toStdString();
 }
 }  // namespace AddDeviceTest

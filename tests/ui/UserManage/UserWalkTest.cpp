@@ -39,6 +39,7 @@ protected:
         }
         QApplication::setQuitOnLastWindowClosed(false);
         CMainWindow::SetGuideOpener([](QWidget*) { return 0; });
+        CWindowTitle::SetLoginDialogRunner(&RunUserLoginDialog);
         CViewStoregeManager::Install();
         qKestrel::SetPageShellFactory(&m_factory);
         CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(); });
@@ -52,6 +53,7 @@ protected:
         CViewStoregeManager::SetPageMaker(1, {});
         CViewStoregeManager::SetPageMaker(CUserManagement::kPageType, {});
         CMainWindow::SetGuideOpener({});
+        CWindowTitle::SetLoginDialogRunner({});
         CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
         qKestrel::SetPageStore(nullptr);
         qKestrel::SetLiveViewHost(nullptr);

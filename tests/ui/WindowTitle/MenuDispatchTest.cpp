@@ -18,6 +18,7 @@
 #include "Singleton.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
+#include "ShellParts.h"
 #include "UserLoginDialog.h"
 #include "TitleTestSupport.h"
 #include "UiHelper.h"
@@ -143,7 +144,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     {
         EXPECT_EQ(NoticeText(), QString());
     }
-    CBasePlayWnd* player = title->GetLocalPlayWnd();
+    auto* player = qobject_cast<CBasePlayWnd*>(title->GetLocalPlayWnd());
     EXPECT_EQ(player != nullptr, row.effect == Effect::Player);
     if (player != nullptr)
     {
@@ -251,6 +252,63 @@ TEST_F(MenuTest, MenusHoldEveryNumberOnceUnderTheirMenu)
     EXPECT_EQ(numbers, expected);
 }
 
+// An entry whose dialog has no opener is disabled and does nothing; an opener registered later
+// enables it when its menu opens.
+TEST_F(MenuTest, EntriesWithoutAnOpenerAreDisabled)
+{
+    struct Row
+    {
+        const char* name;
+        int number;
+        std::function<void()> takeAway;
+    };
+    const Row rows[] = {
+        {"snapshot", CWindowTitle::MENU_OPEN_SNAPSHOT, [] { CWindowTitle::SetMenuOpener(1, {}); }},
+        {"video_player", CWindowTitle::MENU_OPEN_VIDEO, [] { CWindowTitle::SetMenuOpener(2, {}); }},
+        {"import_config", CWindowTitle::MENU_IMPORT_CONFIG, [] { CWindowTitle::SetMenuOpener(262, {}); }},
+        {"device_setalarm", CWindowTitle::MENU_DEVICE_SETALARM, [] { CWindowTitle::SetMenuOpener(779, {}); }},
+        {"voice_broadcast", CWindowTitle::MENU_VOICE_BROADCAST, [] { CWindowTitle::SetMenuOpener(773, {}); }},
+        {"switch_user", CWindowTitle::MENU_SWITCH_USER, [] { CWindowTitle::SetLoginDialogRunner({}); }},
+        {"guide", CWindowTitle::MENU_OPEN_GUIDE, [] { CWindowTitle::SetGuideRunner({}); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.takeAway();
+        CWindowTitle* title = NewTitle(true);
+        QAction* action = title->FindMenuAction(row.number);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled());
+        title->SelectMenu(action);
+        EXPECT_EQ(NoticeText(), QString());
+        EXPECT_TRUE(m_vecLogins.empty());
+        EXPECT_TRUE(m_vecGuides.empty());
+        EXPECT_EQ(title->GetLocalPlayWnd(), nullptr);
+        EXPECT_TRUE(title->findChildren<CBroadCastWidget*>().isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(title->FindMenuAction(CWindowTitle::MENU_ABOUT)->isEnabled()) << "the title's own entries stay";
+
+        int opened = 0;
+        CWindowTitle::SetMenuOpener(row.number, [&opened](CWindowTitle*) { ++opened; });
+        if (row.number == CWindowTitle::MENU_SWITCH_USER || row.number == CWindowTitle::MENU_OPEN_GUIDE)
+        {
+            CWindowTitle::SetMenuOpener(row.number, {});
+        }
+        else
+        {
+            QMenu* menu = qobject_cast<QMenu*>(action->parent());
+            ASSERT_NE(menu, nullptr);
+            emit menu->aboutToShow();
+            EXPECT_TRUE(action->isEnabled());
+            title->SelectMenu(action);
+            EXPECT_EQ(opened, 1);
+            CWindowTitle::SetMenuOpener(row.number, {});
+        }
+        m_pTarget.reset();
+        KestrelShell::RegisterTitleOpeners();
+    }
+}
+
 TEST_F(MenuTest, ClickingThroughTheMenuBarDispatches)
 {
     m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
@@ -337,7 +395,7 @@ class LoginDialogPathTest : public TitleFixture, public testing::WithParamInterf
 TEST_P(LoginDialogPathTest, MenuRunsTheLoginDialogModally)
 {
     const LoginCase row = GetParam();
-    CWindowTitle::SetLoginDialogRunner({});
+    CWindowTitle::SetLoginDialogRunner(&RunUserLoginDialog);
     CWindowTitle* title = NewTitle(true);
     int seenType = -1;
     QWidget* seenParent = nullptr;

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "InformationDlg.h"
+#include "ShellParts.h"
+#include "TitleMenus.h"
 #include "UiHelper.h"
 
 namespace TitleTest {
@@ -34,6 +36,8 @@ void TitleFixture::SetUp()
     CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
     qKestrel::SetPageStore(&m_store);
     qKestrel::SetPageShellFactory(&m_factory);
+    // The shell's openers; the login dialog, the guide and the desktop are the fixture's.
+    KestrelShell::RegisterTitleOpeners();
     CWindowTitle::SetLoginDialogRunner([this](int type, QWidget* parent) {
         m_vecLogins.emplace_back(type, parent);
         return 1;
@@ -59,6 +63,13 @@ void TitleFixture::TearDown()
     CWindowTitle::SetLoginDialogRunner({});
     CWindowTitle::SetGuideRunner({});
     CWindowTitle::SetUrlOpener({});
+    for (const qKestrel::TitleMenu& menu : qKestrel::TitleMenuTable())
+    {
+        for (const qKestrel::TitleMenuItem& item : menu.items)
+        {
+            CWindowTitle::SetMenuOpener(item.number, {});
+        }
+    }
     CConfigTransfer::SetFileDialogFunction({});
     qKestrel::SetPageShellFactory(nullptr);
     qKestrel::SetPageStore(nullptr);

@@ -15,7 +15,7 @@
 #include "OpenAPITokenMgr.h"
 #include "Singleton.h"
 #include "StringResource.h"
-#include "VoiceIntercom.h"
+#include "DeviceVoice.h"
 
 namespace Kestrel
 {
@@ -392,7 +392,10 @@ void CDevice::Logout()
     {
         return;
     }
-    CSingleton<CVoiceIntercom>::Instance()->StopVoice(m_lUserID.load(), false);
+    if (IDeviceVoice* voice = DeviceVoice())
+    {
+        voice->StopVoice(m_lUserID.load());
+    }
     DisableChannels(lock);
     m_mapNetDiskInfo.clear();
     NET_KX_Logout_V30(m_lUserID.load());
@@ -748,10 +751,15 @@ bool CDevice::CheckTime()
 bool CDevice::StartVoice()
 {
     ReadLock lock(m_lockChannels);
-    CVoiceIntercom* voice = CSingleton<CVoiceIntercom>::Instance();
-    if (!voice->StartVoice(m_lUserID.load()))
+    IDeviceVoice* voice = DeviceVoice();
+    uint64_t error = 0;
+    if (voice == nullptr)
     {
-        SetLastErrorCode(voice->GetLastErrorCode());
+        return false;
+    }
+    if (!voice->StartVoice(m_lUserID.load(), error))
+    {
+        SetLastErrorCode(error);
         return false;
     }
     return true;
@@ -760,13 +768,30 @@ bool CDevice::StartVoice()
 void CDevice::StopVoice()
 {
     ReadLock lock(m_lockChannels);
-    CSingleton<CVoiceIntercom>::Instance()->StopVoice(m_lUserID.load(), false);
+    if (IDeviceVoice* voice = DeviceVoice())
+    {
+        voice->StopVoice(m_lUserID.load());
+    }
 }
 
 bool CDevice::IsVoice() const
 {
     ReadLock lock(m_lockChannels);
-    const CVoiceIntercom* voice = CSingleton<CVoiceIntercom>::Instance();
-    return voice->IsTalking() && voice->GetUserID() == m_lUserID.load();
+    const IDeviceVoice* voice = DeviceVoice();
+    return voice != nullptr && voice->IsTalkingWith(m_lUserID.load());
+}
+namespace
+{
+std::atomic<IDeviceVoice*> s_deviceVoice{nullptr};
+}
+
+void SetDeviceVoice(IDeviceVoice* voice)
+{
+    s_deviceVoice.store(voice);
+}
+
+IDeviceVoice* DeviceVoice()
+{
+    return s_deviceVoice.load();
 }
 }  // namespace Kestrel

@@ -137,6 +137,148 @@ CHandle<CGroup> CGroupMgr::CreateGroup(const std::string& name)
     return owner;
 }
 
+CHandle<CGroup> CGroupMgr::CreateGroupWithinLimit(const std::string& name, ImportRefusal* why,
+                                                  const tagImportLimits& limits)
+{
+    ImportRefusal refusal = ImportRefusal::None;
+    CHandle<CGroup> group;
+    {
+        ReadLock lock(m_lock);
+        if (m_vecGroups.size() >= limits.groups)
+        {
+            refusal = ImportRefusal::TooManyGroups;
+        }
+    }
+    if (refusal == ImportRefusal::None)
+    {
+        group = CreateGroup(name);
+        if (group.IsEmpty())
+        {
+            refusal = ImportRefusal::NotCreated;
+        }
+    }
+    if (why != nullptr)
+    {
+        *why = refusal;
+    }
+    return group;
+}
+
+size_t CGroupMgr::CameraCount() const
+{
+    std::vector<CHandle<CGroup>> groups;
+    GetAllGroups(groups);
+    size_t cameras = 0;
+    for (const CHandle<CGroup>& group : groups)
+    {
+        try
+        {
+            cameras += group->GetStreamCount();
+        }
+        catch (const CHandleException&)
+        {
+            // deleted meanwhile
+        }
+    }
+    return cameras;
+}
+
+ImportRefusal CGroupMgr::ImportRoom(const CHandle<CGroup>& group, const tagImportLimits& limits) const
+{
+    if (group.IsEmpty())
+    {
+        return ImportRefusal::NoGroup;
+    }
+    try
+    {
+        if (group->GetStreamCount() >= limits.groupCameras)
+        {
+            return ImportRefusal::GroupFull;
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return ImportRefusal::NoGroup;
+    }
+    return CameraCount() >= limits.cameras ? ImportRefusal::AllFull : ImportRefusal::None;
+}
+
+tagImportResult CGroupMgr::ImportChannels(const CHandle<CGroup>& group, const std::vector<CHandle<CChannel>>& channels,
+                                          unsigned long at, const std::function<bool()>& beforeCreate,
+                                          const tagImportLimits& limits)
+{
+    tagImportResult result;
+    auto inGroup = [&group](const CHandle<CChannel>& channel) {
+        try
+        {
+            return !group.IsEmpty() && !group->FindStreamByChannelLSH(channel->GetLSH()).IsEmpty();
+        }
+        catch (const CHandleException&)
+        {
+            return false;
+        }
+    };
+    size_t i = 0;
+    for (; i < channels.size(); ++i)
+    {
+        const CHandle<CChannel>& channel = channels[i];
+        result.limit = ImportRoom(group, limits);
+        if (result.limit != ImportRefusal::None)
+        {
+            break;
+        }
+        if (channel.IsEmpty())
+        {
+            continue;
+        }
+        ++result.considered;
+        if (inGroup(channel))
+        {
+            result.present.push_back(channel);
+            continue;
+        }
+        if (beforeCreate && !beforeCreate())
+        {
+            result.stopped = true;
+            return result;
+        }
+        const unsigned long position =
+            at == static_cast<unsigned long>(s_nNPOS) ? at : at + static_cast<unsigned long>(result.imported.size());
+        CHandle<CStream> stream;
+        try
+        {
+            stream = group->CreateStream(channel, position);
+        }
+        catch (const CHandleException&)
+        {
+        }
+        if (stream.IsEmpty())
+        {
+            result.refused.emplace_back(channel, ImportRefusal::NotCreated);
+        }
+        else
+        {
+            result.imported.push_back(stream);
+        }
+    }
+    for (; i < channels.size(); ++i)
+    {
+        if (channels[i].IsEmpty())
+        {
+            continue;
+        }
+        if (inGroup(channels[i]))
+        {
+            result.present.push_back(channels[i]);
+        }
+        else
+        {
+            result.refused.emplace_back(channels[i], result.limit);
+        }
+    }
+    return result;
+}
+
 bool CGroupMgr::ChangeOrder(const CHandle<CGroup>& group, unsigned long index)
 {
     {

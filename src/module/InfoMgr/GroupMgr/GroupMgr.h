@@ -8,7 +8,9 @@
 // the manager notifies, with m_lock released; notifications are serialised by the notify mutex of
 // the base, so an observer may read the manager from its Update.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,40 @@
 
 namespace Kestrel
 {
+// The limits of importing cameras into groups.
+struct tagImportLimits
+{
+    static constexpr size_t kGroups = 256;        // groups in all
+    static constexpr size_t kGroupCameras = 64;   // camera entries of one group
+    static constexpr size_t kCameras = 1024;      // camera entries of all groups together
+
+    size_t groups = kGroups;
+    size_t groupCameras = kGroupCameras;
+    size_t cameras = kCameras;
+};
+
+// Why a group or a camera was not made, in the order the checks run.
+enum class ImportRefusal
+{
+    None = 0,
+    NoGroup,        // the target group is gone
+    GroupFull,      // the group holds groupCameras entries
+    AllFull,        // all groups together hold cameras entries
+    TooManyGroups,  // a new group would pass the group limit
+    NotCreated,     // the group manager or the group refused (name taken, channel gone, store failed)
+};
+
+// What one import into a group did; the lists keep the order of the channels given.
+struct tagImportResult
+{
+    std::vector<CHandle<CStream>> imported;                            // the new entries
+    std::vector<CHandle<CChannel>> present;                            // already in the group, skipped
+    std::vector<std::pair<CHandle<CChannel>, ImportRefusal>> refused;  // not imported, with the reason
+    ImportRefusal limit = ImportRefusal::None;  // the limit that ended the run, if one did
+    size_t considered = 0;                      // channels looked at before the limit ended the run
+    bool stopped = false;                       // the caller's step asked to stop
+};
+
 class CObserableGroupMgr : public CSerialStateObservable<int32_t>
 {
 public:
@@ -48,6 +84,23 @@ public:
 
     // Empty when a group of that name (first 64 characters) exists.
     CHandle<CGroup> CreateGroup(const std::string& name);
+    // CreateGroup within the group limit; why is TooManyGroups or NotCreated when empty.
+    CHandle<CGroup> CreateGroupWithinLimit(const std::string& name, ImportRefusal* why,
+                                           const tagImportLimits& limits = tagImportLimits());
+
+    // The camera entries of all groups.
+    size_t CameraCount() const;
+    // None when one more camera may go into the group, else the limit that stops it.
+    ImportRefusal ImportRoom(const CHandle<CGroup>& group, const tagImportLimits& limits = tagImportLimits()) const;
+    // Imports the channels into the group in their order, at the position at (and after each other)
+    // or at the end. Before each channel the room is checked: once a limit is met, every channel
+    // left is present or refused with that limit. A channel the group shows already is skipped.
+    // beforeCreate, when set, runs before each new entry; false stops the run there. Empty channel
+    // handles are passed over. Any thread; holds no lock across the entries.
+    tagImportResult ImportChannels(const CHandle<CGroup>& group, const std::vector<CHandle<CChannel>>& channels,
+                                   unsigned long at = static_cast<unsigned long>(s_nNPOS),
+                                   const std::function<bool()>& beforeCreate = {},
+                                   const tagImportLimits& limits = tagImportLimits());
     bool ChangeOrder(const CHandle<CGroup>& group, unsigned long index);
     // The group with its entries, e-map, hot spots, the hot zones leading to its map and the
     // grants of its entries, in one transaction.

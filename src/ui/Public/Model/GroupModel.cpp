@@ -418,6 +418,8 @@ bool CGroupModel::addGroup(const CHandle<CGroup>& group)
     }
     appendRow(MakeGroupItem(group));
     RegisterWith(group.GetObservable());
+    // Entries made before the group was taken (a worker's import) have been notified already.
+    OnStreamsCreated(GroupRow(group), group);
     return true;
 }
 
