@@ -3,6 +3,7 @@
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
 #include "DeviceManage.h"
+#include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
@@ -26,6 +27,8 @@ void RegisterShellParts()
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
+    // The live and playback windows' "Fisheye Expansion".
+    RegisterFishEyeDialog();
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }
