@@ -23,7 +23,9 @@
 #include "FishEyeDialog.h"
 #include "FishEyeRules.h"
 #include "KXNetSDK.h"
+#include "CutModePtzButton.h"
 #include "NextModal.h"
+#include "PtzScanObject.h"
 #include "PlayWndTestSupport.h"
 #include "UiHelper.h"
 #include "VideoSurface.h"
@@ -425,5 +427,142 @@ TEST_F(FishEyeDialogTest, TheMountingIsWrittenIntoTheCamerasRecordOnly)
         EXPECT_EQ(1, Record()[kMountingCodeOffset]);
         EXPECT_TRUE(Told().join('|').contains(QStringLiteral("reading the mounting failed.")));
     });
+}
+TEST_F(FishEyeDialogTest, PtzRecordsComeFromTheFileAndGoBackToIt)
+{
+    {
+        QFile file(Ini());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[DEFAULT_FISH_DATA]\nCELL_R_4Q__2=256,0.5,0.25,1,0\n"
+                   "[preview_FISH_DATA_17]\nCELL_R_4Q__3=\"256,0.1,0.2,0.7654321,0\"\nCELL_R_4Q__4=256,0.5\n");
+    }
+    ViewWidget::setViewMode(QStringLiteral("preview"));
+    {
+        ViewBorder border;
+        ViewController controller(&border);
+        ViewController::PTZ_DATA data;
+        EXPECT_TRUE(ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__2"), data));
+        EXPECT_TRUE(data == (PtzData{256, 0.5f, 0.25f, 1, 0}));  // the default, copied under the camera's key
+        EXPECT_TRUE(ViewController::ptzData().contains(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2")));
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__3"), data);
+        EXPECT_FLOAT_EQ(0.7654321f, data.ptzZoom);
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__4"), data);
+        EXPECT_TRUE(data == PtzData{});  // one comma only
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_9Q__5"), data);
+        EXPECT_TRUE(data == PtzData{});
+        // A second camera's record: one write at the close holds both cameras.
+        ViewController::setPTZData(18, QStringLiteral("CELL_R_4Q__2"), PtzData{256, 1e-07f, 0.5f, 1, 0});
+    }
+    ViewWidget::viewList().clear();
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2"))));
+    EXPECT_EQ(QStringLiteral("256,0.1,0.2,0.765432,0"),
+              IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__3"))));
+    EXPECT_EQ(QStringLiteral("0,0,0,0,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__4"))));
+    EXPECT_EQ(QStringLiteral("256,1e-07,0.5,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_18/CELL_R_4Q__2"))));
+    EXPECT_FALSE(ini.contains(QStringLiteral("preview_FISH_DATA_17/CELL_R_9Q__5")));
+    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("DEFAULT_FISH_DATA/CELL_R_4Q__2"))));
+}
+
+TEST_F(FishEyeDialogTest, TheCamerasMountingAndTheHistoryPickTheFirstMode)
+{
+    const unsigned key = m_channel->GetLSH();
+    struct Row
+    {
+        int code;       // the camera's mounting code
+        int stored;     // the remembered mode of that mounting
+        int place;
+        int mode;
+    };
+    for (const Row& row : {Row{0, 11, 3, 0}, Row{2, 14, 1, 14}, Row{2, 18, 1, 11}, Row{1, 25, 2, 25}})
+    {
+        SCOPED_TRACE(row.code * 100 + row.stored);
+        QByteArray record = Record();
+        record[kMountingCodeOffset] = char(row.code);
+        ASSERT_TRUE(NET_KX_SetDVRConfig(m_channel->GetHostDeviceUserID(), NET_KX_SET_FISHEYECFG,
+                                        m_channel->GetChannelNo(), record.data(), kFisheyeRecordSize));
+        {
+            QSettings ini(Ini(), QSettings::IniFormat);
+            ini.setValue(HistoryKey(QStringLiteral("preview"), key, row.place), row.stored);
+        }
+        OpenDialog([&](FishEyeDialog* dialog) {
+            CutModeWidget* panel = dialog->panel();
+            EXPECT_EQ(row.place, panel->property("FECPLACETYPE").toInt());
+            EXPECT_EQ(row.place, panel->placeType());
+            EXPECT_EQ(row.mode, panel->cutMode());
+            EXPECT_TRUE(panel->findChild<QToolButton*>(ModeName(row.mode))->isChecked());
+            EXPECT_TRUE(panel->findChild<QToolButton*>(QString::fromLatin1(Place(row.place).button))->isChecked());
+        });
+    }
+}
+
+TEST_F(FishEyeDialogTest, DirectionStepsAndScansMoveTheSelectedPtzView)
+{
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 4);
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(ptz);
+        QTest::mouseClick(ptz, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(ptz, dialog->panel()->viewWidget());
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.5f, 0.3f));
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        auto* left = dialog->panel()->findChild<CutModePtzButton*>(QStringLiteral("btnPtzAutoScanLeft"));
+        ASSERT_NE(nullptr, left);
+        left->onPressTodo();
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.01f);
+
+        // A click shorter than the first repeat moves nothing.
+        QTest::mousePress(left, Qt::LeftButton);
+        QTest::mouseRelease(left, Qt::LeftButton);
+        EXPECT_FALSE(left->repeatTimer().isActive());
+
+        // Automatic scan: each tick turns the view round the mounting's axis.
+        PtzScanObject* scan = ptz->dragObject();
+        scan->OnPTZAutoScan();
+        float x2 = 0, y2 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x2, y2));
+        EXPECT_GT(std::abs(x2 - x1) + std::abs(y2 - y1), 0.005f);
+    });
+}
+
+TEST_F(FishEyeDialogTest, APatrolHoldsEachPointForItsDwellAndLoops)
+{
+    {
+        ViewBorder border;
+        ViewWidget* view = border.getViewWidget(3);
+        PtzScanObject* scan = view->dragObject();
+        scan->StartPtzDeviceScanScan();  // no points: nothing
+        EXPECT_FALSE(scan->property("DeviceScanPtz").toBool());
+        std::vector<PreviewLogical::FishEyeCruisePtInfo> points(3);
+        points[0].dwell = 2;
+        points[1].dwell = 0;
+        points[2].dwell = 5;
+        scan->setDeviceCurPtz(points);
+        scan->StartPtzDeviceScanScan();
+        EXPECT_TRUE(scan->property("DeviceScanPtz").toBool());
+        EXPECT_EQ(2000, scan->patrolTimer().interval());
+        EXPECT_EQ(1, scan->property("DeviceCurIndex").toInt());  // point 0 is held once
+        struct Tick
+        {
+            int interval;
+            int next;
+        };
+        for (const Tick& tick : {Tick{7, 2}, Tick{5000, 3}, Tick{2000, 1}, Tick{7, 2}})
+        {
+            scan->onDeviceScan();
+            EXPECT_EQ(tick.interval, scan->patrolTimer().interval());
+            EXPECT_EQ(tick.next, scan->property("DeviceCurIndex").toInt());
+        }
+        scan->StopPtzDeviceScan();
+        EXPECT_FALSE(scan->patrolTimer().isActive());
+        EXPECT_DOUBLE_EQ(0.025, PtzScanObject::DirectionStep(4));
+        EXPECT_DOUBLE_EQ(0.011, PtzScanObject::AutoScanStep(7));
+    }
+    ViewWidget::viewList().clear();
 }
 }  // namespace
