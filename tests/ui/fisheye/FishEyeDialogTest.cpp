@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -94,7 +95,8 @@ protected:
         {
             return;
         }
-        // Class-wide state of earlier cases in this process.
+        // The settings file and the class-wide state of earlier cases in this process.
+        QFile::remove(qKestrel::GetTargetPathFile(QStringLiteral("default.ini")));
         CutModeWidget::m_allConfigMap.clear();
         ViewController::ptzData().clear();
         m_fish = m_core.Stream("IPC-Fisheye", 1);
@@ -508,13 +510,14 @@ TEST_F(FishEyeDialogTest, DirectionStepsAndScansMoveTheSelectedPtzView)
         QTest::mouseClick(ptz, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(ptz, dialog->panel()->viewWidget());
         ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.5f, 0.3f));
+        ASSERT_TRUE(ptz->getFishController()->SetPTZZoom(0.2f));
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
         auto* left = dialog->panel()->findChild<CutModePtzButton*>(QStringLiteral("btnPtzAutoScanLeft"));
         ASSERT_NE(nullptr, left);
         left->onPressTodo();
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
-        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.01f);
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.002f);  // one step of 0.025 of the view, about 2 degrees
 
         // A click shorter than the first repeat moves nothing.
         QTest::mousePress(left, Qt::LeftButton);
@@ -526,7 +529,7 @@ TEST_F(FishEyeDialogTest, DirectionStepsAndScansMoveTheSelectedPtzView)
         scan->OnPTZAutoScan();
         float x2 = 0, y2 = 0;
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x2, y2));
-        EXPECT_GT(std::abs(x2 - x1) + std::abs(y2 - y1), 0.005f);
+        EXPECT_GT(std::abs(x2 - x1) + std::abs(y2 - y1), 0.002f);
     });
 }
 

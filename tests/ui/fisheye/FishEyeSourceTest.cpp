@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "PreviewPlayWnd.h"
 #include "ScreenTest.h"
 #include "UiEvent.h"
+#include "UiHelper.h"
 #include "ViewController.h"
 #include "ViewWidget.h"
 
@@ -103,6 +105,8 @@ protected:
     void SetUp() override
     {
         KestrelUiTest::CScreenTest::SetUp();
+        // The settings file and the class-wide state of earlier cases in this process.
+        QFile::remove(qKestrel::GetTargetPathFile(QStringLiteral("default.ini")));
         CutModeWidget::m_allConfigMap.clear();
         ViewController::ptzData().clear();
     }
