@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
 #include "CutModeWidget.h"
+#include "EditPatrolDlg.h"
 #include "FishEyeDialog.h"
 #include "MultiTimeSlider.h"
 #include "PreviewPlayWnd.h"
@@ -266,6 +269,22 @@ TEST_F(FishEyeSourceTest, ASeekReplaysTheClickOnThePagesTimeBar)
     started.m_uState = 1;
     dialog->OnPlaybackRemoteEvent(started);
     EXPECT_EQ(QStringList{QStringLiteral("getMainPort")}, source.calls);
+}
+TEST_F(FishEyeSourceTest, ThePatrolPointDialogKeepsItsDwellInRange)
+{
+    EditPatrolDlg dialog;
+    EXPECT_EQ(QSize(300, 220), dialog.size());
+    EXPECT_EQ(QSize(300, 220), dialog.minimumSize());
+    EXPECT_EQ(QSize(300, 220), dialog.maximumSize());
+    EXPECT_EQ(0, dialog.getComboBox()->count());
+    EXPECT_EQ(0, dialog.indexValue());
+    EXPECT_EQ(2, dialog.dwell());
+    dialog.getSpinBox()->setValue(150);
+    EXPECT_EQ(120, dialog.dwell());
+    dialog.getComboBox()->addItem(QStringLiteral("Preset 7"), 7);
+    dialog.getComboBox()->addItem(QStringLiteral("Preset 9"), 9);
+    dialog.getComboBox()->setCurrentIndex(1);
+    EXPECT_EQ(9, dialog.indexValue());
 }
 }  // namespace
 
