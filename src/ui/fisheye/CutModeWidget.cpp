@@ -39,16 +39,34 @@ CBusinessInterfaceMgr* Facade()
 
 // The pictures (plain, switched on) of each mode button, in mode order.
 const char* const kModePictures[kModeCount][2] = {
-    {"FishEye", "FishEyeselect"},         {"180Panorama", "180select"},       {"360Panorama", "360select"},
-    {"360PTZ", "360PTZselect"},           {"3603PTZ", "3603PTZselect"},       {"3606PTZ", "3606PTZselect"},
-    {"3608PTZ", "3608PTZselect"},         {"2PTZ", "2PTZselect"},             {"4PTZ", "4PTZselect"},
-    {"FishEye3PTZ", "FishEye3PTZselect"}, {"FishEye8ptz", "FishEye8ptzselect"}, {"FishEye", "FishEyeselect"},
-    {"WellPanorama", "WellPanoramaselect"}, {"Panorama3ptz", "Panorama3ptzselect"},
-    {"WellPanorama8PTZ", "WellPanorama8PTZselect"}, {"4PTZ", "4PTZselect"}, {"FishEye3PTZ", "FishEye3PTZselect"},
-    {"FishEye8ptz", "FishEye8ptzselect"}, {"FishEye", "FishEyeselect"},   {"180Panorama", "180select"},
-    {"360Panorama", "360select"},         {"360PTZ", "360PTZselect"},       {"3603PTZ", "3603PTZselect"},
-    {"3606PTZ", "3606PTZselect"},         {"3608PTZ", "3608PTZselect"},     {"4PTZ", "4PTZselect"},
-    {"FishEye3PTZ", "FishEye3PTZselect"}, {"FishEye8ptz", "FishEye8ptzselect"},
+    {":/images/Fish/FishEye.png", ":/images/Fish/FishEyeselect.png"},
+    {":/images/Fish/180Panorama.png", ":/images/Fish/180select.png"},
+    {":/images/Fish/360Panorama.png", ":/images/Fish/360select.png"},
+    {":/images/Fish/360PTZ.png", ":/images/Fish/360PTZselect.png"},
+    {":/images/Fish/3603PTZ.png", ":/images/Fish/3603PTZselect.png"},
+    {":/images/Fish/3606PTZ.png", ":/images/Fish/3606PTZselect.png"},
+    {":/images/Fish/3608PTZ.png", ":/images/Fish/3608PTZselect.png"},
+    {":/images/Fish/2PTZ.png", ":/images/Fish/2PTZselect.png"},
+    {":/images/Fish/4PTZ.png", ":/images/Fish/4PTZselect.png"},
+    {":/images/Fish/FishEye3PTZ.png", ":/images/Fish/FishEye3PTZselect.png"},
+    {":/images/Fish/FishEye8ptz.png", ":/images/Fish/FishEye8ptzselect.png"},
+    {":/images/Fish/FishEye.png", ":/images/Fish/FishEyeselect.png"},
+    {":/images/Fish/WellPanorama.png", ":/images/Fish/WellPanoramaselect.png"},
+    {":/images/Fish/Panorama3ptz.png", ":/images/Fish/Panorama3ptzselect.png"},
+    {":/images/Fish/WellPanorama8PTZ.png", ":/images/Fish/WellPanorama8PTZselect.png"},
+    {":/images/Fish/4PTZ.png", ":/images/Fish/4PTZselect.png"},
+    {":/images/Fish/FishEye3PTZ.png", ":/images/Fish/FishEye3PTZselect.png"},
+    {":/images/Fish/FishEye8ptz.png", ":/images/Fish/FishEye8ptzselect.png"},
+    {":/images/Fish/FishEye.png", ":/images/Fish/FishEyeselect.png"},
+    {":/images/Fish/180Panorama.png", ":/images/Fish/180select.png"},
+    {":/images/Fish/360Panorama.png", ":/images/Fish/360select.png"},
+    {":/images/Fish/360PTZ.png", ":/images/Fish/360PTZselect.png"},
+    {":/images/Fish/3603PTZ.png", ":/images/Fish/3603PTZselect.png"},
+    {":/images/Fish/3606PTZ.png", ":/images/Fish/3606PTZselect.png"},
+    {":/images/Fish/3608PTZ.png", ":/images/Fish/3608PTZselect.png"},
+    {":/images/Fish/4PTZ.png", ":/images/Fish/4PTZselect.png"},
+    {":/images/Fish/FishEye3PTZ.png", ":/images/Fish/FishEye3PTZselect.png"},
+    {":/images/Fish/FishEye8ptz.png", ":/images/Fish/FishEye8ptzselect.png"},
 };
 
 QIcon TwoStateIcon(const QString& off, const QString& on)
@@ -56,8 +74,8 @@ QIcon TwoStateIcon(const QString& off, const QString& on)
     QIcon icon;
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled})
     {
-        icon.addFile(QStringLiteral(":/images/Fish/%1.png").arg(off), QSize(), mode, QIcon::Off);
-        icon.addFile(QStringLiteral(":/images/Fish/%1.png").arg(on), QSize(), mode, QIcon::On);
+        icon.addFile(off, QSize(), mode, QIcon::Off);
+        icon.addFile(on, QSize(), mode, QIcon::On);
     }
     return icon;
 }
@@ -77,7 +95,9 @@ QList<QAbstractButton*> LayoutButtons(const QLayout* layout)
 }  // namespace
 
 CutModeWidget::CutModeWidget(QWidget* parent)
-    : QWidget(parent), m_pPtzCtrlStream(new PreviewLogical::CFishEyePTZCtrlStream), ui(new KestrelUiForMac::Ui_CutModeWidget)
+    : QWidget(parent),
+      m_pPtzCtrlStream(new PreviewLogical::CFishEyePTZCtrlStream),
+      ui(new KestrelUiForMac::Ui_CutModeWidget)
 {
     ui->setupUi(this);
     ui->cell->setProperty("mode", kPlaceCeiling);
@@ -186,15 +206,18 @@ void CutModeWidget::SetBtnTip()
 
 void CutModeWidget::SetBtnIcons()
 {
-    ui->cell->setIcon(TwoStateIcon(QStringLiteral("Ceiling"), QStringLiteral("Ceilingselect")));
-    ui->wall->setIcon(TwoStateIcon(QStringLiteral("Well"), QStringLiteral("Wellselect")));
-    ui->table->setIcon(TwoStateIcon(QStringLiteral("Table"), QStringLiteral("Tableselect")));
+    ui->cell->setIcon(
+        TwoStateIcon(QStringLiteral(":/images/Fish/Ceiling.png"), QStringLiteral(":/images/Fish/Ceilingselect.png")));
+    ui->wall->setIcon(
+        TwoStateIcon(QStringLiteral(":/images/Fish/Well.png"), QStringLiteral(":/images/Fish/Wellselect.png")));
+    ui->table->setIcon(
+        TwoStateIcon(QStringLiteral(":/images/Fish/Table.png"), QStringLiteral(":/images/Fish/Tableselect.png")));
     for (int mode = 0; mode < kModeCount; ++mode)
     {
         if (auto* button = findChild<QToolButton*>(ModeName(mode)))
         {
-            button->setIcon(TwoStateIcon(QString::fromLatin1(kModePictures[mode][0]),
-                                         QString::fromLatin1(kModePictures[mode][1])));
+            button->setIcon(
+                TwoStateIcon(QString::fromLatin1(kModePictures[mode][0]), QString::fromLatin1(kModePictures[mode][1])));
         }
     }
     const QString ptz = QStringLiteral(":/images/MainView/PTZ/");
@@ -234,9 +257,8 @@ void CutModeWidget::getCurrentMode(int& place, int& mode) const
 bool CutModeWidget::HasRight(int right) const
 {
     bool allowed = false;
-    if (m_pSource.isNull() ||
-        !QMetaObject::invokeMethod(m_pSource.data(), "HasCameraRight", Qt::DirectConnection,
-                                   Q_RETURN_ARG(bool, allowed), Q_ARG(int, right)))
+    if (m_pSource.isNull() || !QMetaObject::invokeMethod(m_pSource.data(), "HasCameraRight", Qt::DirectConnection,
+                                                         Q_RETURN_ARG(bool, allowed), Q_ARG(int, right)))
     {
         return false;
     }
