@@ -828,6 +828,18 @@ std::string CDevSim::Control(const std::string& line)
         device->SetRefuse(static_cast<uint32_t>(code));
         return "OK";
     }
+    if (verb == "refuse-config" && words.size() == 4)
+    {
+        int64_t command = 0;
+        int64_t code = 0;
+        if (!ParseNumber(words[2], 1, 0xFFFFFFFFLL, &command) ||
+            (words[3] != "off" && !ParseNumber(words[3], 1, 0xFFFF, &code)))
+        {
+            return "ERR refuse-config takes a command number and an error number or off";
+        }
+        device->SetRefuseConfig(static_cast<uint32_t>(command), static_cast<uint32_t>(code));
+        return "OK";
+    }
     if (verb == "lock" && words.size() == 4 && OnOff(words[3], &flag))
     {
         return device->LockUser(words[2], flag) ? "OK" : "ERR no user \"" + words[2] + "\"";

@@ -173,6 +173,7 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadBool(d, "active", &c->active, error) && ReadBool(d, "ptz", &c->ptz, error) &&
               ReadBool(d, "fisheye", &c->fisheye, error) &&
               ReadNumber(d, "fisheyeGroups", 0, 64, &c->fisheyeGroups, error) &&
+              ReadNumber(d, "fisheyeMounting", 0, 255, &c->fisheyeMounting, error) &&
               ReadNumber(d, "clockOffsetSeconds", -100LL * 365 * 86400, 100LL * 365 * 86400,
                          &c->clockOffsetSeconds, error) &&
               ReadStream(d, "mainStream", &c->mainStream, error) &&

@@ -92,6 +92,7 @@ struct SimDeviceConfig
     bool fisheye = false;       // every channel streams a circular fisheye picture and keeps
                                 // virtual-PTZ presets and patrol paths
     int fisheyeGroups = 3;      // pages the fisheye lists are delivered in
+    int fisheyeMounting = 0;    // mounting code of the fisheye record (0 ceiling, 1 floor, 2 wall)
     int64_t clockOffsetSeconds = 0;  // device clock minus host clock
     std::vector<std::string> channelNames;
     SimStreamSize mainStream{704, 576, 25};

@@ -64,6 +64,7 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_HDCFG, NET_KX_SET_HDCFG, sizeof(NET_KX_HDCFG), Scope::Device},
     {NET_KX_GET_NETCFG_MULTI, NET_KX_SET_NETCFG_MULTI, sizeof(NET_KX_NETCFG_MULTI), Scope::Device},
     {NET_KX_GET_NETWORK_BONDING, NET_KX_SET_NETWORK_BONDING, sizeof(NET_KX_NETWORK_BONDING), Scope::Device},
+    {NET_KX_GET_FISHEYECFG, NET_KX_SET_FISHEYECFG, NET_KX_FISHEYECFG_SIZE, Scope::Channel},
 };
 
 const BlockDef* FindBlock(uint32_t command, bool set)
@@ -673,6 +674,26 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
     const size_t extraSize = request.size() - sizeof(req);
     std::vector<uint8_t> data;
     uint32_t status = 0;
+    {
+        // A refused command, before any other check.
+        uint32_t command = req.command;
+        kxwire::MultiRequest multi;
+        if ((req.op == kxwire::OP_GET_DEVICE_CONFIG || req.op == kxwire::OP_GET_DEVICE_STATUS) &&
+            request.size() >= sizeof(multi))
+        {
+            memcpy(&multi, request.data(), sizeof(multi));
+            command = multi.command;
+        }
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        const auto refused = m_refusedConfig.find(command);
+        if (refused != m_refusedConfig.end() &&
+            (req.op == kxwire::OP_GET_CONFIG || req.op == kxwire::OP_SET_CONFIG || req.op == kxwire::OP_REMOTE_CONTROL ||
+             req.op == kxwire::OP_GET_DEVICE_CONFIG || req.op == kxwire::OP_GET_DEVICE_STATUS))
+        {
+            AppendStatus(reply, refused->second);
+            return;
+        }
+    }
     switch (req.op)
     {
         case kxwire::OP_GET_CONFIG:
@@ -1104,6 +1125,14 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             r->dwVideoBitrate = 19;
             break;
         }
+        case NET_KX_GET_FISHEYECFG:
+            // The camera's own bytes are non-zero, so that a writer that keeps them shows it.
+            for (uint32_t i = 4; i < def->size; ++i)
+            {
+                p[i] = static_cast<uint8_t>(0x40 + i);
+            }
+            p[5] = static_cast<uint8_t>(c.fisheyeMounting);
+            break;
         case NET_KX_GET_ZERO_ZOOM:
         {
             auto* r = reinterpret_cast<NET_KX_ZERO_ZOOMCFG*>(p);
@@ -1145,6 +1174,19 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
     m_store[key] = block;
     *out = std::move(block);
     return 0;
+}
+
+void CSimDevice::SetRefuseConfig(uint32_t command, uint32_t sdkError)
+{
+    std::lock_guard<std::mutex> lock(m_hookLock);
+    if (sdkError == 0)
+    {
+        m_refusedConfig.erase(command);
+    }
+    else
+    {
+        m_refusedConfig[command] = sdkError;
+    }
 }
 
 uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* data, uint32_t size)

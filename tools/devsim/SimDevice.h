@@ -70,6 +70,9 @@ public:
         std::lock_guard<std::mutex> lock(m_hookLock);
         m_configReplyHook = std::move(hook);
     }
+    // Refuses every parameter read or write (and fisheye PTZ request) of that command number with
+    // the error number; 0 takes the refusal back.
+    void SetRefuseConfig(uint32_t command, uint32_t sdkError);
     // Test hook: may change the records a search of that kind found (whole records only) before
     // they are served; called on the connection's thread under the hook lock only.
     void SetSearchRecordsHook(std::function<void(uint32_t kind, std::vector<uint8_t>* records)> hook)
@@ -280,7 +283,8 @@ private:
 
     mutable std::mutex m_lock;
     std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock
-    std::mutex m_hookLock;  // guards m_configReplyHook, m_searchRecordsHook and m_lddpApplyHook
+    std::mutex m_hookLock;  // guards m_configReplyHook, m_searchRecordsHook, m_lddpApplyHook and m_refusedConfig
+    std::map<uint32_t, uint32_t> m_refusedConfig;  // command number to error number
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
     std::function<void(uint32_t)> m_lddpApplyHook;

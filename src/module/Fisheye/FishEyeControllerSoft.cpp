@@ -19,15 +19,15 @@ CFishEyeControllerSoft::~CFishEyeControllerSoft()
     delete m_pFishEyeCtrl;
 }
 
-void CFishEyeControllerSoft::SetParam(tagFECCorrectType correct, tagFECPlaceType place, QWidget* window, int port)
+void CFishEyeControllerSoft::SetParam(tagFECCorrectType correct, tagFECPlaceType place, void* handle, int port)
 {
-    if (window == nullptr || port < 0)
+    if (handle == nullptr || port < 0)
     {
         return;
     }
     m_correctType = correct;
     m_placeType = place;
-    m_pWnd = window;
+    m_hWnd = handle;
     m_lPort = port;
     m_bParamSet = true;
 }
@@ -35,19 +35,6 @@ void CFishEyeControllerSoft::SetParam(tagFECCorrectType correct, tagFECPlaceType
 bool CFishEyeControllerSoft::IsHidden() const
 {
     return property(kFloatHide).toString() == QLatin1String("hide");
-}
-
-void* CFishEyeControllerSoft::NativeWindow() const
-{
-    return m_pWnd ? reinterpret_cast<void*>(m_pWnd->winId()) : nullptr;
-}
-
-void CFishEyeControllerSoft::SetUpdates(bool enabled)
-{
-    if (m_pWnd)
-    {
-        m_pWnd->setUpdatesEnabled(enabled);
-    }
 }
 
 bool CFishEyeControllerSoft::StartPlay()
@@ -73,14 +60,12 @@ bool CFishEyeControllerSoft::StartPlay()
     {
         return false;
     }
-    const QString key = m_pWnd ? m_pWnd->property("KEY_DATA").toString() : QString();
-    WriteLog(LOG_DBG, __FILE__, __LINE__, "FishEyeSetWnd %s", key.toUtf8().constData());
-    void* window = IsHidden() ? nullptr : NativeWindow();
+    WriteLog(LOG_DBG, __FILE__, __LINE__, "FishEyeSetWnd %p", m_hWnd);
+    void* window = IsHidden() ? nullptr : m_hWnd;
     if (!m_pFishEyeCtrl->FishEyeSetWnd(m_lPort, static_cast<unsigned int>(m_iSubPort), window))
     {
         return false;
     }
-    SetUpdates(false);
     return true;
 }
 
@@ -90,7 +75,6 @@ bool CFishEyeControllerSoft::StopPlay()
     {
         return false;
     }
-    SetUpdates(true);
     m_iSubPort = -1;
     return true;
 }
@@ -104,7 +88,6 @@ bool CFishEyeControllerSoft::SetPlaceType(tagFECPlaceType place, bool restart)
     }
     if (m_bParamSet && m_pFishEyeCtrl->FishEyeDeleteSubPort(m_lPort, static_cast<unsigned int>(m_iSubPort)))
     {
-        SetUpdates(true);
         m_iSubPort = -1;
     }
     return StartPlay();
@@ -130,7 +113,7 @@ bool CFishEyeControllerSoft::setDisplaySwitch(bool on)
     if (IsHidden())
     {
         setProperty(kFloatHide, QStringLiteral("show"));
-        return m_pFishEyeCtrl->FishEyeSetWnd(m_lPort, static_cast<unsigned int>(m_iSubPort), NativeWindow());
+        return m_pFishEyeCtrl->FishEyeSetWnd(m_lPort, static_cast<unsigned int>(m_iSubPort), m_hWnd);
     }
     return true;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // One dewarped view of a fisheye picture: a sub-port of a player port with its correction and
-// mounting types, drawn into a widget, and its virtual PTZ (position, zoom, scan, drag) or
-// panorama offset.
+// mounting types, drawn into the video sink registered under a handle (a video surface's
+// Handle()), and its virtual PTZ (position, zoom, scan, drag) or panorama offset. The surface's
+// own idle background stands in for switching its updates off; the controller leaves them alone.
 //
 // Threads: the GUI thread only; the player dewarps on its own decoding thread.
 
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 
 #include "FishEyeCtrl.h"
 #include "KXRecords.h"
@@ -37,8 +36,8 @@ public:
     CFishEyeControllerSoft(const CFishEyeControllerSoft&) = delete;
     CFishEyeControllerSoft& operator=(const CFishEyeControllerSoft&) = delete;
 
-    // Ignored without a window or with a negative port.
-    void SetParam(tagFECCorrectType correct, tagFECPlaceType place, QWidget* window, int port);
+    // Ignored without a handle or with a negative port.
+    void SetParam(tagFECCorrectType correct, tagFECPlaceType place, void* handle, int port);
     bool StartPlay();
     bool StopPlay();
     // With restart: ends the running view and starts a new one (its result).
@@ -79,8 +78,6 @@ public:
 
 private:
     bool IsHidden() const;
-    void* NativeWindow() const;
-    void SetUpdates(bool enabled);
     bool SetFields(uint32_t type, float x, float y, float zoom, float offset);
     bool GetFields(tagFECParam& param);
 
@@ -90,6 +87,6 @@ private:
     int m_iSubPort = -1;
     CFishEyeCtrl* m_pFishEyeCtrl;
     bool m_bParamSet = false;
-    QPointer<QWidget> m_pWnd;
+    void* m_hWnd = nullptr;
 };
 }  // namespace Kestrel

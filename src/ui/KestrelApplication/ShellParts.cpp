@@ -7,6 +7,7 @@
 #include "ControlPanelFrame.h"
 #include "DeviceManage.h"
 #include "DeviceSetalarm.h"
+#include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
@@ -51,6 +52,8 @@ void RegisterShellParts()
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
+    // The live and playback windows' "Fisheye Expansion".
+    RegisterFishEyeDialog();
     static CPageShellFactory s_factory;
     qKestrel::SetPageShellFactory(&s_factory);
 }

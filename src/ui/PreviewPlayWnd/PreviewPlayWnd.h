@@ -128,11 +128,14 @@ public:
     bool UiStartLocalRecord(const Kestrel::CHandle<Kestrel::CStream>& camera);
     bool StopLocalRecord();
     void Record();
-    void SetVolume(unsigned short volume);
-    unsigned short GetVolume() const;
-    bool IsOpenVoice();
-    bool OpenVoice();
-    bool CloseVoice();
+    Q_INVOKABLE void SetVolume(unsigned short volume);
+    Q_INVOKABLE unsigned short GetVolume() const;
+    Q_INVOKABLE bool IsOpenVoice();
+    // The user's right of that number (2 PTZ, 5 camera configuration) on the window's camera; the
+    // fisheye dialog asks by name before it writes to the camera.
+    Q_INVOKABLE bool HasCameraRight(int right);
+    Q_INVOKABLE bool OpenVoice();
+    Q_INVOKABLE bool CloseVoice();
     void SetZoomOpen(bool open);
     void CloseEZoom() { SetZoomOpen(false); }
     void SetPTZOpen(bool open);

@@ -155,6 +155,16 @@ void CPreviewPlayWnd::Snapshot()
 
 // ---- Sound ----------------------------------------------------------------------------------
 
+bool CPreviewPlayWnd::HasCameraRight(int right)
+{
+    CHandle<CStream> camera = GetHStream();
+    if (camera.IsEmpty())
+    {
+        return false;
+    }
+    return g_VerifyPrivilege_NoInfo(static_cast<tagPermissionData::PermissionType>(right), camera);
+}
+
 bool CPreviewPlayWnd::IsOpenVoice()
 {
     if (!IsPreviewing())

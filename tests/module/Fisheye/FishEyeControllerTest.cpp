@@ -67,7 +67,7 @@ protected:
         m_sinks.push_back(std::make_unique<CountingSink>());
         PlayKit::RegisterVideoSink(reinterpret_cast<void*>(m_widgets.back()->winId()), m_sinks.back().get());
         m_controllers.push_back(std::make_unique<CFishEyeControllerSoft>());
-        m_controllers.back()->SetParam(correct, place, m_widgets.back().get(), m_port);
+        m_controllers.back()->SetParam(correct, place, reinterpret_cast<void*>(m_widgets.back()->winId()), m_port);
         if (sinkOut)
         {
             *sinkOut = m_sinks.back().get();
@@ -99,11 +99,11 @@ TEST_F(FishEyeControllerTest, IdleUntilArmedAndStarted)
     EXPECT_FALSE(controller.Drag(Kestrel::DragParam{}));
     EXPECT_NE(nullptr, controller.getFishEyeCtrl());
 
-    // Without a window or with a negative port the arming is ignored.
+    // Without a handle or with a negative port the arming is ignored.
     QWidget widget;
     controller.SetParam(FEC_CORRECT_PTZ, FEC_PLACE_CEILING, nullptr, m_port);
     EXPECT_FALSE(controller.StartPlay());
-    controller.SetParam(FEC_CORRECT_PTZ, FEC_PLACE_CEILING, &widget, -1);
+    controller.SetParam(FEC_CORRECT_PTZ, FEC_PLACE_CEILING, reinterpret_cast<void*>(widget.winId()), -1);
     EXPECT_FALSE(controller.StartPlay());
     EXPECT_EQ(-1, controller.GetPort());
     unsigned sub = 0;
@@ -127,7 +127,8 @@ TEST_F(FishEyeControllerTest, StartCreatesTheSubViewOfEachTypeAndMounting)
             EXPECT_EQ(1, c->GetSubPort());
             EXPECT_EQ(uint32_t(place + correct), LibraryParam(c->GetSubPort()).nPlaceAndCorrect);
             EXPECT_EQ(1, sink->attached);
-            EXPECT_FALSE(m_widgets.back()->updatesEnabled());
+            // Qt's updates stay on: the surface draws the sub-port's pictures itself.
+            EXPECT_TRUE(m_widgets.back()->updatesEnabled());
 
             ASSERT_TRUE(c->StopPlay());
             EXPECT_FALSE(c->IsValid());
@@ -217,7 +218,7 @@ TEST_F(FishEyeControllerTest, SetPlaceTypeRestartsWithTheNewMounting)
     EXPECT_TRUE(c->IsValid());
     EXPECT_EQ(1, c->GetSubPort());  // the old one was deleted first
     EXPECT_EQ(uint32_t(FEC_PLACE_CEILING + FEC_CORRECT_PTZ), LibraryParam(c->GetSubPort()).nPlaceAndCorrect);
-    EXPECT_FALSE(m_widgets.back()->updatesEnabled());
+    EXPECT_TRUE(m_widgets.back()->updatesEnabled());
 
     // Restarting a stopped controller starts it again.
     ASSERT_TRUE(c->StopPlay());

@@ -1095,6 +1095,11 @@ static_assert(sizeof(NET_KX_FLOW_INFO) == 32, "flow report is 32 bytes");
 #define NET_KX_GET_ZERO_ZOOM 1107
 #define NET_KX_GET_NETCFG_MULTI 1161
 #define NET_KX_SET_NETCFG_MULTI 1162
+// A fisheye camera's parameter record per channel: 68 bytes, its length first, the mounting code at
+// byte 5 (0 ceiling, 1 floor, 2 wall); the rest is the camera's own.
+#define NET_KX_GET_FISHEYECFG 3211
+#define NET_KX_SET_FISHEYECFG 3212
+#define NET_KX_FISHEYECFG_SIZE 68
 #define NET_KX_GET_NETWORK_BONDING 1254
 #define NET_KX_SET_NETWORK_BONDING 1255
 

@@ -1,0 +1,571 @@
+// The fisheye expansion dialog against the emulated IPC-Fisheye: the mode layouts in the sub-view
+// container, the floating view, the dialog opened from a live play window's menu, the dewarped
+// pictures moving under the mouse, the settings kept across dialogs and the mounting written to
+// the camera.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Channel.h"
+#include "CutModeWidget.h"
+#include "DevSim.h"
+#include "FishEyeControllerSoft.h"
+#include "FishEyeDialog.h"
+#include "FishEyeRules.h"
+#include "KXNetSDK.h"
+#include "CutModePtzButton.h"
+#include "NextModal.h"
+#include "PtzScanObject.h"
+#include "PlayWndTestSupport.h"
+#include "UiHelper.h"
+#include "VideoSurface.h"
+#include "ViewBorder.h"
+#include "ViewController.h"
+#include "ViewWidget.h"
+
+using Kestrel::CChannel;
+using Kestrel::CHandle;
+using Kestrel::CStream;
+using namespace KestrelFishEye;
+
+namespace {
+// Mean difference of the luma of two pictures of one size; 255 when they cannot be compared.
+double Difference(const PlayKit::PicturePtr& a, const PlayKit::PicturePtr& b)
+{
+    if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height())
+    {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = 0; y < a->Height(); ++y)
+    {
+        const uint8_t* pa = a->Plane(0) + y * a->Stride(0);
+        const uint8_t* pb = b->Plane(0) + y * b->Stride(0);
+        for (int x = 0; x < a->Width(); ++x)
+        {
+            sum += std::abs(int(pa[x]) - int(pb[x]));
+        }
+    }
+    return sum / (double(a->Width()) * a->Height());
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void Drag(QWidget* target, QPoint from, QPoint to)
+{
+    SendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    const int steps = 5;
+    for (int i = 1; i <= steps; ++i)
+    {
+        SendMouse(target, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+class FishEyeDialogTest : public PlayWndTest::CPlayWndTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.devices = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye"};
+        return options;
+    }
+
+    void SetUp() override
+    {
+        PlayWndTest::CPlayWndTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        // The settings file and the class-wide state of earlier cases in this process.
+        QFile::remove(qKestrel::GetTargetPathFile(QStringLiteral("default.ini")));
+        CutModeWidget::m_allConfigMap.clear();
+        ViewController::ptzData().clear();
+        m_fish = m_core.Stream("IPC-Fisheye", 1);
+        ASSERT_FALSE(m_fish.IsEmpty());
+        m_channel = m_fish->GetChannel();
+        RegisterFishEyeDialog();
+    }
+
+    void TearDown() override
+    {
+        SetFishEyeDialogMaker({});
+        PlayWndTest::CPlayWndTest::TearDown();
+    }
+
+    QString Ini() const { return qKestrel::GetTargetPathFile(QStringLiteral("default.ini")); }
+
+    // The camera's 68-byte fisheye record as the emulator keeps it.
+    QByteArray Record()
+    {
+        QByteArray record(kFisheyeRecordSize, char(0));
+        uint32_t returned = 0;
+        EXPECT_TRUE(NET_KX_GetDVRConfig(m_channel->GetHostDeviceUserID(), NET_KX_GET_FISHEYECFG,
+                                        m_channel->GetChannelNo(), record.data(), kFisheyeRecordSize, &returned));
+        return record;
+    }
+
+    // Starts Hall fisheye in a window and opens its "Fisheye Expansion"; step runs in the dialog.
+    void OpenDialog(const std::function<void(FishEyeDialog*)>& step)
+    {
+        if (m_wnd == nullptr)
+        {
+            m_wnd = AddWindow();
+            Start(m_wnd, m_fish);
+        }
+        bool ran = false;
+        KestrelUiTest::OnNextModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<FishEyeDialog*>(widget);
+            EXPECT_NE(nullptr, dialog);
+            if (dialog != nullptr)
+            {
+                step(dialog);
+                ran = true;
+                dialog->reject();
+            }
+        }, "FishEyeDialog");
+        m_wnd->findChild<QAction*>(QStringLiteral("actFishEye"))->trigger();
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(ViewWidget::viewList().isEmpty());
+        EXPECT_EQ(-1, ViewWidget::selected());
+    }
+
+    static ViewWidget* View(FishEyeDialog* dialog, int number)
+    {
+        return dialog->findChild<ViewBorder*>(QStringLiteral("test_play_widget"))->getViewWidget(number);
+    }
+
+    // Waits until the sub-view shows a picture newer than the one given.
+    static PlayKit::PicturePtr NextPicture(ViewWidget* view, const PlayKit::PicturePtr& after = nullptr)
+    {
+        PlayKit::PicturePtr picture;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                picture = view->surface()->CurrentPicture();
+                return picture && picture != after;
+            },
+            20000))
+            << "a picture in view " << view->objectName().toStdString();
+        return picture;
+    }
+
+    static void Click(QWidget* panel, const char* name)
+    {
+        auto* button = panel->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(nullptr, button) << name;
+        button->click();
+    }
+
+    CHandle<CStream> m_fish;
+    CHandle<CChannel> m_channel;
+    CPreviewPlayWnd* m_wnd = nullptr;
+};
+
+TEST_F(FishEyeDialogTest, EachModeLaysOutItsSubViews)
+{
+    {
+        ViewBorder border;
+        border.resize(600, 400);
+        ViewController controller(&border);
+        QGridLayout* grid = border.getMainLayout();
+        for (int mode = 0; mode <= kModeCount; ++mode)
+        {
+            SCOPED_TRACE(mode);
+            const QList<ViewWidget*> views = controller.setCutMode(mode, -1, false);
+            const ModeInfo* info = Mode(mode);
+            if (info == nullptr)
+            {
+                EXPECT_TRUE(views.isEmpty());
+                EXPECT_EQ(0, grid->count());
+                for (ViewWidget* view : border.getWidgetList())
+                {
+                    EXPECT_TRUE(view->isHidden());
+                }
+                continue;
+            }
+            ASSERT_EQ(info->views.size(), views.size());
+            EXPECT_EQ(controller.correctTypeMap().value(mode).size(), views.size());
+            int inGrid = 0;
+            for (int i = 0; i < views.size(); ++i)
+            {
+                const ModeView& expected = info->views[i];
+                ViewWidget* view = views[i];
+                EXPECT_EQ(expected.view, view->objectName().toInt());
+                if (expected.floating)
+                {
+                    EXPECT_EQ(view, border.floatView());
+                    EXPECT_TRUE(view->property("FLOAT").toBool());
+                    EXPECT_TRUE(view->isHidden());
+                    EXPECT_EQ(QSize(300, 300), view->size());
+                    EXPECT_EQ(QPoint(100, 100), view->pos());
+                    EXPECT_EQ(-1, grid->indexOf(view));
+                    continue;
+                }
+                ++inGrid;
+                const int index = grid->indexOf(view);
+                ASSERT_GE(index, 0);
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                EXPECT_EQ(expected.row, row);
+                EXPECT_EQ(expected.column, column);
+                EXPECT_EQ(expected.rowSpan, rowSpan);
+                EXPECT_EQ(expected.columnSpan, columnSpan);
+                EXPECT_FALSE(view->isHidden());
+            }
+            EXPECT_EQ(inGrid, grid->count());
+            if (!HasFloatingView(mode))
+            {
+                EXPECT_EQ(nullptr, border.floatView());
+                EXPECT_EQ(QSize(10000, 10000), border.getViewWidget(0)->maximumSize());  // no fixed size left
+            }
+        }
+    }
+    ViewWidget::viewList().clear();
+}
+
+TEST_F(FishEyeDialogTest, TheFloatingFisheyeShowsOverTheCentreOnly)
+{
+    {
+        QWidget top;
+        top.resize(600, 400);
+        auto* border = new ViewBorder(&top);
+        border->setGeometry(0, 0, 600, 400);
+        ViewController controller(border);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        border->handleFloat(QPoint(300, 200));  // no floating view yet: nothing happens
+        controller.setCutMode(7, -1, false);
+        ViewWidget* floating = border->floatView();
+        ASSERT_NE(nullptr, floating);
+        struct Row
+        {
+            QPoint pointer;
+            bool shown;
+        };
+        for (const Row& row : {Row{{151, 51}, true}, Row{{150, 200}, false}, Row{{449, 349}, true}, Row{{450, 200}, false}})
+        {
+            border->handleFloat(row.pointer);
+            EXPECT_EQ(row.shown, floating->isVisible()) << row.pointer.x() << "," << row.pointer.y();
+            if (row.shown)
+            {
+                EXPECT_EQ(QPoint(150, 50), floating->pos());
+            }
+        }
+        border->setGeometry(0, 0, 200, 200);
+        EXPECT_EQ(QPoint(-50, -50), floating->pos());  // re-centred while hidden
+        border->handleFloat(QPoint(1, 1));
+        EXPECT_TRUE(floating->isVisible());
+    }
+    ViewWidget::viewList().clear();
+}
+
+TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
+{
+    unsigned int subPort = 0;
+    QPointF moved;
+    OpenDialog([&](FishEyeDialog* dialog) {
+        EXPECT_EQ(QStringLiteral("preview"), dialog->property("ControlType").toString());
+        EXPECT_EQ(QSize(880, 704), dialog->size());
+        CutModeWidget* panel = dialog->panel();
+        // No history: the ceiling's whole fisheye picture.
+        EXPECT_EQ(3, panel->placeType());
+        EXPECT_EQ(0, panel->cutMode());
+        NextPicture(View(dialog, 0));
+        auto* osd = dialog->findChild<QLabel*>(QStringLiteral("labelOSD"));
+        const QString name = dialog->property("camera_name").toString();
+        EXPECT_EQ(QString::fromStdString(m_channel->GetHostDeviceIPAddr() + "_" + m_channel->GetName()), name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return osd->text().startsWith(name + QLatin1Char(' ')); }, 5000));
+
+        Click(panel, "CELL_R_4Q");
+        EXPECT_EQ(4, panel->cutMode());
+        for (int n : {2, 3, 4, 5})
+        {
+            NextPicture(View(dialog, n));
+            EXPECT_EQ(WindowKey(4, n - 1), View(dialog, n)->property("KEY_DATA").toString());
+        }
+
+        // A drag inside a PTZ view turns it: the picture changes far more than two still ones.
+        ViewWidget* ptz = View(dialog, 3);
+        PlayKit::PicturePtr still = NextPicture(ptz);
+        PlayKit::PicturePtr still2 = NextPicture(ptz, still);
+        const double noise = Difference(still, still2);
+        float x0 = 0, y0 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        const QPoint centre(ptz->width() / 2, ptz->height() / 2);
+        Drag(ptz, centre, centre - QPoint(ptz->width() / 3, 0));
+        float x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_TRUE(std::abs(x1 - x0) + std::abs(y1 - y0) > 0.02f) << x0 << "," << y0 << " to " << x1 << "," << y1;
+        PlayKit::PicturePtr after = NextPicture(ptz, still2);
+        after = NextPicture(ptz, after);  // one drawn after the move for certain
+        EXPECT_GT(Difference(still2, after), noise * 3 + 2);
+        moved = QPointF(x1, y1);
+        EXPECT_EQ(3, ViewWidget::selected());
+
+        // One wheel step zooms the view under the pointer by 0.05.
+        ViewWidget* zoomed = View(dialog, 4);
+        float z0 = 0;
+        ASSERT_TRUE(zoomed->getFishController()->GetPTZZoom(z0));
+        QWheelEvent wheel(QPointF(10, 10), zoomed->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(zoomed, &wheel);
+        float z1 = 0;
+        ASSERT_TRUE(zoomed->getFishController()->GetPTZZoom(z1));
+        EXPECT_NEAR(z0 + 0.05f, z1, 1e-4);
+
+        // A double click enlarges the view and a second one restores the layout without a restart.
+        subPort = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
+        QTest::mouseDClick(ptz, Qt::LeftButton, {}, centre);
+        EXPECT_FALSE(ptz->isHidden());
+        for (int n : {2, 4, 5})
+        {
+            EXPECT_TRUE(View(dialog, n)->isHidden()) << n;
+        }
+        QTest::mouseDClick(ptz, Qt::LeftButton, {}, centre);
+        for (int n : {2, 3, 4, 5})
+        {
+            EXPECT_FALSE(View(dialog, n)->isHidden()) << n;
+        }
+        EXPECT_EQ(subPort, static_cast<unsigned int>(ptz->getFishController()->GetSubPort()));
+
+        // Escape and F11 switch full screen; maximise and restore keep the old place.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->property("showFullScreen").toBool());
+        QTest::keyClick(dialog, Qt::Key_F11);
+        EXPECT_FALSE(dialog->property("showFullScreen").toBool());
+        const QPoint place = dialog->pos();
+        emit dialog->SignalMaxBtnClicked(true);
+        EXPECT_EQ(QPoint(0, 0), dialog->pos());
+        emit dialog->SignalMaxBtnClicked(false);
+        EXPECT_EQ(QSize(880, 704), dialog->size());
+        EXPECT_EQ(place, dialog->pos());
+
+        // The stop button stops the sub-views; the OSD line then shows no time.
+        Click(dialog, "btnStop");
+        EXPECT_FALSE(ptz->getFishController()->IsValid());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return osd->text() == name + QStringLiteral(" 0000-00-00 00-00-00"); }, 5000))
+            << osd->text().toStdString();
+        EXPECT_TRUE(m_wnd->PreviewObject()->getPort() >= 0);  // the live picture runs on
+    });
+
+    // Closing saved the mode, its history and the dragged view under its key.
+    const unsigned key = m_channel->GetLSH();
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(4, ini.value(QStringLiteral("FISH/FISH_EYE_MODE")).toInt());
+    EXPECT_EQ(3, ini.value(QStringLiteral("FISH/FECPLACETYPE")).toInt());
+    EXPECT_EQ(4, ini.value(HistoryKey(QStringLiteral("preview"), key, 3)).toInt());
+    const PtzData stored =
+        ParsePtzData(IniText(ini.value(CameraPtzKey(QStringLiteral("preview"), int(key), WindowKey(4, 2)))));
+    EXPECT_EQ(256, stored.correctType);
+    EXPECT_NEAR(moved.x(), stored.ptzX, 1e-5);
+
+    // Opened again, the mode and the view's position come back.
+    OpenDialog([&](FishEyeDialog* dialog) {
+        EXPECT_EQ(4, dialog->panel()->cutMode());
+        NextPicture(View(dialog, 3));
+        float x = 0, y = 0;
+        ASSERT_TRUE(View(dialog, 3)->getFishController()->GetPTZPosition(x, y));
+        EXPECT_NEAR(moved.x(), x, 1e-4);
+        EXPECT_NEAR(moved.y(), y, 1e-4);
+    });
+}
+
+TEST_F(FishEyeDialogTest, TheMountingIsWrittenIntoTheCamerasRecordOnly)
+{
+    const QByteArray before = Record();
+    ASSERT_EQ(0, before[kMountingCodeOffset]);  // the device file's ceiling
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        EXPECT_EQ(3, panel->property("FECPLACETYPE").toInt());
+        Click(panel, "wall");
+        EXPECT_EQ(1, panel->placeType());
+        EXPECT_EQ(11, panel->cutMode());
+        QByteArray wall = Record();
+        EXPECT_EQ(2, wall[kMountingCodeOffset]);
+        QByteArray expected = before;
+        expected[kMountingCodeOffset] = 2;
+        EXPECT_EQ(expected.toHex().toStdString(), wall.toHex().toStdString());  // every other byte kept
+
+        Click(panel, "WALL_L_R_4Q");
+        Click(panel, "table");
+        EXPECT_EQ(18, panel->cutMode());
+        EXPECT_EQ(1, Record()[kMountingCodeOffset]);
+
+        // A refused write is told; the panel goes on with the chosen mounting.
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3212 23");
+        Click(panel, "cell");
+        EXPECT_EQ(3, panel->placeType());
+        EXPECT_EQ(3, panel->property("FECPLACETYPE").toInt());
+        EXPECT_EQ(1, Record()[kMountingCodeOffset]);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Told().join('|').contains(QStringLiteral("setting the mounting failed.")); },
+                                    5000))
+            << Told().join("; ").toStdString();
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3212 off");
+
+        // After a failed read nothing is written: the camera keeps floor.
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3211 23");
+        Click(panel, "wall");
+        EXPECT_EQ(1, panel->placeType());
+        EXPECT_EQ(13, panel->cutMode());  // the wall's remembered mode
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3211 off");
+        EXPECT_EQ(1, Record()[kMountingCodeOffset]);
+        EXPECT_TRUE(Told().join('|').contains(QStringLiteral("reading the mounting failed.")));
+    });
+}
+TEST_F(FishEyeDialogTest, PtzRecordsComeFromTheFileAndGoBackToIt)
+{
+    {
+        QFile file(Ini());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[DEFAULT_FISH_DATA]\nCELL_R_4Q__2=256,0.5,0.25,1,0\n"
+                   "[preview_FISH_DATA_17]\nCELL_R_4Q__3=\"256,0.1,0.2,0.7654321,0\"\nCELL_R_4Q__4=256,0.5\n");
+    }
+    ViewWidget::setViewMode(QStringLiteral("preview"));
+    {
+        ViewBorder border;
+        ViewController controller(&border);
+        ViewController::PTZ_DATA data;
+        EXPECT_TRUE(ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__2"), data));
+        EXPECT_TRUE(data == (PtzData{256, 0.5f, 0.25f, 1, 0}));  // the default, copied under the camera's key
+        EXPECT_TRUE(ViewController::ptzData().contains(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2")));
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__3"), data);
+        EXPECT_FLOAT_EQ(0.7654321f, data.ptzZoom);
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_4Q__4"), data);
+        EXPECT_TRUE(data == PtzData{});  // one comma only
+        ViewController::getPtzDataFromConfig(17, QStringLiteral("CELL_R_9Q__5"), data);
+        EXPECT_TRUE(data == PtzData{});
+        // A second camera's record: one write at the close holds both cameras.
+        ViewController::setPTZData(18, QStringLiteral("CELL_R_4Q__2"), PtzData{256, 1e-07f, 0.5f, 1, 0});
+    }
+    ViewWidget::viewList().clear();
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2"))));
+    EXPECT_EQ(QStringLiteral("256,0.1,0.2,0.765432,0"),
+              IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__3"))));
+    EXPECT_EQ(QStringLiteral("0,0,0,0,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__4"))));
+    EXPECT_EQ(QStringLiteral("256,1e-07,0.5,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_18/CELL_R_4Q__2"))));
+    EXPECT_FALSE(ini.contains(QStringLiteral("preview_FISH_DATA_17/CELL_R_9Q__5")));
+    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("DEFAULT_FISH_DATA/CELL_R_4Q__2"))));
+}
+
+TEST_F(FishEyeDialogTest, TheCamerasMountingAndTheHistoryPickTheFirstMode)
+{
+    const unsigned key = m_channel->GetLSH();
+    struct Row
+    {
+        int code;       // the camera's mounting code
+        int stored;     // the remembered mode of that mounting
+        int place;
+        int mode;
+    };
+    for (const Row& row : {Row{0, 11, 3, 0}, Row{2, 14, 1, 14}, Row{2, 18, 1, 11}, Row{1, 25, 2, 25}})
+    {
+        SCOPED_TRACE(row.code * 100 + row.stored);
+        QByteArray record = Record();
+        record[kMountingCodeOffset] = char(row.code);
+        ASSERT_TRUE(NET_KX_SetDVRConfig(m_channel->GetHostDeviceUserID(), NET_KX_SET_FISHEYECFG,
+                                        m_channel->GetChannelNo(), record.data(), kFisheyeRecordSize));
+        {
+            QSettings ini(Ini(), QSettings::IniFormat);
+            ini.setValue(HistoryKey(QStringLiteral("preview"), key, row.place), row.stored);
+        }
+        OpenDialog([&](FishEyeDialog* dialog) {
+            CutModeWidget* panel = dialog->panel();
+            EXPECT_EQ(row.place, panel->property("FECPLACETYPE").toInt());
+            EXPECT_EQ(row.place, panel->placeType());
+            EXPECT_EQ(row.mode, panel->cutMode());
+            EXPECT_TRUE(panel->findChild<QToolButton*>(ModeName(row.mode))->isChecked());
+            EXPECT_TRUE(panel->findChild<QToolButton*>(QString::fromLatin1(Place(row.place).button))->isChecked());
+        });
+    }
+}
+
+TEST_F(FishEyeDialogTest, DirectionStepsAndScansMoveTheSelectedPtzView)
+{
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        ini.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 4);
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(ptz);
+        QTest::mouseClick(ptz, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(ptz, dialog->panel()->viewWidget());
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.5f, 0.3f));
+        ASSERT_TRUE(ptz->getFishController()->SetPTZZoom(0.2f));
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        auto* left = dialog->panel()->findChild<CutModePtzButton*>(QStringLiteral("btnPtzAutoScanLeft"));
+        ASSERT_NE(nullptr, left);
+        left->onPressTodo();
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.002f);  // one step of 0.025 of the view, about 2 degrees
+
+        // A click shorter than the first repeat moves nothing.
+        QTest::mousePress(left, Qt::LeftButton);
+        QTest::mouseRelease(left, Qt::LeftButton);
+        EXPECT_FALSE(left->repeatTimer().isActive());
+
+        // Automatic scan: each tick turns the view round the mounting's axis.
+        PtzScanObject* scan = ptz->dragObject();
+        scan->OnPTZAutoScan();
+        float x2 = 0, y2 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x2, y2));
+        EXPECT_GT(std::abs(x2 - x1) + std::abs(y2 - y1), 0.002f);
+    });
+}
+
+TEST_F(FishEyeDialogTest, APatrolHoldsEachPointForItsDwellAndLoops)
+{
+    {
+        ViewBorder border;
+        ViewWidget* view = border.getViewWidget(3);
+        PtzScanObject* scan = view->dragObject();
+        scan->StartPtzDeviceScanScan();  // no points: nothing
+        EXPECT_FALSE(scan->property("DeviceScanPtz").toBool());
+        std::vector<PreviewLogical::FishEyeCruisePtInfo> points(3);
+        points[0].dwell = 2;
+        points[1].dwell = 0;
+        points[2].dwell = 5;
+        scan->setDeviceCurPtz(points);
+        scan->StartPtzDeviceScanScan();
+        EXPECT_TRUE(scan->property("DeviceScanPtz").toBool());
+        EXPECT_EQ(2000, scan->patrolTimer().interval());
+        EXPECT_EQ(1, scan->property("DeviceCurIndex").toInt());  // point 0 is held once
+        struct Tick
+        {
+            int interval;
+            int next;
+        };
+        for (const Tick& tick : {Tick{7, 2}, Tick{5000, 3}, Tick{2000, 1}, Tick{7, 2}})
+        {
+            scan->onDeviceScan();
+            EXPECT_EQ(tick.interval, scan->patrolTimer().interval());
+            EXPECT_EQ(tick.next, scan->property("DeviceCurIndex").toInt());
+        }
+        scan->StopPtzDeviceScan();
+        EXPECT_FALSE(scan->patrolTimer().isActive());
+        EXPECT_DOUBLE_EQ(0.025, PtzScanObject::DirectionStep(4));
+        EXPECT_DOUBLE_EQ(0.011, PtzScanObject::AutoScanStep(7));
+    }
+    ViewWidget::viewList().clear();
+}
+}  // namespace
