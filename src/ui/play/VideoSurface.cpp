@@ -1,6 +1,7 @@
 #include "VideoSurface.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -208,6 +209,41 @@ void CVideoSurface::SetIdleBackground(bool on)
     }
 }
 
+void CVideoSurface::SetNotice(const QString& text)
+{
+    if (text.isEmpty())
+    {
+        if (m_pNotice != nullptr)
+        {
+            m_pNotice->hide();
+            m_pNotice->clear();
+        }
+        return;
+    }
+    if (m_pNotice == nullptr)
+    {
+        m_pNotice = new QLabel(this);
+        m_pNotice->setObjectName(QStringLiteral("videoSurfaceNotice"));
+        m_pNotice->setAlignment(Qt::AlignCenter);
+        m_pNotice->setWordWrap(true);
+        m_pNotice->setAutoFillBackground(true);
+        QPalette palette = m_pNotice->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0, 150));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        m_pNotice->setPalette(palette);
+        m_pNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_pNotice->setText(text);
+    m_pNotice->setGeometry(rect());
+    m_pNotice->raise();
+    m_pNotice->show();
+}
+
+QString CVideoSurface::Notice() const
+{
+    return m_pNotice != nullptr && !m_pNotice->isHidden() ? m_pNotice->text() : QString();
+}
+
 void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
 {
     if (m_pGlView == nullptr && feed)
@@ -321,6 +357,10 @@ void CVideoSurface::resizeEvent(QResizeEvent* event)
     if (m_pGlView != nullptr)
     {
         m_pGlView->setGeometry(rect());
+    }
+    if (m_pNotice != nullptr)
+    {
+        m_pNotice->setGeometry(rect());
     }
     AskRgbSize(Feed());
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QFileInfo>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <functional>
 
 #include "BaseFrame.h"
 #include "Channel.h"
@@ -21,6 +23,7 @@
 #include "PreviewStream.h"
 #include "RealStream.h"
 #include "StreamLookup.h"
+#include "TestSupport.h"
 #include "User.h"
 #include "UserMgr.h"
 #include "VideoSurface.h"
@@ -475,6 +478,85 @@ TEST_F(PreviewPlayWndTest, AStreamDropGivesOneLossAndOneRecoveryNotice)
 }  // namespace
 
 namespace {
+// A lost stream is told over the dimmed last picture, in a notice and in the event list within
+// moments, long before the 20 s reconnection is due; the recovery clears it once pictures move.
+struct LossCase
+{
+    const char* name;
+    std::function<bool(KestrelUiTest::CCoreFixture&)> lose;
+    std::function<bool(KestrelUiTest::CCoreFixture&)> restore;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PreviewPlayWndLossTest : public PreviewPlayWndTest, public ::testing::WithParamInterface<LossCase>
+{
+};
+
+TEST_P(PreviewPlayWndLossTest, ALostStreamIsToldAtOnceAndItsRecoveryWhenPicturesMove)
+{
+    g_now.store(1000);
+    CRealStream::SetClock(FakeNow);
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    const QString lost = "Get stream failed, begin reconnect.";
+    const QString back = "Reconnect successful.";
+    ASSERT_TRUE(wnd->PreviewSurface()->Notice().isEmpty());
+
+    QElapsedTimer sinceLoss;
+    sinceLoss.start();
+    ASSERT_TRUE(GetParam().lose(m_core));
+    // Far below the reconnection's 20 s (the core's clock stands still meanwhile).
+    const bool told = QTest::qWaitFor([&] { return Containing(Told(), lost) > 0; }, 5000);
+    const qint64 tookMs = sinceLoss.elapsed();
+    ASSERT_TRUE(told) << Told().join("; ").toStdString();
+    EXPECT_LT(tookMs, 5000);
+    EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " ")) << Told().back().toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(wnd->PreviewSurface()->Notice(), lost, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice().contains(lost), 5000);
+    EXPECT_TRUE(wnd->PreviewSurface()->CurrentPicture() != nullptr) << "the last picture stays under the notice";
+    EXPECT_TRUE(wnd->IsPreviewing());
+
+    ASSERT_TRUE(GetParam().restore(m_core));
+    const bool recovered = QTest::qWaitFor(
+        [&] {
+            g_now.fetch_add(1);  // the silence check's clock runs on: the reconnection comes due
+            return Containing(Told(), back) > 0;
+        },
+        30000);
+    CRealStream::SetClock(nullptr);
+    ASSERT_TRUE(recovered) << Told().join("; ").toStdString();
+    auto shown = wnd->PreviewSurface()->CurrentPicture();
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture() != shown; }, 10000));
+        shown = wnd->PreviewSurface()->CurrentPicture();
+    }
+    EXPECT_TRUE(wnd->PreviewSurface()->Notice().isEmpty());
+    EXPECT_EQ(Containing(Told(), lost), 1) << Told().join("; ").toStdString();
+    EXPECT_EQ(Containing(Told(), back), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, PreviewPlayWndLossTest,
+    ::testing::Values(
+        LossCase{"stream_dropped",
+                 [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", false, true); },
+                 [](KestrelUiTest::CCoreFixture&) { return true; }},
+        LossCase{"device_silent", [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", true); },
+                 [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", false); }},
+        LossCase{"login_dropped",
+                 [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", true, true); },
+                 // What the background login pass does for a device logged out by its lost exchange.
+                 [](KestrelUiTest::CCoreFixture& core) {
+                     return KestrelTest::WaitFor([&] { return !core.Device("IPC-Gate")->IsLogin(); }) &&
+                            core.Device("IPC-Gate")->Login();
+                 }}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PreviewPlayWndTest, CameraSettingsAndTimeSynchronisationGoThroughTheirPages)
 {
     CFakeStore store;
