@@ -10,14 +10,17 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 
 #include "BaseFrame.h"
 #include "Channel.h"
+#include "KXNetSDK.h"
 #include "PageShell.h"
 #include "PlayWndTestSupport.h"
 #include "PreviewStream.h"
@@ -353,6 +356,56 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
     ASSERT_EQ(m_page->snapshots.size(), 1u) << Told().join("; ").toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_page->snapshots.front())) << m_page->snapshots.front().toStdString();
     EXPECT_NE(wnd->PreviewObject()->m_struLastSnapshot.LSH, unsigned(-1)) << "registered";
+}
+
+// Mean difference of the red, green and blue values of two pictures of one size, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+    {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+        {
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+TEST_F(PreviewPlayWndTest, ASnapshotIsThePictureTheWindowShows)
+{
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    wnd->Snapshot();
+    ASSERT_EQ(m_page->snapshots.size(), 1u) << Told().join("; ").toStdString();
+    const QImage saved(m_page->snapshots.front());
+    ASSERT_FALSE(saved.isNull()) << m_page->snapshots.front().toStdString();
+    QImage shown(saved.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        wnd->PreviewSurface()->PaintRaster(painter, shown.size());
+    }
+    // The same scene and name; only the moving marker and the coding differ.
+    EXPECT_LT(MeanDifference(saved, shown), 10.0);
+
+    // The device's own capture of the channel (the channel pictures of the import page) too.
+    const std::string captured = KestrelTest::ProgramDir() + "/captured.jpg";
+    NET_KX_JPEGPARA jpeg{2, 0};  // 704 x 576
+    ASSERT_EQ(NET_KX_CaptureJPEGPicture(m_core.Device("IPC-Gate")->GetUserID(), 1, &jpeg, captured.c_str()), 1)
+        << NET_KX_GetLastError();
+    const QImage capture(QString::fromStdString(captured));
+    ASSERT_EQ(capture.size(), QSize(704, 576));
+    QImage live(capture.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&live);
+        wnd->PreviewSurface()->PaintRaster(painter, live.size());
+    }
+    EXPECT_LT(MeanDifference(capture, live), 10.0);
 }
 
 TEST_F(PreviewPlayWndTest, RecordingACameraThatRecordsElsewhereAsksFirst)
