@@ -213,10 +213,11 @@ void CVideoSurface::SetNotice(const QString& text)
 {
     if (text.isEmpty())
     {
-        if (m_pNotice != nullptr)
+        if (m_pNotice != nullptr && !m_pNotice->isHidden())
         {
             m_pNotice->hide();
             m_pNotice->clear();
+            Redraw();
         }
         return;
     }
@@ -226,7 +227,8 @@ void CVideoSurface::SetNotice(const QString& text)
         m_pNotice->setObjectName(QStringLiteral("videoSurfaceNotice"));
         m_pNotice->setAlignment(Qt::AlignCenter);
         m_pNotice->setWordWrap(true);
-        m_pNotice->setAutoFillBackground(true);
+        // The raster path dims the picture itself (PaintRaster); over the GL view the label does.
+        m_pNotice->setAutoFillBackground(m_pGlView != nullptr);
         QPalette palette = m_pNotice->palette();
         palette.setColor(QPalette::Window, QColor(0, 0, 0, 150));
         palette.setColor(QPalette::WindowText, Qt::white);
@@ -237,6 +239,7 @@ void CVideoSurface::SetNotice(const QString& text)
     m_pNotice->setGeometry(rect());
     m_pNotice->raise();
     m_pNotice->show();
+    Redraw();
 }
 
 QString CVideoSurface::Notice() const
@@ -323,6 +326,10 @@ void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
         {
             painter.fillRect(target, Qt::black);
         }
+    }
+    if (m_pNotice != nullptr && !m_pNotice->isHidden())
+    {
+        painter.fillRect(target, QColor(0, 0, 0, 150));  // a state told over the picture
     }
     const PlayKit::FeedPtr feed = Feed();
     if (feed)
