@@ -13,6 +13,7 @@
 #include "KXLocalTime.h"
 #include "LiveSource.h"
 #include "MediaLoop.h"
+#include "TestPicture.h"
 #include "SimStream.h"
 
 namespace devsim {
@@ -121,6 +122,16 @@ bool JpegSize(uint16_t index, int* width, int* height)
         }
     }
     return false;
+}
+
+// The picture step a PTZ camera at a position shows.
+KxDevsim::PtzView ViewOf(const PtzPosition& p)
+{
+    KxDevsim::PtzView v;
+    v.pan = static_cast<int>(std::lround(p.pan / kViewStep) * kViewStep) % 360;
+    v.tilt = static_cast<int>(std::lround(p.tilt / kViewStep) * kViewStep);
+    v.zoom100 = static_cast<int>(std::lround(p.zoom * 4)) * 25;
+    return v;
 }
 
 void AppendStatus(std::vector<uint8_t>* reply, uint32_t status)
@@ -773,7 +784,8 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             {
                 status = kErrParameter;
             }
-            else if (!EncodeTestJpeg(width, height, static_cast<int>(req.size), &data))
+            else if (!EncodeTestJpeg(width, height, static_cast<int>(req.size), &data, ChannelPicture(req.channel),
+                                     m_config.mainStream.width, m_config.mainStream.height))
             {
                 status = kErrOperation;
             }
@@ -869,6 +881,24 @@ std::vector<int> CSimDevice::Channels() const
         out.push_back(m_config.startDChannel + i);
     }
     return out;
+}
+
+PictureDraw CSimDevice::ChannelPicture(int channel) const
+{
+    // The picture the channel's stream carries now, drawn at the caller's size.
+    const std::string name = ChannelName(channel);
+    if (m_config.fisheye)
+    {
+        return [name](const KxDevsim::YuvPlanes& planes) {
+            KxDevsim::CFisheyePicture(name, planes.width, planes.height).Draw(0, 1, planes);
+        };
+    }
+    if (CSimPtz* ptz = Ptz(channel))
+    {
+        const KxDevsim::PtzView view = ViewOf(ptz->Position());
+        return [name, view](const KxDevsim::YuvPlanes& planes) { KxDevsim::DrawPtzView(name, view, 0, 1, planes); };
+    }
+    return [name](const KxDevsim::YuvPlanes& planes) { KxDevsim::DrawTestPicture(name, 0, 1, planes); };
 }
 
 std::string CSimDevice::ChannelName(int channel) const
@@ -1398,13 +1428,7 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     // circular picture (the zero channel keeps the test picture).
     spec.fisheye = m_config.fisheye && !stream->zero;
     CSimPtz* ptz = stream->zero || spec.fisheye ? nullptr : Ptz(stream->channel);
-    auto viewOf = [](const PtzPosition& p) {
-        KxDevsim::PtzView v;
-        v.pan = static_cast<int>(std::lround(p.pan / kViewStep) * kViewStep) % 360;
-        v.tilt = static_cast<int>(std::lround(p.tilt / kViewStep) * kViewStep);
-        v.zoom100 = static_cast<int>(std::lround(p.zoom * 4)) * 25;
-        return v;
-    };
+    auto viewOf = ViewOf;
     KxDevsim::PtzView view;
     if (ptz)
     {

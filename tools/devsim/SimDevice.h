@@ -25,6 +25,7 @@
 #include "LddpWire.h"
 #include "SimPtz.h"
 #include "SimRecordings.h"
+#include "SimStream.h"
 
 namespace KxDevsim
 {
@@ -108,6 +109,8 @@ public:
 
     // PTZ mechanics and fisheye store of a channel; null when the device has none.
     CSimPtz* Ptz(int channel) const;
+    // What a picture capture of the channel draws.
+    PictureDraw ChannelPicture(int channel) const;
     CSimFisheyePtz* Fisheye(int channel) const;
     // Voice talk and broadcast as the device heard them.
     struct VoiceStats

@@ -1,5 +1,7 @@
 #include "SimStream.h"
 
+#include "TestPicture.h"
+
 #include <cstring>
 
 extern "C"
@@ -7,11 +9,13 @@ extern "C"
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
 }
 
 namespace devsim
 {
-bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* out)
+bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* out, const PictureDraw& draw,
+                    int sourceWidth, int sourceHeight)
 {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
     if (!codec)
@@ -39,7 +43,34 @@ bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* ou
         frame->height = height;
         ok = av_frame_get_buffer(frame, 0) == 0;
     }
-    if (ok)
+    if (ok && draw)
+    {
+        // The stream's picture at its own size, scaled to the capture's (and from video range to the
+        // full range of a JPEG).
+        AVFrame* source = av_frame_alloc();
+        ok = source != nullptr;
+        if (ok)
+        {
+            source->format = AV_PIX_FMT_YUV420P;
+            source->width = sourceWidth;
+            source->height = sourceHeight;
+            ok = av_frame_get_buffer(source, 0) == 0;
+        }
+        SwsContext* scaler = ok ? sws_getContext(sourceWidth, sourceHeight, AV_PIX_FMT_YUV420P, width, height,
+                                                 AV_PIX_FMT_YUVJ420P, SWS_BILINEAR, nullptr, nullptr, nullptr)
+                                : nullptr;
+        ok = scaler != nullptr;
+        if (ok)
+        {
+            draw(KxDevsim::YuvPlanes{source->data[0], source->data[1], source->data[2], source->linesize[0],
+                                     source->linesize[1], source->linesize[2], sourceWidth, sourceHeight});
+            ok = sws_scale(scaler, source->data, source->linesize, 0, sourceHeight, frame->data, frame->linesize) ==
+                 height;
+        }
+        sws_freeContext(scaler);
+        av_frame_free(&source);
+    }
+    else if (ok)
     {
         // Vertical colour bars over a luminance ramp.
         for (int y = 0; y < height; ++y)
@@ -58,6 +89,9 @@ bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* ou
                 frame->data[2][y * frame->linesize[2] + x] = static_cast<uint8_t>(200 - bar * 20);
             }
         }
+    }
+    if (ok)
+    {
         frame->quality = ctx->global_quality;
         frame->pts = 0;
         ok = avcodec_send_frame(ctx, frame) == 0 && avcodec_send_frame(ctx, nullptr) == 0 &&

@@ -223,11 +223,8 @@ void ReportSQLite()
     const char* version = sqlite3_libversion();
     const int number = sqlite3_libversion_number();
     const int threadSafe = sqlite3_threadsafe();
-    OSAL_OutputDebug("SQLite version: %s\n", version);
     WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite version: %s", version);
-    OSAL_OutputDebug("SQLite version number: %d\n", number);
     WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite version number: %d", number);
-    OSAL_OutputDebug("SQLite thread safe: %d (any value other than 1 has disastrous consequences)\n", threadSafe);
     WriteLog(LOG_INF, __FILE__, __LINE__, "SQLite thread safe: %d (any value other than 1 has disastrous consequences)",
              threadSafe);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Group.h"
+#include "KXNetSDK.h"
 
 namespace Kestrel {
 CPreviewStream::~CPreviewStream()
@@ -193,11 +194,22 @@ void CPreviewStream::FollowStream(int32_t state)
             break;
         case CObservableStream::STATE_DISABLE:
         {
-            OSAL_MutexGuard lock(m_mutex);
-            if (m_bTakeStream.load())
+            bool lost = false;
             {
-                // The player keeps its last picture; the pane stays ready to take the stream again.
-                m_realStreamWrapper.StopTakeStream(this);
+                OSAL_MutexGuard lock(m_mutex);
+                if (m_bTakeStream.load())
+                {
+                    // The player keeps its last picture; the pane stays ready to take the stream again.
+                    m_realStreamWrapper.StopTakeStream(this);
+                    lost = true;
+                }
+            }
+            if (lost)
+            {
+                // The stream comes back when the device is logged in again (state 7 then).
+                SetPreviewError(ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_ERROR);
+                NotifyObservers(STATE_STREAM_FAILED,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId())));
             }
             break;
         }

@@ -206,6 +206,9 @@ bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* consumer)
         return true;
     }
     m_tLastDataTime.store(-kReconnectSeconds);
+    m_tLastDataMs.store(-1);
+    m_tConnectedMs = -1;
+    m_tLossMs = -1;
     m_iTakeCount.fetch_add(1);
     BeginThread();
     return true;
@@ -306,6 +309,7 @@ void CRealStream::InputData(CRealStream* stream, int dataType, const unsigned ch
         consumer->InputData(data, length, dataType);
     }
     stream->m_tLastDataTime.store(Now());
+    stream->m_tLastDataMs.store(MonotonicMs());
 }
 
 bool CRealStream::MayAttempt(int64_t lastData)
@@ -335,7 +339,19 @@ bool CRealStream::Run()
     if (Now() - lastData >= kReconnectSeconds && MayAttempt(lastData))
     {
         Disconnect();
-        Connect(reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId())));
+        if (Connect(reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId()))))
+        {
+            m_tConnectedMs = MonotonicMs();
+            m_tLossMs = -1;
+        }
+        else if (m_tLossMs < 0)
+        {
+            m_tLossMs = MonotonicMs();
+        }
+    }
+    else
+    {
+        CheckLoss();
     }
     // The cycle, in slices so that a stop request is answered at once.
     for (unsigned slept = 0; slept < kCycleMs && !IsStopRequested(); slept += 10)
@@ -343,6 +359,32 @@ bool CRealStream::Run()
         OSAL_Sleep(10);
     }
     return true;
+}
+
+void CRealStream::CheckLoss()
+{
+    const int64_t lastData = m_tLastDataMs.load();
+    if (lastData < 0)
+    {
+        return;  // nothing came yet: there is nothing to lose
+    }
+    const int64_t now = MonotonicMs();
+    const unsigned long word = static_cast<unsigned long>(OSAL_Thread_GetSelfId());
+    if (m_tLossMs >= 0)
+    {
+        if (lastData > m_tLossMs)
+        {
+            m_tLossMs = -1;
+            NotifyObservers(STATE_CONNECTED, word, ERROR_SOURCE_CLIENT, 0);
+        }
+        return;
+    }
+    if (now - std::max(lastData, m_tConnectedMs) >= kLossMs)
+    {
+        m_tLossMs = now;
+        SetLastErrorCode(ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_TIMEOUT);
+        NotifyObservers(STATE_CONNECT_FAILED, word, ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_TIMEOUT);
+    }
 }
 
 bool CRealStream::Connect(void* data)

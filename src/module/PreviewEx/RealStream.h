@@ -11,8 +11,12 @@
 // - the library's data thread calls every consumer's InputData while holding m_mutexData, which
 //   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
 // Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData. The worker never takes m_mutexTake.
-// m_iStreamHandle, m_tLastDataTime and m_iTakeCount are atomics read without the locks; m_pace and
-// m_tPacedDataTime belong to the worker.
+// m_iStreamHandle, m_tLastDataTime, m_tLastDataMs and m_iTakeCount are atomics read without the
+// locks; m_pace, m_tPacedDataTime and the loss marks belong to the worker.
+// Besides the reconnection after 20 s of silence, the worker reports a stream that stopped
+// delivering for kLossMs as a failed attempt (state 2) at once, and data that comes again after
+// such a report as a connection (state 1), so that the consumers can show the loss while the
+// reconnection is still due.
 // A consumer never takes or releases a stream from inside its InputData, and is never called
 // again once its StopTakeStream has returned.
 
@@ -125,6 +129,7 @@ public:
     static constexpr int kMaxConsumers = 65;
     static constexpr int64_t kReconnectSeconds = 20;
     static constexpr unsigned kCycleMs = 40;
+    static constexpr int64_t kLossMs = 1500;
 
     explicit CRealStream(const RealStreamParam& param);
     ~CRealStream() override;
@@ -179,6 +184,8 @@ private:
     bool RequestKeyFrame();
     // Whether the worker may connect now: always, but for the paced asynchronous request.
     bool MayAttempt(int64_t lastData);
+    // The loss report and the recovery report of the worker's cycle.
+    void CheckLoss();
 
     RealStreamParam m_struParam;
     std::atomic<int> m_iStreamHandle{-1};
@@ -192,6 +199,9 @@ private:
     OSAL_Mutex m_mutexData;
     CRequestPace m_pace;
     int64_t m_tPacedDataTime = INT64_MIN;  // m_tLastDataTime at the last paced attempt
+    std::atomic<int64_t> m_tLastDataMs{-1};  // monotonic ms of the last block; -1 before the first
+    int64_t m_tConnectedMs = -1;             // the worker's last successful connection
+    int64_t m_tLossMs = -1;                  // when the worker reported a loss; -1 when none stands
 
     static std::atomic<ClockFn> s_clock;
 };

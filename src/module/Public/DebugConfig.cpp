@@ -98,8 +98,6 @@ void ParseSwitches(const std::string& content, const std::vector<std::pair<const
 
 void Report(const char* format, const std::string& path)
 {
-    OSAL_OutputDebug(format, path.c_str());
-    OSAL_OutputDebugString("\n");
     WriteLog(LOG_DBG, __FILE__, __LINE__, format, path.c_str());
 }
 }  // namespace

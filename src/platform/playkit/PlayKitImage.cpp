@@ -21,6 +21,7 @@ extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
+#include <libswscale/swscale.h>
 }
 
 namespace PlayKit {
@@ -606,18 +607,21 @@ BOOL PlayKit_ConvertToJpegFile(const char* buffer, int32_t size, int32_t width, 
         ctx->flags |= AV_CODEC_FLAG_QSCALE;
         ctx->global_quality = FF_QP2LAMBDA * 3;
         ctx->thread_count = 1;
-        if (avcodec_open2(ctx, codec, nullptr) == 0)
+        frame->format = ctx->pix_fmt;
+        frame->width = width;
+        frame->height = height;
+        // Decoded pictures are in video range; the JPEG holds full range, as its readers take it.
+        const uint8_t* base = reinterpret_cast<const uint8_t*>(buffer);
+        const uint8_t* const planes[3] = {base, base + size_t(width) * height,
+                                          base + size_t(width) * height + size_t(cw) * ch};
+        const int strides[3] = {width, cw, cw};
+        SwsContext* range = sws_getContext(width, height, AV_PIX_FMT_YUV420P, width, height, AV_PIX_FMT_YUVJ420P,
+                                           SWS_POINT, nullptr, nullptr, nullptr);
+        const bool converted = range != nullptr && av_frame_get_buffer(frame, 0) == 0 &&
+                               sws_scale(range, planes, strides, 0, height, frame->data, frame->linesize) == height;
+        sws_freeContext(range);
+        if (converted && avcodec_open2(ctx, codec, nullptr) == 0)
         {
-            const uint8_t* base = reinterpret_cast<const uint8_t*>(buffer);
-            frame->format = ctx->pix_fmt;
-            frame->width = width;
-            frame->height = height;
-            frame->data[0] = const_cast<uint8_t*>(base);
-            frame->data[1] = const_cast<uint8_t*>(base + size_t(width) * height);
-            frame->data[2] = const_cast<uint8_t*>(base + size_t(width) * height + size_t(cw) * ch);
-            frame->linesize[0] = width;
-            frame->linesize[1] = cw;
-            frame->linesize[2] = cw;
             frame->quality = ctx->global_quality;
             frame->pts = 0;
             if (avcodec_send_frame(ctx, frame) == 0 && avcodec_send_frame(ctx, nullptr) == 0 &&

@@ -262,6 +262,20 @@ void CImportDevTree::QueueSnapshot(const tagChannelSnapshot& snapshot)
     }
 }
 
+void CImportDevTree::NameThumbnails(unsigned group, const tagImportDeviceInfo& entry)
+{
+    if (group == 0)
+    {
+        return;
+    }
+    QList<QString> names;
+    for (const tagCamraInfo& camera : entry.Cameras)
+    {
+        names.append(qKestrel::ConvertToUnicode(camera.Name, sizeof(camera.Name), true));
+    }
+    m_pPicGroup->SetPicTips(group, names);
+}
+
 void CImportDevTree::SetPicGroupInfo(int row)
 {
     const tagImportDeviceInfo& entry = m_listDevices.at(row);
@@ -283,6 +297,7 @@ void CImportDevTree::SetPicGroupInfo(int row)
         group = m_pPicGroup->AddPicGroup(title, paths);  // 0 when another device has that title
         m_listGroupLsh[row] = group;
     }
+    NameThumbnails(group, entry);
     QList<tagChannelSnapshot> snapshots;
     for (const tagCamraInfo& camera : entry.Cameras)
     {
@@ -430,6 +445,7 @@ void CImportDevTree::LoadPicture()
         }
         m_pPicGroup->ModifyPicGroup(group, qKestrel::ConvertToUnicode(entry.Info.Name, sizeof(entry.Info.Name), true),
                                     paths);
+        NameThumbnails(group, entry);
         it = m_mapPendingPics.erase(it);
     }
     if (!waiting)

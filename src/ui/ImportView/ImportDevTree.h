@@ -119,6 +119,8 @@ private:
     void RefreshRow(int row);
     // Titles the row's group (made when it has none) and queues fresh snapshots of its cameras.
     void SetPicGroupInfo(int row);
+    // The thumbnails of the group get their cameras' names as tool tips.
+    void NameThumbnails(unsigned group, const tagImportDeviceInfo& entry);
     bool SetChansToDevice(int row, const QList<tagCamraInfo>& cameras);
     void QueueSnapshot(const tagChannelSnapshot& snapshot);
     // Pictures of the group on the pages before the one shown.

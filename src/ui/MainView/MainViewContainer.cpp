@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "GroupMgr.h"
+#include "InstantPlayback.h"
 #include "InterfaceSplitManager.h"
 #include "KBCmdReceverMgr.h"
 #include "LogService.h"
@@ -86,6 +87,7 @@ CMainViewContainer::CMainViewContainer()
     for (int n = 0; n < kPlayWndCount; ++n)
     {
         m_pPlayWnd[size_t(n)] = new CPreviewPlayWnd(n, nullptr);
+        m_pPlayWnd[size_t(n)]->SetInstantPlayback(std::make_unique<CInstantPlayback>(m_pPlayWnd[size_t(n)]));
         WriteLog(LOG_INF, __FILE__, __LINE__, "[CMainViewContainer]play window %d surface %p", n,
                  m_pPlayWnd[size_t(n)]->GetPreviewWindowHandle());
     }

@@ -481,7 +481,11 @@ QString CInstantPlayback::GetSpeedSting(int step)
 
 void CInstantPlayback::GetPlaySpeed()
 {
-    m_pWnd->SpeedLabel()->setText(GetSpeedSting(Playback()->GetPlayer().GetSpeed()));
+    const int step = Playback()->GetPlayer().GetSpeed();
+    QWidget* label = m_pWnd->SpeedLabel();
+    m_pWnd->SpeedLabel()->setText(GetSpeedSting(step));
+    // Over the picture while a playing recording runs faster or slower than normal.
+    label->setVisible(step != 0 && m_pWnd->GetWndState() == 1 && m_pWnd->isVisible() && IsPlaybacking());
 }
 
 void CInstantPlayback::OnSlotUpdateSwitchFile()

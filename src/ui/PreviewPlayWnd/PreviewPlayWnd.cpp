@@ -456,6 +456,19 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
     switch (int(state))
     {
     case CObservablePreview::STATE_PREVIEW_STARTED:
+    case CObservablePreview::STATE_PREVIEW_STOPPED:
+    case CObservablePreview::STATE_STREAM_CONNECTED:
+        m_pPreviewFrame->SetNotice(QString());
+        break;
+    case CObservablePreview::STATE_STREAM_FAILED:
+        m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect."));
+        break;
+    default:
+        break;
+    }
+    switch (int(state))
+    {
+    case CObservablePreview::STATE_PREVIEW_STARTED:
         SetStartPreviewState(camera);
         break;
     case CObservablePreview::STATE_PREVIEW_STOPPED:

@@ -152,6 +152,8 @@ public:
     // A picture as a menu entry shows it: the light glyphs of the pictures made for the dark bars
     // turn dark, so that they show on the light menu; coloured parts stay.
     static QIcon MenuIcon(const QString& path);
+    // The notice of an entry whose screen is not registered yet.
+    static QString LaterVersionNotice(const QString& feature);
 
     // The menu a right click opens now, its changing entries brought up to date.
     QMenu* PrepareMenu();

@@ -342,9 +342,19 @@ void CPreviewPlayWnd::ShowStreamConfig()
 
 // ---- PTZ panel and digital zoom -------------------------------------------------------------
 
+QString CPreviewPlayWnd::LaterVersionNotice(const QString& feature)
+{
+    return tr("%1: this feature comes in a later version of the client.").arg(feature);
+}
+
 void CPreviewPlayWnd::ShowPTZ()
 {
-    if (m_pPTZWnd != nullptr && m_pPTZWnd->PanelWidget() != nullptr)
+    if (m_pPTZWnd == nullptr || m_pPTZWnd->PanelWidget() == nullptr)
+    {
+        // No panel was made: no maker is registered yet.
+        Facade()->ShowInformationAtScreenRightBottom(LaterVersionNotice(tr("PTZ Control")), this);
+    }
+    else
     {
         QWidget* panel = m_pPTZWnd->PanelWidget();
         if (IPlayWndPool* pool = GetPlayWndPool())
@@ -429,6 +439,7 @@ void CPreviewPlayWnd::OnFishEyeStart()
     const FishEyeDialogMaker& maker = FishEyeMakerSlot();
     if (!maker)
     {
+        Facade()->ShowInformationAtScreenRightBottom(LaterVersionNotice(tr("Fisheye Expansion")), this);
         return;
     }
     std::unique_ptr<IFishEyeDialog> dialog = maker(this, false);

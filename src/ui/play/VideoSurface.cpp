@@ -1,6 +1,7 @@
 #include "VideoSurface.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -208,6 +209,44 @@ void CVideoSurface::SetIdleBackground(bool on)
     }
 }
 
+void CVideoSurface::SetNotice(const QString& text)
+{
+    if (text.isEmpty())
+    {
+        if (m_pNotice != nullptr && !m_pNotice->isHidden())
+        {
+            m_pNotice->hide();
+            m_pNotice->clear();
+            Redraw();
+        }
+        return;
+    }
+    if (m_pNotice == nullptr)
+    {
+        m_pNotice = new QLabel(this);
+        m_pNotice->setObjectName(QStringLiteral("videoSurfaceNotice"));
+        m_pNotice->setAlignment(Qt::AlignCenter);
+        m_pNotice->setWordWrap(true);
+        // The raster path dims the picture itself (PaintRaster); over the GL view the label does.
+        m_pNotice->setAutoFillBackground(m_pGlView != nullptr);
+        QPalette palette = m_pNotice->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0, 150));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        m_pNotice->setPalette(palette);
+        m_pNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_pNotice->setText(text);
+    m_pNotice->setGeometry(rect());
+    m_pNotice->raise();
+    m_pNotice->show();
+    Redraw();
+}
+
+QString CVideoSurface::Notice() const
+{
+    return m_pNotice != nullptr && !m_pNotice->isHidden() ? m_pNotice->text() : QString();
+}
+
 void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
 {
     // A hidden surface asks for no RGB picture: decoding goes on, converting stops until it shows.
@@ -289,6 +328,10 @@ void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
             painter.fillRect(target, Qt::black);
         }
     }
+    if (m_pNotice != nullptr && !m_pNotice->isHidden())
+    {
+        painter.fillRect(target, QColor(0, 0, 0, 150));  // a state told over the picture
+    }
     const PlayKit::FeedPtr feed = Feed();
     if (feed)
     {
@@ -322,6 +365,10 @@ void CVideoSurface::resizeEvent(QResizeEvent* event)
     if (m_pGlView != nullptr)
     {
         m_pGlView->setGeometry(rect());
+    }
+    if (m_pNotice != nullptr)
+    {
+        m_pNotice->setGeometry(rect());
     }
     AskRgbSize(Feed());
 }

@@ -27,6 +27,7 @@
 #include "PlayKitSink.h"
 
 class CVideoGlView;
+class QLabel;
 
 class CVideoSurface : public QFrame, public PlayKit::IVideoSink
 {
@@ -43,6 +44,10 @@ public:
 
     void SetIdleBackground(bool on);
     bool IdleBackground() const { return m_bIdleBackground; }
+
+    // A state told over the picture, which it dims (a lost stream); an empty text takes it away.
+    void SetNotice(const QString& text);
+    QString Notice() const;
 
     // The picture shown now (null when idle).
     PlayKit::PicturePtr CurrentPicture() const { return m_picture; }
@@ -87,6 +92,7 @@ private:
 
     void* m_hSurface = nullptr;
     CVideoGlView* m_pGlView = nullptr;
+    QLabel* m_pNotice = nullptr;  // made on the first notice
     bool m_bIdleBackground = true;
     bool m_bShown = false;  // between a show and a hide event: only then are RGB pictures asked for
     PlayKit::PicturePtr m_picture;

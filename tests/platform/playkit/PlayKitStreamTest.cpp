@@ -603,7 +603,8 @@ TEST_F(PlayKitStream, JpegSnapshotDecodesBackAtFullSize)
     ASSERT_TRUE(DecodeJpeg(path, w, h, luma));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 240);
-    EXPECT_NEAR(luma, sourceLuma, 3.0);
+    // The decoded picture is in video range (16-235), the JPEG in full range.
+    EXPECT_NEAR(luma, (sourceLuma - 16) * 255 / 219, 3.0);
 
     // Bad arguments write nothing.
     const std::string bad = KestrelTest::ProgramDir() + "/bad.jpg";

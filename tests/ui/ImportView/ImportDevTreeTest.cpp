@@ -196,6 +196,8 @@ TEST_F(ImportDevTreeTest, ThumbnailsComeFromTheDevicesSnapshots)
         SCOPED_TRACE(i);
         const QString own = QString::fromStdString(channels[size_t(i)]->GetPicturePath());
         EXPECT_FALSE(labels[i]->Picture().isNull());
+        // Pictures of one test scene are told apart by their camera's name.
+        EXPECT_EQ(labels[i]->toolTip(), QString::fromStdString(channels[size_t(i)]->GetName()));
         if (channels[size_t(i)]->GetChannelType() == CChannel::CHANNEL_ZERO)
         {
             ++samples;

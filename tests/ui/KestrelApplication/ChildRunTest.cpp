@@ -35,6 +35,7 @@ struct CRun
     QStringList points;
     QStringList boxes;
     QString output;
+    QString errors;  // the standard error
 
     bool Reached(const QString& point) const { return points.contains(point); }
     int BoxCount(const QString& part) const
@@ -100,6 +101,7 @@ CRun RunClient(const std::string& folder, const QStringList& settings)
         return run;
     }
     Collect(QString::fromUtf8(process.readAllStandardOutput()), run);
+    run.errors = QString::fromUtf8(process.readAllStandardError());
     run.status = process.exitStatus() == QProcess::NormalExit ? static_cast<signed char>(process.exitCode()) : -1000;
     return run;
 }
@@ -410,6 +412,19 @@ TEST(RunningClient, FilesThatHoldCredentialsAreTheOwnersOnly)
                                  QString::number(file.wide, 8) + QStringLiteral(")")))
             << file.path << "\n" << log.toStdString();
     }
+}
+
+// A start writes its diagnostics to the log alone; the terminal stays quiet.
+TEST(RunningClient, AStartLeavesTheTerminalQuiet)
+{
+    const std::string folder = MakeProgramFolder("quiet");
+    const CRun run = RunClient(folder, {"KESTREL_TEST_AUTOLOGIN=1", "KESTREL_TEST_QUIT=1"});
+    ASSERT_EQ(run.status, EXIT_NORMAL) << run.output.toStdString();
+    for (const char* text : {"SQLite", "RecordMsgCallBack", "Module.xml"})
+    {
+        EXPECT_FALSE(run.errors.contains(QLatin1String(text))) << text << "\n" << run.errors.toStdString();
+    }
+    EXPECT_TRUE(ClientLog(folder).contains(QLatin1String("SQLite thread safe: 1")));
 }
 
 TEST(RunningClient, ExceptionInASlotIsLoggedAndTheClientGoesOn)

@@ -6,21 +6,27 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <functional>
 
 #include "BaseFrame.h"
 #include "Channel.h"
+#include "KXNetSDK.h"
 #include "PageShell.h"
 #include "PlayWndTestSupport.h"
 #include "PreviewStream.h"
 #include "RealStream.h"
 #include "StreamLookup.h"
+#include "TestSupport.h"
 #include "User.h"
 #include "UserMgr.h"
 #include "VideoSurface.h"
@@ -352,6 +358,56 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
     EXPECT_NE(wnd->PreviewObject()->m_struLastSnapshot.LSH, unsigned(-1)) << "registered";
 }
 
+// Mean difference of the red, green and blue values of two pictures of one size, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+    {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+        {
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+TEST_F(PreviewPlayWndTest, ASnapshotIsThePictureTheWindowShows)
+{
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    wnd->Snapshot();
+    ASSERT_EQ(m_page->snapshots.size(), 1u) << Told().join("; ").toStdString();
+    const QImage saved(m_page->snapshots.front());
+    ASSERT_FALSE(saved.isNull()) << m_page->snapshots.front().toStdString();
+    QImage shown(saved.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        wnd->PreviewSurface()->PaintRaster(painter, shown.size());
+    }
+    // The same scene and name; only the moving marker and the coding differ.
+    EXPECT_LT(MeanDifference(saved, shown), 10.0);
+
+    // The device's own capture of the channel (the channel pictures of the import page) too.
+    const std::string captured = KestrelTest::ProgramDir() + "/captured.jpg";
+    NET_KX_JPEGPARA jpeg{2, 0};  // 704 x 576
+    ASSERT_EQ(NET_KX_CaptureJPEGPicture(m_core.Device("IPC-Gate")->GetUserID(), 1, &jpeg, captured.c_str()), 1)
+        << NET_KX_GetLastError();
+    const QImage capture(QString::fromStdString(captured));
+    ASSERT_EQ(capture.size(), QSize(704, 576));
+    QImage live(capture.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&live);
+        wnd->PreviewSurface()->PaintRaster(painter, live.size());
+    }
+    EXPECT_LT(MeanDifference(capture, live), 10.0);
+}
+
 TEST_F(PreviewPlayWndTest, RecordingACameraThatRecordsElsewhereAsksFirst)
 {
     CPreviewPlayWnd* first = AddWindow(0);
@@ -475,6 +531,85 @@ TEST_F(PreviewPlayWndTest, AStreamDropGivesOneLossAndOneRecoveryNotice)
 }  // namespace
 
 namespace {
+// A lost stream is told over the dimmed last picture, in a notice and in the event list within
+// moments, long before the 20 s reconnection is due; the recovery clears it once pictures move.
+struct LossCase
+{
+    const char* name;
+    std::function<bool(KestrelUiTest::CCoreFixture&)> lose;
+    std::function<bool(KestrelUiTest::CCoreFixture&)> restore;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PreviewPlayWndLossTest : public PreviewPlayWndTest, public ::testing::WithParamInterface<LossCase>
+{
+};
+
+TEST_P(PreviewPlayWndLossTest, ALostStreamIsToldAtOnceAndItsRecoveryWhenPicturesMove)
+{
+    g_now.store(1000);
+    CRealStream::SetClock(FakeNow);
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    const QString lost = "Get stream failed, begin reconnect.";
+    const QString back = "Reconnect successful.";
+    ASSERT_TRUE(wnd->PreviewSurface()->Notice().isEmpty());
+
+    QElapsedTimer sinceLoss;
+    sinceLoss.start();
+    ASSERT_TRUE(GetParam().lose(m_core));
+    // Far below the reconnection's 20 s (the core's clock stands still meanwhile).
+    const bool told = QTest::qWaitFor([&] { return Containing(Told(), lost) > 0; }, 5000);
+    const qint64 tookMs = sinceLoss.elapsed();
+    ASSERT_TRUE(told) << Told().join("; ").toStdString();
+    EXPECT_LT(tookMs, 5000);
+    EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " ")) << Told().back().toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(wnd->PreviewSurface()->Notice(), lost, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Notice().contains(lost), 5000);
+    EXPECT_TRUE(wnd->PreviewSurface()->CurrentPicture() != nullptr) << "the last picture stays under the notice";
+    EXPECT_TRUE(wnd->IsPreviewing());
+
+    ASSERT_TRUE(GetParam().restore(m_core));
+    const bool recovered = QTest::qWaitFor(
+        [&] {
+            g_now.fetch_add(1);  // the silence check's clock runs on: the reconnection comes due
+            return Containing(Told(), back) > 0;
+        },
+        30000);
+    CRealStream::SetClock(nullptr);
+    ASSERT_TRUE(recovered) << Told().join("; ").toStdString();
+    auto shown = wnd->PreviewSurface()->CurrentPicture();
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture() != shown; }, 10000));
+        shown = wnd->PreviewSurface()->CurrentPicture();
+    }
+    EXPECT_TRUE(wnd->PreviewSurface()->Notice().isEmpty());
+    EXPECT_EQ(Containing(Told(), lost), 1) << Told().join("; ").toStdString();
+    EXPECT_EQ(Containing(Told(), back), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, PreviewPlayWndLossTest,
+    ::testing::Values(
+        LossCase{"stream_dropped",
+                 [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", false, true); },
+                 [](KestrelUiTest::CCoreFixture&) { return true; }},
+        LossCase{"device_silent", [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", true); },
+                 [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", false); }},
+        LossCase{"login_dropped",
+                 [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", true, true); },
+                 // What the background login pass does for a device logged out by its lost exchange.
+                 [](KestrelUiTest::CCoreFixture& core) {
+                     return KestrelTest::WaitFor([&] { return !core.Device("IPC-Gate")->IsLogin(); }) &&
+                            core.Device("IPC-Gate")->Login();
+                 }}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PreviewPlayWndTest, CameraSettingsAndTimeSynchronisationGoThroughTheirPages)
 {
     CFakeStore store;

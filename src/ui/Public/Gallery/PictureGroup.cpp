@@ -150,6 +150,19 @@ unsigned CPictureGroup::AddPicGroup(const QString& name, const QList<QString>& p
     return serial;
 }
 
+void CPictureGroup::SetPicTips(unsigned serial, const QList<QString>& tips)
+{
+    m_mapTips.insert(serial, tips);
+    for (const tagGroupPicInfo& block : m_blocks)
+    {
+        CPicLabelList* list = block.serial == serial ? m_mapPicLists.value(serial, nullptr) : nullptr;
+        if (list != nullptr && block.page == int(m_uCurrentPage))
+        {
+            list->SetLabelTips(tips.mid(block.first, block.paths.size()));
+        }
+    }
+}
+
 bool CPictureGroup::ModifyPicGroup(unsigned serial, const QString& name, const QList<QString>& paths)
 {
     const int index = GroupIndex(serial);
@@ -175,6 +188,7 @@ bool CPictureGroup::DelPicGroup(unsigned serial)
     m_serials.removeAt(index);
     m_names.removeAt(index);
     m_mapPaths.remove(serial);
+    m_mapTips.remove(serial);
     if (m_uShownGroup == serial)
         m_uShownGroup = 0;
     PagingByGroup();
@@ -294,6 +308,7 @@ bool CPictureGroup::PagingByGroup()
             }
             contLeft = qMax(0, contLeft);
             cont.height = contRows * rowHeight + 5;
+            cont.first = taken;
             cont.paths = paths.mid(taken, left - contLeft);
             taken += left - contLeft;
             left = contLeft;
@@ -410,6 +425,11 @@ void CPictureGroup::PutGroupPicture(tagGroupPicInfo& block)
     connect(list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::OnLabelClicked);
     list->setGeometry(block.x, block.y, m_pGroupBox->width() - m_nIndent, block.height);
     block.picSerials = list->AddPics(block.paths);
+    const QList<QString> tips = m_mapTips.value(block.serial);
+    if (!tips.isEmpty())
+    {
+        list->SetLabelTips(tips.mid(block.first, block.paths.size()));
+    }
     list->ShowPage(1);
     list->show();
     list->setStyleSheet("CPicLabelList:hover{background-color: rgb(230, 230, 230)}");

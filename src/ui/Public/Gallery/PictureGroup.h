@@ -26,6 +26,7 @@ struct tagGroupPicInfo
     int y = 0;
     int height = 0;
     QList<unsigned> picSerials;
+    int first = 0;  // the group's index of the block's first picture
     QList<QString> paths;
 };
 
@@ -98,6 +99,8 @@ public:
     unsigned AddPicGroup(const QString& name, const QList<QString>& paths);
     bool ModifyPicGroup(unsigned serial, const QString& name, const QList<QString>& paths);
     bool DelPicGroup(unsigned serial);
+    // Tool tips of a group's pictures, in the order of its paths; kept over later layouts.
+    void SetPicTips(unsigned serial, const QList<QString>& tips);
     void ShowGroupPage(unsigned page);
     bool ShowCurGroup(unsigned serial);
     unsigned GetPageNO() const { return m_uCurrentPage; }
@@ -148,6 +151,7 @@ private:
 
     QMap<unsigned, CPicLabelList*> m_mapPicLists;
     QMap<unsigned, QList<QString>> m_mapPaths;
+    QMap<unsigned, QList<QString>> m_mapTips;
     QMap<unsigned, QList<int>> m_mapDisabledBtns;
     QList<CTitleBar*> m_titleBars;
     QList<tagTitleBtnInfo> m_titleBtns;
