@@ -82,7 +82,11 @@ public:
     // Opens a URL with the desktop's default application.
     using UrlOpener = std::function<bool(const QUrl& url)>;
 
-    // An empty function restores the default.
+    // Opens the snapshot viewer of File -> Open Snapshot File with the parent.
+    using SnapshotViewerOpener = std::function<void(QWidget* parent)>;
+
+    // An empty function restores the default (for the viewer: the entry does nothing).
+    static void SetSnapshotViewerOpener(SnapshotViewerOpener opener);
     static void SetLoginDialogRunner(LoginDialogRunner runner);
     static void SetGuideRunner(GuideRunner runner);
     static void SetUrlOpener(UrlOpener opener);

@@ -35,6 +35,12 @@ CWindowTitle::GuideRunner& GuideOpener()
     return s_runner;
 }
 
+CWindowTitle::SnapshotViewerOpener& ViewerOpener()
+{
+    static CWindowTitle::SnapshotViewerOpener s_opener;
+    return s_opener;
+}
+
 CWindowTitle::UrlOpener& Opener()
 {
     static CWindowTitle::UrlOpener s_opener;
@@ -75,6 +81,11 @@ void CWindowTitle::SetLoginDialogRunner(LoginDialogRunner runner)
 void CWindowTitle::SetGuideRunner(GuideRunner runner)
 {
     GuideOpener() = std::move(runner);
+}
+
+void CWindowTitle::SetSnapshotViewerOpener(SnapshotViewerOpener opener)
+{
+    ViewerOpener() = std::move(opener);
 }
 
 void CWindowTitle::SetUrlOpener(UrlOpener opener)
@@ -236,7 +247,10 @@ void CWindowTitle::SelectMenu(QAction* action)
 // The snapshot and log viewers and the system options are not part of this version.
 void CWindowTitle::OnOpenSnapshotFile()
 {
-    ShowLaterVersionNotice(MENU_OPEN_SNAPSHOT);
+    if (const SnapshotViewerOpener& opener = ViewerOpener())
+    {
+        opener(this);
+    }
 }
 
 void CWindowTitle::OnOpenVideoFile()

@@ -42,6 +42,7 @@ void TitleFixture::SetUp()
         m_vecGuides.push_back(parent);
         return m_nGuideResult;
     });
+    CWindowTitle::SetSnapshotViewerOpener([this](QWidget* parent) { m_vecViewers.push_back(parent); });
     CWindowTitle::SetUrlOpener([this](const QUrl& url) {
         m_vecOpened.push_back(url);
         return true;
@@ -59,6 +60,7 @@ void TitleFixture::TearDown()
     CWindowTitle::SetLoginDialogRunner({});
     CWindowTitle::SetGuideRunner({});
     CWindowTitle::SetUrlOpener({});
+    CWindowTitle::SetSnapshotViewerOpener({});
     CConfigTransfer::SetFileDialogFunction({});
     qKestrel::SetPageShellFactory(nullptr);
     qKestrel::SetPageStore(nullptr);
