@@ -89,10 +89,9 @@ CDisplayPicture::CDisplayPicture(QWidget* parent) : QFrame(parent)
 
 CDisplayPicture::~CDisplayPicture()
 {
-    if (m_pViewer)
-    {
-        delete m_pViewer.data();
-    }
+    // The list forgets its items in the page's model, so it goes while the model is there.
+    delete m_pPicList;
+    m_pPicList = nullptr;
 }
 
 void CDisplayPicture::resizeEvent(QResizeEvent* event)
