@@ -34,24 +34,6 @@ CBusinessInterfaceMgr* Facade()
     return CBusinessInterfaceMgr::m_sInstance;
 }
 
-std::vector<tagLocalFileRow> Rows(const std::vector<tagSnapshotFileData>& records)
-{
-    std::vector<tagLocalFileRow> rows;
-    rows.reserve(records.size());
-    for (const tagSnapshotFileData& record : records)
-    {
-        tagLocalFileRow row;
-        row.lsh = record.LSH;
-        row.streamLsh = record.StreamLSH;
-        row.createTime = record.CreateTime;
-        row.name = qKestrel::ConvertToUnicode(record.FileName, false);
-        row.path = qKestrel::ConvertToUnicode(record.FilePath, false);
-        row.size = record.FileSize;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 qint64 TotalSize(const QStringList& paths)
 {
     qint64 total = 0;
@@ -226,14 +208,14 @@ std::vector<tagLocalFileRow> CDisplayPicture::FindGroupFiles(long begin, long en
 {
     std::vector<tagSnapshotFileData> records;
     CSingleton<CFileMgr>::Instance()->FindSnapshotFilesByGroup(records, begin, end, groupLsh);
-    return Rows(records);
+    return LocalFileRows(records);
 }
 
 std::vector<tagLocalFileRow> CDisplayPicture::FindStreamFiles(long begin, long end, unsigned streamLsh)
 {
     std::vector<tagSnapshotFileData> records;
     CSingleton<CFileMgr>::Instance()->FindSnapshotFilesByStream(records, begin, end, streamLsh);
-    return Rows(records);
+    return LocalFileRows(records);
 }
 
 QString CDisplayPicture::TitleText() const
@@ -246,13 +228,18 @@ QString CDisplayPicture::ThumbnailPath(const tagLocalFileRow& row) const
     return row.path;
 }
 
-QString CDisplayPicture::GetPicTooltip(const tagLocalFileRow& row) const
+QString LocalFileTooltip(const tagLocalFileRow& row, const QString& sizeLine)
 {
     const QString created = QDateTime::fromSecsSinceEpoch(row.createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return tr("Name:") + QLatin1Char(' ') + row.name + QLatin1Char('\n') + tr("Path:") + QLatin1Char(' ') + row.path +
-           QLatin1Char('\n') + tr("Size(KB):") +
-           QString::number(LocalCapture::SnapshotSizeKB(static_cast<uint32_t>(row.size))) + QLatin1Char('\n') +
-           tr("Create Time:") + QLatin1Char(' ') + created;
+    return CDisplayPicture::tr("Name:") + QLatin1Char(' ') + row.name + QLatin1Char('\n') + CDisplayPicture::tr("Path:") +
+           QLatin1Char(' ') + row.path + QLatin1Char('\n') + sizeLine + QLatin1Char('\n') +
+           CDisplayPicture::tr("Create Time:") + QLatin1Char(' ') + created;
+}
+
+QString CDisplayPicture::GetPicTooltip(const tagLocalFileRow& row) const
+{
+    return LocalFileTooltip(
+        row, tr("Size(KB):") + QString::number(LocalCapture::SnapshotSizeKB(static_cast<uint32_t>(row.size))));
 }
 
 int CDisplayPicture::ShowPicList(const std::vector<tagLocalFileRow>& rows)

@@ -21,6 +21,7 @@
 #include "MainViewBarSeams.h"
 #include "PicLabelList.h"
 #include "SnapShotDialog.h"
+#include "TextConvert.h"
 #include "ui_CPictureFilterBar.h"
 
 class CPageInfo;
@@ -37,6 +38,29 @@ struct tagLocalFileRow
     QString path;
     unsigned long long size = 0;
 };
+
+// The shown form of snapshot or clip records (names and paths from the system code page).
+template <typename Record>
+std::vector<tagLocalFileRow> LocalFileRows(const std::vector<Record>& records)
+{
+    std::vector<tagLocalFileRow> rows;
+    rows.reserve(records.size());
+    for (const Record& record : records)
+    {
+        tagLocalFileRow row;
+        row.lsh = record.LSH;
+        row.streamLsh = record.StreamLSH;
+        row.createTime = record.CreateTime;
+        row.name = qKestrel::ConvertToUnicode(record.FileName, false);
+        row.path = qKestrel::ConvertToUnicode(record.FilePath, false);
+        row.size = record.FileSize;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The four tool tip lines of a thumbnail; the size line is given whole.
+QString LocalFileTooltip(const tagLocalFileRow& row, const QString& sizeLine);
 
 class CDisplayPicture : public QFrame, public ILocalFileBrowser
 {

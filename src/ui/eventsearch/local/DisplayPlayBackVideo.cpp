@@ -1,6 +1,5 @@
 #include "DisplayPlayBackVideo.h"
 
-#include <QDateTime>
 #include <QDebug>
 
 #include "BasePlayWnd.h"
@@ -15,24 +14,6 @@ using namespace Kestrel;
 namespace {
 const QString kClipSuffix = QStringLiteral(".mp4");
 const QString kThumbnailSuffix = QStringLiteral(".jpg");
-
-std::vector<tagLocalFileRow> Rows(const std::vector<tagClipFileData>& records)
-{
-    std::vector<tagLocalFileRow> rows;
-    rows.reserve(records.size());
-    for (const tagClipFileData& record : records)
-    {
-        tagLocalFileRow row;
-        row.lsh = record.LSH;
-        row.streamLsh = record.StreamLSH;
-        row.createTime = record.CreateTime;
-        row.name = qKestrel::ConvertToUnicode(record.FileName, false);
-        row.path = qKestrel::ConvertToUnicode(record.FilePath, false);
-        row.size = record.FileSize;
-        rows.push_back(row);
-    }
-    return rows;
-}
 }  // namespace
 
 CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* parent) : CDisplayPicture(parent)
@@ -53,14 +34,14 @@ std::vector<tagLocalFileRow> CDisplayPlayBackVideo::FindGroupFiles(long begin, l
 {
     std::vector<tagClipFileData> records;
     CSingleton<CFileMgr>::Instance()->FindClipFilesByGroup(records, begin, end, groupLsh);
-    return Rows(records);
+    return LocalFileRows(records);
 }
 
 std::vector<tagLocalFileRow> CDisplayPlayBackVideo::FindStreamFiles(long begin, long end, unsigned streamLsh)
 {
     std::vector<tagClipFileData> records;
     CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(records, begin, end, streamLsh);
-    return Rows(records);
+    return LocalFileRows(records);
 }
 
 QString CDisplayPlayBackVideo::TitleText() const
@@ -75,10 +56,7 @@ QString CDisplayPlayBackVideo::ThumbnailPath(const tagLocalFileRow& row) const
 
 QString CDisplayPlayBackVideo::GetPicTooltip(const tagLocalFileRow& row) const
 {
-    const QString created = QDateTime::fromSecsSinceEpoch(row.createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return tr("Name:") + QLatin1Char(' ') + row.name + QLatin1Char('\n') + tr("Path:") + QLatin1Char(' ') + row.path +
-           QLatin1Char('\n') + tr("Size(MB):") + LocalCapture::ClipSizeMB(row.size) + QLatin1Char('\n') +
-           tr("Create Time:") + QLatin1Char(' ') + created;
+    return LocalFileTooltip(row, tr("Size(MB):") + LocalCapture::ClipSizeMB(row.size));
 }
 
 void CDisplayPlayBackVideo::OnClipDbClicked(unsigned serial)
