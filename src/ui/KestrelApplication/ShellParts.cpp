@@ -7,13 +7,17 @@
 #include "ControlPanelFrame.h"
 #include "DeviceManage.h"
 #include "DeviceSetalarm.h"
+#include "DisplayPlayBackVideo.h"
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
+#include "InformationDlg.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
+#include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PageShell.h"
 #include "PageShellFactory.h"
+#include "SnapShotDialog.h"
 #include "UserLoginDialog.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
@@ -25,7 +29,7 @@ void RegisterTitleOpeners()
     using Title = CWindowTitle;
     Title::SetLoginDialogRunner(&RunUserLoginDialog);
     Title::SetGuideRunner(&qKestrel::RunGuide);
-    Title::SetMenuOpener(Title::MENU_OPEN_SNAPSHOT, Title::LaterVersionOpener(Title::MENU_OPEN_SNAPSHOT));
+    Title::SetMenuOpener(Title::MENU_OPEN_SNAPSHOT, [](Title* title) { OpenProgramSnapshotViewer(title); });
     Title::SetMenuOpener(Title::MENU_OPEN_VIDEO, [](Title* title) {
         CBasePlayWnd::ShowFilePlayer(title, QString::fromLatin1(Title::kLocalPlayWndName));
     });
@@ -45,6 +49,14 @@ void RegisterShellParts()
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     // The four live views, pages of the live view container.
     CMainViewContainer::Install();
+    CMainViewMulit::SetLocalFileBrowserMaker([](bool clips, QWidget* parent) -> ILocalFileBrowser* {
+        if (clips)
+        {
+            return new CDisplayPlayBackVideo(parent);
+        }
+        return new CDisplayPicture(parent);
+    });
+    CSnapshotInfoWnd::SetViewerOpener([](QWidget* parent, const QString& path) { OpenSnapshotViewer(parent, path); });
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();

@@ -44,10 +44,12 @@ public:
     virtual ~ILocalFileBrowser() = default;
 
     virtual QWidget* BrowserWidget() = 0;
-    // The group's cameras for the browser's camera filter.
-    virtual void SetStreamComboBoxModel(const QModelIndex& groupIndex) = 0;
-    virtual void SetPictureGroup(Kestrel::CHandle<Kestrel::CGroup>& group) = 0;
-    virtual void SaveAs() = 0;
-    virtual void RemovePicture() = 0;
-    virtual void SendEmailWithFile() = 0;
+    // The group's cameras for the browser's camera filter; false for an index it cannot use.
+    virtual bool SetStreamComboBoxModel(const QModelIndex& groupIndex) = 0;
+    // Shows the group's files: 0 when there are any, -1 when not.
+    virtual int SetPictureGroup(Kestrel::CHandle<Kestrel::CGroup>& group) = 0;
+    // False when nothing was done (nothing selected, refused, cancelled, failed).
+    virtual bool SaveAs() = 0;
+    virtual bool RemovePicture() = 0;
+    virtual bool SendEmailWithFile() = 0;
 };

@@ -9,7 +9,6 @@
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
 #include "CustomLayoutEdit.h"
-#include "LaterFeaturePanel.h"
 #include "MainViewBottomBar.h"
 #include "MainViewInstantBar.h"
 #include "MainViewStreamActions.h"

@@ -36,7 +36,7 @@
 
 class CCheckRemoteFileExistThread;
 class CCyclePreviewParams;
-class CLocalFileBrowserStandIn;
+class ILocalFileBrowser;
 class CMainViewBottomBar;
 class CMainViewInstantBar;
 class CMainViewStreamActions;
@@ -64,6 +64,10 @@ public:
     // empty ones give the monotonic clock and the normal pause.
     static void SetStreamCycleClock(Kestrel::CPreviewStreamCycle::Clock clock,
                                     Kestrel::CPreviewStreamCycle::Pause pause);
+    // Makes the local snapshot (clips false) or clip browser of a page's picture area, a child of
+    // the parent; set at start-up. Without a maker the picture area has no browsers.
+    using LocalFileBrowserMaker = std::function<ILocalFileBrowser*(bool clips, QWidget* parent)>;
+    static void SetLocalFileBrowserMaker(LocalFileBrowserMaker maker);
 
     // View number 0..3 gives page type 2, 16, 17, 18; any other number type 2.
     void SetIndex(int viewIndex);
@@ -250,8 +254,8 @@ private:
     std::unique_ptr<CMainViewInstantBar> m_pInstantBar;
     std::unique_ptr<CMainViewBottomBar> m_pBottomBar;
     std::unique_ptr<CMainViewStreamActions> m_pStreamActions;
-    CLocalFileBrowserStandIn* m_pSnapshotBrowser = nullptr;
-    CLocalFileBrowserStandIn* m_pClipBrowser = nullptr;
+    ILocalFileBrowser* m_pSnapshotBrowser = nullptr;
+    ILocalFileBrowser* m_pClipBrowser = nullptr;
     QPointer<QWidget> m_pHostFrameWnd;
     std::unique_ptr<Kestrel::CPreviewStreamCycle> m_pStreamCycle;
     CStreamStateWnd* m_pStreamStateWnd = nullptr;

@@ -8,7 +8,6 @@
 #include "BusinessInterfaceMgr.h"
 #include "ClientRestoreMgr.h"
 #include "CyclePreviewParams.h"
-#include "LaterFeaturePanel.h"
 #include "MainViewBottomBar.h"
 #include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
@@ -19,18 +18,37 @@
 #include "StreamStateWnd.h"
 #include "UiSingleton.h"
 
+namespace {
+CMainViewMulit::LocalFileBrowserMaker& BrowserMakerSlot()
+{
+    static CMainViewMulit::LocalFileBrowserMaker s_maker;
+    return s_maker;
+}
+}  // namespace
+
+void CMainViewMulit::SetLocalFileBrowserMaker(LocalFileBrowserMaker maker)
+{
+    BrowserMakerSlot() = std::move(maker);
+}
+
 void CMainViewMulit::InitBottomBar()
 {
     m_pInstantBar = std::make_unique<CMainViewInstantBar>(this, m_ui.m_pDate, m_ui.m_pTimeSlider,
                                                           m_ui.m_pFramePreViewCtrl);
-    m_pSnapshotBrowser = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Snapshots, m_ui.m_pPagePicture);
-    m_pClipBrowser = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Clips, m_ui.m_pPagePicture);
+    if (const LocalFileBrowserMaker& maker = BrowserMakerSlot())
+    {
+        m_pSnapshotBrowser = maker(false, m_ui.m_pPagePicture);
+        m_pClipBrowser = maker(true, m_ui.m_pPagePicture);
+    }
     QLayout* pictures = m_ui.m_pPagePicture->layout();
-    delete pictures->replaceWidget(m_ui.m_pDisplayPic, m_pSnapshotBrowser);
-    delete pictures->replaceWidget(m_ui.m_pDisplayVideo, m_pClipBrowser);
+    if (m_pSnapshotBrowser != nullptr && m_pClipBrowser != nullptr)
+    {
+        delete pictures->replaceWidget(m_ui.m_pDisplayPic, m_pSnapshotBrowser->BrowserWidget());
+        delete pictures->replaceWidget(m_ui.m_pDisplayVideo, m_pClipBrowser->BrowserWidget());
+        m_pClipBrowser->BrowserWidget()->hide();
+    }
     m_ui.m_pDisplayPic->hide();
     m_ui.m_pDisplayVideo->hide();
-    m_pClipBrowser->hide();
     // The slider takes the bar's free width while it shows.
     auto* grid = qobject_cast<QGridLayout*>(m_ui.m_pFrameBottom->layout());
     const int sliderAt = grid != nullptr ? grid->indexOf(m_ui.m_pTimeSlider) : -1;

@@ -47,8 +47,8 @@ CBarHost::CBarHost(CBarPage* owner, CGroupModel* model) : page(owner)
     pictures = new QWidget(stack);
     stack->addWidget(playArea);
     stack->addWidget(pictures);
-    snapshots = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Snapshots, pictures);
-    clips = new CLocalFileBrowserStandIn(CLocalFileBrowserStandIn::Clips, pictures);
+    snapshots = new CFakeFileBrowser(pictures);
+    clips = new CFakeFileBrowser(pictures);
     top->addWidget(group);
     top->addWidget(shrink);
     top->addWidget(stack, 1);

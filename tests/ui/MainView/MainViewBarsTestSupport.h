@@ -10,7 +10,6 @@
 
 #include "CalendarLabel.h"
 #include "InstantPlayback.h"
-#include "LaterFeaturePanel.h"
 #include "MainViewBarSeams.h"
 #include "MainViewBottomBar.h"
 #include "MainViewInstantBar.h"
@@ -22,6 +21,29 @@
 #include "VolumeButton.h"
 
 namespace BarsTest {
+// A browser of the picture area that counts what the bar asks of it.
+class CFakeFileBrowser : public QFrame, public ILocalFileBrowser
+{
+public:
+    explicit CFakeFileBrowser(QWidget* parent) : QFrame(parent) {}
+
+    QWidget* BrowserWidget() override { return this; }
+    bool SetStreamComboBoxModel(const QModelIndex&) override { return true; }
+    int SetPictureGroup(Kestrel::CHandle<Kestrel::CGroup>&) override
+    {
+        ++groupsShown;
+        return 0;
+    }
+    bool SaveAs() override { return ++saves > 0; }
+    bool RemovePicture() override { return ++removals > 0; }
+    bool SendEmailWithFile() override { return ++mails > 0; }
+
+    int groupsShown = 0;
+    int saves = 0;
+    int removals = 0;
+    int mails = 0;
+};
+
 class CBarPage : public PlayWndTest::CFakePage, public IMainViewBarPage, public IInstantPlaybackPage
 {
 public:
@@ -71,8 +93,8 @@ struct CBarHost
     QStackedWidget* stack = nullptr;
     QWidget* playArea = nullptr;
     QWidget* pictures = nullptr;
-    CLocalFileBrowserStandIn* snapshots = nullptr;
-    CLocalFileBrowserStandIn* clips = nullptr;
+    CFakeFileBrowser* snapshots = nullptr;
+    CFakeFileBrowser* clips = nullptr;
     std::unique_ptr<CMainViewInstantBar> instant;
     std::unique_ptr<CMainViewBottomBar> bottom;
     std::unique_ptr<CMainViewStreamActions> actions;

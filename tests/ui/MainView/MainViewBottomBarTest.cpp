@@ -186,14 +186,20 @@ TEST_F(BottomBarTest, FileNodesShowTheirBrowsersAndTheGroupPanelCollapses)
     EXPECT_FALSE(m_host->date->isVisible());
     EXPECT_FALSE(m_host->previewCtrl->isVisible());
     EXPECT_TRUE(m_host->fileBar->isVisible());
-    EXPECT_TRUE(m_host->snapshots->GetInfoText().contains(QStringLiteral("later version")));
+    EXPECT_EQ(m_host->snapshots->groupsShown, 1);
     m_host->bottom->OnSaveBtnClicked();
-    EXPECT_EQ(Notice(), m_host->snapshots->GetInfoText());
+    m_host->bottom->OnRemoveBtnClicked();
+    EXPECT_EQ(m_host->snapshots->saves, 1);
+    EXPECT_EQ(m_host->snapshots->removals, 1);
+    EXPECT_EQ(m_host->clips->saves + m_host->clips->removals, 0);
 
     m_barPage->itemType = qKestrel::ITEM_CLIPS;
     m_host->bottom->OnGroupSelectionChanged(clips);
     EXPECT_TRUE(m_host->clips->isVisible());
     EXPECT_FALSE(m_host->snapshots->isVisible());
+    m_host->bottom->OnSaveBtnClicked();
+    EXPECT_EQ(m_host->clips->saves, 1);
+    EXPECT_EQ(m_host->snapshots->saves, 1);
 
     m_barPage->itemType = qKestrel::ITEM_STREAM;
     m_host->bottom->OnGroupSelectionChanged(camera);

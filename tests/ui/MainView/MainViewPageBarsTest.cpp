@@ -31,7 +31,10 @@ protected:
             return;
         }
         m_model = std::make_unique<CMainviewGroupModel>();
+        CMainViewMulit::SetLocalFileBrowserMaker(
+            [](bool, QWidget* parent) -> ILocalFileBrowser* { return new BarsTest::CFakeFileBrowser(parent); });
         m_view = std::make_unique<CMainViewMulit>();
+        CMainViewMulit::SetLocalFileBrowserMaker({});
         m_view->SetGroupModel(m_model.get());
         m_view->resize(1280, 760);
         m_view->show();
@@ -138,7 +141,7 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
         },
         kWaitMs));
 
-    // The tree's SnapShots node: the stand-in browser and the file tool bar.
+    // The tree's SnapShots node: the snapshot browser and the file tool bar.
     const QModelIndex group = m_model->index(0, 0);
     const QModelIndex snapshots = m_model->index(m_model->rowCount(group) - 1, 0, group);
     Form().m_pGroupTree->setCurrentIndex(snapshots);

@@ -40,6 +40,7 @@ enum class Effect
     Broadcast,  // the broadcast dialog opens without waiting
     Player,  // the title's video file player shows (the same one each time)
     Guide,   // value: the guide's result; finished (1), the control panel shows
+    Viewer,  // the snapshot viewer's opener runs with the title
 };
 
 struct DispatchCase
@@ -113,6 +114,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
                                     : std::vector<std::pair<int, QWidget*>>{};
     EXPECT_EQ(m_vecLogins, logins);
+    EXPECT_EQ(m_vecViewers, row.effect == Effect::Viewer ? std::vector<QWidget*>{title} : std::vector<QWidget*>{});
     EXPECT_TRUE(m_vecFileDialogs.empty());
     EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
     EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
@@ -173,7 +175,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
-    testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Notice, 0},
+    testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Viewer, 0},
                     DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
                     DispatchCase{"open_log_file", 3, Effect::Notice, 0},
                     DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},

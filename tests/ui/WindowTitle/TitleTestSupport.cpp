@@ -46,6 +46,8 @@ void TitleFixture::SetUp()
         m_vecGuides.push_back(parent);
         return m_nGuideResult;
     });
+    CWindowTitle::SetMenuOpener(CWindowTitle::MENU_OPEN_SNAPSHOT,
+                                [this](CWindowTitle* title) { m_vecViewers.push_back(title); });
     CWindowTitle::SetUrlOpener([this](const QUrl& url) {
         m_vecOpened.push_back(url);
         return true;

@@ -87,6 +87,8 @@ protected:
     std::vector<QWidget*> m_vecGuides;
     int m_nGuideResult = 0;
     std::vector<QUrl> m_vecOpened;
+    // The parents the snapshot viewer was opened with.
+    std::vector<QWidget*> m_vecViewers;
     // The configuration transfer's file dialogs asked for (true: save).
     std::vector<bool> m_vecFileDialogs;
 };

@@ -233,12 +233,13 @@ bool CFileMgr::DelSnapshotFile(unsigned lsh, bool deleteFile)
              "[CFileMgr::DelSnapshotFile]Refused to delete a snapshot file outside the media folders: %s.", path);
         return false;
     }
-    CSnapshotFileDataProcess::DeleteByLSH(lsh);
-    if (OSAL_DeleteFile(path.c_str()) != 0)
+    // The file first: a file that stays keeps its record, so it can be removed again.
+    if (OSAL_DeleteFile(path.c_str()) != 0 && OSAL_AccessFile(path.c_str(), OSAL_ACCESS_EXISTS) == 0)
     {
         Fail(s_uSnapshotDeleteError, "[CFileMgr::DelSnapshotFile]Failed to delete snapshot file: %s.", path);
         return false;
     }
+    CSnapshotFileDataProcess::DeleteByLSH(lsh);
     return true;
 }
 

@@ -56,6 +56,11 @@ void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
     setToolTip(currentText());
 }
 
+QStringList CPathComboBox::RunFileDialog(const FileDialogRequest& request)
+{
+    return RunDialog(request);
+}
+
 void CPathComboBox::SetFileDialogFunction(FileDialogFunction function)
 {
     DialogFunction() = std::move(function);

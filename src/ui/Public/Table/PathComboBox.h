@@ -50,6 +50,8 @@ public:
 
     // An empty function puts the platform's dialogs back.
     static void SetFileDialogFunction(FileDialogFunction function);
+    // Runs a dialog through the function (others' save and folder choices share it).
+    static QStringList RunFileDialog(const FileDialogRequest& request);
     // The default extension of a filter: from its first asterisk to the end of that pattern.
     static QString DefaultExtension(const QString& filter);
 

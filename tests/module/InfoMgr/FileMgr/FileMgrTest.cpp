@@ -206,17 +206,24 @@ TEST_F(FileMgrTest, ClipRemovedByHandCountsAsDeletedByKeyButNotByPath)
     EXPECT_FALSE(m_mgr.DelClipFileByPath("", false));
 }
 
-TEST_F(FileMgrTest, SnapshotRowGoesEvenWhenItsFileCannot)
+TEST_F(FileMgrTest, SnapshotRowStaysWhileItsFileCannotGo)
 {
     fs::create_directories(m_capture + "busy.jpg");  // a folder: unlinking it fails
     const tagSnapshotFileData shot = AddSnapshot(m_capture + "busy.jpg");
     EXPECT_FALSE(m_mgr.DelSnapshotFile(shot.LSH, true));
     EXPECT_EQ(Code(CFileMgr::s_uSnapshotDeleteError), m_mgr.GetLastErrorCode());
-    EXPECT_EQ(0, SnapshotRows());
+    EXPECT_EQ(1, SnapshotRows());
 
     const tagSnapshotFileData gone = AddSnapshot(m_capture + "s.jpg");
     EXPECT_TRUE(m_mgr.DelSnapshotFile(gone.LSH, true));
     EXPECT_FALSE(KestrelTest::FileExists(m_capture + "s.jpg"));
+    EXPECT_EQ(1, SnapshotRows());
+
+    // A file removed by hand: its row goes.
+    const tagSnapshotFileData byHand = AddSnapshot(m_capture + "h.jpg");
+    fs::remove(m_capture + "h.jpg");
+    EXPECT_TRUE(m_mgr.DelSnapshotFile(byHand.LSH, true));
+    EXPECT_EQ(1, SnapshotRows());
 }
 
 struct OutsideCase

@@ -1,0 +1,115 @@
+// The snapshot viewer: scaling, the rows it logs, drops and the program's viewer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "DiskSpace.h"
+#include "LocalCaptureTestSupport.h"
+#include "SnapShotDialog.h"
+#include "TestSupport.h"
+
+namespace LocalCaptureTest {
+namespace {
+class SnapShotDialogTest : public CLocalCaptureTest
+{
+protected:
+    int ViewerRows()
+    {
+        int rows = 0;
+        for (const Kestrel::tagOperationLog& row : m_core.OperationRowsOfType(SnapShotDialog::kLogType))
+        {
+            EXPECT_STREQ(row.Content, "Preview Snapshot File");
+            ++rows;
+        }
+        return rows;
+    }
+    // A viewer whose picture area is 800 x 550.
+    SnapShotDialog* NewViewer()
+    {
+        auto* viewer = new SnapShotDialog(nullptr);
+        viewer->PictureLabel()->setFixedSize(800, 550);
+        viewer->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        return viewer;
+    }
+    static void Close(SnapShotDialog* viewer)
+    {
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(SnapShotDialogTest, PicturesShrinkToTheAreaAndEachShownOneIsLogged)
+{
+    const QString small = m_capture + QStringLiteral("/small.jpg");
+    const QString large = m_capture + QStringLiteral("/large.jpg");
+    WriteJpeg(small, 400, 300, Qt::darkGreen);
+    WriteJpeg(large, 1600, 1200, Qt::darkBlue);
+    SnapShotDialog* viewer = NewViewer();
+    EXPECT_EQ(viewer->GetTitle(), QStringLiteral("Snapshot"));
+    EXPECT_TRUE(viewer->windowFlags().testFlag(Qt::Tool));
+
+    viewer->SetSnapFile(small);
+    EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(400, 300));
+    viewer->SetSnapFile(large);
+    EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(733, 550));
+    viewer->SetSnapFile(large);
+    EXPECT_EQ(viewer->FileCombo()->count(), 1);
+    EXPECT_EQ(ViewerRows(), 3) << "the same path twice is shown and logged twice";
+
+    // A folder is listed, shows nothing new and logs nothing.
+    viewer->SetSnapFile(m_capture);
+    EXPECT_EQ(viewer->FileCombo()->currentText(), m_capture);
+    EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(733, 550));
+    EXPECT_EQ(ViewerRows(), 3);
+    Close(viewer);
+}
+
+TEST_F(SnapShotDialogTest, DroppedFilesAreShownInTurnAndTheLastStays)
+{
+    QList<QUrl> urls;
+    for (int i = 0; i < 3; ++i)
+    {
+        const QString path = m_capture + QStringLiteral("/drop%1.jpg").arg(i);
+        WriteJpeg(path, 200 + i * 10, 100, Qt::darkCyan);
+        urls << QUrl::fromLocalFile(path);
+    }
+    SnapShotDialog* viewer = NewViewer();
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(viewer->FileCombo()->currentText(), urls.back().toLocalFile());
+    EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(220, 100));
+    EXPECT_EQ(ViewerRows(), 3);
+
+    QMimeData none;
+    QDragEnterEvent empty(QPoint(20, 20), Qt::CopyAction, &none, Qt::LeftButton, Qt::NoModifier);
+    empty.setAccepted(false);
+    QCoreApplication::sendEvent(viewer, &empty);
+    EXPECT_FALSE(empty.isAccepted());
+    Close(viewer);
+}
+
+TEST_F(SnapShotDialogTest, TheProgramsViewerStartsOnTheCaptureFolderAndIsReused)
+{
+    SnapShotDialog* viewer = OpenProgramSnapshotViewer(nullptr);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->FileCombo()->currentText(), GetSnapshotPicPath());
+    EXPECT_TRUE(viewer->PictureLabel()->pixmap().isNull());
+    EXPECT_EQ(OpenProgramSnapshotViewer(nullptr), viewer);
+    Close(viewer);
+    EXPECT_EQ(ViewerRows(), 0);
+}
+}  // namespace
+}  // namespace LocalCaptureTest
