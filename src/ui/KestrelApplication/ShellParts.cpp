@@ -8,6 +8,7 @@
 #include "MainViewContainer.h"
 #include "MainWindow.h"
 #include "PageShell.h"
+#include "PTZControlWnd.h"
 #include "PageShellFactory.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
@@ -18,7 +19,8 @@ void RegisterShellParts()
     CViewStoregeManager::Install();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
-    // The four live views, pages of the live view container.
+    // The four live views, pages of the live view container, with their shared PTZ panel.
+    CMainViewContainer::SetPtzPanelMaker(&MakePtzPanel);
     CMainViewContainer::Install();
     RegisterUserManagementPage();
     RegisterImportStreamPage();

@@ -65,13 +65,6 @@ CLocalFileBrowserStandIn::CLocalFileBrowserStandIn(Kind kind, QWidget* parent)
 {
 }
 
-CPtzPanelStandIn::CPtzPanelStandIn(QWidget* parent)
-    : CLaterFeaturePanel(QStringLiteral(":/images/MainView/Later/Ptz.png"), tr("PTZ"),
-                         tr("The PTZ control panel comes in a later version of the client."), parent)
-{
-    resize(205, 390);
-}
-
 void CLocalFileBrowserStandIn::TellLater()
 {
     if (CBusinessInterfaceMgr* facade = CBusinessInterfaceMgr::m_sInstance)

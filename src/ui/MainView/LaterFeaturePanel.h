@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins of the live view for screens that come in a later version: a panel with the feature's
-// picture, name and a plain sentence that it comes later. The local snapshot and clip browsers and
-// the PTZ panel take their places behind the interfaces the page drives; their operations do
-// nothing, and the browsers' file buttons tell that they come later.
+// picture, name and a plain sentence that it comes later. The local snapshot and clip browsers take
+// their places behind the interfaces the page drives; their file buttons tell that they come later.
 //
 // Threads: GUI thread only.
 
@@ -54,24 +53,3 @@ private:
     void TellLater();
 };
 
-class CPtzPanelStandIn : public CLaterFeaturePanel, public IPtzPanel
-{
-    Q_OBJECT
-
-public:
-    explicit CPtzPanelStandIn(QWidget* parent = nullptr);
-
-    QWidget* PanelWidget() override { return this; }
-    void SetEnableControl(bool enable) override { m_bEnabled = enable; }
-    bool IsEnableControl() override { return m_bEnabled; }
-    void PTZControl(int, int, int) override {}
-    void SetControlHandle(Kestrel::CPreviewStream* preview) override { m_pPreview = preview; }
-    Kestrel::CPreviewStream* GetControlHandle() override { return m_pPreview; }
-    Kestrel::CHandle<Kestrel::CStream> GetStream() override { return Kestrel::CHandle<Kestrel::CStream>(); }
-    void StopAutoPattern3DPos(bool, bool, bool) override {}
-    void PTZSelZoomIn(const NET_KX_POINT_FRAME&) override {}
-
-private:
-    bool m_bEnabled = false;
-    Kestrel::CPreviewStream* m_pPreview = nullptr;
-};
