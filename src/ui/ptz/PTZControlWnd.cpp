@@ -64,6 +64,8 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     m_pPTZControl = new CPTZControl(parent, type);
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Hidden until shown: the openers show the panel only when it is hidden.
+    hide();
     SetTitle(QStringLiteral("PTZ"));
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
