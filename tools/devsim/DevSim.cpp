@@ -840,6 +840,25 @@ std::string CDevSim::Control(const std::string& line)
         device->SetRefuseConfig(static_cast<uint32_t>(command), static_cast<uint32_t>(code));
         return "OK";
     }
+    if (verb == "ptzrefuse" && words.size() == 5)
+    {
+        // ptzrefuse DEVICE CHANNEL COMMAND ERROR|off
+        int64_t channel = 0;
+        int64_t command = 0;
+        int64_t code = 0;
+        if (!ParseNumber(words[2], 1, 255, &channel) || !ParseNumber(words[3], 1, 255, &command) ||
+            (words[4] != "off" && !ParseNumber(words[4], 1, 0xFFFF, &code)))
+        {
+            return "ERR ptzrefuse takes a channel, a PTZ command and an error number or off";
+        }
+        CSimPtz* ptz = device->Ptz(static_cast<int>(channel));
+        if (ptz == nullptr)
+        {
+            return "ERR no PTZ on channel " + words[2];
+        }
+        ptz->RefuseCommand(static_cast<uint32_t>(command), static_cast<uint32_t>(code));
+        return "OK";
+    }
     if (verb == "lock" && words.size() == 4 && OnOff(words[3], &flag))
     {
         return device->LockUser(words[2], flag) ? "OK" : "ERR no user \"" + words[2] + "\"";

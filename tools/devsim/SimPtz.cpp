@@ -9,6 +9,7 @@ namespace {
 constexpr uint32_t kErrParameter = 17;
 constexpr uint32_t kErrNotSupported = 23;
 constexpr uint32_t kErrOperation = 29;
+constexpr size_t kKeptRequests = 256;  // requests a snapshot shows
 constexpr uint32_t kEntryMissing = 1;  // status word of a page entry beyond the total
 
 constexpr double kDegreesPerSpeed = 8.0;  // pan and tilt rate per speed step
@@ -116,10 +117,39 @@ void CSimPtz::Sample(Clock::time_point now)
     }
 }
 
+uint32_t CSimPtz::Receive(uint32_t command, uint32_t a1, uint32_t a2, uint32_t a3)
+{
+    ++m_requests;
+    auto it = m_refused.find(command);
+    const uint32_t error = it != m_refused.end() ? it->second : 0;
+    if (m_received.size() >= kKeptRequests)
+    {
+        m_received.erase(m_received.begin());
+    }
+    m_received.push_back(PtzRequest{command, a1, a2, a3, error != 0});
+    return error;
+}
+
+void CSimPtz::RefuseCommand(uint32_t command, uint32_t error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (error == 0)
+    {
+        m_refused.erase(command);
+    }
+    else
+    {
+        m_refused[command] = error;
+    }
+}
+
 uint32_t CSimPtz::Control(uint32_t command, uint32_t stop, uint32_t speed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_requests;
+    if (const uint32_t refused = Receive(command, stop, speed, 0))
+    {
+        return refused;
+    }
     if (stop > 1 || speed < 1 || speed > 7)
     {
         return kErrParameter;
@@ -197,7 +227,10 @@ uint32_t CSimPtz::Control(uint32_t command, uint32_t stop, uint32_t speed)
 uint32_t CSimPtz::Preset(uint32_t command, uint32_t index)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_requests;
+    if (const uint32_t refused = Receive(command, index, 0, 0))
+    {
+        return refused;
+    }
     if (index < 1 || index > kPresets)
     {
         return kErrParameter;
@@ -232,7 +265,10 @@ uint32_t CSimPtz::Preset(uint32_t command, uint32_t index)
 uint32_t CSimPtz::Track(uint32_t command)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_requests;
+    if (const uint32_t refused = Receive(command, 0, 0, 0))
+    {
+        return refused;
+    }
     const auto now = Clock::now();
     Advance(now);
     switch (command)
@@ -275,7 +311,10 @@ uint32_t CSimPtz::Track(uint32_t command)
 uint32_t CSimPtz::Cruise(uint32_t command, uint32_t route, uint32_t point, uint32_t value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_requests;
+    if (const uint32_t refused = Receive(command, route, point, value))
+    {
+        return refused;
+    }
     if (route < 1 || route > kRoutes)
     {
         return kErrParameter;
@@ -437,6 +476,8 @@ PtzSnapshot CSimPtz::Snapshot()
     s.lastSpeed = m_lastSpeed;
     s.requests = m_requests;
     s.presets = m_presets;
+    s.received = m_received;
+    s.routes = m_routes;
     return s;
 }
 

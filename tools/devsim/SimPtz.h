@@ -33,6 +33,17 @@ struct PtzPatrolPoint
     uint8_t speed = 0;
 };
 
+// One request as it reached the channel: move, preset, pattern or patrol command with its values
+// (move: stop, speed; preset: number; patrol: route, point, value).
+struct PtzRequest
+{
+    uint32_t command = 0;
+    uint32_t a1 = 0;
+    uint32_t a2 = 0;
+    uint32_t a3 = 0;
+    bool refused = false;
+};
+
 // What a test reads of the camera.
 struct PtzSnapshot
 {
@@ -52,6 +63,8 @@ struct PtzSnapshot
     uint32_t lastSpeed = 0;
     uint32_t requests = 0;  // PTZ requests that reached the channel
     std::map<int, PtzPosition> presets;
+    std::vector<PtzRequest> received;  // the newest requests with a command, oldest first
+    std::array<std::array<PtzPatrolPoint, 32>, 16> routes{};
 };
 
 class CSimPtz
@@ -74,10 +87,15 @@ public:
     PtzPosition Position();
     PtzSnapshot Snapshot();
 
+    // Refuses every later request with that command number with the SDK error (0 accepts it again).
+    void RefuseCommand(uint32_t command, uint32_t error);
+
 private:
     void Advance(Clock::time_point now);  // under m_mutex
     void StopMoves();                     // under m_mutex
     void Sample(Clock::time_point now);   // under m_mutex: a pattern point while recording
+    // Under m_mutex: counts and keeps the request; the error it is refused with, or 0.
+    uint32_t Receive(uint32_t command, uint32_t a1, uint32_t a2, uint32_t a3);
 
     std::mutex m_mutex;
     Clock::time_point m_last = Clock::now();
@@ -107,6 +125,8 @@ private:
     uint32_t m_lastStop = 0;
     uint32_t m_lastSpeed = 0;
     uint32_t m_requests = 0;
+    std::map<uint32_t, uint32_t> m_refused;  // command, error
+    std::vector<PtzRequest> m_received;
 };
 
 struct FisheyePreset

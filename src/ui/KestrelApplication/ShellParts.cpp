@@ -16,6 +16,7 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PageShell.h"
+#include "PTZControlWnd.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
 #include "UserLoginDialog.h"
@@ -47,7 +48,8 @@ void RegisterShellParts()
     CViewStoregeManager::Install();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
-    // The four live views, pages of the live view container.
+    // The four live views, pages of the live view container, with their shared PTZ panel.
+    CMainViewContainer::SetPtzPanelMaker(&MakePtzPanel);
     CMainViewContainer::Install();
     CMainViewMulit::SetLocalFileBrowserMaker([](bool clips, QWidget* parent) -> ILocalFileBrowser* {
         if (clips)

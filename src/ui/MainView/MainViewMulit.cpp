@@ -169,7 +169,12 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
 
 void CMainViewMulit::SetPTZWnd(IPtzPanel* panel)
 {
+    QObject::disconnect(m_open3DPosConnection);
     m_pPTZWnd = panel;
+    if (panel != nullptr)
+    {
+        m_open3DPosConnection = panel->ConnectOpen3DPos(this, [this] { OnOpen3DPos(); });
+    }
 }
 
 QWidget* CMainViewMulit::GetPlayArea() const
@@ -430,6 +435,7 @@ void CMainViewMulit::OnClose()
 {
     RemoteCheckThread()->UninitThread();
     StopAllPreview();
+    QObject::disconnect(m_open3DPosConnection);
     m_pPTZWnd = nullptr;
     for (CPreviewPlayWnd* wnd : m_vecPlayWnd)
     {

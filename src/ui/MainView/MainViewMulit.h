@@ -248,6 +248,7 @@ private:
     CSelectCutNum* m_pSelectCutNum = nullptr;
     CCyclePreviewParams* m_pCyclePreviewParams = nullptr;
     IPtzPanel* m_pPTZWnd = nullptr;
+    QMetaObject::Connection m_open3DPosConnection;  // the panel's 3D switch-on to OnOpen3DPos
     std::unique_ptr<CInterfaceSplitManager> m_pSplitManager;
     SplitType m_typeSplite = qKestrel::struSplitTypeData::SPLIT_NONE;
     QPointer<QWidget> m_pOpenPopup;

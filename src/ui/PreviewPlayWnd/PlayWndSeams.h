@@ -9,6 +9,7 @@
 //
 // Threads: GUI thread only. The registered pool and dialog maker are set at start-up, not owned.
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -105,6 +106,14 @@ public:
     virtual Kestrel::CHandle<Kestrel::CStream> GetStream() = 0;
     virtual void StopAutoPattern3DPos(bool autoPan, bool pattern, bool position3D) = 0;
     virtual void PTZSelZoomIn(const NET_KX_POINT_FRAME& frame) = 0;
+    // Runs the handler, in the context's thread and life, whenever 3D positioning is switched on; a
+    // panel without it connects nothing.
+    virtual QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(handler);
+        return QMetaObject::Connection();
+    }
 };
 
 // The camera settings page (page type 13).

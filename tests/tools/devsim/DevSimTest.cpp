@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DevSim.h"
+#include "SimDevice.h"
 #include "KXSecureLink.h"
 #include "TestSupport.h"
 
@@ -92,7 +93,7 @@ protected:
         SimConfig config;
         std::string error;
         ASSERT_TRUE(devsim::ParseConfig(
-            R"({"control":{"port":0},"devices":[{"name":"cam","analogChannels":2,
+            R"({"control":{"port":0},"devices":[{"name":"cam","analogChannels":2,"ptz":true,
                             "users":[{"name":"admin","password":"Secret123"}]}]})",
             &config, &error))
             << error;
@@ -160,6 +161,11 @@ TEST_F(ControlTest, CommandsAreCheckedStrictly)
         {"refuse-config cam 3212 off", "OK"},
         {"refuse-config cam 3212", "ERR unknown command"},
         {"refuse-config cam x 23", "ERR refuse-config"},
+        {"ptzrefuse cam 1 39 29", "OK"},
+        {"ptzrefuse cam 2 39 off", "OK"},
+        {"ptzrefuse cam 3 39 29", "ERR no PTZ"},
+        {"ptzrefuse cam 1 39", "ERR unknown command"},
+        {"ptzrefuse cam 1 0 29", "ERR ptzrefuse takes"},
         {"lock cam admin on", "OK"},
         {"lock cam ghost on", "ERR no user"},
         {"active cam off", "OK"},
@@ -176,6 +182,17 @@ TEST_F(ControlTest, CommandsAreCheckedStrictly)
             << "\"" << c.line << "\" gave \"" << reply << "\"";
     }
     EXPECT_EQ(m_sim.Control(std::string(600, 'a')).compare(0, 3, "ERR"), 0);
+    // The refused PTZ command is answered with the error and counted; others pass.
+    devsim::CSimPtz* ptz = m_sim.Find("cam")->Ptz(1);
+    ASSERT_NE(ptz, nullptr);
+    EXPECT_EQ(ptz->Preset(8, 1), 0u);
+    EXPECT_EQ(ptz->Preset(39, 1), 29u);
+    EXPECT_EQ(m_sim.Control("ptzrefuse cam 1 39 off"), "OK");
+    EXPECT_EQ(ptz->Preset(39, 1), 0u);
+    const devsim::PtzSnapshot s = ptz->Snapshot();
+    ASSERT_EQ(s.received.size(), 3u);
+    EXPECT_TRUE(s.received[1].refused);
+    EXPECT_EQ(s.received[1].command, 39u);
 }
 
 TEST_F(ControlTest, TheSocketTakesOneShortLine)

@@ -1,0 +1,135 @@
+#pragma once
+// CPTZControlWnd: the PTZ control panel, a small frameless tool window that steers the camera of
+// one live preview: a pad of eight directions with auto turn in the middle, zoom, focus and iris,
+// a speed slider, 3D positioning, light and wiper, and the preset, pattern and patrol pages. Every
+// command goes through the panel's CPTZControl; the channel's switch states are shown alike on
+// every panel of the channel through CPTZMgr. The play windows drive it through IPtzPanel.
+//
+// Threads: GUI thread only.
+
+#include <QModelIndex>
+#include <QPoint>
+#include <QString>
+
+#include "BaseDialog.h"
+#include "PTZControl.h"
+#include "PTZMgr.h"
+#include "PlayWndSeams.h"
+#include "ui_CPTZControlClass.h"
+
+class QTimer;
+
+namespace KestrelUiForMac {
+class Ui_CPTZAddPatrolPath;
+}
+
+class CPTZControlWnd : public CBaseDialog, public IPtzPanel
+{
+    Q_OBJECT
+
+public:
+    explicit CPTZControlWnd(QWidget* parent = nullptr, PTZType type = PTZ_TYPE_PREVIEW);
+    ~CPTZControlWnd() override;
+
+    // IPtzPanel
+    QWidget* PanelWidget() override { return this; }
+    void SetEnableControl(bool enable) override;
+    bool IsEnableControl() override;
+    void PTZControl(int command, int stop, int speed) override;
+    // Binds a running preview; null or a preview that is not running unbinds.
+    void SetControlHandle(Kestrel::CPreviewStream* preview) override;
+    Kestrel::CPreviewStream* GetControlHandle() override { return m_pBoundPreview; }
+    Kestrel::CHandle<Kestrel::CStream> GetStream() override;
+    void StopAutoPattern3DPos(bool autoTurn, bool pattern, bool position3D) override;
+    void PTZSelZoomIn(const NET_KX_POINT_FRAME& frame) override;
+    QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler) override;
+
+    // The dispatcher: 2 light, 3 wiper, 11-16 and 21-28 (speed not above 0: the slider's), 29 auto
+    // turn, 39 the preset given as second argument. True when carried out.
+    bool RunCommand(unsigned int command, unsigned int second, int speed);
+    bool CallPtzBasicFunc(unsigned int command, unsigned int stop, int speed);
+    Kestrel::CHandle<Kestrel::CChannel> GetHChannel() const;
+    void ClosePtzWnd();
+    void Set3DsetVisible(bool visible);
+    // Shows one change announced on the channel.
+    void UpdateState(CChannelPTZState state, int value);
+    void UpdateBtnsPattern();
+    CPTZControl* Control() const { return m_pPTZControl; }
+    KestrelUiForMac::Ui_CPTZControlClass& Form() { return m_form; }
+
+signals:
+    void UpdateBtnsStateSig();
+    void UpdateTableSig();
+    void SetDefaultTableSig();
+    void SignalPTZWndClosed();
+    void SignalOpen3DPos();
+    void ClosePresetDlg();
+
+public slots:
+    void OnUpdateBtnsState();
+    void OnUpdateTable();
+    void OnSetTablesDefault();
+    void OnTabChanged(int index);
+    void OnClickBtnPresetEdit();
+    void OnClickBtnPresetRemove();
+    void OnClickBtnPresetRun();
+    void OnClickBtnPatternStart();
+    void OnClickBtnPatternEnd();
+    void OnClickBtnPatternRun();
+    void OnStopRunPattern();
+    void OnClickBtnPatrolRun();
+    void OnClickBtnPatrolStop();
+    void OnPatrolTableClicked(const QModelIndex& index);
+    void OnDoubleClickedPatrol(const QModelIndex& index);
+    void OnClickBtnPatrolEdit();
+    void OnChangePatrolRoute(int index);
+    void OnAutoTurn();
+    void OnClickBtn3D();
+    void OnClickBtnLight();
+    void OnClickBtnWiper();
+    void OnUpdateLightIcon();
+    void OnUpdateWiperIcon();
+    void OnClickedCloseBtn();
+    void OnDoubleClickedPreset(const QModelIndex& index);
+    void OnSavePresetData(const QString& name, const QPoint& pos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    int GetPTZCommand(QObject* watched) const;
+    bool ChangeAutoTurnState();
+    bool ChangeLightState();
+    bool ChangeWiperState();
+    void Announce(CChannelPTZState state);
+    void SetSwitchLook(QWidget* button, bool on);
+    void ShowLight(bool on);
+    void ShowWiper(bool on);
+    void InitPresetTable();
+    void GetPresetInfo();
+    QString PresetDisplayName(int number) const;
+    QStringList PresetNames() const;
+    void CallPreset(int number);
+    void InitPatrolTable();
+    void GetPatrolInfo();
+    void AppendAddRow();
+    void AddPatrolPath(const QModelIndex& index);
+    void DeletePatrolPath(const QModelIndex& index);
+    void ModifyPatrolPath(const QModelIndex& index);
+    void InitPatrolPathCfgDlg(KestrelUiForMac::Ui_CPTZAddPatrolPath* form);
+    KestrelPtz::PatrolPointValues GetPatrolPathInfo(KestrelUiForMac::Ui_CPTZAddPatrolPath* form) const;
+    unsigned char Route() const;
+    int Speed() const;
+
+    KestrelUiForMac::Ui_CPTZControlClass m_form;
+    CPTZControl* m_pPTZControl = nullptr;
+    QTimer* m_pLightTimer = nullptr;
+    QTimer* m_pWiperTimer = nullptr;
+    Kestrel::CPreviewStream* m_pLastPreview = nullptr;
+    Kestrel::CPreviewStream* m_pBoundPreview = nullptr;
+};
+
+// The maker the live view container uses for its shared panel.
+IPtzPanel* MakePtzPanel(QWidget* playArea);

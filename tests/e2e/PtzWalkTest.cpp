@@ -1,0 +1,297 @@
+// A new user steers the emulator's PTZ camera, end to end: the client's own start-up in a fresh
+// program folder against kestrel-devsim as a process of its own. In one run:
+//   1. the super user registered, the PTZ camera added by IP with "Import to Group" in the guide
+//      (address, port and login read from the emulator's printed listing);
+//   2. Main View opened and the camera's group started: "Yard PTZ" plays in a window;
+//   3. the PTZ panel opened from that window's menu ("PTZ Control"; the window's own tool bar is
+//      off in this client);
+//   4. held left until the picture pans, then released;
+//   5. preset 1 saved under a name through the name dialog;
+//   6. held right until the picture moves away, then the preset called back;
+//   7. the client closed through its title bar.
+// Every wait is bounded; a screenshot per step goes to build/e2e/ptz/.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTest>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+
+#include "AddDvrDialog.h"
+#include "ControlPanelFrame.h"
+#include "DeviceManage.h"
+#include "GuideDialog.h"
+#include "InputInfoDlg.h"
+#include "MainViewMulit.h"
+#include "MainviewGroupView.h"
+#include "PTZControlWnd.h"
+#include "PreviewPlayWnd.h"
+#include "StartupTestSupport.h"
+#include "VideoSurface.h"
+#include "WalkDriver.h"
+
+namespace {
+using namespace KestrelE2E;
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("Admin12345");
+const QString kCamera = QStringLiteral("IPC-Yard-PTZ");
+const QString kPresetName = QStringLiteral("Yard gate");
+
+CMainViewMulit* MainViewPage()
+{
+    return dynamic_cast<CMainViewMulit*>(Page(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
+}
+
+// The live view's shared panel (a tool window of its own).
+CPTZControlWnd* Panel()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+    {
+        if (auto* panel = qobject_cast<CPTZControlWnd*>(widget))
+        {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+// The "PTZ Control" entry of the open popup menu; null when none is open.
+QAction* PtzEntry()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible())
+    {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions())
+    {
+        if (action->text() == QLatin1String("PTZ Control") && action->isEnabled())
+        {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The share of sampled pixels of which a colour differs by more than 30.
+double Changed(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+    {
+        return 1;
+    }
+    int changed = 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); y += 4)
+    {
+        for (int x = 0; x < a.width(); x += 4, ++n)
+        {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            changed += d > 30 ? 1 : 0;
+        }
+    }
+    return n > 0 ? double(changed) / n : 0;
+}
+
+class CPtzWalk
+{
+public:
+    CPtzWalk(CWalkClient& client, CWalk& walk) : m_client(client), m_walk(walk) {}
+    bool Build(QString* error);
+
+private:
+    QImage Grab() const { return m_wnd.isNull() ? QImage() : m_wnd->PreviewSurface()->grab().toImage(); }
+
+    CWalkClient& m_client;
+    CWalk& m_walk;
+    QPointer<CPreviewPlayWnd> m_wnd;
+    QImage m_before;
+    QImage m_atPreset;
+};
+
+bool CPtzWalk::Build(QString* error)
+{
+    ListedDevice listed;
+    if (!FindListed(QString::fromStdString(m_client.Emulator().Listing()), kCamera, listed))
+    {
+        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(kCamera);
+        return false;
+    }
+    auto guide = [] { return ActiveModal<CGuideDialog>(); };
+    m_walk.Add({"the login dialog at the first start", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
+                [] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), kUser, kPassword); },
+                QString(), {"CUserLoginDialog"}, {}});
+    m_walk.Add({"the guide over the main window",
+                [guide] { return MainWindow() != nullptr && MainWindow()->isVisible() && guide() != nullptr; },
+                [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, "1-registered", {}, {}});
+    m_walk.Add({"the guide's device page",
+                [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
+                [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); }, QString(), {}, {}});
+    m_walk.Add({"the add device dialog", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+                [listed] {
+                    CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
+                    const auto& form = dialog->Form();
+                    QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
+                    TypeInto(form.m_pNickNameLEdit, kCamera);
+                    TypeInto(form.m_pIpLEdit, listed.address);
+                    TypeInto(form.m_pPortLEdit, listed.port);
+                    TypeInto(form.m_pUserNameLEdit, listed.user);
+                    TypeInto(form.m_pPasswordLEdit, listed.password);
+                    if (!form.m_pImportCheck->isChecked())
+                    {
+                        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
+                    }
+                    PostClick(dialog->GetConfirmBtn());
+                },
+                QString(), {"CAddDvrDialog"}, {}});
+    m_walk.Add({"the camera imported",
+                [this, guide] {
+                    return guide() != nullptr && m_walk.NoticesSeen().contains(QStringLiteral("Import succeed!"));
+                },
+                [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {"CAddDvrDialog"},
+                {"Import succeed!"}});
+    for (int page : {int(CGuideDialog::PAGE_GROUP), int(CGuideDialog::PAGE_IMPORT), int(CGuideDialog::PAGE_SUCCESS)})
+    {
+        m_walk.Add({QStringLiteral("the guide's page %1").arg(page),
+                    [guide, page] {
+                        return guide() != nullptr && guide()->CurrentPage() == page &&
+                               guide()->GetConfirmBtn()->isEnabled();
+                    },
+                    [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {},
+                    {"Import succeed!"}});
+    }
+    m_walk.Add({"the control panel after the guide",
+                [] {
+                    QWidget* window = MainWindow();
+                    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
+                    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
+                },
+                [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
+                {"Import succeed!"}});
+    m_walk.Add({"the camera's group in the Main View's tree",
+                [] {
+                    return MainViewPage() != nullptr && MainViewPage()->isVisible() &&
+                           RowNamed(MainViewPage()->Form().m_pGroupTree->model(), kCamera).isValid();
+                },
+                [] {
+                    CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
+                    DoubleClickRow(tree, RowNamed(tree->model(), kCamera));
+                },
+                QString(), {}, {"Import succeed!"}});
+
+    // 2. and 3. The camera plays; its window's PTZ button opens the panel.
+    m_walk.Add({"Yard PTZ playing in a window",
+                [this] {
+                    for (CPreviewPlayWnd* wnd : MainViewPage()->GetAllPlayWnd())
+                    {
+                        if (wnd->isVisible() && wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture())
+                        {
+                            m_wnd = wnd;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                [this] {
+                    // A right click as the window system delivers it: the window's menu opens.
+                    const QPoint at = m_wnd->rect().center();
+                    QTest::mouseMove(m_wnd.data(), at);
+                    QCoreApplication::postEvent(
+                        m_wnd.data(), new QContextMenuEvent(QContextMenuEvent::Mouse, at, m_wnd->mapToGlobal(at)));
+                },
+                "2-live", {}, {}});
+    m_walk.Add({"the window's menu with PTZ Control",
+                [] { return PtzEntry() != nullptr; },
+                [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(PtzEntry()).center());
+                },
+                "3-menu", {}, {}});
+    m_walk.Add({"the PTZ panel shown and bound to the window's camera",
+                [] {
+                    CPTZControlWnd* panel = Panel();
+                    return panel != nullptr && panel->isVisible() && panel->IsEnableControl() &&
+                           !panel->GetStream().IsEmpty();
+                },
+                [this] {
+                    m_before = Grab();
+                    QTest::mousePress(Panel()->Form().m_pBtnLeft, Qt::LeftButton);
+                },
+                "4-panel-open", {}, {}});
+
+    // 4. Pan.
+    m_walk.Add({"the picture panned", [this] { return Changed(m_before, Grab()) > 0.1; },
+                [] { QTest::mouseRelease(Panel()->Form().m_pBtnLeft, Qt::LeftButton); }, "5-panned", {}, {}});
+
+    // 5. Preset 1 under a name.
+    m_walk.Add({"the camera still", [this] {
+                    const QImage a = Grab();
+                    QTest::qWait(0);
+                    return !a.isNull() && Changed(a, Grab()) < 0.05;
+                },
+                [] {
+                    CTableView* table = Panel()->Form().m_pTreeViewPreset;
+                    table->setCurrentIndex(table->SetIndex(0, 1));
+                    PostClick(Panel()->Form().m_pBtnPresetEdit);
+                },
+                QString(), {}, {}});
+    m_walk.Add({"the preset name dialog", [] { return ActiveModal<CInputInfoDlg>() != nullptr; },
+                [] {
+                    CInputInfoDlg* dialog = ActiveModal<CInputInfoDlg>();
+                    TypeInto(dialog->NameEdit(), kPresetName);
+                    PostClick(dialog->GetConfirmBtn());
+                },
+                "6-name-dialog", {"CInputInfoDlg"}, {}});
+    m_walk.Add({"preset 1 named in the panel",
+                [] {
+                    return QApplication::activeModalWidget() == nullptr &&
+                           Panel()->Form().m_pTreeViewPreset->GetText(0, 1) == kPresetName;
+                },
+                [this] {
+                    m_atPreset = Grab();
+                    QTest::mousePress(Panel()->Form().m_pBtnRight, Qt::LeftButton);
+                },
+                "7-preset-saved", {"CInputInfoDlg"}, {}});
+
+    // 6. Away and back.
+    m_walk.Add({"the picture moved away", [this] { return Changed(m_atPreset, Grab()) > 0.1; },
+                [] {
+                    QTest::mouseRelease(Panel()->Form().m_pBtnRight, Qt::LeftButton);
+                    QTest::mouseClick(Panel()->Form().m_pBtnPresetRun, Qt::LeftButton);
+                },
+                "8-moved-away", {}, {}});
+    m_walk.Add({"the picture back at the preset", [this] { return Changed(m_atPreset, Grab()) < 0.02; },
+                [] { QuitThroughTitleBar(); }, "9-preset-called", {}, {}});
+    m_walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
+                {"CBaseDialog"}, {}});
+    return true;
+}
+}  // namespace
+
+TEST(PtzWalk, NewUserSteersTheCameraSavesAPresetAndCallsItBack)
+{
+    CWalkClient client(QStringLiteral("ptz"));
+    std::string error;
+    ASSERT_TRUE(client.Prepare(&error)) << error;
+    CWalk walk(client.Shots());
+    walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
+    CPtzWalk steps(client, walk);
+    QString failure;
+    ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
+    const int status = client.Run(walk);
+    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
+    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
+    EXPECT_EQ(status, 0);
+    std::printf("PTZ walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+}

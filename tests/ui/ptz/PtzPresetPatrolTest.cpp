@@ -1,0 +1,246 @@
+// The panel's preset, pattern and patrol pages against the emulated PTZ camera.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "Channel.h"
+#include "InputInfoDlg.h"
+#include "NextModal.h"
+#include "PtzTestSupport.h"
+#include "ToolTip.h"
+#include "Validator.h"
+#include "WarningDlg.h"
+#include "ui_CPTZAddPatrolPath.h"
+
+using namespace Kestrel;
+using namespace PtzTest;
+
+namespace {
+class PtzPresetPatrolTest : public CPtzTest
+{
+protected:
+    // Answers the next name dialog with the name; with keepOpen the dialog is then cancelled.
+    void AnswerName(const QString& name, bool keepOpen = false, QString* tip = nullptr)
+    {
+        KestrelUiTest::OnNextModal(
+            [name, keepOpen, tip](QWidget* w) {
+                auto* dialog = qobject_cast<CInputInfoDlg*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->SetName(name);
+                dialog->ClickedOKBtn();
+                if (keepOpen)
+                {
+                    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for another try";
+                    if (tip != nullptr)
+                    {
+                        *tip = CToolTip::text();
+                    }
+                    dialog->reject();
+                }
+            },
+            "CInputInfoDlg");
+    }
+
+    void SelectPreset(CPTZControlWnd* panel, int row)
+    {
+        CTableView* table = panel->Form().m_pTreeViewPreset;
+        table->setCurrentIndex(table->SetIndex(row, 1));
+    }
+
+    // Answers the next patrol point dialog: preset row, dwell and speed texts; accepts it.
+    static void AnswerPoint(int presetRow, const QString& time, const QString& speed)
+    {
+        KestrelUiTest::OnNextModal([presetRow, time, speed](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
+            const QList<CIntSpinBox*> edits = w->findChildren<CIntSpinBox*>();
+            ASSERT_NE(preset, nullptr);
+            ASSERT_EQ(edits.size(), 2);
+            preset->setCurrentIndex(presetRow);
+            for (CIntSpinBox* edit : edits)
+            {
+                const QString text = edit->objectName() == QLatin1String("m_pEditTime") ? time : speed;
+                edit->findChild<QLineEdit*>()->setText(text);
+                if (!text.isEmpty())
+                {
+                    edit->setValue(text.toInt());
+                }
+            }
+            dialog->accept();
+        });
+    }
+
+    static QString Cell(CPTZControlWnd* panel, int row, int column)
+    {
+        return panel->Form().m_pTreeViewPatrol->GetText(row, column);
+    }
+};
+
+TEST_F(PtzPresetPatrolTest, ASavedNameShowsOnEveryPanelOfTheChannelAndIsLogged)
+{
+    CPTZControlWnd* panel = MakePanel();
+    CPTZControlWnd* second = MakePanel();
+    CPreviewPlayWnd* wnd = StartWith(panel, m_yard);
+    second->SetControlHandle(wnd->PreviewObject());
+    ASSERT_TRUE(m_core.SettleLogs());
+    const size_t rows = m_core.OperationRows().size();
+
+    SelectPreset(panel, 2);
+    AnswerName(QStringLiteral("Gate view"));
+    panel->OnClickBtnPresetEdit();
+    EXPECT_EQ(Camera().Snapshot().presets.count(3), 1u);
+    EXPECT_EQ(second->Form().m_pTreeViewPreset->GetText(2, 1), QStringLiteral("Gate view"));
+    EXPECT_EQ(m_yard->GetChannel()->GetPresetName(3), "Gate view");
+    ASSERT_TRUE(m_core.SettleLogs());
+    std::vector<tagOperationLog> log = m_core.OperationRows();
+    ASSERT_EQ(log.size(), rows + 2);
+    EXPECT_STREQ(log[rows].Content, "PTZ Control");
+    EXPECT_STREQ(log[rows + 1].Content, "PTZ Preset Operation");
+
+    // A refused save stores nothing and leaves only the first entry.
+    Camera().RefuseCommand(8, 29);
+    SelectPreset(panel, 3);
+    AnswerName(QStringLiteral("Drive"));
+    panel->OnClickBtnPresetEdit();
+    EXPECT_EQ(Camera().Snapshot().presets.count(4), 0u);
+    EXPECT_EQ(panel->Form().m_pTreeViewPreset->GetText(3, 1), QStringLiteral("Preset 4"));
+    EXPECT_TRUE(m_yard->GetChannel()->GetPresetName(4).empty());
+    ASSERT_TRUE(m_core.SettleLogs());
+    log = m_core.OperationRows();
+    ASSERT_EQ(log.size(), rows + 3);
+    EXPECT_STREQ(log.back().Content, "PTZ Control");
+    Camera().RefuseCommand(8, 0);
+
+    // Another preset's default name is taken: refused at the field, nothing sent.
+    const uint32_t requests = Camera().Snapshot().requests;
+    QString tip;
+    AnswerName(QStringLiteral("Preset 5"), true, &tip);
+    panel->OnClickBtnPresetEdit();
+    EXPECT_EQ(tip, QStringLiteral("This preset name already exist."));
+    EXPECT_EQ(Camera().Snapshot().requests, requests);
+}
+
+TEST_F(PtzPresetPatrolTest, ACalledPresetMovesTheCameraThereAndARefusedRemovalIsTold)
+{
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    ASSERT_TRUE(panel->Control()->PTZPreset(8, 1));
+    const devsim::PtzPosition saved = Camera().Snapshot().presets.at(1);
+    ASSERT_EQ(Camera().Control(24, 0, 7), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Camera().Position().pan != saved.pan; }, 10000));
+    ASSERT_EQ(Camera().Control(24, 1, 7), 0u);
+    SelectPreset(panel, 0);
+    QTest::mouseClick(panel->Form().m_pBtnPresetRun, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Camera().Position().pan, saved.pan);
+
+    int asked = 0;
+    CWarningDlg::SetAnswerProvider([&](const QString&, const QString& text, bool question) {
+        ++asked;
+        EXPECT_TRUE(question);
+        EXPECT_EQ(text, QStringLiteral("Are you sure want to delete?"));
+        return 1;
+    });
+    Camera().RefuseCommand(9, 29);
+    SelectPreset(panel, 2);
+    panel->OnClickBtnPresetRemove();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Told().contains(QStringLiteral("Delete preset failed: Preset 3"))) << Told().join("; ").toStdString();
+    Camera().RefuseCommand(9, 0);
+    SelectPreset(panel, 0);
+    panel->OnClickBtnPresetRemove();
+    EXPECT_EQ(Camera().Snapshot().presets.count(1), 0u);
+}
+
+TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSequences)
+{
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    panel->Form().m_pTabWidget->setCurrentWidget(panel->Form().m_pTabCruise);
+    ASSERT_EQ(panel->Form().m_pTreeViewPatrol->GetRowCount(), 1) << "the add row alone";
+
+    size_t before = Received().size();
+    AnswerPoint(1, QStringLiteral("15"), QStringLiteral("20"));
+    panel->OnPatrolTableClicked(panel->Form().m_pTreeViewPatrol->SetIndex(0, 0));
+    EXPECT_EQ(Plain(ReceivedSince(before)),
+              (std::vector<Req>{{41, 1, 1, 2}, {30, 1, 1, 2}, {31, 1, 1, 15}, {32, 1, 1, 20}, {42, 1, 1, 2}}));
+    ASSERT_EQ(panel->Form().m_pTreeViewPatrol->GetRowCount(), 2);
+    EXPECT_EQ(Cell(panel, 0, 1), QStringLiteral("1"));
+    EXPECT_EQ(Cell(panel, 0, 2), QStringLiteral("Preset 2"));
+    EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("15s"));
+    EXPECT_EQ(Cell(panel, 0, 4), QStringLiteral("20"));
+
+    before = Received().size();
+    AnswerPoint(0, QStringLiteral("9"), QStringLiteral("3"));
+    panel->OnDoubleClickedPatrol(panel->Form().m_pTreeViewPatrol->SetIndex(0, 2));
+    EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{30, 1, 1, 1}, {31, 1, 1, 9}, {32, 1, 1, 3}}));
+    EXPECT_EQ(Cell(panel, 0, 2), QStringLiteral("Preset 1"));
+    EXPECT_EQ(Cell(panel, 0, 3), QStringLiteral("9s"));
+
+    // A refused delete keeps the row; an accepted one removes it.
+    Camera().RefuseCommand(33, 29);
+    panel->OnPatrolTableClicked(panel->Form().m_pTreeViewPatrol->SetIndex(0, 0));
+    EXPECT_EQ(panel->Form().m_pTreeViewPatrol->GetRowCount(), 2);
+    EXPECT_EQ(Camera().Snapshot().routes[0][0].preset, 1);
+    Camera().RefuseCommand(33, 0);
+    before = Received().size();
+    panel->OnPatrolTableClicked(panel->Form().m_pTreeViewPatrol->SetIndex(0, 0));
+    EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{33, 1, 1, 1}}));
+    EXPECT_EQ(panel->Form().m_pTreeViewPatrol->GetRowCount(), 1);
+    EXPECT_EQ(Camera().Snapshot().routes[0][0].preset, 0);
+}
+
+TEST_F(PtzPresetPatrolTest, AFullRouteShowsItsPointsAndRefusesAnother)
+{
+    for (uint32_t p = 1; p <= 32; ++p)
+    {
+        ASSERT_EQ(Camera().Cruise(30, 2, p, 1 + p % 3), 0u);
+    }
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    panel->Form().m_pComboPatrol->setCurrentIndex(1);
+    panel->Form().m_pTabWidget->setCurrentWidget(panel->Form().m_pTabCruise);
+    CTableView* table = panel->Form().m_pTreeViewPatrol;
+    ASSERT_EQ(table->GetRowCount(), 33);
+    EXPECT_EQ(Cell(panel, 31, 1), QStringLiteral("32"));
+    EXPECT_EQ(Cell(panel, 31, 2), QStringLiteral("Preset 3"));
+    const uint32_t requests = Camera().Snapshot().requests;
+    panel->OnPatrolTableClicked(table->SetIndex(32, 0));
+    EXPECT_EQ(Notice(), QStringLiteral("The total patrol path number has already achieved maximum."));
+    EXPECT_EQ(Camera().Snapshot().requests, requests);
+    // Only the last point carries the remove button: a click on a middle point does nothing.
+    panel->OnPatrolTableClicked(table->SetIndex(5, 0));
+    EXPECT_EQ(Camera().Snapshot().requests, requests);
+    EXPECT_EQ(table->GetRowCount(), 33);
+
+    QTest::mouseClick(panel->Form().m_pBtnPatrolRun, Qt::LeftButton);
+    EXPECT_EQ(Camera().Snapshot().patrolRunning, 2);
+    QTest::mouseClick(panel->Form().m_pBtnPatrolStop, Qt::LeftButton);
+    EXPECT_EQ(Camera().Snapshot().patrolRunning, 0);
+}
+
+TEST_F(PtzPresetPatrolTest, ThePatternButtonsFollowRecordingAndRunning)
+{
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    auto& f = panel->Form();
+    f.m_pTabWidget->setCurrentWidget(f.tab_2);
+    EXPECT_TRUE(f.m_pBtnPatternStart->isEnabled());
+    QTest::mouseClick(f.m_pBtnPatternStart, Qt::LeftButton);
+    EXPECT_TRUE(Camera().Snapshot().recordingPattern);
+    EXPECT_TRUE(f.m_pBtnPatternEnd->isEnabled());
+    EXPECT_FALSE(f.m_pBtnPatternRun->isEnabled());
+    QTest::mousePress(f.m_pBtnRight, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Camera().Position().pan > 1; }, 10000));
+    QTest::mouseRelease(f.m_pBtnRight, Qt::LeftButton);
+    QTest::mouseClick(f.m_pBtnPatternEnd, Qt::LeftButton);
+    EXPECT_FALSE(Camera().Snapshot().recordingPattern);
+    QTest::mouseClick(f.m_pBtnPatternRun, Qt::LeftButton);
+    EXPECT_TRUE(Camera().Snapshot().runningPattern);
+    EXPECT_TRUE(f.m_pBtnPatternStop->isEnabled());
+    QTest::mouseClick(f.m_pBtnPatternStop, Qt::LeftButton);
+    EXPECT_FALSE(Camera().Snapshot().runningPattern);
+    EXPECT_TRUE(f.m_pBtnPatternRun->isEnabled());
+}
+}  // namespace
