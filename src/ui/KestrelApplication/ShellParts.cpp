@@ -3,6 +3,7 @@
 #include "AlarmEventRegistration.h"
 #include "ControlPanelFrame.h"
 #include "DeviceManage.h"
+#include "ElectronicMap.h"
 #include "GuideDialog.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
@@ -23,6 +24,7 @@ void RegisterShellParts()
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
+    qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
