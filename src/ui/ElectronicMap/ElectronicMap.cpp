@@ -67,6 +67,12 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pViewMap->setScene(m_pMapScene);
     m_pNavigationScene = new QGraphicsScene(ui.m_pViewNavigationMap);
     ui.m_pViewNavigationMap->setScene(m_pNavigationScene);
+    m_pEMapAlarm = new CEMapAlarm(this);
+    m_pEMapStreamAlarm = new CEMapStreamAlarm(this);
+    connect(m_pEMapAlarm, &CEMapAlarm::SendAlarmSignal, m_pEMapStreamAlarm, &CEMapStreamAlarm::ProcessAlarm);
+    connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
+            &CEMapStreamAlarm::OnCleanHotspotAlarm);
+    m_pEMapAlarm->Register();
     Init();
 
     ui.m_pFrameMap->installEventFilter(this);
@@ -123,6 +129,9 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
 
 CElectronicMap::~CElectronicMap()
 {
+    // The receiver leaves the alarm centre before the items go.
+    delete m_pEMapAlarm;
+    m_pEMapAlarm = nullptr;
     m_mapSelectedHotspot.clear();
     m_mapSelectedHotRegion.clear();
 }
@@ -258,6 +267,7 @@ void CElectronicMap::ShowCurrentGroupMap()
     SetSaving(m_listCameraNode, true);
     LoadMapHotRegions(regions);
     SetSaving(m_listHotRegionNode, true);
+    m_pEMapStreamAlarm->Refresh();
     SetMapEditable(m_bEditMode);
     UpdateBottom(0);
     SetGotoParentBtn();
@@ -764,6 +774,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     }
     m_nCurCameraNode = -1;
     m_nCameraNodeCount = 0;
+    m_pEMapStreamAlarm->ClearNotifyList();
     for (int i = 0; i < spots.size(); ++i)
     {
         if (m_listCameraNode.size() < i + 1)
@@ -772,7 +783,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
             m_listCameraNode << node;
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
-            connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::ClearHotspotAlarm);
+            connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::OnSpotAlarmCleared);
             connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotSpotInfo& spot = spots.at(i);
@@ -786,6 +797,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
         node->SetBkColor(QColor::fromRgb(spot.Color));
         node->SetHotspotIcon(spot.PicIndex);
         node->setVisible(true);
+        m_pEMapStreamAlarm->InsertToNotifyList(node);
         ++m_nCameraNodeCount;
     }
     return true;
@@ -799,6 +811,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
     }
     m_nCurHotRegionNode = -1;
     m_nHotRegionNodeCount = 0;
+    m_pEMapStreamAlarm->ClearHotRegionList();
     for (int i = 0; i < regions.size(); ++i)
     {
         if (m_listHotRegionNode.size() < i + 1)
@@ -819,6 +832,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
         node->SetBkColor(QColor::fromRgb(region.Color));
         node->SetHotRegionIcon(region.PicIndex);
         node->setVisible(true);
+        m_pEMapStreamAlarm->InsertHotRegionToList(node);
         ++m_nHotRegionNodeCount;
     }
     return true;
@@ -1245,11 +1259,41 @@ void CElectronicMap::OnCameraSearch(const QModelIndex& index)
 
 void CElectronicMap::ClearHotspotAlarm()
 {
+    if (m_nCurCameraNode >= 0 && m_nCurCameraNode < m_listCameraNode.size())
+    {
+        m_listCameraNode.at(m_nCurCameraNode)->ClearAlarm();
+    }
+}
+
+void CElectronicMap::OnSpotAlarmCleared(int listNo)
+{
+    if (listNo >= 0 && listNo < m_listCameraNode.size())
+    {
+        m_pEMapStreamAlarm->ClearAlarm(m_listCameraNode.at(listNo)->GetHStream());
+    }
 }
 
 void CElectronicMap::ClearHotRegionAlarm(unsigned int mapSerial)
 {
-    Q_UNUSED(mapSerial);
+    if (m_pEmapModel == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        m_pEMapStreamAlarm->ClearAlarm(m_pEmapModel->GetGroupByMapLSH(mapSerial));
+    }
+    catch (...)
+    {
+        // The group went meanwhile.
+    }
+    for (int i = 0; i < m_nHotRegionNodeCount; ++i)
+    {
+        if (m_listHotRegionNode.at(i)->GetAssociatedEMapLSH() == mapSerial)
+        {
+            m_listHotRegionNode.at(i)->ClearAlarm();
+        }
+    }
 }
 
 void CElectronicMap::OnClearAllHotspotAlarm()

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "BaseFrame.h"
+#include "EMapAlarm.h"
 #include "EMapItems.h"
 #include "EMapRules.h"
 #include "EmapModel.h"
@@ -74,6 +75,7 @@ public:
     QList<int> SelectedHotspots() const { return m_mapSelectedHotspot.keys(); }
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
     State BottomStateShown() const { return m_lastState; }
+    CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
 
 public slots:
     void ClickedGroup(const QModelIndex& index);
@@ -111,6 +113,8 @@ public slots:
     void ClearHotspotAlarm();
     void ClearHotRegionAlarm(unsigned int mapSerial);
     void OnClearAllHotspotAlarm();
+    // A hot spot ended its alarm display: the kept texts of its camera go too.
+    void OnSpotAlarmCleared(int listNo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -163,6 +167,8 @@ private:
     QAction* m_pActionAllShrink = nullptr;
     KestrelEmap::CWheelZoom m_wheel;
     State m_lastState = State::AllDisabled;
+    CEMapAlarm* m_pEMapAlarm = nullptr;
+    CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
 };
 
 namespace qKestrel {

@@ -6,11 +6,17 @@
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <thread>
+
+#include "AlarmCenter.h"
+#include "AlarmMgr.h"
 #include "DragSource.h"
 #include "EMapAddMap.h"
 #include "ElectronicMap.h"
@@ -21,6 +27,7 @@
 #include "NextModal.h"
 #include "ScreenTest.h"
 #include "Singleton.h"
+#include "StringResource.h"
 #include "TabScene.h"
 #include "TestSupport.h"
 #include "User.h"
@@ -397,5 +404,72 @@ TEST_F(ElectronicMapTest, RemovedGroupsMoveTheShownGroup)
     ASSERT_TRUE(page->CurrentGroupIndex().isValid());
     EXPECT_EQ(0, page->CurrentGroupIndex().row());
     EXPECT_EQ(page->Form().m_pPageMap, page->Form().m_pStackedWidget->currentWidget());
+}
+
+TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadingToItsMap)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    // The lobby's first camera on both maps; B's map also leads to the demo map.
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 1), QStringLiteral("Lobby B"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kDemoRow)), QStringLiteral("To lobby"),
+                                       150, 50, Qt::blue, 0));
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    CSingleton<CAlarmMgr>::Instance()->OnGuard(lobby);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_core.Sim().ArmedSessions("DVR-Lobby") == 1; }));
+    Open();
+    ASSERT_FALSE(page->IsEditMode());
+    ASSERT_EQ(1, page->CameraNodeCount());
+    CCameraNode* spot = page->CameraNodes().at(0);
+
+    // The type name the program sets at start-up.
+    snprintf(g_struStrResource.szAlarmType[3], sizeof(g_struStrResource.szAlarmType[3]), "%s", "Motion Detection Alarm");
+    ASSERT_EQ(0u, m_core.Sim().Control("alarm DVR-Lobby motion 1").rfind("OK", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(spot->IsAlarm(), 30000);
+    const QRegularExpression text(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d Motion Detection Alarm$"));
+    EXPECT_TRUE(text.match(spot->AlarmEntries().at(0)).hasMatch()) << spot->AlarmEntries().at(0).toStdString();
+    // Two grabs a blink apart differ at the badge.
+    const QImage before = View()->grab().toImage();
+    spot->AlarmOnTimer();
+    EXPECT_NE(before, View()->grab().toImage());
+    // The camera's entry in the other group is in alarm too, and the region leading here blinks.
+    Press(Group(kBRow));
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    EXPECT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    EXPECT_TRUE(page->HotRegionNodes().at(0)->IsAlarm());
+    Grab("emap-alarm.png");
+
+    // The alarm ends: nothing blinks any more.
+    CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->HotRegionNodes().at(0)->IsAlarm(), 30000);
+    EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm());
+    CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
+}
+
+TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
+    CSingleton<CAlarmMgr>::Instance()->OnGuard(lobby);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_core.Sim().ArmedSessions("DVR-Lobby") == 1; }));
+    Open();
+    std::atomic<bool> stop{false};
+    std::thread worker([this, &stop] {
+        for (int channel = 1; !stop.load(); channel = channel % 4 + 1)
+        {
+            m_core.Sim().Control("alarm DVR-Lobby motion " + std::to_string(channel));
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(page->CameraNodes().at(0)->IsAlarm(), 30000);
+    delete page;
+    page = nullptr;
+    QCoreApplication::processEvents();
+    stop = true;
+    worker.join();
+    QCoreApplication::processEvents();
+    CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
+    CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
 }
 }  // namespace
