@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmapCache>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QWheelEvent>
@@ -73,6 +74,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(m_pEMapAlarm, &CEMapAlarm::SendCleanAlarmSignal, m_pEMapStreamAlarm,
             &CEMapStreamAlarm::OnCleanHotspotAlarm);
     m_pEMapAlarm->Register();
+    m_pPreviewMgr = new CEMapPreviewMgr(this);
     Init();
 
     ui.m_pFrameMap->installEventFilter(this);
@@ -129,6 +131,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
 
 CElectronicMap::~CElectronicMap()
 {
+    m_pPreviewMgr->CloseAllWnd();
     // The receiver leaves the alarm centre before the items go.
     delete m_pEMapAlarm;
     m_pEMapAlarm = nullptr;
@@ -784,6 +787,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotspotClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
             connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::OnSpotAlarmCleared);
+            connect(node, &CCameraNode::SignalPreview, this, &CElectronicMap::OnSpotPreview);
             connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotSpotInfo& spot = spots.at(i);
@@ -1157,16 +1161,26 @@ void CElectronicMap::on_m_pRemoveHotspot_clicked()
     {
         for (const QPersistentModelIndex& camera : m_mapSelectedHotspot)
         {
+            Kestrel::CHandle<Kestrel::CStream> stream;
+            m_pEmapModel->GetStreamByIndex(camera, stream);
             if (!m_pEmapModel->DeleteHotspot(camera))
             {
                 qDebug() << "e-map: a hot spot was not removed";
+                continue;
             }
+            m_pPreviewMgr->CloseRemovedCamera(stream);
         }
     }
-    else if (!m_pEmapModel->DeleteHotspot(idx))
+    else
     {
-        qDebug() << "e-map: the hot spot was not removed";
-        return;
+        Kestrel::CHandle<Kestrel::CStream> stream;
+        m_pEmapModel->GetStreamByIndex(idx, stream);
+        if (!m_pEmapModel->DeleteHotspot(idx))
+        {
+            qDebug() << "e-map: the hot spot was not removed";
+            return;
+        }
+        m_pPreviewMgr->CloseRemovedCamera(stream);
     }
     m_mapSelectedHotspot.clear();
     m_bReloadMapPicture = false;
@@ -1354,6 +1368,41 @@ void CElectronicMap::showEvent(QShowEvent* event)
 {
     Q_UNUSED(event);
     LoadMapViewInitState();
+    m_pPreviewMgr->ShowAllPlayingWnd();
+}
+
+void CElectronicMap::hideEvent(QHideEvent* event)
+{
+    Q_UNUSED(event);
+    m_pPreviewMgr->HideAllWnd();
+}
+
+bool CElectronicMap::IsClose()
+{
+    m_pPreviewMgr->CloseAllWnd();
+    return true;
+}
+
+void CElectronicMap::OnClose()
+{
+    m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::OnUpdateBeforeSwitchUser()
+{
+    m_pPreviewMgr->CloseAllWnd();
+}
+
+void CElectronicMap::OnSpotPreview(int listNo)
+{
+    if (listNo < 0 || listNo >= m_nCameraNodeCount || m_bEditMode)
+    {
+        return;
+    }
+    CCameraNode* spot = m_listCameraNode.at(listNo);
+    const QPointF corner = m_pMapNode->mapToScene(spot->pos());
+    const QPoint onView = ui.m_pViewMap->mapFromScene(corner) + QPoint(KestrelEmap::kItemWidth, 0);
+    m_pPreviewMgr->StartToPreview(spot, ui.m_pViewMap->viewport()->mapToGlobal(onView));
 }
 
 namespace qKestrel {

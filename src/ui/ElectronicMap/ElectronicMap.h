@@ -17,6 +17,7 @@
 #include "BaseFrame.h"
 #include "EMapAlarm.h"
 #include "EMapItems.h"
+#include "EMapPreview.h"
 #include "EMapRules.h"
 #include "EmapModel.h"
 #include "ui_CElectronicMapClass.h"
@@ -37,7 +38,9 @@ public:
     ~CElectronicMap() override;
 
     int GetType() override { return kPageType; }
-    bool IsClose() override { return true; }
+    bool IsClose() override;
+    void OnClose() override;
+    void OnUpdateBeforeSwitchUser() override;
     void OnUpdate() override;
 
     void ShowCurrentGroupMap();
@@ -76,6 +79,7 @@ public:
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
     State BottomStateShown() const { return m_lastState; }
     CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
+    CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:
     void ClickedGroup(const QModelIndex& index);
@@ -115,11 +119,14 @@ public slots:
     void OnClearAllHotspotAlarm();
     // A hot spot ended its alarm display: the kept texts of its camera go too.
     void OnSpotAlarmCleared(int listNo);
+    // A view-mode double click on a hot spot: its live pop-up at the hot spot's top-right corner.
+    void OnSpotPreview(int listNo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Init();
@@ -169,6 +176,7 @@ private:
     State m_lastState = State::AllDisabled;
     CEMapAlarm* m_pEMapAlarm = nullptr;
     CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
+    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
 };
 
 namespace qKestrel {

@@ -472,4 +472,62 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
     CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
 }
+
+TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    for (int row = 1; row <= 5; ++row)
+    {
+        ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("c%1").arg(row), 150 * row - 100, 100,
+                                         Qt::green, 0));
+    }
+    ASSERT_TRUE(model->SetZoomRatio(Group(kDemoRow), 1.0));
+    Open();
+    ASSERT_FALSE(page->IsEditMode());
+    ASSERT_EQ(5, page->CameraNodeCount());
+    auto doubleClick = [this](int i) {
+        CCameraNode* spot = page->CameraNodes().at(i);
+        const QPoint at = View()->mapFromScene(spot->mapToScene(QPointF(45, 40)));
+        QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(0);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    CEMapPreviewPlayDlg* first = page->PreviewMgr()->Windows().at(0);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), first->Entry());
+    // Its top-left stands at the hot spot's top-right corner.
+    const QPoint corner = View()->viewport()->mapToGlobal(
+        View()->mapFromScene(page->CameraNodes().at(0)->mapToScene(QPointF(0, 0))) + QPoint(90, 0));
+    EXPECT_EQ(corner, first->pos());
+    // The same camera again opens no second one.
+    doubleClick(0);
+    EXPECT_EQ(1, page->PreviewMgr()->Windows().size());
+    for (int i = 1; i < 5; ++i)
+    {
+        page->OnSpotPreview(i);
+    }
+    const QList<CEMapPreviewPlayDlg*> open = page->PreviewMgr()->Windows();
+    ASSERT_EQ(4, open.size());
+    EXPECT_FALSE(open.contains(first));
+    EXPECT_EQ(page->CameraNodes().at(4)->GetHStream(), open.last()->Entry());
+    // Hiding the page hides them; showing it shows them again.
+    page->hide();
+    for (CEMapPreviewPlayDlg* dialog : open)
+    {
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    page->show();
+    for (CEMapPreviewPlayDlg* dialog : open)
+    {
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    // Removing a hot spot closes its pop-up.
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    page->HotspotClicked(4, false);
+    page->on_m_pRemoveHotspot_clicked();
+    EXPECT_EQ(3, page->PreviewMgr()->Windows().size());
+    page->PreviewMgr()->CloseAllWnd();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page->PreviewMgr()->Windows().isEmpty());
+}
 }  // namespace
