@@ -17,6 +17,7 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "EMapAddMap.h"
+#include "EMapAddRegion.h"
 #include "Emap.h"
 #include "EmapMgr.h"
 #include "GroupMgr.h"
@@ -107,6 +108,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(m_pMapNode, &CEMapNode::DropSig, this, &CElectronicMap::DropHotspot);
     connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
     connect(ui.m_pBtnRemoveRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
+    connect(ui.m_pBtnAddHotRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
     connect(ui.m_BtnParentMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_BtnParentViewMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
@@ -1210,6 +1212,48 @@ void CElectronicMap::OnClickDeleteHotRegion()
         }
     }
     m_mapSelectedHotRegion.clear();
+    m_bReloadMapPicture = false;
+    ShowCurrentGroupMap();
+}
+
+QPoint CElectronicMap::CentrePlacement() const
+{
+    const QPointF m = m_pMapNode->pos();
+    const double z = m_dZoomRatio > 0 ? m_dZoomRatio : 1.0;
+    return QPoint(int(std::trunc((ui.m_pViewMap->width() / 2 - m.x()) / z - KestrelEmap::kItemWidth / 2)),
+                  int(std::trunc((ui.m_pViewMap->height() / 2 - m.y()) / z - KestrelEmap::kItemHeight / 2)));
+}
+
+void CElectronicMap::OnClickAddHotRegion()
+{
+    if (!g_VerifyPrivilege(kEmapRight, this) || !m_curGroupIndex.isValid())
+    {
+        return;
+    }
+    if (!m_pEmapModel->HasMap(m_curGroupIndex))
+    {
+        Notice(tr("There is no map."));
+        return;
+    }
+    CEMapAddRegion dialog(this);
+    dialog.SetTitle(tr("Add HotRegion"));
+    if (!dialog.AddMapsToTable(m_pEmapModel, m_curGroupIndex))
+    {
+        Notice(tr("There is no map, or all maps connected with the hotregions."));
+        return;
+    }
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        const QPoint at = CentrePlacement();
+        for (const tagAddHotregion& chosen : dialog.Chosen())
+        {
+            if (!m_pEmapModel->CreateHotRegion(m_curGroupIndex, chosen.index, chosen.strName, at.x(), at.y(),
+                                               chosen.color, chosen.nIcon))
+            {
+                qDebug() << "e-map: a hot region was not made";
+            }
+        }
+    }
     m_bReloadMapPicture = false;
     ShowCurrentGroupMap();
 }

@@ -111,6 +111,7 @@ public slots:
     void on_m_pBtnRemoveMap_clicked();
     void on_m_pRemoveHotspot_clicked();
     void OnClickDeleteHotRegion();
+    void OnClickAddHotRegion();
 
     void OnClickSearch();
     void OnCameraSearch(const QModelIndex& index);
@@ -137,6 +138,8 @@ private:
     void SetModeLook(QWidget* button, bool selected);
     // The pop-up at the bottom right of the screen.
     void Notice(const QString& text);
+    // The picture point at the centre of the visible view, moved up and left by half an item.
+    QPoint CentrePlacement() const;
 
     KestrelUiForMac::Ui_CElectronicMapClass ui;
     QGraphicsScene* m_pMapScene = nullptr;

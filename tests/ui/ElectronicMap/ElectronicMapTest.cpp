@@ -19,6 +19,7 @@
 #include "AlarmMgr.h"
 #include "DragSource.h"
 #include "EMapAddMap.h"
+#include "EMapAddRegion.h"
 #include "ElectronicMap.h"
 #include "EmapMgr.h"
 #include "GroupMgr.h"
@@ -529,5 +530,41 @@ TEST_F(ElectronicMapTest, DoubleClicksOpenAtMostFourLivePopUps)
     page->PreviewMgr()->CloseAllWnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page->PreviewMgr()->Windows().isEmpty());
+}
+
+TEST_F(ElectronicMapTest, AddHotRegionOffersOnlyMapsNoRegionLeadsToYet)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    Open();
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    // No other group has a map: nothing opens.
+    page->OnClickAddHotRegion();
+    EXPECT_EQ(0, page->HotRegionNodeCount());
+
+    AddMap(kBRow, small, QStringLiteral("B"));
+    Press(Group(kBRow));
+    ASSERT_TRUE(page->IsEditMode());
+    KestrelUiTest::OnNextModal(
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddRegion*>(window);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(1, dialog->TableModel()->rowCount());
+            dialog->TableModel()->item(0, 0)->setCheckState(Qt::Checked);
+            dialog->TableModel()->item(0, 1)->setText(QStringLiteral("bad/name"));
+            dialog->OnClickedOKBtn();
+            ASSERT_TRUE(dialog->isVisible());  // refused, the dialog stays
+            dialog->TableModel()->item(0, 1)->setText(QStringLiteral("To the lobby"));
+            dialog->TableModel()->item(0, 0)->setCheckState(Qt::Checked);
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddRegion");
+    QTest::mouseClick(page->Form().m_pBtnAddHotRegion, Qt::LeftButton);
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    EXPECT_EQ(QStringLiteral("To the lobby"), page->HotRegionNodes().at(0)->GetHotRegionText());
+    EXPECT_EQ(model->GetMapLSHByIndex(model->index(0, 0, Group(kDemoRow))),
+              page->HotRegionNodes().at(0)->GetAssociatedEMapLSH());
+    // The demo map is linked now: no map left to offer.
+    page->OnClickAddHotRegion();
+    EXPECT_EQ(1, page->HotRegionNodeCount());
 }
 }  // namespace
