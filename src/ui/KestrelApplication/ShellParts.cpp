@@ -8,6 +8,7 @@
 #include "DeviceManage.h"
 #include "DeviceSetalarm.h"
 #include "DisplayPlayBackVideo.h"
+#include "ElectronicMap.h"
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
@@ -62,6 +63,7 @@ void RegisterShellParts()
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
+    qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);

@@ -99,15 +99,15 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     }
     const std::pair<QAbstractButton*, const char*> tools[] = {
         {m_form.m_pBtnPresetRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
-        {m_form.m_pBtnPresetEdit, ":/images/eMap/edit.png"},
-        {m_form.m_pBtnPresetRemove, ":/images/eMap/delete.png"},
+        {m_form.m_pBtnPresetEdit, ":/images/MainView/PTZ/edit.png"},
+        {m_form.m_pBtnPresetRemove, ":/images/MainView/PTZ/delete.png"},
         {m_form.m_pBtnPatternRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
         {m_form.m_pBtnPatternStop, ":/images/MainView/ButtonIcon/StopViewing.png"},
-        {m_form.m_pBtnPatternStart, ":/images/eMap/edit.png"},
+        {m_form.m_pBtnPatternStart, ":/images/MainView/PTZ/edit.png"},
         {m_form.m_pBtnPatternEnd, ":/images/MainView/ButtonIcon/snapshot_save.png"},
         {m_form.m_pBtnPatrolRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
         {m_form.m_pBtnPatrolStop, ":/images/MainView/ButtonIcon/StopViewing.png"},
-        {m_form.m_pBtnPatrolEdit, ":/images/eMap/edit.png"},
+        {m_form.m_pBtnPatrolEdit, ":/images/MainView/PTZ/edit.png"},
     };
     for (const auto& tool : tools)
     {

@@ -22,7 +22,8 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
     namespace fs = std::filesystem;
     const fs::path staged = KestrelTest::StagedDir();
     const char* const entries[] = {"Setup.xml",      "Open Source Software Licenses", "WidgetLayout", "maintain",
-                                   "ResourceSys.db", "RevUziApp", "ChannelPicture/example_pic.png", "default.ini"};
+                                   "ResourceSys.db", "RevUziApp", "ChannelPicture/example_pic.png", "default.ini",
+                                   "EMapPicture/floor_plan.png"};
     std::error_code failure;
     fs::create_directories(folder, failure);
     for (const char* entry : entries)

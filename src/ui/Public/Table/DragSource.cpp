@@ -1,6 +1,8 @@
 #include "DragSource.h"
 
 #include <QDropEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QWidget>
 
 namespace qKestrel {
 namespace {
@@ -9,6 +11,15 @@ QObject* g_pStandIn = nullptr;
 }  // namespace
 
 QObject* DragEventSource(const QDropEvent* event)
+{
+    if (g_bStandIn)
+    {
+        return g_pStandIn;
+    }
+    return event != nullptr ? event->source() : nullptr;
+}
+
+QObject* DragEventSource(const QGraphicsSceneDragDropEvent* event)
 {
     if (g_bStandIn)
     {

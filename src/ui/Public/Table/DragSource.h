@@ -8,9 +8,12 @@
 #include <QObject>
 
 class QDropEvent;
+class QGraphicsSceneDragDropEvent;
 
 namespace qKestrel {
 QObject* DragEventSource(const QDropEvent* event);
+// The same for a drop on a graphics item.
+QObject* DragEventSource(const QGraphicsSceneDragDropEvent* event);
 
 // While it lives, DragEventSource answers `source` (which may be null) for every event.
 class CScopedDragSource

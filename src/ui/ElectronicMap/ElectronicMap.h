@@ -1,0 +1,188 @@
+#pragma once
+// The e-map page (page type 3): the camera-group tree of the shared e-map model beside the shown
+// group's map picture with its hot spots and hot regions, a pan and zoom pad and a navigation
+// thumbnail; the bottom bar carries the view/edit mode buttons, the edit commands (edit mode) or
+// the alarm buttons (view mode) and the hot spot search. The page opens in view mode; edit mode
+// needs right 402 and ends when a later check refuses it. Item positions are stored in the form
+// they have at zoom 1 and only after the user moved an item in edit mode.
+//
+// Threads: GUI thread only.
+
+#include <QMap>
+#include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QString>
+
+#include "BaseFrame.h"
+#include "EMapAlarm.h"
+#include "EMapItems.h"
+#include "EMapPreview.h"
+#include "EMapRules.h"
+#include "EmapModel.h"
+#include "ui_CElectronicMapClass.h"
+
+class QGraphicsScene;
+class QMenu;
+class QAction;
+
+class CElectronicMap : public CBaseFrame, public IMapProportionTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageType = 3;
+    using State = KestrelEmap::BottomState;
+
+    explicit CElectronicMap(QWidget* parent = nullptr);
+    ~CElectronicMap() override;
+
+    int GetType() override { return kPageType; }
+    bool IsClose() override;
+    void OnClose() override;
+    void OnUpdateBeforeSwitchUser() override;
+    void OnUpdate() override;
+
+    void ShowCurrentGroupMap();
+    void UpdateBottom(int type);
+    void SetBottomState(State state);
+    void SetBottomAllBtnsDisabled(bool disabled);
+    void SetMapEditable(bool editable);
+    void SetGotoParentBtn();
+    QModelIndex GetGroupIndex() const;
+    void LoadMapViewInitState();
+
+    // Picture, zoom and pan.
+    int LoadMapPicture(tagEmapInfo* record);
+    void ResizeMap();
+    void SetMapItemPosByProportion(bool notify, double px, double py) override;
+    void SetMapItemPos(bool notify, double x, double y);
+
+    // Items.
+    bool LoadMapHotSpots(QList<tagHotSpotInfo>& spots);
+    bool LoadMapHotRegions(QList<tagHotRegionInfo>& regions);
+    void LinkGroupToCameraItem(const QModelIndex& index);
+
+    // For tests and the callers that embed the page.
+    const KestrelUiForMac::Ui_CElectronicMapClass& Form() const { return ui; }
+    bool IsEditMode() const { return m_bEditMode; }
+    double ZoomRatio() const { return m_dZoomRatio; }
+    CEMapNode* MapNode() const { return m_pMapNode; }
+    CEMapRect* NavigationRect() const { return m_pNavigationRect; }
+    const QList<CCameraNode*>& CameraNodes() const { return m_listCameraNode; }
+    int CameraNodeCount() const { return m_nCameraNodeCount; }
+    int CurrentCameraNode() const { return m_nCurCameraNode; }
+    const QList<CHotRegionNode*>& HotRegionNodes() const { return m_listHotRegionNode; }
+    int HotRegionNodeCount() const { return m_nHotRegionNodeCount; }
+    QModelIndex CurrentGroupIndex() const { return m_curGroupIndex; }
+    QList<int> SelectedHotspots() const { return m_mapSelectedHotspot.keys(); }
+    QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
+    State BottomStateShown() const { return m_lastState; }
+    CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
+    CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
+
+public slots:
+    void ClickedGroup(const QModelIndex& index);
+    void GroupDoubleClicked(const QModelIndex& index);
+    void ItemRightClicked(const QModelIndex& index);
+    void OnMenuTriggered();
+    void on_m_pBtnViewMap_clicked();
+    void on_m_pBtnEditEMap_clicked();
+    void on_m_pBtnShrink_clicked();
+    void OnGotoParentMap();
+    void OnGotoLinkMap();
+
+    void MapSizeChanged(int value);
+    void MapPosChanged(double x, double y);
+    void WriteMapPosToDB(double x, double y);
+    void ClickResizeMapBtn();
+    void ControlMap();
+    void ShowOrHideOperate();
+
+    void HotspotClicked(int listNo, bool multi);
+    void HotRegionClicked(int listNo, bool multi);
+    void WriteHotspotPosToDB(int listNo, double x, double y);
+    void WriteHotRegionPosToDB(int listNo, double x, double y);
+    void DropHotspot(int groupRow, int cameraRow, int x, int y);
+    void rowsRemoved(const QModelIndex& parent, int first, int last);
+
+    void on_m_pBtnAddMap_clicked();
+    void on_m_pBtnModifyMap_clicked();
+    void on_m_pBtnRemoveMap_clicked();
+    void on_m_pRemoveHotspot_clicked();
+    void OnClickDeleteHotRegion();
+    void OnClickAddHotRegion();
+
+    void OnClickSearch();
+    void OnCameraSearch(const QModelIndex& index);
+    void ClearHotspotAlarm();
+    void ClearHotRegionAlarm(unsigned int mapSerial);
+    void OnClearAllHotspotAlarm();
+    // A hot spot ended its alarm display: the kept texts of its camera go too.
+    void OnSpotAlarmCleared(int listNo);
+    // A view-mode double click on a hot spot: its live pop-up at the hot spot's top-right corner.
+    void OnSpotPreview(int listNo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Init();
+    void CreateMenu();
+    void SetAllExpand(bool expand);
+    void ViewModeSteps();
+    void ResizeMapFrame();
+    void SetModeLook(QWidget* button, bool selected);
+    // The pop-up at the bottom right of the screen.
+    void Notice(const QString& text);
+    // The picture point at the centre of the visible view, moved up and left by half an item.
+    QPoint CentrePlacement() const;
+
+    KestrelUiForMac::Ui_CElectronicMapClass ui;
+    QGraphicsScene* m_pMapScene = nullptr;
+    int m_nMapWidth = 0;
+    int m_nMapHeight = 0;
+    CEMapNode* m_pMapNode = nullptr;
+    double m_dZoomRatio = 1.0;
+    int m_nSliderRange = 90;
+    double m_dPosRatioX = 0.0;
+    double m_dPosRatioY = 0.0;
+    bool m_bEditMode = false;
+    bool m_bGroupTreeHidden = false;
+    QList<CCameraNode*> m_listCameraNode;
+    int m_nCameraNodeCount = 0;
+    int m_nCurCameraNode = -1;
+    QList<CHotRegionNode*> m_listHotRegionNode;
+    int m_nHotRegionNodeCount = 0;
+    int m_nCurHotRegionNode = -1;
+    unsigned int m_nParentMapLSH = 0;
+    QGraphicsScene* m_pNavigationScene = nullptr;
+    CEMapNode* m_pNavigationMapNode = nullptr;
+    CEMapRect* m_pNavigationRect = nullptr;
+    int m_nNavigationWidth = 206;
+    int m_nNavigationHeight = 170;
+    QString m_strMapPath;
+    bool m_bNavigationShown = true;
+    EmapModel* m_pEmapModel = nullptr;
+    // The shown group's row; follows moves of the row and goes invalid with it.
+    QPersistentModelIndex m_curGroupIndex;
+    bool m_bReloadMapPicture = true;
+    QMap<int, QPersistentModelIndex> m_mapSelectedHotspot;
+    QMap<int, unsigned int> m_mapSelectedHotRegion;
+    QMenu* m_pTreeMenu = nullptr;
+    QAction* m_pActionAllExpand = nullptr;
+    QAction* m_pActionAllShrink = nullptr;
+    KestrelEmap::CWheelZoom m_wheel;
+    State m_lastState = State::AllDisabled;
+    CEMapAlarm* m_pEMapAlarm = nullptr;
+    CEMapStreamAlarm* m_pEMapStreamAlarm = nullptr;
+    CEMapPreviewMgr* m_pPreviewMgr = nullptr;
+};
+
+namespace qKestrel {
+// Makes the page the page registry shows for type 3.
+void RegisterElectronicMapPage();
+}  // namespace qKestrel

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "DragSource.h"
+#include "EMapItems.h"
+#include "TabScene.h"
+
+namespace {
+// A view of 600 x 400 over a map picture of 1000 x 800 at the origin.
+class EMapItemsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        scene = new QGraphicsScene(0, 0, 600, 400);
+        view = new QGraphicsView(scene);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFrameShape(QFrame::NoFrame);
+        view->resize(600, 400);
+        QPixmap picture(1000, 800);
+        picture.fill(Qt::white);
+        map = new CEMapNode(picture);
+        map->SetMapOriginalSize(1000, 800);
+        scene->addItem(map);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    void TearDown() override
+    {
+        delete view;
+        delete scene;
+    }
+
+    CCameraNode* Spot(double x, double y)
+    {
+        auto* spot = new CCameraNode(view, map);
+        spot->SetHotspotListNO(3);
+        spot->setPos(x, y);
+        QObject::connect(map, &CEMapNode::SizeChanged, spot, &CEMapMarkNode::ParentItemSizeChanged);
+        return spot;
+    }
+
+    QPoint OnView(const QGraphicsItem* item, QPointF local) const
+    {
+        return view->mapFromScene(item->mapToScene(local));
+    }
+
+    void Mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
+    QImage Grab() const { return view->grab().toImage(); }
+
+    void Drop(const QByteArray* payload, QObject* source)
+    {
+        auto* data = new QMimeData;
+        if (payload != nullptr)
+        {
+            data->setData(QString::fromLatin1(CEMapNode::kMimeType), *payload);
+        }
+        else
+        {
+            data->setData(QStringLiteral("text/plain"), "x");
+        }
+        qKestrel::CScopedDragSource stand(source);
+        const QPoint at = OnView(map, QPointF(120, 80));
+        QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        delete data;
+    }
+
+    QGraphicsScene* scene = nullptr;
+    QGraphicsView* view = nullptr;
+    CEMapNode* map = nullptr;
+};
+
+TEST_F(EMapItemsTest, MoveRangeRefusesCrossedBoundsAndClamps)
+{
+    EXPECT_FALSE(map->SetMoveRange(10, 0, 5, 0));
+    map->setPos(50, -500);
+    EXPECT_EQ(QPointF(50, -500), map->pos());  // no range yet
+    ASSERT_TRUE(map->SetMoveRange(-300, -200, 0, 0));
+    EXPECT_FALSE(map->SetMoveRange(10, 0, 5, 0));
+    map->setPos(60, -600);
+    EXPECT_EQ(QPointF(0, -200), map->pos());
+    map->setPos(-400, -100);
+    EXPECT_EQ(QPointF(-300, -100), map->pos());
+    EXPECT_FALSE(map->SetZoomRatio(0));
+    EXPECT_FALSE(map->SetZoomRatio(-1));
+}
+
+TEST_F(EMapItemsTest, MapReportsItsPositionOnceItRested)
+{
+    ASSERT_TRUE(map->SetMoveRange(-500, -500, 0, 0));
+    map->m_bSavePosEnabled = true;
+    QSignalSpy moved(map, &CEMapNode::PosChanged);
+    QSignalSpy stored(map, &CEMapNode::WriteMapPosToDB);
+    for (int i = 1; i <= 5; ++i)
+    {
+        map->setPos(-10 * i, -5 * i);
+    }
+    EXPECT_EQ(5, moved.count());
+    QTRY_COMPARE(stored.count(), 1);
+    EXPECT_EQ(-50.0, stored.at(0).at(0).toDouble());
+    EXPECT_EQ(-25.0, stored.at(0).at(1).toDouble());
+    // Set by the page without a report: still stored.
+    map->SetNewPos(false, -60, -30);
+    EXPECT_EQ(5, moved.count());
+    QTRY_COMPARE(stored.count(), 2);
+    // With the switch off, nothing is stored.
+    map->m_bSavePosEnabled = false;
+    map->setPos(-70, -30);
+    QSignalSpy idle(map, &CEMapNode::WriteMapPosToDB);
+    EXPECT_FALSE(idle.wait(CEMapNode::kSaveDelayMs * 3));
+}
+
+TEST_F(EMapItemsTest, DropsCarryTheRowsOfTheirPayload)
+{
+    QSignalSpy dropped(map, &CEMapNode::DropSig);
+    QByteArray both;
+    ConvertIntToArray(2, 5, both);
+    QByteArray four;
+    ConvertIntToArray(7, four);
+    const QByteArray empty;
+    const struct
+    {
+        const QByteArray* payload;
+        int first;
+        int second;
+    } cases[] = {{&both, 2, 5}, {&four, 7, -1}, {&empty, -1, -1}};
+    for (const auto& c : cases)
+    {
+        dropped.clear();
+        Drop(c.payload, view);
+        ASSERT_EQ(1, dropped.count());
+        EXPECT_EQ(c.first, dropped.at(0).at(0).toInt());
+        EXPECT_EQ(c.second, dropped.at(0).at(1).toInt());
+        EXPECT_EQ(120, dropped.at(0).at(2).toInt());
+        EXPECT_EQ(80, dropped.at(0).at(3).toInt());
+    }
+    // Another format, or a drag from outside the program: nothing.
+    dropped.clear();
+    Drop(nullptr, view);
+    Drop(&both, nullptr);
+    EXPECT_EQ(0, dropped.count());
+}
+
+TEST_F(EMapItemsTest, ViewportRectangleCoversItsOuterEdge)
+{
+    auto* rect = new CEMapRect(map);
+    const struct
+    {
+        double w;
+        double h;
+        QRectF inner;
+    } cases[] = {{60, 40, QRectF(2, 2, 56, 36)}, {3, 3, QRectF(2, 2, 4, 4)}};
+    for (const auto& c : cases)
+    {
+        rect->SetNewRect(0, 0, c.w, c.h);
+        EXPECT_EQ(c.inner, rect->rect());
+    }
+}
+
+TEST_F(EMapItemsTest, HotSpotKeepsItsCentreOnThePictureAtEveryZoom)
+{
+    CCameraNode* spot = Spot(100, 100);
+    ASSERT_TRUE(map->SetZoomRatio(2.0));
+    EXPECT_DOUBLE_EQ(122.5, spot->pos().x());
+    EXPECT_DOUBLE_EQ(120.0, spot->pos().y());
+    const struct
+    {
+        double ratio;
+        double leftmost;
+    } edges[] = {{0.5, -90}, {2.0, -22.5}};
+    for (const auto& e : edges)
+    {
+        map->SetZoomRatio(e.ratio);
+        spot->setPos(-1000, 10);
+        EXPECT_DOUBLE_EQ(e.leftmost, spot->pos().x()) << e.ratio;
+    }
+}
+
+TEST_F(EMapItemsTest, HotSpotStoresOnlyAMoveMadeInEditMode)
+{
+    CCameraNode* spot = Spot(100, 100);
+    spot->m_bSavePosEnabled = true;
+    QSignalSpy stored(spot, &CEMapMarkNode::WritePosToDB);
+    // A zoom moves the item without a report.
+    map->SetZoomRatio(2.0);
+    map->SetZoomRatio(1.0);
+    const QPoint grip = OnView(spot, QPointF(45, 70));
+    Mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 5; ++i)
+    {
+        Mouse(QEvent::MouseMove, grip + QPoint(10 * i, 4 * i), Qt::NoButton, Qt::LeftButton);
+    }
+    Mouse(QEvent::MouseButtonRelease, grip + QPoint(50, 20), Qt::LeftButton, Qt::NoButton);
+    QTRY_COMPARE(stored.count(), 1);
+    EXPECT_EQ(3, stored.at(0).at(0).toInt());
+    EXPECT_NEAR(150.0, stored.at(0).at(1).toDouble(), 0.01);
+    EXPECT_NEAR(120.0, stored.at(0).at(2).toDouble(), 0.01);
+    // In view mode the item does not move.
+    spot->SetEditable(false);
+    const QPointF before = spot->pos();
+    const QPoint again = OnView(spot, QPointF(45, 70));
+    Mouse(QEvent::MouseButtonPress, again, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, again + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, again + QPoint(30, 30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(before, spot->pos());
+    EXPECT_FALSE(stored.wait(CEMapMarkNode::kSaveDelayMs * 3));
+}
+
+TEST_F(EMapItemsTest, PressesAskForMultiSelectionOnlyWithControlAloneInEditMode)
+{
+    CCameraNode* spot = Spot(100, 100);
+    QSignalSpy clicked(spot, &CEMapMarkNode::SingleClicked);
+    const struct
+    {
+        bool editable;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        bool multi;
+    } cases[] = {
+        {true, Qt::LeftButton, Qt::ControlModifier, true},
+        {true, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {true, Qt::LeftButton, Qt::NoModifier, false},
+        {false, Qt::RightButton, Qt::NoModifier, false},
+        {false, Qt::LeftButton, Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases)
+    {
+        clicked.clear();
+        spot->SetEditable(c.editable);
+        const QPoint at = OnView(spot, QPointF(45, 70));
+        Mouse(QEvent::MouseButtonPress, at, c.button, c.button, c.modifiers);
+        Mouse(QEvent::MouseButtonRelease, at, c.button, Qt::NoButton, c.modifiers);
+        ASSERT_EQ(1, clicked.count());
+        EXPECT_EQ(3, clicked.at(0).at(0).toInt());
+        EXPECT_EQ(c.multi, clicked.at(0).at(1).toBool());
+    }
+}
+
+TEST_F(EMapItemsTest, AlarmTextsShowNewestFirstAndTheBadgeBlinksOnlyInViewMode)
+{
+    CCameraNode* spot = Spot(100, 100);
+    spot->SetAlarmInfo({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    EXPECT_EQ((QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b")}), spot->AlarmEntries());
+    spot->SetAlarmInfo({QStringLiteral("t")});
+    EXPECT_EQ((QStringList{QStringLiteral("t"), QString(), QString()}), spot->AlarmEntries());
+    EXPECT_TRUE(spot->IsBlinking());
+
+    // Edit mode: no badge at all.
+    spot->SetEditable(true);
+    const QImage editA = Grab();
+    spot->AlarmOnTimer();
+    const QImage editB = Grab();
+    EXPECT_EQ(editA, editB);
+    // View mode: the two phases differ.
+    spot->SetEditable(false);
+    const QImage viewA = Grab();
+    spot->AlarmOnTimer();
+    const QImage viewB = Grab();
+    EXPECT_NE(viewA, viewB);
+    EXPECT_NE(editA, viewA);
+
+    spot->SetAlarmInfo({});
+    EXPECT_FALSE(spot->IsAlarm());
+    EXPECT_FALSE(spot->IsBlinking());
+}
+
+TEST_F(EMapItemsTest, HotRegionAlarmsAgainAfterClearingAndKeepsKeysUnique)
+{
+    auto* region = new CHotRegionNode(view, map);
+    for (unsigned int key = 1; key <= 5; ++key)
+    {
+        region->SetAlarm(key, QStringLiteral("spot %1").arg(key));
+    }
+    region->SetAlarm(3, QStringLiteral("spot 3"));
+    EXPECT_EQ((QList<unsigned int>{1, 2, 3, 4, 5}), region->AlarmKeys());
+    EXPECT_TRUE(region->IsAlarm());
+    region->StopAlarm(2);
+    EXPECT_TRUE(region->IsAlarm());
+    region->ClearAlarm();
+    EXPECT_FALSE(region->IsAlarm());
+    // A new alarm after clearing blinks again.
+    region->SetAlarm(4, QStringLiteral("spot 4"));
+    EXPECT_TRUE(region->IsAlarm());
+    EXPECT_TRUE(region->IsBlinking());
+    region->StopAlarm(4);
+    EXPECT_FALSE(region->IsAlarm());
+}
+
+TEST_F(EMapItemsTest, IconNumbersAndPoolReturn)
+{
+    CCameraNode* spot = Spot(10, 10);
+    spot->SetHotspotListNO(-5);
+    EXPECT_EQ(3, spot->ListNO());
+    spot->SetHotspotIcon(9);
+    EXPECT_EQ(QStringLiteral(":/images/eMap/camera.png"), spot->IconPath());
+    EXPECT_EQ(9, spot->GetHotspotIcon());
+    for (int icon = 0; icon <= 5; ++icon)
+    {
+        EXPECT_FALSE(QPixmap(CCameraNode::GetIconPath(icon)).isNull()) << icon;
+        EXPECT_FALSE(QPixmap(CHotRegionNode::GetIconPath(icon)).isNull()) << icon;
+    }
+    spot->SetAlarmInfo({QStringLiteral("x")});
+    spot->SetSelected(true);
+    spot->Clear();
+    EXPECT_FALSE(spot->isVisible());
+    EXPECT_FALSE(spot->IsAlarm());
+    EXPECT_FALSE(spot->IsSelected());
+    EXPECT_EQ(-1, spot->GetCameraRow());
+    EXPECT_TRUE(spot->AlarmEntries().isEmpty());
+}
+}  // namespace

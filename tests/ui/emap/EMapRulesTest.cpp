@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "EMapAddMap.h"
+#include "EMapRules.h"
+#include "MapFiles.h"
+
+namespace {
+using namespace KestrelEmap;
+
+TEST(EMapRules, SliderValuesGiveTenZoomRatios)
+{
+    const struct
+    {
+        int value;
+        double ratio;
+    } cases[] = {{10, 0.2}, {15, 0.2}, {19, 0.2}, {20, 0.4}, {50, 1.0}, {99, 1.8}, {100, 2.0}};
+    for (const auto& c : cases)
+    {
+        EXPECT_DOUBLE_EQ(c.ratio, SliderToRatio(c.value)) << c.value;
+    }
+    for (int value = 10; value <= 100; value += 10)
+    {
+        EXPECT_EQ(value, RatioToSlider(SliderToRatio(value))) << value;
+    }
+}
+
+TEST(EMapRules, ZoomStepsStayOnTensWithinTheRange)
+{
+    const struct
+    {
+        int value;
+        bool in;
+        int next;
+    } cases[] = {{15, false, 10}, {20, false, 10}, {10, false, 10}, {15, true, 20}, {95, true, 100}, {100, true, 100},
+                 {55, false, 50}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.next, ZoomStep(c.value, c.in)) << c.value << (c.in ? " in" : " out");
+    }
+}
+
+TEST(EMapRules, WheelStepsByFullTurnsOfItsOwnSign)
+{
+    const struct
+    {
+        std::vector<int> deltas;
+        std::vector<int> steps;
+    } cases[] = {
+        {{60}, {0}},                // a touchpad's small upward delta does not zoom out
+        {{60, 60}, {0, 1}},         // two halves make one step in
+        {{120}, {1}},
+        {{240}, {2}},
+        {{-30, -30, -60}, {0, 0, -1}},
+        {{60, -60, -60}, {0, 0, -1}},  // turning back starts anew
+        {{0}, {0}},
+    };
+    for (const auto& c : cases)
+    {
+        CWheelZoom wheel;
+        for (size_t i = 0; i < c.deltas.size(); ++i)
+        {
+            EXPECT_EQ(c.steps[i], wheel.Add(c.deltas[i])) << "delta " << i;
+        }
+    }
+}
+
+TEST(EMapRules, StoredPositionIsTheTopLeftAtZoomOne)
+{
+    // At zoom 1 the item's position is stored as it is, truncated toward zero.
+    StoredPos at1 = StoreItemPos(QPointF(100.9, -3.7), 1.0);
+    EXPECT_EQ(100, at1.x);
+    EXPECT_EQ(-3, at1.y);
+    // At any zoom the stored form round-trips and keeps the item's centre.
+    for (double ratio : {0.2, 0.5, 1.0, 1.4, 2.0})
+    {
+        const QPointF pos = ItemPosFromStored(300, 200, ratio);
+        const StoredPos back = StoreItemPos(pos, ratio);
+        EXPECT_EQ(300, back.x) << ratio;
+        EXPECT_EQ(200, back.y) << ratio;
+        const QPointF centre = pos + QPointF(kItemWidth / ratio / 2, kItemHeight / ratio / 2);
+        EXPECT_NEAR(345.0, centre.x(), 1e-9) << ratio;
+        EXPECT_NEAR(240.0, centre.y(), 1e-9) << ratio;
+    }
+}
+
+TEST(EMapRules, ItemCentreStaysOnThePicture)
+{
+    const struct
+    {
+        double ratio;
+        QPointF proposed;
+        QPointF kept;
+    } cases[] = {
+        {0.5, QPointF(-500, 10), QPointF(-90, 10)},
+        {2.0, QPointF(-500, 10), QPointF(-22.5, 10)},
+        {1.0, QPointF(5000, 5000), QPointF(1000 - 45, 800 - 40)},
+        {1.0, QPointF(10, -100), QPointF(10, -40)},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.kept, ClampItemPos(c.proposed, c.ratio, 1000, 800)) << c.ratio;
+    }
+}
+
+TEST(EMapRules, BottomBarByStateAndMode)
+{
+    using B = ButtonChange;
+    const B E = B::Enable;
+    const B D = B::Disable;
+    const B K = B::Keep;
+    const std::array<ButtonChange, kEditButtonCount> buttons[] = {
+        {D, D, D, D, D, D, D, D}, {E, E, E, D, D, E, D, D}, {E, E, D, D, D, D, D, D}, {E, E, E, D, D, E, D, D},
+        {E, E, E, E, E, E, D, D}, {E, E, E, D, E, E, D, D}, {K, K, E, D, D, E, E, E}, {K, K, E, D, D, E, D, E},
+    };
+    for (int state = 0; state <= 7; ++state)
+    {
+        for (bool edit : {false, true})
+        {
+            const BottomLook look = LookOf(static_cast<BottomState>(state), edit);
+            const bool idle = state == 0 || state == 2;
+            SCOPED_TRACE(testing::Message() << "state " << state << (edit ? " edit" : " view"));
+            EXPECT_EQ(buttons[state], look.buttons);
+            EXPECT_EQ(!idle, look.modeButtonsEnabled);
+            EXPECT_EQ(!idle && edit, look.editSelected);
+            EXPECT_EQ(!idle && !edit, look.viewSelected);
+            EXPECT_EQ(idle || edit, look.editButtonsShown);
+            EXPECT_EQ(!idle && !edit, look.alarmButtonsShown);
+        }
+    }
+}
+
+TEST(EMapRules, KeywordsMustAllOccurCaseSensitive)
+{
+    const struct
+    {
+        const char* keywords;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"door 1", "Front door 1", true}, {"door 1", "door12", true}, {"door 1", "door1", true},
+        {"door 1", "Door 1", false},      {"  ", "anything", true},   {"gate", "Gate A", false},
+        {"A Gate", "Gate A", true},       {"door 2", "door 1", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.match, MatchesKeywords(QString::fromUtf8(c.keywords), QString::fromUtf8(c.name)))
+            << c.keywords << " / " << c.name;
+    }
+}
+
+TEST(EMapRules, MapFilesAreCheckedBeforeTheyAreDecoded)
+{
+    const QString folder = EmapTestFiles::Folder(QStringLiteral("maps"));
+    QByteArray png;
+    {
+        QFile f(EmapTestFiles::WritePicture(folder, QStringLiteral("plan.png"), 320, 200));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        png = f.readAll();
+    }
+    const QString longName = QString(300, QLatin1Char('a')) + QStringLiteral(".png");
+    const struct
+    {
+        QString path;
+        MapFileCheck check;
+    } cases[] = {
+        {folder + QStringLiteral("/plan.png"), MapFileCheck::Ok},
+        {EmapTestFiles::WritePicture(folder, QStringLiteral("plan.jpg"), 320, 200, "JPG"), MapFileCheck::Ok},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("text.png"), "not a picture\n"), MapFileCheck::Undecodable},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("cut.png"), png.left(png.size() / 2)),
+         MapFileCheck::Undecodable},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("huge.png"), EmapTestFiles::PngHeader(100000, 100000)),
+         MapFileCheck::PictureTooLarge},
+        {folder + QStringLiteral("/") + longName, MapFileCheck::PathTooLong},
+        {folder + QStringLiteral("/missing.png"), MapFileCheck::Missing},
+        {QString(), MapFileCheck::Missing},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.check, CheckMapFile(c.path)) << c.path.left(120).toStdString();
+    }
+    // Each refusal names what was wrong; the limits are in the text.
+    EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::PictureTooLarge).contains(QStringLiteral("8192")));
+    EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::FileTooLarge).contains(QStringLiteral("50")));
+    EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::PathTooLong).contains(QStringLiteral("256")));
+    EXPECT_EQ(QStringLiteral("Load map file failed."), CEMapAddMap::RefusalText(MapFileCheck::Undecodable));
+    EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::Ok).isEmpty());
+}
+}  // namespace
