@@ -113,7 +113,7 @@ TEST(EventSearchThreadTest, FoundFilesGoOutInAcknowledgedBatches)
         CPageLog page(&worker);
         worker.StartThread();
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.Ended(); }, kWaitMs)) << row.name;
-        ASSERT_TRUE(worker.wait(kWaitMs)) << row.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return worker.isFinished(); }, kWaitMs)) << row.name;
         QCoreApplication::processEvents();
         EXPECT_EQ(page.batches, row.batches) << row.name;
         EXPECT_EQ(page.spanCounts, row.spans) << row.name;
@@ -142,7 +142,7 @@ TEST(EventSearchThreadTest, AStopWhileItWaitsEndsTheSearch)
         CPageLog page(&worker, true);
         worker.StartThread();
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.Ended(); }, kWaitMs));
-        ASSERT_TRUE(worker.wait(kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return worker.isFinished(); }, kWaitMs));
         QCoreApplication::processEvents();
         EXPECT_EQ(page.order, (std::vector<std::string>{"batch", "over"}));
     }
@@ -159,7 +159,7 @@ TEST(EventSearchThreadTest, AFailedSearchTellsWhyAndNeverEnds)
     CFakeSearch worker(10, true);
     CPageLog page(&worker);
     worker.StartThread();
-    ASSERT_TRUE(worker.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.isFinished(); }, kWaitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(page.order, std::vector<std::string>{"fail"});
     EXPECT_EQ(page.error, QStringLiteral("search refused"));
