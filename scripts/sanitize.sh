@@ -36,10 +36,10 @@ tsan_folders=(
   tests/ui/Public/Model tests/ui/play tests/ui/ImportRelated
   tests/module/InfoMgr/DeviceMgr
 )
-# The GL tests (the first-run walk among them) run with Mesa's software driver loaded from the start
+# The GL tests (the first-run and PTZ walks among them) run with Mesa's software driver loaded from the start
 # (env.sh's KESTREL_GL_PRELOAD): libGL would unload it before exit, and what the driver keeps could
 # then not be named in a leak report.
-gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|FirstRun)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
+gl_tests='^(OverlayGlTest|SurfaceGlPathTest|PlayWndInputGlTest|ZoomOutlineGlTest|FirstRun|PtzWalk)\.|^MainViewPageTest\.DraggedCamerasPlayThroughTheOpenGLSurface$'
 # The web login page test runs with the leak check off and without the sized-delete check: the web
 # engine's own code (libQt6WebEngineCore, not instrumented) frees some objects with another size
 # than it allocated them with and keeps allocations past exit; neither is in frames of ours.
