@@ -76,18 +76,7 @@ protected:
         PlayWndTest::CPlayWndTest::TearDown();
     }
     devsim::CSimDevice* Dvr() { return m_core.Sim().Find("DVR-Lobby"); }
-    int64_t RecordedBegin()
-    {
-        const int64_t now = Dvr()->DeviceNow();
-        for (const devsim::RecFile& f : Dvr()->Recordings().Files("", 1, now - 86400, now, now))
-        {
-            if (f.end - f.begin >= 180 && f.end <= now - 5)
-            {
-                return f.begin;
-            }
-        }
-        return -1;
-    }
+    int64_t RecordedBegin() { return m_core.RecordedBegin("DVR-Lobby", 180); }
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_view->Form(); }
 
     std::unique_ptr<CMainviewGroupModel> m_model;

@@ -15,7 +15,6 @@
 
 #include "ContainerTestSupport.h"
 #include "InstantPlayback.h"
-#include "SimDevice.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "PageShell.h"
@@ -122,22 +121,6 @@ protected:
     }
 
     CMainViewMulit* LivePage() const { return Page(m_container->GetMainViewIndexByPlayWndID(0)); }
-
-    // The start of the latest recorded stretch of at least 120 s on the camera's first channel.
-    int64_t RecordedBegin(const char* device)
-    {
-        devsim::CSimDevice* sim = m_core.Sim().Find(device);
-        const int64_t now = sim->DeviceNow();
-        int64_t begin = -1;
-        for (const devsim::RecFile& f : sim->Recordings().Files("", 1, now - 86400, now, now))
-        {
-            if (f.end - f.begin >= 120 && f.end <= now - 5)
-            {
-                begin = f.begin;
-            }
-        }
-        return begin;
-    }
 
     Look LookNow(CPreviewPlayWnd* wnd) const
     {
@@ -256,7 +239,7 @@ protected:
         // The recording has gaps: the instant playback's "now" is pinned 40 s into a recorded stretch.
         auto* instant = dynamic_cast<CInstantPlayback*>(wnd->GetInstantPlayback());
         ASSERT_NE(instant, nullptr);
-        const int64_t recorded = RecordedBegin("IPC-Gate");
+        const int64_t recorded = m_core.RecordedBegin("IPC-Gate", 120);
         ASSERT_GT(recorded, 0);
         const QDateTime pinned = QDateTime::fromSecsSinceEpoch(recorded + 40);
         instant->SetClock([pinned] { return pinned; });

@@ -133,19 +133,7 @@ protected:
     }
 
     // A recorded stretch of at least two minutes of the lobby camera within the last day.
-    int64_t RecordedBegin()
-    {
-        devsim::CSimDevice* dvr = m_core.Sim().Find("DVR-Lobby");
-        const int64_t now = dvr->DeviceNow();
-        for (const devsim::RecFile& f : dvr->Recordings().Files("", 1, now - 86400, now, now))
-        {
-            if (f.end - f.begin >= 120 && f.end <= now - 5)
-            {
-                return f.begin;
-            }
-        }
-        return -1;
-    }
+    int64_t RecordedBegin() { return m_core.RecordedBegin("DVR-Lobby", 120); }
 
     // A window previewing the lobby camera that plays back from 10 s into a recorded stretch
     // (the pinned clock's "now" 40 s into it), with the first picture shown.

@@ -10,6 +10,7 @@
 #include "GroupMgr.h"
 #include "InitModule.h"
 #include "InitModuleTesting.h"
+#include "SimDevice.h"
 #include "LocalLogCmd.h"
 #include "LocalLogMgr.h"
 #include "LogService.h"
@@ -188,6 +189,24 @@ CHandle<CDevice> CCoreFixture::Device(const std::string& name) const
         }
     }
     return CHandle<CDevice>();
+}
+
+int64_t CCoreFixture::RecordedBegin(const std::string& device, int64_t minSeconds)
+{
+    devsim::CSimDevice* sim = m_sim.Find(device);
+    if (sim == nullptr)
+    {
+        return -1;
+    }
+    const int64_t now = sim->DeviceNow();
+    for (const devsim::RecFile& f : sim->Recordings().Files("", 1, now - 86400, now, now))
+    {
+        if (f.end - f.begin >= minSeconds && f.end <= now - 5)
+        {
+            return f.begin;
+        }
+    }
+    return -1;
 }
 
 CHandle<CStream> CCoreFixture::Stream(const std::string& device, int channelNo) const

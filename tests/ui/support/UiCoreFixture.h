@@ -64,6 +64,9 @@ public:
     void Stop();
 
     devsim::CDevSim& Sim() { return m_sim; }
+    // The start of the first recorded stretch of at least minSeconds on the device's first channel
+    // within the last day that ends 5 s before the device's now; -1 when there is none.
+    int64_t RecordedBegin(const std::string& device, int64_t minSeconds);
 
     // The client's device added for an emulated device (empty when it was not added).
     Kestrel::CHandle<Kestrel::CDevice> Device(const std::string& name) const;
