@@ -14,6 +14,8 @@
 #include "DeviceDataProcess.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "InputInfoDlg.h"
+#include "PTZControlWnd.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
@@ -73,6 +75,32 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
     }
     {
         CBroadCastWidget dialog(nullptr);
+        CheckDialog(&dialog);
+    }
+}
+
+// The PTZ panel on each of its pages, the preset name dialog and the patrol point dialog.
+TEST_F(CutTextDialogs, PtzPanel)
+{
+    {
+        CPTZControlWnd panel(nullptr, PTZ_TYPE_PREVIEW);
+        // The size the live view gives its shared panel.
+        panel.resize(205, 390);
+        for (int page = 0; page < panel.Form().m_pTabWidget->count(); ++page)
+        {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            panel.Form().m_pTabWidget->setCurrentIndex(page);
+            CheckDialog(&panel);
+            Grab(&panel, QStringLiteral("CPTZControlWnd-%1").arg(page));
+        }
+    }
+    {
+        CInputInfoDlg dialog(nullptr);
+        dialog.SetTitle(QObject::tr("Add Preset"));
+        CheckDialog(&dialog);
+    }
+    {
+        CPTZPatrolPointDlg dialog(nullptr, QObject::tr("Add patrol point"));
         CheckDialog(&dialog);
     }
 }

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "AlarmPanel.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
+#include "PTZControlWnd.h"
 
 namespace CutTextTest {
 namespace {
@@ -36,6 +38,32 @@ TEST_F(PicturesShow, AlarmBandButtons)
         // With the band behind it, as the user sees it; inside the frame a button may draw.
         const QRect area = QRect(button->mapTo(window, QPoint(0, 0)), button->size()).adjusted(3, 3, -3, -3);
         EXPECT_GE(KestrelUiTest::ContrastingPixels(window->grab(area).toImage()), kMinStanding) << name;
+    }
+}
+
+// The PTZ panel's tool buttons of its three pages, as the panel draws them.
+TEST_F(PicturesShow, PtzPanelTools)
+{
+    CPTZControlWnd panel(nullptr, PTZ_TYPE_PREVIEW);
+    panel.resize(205, 390);
+    panel.SetEnableControl(true);
+    QTabWidget* tabs = panel.Form().m_pTabWidget;
+    for (int page = 0; page < tabs->count(); ++page)
+    {
+        for (QToolButton* button : tabs->widget(page)->findChildren<QToolButton*>())
+        {
+            if (button->icon().isNull())
+            {
+                continue;
+            }
+            QImage drawn(16, 16, QImage::Format_RGB32);
+            drawn.fill(button->palette().color(QPalette::Button));
+            QPainter painter(&drawn);
+            button->icon().paint(&painter, drawn.rect());
+            painter.end();
+            EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn), kMinStanding)
+                << qPrintable(button->objectName()) << " on page " << page;
+        }
     }
 }
 
