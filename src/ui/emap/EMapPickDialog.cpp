@@ -96,7 +96,9 @@ void CEMapPickDialog::AddRow(unsigned int key, const QModelIndex& index, const Q
     tick->setCheckState(Qt::Unchecked);
     tick->setEditable(false);
     tick->setData(key, kKeyRole);
+    tick->setToolTip(name);  // the columns are narrower than long camera names
     auto* text = new QStandardItem(name);
+    text->setToolTip(name);
     text->setData(KestrelEmap::ForbiddenNamePattern(), CTableDelegate::kForbiddenRole);
     text->setData(KestrelEmap::kMaxNameBytes, CTableDelegate::kMaxLengthRole);
     const KestrelEmap::EmapColour& green = KestrelEmap::EmapColours().at(0);
@@ -172,6 +174,7 @@ void CEMapPickDialog::OnEditingFinished(const QModelIndex& index)
     {
         m_pModel->setData(m_pModel->index(row, 1), found->strName, Qt::DisplayRole);
     }
+    m_pModel->setData(m_pModel->index(row, 1), found->strName, Qt::ToolTipRole);
 }
 
 void CEMapPickDialog::OnComboBoxTextChanged(const QModelIndex& index)
