@@ -124,6 +124,13 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     if (m_pEmapModel != nullptr)
     {
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
+        // The alarm store looks the camera entries of a channel up once per change of the groups.
+        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm,
+                &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
@@ -788,6 +795,7 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     m_nCameraNodeCount = 0;
     m_mapSelectedHotspot.clear();  // the items it named are cleared
     m_pEMapStreamAlarm->ClearNotifyList();
+    m_pEMapStreamAlarm->ForgetEntries();
     for (int i = 0; i < spots.size(); ++i)
     {
         if (m_listCameraNode.size() < i + 1)

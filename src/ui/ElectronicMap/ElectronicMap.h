@@ -80,6 +80,7 @@ public:
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
     State BottomStateShown() const { return m_lastState; }
     CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
+    CEMapStreamAlarm* AlarmStore() const { return m_pEMapStreamAlarm; }
     CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:

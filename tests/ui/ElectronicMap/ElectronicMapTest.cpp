@@ -25,6 +25,7 @@
 #include "ElectronicMap.h"
 #include "EmapMgr.h"
 #include "GroupMgr.h"
+#include "GroupModel.h"
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "NextModal.h"
@@ -989,5 +990,37 @@ TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
     ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
     entry(page->CameraNodes().at(1)->ContextMenu(), QStringLiteral("Delete"))->trigger();
     EXPECT_EQ(1, Spots(kDemoRow).size());
+}
+
+TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
+{
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 2), QStringLiteral("two"), 250, 50, Qt::green, 0));
+    Open();
+    Press(Group(kBRow));
+    ASSERT_EQ(2, page->CameraNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    const CHandle<CStream> first = page->CameraNodes().at(0)->GetHStream();
+    const unsigned int channel = first->GetChannelLSH();
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
+    EXPECT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
+
+    // A new group with an entry of the same channel, put in the tree as Camera Import does.
+    CHandle<CGroup> extra = CSingleton<CGroupMgr>::Instance()->CreateGroup("Extra");
+    ASSERT_FALSE(extra.IsEmpty());
+    const CHandle<CStream> added = extra->CreateStream(first->GetChannel(), 0);
+    ASSERT_FALSE(added.IsEmpty());
+    ASSERT_TRUE(static_cast<CGroupModel*>(model)->addGroup(extra));
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 b")});
+    QList<QString> texts;
+    store->GetAlarmInfo(added, texts);
+    EXPECT_EQ((QList<QString>{QStringLiteral("10:00:05 b")}), texts);
+    texts.clear();
+    store->GetAlarmInfo(first, texts);
+    EXPECT_EQ((QList<QString>{QStringLiteral("10:00:00 a"), QStringLiteral("10:00:05 b")}), texts);
+    EXPECT_EQ(QStringLiteral("10:00:05 b"), page->CameraNodes().at(0)->AlarmEntries().at(0));
+    EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
 }
 }  // namespace
