@@ -1023,4 +1023,34 @@ TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
     EXPECT_EQ(QStringLiteral("10:00:05 b"), page->CameraNodes().at(0)->AlarmEntries().at(0));
     EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
 }
+
+TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->SetIsLockScale(Group(kDemoRow), true));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 2), QStringLiteral("two"), 250, 50, Qt::green, 0));
+    Open();
+    page->OnSpotPreview(0);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    CEMapPreviewPlayDlg* open = page->PreviewMgr()->Windows().at(0);
+
+    CUser* user = m_core.AddUser("viewer", 2);
+    ASSERT_NE(user, nullptr);
+    user->DelAllPermises();
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    EXPECT_FALSE(page->IsEditMode());
+    EXPECT_TRUE(Map(kDemoRow).IsLockScale);
+    ASSERT_GE(notices.count(), 1);
+    EXPECT_EQ(QStringLiteral("No Emap config privilege."), notices.at(0).at(0).toString());
+    // The second camera's preview is refused: the open pop-up stays as it was, no new one.
+    page->OnSpotPreview(1);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    EXPECT_EQ(open, page->PreviewMgr()->Windows().at(0));
+    EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), open->Entry());
+    EXPECT_TRUE(open->isVisible());
+    page->PreviewMgr()->CloseAllWnd();
+}
 }  // namespace
