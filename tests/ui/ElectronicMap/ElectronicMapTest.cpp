@@ -732,6 +732,8 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasTogetherAtTheViewCentr
         }
     }
     EXPECT_EQ(last, page->Form().m_pGroupsTree->currentIndex());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_TRUE(page->Form().m_pBtnModifyCamera->isEnabled());
 
     // Nothing left to offer: told, no dialog.
     for (int row = 4; row < model->rowCount(Group(kDemoRow)); ++row)
