@@ -5,10 +5,13 @@
 // it. The alarm panel is shown raised on the GUI thread. Prints the GUI thread's busy share, the time
 // from the SDK callback to the row (median, 99th percentile), the alarms without a row and whether
 // the list holds 1000 rows with the newest on top, each beside its goal; exits 1 when a goal is
-// missed. Run by hand (offscreen works):
-//   bench_alarmpanel [--seconds N] [--rate R] [--no-fail]
+// missed. With --emap the e-map page is built too (its alarm receiver registered), every group with a
+// map holding a hot spot per camera, so that the page's walk of the cameras per alarm is in the
+// figures. Run by hand (offscreen works):
+//   bench_alarmpanel [--seconds N] [--rate R] [--emap] [--no-fail]
 
 #include <QApplication>
+#include <QImage>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
@@ -36,10 +39,14 @@
 #include "DbTestSupport.h"
 #include "Device.h"
 #include "DeviceMgr.h"
+#include "ElectronicMap.h"
+#include "Emap.h"
+#include "EmapMgr.h"
 #include "EmulatorProcess.h"
 #include "Group.h"
 #include "GroupMgr.h"
 #include "KXNetSDK.h"
+#include "ModelManager.h"
 #include "NVRMgr.h"
 #include "Singleton.h"
 #include "TestSupport.h"
@@ -113,6 +120,14 @@ int main(int argc, char** argv)
     KestrelBench::TakeNoFail(argc, argv);
     int seconds = 30;
     int rate = 1000;
+    bool withEmap = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--emap") == 0)
+        {
+            withEmap = true;
+        }
+    }
     for (int i = 1; i + 1 < argc; ++i)
     {
         if (std::strcmp(argv[i], "--seconds") == 0)
@@ -163,6 +178,8 @@ int main(int argc, char** argv)
     {
         kindByType[kKinds[k].alarmType] = k;
     }
+    std::vector<CHandle<CGroup>> benchGroups;
+    std::vector<std::vector<CHandle<CStream>>> benchStreams;
     for (int d = 0; d < kDevices; ++d)
     {
         const std::string name = DvrName(d);
@@ -174,10 +191,12 @@ int main(int argc, char** argv)
             return 1;
         }
         CHandle<CGroup> group = groups->CreateGroup("Bench " + std::to_string(d));
+        benchGroups.push_back(group);
+        benchStreams.emplace_back();
         for (int c = 1; c <= g_channels; ++c)
         {
             CHandle<CChannel> channel = device->GetChannelByChanNo(c);
-            group->CreateStream(channel, c - 1);
+            benchStreams.back().push_back(group->CreateStream(channel, c - 1));
             channelByLSH[channel->GetLSH()] = c;
         }
         deviceByLSH[device->GetDeviceData().LSH] = d;
@@ -198,6 +217,35 @@ int main(int argc, char** argv)
     pPanel->show();
     pPanel->on_btnShowHideContent_clicked();
     CAlarmModel& model = *pPanel->GetAlarmModel();
+
+    // The e-map page over a map per group, a hot spot per camera; the first group's map shown.
+    CElectronicMap* pEmapPage = nullptr;
+    if (withEmap)
+    {
+        CSingleton<CEmapMgr>::Instance()->InitEmapMgr();
+        const std::string plan = KestrelTest::ProgramDir() + "/bench-plan.png";
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        picture.fill(QColor(240, 240, 230));
+        picture.save(QString::fromStdString(plan));
+        for (size_t g = 0; g < benchGroups.size(); ++g)
+        {
+            CHandle<CEmap> emap = CSingleton<CEmapMgr>::Instance()->CreateEmap(benchGroups[g], plan);
+            for (size_t c = 0; c < benchStreams[g].size() && !emap.IsEmpty(); ++c)
+            {
+                CHandle<CHotSpot> spot = emap->CreateHotSpot(benchStreams[g][c]);
+                if (!spot.IsEmpty())
+                {
+                    spot->SetPosition(100 * static_cast<int>(c % 8) + 50, 200 * static_cast<int>(c / 8) + 50);
+                }
+            }
+        }
+        CSingleton<CModelManager>::Instance()->Init();
+        pEmapPage = new CElectronicMap(nullptr);
+        pEmapPage->resize(1024, 768);
+        pEmapPage->show();
+        std::printf("e-map page built: %zu maps, %d hot spots on the map shown\n", benchGroups.size(),
+                    pEmapPage->CameraNodeCount());
+    }
     QSortFilterProxyModel& shown = *pPanel->GetAlarmProxy();
     QWidget& view = *pPanel;
 
@@ -346,7 +394,13 @@ int main(int argc, char** argv)
     std::printf("emulator process CPU %.1f s, this process %.1f s over %.1f s\n", emulator.CpuSeconds(),
                 KestrelBench::SelfCpuSeconds(), wall);
 
+    delete pEmapPage;
     delete pPanel;
+    if (withEmap)
+    {
+        CSingleton<CModelManager>::Instance()->Clear();
+        CSingleton<CEmapMgr>::Instance()->UninitEmapMgr();
+    }
     alarms->UninitAlarmMgr();
     groups->UninitGroupMgr();
     devices->UninitDeviceMgr();

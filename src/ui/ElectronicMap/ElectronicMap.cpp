@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BusinessInterfaceMgr.h"
+#include "EMapAddHotspot.h"
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "Emap.h"
@@ -23,15 +24,20 @@
 #include "GroupMgr.h"
 #include "ItemType.h"
 #include "ModelManager.h"
+#include "OperationLog.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
 #include "TextConvert.h"
+#include "UiHelper.h"
 #include "ViewStoregeManager.h"
 #include "WarningDlg.h"
 
 namespace {
 constexpr auto kEmapRight = static_cast<Kestrel::tagPermissionData::PermissionType>(402);
 const QColor kGreen(146, 189, 86);
+// Operation log types: "Modify hotspot" (a camera entry), "Modify HotZone" (a group).
+const auto kModifyHotspotLog = static_cast<enum Kestrel::tagOperationLog::LogType>(1504);
+const auto kModifyHotZoneLog = static_cast<enum Kestrel::tagOperationLog::LogType>(1507);
 
 Kestrel::CGroupMgr* Groups()
 {
@@ -109,6 +115,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     connect(ui.m_pBtnClearAlarm, &QAbstractButton::clicked, this, &CElectronicMap::OnClearAllHotspotAlarm);
     connect(ui.m_pBtnRemoveRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickDeleteHotRegion);
     connect(ui.m_pBtnAddHotRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickAddHotRegion);
+    connect(ui.m_pBtnModifyRegion, &QAbstractButton::clicked, this, &CElectronicMap::OnClickModHotRegion);
     connect(ui.m_BtnParentMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_BtnParentViewMap, &QAbstractButton::clicked, this, &CElectronicMap::OnGotoParentMap);
     connect(ui.m_pGroupsTree, &CEMapGroupView::PressedSig, this, &CElectronicMap::ClickedGroup);
@@ -117,6 +124,13 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     if (m_pEmapModel != nullptr)
     {
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
+        // The alarm store looks the camera entries of a channel up once per change of the groups.
+        connect(m_pEmapModel, &QAbstractItemModel::rowsInserted, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm,
+                &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
@@ -779,7 +793,9 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
     }
     m_nCurCameraNode = -1;
     m_nCameraNodeCount = 0;
+    m_mapSelectedHotspot.clear();  // the items it named are cleared
     m_pEMapStreamAlarm->ClearNotifyList();
+    m_pEMapStreamAlarm->ForgetEntries();
     for (int i = 0; i < spots.size(); ++i)
     {
         if (m_listCameraNode.size() < i + 1)
@@ -790,6 +806,9 @@ bool CElectronicMap::LoadMapHotSpots(QList<tagHotSpotInfo>& spots)
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotspotPosToDB);
             connect(node, &CCameraNode::SignalClearAlarm, this, &CElectronicMap::OnSpotAlarmCleared);
             connect(node, &CCameraNode::SignalPreview, this, &CElectronicMap::OnSpotPreview);
+            connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
+            connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
+            connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::on_m_pRemoveHotspot_clicked);
             connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotSpotInfo& spot = spots.at(i);
@@ -817,6 +836,7 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
     }
     m_nCurHotRegionNode = -1;
     m_nHotRegionNodeCount = 0;
+    m_mapSelectedHotRegion.clear();
     m_pEMapStreamAlarm->ClearHotRegionList();
     for (int i = 0; i < regions.size(); ++i)
     {
@@ -827,6 +847,10 @@ bool CElectronicMap::LoadMapHotRegions(QList<tagHotRegionInfo>& regions)
             connect(node, &CEMapMarkNode::SingleClicked, this, &CElectronicMap::HotRegionClicked);
             connect(node, &CEMapMarkNode::WritePosToDB, this, &CElectronicMap::WriteHotRegionPosToDB);
             connect(node, &CHotRegionNode::SingleGotoLinkMap, this, &CElectronicMap::OnGotoLinkMap);
+            connect(node, &CHotRegionNode::SignalClearRegionAlarm, this, &CElectronicMap::ClearHotRegionAlarm);
+            connect(node, &CEMapMarkNode::SignalDBClicked, this, &CElectronicMap::OnClickModHotRegion);
+            connect(node, &CEMapMarkNode::SignalModify, this, &CElectronicMap::OnClickModHotRegion);
+            connect(node, &CEMapMarkNode::SignalDelete, this, &CElectronicMap::OnClickDeleteHotRegion);
             connect(m_pMapNode, &CEMapNode::SizeChanged, node, &CEMapMarkNode::ParentItemSizeChanged);
         }
         const tagHotRegionInfo& region = regions.at(i);
@@ -1237,7 +1261,7 @@ void CElectronicMap::OnClickAddHotRegion()
     }
     CEMapAddRegion dialog(this);
     dialog.SetTitle(tr("Add HotRegion"));
-    if (!dialog.AddMapsToTable(m_pEmapModel, m_curGroupIndex))
+    if (!dialog.AddMapsToTable(m_pEmapModel, m_curGroupIndex, 0))
     {
         Notice(tr("There is no map, or all maps connected with the hotregions."));
         return;
@@ -1245,7 +1269,7 @@ void CElectronicMap::OnClickAddHotRegion()
     if (dialog.exec() == QDialog::Accepted)
     {
         const QPoint at = CentrePlacement();
-        for (const tagAddHotregion& chosen : dialog.Chosen())
+        for (const tagAddHotregion& chosen : dialog.Picked())
         {
             if (!m_pEmapModel->CreateHotRegion(m_curGroupIndex, chosen.index, chosen.strName, at.x(), at.y(),
                                                chosen.color, chosen.nIcon))
@@ -1256,6 +1280,304 @@ void CElectronicMap::OnClickAddHotRegion()
     }
     m_bReloadMapPicture = false;
     ShowCurrentGroupMap();
+}
+
+CCameraNode* CElectronicMap::CurrentSpot() const
+{
+    return m_nCurCameraNode >= 0 && m_nCurCameraNode < m_nCameraNodeCount ? m_listCameraNode.at(m_nCurCameraNode)
+                                                                           : nullptr;
+}
+
+CHotRegionNode* CElectronicMap::CurrentRegion() const
+{
+    return m_nCurHotRegionNode >= 0 && m_nCurHotRegionNode < m_nHotRegionNodeCount
+               ? m_listHotRegionNode.at(m_nCurHotRegionNode)
+               : nullptr;
+}
+
+void CElectronicMap::RebuildItems()
+{
+    m_bReloadMapPicture = false;
+    ShowCurrentGroupMap();
+}
+
+QPoint CElectronicMap::GetShowPos(int w, int h, bool isHotspot) const
+{
+    const CEMapMarkNode* item = isHotspot ? static_cast<const CEMapMarkNode*>(CurrentSpot()) : CurrentRegion();
+    QPoint p;
+    if (item == nullptr || !item->GetScreenPos(p))
+    {
+        return p;
+    }
+    const QList<qKestrel::ScreenGeometry> screens = qKestrel::GetScreenGeometries();
+    const QRect screen = screens.isEmpty() ? QRect() : screens.first().geometry;
+    const int x = p.x() <= screen.width() - w ? p.x() : p.x() - KestrelEmap::kItemWidth - w;
+    const int y = p.y() <= screen.height() - h ? p.y() : p.y() + KestrelEmap::kItemHeight - h;
+    return QPoint(x, y);
+}
+
+void CElectronicMap::on_m_pBtnAddCamera_clicked()
+{
+    if (!g_VerifyPrivilege(kEmapRight, this) || !m_curGroupIndex.isValid())
+    {
+        return;
+    }
+    if (!m_pEmapModel->HasChannel(m_curGroupIndex))
+    {
+        Notice(tr("There is no camera."));
+        return;
+    }
+    CEMapAddHotspot dialog(this);
+    dialog.SetTitle(tr("Add Hotspot"));
+    if (!dialog.AddCamerasToTable(m_pEmapModel, m_curGroupIndex, m_curGroupIndex))
+    {
+        Notice(tr("There is no camera, or all cameras connected with the hotspots."));
+        return;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return;
+    }
+    const QPoint at = CentrePlacement();
+    QModelIndex last;
+    for (const tagAddHotspot& chosen : dialog.Picked())
+    {
+        if (!m_pEmapModel->CreateHotspot(chosen.index, chosen.strName, at.x(), at.y(), chosen.color, chosen.nIcon))
+        {
+            qDebug() << "e-map: a hot spot was not made";
+        }
+        last = chosen.index;
+    }
+    RebuildItems();
+    if (last.isValid())
+    {
+        ui.m_pGroupsTree->setCurrentIndex(last);
+        ClickedGroup(last);
+    }
+    UpdateBottom(0);
+}
+
+void CElectronicMap::on_m_pBtnModifyCamera_clicked()
+{
+    if (!g_VerifyPrivilege(kEmapRight, this) || !m_curGroupIndex.isValid() ||
+        !m_pEmapModel->HasChannel(m_curGroupIndex))
+    {
+        return;
+    }
+    CCameraNode* spot = CurrentSpot();
+    if (spot == nullptr)
+    {
+        return;
+    }
+    // The hot spot's own camera row, which the tree shows as current while it is selected.
+    const QPersistentModelIndex camera = m_pEmapModel->index(spot->GetCameraRow(), 0, m_curGroupIndex);
+    CEMapAddHotspot dialog(this);
+    dialog.SetTitle(tr("Modify Hotspot"));
+    if (!dialog.AddCamerasToTable(m_pEmapModel, m_curGroupIndex, camera))
+    {
+        Notice(tr("There is no camera, or all cameras connected with the hotspots."));
+        return;
+    }
+    const QColor colour = spot->GetBkColor();
+    const int icon = spot->GetHotspotIcon();
+    const QString text = spot->GetCameraText();
+    spot->SavePos();
+    dialog.SetColorAndIcon(colour, icon);
+    dialog.ModifyHotspotName(m_pEmapModel, camera, text);
+    connect(&dialog, &CEMapPickDialog::SignalNameChange, this, &CElectronicMap::OnHotspotNameChange);
+    connect(&dialog, &CEMapPickDialog::SignalColorChange, this, &CElectronicMap::OnHotspotColorChange);
+    dialog.move(GetShowPos(dialog.width(), dialog.height(), true));
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        spot->SetCameraText(text);
+        spot->SetBkColor(colour);
+        spot->SetHotspotIcon(icon);
+        spot->update();
+        return;
+    }
+    const QString name = dialog.GetHotspotName();
+    const QColor chosenColour = dialog.GetHotspotColor();
+    const int chosenIcon = dialog.GetHotspotIcon();
+    const unsigned int present = m_pEmapModel->GetCameraLSHByIndex(camera);
+    const unsigned int picked = KestrelEmap::PickedKey(dialog.Picked().keys(), present);
+    Kestrel::CHandle<Kestrel::CStream> stream = spot->GetHStream();
+    const Kestrel::CHandle<Kestrel::CHotSpot> handle = spot->GetHHotspot();
+    try
+    {
+        if (!handle.IsEmpty())
+        {
+            spot->ClearAlarm();
+            handle->SetName(qKestrel::ConvertFromUnicodeQString(name, false));
+            handle->SetColor(chosenColour.rgb());
+            handle->SetPicIndex(chosenIcon);
+            if (picked == present)
+            {
+                g_WriteUserLog_Emap(kModifyHotspotLog, stream);
+            }
+            else
+            {
+                // The new hot spot first, at the old place; the old one goes only once that stands.
+                const QModelIndex target = dialog.Picked().value(picked).index;
+                const Kestrel::tagHotSpotData data = handle->GetHotSpotData();
+                Kestrel::CHandle<Kestrel::CStream> to;
+                if (!m_pEmapModel->GetStreamByIndex(target, to) ||
+                    !m_pEmapModel->CreateHotspot(target, name, data.XPos, data.YPos, chosenColour, chosenIcon))
+                {
+                    qDebug() << "e-map: the hot spot was not moved to the other camera";
+                }
+                else
+                {
+                    if (!m_pEmapModel->DeleteHotspot(camera))
+                    {
+                        qDebug() << "e-map: the former hot spot was not removed";
+                    }
+                    m_pPreviewMgr->UpdatePreivewStream(stream, to, name);
+                }
+                g_WriteUserLog_Emap(kModifyHotspotLog, stream);
+            }
+        }
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+        qDebug() << "e-map: the hot spot went while its dialog was open";
+    }
+    for (CEMapPreviewPlayDlg* window : m_pPreviewMgr->Windows())
+    {
+        if (picked == present && window->Entry() == stream)
+        {
+            window->SetTitle(name);
+        }
+    }
+    RebuildItems();
+    if (camera.isValid())
+    {
+        ClickedGroup(camera);
+    }
+}
+
+void CElectronicMap::OnClickModHotRegion()
+{
+    if (!g_VerifyPrivilege(kEmapRight, this) || !m_curGroupIndex.isValid())
+    {
+        return;
+    }
+    CHotRegionNode* region = CurrentRegion();
+    if (region == nullptr)
+    {
+        return;
+    }
+    const unsigned int key = region->GetAssociatedEMapLSH();
+    const QModelIndex linked = m_pEmapModel->GetMapModelIndex(key);
+    if (key == 0 || !linked.isValid())
+    {
+        return;  // the map it leads to went
+    }
+    CEMapAddRegion dialog(this);
+    dialog.SetTitle(tr("Modify HotRegion"));
+    if (!dialog.AddMapsToTable(m_pEmapModel, m_curGroupIndex, key))
+    {
+        Notice(tr("There is no map, or all maps connected with the hotregions."));
+        return;
+    }
+    const QColor colour = region->GetBkColor();
+    const int icon = region->GetHotRegionIcon();
+    const QString text = region->GetHotRegionText();
+    region->SavePos();
+    dialog.SetColorAndIcon(colour, icon);
+    dialog.SetModifyHotRegion(key, text);
+    connect(&dialog, &CEMapPickDialog::SignalNameChange, this, &CElectronicMap::OnHotRegionNameChange);
+    connect(&dialog, &CEMapPickDialog::SignalColorChange, this, &CElectronicMap::OnHotRegionColorChange);
+    dialog.move(GetShowPos(dialog.width(), dialog.height(), false));
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        region->SetHotRegionText(text);
+        region->SetBkColor(colour);
+        region->SetHotRegionIcon(icon);
+        region->update();
+        return;
+    }
+    const QString name = dialog.GetHotRegionName();
+    const QColor chosenColour = dialog.GetHotRegionColor();
+    const int chosenIcon = dialog.GetHotRegionIcon();
+    const unsigned int picked = KestrelEmap::PickedKey(dialog.Picked().keys(), key);
+    Kestrel::CHandle<Kestrel::CGroup> linkedGroup = m_pEmapModel->GetGroupByMapLSH(key);
+    const Kestrel::CHandle<Kestrel::CHotZone> zone = region->GetHHotRegion();
+    try
+    {
+        if (!zone.IsEmpty())
+        {
+            zone->SetName(qKestrel::ConvertFromUnicodeQString(name, false));
+            zone->SetColor(chosenColour.rgb());
+            zone->SetPicIndex(chosenIcon);
+            if (picked != key)
+            {
+                // The new link first, at the old place; the old one goes only once that stands.
+                const Kestrel::tagHotZoneData data = zone->GetHotZoneData();
+                if (!m_pEmapModel->CreateHotRegion(m_curGroupIndex, dialog.Picked().value(picked).index, name,
+                                                   data.XPos, data.YPos, chosenColour, chosenIcon))
+                {
+                    qDebug() << "e-map: the hot region was not relinked";
+                }
+                else if (!m_pEmapModel->DeleteHotRegion(m_curGroupIndex, zone))
+                {
+                    qDebug() << "e-map: the former hot region was not removed";
+                }
+            }
+            if (!linkedGroup.IsEmpty())
+            {
+                g_WriteUserLog_Emap(kModifyHotZoneLog, linkedGroup);
+            }
+        }
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+        qDebug() << "e-map: the hot region went while its dialog was open";
+    }
+    RebuildItems();
+    for (int i = 0; i < m_nHotRegionNodeCount; ++i)
+    {
+        if (m_listHotRegionNode.at(i)->GetAssociatedEMapLSH() == key)
+        {
+            HotRegionClicked(i, false);
+            break;
+        }
+    }
+}
+
+void CElectronicMap::OnHotspotNameChange(const QString& text)
+{
+    if (CCameraNode* spot = CurrentSpot())
+    {
+        spot->SetCameraText(text);
+        spot->update();
+    }
+}
+
+void CElectronicMap::OnHotspotColorChange(QColor colour)
+{
+    if (CCameraNode* spot = CurrentSpot())
+    {
+        spot->SetBkColor(colour);
+        spot->update();
+    }
+}
+
+void CElectronicMap::OnHotRegionNameChange(const QString& text)
+{
+    if (CHotRegionNode* region = CurrentRegion())
+    {
+        region->SetHotRegionText(text);
+        region->update();
+    }
+}
+
+void CElectronicMap::OnHotRegionColorChange(QColor colour)
+{
+    if (CHotRegionNode* region = CurrentRegion())
+    {
+        region->SetBkColor(colour);
+        region->update();
+    }
 }
 
 // ---- search and alarms
@@ -1444,9 +1766,11 @@ void CElectronicMap::OnSpotPreview(int listNo)
         return;
     }
     CCameraNode* spot = m_listCameraNode.at(listNo);
-    const QPointF corner = m_pMapNode->mapToScene(spot->pos());
-    const QPoint onView = ui.m_pViewMap->mapFromScene(corner) + QPoint(KestrelEmap::kItemWidth, 0);
-    m_pPreviewMgr->StartToPreview(spot, ui.m_pViewMap->viewport()->mapToGlobal(onView));
+    QPoint at;
+    if (spot->GetScreenPos(at))
+    {
+        m_pPreviewMgr->StartToPreview(spot, at);
+    }
 }
 
 namespace qKestrel {

@@ -74,11 +74,13 @@ public:
     int CurrentCameraNode() const { return m_nCurCameraNode; }
     const QList<CHotRegionNode*>& HotRegionNodes() const { return m_listHotRegionNode; }
     int HotRegionNodeCount() const { return m_nHotRegionNodeCount; }
+    int CurrentHotRegionNode() const { return m_nCurHotRegionNode; }
     QModelIndex CurrentGroupIndex() const { return m_curGroupIndex; }
     QList<int> SelectedHotspots() const { return m_mapSelectedHotspot.keys(); }
     QList<int> SelectedHotRegions() const { return m_mapSelectedHotRegion.keys(); }
     State BottomStateShown() const { return m_lastState; }
     CEMapAlarm* Alarms() const { return m_pEMapAlarm; }
+    CEMapStreamAlarm* AlarmStore() const { return m_pEMapStreamAlarm; }
     CEMapPreviewMgr* PreviewMgr() const { return m_pPreviewMgr; }
 
 public slots:
@@ -112,6 +114,14 @@ public slots:
     void on_m_pRemoveHotspot_clicked();
     void OnClickDeleteHotRegion();
     void OnClickAddHotRegion();
+    void on_m_pBtnAddCamera_clicked();
+    void on_m_pBtnModifyCamera_clicked();
+    void OnClickModHotRegion();
+    // A modify dialog's name and colour, shown on the current item while it is open.
+    void OnHotspotNameChange(const QString& text);
+    void OnHotspotColorChange(QColor colour);
+    void OnHotRegionNameChange(const QString& text);
+    void OnHotRegionColorChange(QColor colour);
 
     void OnClickSearch();
     void OnCameraSearch(const QModelIndex& index);
@@ -140,6 +150,14 @@ private:
     void Notice(const QString& text);
     // The picture point at the centre of the visible view, moved up and left by half an item.
     QPoint CentrePlacement() const;
+    // Where a w x h dialog goes beside the current hot spot (hot region): right of its top-right
+    // corner, or left of the item when the screen ends; its bottom level with the item's when the
+    // screen ends below.
+    QPoint GetShowPos(int w, int h, bool isHotspot) const;
+    // The current pool items; null when none.
+    CCameraNode* CurrentSpot() const;
+    CHotRegionNode* CurrentRegion() const;
+    void RebuildItems();
 
     KestrelUiForMac::Ui_CElectronicMapClass ui;
     QGraphicsScene* m_pMapScene = nullptr;

@@ -1,41 +1,17 @@
 #pragma once
-// Picks the maps of other groups that hot regions on the shown map lead to: a table of the maps
-// no hot region leads to yet, each with a tick, a region name (at most 64 bytes, none of
-// \ / : * ? " < > |) and the colour chosen below the table.
+// Places hot regions on the shown map that lead to the maps of other groups (add mode: the maps
+// no hot region leads to yet), or changes one hot region (modify mode: its map beside those, a
+// name and a colour). Records are keyed by the map's serial number; the map a region leads to is
+// found by that key, so two maps of one name stay apart.
 //
 // Threads: GUI thread only.
 
-#include <QColor>
-#include <QList>
-#include <QModelIndex>
-#include <QString>
-
-#include "BaseDialog.h"
+#include "EMapPickDialog.h"
 #include "ui_CEMapAddRegionClass.h"
 
 class EmapModel;
-class QStandardItemModel;
 
-// The colours of hot spots and hot regions, in list order; the first is the default.
-struct tagEmapColour
-{
-    const char* name;
-    QColor colour;
-};
-const QList<tagEmapColour>& EmapColours();
-// The colour at a list position (Green for any other), or the position of a colour (0 for none).
-QColor SelectColor(int position);
-int SelectColor(const QColor& colour);
-
-struct tagAddHotregion
-{
-    QModelIndex index;  // the map row
-    QString strName;
-    QColor color;
-    int nIcon = -1;
-};
-
-class CEMapAddRegion : public CBaseDialog
+class CEMapAddRegion : public CEMapPickDialog
 {
     Q_OBJECT
 
@@ -43,20 +19,18 @@ public:
     explicit CEMapAddRegion(QWidget* parent);
     ~CEMapAddRegion() override;
 
-    // Lists the map row of every other group that no hot region leads to; false when none.
-    bool AddMapsToTable(EmapModel* model, const QModelIndex& group);
-    // The ticked maps, in table order, once accepted.
-    QList<tagAddHotregion> Chosen() const { return m_listChosen; }
+    // Lists the map row of every other group that no hot region leads to, and the map keep
+    // (a serial number, 0 for none) even when one does; false when none.
+    bool AddMapsToTable(EmapModel* model, const QModelIndex& group, unsigned int keep = 0);
+    // Modify mode with the map's row ticked and the region's name; add mode stays without a row.
+    void SetModifyHotRegion(unsigned int mapSerial, const QString& regionName);
 
-    QStandardItemModel* TableModel() const { return m_pMapModel; }
+    QString GetHotRegionName() const { return NameText(); }
+    QColor GetHotRegionColor() const { return CurrentColor(); }
+    int GetHotRegionIcon() const { return CurrentIcon(); }
+
     const KestrelUiForMac::Ui_CEMapAddRegionClass& Form() const { return m_form; }
-
-public slots:
-    void OnClickedOKBtn();
 
 private:
     KestrelUiForMac::Ui_CEMapAddRegionClass m_form;
-    QStandardItemModel* m_pMapModel = nullptr;
-    QList<QModelIndex> m_listRows;
-    QList<tagAddHotregion> m_listChosen;
 };

@@ -96,32 +96,58 @@ void CEMapStreamAlarm::InsertHotRegionToList(CHotRegionNode* region)
     }
 }
 
+namespace {
+// The entry's key; false for an entry that went.
+bool EntryKey(const CHandle<Kestrel::CStream>& stream, unsigned int& key)
+{
+    try
+    {
+        if (stream.IsEmpty())
+        {
+            return false;
+        }
+        key = stream->GetLSH();
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+}  // namespace
+
 CEMapStreamAlarm::Kept* CEMapStreamAlarm::Find(const CHandle<Kestrel::CStream>& stream, bool make)
 {
-    for (Kept& kept : m_listKept)
+    unsigned int key = 0;
+    if (!EntryKey(stream, key))
     {
-        if (kept.stream == stream)
-        {
-            return &kept;
-        }
+        return nullptr;
+    }
+    const auto at = m_keptAt.constFind(key);
+    if (at != m_keptAt.constEnd() && m_listKept[at.value()].stream == stream)
+    {
+        return &m_listKept[at.value()];
     }
     if (!make)
     {
         return nullptr;
     }
+    m_keptAt.insert(key, static_cast<int>(m_listKept.size()));
     m_listKept.append(Kept{stream, {}});
     return &m_listKept.last();
 }
 
 void CEMapStreamAlarm::GetAlarmInfo(const CHandle<Kestrel::CStream>& stream, QList<QString>& texts) const
 {
-    for (const Kept& kept : m_listKept)
+    unsigned int key = 0;
+    if (!EntryKey(stream, key))
     {
-        if (kept.stream == stream)
-        {
-            texts = kept.texts;
-            return;
-        }
+        return;
+    }
+    const auto at = m_keptAt.constFind(key);
+    if (at != m_keptAt.constEnd() && m_listKept.at(at.value()).stream == stream)
+    {
+        texts = m_listKept.at(at.value()).texts;
     }
 }
 
@@ -244,35 +270,49 @@ void CEMapStreamAlarm::Refresh()
     }
 }
 
-namespace {
-// Every camera entry, in every group, of the channel.
-std::vector<CHandle<Kestrel::CStream>> EntriesOf(unsigned int channelKey)
+std::vector<CHandle<Kestrel::CStream>> CEMapStreamAlarm::EntriesOf(unsigned int channelKey)
 {
-    std::vector<CHandle<Kestrel::CStream>> found;
-    std::vector<CHandle<Kestrel::CGroup>> groups;
-    Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->GetAllGroups(groups);
-    for (const CHandle<Kestrel::CGroup>& group : groups)
+    if (!m_bEntriesKnown)
     {
-        std::vector<CHandle<Kestrel::CStream>> streams;
-        try
+        // One walk of every group after a change, not one per alarm.
+        m_mapEntries.clear();
+        std::vector<CHandle<Kestrel::CGroup>> groups;
+        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->GetAllGroups(groups);
+        for (const CHandle<Kestrel::CGroup>& group : groups)
         {
-            group->GetAllStreams(streams);
-            for (const CHandle<Kestrel::CStream>& stream : streams)
+            std::vector<CHandle<Kestrel::CStream>> streams;
+            try
             {
-                if (!stream.IsEmpty() && stream->GetChannelLSH() == channelKey)
+                group->GetAllStreams(streams);
+                for (const CHandle<Kestrel::CStream>& stream : streams)
                 {
-                    found.push_back(stream);
+                    if (!stream.IsEmpty())
+                    {
+                        m_mapEntries[stream->GetChannelLSH()].push_back(stream);
+                    }
                 }
             }
+            catch (...)
+            {
+                // A group or entry that went meanwhile.
+            }
         }
-        catch (...)
+        m_bEntriesKnown = true;
+    }
+    const auto found = m_mapEntries.find(channelKey);
+    std::vector<CHandle<Kestrel::CStream>> entries;
+    if (found != m_mapEntries.end())
+    {
+        for (const CHandle<Kestrel::CStream>& stream : found->second)
         {
-            // A group or entry that went meanwhile.
+            if (!stream.IsEmpty())  // an entry deleted since the walk
+            {
+                entries.push_back(stream);
+            }
         }
     }
-    return found;
+    return entries;
 }
-}  // namespace
 
 void CEMapStreamAlarm::ProcessAlarm(tagEmapAlarmInfo info)
 {

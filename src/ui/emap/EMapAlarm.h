@@ -9,12 +9,15 @@
 // Threads: the receiver's Receive and ReceiveFinishAlarm on the alarm threads; everything else on
 // the GUI thread.
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "AlarmListener.h"
 #include "Group.h"
@@ -98,6 +101,8 @@ public:
 public slots:
     void ProcessAlarm(tagEmapAlarmInfo info);
     void OnCleanHotspotAlarm(tagEmapAlarmInfo info);
+    // The groups or their cameras changed: the camera entries of each channel are looked up anew.
+    void ForgetEntries() { m_bEntriesKnown = false; }
 
 private:
     struct Kept
@@ -111,7 +116,13 @@ private:
     void TellRegions(const Kestrel::CHandle<Kestrel::CStream>& stream, bool alarm);
     void TellSpot(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
+    // Every camera entry of the channel, in every group; from the walk made after the last change.
+    std::vector<Kestrel::CHandle<Kestrel::CStream>> EntriesOf(unsigned int channelKey);
+
     QList<Kept> m_listKept;
+    QHash<unsigned int, int> m_keptAt;  // an entry's key to its record in m_listKept
+    std::unordered_map<unsigned int, std::vector<Kestrel::CHandle<Kestrel::CStream>>> m_mapEntries;
+    bool m_bEntriesKnown = false;
     QList<CCameraNode*> m_listSpots;
     QList<CHotRegionNode*> m_listRegions;
 };

@@ -2,7 +2,10 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -280,6 +283,96 @@ void CEMapMarkNode::PlaceStored(int x, int y)
     setPos(KestrelEmap::ItemPosFromStored(x, y, ParentScale()));
 }
 
+bool CEMapMarkNode::GetScreenPos(QPoint& point) const
+{
+    auto* view = qobject_cast<QGraphicsView*>(m_pView);
+    if (parentItem() == nullptr || view == nullptr)
+    {
+        return false;
+    }
+    const QPoint onView = view->mapFromScene(parentItem()->mapToScene(pos())) + QPoint(kW, 0);
+    point = view->viewport()->mapToGlobal(onView);
+    return true;
+}
+
+QMenu* CEMapMarkNode::AlarmMenu()
+{
+    if (!m_pAlarmMenu)
+    {
+        m_pAlarmMenu = std::make_unique<QMenu>();
+        m_pAlarmMenu->addAction(QString(15, QLatin1Char(' ')));
+        m_pAlarmMenu->addAction(QString());
+        m_pAlarmMenu->addAction(QString());
+    }
+    return m_pAlarmMenu.get();
+}
+
+void CEMapMarkNode::FillAlarmMenu(const QStringList& newestFirst)
+{
+    const QList<QAction*> entries = AlarmMenu()->actions();
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        entries.at(i)->setText(newestFirst.value(i));
+    }
+    if (newestFirst.isEmpty() && m_pAlarmMenu->isVisible())
+    {
+        m_pAlarmMenu->hide();
+    }
+}
+
+bool CEMapMarkNode::PopUpAlarmMenu()
+{
+    QPoint at;
+    if (!GetScreenPos(at))
+    {
+        return false;
+    }
+    AlarmMenu()->popup(at);
+    return true;
+}
+
+bool CEMapMarkNode::OnBadge(const QPointF& point) const
+{
+    return !m_bEditable && m_bAlarm && QRectF(3 * kW / 4, 0, kW / 4, kH / 4).contains(point);
+}
+
+QMenu* CEMapMarkNode::EditMenu()
+{
+    if (!m_bSelected)
+    {
+        return nullptr;
+    }
+    if (m_bMutil)
+    {
+        if (!m_pMultiEditMenu)
+        {
+            m_pMultiEditMenu = std::make_unique<QMenu>();
+            connect(m_pMultiEditMenu->addAction(QObject::tr("Delete")), &QAction::triggered, this,
+                    &CEMapMarkNode::SignalDelete);
+        }
+        return m_pMultiEditMenu.get();
+    }
+    if (!m_pEditMenu)
+    {
+        m_pEditMenu = std::make_unique<QMenu>();
+        connect(m_pEditMenu->addAction(QObject::tr("Modify")), &QAction::triggered, this, &CEMapMarkNode::SignalModify);
+        connect(m_pEditMenu->addAction(QObject::tr("Delete")), &QAction::triggered, this, &CEMapMarkNode::SignalDelete);
+    }
+    return m_pEditMenu.get();
+}
+
+void CEMapMarkNode::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    if (m_pView == nullptr)
+    {
+        return;
+    }
+    if (QMenu* menu = ContextMenu())
+    {
+        menu->popup(event->screenPos());
+    }
+}
+
 QRectF CEMapMarkNode::boundingRect() const
 {
     return QRectF(0, 0, kW, kH);
@@ -492,6 +585,53 @@ void CCameraNode::SetAlarmInfo(const QList<QString>& texts)
     {
         StopAlarm();
     }
+    if (m_pAlarmMenu)
+    {
+        FillAlarmMenu(n > 0 ? m_listAlarmTexts : QStringList());
+    }
+}
+
+QMenu* CCameraNode::ContextMenu()
+{
+    if (m_bEditable)
+    {
+        return EditMenu();
+    }
+    if (!m_pViewMenu)
+    {
+        m_pViewMenu = std::make_unique<QMenu>();
+        connect(m_pViewMenu->addAction(QObject::tr("Preview")), &QAction::triggered, this,
+                [this] { emit SignalPreview(m_nListNO); });
+        connect(m_pViewMenu->addAction(QObject::tr("Show Alarm History")), &QAction::triggered, this,
+                [this] { ShowAlarm(); });
+        connect(m_pViewMenu->addAction(QObject::tr("Clear Alarm")), &QAction::triggered, this,
+                [this] { ClearAlarm(); });
+    }
+    const QList<QAction*> entries = m_pViewMenu->actions();
+    entries.at(1)->setEnabled(m_bAlarm);
+    entries.at(2)->setEnabled(m_bAlarm);
+    return m_pViewMenu.get();
+}
+
+bool CCameraNode::ShowAlarm()
+{
+    QStringList texts = m_listAlarmTexts;
+    texts.removeAll(QString());
+    if (texts.isEmpty())
+    {
+        return false;
+    }
+    FillAlarmMenu(m_listAlarmTexts);
+    return PopUpAlarmMenu();
+}
+
+void CCameraNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && OnBadge(event->pos()))
+    {
+        ShowAlarm();
+    }
+    CEMapMarkNode::mouseReleaseEvent(event);
 }
 
 void CCameraNode::ClearAlarm()
@@ -509,6 +649,10 @@ void CCameraNode::Clear()
     m_hStream = Kestrel::CHandle<Kestrel::CStream>();
     m_hHotspot = Kestrel::CHandle<Kestrel::CHotSpot>();
     m_listAlarmTexts.clear();
+    if (m_pAlarmMenu)
+    {
+        FillAlarmMenu(QStringList());
+    }
     StopAlarm();
 }
 
@@ -561,6 +705,44 @@ unsigned int CHotRegionNode::GetAssociatedEMapLSH() const
     }
 }
 
+QMenu* CHotRegionNode::ContextMenu()
+{
+    if (m_bEditable)
+    {
+        return EditMenu();
+    }
+    if (!m_pViewMenu)
+    {
+        m_pViewMenu = std::make_unique<QMenu>();
+        connect(m_pViewMenu->addAction(QObject::tr("Go to map")), &QAction::triggered, this,
+                &CHotRegionNode::SingleGotoLinkMap);
+        connect(m_pViewMenu->addAction(QObject::tr("Clear Alarm")), &QAction::triggered, this,
+                [this] { emit SignalClearRegionAlarm(GetAssociatedEMapLSH()); });
+    }
+    m_pViewMenu->actions().at(1)->setEnabled(m_bAlarm);
+    return m_pViewMenu.get();
+}
+
+void CHotRegionNode::FillAlarmEntries()
+{
+    QStringList newestFirst;
+    for (qsizetype i = m_listAlarmNames.size() - 1; i >= 0 && newestFirst.size() < 3; --i)
+    {
+        newestFirst << m_listAlarmNames.at(i) + QStringLiteral("  ") + tr("Alarm");
+    }
+    FillAlarmMenu(newestFirst);
+}
+
+void CHotRegionNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && OnBadge(event->pos()))
+    {
+        FillAlarmEntries();
+        PopUpAlarmMenu();
+    }
+    CEMapMarkNode::mouseReleaseEvent(event);
+}
+
 void CHotRegionNode::SetAlarm(unsigned int hotspotKey, const QString& name)
 {
     if (!m_listAlarmKeys.contains(hotspotKey))
@@ -569,6 +751,10 @@ void CHotRegionNode::SetAlarm(unsigned int hotspotKey, const QString& name)
         m_listAlarmNames << name;
     }
     StartAlarm();
+    if (m_pAlarmMenu)
+    {
+        FillAlarmEntries();
+    }
 }
 
 void CHotRegionNode::StopAlarm(unsigned int hotspotKey)
@@ -583,6 +769,10 @@ void CHotRegionNode::StopAlarm(unsigned int hotspotKey)
     {
         CEMapMarkNode::StopAlarm();
     }
+    if (m_pAlarmMenu)
+    {
+        FillAlarmEntries();
+    }
 }
 
 void CHotRegionNode::ClearAlarm()
@@ -590,6 +780,10 @@ void CHotRegionNode::ClearAlarm()
     m_listAlarmKeys.clear();
     m_listAlarmNames.clear();
     CEMapMarkNode::StopAlarm();
+    if (m_pAlarmMenu)
+    {
+        FillAlarmEntries();
+    }
 }
 
 void CHotRegionNode::Clear()

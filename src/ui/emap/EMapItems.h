@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 #include "Emap.h"
 #include "Handle.h"
 #include "Stream.h"
@@ -140,6 +142,17 @@ public:
 
     // Places the item from its stored position at the parent's present zoom.
     void PlaceStored(int x, int y);
+    // The screen point of the item's top-right corner; false without parent item or view.
+    bool GetScreenPos(QPoint& point) const;
+
+    // The context menu for the present mode and selection (null when there is none: edit mode
+    // without selection); its entries enabled as the item's state allows. The item owns it.
+    virtual QMenu* ContextMenu() = 0;
+    // The menu of the item's latest alarms (three entries, newest first).
+    QMenu* AlarmMenu();
+    // Opens the alarm list at the item's top-right corner; false when the item has no screen
+    // point.
+    bool PopUpAlarmMenu();
 
     // Off while the page fills the pool.
     bool m_bSavePosEnabled = false;
@@ -154,6 +167,9 @@ signals:
     void SignalDBClicked();
     // The item's position in map picture pixels at the present zoom, after a move in edit mode.
     void WritePosToDB(int listNo, double x, double y);
+    // The edit menu's commands; the page checks the right.
+    void SignalModify();
+    void SignalDelete();
 
 public slots:
     void SavePos();
@@ -166,6 +182,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     // The icon number's picture.
     virtual QString IconPathOf(int icon) const = 0;
     // A view-mode double click.
@@ -173,6 +190,12 @@ protected:
     void StartAlarm();
     void StopAlarm();
     double ParentScale() const;
+    // The entries of the alarm list, newest first; blank for none.
+    void FillAlarmMenu(const QStringList& newestFirst);
+    // The edit menus, shared by hot spots and hot regions (only while selected).
+    QMenu* EditMenu();
+    // A left release on the badge in view mode.
+    bool OnBadge(const QPointF& point) const;
 
     QWidget* m_pView = nullptr;
     QString m_strText;
@@ -193,6 +216,10 @@ protected:
     double m_dPropX = 0.0;
     double m_dPropY = 0.0;
     bool m_bTrackProportion = true;
+    std::unique_ptr<QMenu> m_pViewMenu;
+    std::unique_ptr<QMenu> m_pEditMenu;
+    std::unique_ptr<QMenu> m_pMultiEditMenu;
+    std::unique_ptr<QMenu> m_pAlarmMenu;
 };
 
 class CCameraNode : public CEMapMarkNode
@@ -218,6 +245,11 @@ public:
     // The kept alarm texts, oldest first: shown newest first, at most three; none ends the alarm.
     void SetAlarmInfo(const QList<QString>& texts);
     QStringList AlarmEntries() const { return m_listAlarmTexts; }
+    // View mode: Preview, Show Alarm History, Clear Alarm; edit mode: Modify and Delete (Delete
+    // alone in a multi-selection).
+    QMenu* ContextMenu() override;
+    // Opens the alarm list; false when there is no text or no screen point.
+    bool ShowAlarm();
     void ClearAlarm();
     // Hides the item and forgets its camera.
     void Clear();
@@ -230,6 +262,7 @@ signals:
 protected:
     QString IconPathOf(int icon) const override { return GetIconPath(icon); }
     void OnViewDoubleClick() override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     int m_nCameraRow = -1;
@@ -262,17 +295,24 @@ public:
     void StopAlarm(unsigned int hotspotKey);
     void ClearAlarm();
     QList<unsigned int> AlarmKeys() const { return m_listAlarmKeys; }
+    // View mode: Go to map, Clear Alarm; edit mode as the hot spot's.
+    QMenu* ContextMenu() override;
     void Clear();
 
 signals:
-    // A view-mode double click: the page opens the linked map.
+    // A view-mode double click or left click: the page opens the linked map.
     void SingleGotoLinkMap();
+    // "Clear Alarm": the page forgets the alarms of the linked map's cameras.
+    void SignalClearRegionAlarm(unsigned int mapSerial);
 
 protected:
     QString IconPathOf(int icon) const override { return GetIconPath(icon); }
     void OnViewDoubleClick() override { emit SingleGotoLinkMap(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void FillAlarmEntries();
+
     Kestrel::CHandle<Kestrel::CHotZone> m_hHotRegion;
     QList<unsigned int> m_listAlarmKeys;
     QStringList m_listAlarmNames;

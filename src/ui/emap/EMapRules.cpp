@@ -160,4 +160,75 @@ MapFileCheck CheckMapFile(const QString& path)
     }
     return MapFileCheck::Ok;
 }
+
+const QList<EmapColour>& EmapColours()
+{
+    static const QList<EmapColour> colours = {
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Green"), QColor(146, 189, 86), ":/images/eMap/camera_bg.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "White"), QColor(240, 240, 240), ":/images/eMap/camera_white.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Red"), QColor(240, 60, 60), ":/images/eMap/camera_red.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Yellow"), QColor(250, 250, 70), ":/images/eMap/camera_yellow.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Gray"), QColor(140, 140, 140), ":/images/eMap/camera_gray.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Blue"), QColor(55, 85, 240), ":/images/eMap/camera_blue.png"},
+        {QT_TRANSLATE_NOOP("CEMapPickDialog", "Black"), QColor(50, 50, 50), ":/images/eMap/camera_black.png"},
+    };
+    return colours;
+}
+
+QColor SelectColor(int position)
+{
+    const QList<EmapColour>& colours = EmapColours();
+    return position >= 0 && position < colours.size() ? colours.at(position).colour : colours.at(0).colour;
+}
+
+int SelectColor(const QColor& colour)
+{
+    const QList<EmapColour>& colours = EmapColours();
+    for (int i = 0; i < colours.size(); ++i)
+    {
+        if (colours.at(i).colour == colour)
+        {
+            return i;
+        }
+    }
+    return 0;
+}
+
+const QRegularExpression& ForbiddenNamePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("[\\\\/:*?\"<>|]"));
+    return pattern;
+}
+
+bool IsStorableName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !name.contains(ForbiddenNamePattern()) &&
+           name.toUtf8().size() <= kMaxNameBytes;
+}
+
+QString RowNameAfterEdit(const QString& typed, const QString& previous)
+{
+    return typed.trimmed().isEmpty() ? previous : typed;
+}
+
+PickConfirm ConfirmPick(bool modify, const QString& nameField, const QList<QString>& tickedRowNames)
+{
+    if (modify)
+    {
+        return nameField.trimmed().isEmpty() ? PickConfirm::RefuseEmptyName : PickConfirm::Accept;
+    }
+    for (const QString& name : tickedRowNames)
+    {
+        if (!IsStorableName(name))
+        {
+            return PickConfirm::RefuseRowName;
+        }
+    }
+    return PickConfirm::Accept;
+}
+
+unsigned int PickedKey(const QList<unsigned int>& tickedKeys, unsigned int present)
+{
+    return tickedKeys.isEmpty() ? present : tickedKeys.first();
+}
 }  // namespace KestrelEmap

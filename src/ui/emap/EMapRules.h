@@ -1,11 +1,15 @@
 #pragma once
 // The e-map rules that need no widget: the zoom slider and its steps, the wheel, the stored
 // position of a map item, the bottom bar's buttons by state and mode, the hot spot search's
-// keyword test, and the checks of a map picture file.
+// keyword test, the checks of a map picture file, and what the hot spot and hot region dialogs
+// decide: the colour list, names and confirming.
 //
 // Threads: stateless and pure (CWheelZoom keeps its own sum); any thread.
 
+#include <QColor>
+#include <QList>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QString>
 
 #include <array>
@@ -117,4 +121,38 @@ enum class MapFileCheck : int
 };
 // Checks a picture file: the header's size before anything is decoded, then one decoding.
 MapFileCheck CheckMapFile(const QString& path);
+
+// The colours of hot spots and hot regions, in list order; the first, Green, is the default.
+struct EmapColour
+{
+    const char* name;  // translated in the context "CEMapPickDialog"
+    QColor colour;
+    const char* image;
+};
+const QList<EmapColour>& EmapColours();
+// The colour at a list position (Green for any other), or the position of a colour (0 for none).
+QColor SelectColor(int position);
+int SelectColor(const QColor& colour);
+
+// Names of maps, hot spots and hot regions: at most 64 bytes, none of \ / : * ? " < > |.
+constexpr int kMaxNameBytes = 64;
+const QRegularExpression& ForbiddenNamePattern();
+// A name the core may store: not blank, no forbidden character, within the byte limit.
+bool IsStorableName(const QString& name);
+// A table row's name once its editor closed: the text as typed, or the previous name when the
+// text is blank.
+QString RowNameAfterEdit(const QString& typed, const QString& previous);
+
+// Confirming a hot spot or hot region dialog. Add mode takes the ticked rows whose names are
+// storable; modify mode needs a name field that is not blank.
+enum class PickConfirm : int
+{
+    Accept,
+    RefuseEmptyName,
+    RefuseRowName,
+};
+PickConfirm ConfirmPick(bool modify, const QString& nameField, const QList<QString>& tickedRowNames);
+// The camera or map a modify dialog hands back: the first ticked key; the present one when the
+// tick was cleared from the keyboard (no record is read then).
+unsigned int PickedKey(const QList<unsigned int>& tickedKeys, unsigned int present);
 }  // namespace KestrelEmap

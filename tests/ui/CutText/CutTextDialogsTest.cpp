@@ -12,6 +12,14 @@
 #include "CustomLayoutEdit.h"
 #include "CutTextTestSupport.h"
 #include "DeviceDataProcess.h"
+#include "EMapAddHotspot.h"
+#include "EMapAddMap.h"
+#include "EMapAddRegion.h"
+#include "EmapModel.h"
+#include "GroupMgr.h"
+#include "MapFiles.h"
+#include "ModelManager.h"
+#include "Singleton.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "InputInfoDlg.h"
@@ -102,6 +110,59 @@ TEST_F(CutTextDialogs, PtzPanel)
     {
         CPTZPatrolPointDlg dialog(nullptr, QObject::tr("Add patrol point"));
         CheckDialog(&dialog);
+    }
+}
+
+// The map dialog and the hot spot and hot region dialogs in both modes.
+TEST_F(CutTextDialogs, EMapDialogs)
+{
+    Kestrel::CHandle<Kestrel::CGroup> second = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->CreateGroup("B");
+    ASSERT_FALSE(second.IsEmpty());
+    CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
+    models->Clear();
+    models->Init();
+    auto* model = qobject_cast<EmapModel*>(models->GetModel(CModelManager::MODEL_EMAP));
+    ASSERT_NE(model, nullptr);
+    const QModelIndex demo = model->index(0, 0);
+    const QModelIndex other = model->index(1, 0);
+    const QString plan =
+        EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")), QStringLiteral("plan.png"), 800, 600);
+    ASSERT_TRUE(model->addMap(demo, plan, QStringLiteral("Lobby floor")));
+    ASSERT_TRUE(model->addMap(other, plan, QStringLiteral("Second floor")));
+    const QModelIndex camera = model->index(1, 0, demo);
+    ASSERT_TRUE(model->CreateHotspot(camera, QStringLiteral("Lobby"), 10, 10, Qt::green, 0));
+    {
+        CEMapAddMap dialog(nullptr);
+        dialog.SetTitle(QStringLiteral("Modify Map"));
+        dialog.SetMapName(QStringLiteral("Lobby floor"));
+        dialog.SetMapFilePath(plan);
+        CheckDialog(&dialog);
+    }
+    for (bool modify : {false, true})
+    {
+        SCOPED_TRACE(testing::Message() << (modify ? "modify" : "add"));
+        {
+            CEMapAddHotspot dialog(nullptr);
+            dialog.SetTitle(modify ? QStringLiteral("Modify Hotspot") : QStringLiteral("Add Hotspot"));
+            ASSERT_TRUE(dialog.AddCamerasToTable(model, demo, modify ? camera : demo));
+            if (modify)
+            {
+                dialog.ModifyHotspotName(model, camera, QStringLiteral("Lobby"));
+            }
+            CheckDialog(&dialog, {{"m_pTableCameras/CHeaderView", "Hotspot Color",
+                                   "the colour column is given 85 px; its cells show the colour's icon and name"}});
+        }
+        {
+            CEMapAddRegion dialog(nullptr);
+            dialog.SetTitle(modify ? QStringLiteral("Modify HotRegion") : QStringLiteral("Add HotRegion"));
+            ASSERT_TRUE(dialog.AddMapsToTable(model, other, 0));
+            if (modify)
+            {
+                dialog.SetModifyHotRegion(model->GetMapLSHByIndex(model->index(0, 0, demo)), QStringLiteral("Lobby"));
+            }
+            CheckDialog(&dialog, {{"m_pTableMaps/CHeaderView", "HotRegion Color",
+                                   "the colour column is given 80 px; its cells show the colour's icon and name"}});
+        }
     }
 }
 

@@ -4,6 +4,11 @@
 
 #include "BaseFrame.h"
 #include "CutTextTestSupport.h"
+#include "EMapPreview.h"
+#include "ElectronicMap.h"
+#include "MapFiles.h"
+#include "ModelManager.h"
+#include "Singleton.h"
 #include "MainWindow.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
@@ -70,10 +75,32 @@ TEST_F(CutTextPages, AlarmAndEvents)
     CheckPage(15);
 }
 
+// The e-map page with a map and a hot spot, and the hot spot's live pop-up.
+TEST_F(CutTextPages, EMap)
+{
+    auto* model = qobject_cast<EmapModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
+    ASSERT_NE(model, nullptr);
+    const QModelIndex group = model->index(0, 0);
+    const QString plan =
+        EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")), QStringLiteral("plan.png"), 1200, 900);
+    ASSERT_TRUE(model->addMap(group, plan, QStringLiteral("Lobby floor")));
+    ASSERT_TRUE(model->CreateHotspot(model->index(1, 0, group), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
+    CheckPage(3);
+    auto* page = qobject_cast<CElectronicMap*>(ShowPage(3));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(1, page->CameraNodeCount());
+    page->OnSpotPreview(0);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    CEMapPreviewPlayDlg* popUp = page->PreviewMgr()->Windows().at(0);
+    CheckDialog(popUp);
+    page->PreviewMgr()->CloseAllWnd();
+}
+
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {3, 4, 5, 7, 10, 11, 13})
+    for (int type : {4, 5, 7, 10, 11, 13})
     {
         CheckPage(type);
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -18,11 +19,13 @@
 #include "AlarmCenter.h"
 #include "AlarmMgr.h"
 #include "DragSource.h"
+#include "EMapAddHotspot.h"
 #include "EMapAddMap.h"
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
 #include "EmapMgr.h"
 #include "GroupMgr.h"
+#include "GroupModel.h"
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "NextModal.h"
@@ -31,6 +34,7 @@
 #include "StringResource.h"
 #include "TabScene.h"
 #include "TestSupport.h"
+#include "UiHelper.h"
 #include "User.h"
 #include "WarningDlg.h"
 
@@ -566,5 +570,489 @@ TEST_F(ElectronicMapTest, AddHotRegionOffersOnlyMapsNoRegionLeadsToYet)
     // The demo map is linked now: no map left to offer.
     page->OnClickAddHotRegion();
     EXPECT_EQ(1, page->HotRegionNodeCount());
+}
+
+void GrabWindow(QWidget* window, const char* name)
+{
+    QDir().mkpath(QStringLiteral(KESTREL_GRAB_DIR));
+    window->grab().save(QStringLiteral(KESTREL_GRAB_DIR "/") + QString::fromLatin1(name));
+}
+
+int RowOfKey(CEMapPickDialog* dialog, unsigned int key)
+{
+    for (int row = 0; row < dialog->TableModel()->rowCount(); ++row)
+    {
+        if (dialog->TableModel()->index(row, 0).data(CEMapPickDialog::kKeyRole).toUInt() == key)
+        {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QList<int> TickedRows(CEMapPickDialog* dialog)
+{
+    QList<int> rows;
+    for (int row = 0; row < dialog->TableModel()->rowCount(); ++row)
+    {
+        if (dialog->TableModel()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        {
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTickedRowsByKey)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("placed"), 10, 10, Qt::red, 2));
+    const int cameras = model->rowCount(Group(kDemoRow)) - 1;  // less the map row
+    ASSERT_GE(cameras, 4);
+    {
+        CEMapAddHotspot dialog(nullptr);
+        ASSERT_FALSE(dialog.AddCamerasToTable(nullptr, Group(kDemoRow), Group(kDemoRow)));
+        ASSERT_TRUE(dialog.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
+        QStandardItemModel* table = dialog.TableModel();
+        // Every camera but the placed one; never the map row.
+        ASSERT_EQ(cameras - 1, table->rowCount());
+        EXPECT_EQ(Camera(kDemoRow, 2).data().toString(), table->index(0, 0).data().toString());
+        EXPECT_TRUE(dialog.Form().m_pEditHotspotName->isHidden());
+        // Rows 2 and 0 ticked, in that order; row 2 renamed with blanks kept, row 0 blanked (its
+        // name comes back) and coloured Red.
+        table->setData(table->index(2, 0), int(Qt::Checked), Qt::CheckStateRole);
+        table->setData(table->index(0, 0), int(Qt::Checked), Qt::CheckStateRole);
+        table->setData(table->index(2, 1), QStringLiteral("  Gate  "));
+        dialog.OnEditingFinished(table->index(2, 1));
+        table->setData(table->index(0, 1), QStringLiteral("   "));
+        dialog.OnEditingFinished(table->index(0, 1));
+        EXPECT_EQ(Camera(kDemoRow, 2).data().toString(), table->index(0, 1).data().toString());
+        table->setData(table->index(0, 2), QStringLiteral("  Red"));
+        dialog.OnComboBoxTextChanged(table->index(0, 2));
+        dialog.OnClickedOKBtn();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        const QMap<unsigned int, tagAddHotspot> picked = dialog.Picked();
+        ASSERT_EQ(2, picked.size());
+        const unsigned int gate = model->GetCameraLSHByIndex(Camera(kDemoRow, 4));
+        const unsigned int other = model->GetCameraLSHByIndex(Camera(kDemoRow, 2));
+        ASSERT_TRUE(picked.contains(gate));
+        ASSERT_TRUE(picked.contains(other));
+        EXPECT_EQ(QStringLiteral("  Gate  "), picked.value(gate).strName);
+        EXPECT_EQ(QColor(146, 189, 86), picked.value(gate).color);
+        EXPECT_EQ(QColor(240, 60, 60), picked.value(other).color);
+        EXPECT_EQ(0, picked.value(other).nIcon);
+        EXPECT_EQ(QModelIndex(Camera(kDemoRow, 4)), picked.value(gate).index);
+        EXPECT_LT(picked.firstKey(), picked.lastKey());
+    }
+    {
+        // Modify mode: the hot spot's camera among the unplaced ones, ticked alone.
+        CEMapAddHotspot dialog(nullptr);
+        QSignalSpy colours(&dialog, &CEMapPickDialog::SignalColorChange);
+        ASSERT_TRUE(dialog.AddCamerasToTable(model, Group(kDemoRow), Camera(kDemoRow, 1)));
+        ASSERT_EQ(cameras, dialog.TableModel()->rowCount());
+        dialog.SetColorAndIcon(QColor(1, 2, 3), 2);  // none of the seven
+        dialog.ModifyHotspotName(model, Camera(kDemoRow, 1), QStringLiteral("placed"));
+        ASSERT_TRUE(dialog.IsModify());
+        EXPECT_EQ(0, colours.count());
+        EXPECT_EQ((QList<int>{0}), TickedRows(&dialog));
+        EXPECT_EQ(QStringLiteral("placed"), dialog.GetHotspotName());
+        EXPECT_EQ(0, dialog.Form().m_pcomboBoxColor->currentIndex());
+        EXPECT_EQ(QColor(1, 2, 3), dialog.GetHotspotColor());
+        EXPECT_EQ(2, dialog.GetHotspotIcon());
+        EXPECT_TRUE(dialog.Form().m_pTableCameras->isColumnHidden(1));
+        // Another row: the tick moves and its camera's name replaces the typed one.
+        dialog.OnTableClicked(dialog.TableModel()->index(3, 0));
+        EXPECT_EQ((QList<int>{3}), TickedRows(&dialog));
+        EXPECT_EQ(dialog.TableModel()->index(3, 0).data().toString(), dialog.GetHotspotName());
+        dialog.Form().m_pcomboBoxColor->setCurrentIndex(5);
+        ASSERT_EQ(1, colours.count());
+        EXPECT_EQ(QColor(55, 85, 240), colours.at(0).at(0).value<QColor>());
+        // Blanks only: refused, the dialog stays.
+        dialog.Form().m_pEditHotspotName->setText(QStringLiteral("   "));
+        dialog.OnClickedOKBtn();
+        EXPECT_NE(QDialog::Accepted, dialog.result());
+        dialog.Form().m_pEditHotspotName->setText(QStringLiteral(" Hall "));
+        dialog.OnClickedOKBtn();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(QStringLiteral(" Hall "), dialog.GetHotspotName());
+        ASSERT_EQ(1, dialog.Picked().size());
+        EXPECT_EQ(QModelIndex(Camera(kDemoRow, 4)), dialog.Picked().first().index);
+    }
+    // Every camera placed: nothing to offer in add mode.
+    for (int row = 2; row <= cameras; ++row)
+    {
+        ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("c"), 10, 10, Qt::red, 0));
+    }
+    CEMapAddHotspot full(nullptr);
+    EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
+}
+
+TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasTogetherAtTheViewCentre)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->SetZoomRatio(Group(kDemoRow), 1.0));
+    Open();
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    ASSERT_TRUE(page->IsEditMode());
+    KestrelUiTest::OnNextModal(
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(window);
+            ASSERT_NE(dialog, nullptr);
+            for (int row : {0, 1, 2})
+            {
+                dialog->TableModel()->setData(dialog->TableModel()->index(row, 0), int(Qt::Checked),
+                                              Qt::CheckStateRole);
+            }
+            GrabWindow(window, "emap-addhotspot.png");
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddHotspot");
+    QTest::mouseClick(page->Form().m_pBtnAddCamera, Qt::LeftButton);
+    const QList<tagHotSpotInfo> spots = Spots(kDemoRow);
+    ASSERT_EQ(3, spots.size());
+    for (const tagHotSpotInfo& spot : spots)
+    {
+        EXPECT_EQ(spots.at(0).XPos, spot.XPos);
+        EXPECT_EQ(spots.at(0).YPos, spot.YPos);
+    }
+    const QPointF m = page->MapNode()->pos();
+    EXPECT_EQ(int((View()->width() / 2 - m.x()) - 45), spots.at(0).XPos);
+    EXPECT_EQ(int((View()->height() / 2 - m.y()) - 40), spots.at(0).YPos);
+    ASSERT_EQ(3, page->CameraNodeCount());
+    Grab("emap-hotspots-added.png");
+    // The camera of the greatest serial number is the tree's current row.
+    unsigned int greatest = 0;
+    QModelIndex last;
+    for (int row = 1; row <= 3; ++row)
+    {
+        if (model->GetCameraLSHByIndex(Camera(kDemoRow, row)) >= greatest)
+        {
+            greatest = model->GetCameraLSHByIndex(Camera(kDemoRow, row));
+            last = Camera(kDemoRow, row);
+        }
+    }
+    EXPECT_EQ(last, page->Form().m_pGroupsTree->currentIndex());
+    EXPECT_EQ(CElectronicMap::State::HotspotSelected, page->BottomStateShown());
+    EXPECT_TRUE(page->Form().m_pBtnModifyCamera->isEnabled());
+
+    // Nothing left to offer: told, no dialog.
+    for (int row = 4; row < model->rowCount(Group(kDemoRow)); ++row)
+    {
+        ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("c"), 10, 10, Qt::red, 0));
+    }
+    QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    page->on_m_pBtnAddCamera_clicked();
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QStringLiteral("There is no camera, or all cameras connected with the hotspots."),
+              notices.at(0).at(0).toString());
+}
+
+TEST_F(ElectronicMapTest, ModifyHotspotShowsChangesLiveAndSwitchesCameraNewBeforeOld)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 200, 150, QColor(240, 60, 60), 0));
+    ASSERT_TRUE(model->SetZoomRatio(Group(kDemoRow), 1.0));
+    Open();
+    // A live pop-up of the camera, opened in view mode, follows the switch.
+    page->OnSpotPreview(0);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    page->HotspotClicked(0, false);
+    CCameraNode* spot = page->CameraNodes().at(0);
+
+    // A screen that ends right of and below the hot spot: the dialog goes to its left, bottoms level.
+    QPoint corner;
+    ASSERT_TRUE(spot->GetScreenPos(corner));
+    qKestrel::SetScreenGeometrySource([corner] {
+        const QRect screen(0, 0, corner.x() + 100, corner.y() + 100);
+        return QList<qKestrel::ScreenGeometry>{{screen, screen}};
+    });
+    // Cancel: the live name and colour go back.
+    KestrelUiTest::OnNextModal(
+        [spot, corner](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(window);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(QPoint(corner.x() - 90 - dialog->width(), corner.y() + 80 - dialog->height()), dialog->pos());
+            ASSERT_TRUE(dialog->IsModify());
+            EXPECT_EQ(2, dialog->Form().m_pcomboBoxColor->currentIndex());
+            dialog->Form().m_pEditHotspotName->setText(QStringLiteral("Hall"));
+            EXPECT_EQ(QStringLiteral("Hall"), spot->GetCameraText());
+            dialog->Form().m_pcomboBoxColor->setCurrentIndex(5);
+            EXPECT_EQ(QColor(55, 85, 240), spot->GetBkColor());
+            GrabWindow(window, "emap-modifyhotspot.png");
+            dialog->reject();
+        },
+        "CEMapAddHotspot");
+    page->on_m_pBtnModifyCamera_clicked();
+    qKestrel::SetScreenGeometrySource({});
+    EXPECT_EQ(QStringLiteral("Lobby"), spot->GetCameraText());
+    EXPECT_EQ(QColor(240, 60, 60), spot->GetBkColor());
+    EXPECT_EQ(QStringLiteral("Lobby"), QString::fromLatin1(Spots(kDemoRow).at(0).Name));
+
+    // A cleared tick, then confirm: the present camera keeps the hot spot, renamed.
+    KestrelUiTest::OnNextModal(
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(window);
+            ASSERT_NE(dialog, nullptr);
+            const QList<int> ticked = TickedRows(dialog);
+            ASSERT_EQ(1, ticked.size());
+            dialog->TableModel()->setData(dialog->TableModel()->index(ticked.at(0), 0), int(Qt::Unchecked),
+                                          Qt::CheckStateRole);
+            dialog->Form().m_pEditHotspotName->setText(QStringLiteral("Front"));
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddHotspot");
+    page->on_m_pBtnModifyCamera_clicked();
+    ASSERT_EQ(1, Spots(kDemoRow).size());
+    EXPECT_EQ(1, Spots(kDemoRow).at(0).Row);
+    EXPECT_STREQ("Front", Spots(kDemoRow).at(0).Name);
+
+    // Another camera: a new hot spot at the same place, the old one gone, the pop-up moved over.
+    const unsigned int target = model->GetCameraLSHByIndex(Camera(kDemoRow, 3));
+    KestrelUiTest::OnNextModal(
+        [target](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddHotspot*>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->OnTableClicked(dialog->TableModel()->index(RowOfKey(dialog, target), 0));
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddHotspot");
+    page->HotspotClicked(0, false);
+    page->on_m_pBtnModifyCamera_clicked();
+    const QList<tagHotSpotInfo> spots = Spots(kDemoRow);
+    ASSERT_EQ(1, spots.size());
+    EXPECT_EQ(3, spots.at(0).Row);
+    EXPECT_EQ(200, spots.at(0).XPos);
+    EXPECT_EQ(150, spots.at(0).YPos);
+    EXPECT_FALSE(model->HasHotspotByStreamIndex(Camera(kDemoRow, 1)));
+    ASSERT_EQ(1, page->CameraNodeCount());
+    EXPECT_EQ(3, page->CameraNodes().at(0)->GetCameraRow());
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), page->PreviewMgr()->Windows().at(0)->Entry());
+    page->PreviewMgr()->CloseAllWnd();
+}
+
+TEST_F(ElectronicMapTest, ModifyHotRegionFindsItsMapByKeyAndRelinksNewBeforeOld)
+{
+    // A third group whose map has the demo map's name; the region leads to that second "Floor".
+    ASSERT_FALSE(CSingleton<CGroupMgr>::Instance()->CreateGroup("C").IsEmpty());
+    CModelManager* models = CSingleton<CModelManager>::Instance();
+    models->Clear();
+    models->Init();
+    model = qobject_cast<EmapModel*>(models->GetModel(CModelManager::MODEL_EMAP));
+    ASSERT_NE(model, nullptr);
+    constexpr int kCRow = 2;
+    ASSERT_EQ(QStringLiteral("C"), Group(kCRow).data().toString());
+    AddMap(kDemoRow, plan, QStringLiteral("Floor"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    AddMap(kCRow, small, QStringLiteral("Floor"));
+    const unsigned int demoMap = model->GetMapLSHByIndex(model->index(0, 0, Group(kDemoRow)));
+    const unsigned int cMap = model->GetMapLSHByIndex(model->index(0, 0, Group(kCRow)));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kBRow), model->index(0, 0, Group(kCRow)), QStringLiteral("To C"), 70, 80,
+                                       QColor(250, 250, 70), 0));
+    Open();
+    Press(Group(kBRow));
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    ASSERT_EQ(1, page->HotRegionNodeCount());
+    page->HotRegionClicked(0, false);
+    CHotRegionNode* region = page->HotRegionNodes().at(0);
+    auto linked = [this] {
+        QList<tagHotRegionInfo> regions;
+        EXPECT_TRUE(model->GetHotRegionByGroup(Group(kBRow), regions));
+        return regions;
+    };
+
+    // Both maps named "Floor" are offered; the region's own (by key) is the ticked one, and OK
+    // without a change keeps the link. Name and colour show on the map at once.
+    KestrelUiTest::OnNextModal(
+        [region, cMap](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddRegion*>(window);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(2, dialog->TableModel()->rowCount());
+            EXPECT_EQ((QList<int>{RowOfKey(dialog, cMap)}), TickedRows(dialog));
+            EXPECT_EQ(1, RowOfKey(dialog, cMap));
+            EXPECT_EQ(QStringLiteral("To C"), dialog->GetHotRegionName());
+            EXPECT_EQ(3, dialog->Form().m_pComboBoxColor->currentIndex());
+            dialog->Form().m_pEditHotRegionName->setText(QStringLiteral("Store"));
+            EXPECT_EQ(QStringLiteral("Store"), region->GetHotRegionText());
+            dialog->Form().m_pComboBoxColor->setCurrentIndex(6);
+            EXPECT_EQ(QColor(50, 50, 50), region->GetBkColor());
+            GrabWindow(window, "emap-modifyregion.png");
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddRegion");
+    QTest::mouseClick(page->Form().m_pBtnModifyRegion, Qt::LeftButton);
+    ASSERT_EQ(1, linked().size());
+    EXPECT_EQ(cMap, linked().at(0).hHotZone->GetAssociatedEmapLSH());
+    EXPECT_STREQ("Store", linked().at(0).Name);
+    EXPECT_EQ(QColor(50, 50, 50).rgb(), linked().at(0).Color);
+    EXPECT_EQ(CElectronicMap::State::HotRegionSelected, page->BottomStateShown());
+
+    // Cancel puts the name back.
+    ASSERT_EQ(0, page->CurrentHotRegionNode());
+    region = page->HotRegionNodes().at(0);
+    KestrelUiTest::OnNextModal(
+        [](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddRegion*>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Form().m_pEditHotRegionName->setText(QStringLiteral("Gone"));
+            dialog->reject();
+        },
+        "CEMapAddRegion");
+    page->OnClickModHotRegion();
+    EXPECT_EQ(QStringLiteral("Store"), region->GetHotRegionText());
+
+    // Relinked to the demo map: a new record at the old place, the old one gone, none selected.
+    KestrelUiTest::OnNextModal(
+        [demoMap](QWidget* window) {
+            auto* dialog = qobject_cast<CEMapAddRegion*>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->OnTableClicked(dialog->TableModel()->index(RowOfKey(dialog, demoMap), 0));
+            EXPECT_EQ(QStringLiteral("Floor"), dialog->GetHotRegionName());
+            dialog->Form().m_pEditHotRegionName->setText(QStringLiteral("Lobby"));
+            dialog->OnClickedOKBtn();
+        },
+        "CEMapAddRegion");
+    page->OnClickModHotRegion();
+    ASSERT_EQ(1, linked().size());
+    EXPECT_EQ(demoMap, linked().at(0).hHotZone->GetAssociatedEmapLSH());
+    EXPECT_EQ(70, linked().at(0).XPos);
+    EXPECT_EQ(80, linked().at(0).YPos);
+    EXPECT_STREQ("Lobby", linked().at(0).Name);
+    EXPECT_TRUE(page->SelectedHotRegions().isEmpty());
+}
+
+TEST_F(ElectronicMapTest, ItemMenusRunTheirCommandsAndRefusalsAreTold)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("Lobby"), 100, 100, Qt::red, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 2), QStringLiteral("Gate"), 300, 100, Qt::red, 0));
+    ASSERT_TRUE(model->CreateHotRegion(Group(kDemoRow), model->index(0, 0, Group(kBRow)), QStringLiteral("To B"), 500,
+                                       100, Qt::blue, 0));
+    Open();
+    auto entry = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* action : menu->actions())
+        {
+            if (action->text() == text)
+            {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    // View mode: Preview opens the pop-up; Go to map opens the linked map.
+    page->HotspotClicked(0, false);
+    entry(page->CameraNodes().at(0)->ContextMenu(), QStringLiteral("Preview"))->trigger();
+    EXPECT_EQ(1, page->PreviewMgr()->Windows().size());
+    page->PreviewMgr()->CloseAllWnd();
+    page->HotRegionClicked(0, false);
+    entry(page->HotRegionNodes().at(0)->ContextMenu(), QStringLiteral("Go to map"))->trigger();
+    EXPECT_EQ(Group(kBRow), page->CurrentGroupIndex());
+    Press(Group(kDemoRow));
+
+    // Edit mode: Modify opens the dialog, Delete removes.
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    page->HotspotClicked(0, false);
+    bool opened = false;
+    KestrelUiTest::OnNextModal(
+        [&opened](QWidget* window) {
+            opened = true;
+            static_cast<QDialog*>(window)->reject();
+        },
+        "CEMapAddHotspot");
+    entry(page->CameraNodes().at(0)->ContextMenu(), QStringLiteral("Modify"))->trigger();
+    EXPECT_TRUE(opened);
+    page->HotRegionClicked(0, false);
+    opened = false;
+    KestrelUiTest::OnNextModal(
+        [&opened](QWidget* window) {
+            opened = true;
+            static_cast<QDialog*>(window)->reject();
+        },
+        "CEMapAddRegion");
+    entry(page->HotRegionNodes().at(0)->ContextMenu(), QStringLiteral("Modify"))->trigger();
+    EXPECT_TRUE(opened);
+    entry(page->HotRegionNodes().at(0)->ContextMenu(), QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(0, page->HotRegionNodeCount());
+
+    // Without the right: Delete is refused and told; the hot spot stays.
+    CUser* user = m_core.AddUser("viewer", 2);
+    ASSERT_NE(user, nullptr);
+    user->DelAllPermises();
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    page->HotspotClicked(1, false);
+    entry(page->CameraNodes().at(1)->ContextMenu(), QStringLiteral("Delete"))->trigger();
+    ASSERT_EQ(1, notices.count());
+    EXPECT_EQ(QStringLiteral("No Emap config privilege."), notices.at(0).at(0).toString());
+    EXPECT_EQ(2, Spots(kDemoRow).size());
+    entry(page->CameraNodes().at(1)->ContextMenu(), QStringLiteral("Modify"))->trigger();
+    EXPECT_EQ(2, notices.count());
+    ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
+    entry(page->CameraNodes().at(1)->ContextMenu(), QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(1, Spots(kDemoRow).size());
+}
+
+TEST_F(ElectronicMapTest, AlarmStoreFindsCameraEntriesAddedAfterItsLastWalk)
+{
+    AddMap(kBRow, small, QStringLiteral("B"));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kBRow, 2), QStringLiteral("two"), 250, 50, Qt::green, 0));
+    Open();
+    Press(Group(kBRow));
+    ASSERT_EQ(2, page->CameraNodeCount());
+    CEMapStreamAlarm* store = page->AlarmStore();
+    const CHandle<CStream> first = page->CameraNodes().at(0)->GetHStream();
+    const unsigned int channel = first->GetChannelLSH();
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:00 a")});
+    EXPECT_TRUE(page->CameraNodes().at(0)->IsAlarm());
+    EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
+
+    // A new group with an entry of the same channel, put in the tree as Camera Import does.
+    CHandle<CGroup> extra = CSingleton<CGroupMgr>::Instance()->CreateGroup("Extra");
+    ASSERT_FALSE(extra.IsEmpty());
+    const CHandle<CStream> added = extra->CreateStream(first->GetChannel(), 0);
+    ASSERT_FALSE(added.IsEmpty());
+    ASSERT_TRUE(static_cast<CGroupModel*>(model)->addGroup(extra));
+    store->ProcessAlarm(tagEmapAlarmInfo{0, channel, QStringLiteral("10:00:05 b")});
+    QList<QString> texts;
+    store->GetAlarmInfo(added, texts);
+    EXPECT_EQ((QList<QString>{QStringLiteral("10:00:05 b")}), texts);
+    texts.clear();
+    store->GetAlarmInfo(first, texts);
+    EXPECT_EQ((QList<QString>{QStringLiteral("10:00:00 a"), QStringLiteral("10:00:05 b")}), texts);
+    EXPECT_EQ(QStringLiteral("10:00:05 b"), page->CameraNodes().at(0)->AlarmEntries().at(0));
+    EXPECT_FALSE(page->CameraNodes().at(1)->IsAlarm());
+}
+
+TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing)
+{
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    ASSERT_TRUE(model->SetIsLockScale(Group(kDemoRow), true));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 1), QStringLiteral("one"), 50, 50, Qt::green, 0));
+    ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, 2), QStringLiteral("two"), 250, 50, Qt::green, 0));
+    Open();
+    page->OnSpotPreview(0);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    CEMapPreviewPlayDlg* open = page->PreviewMgr()->Windows().at(0);
+
+    CUser* user = m_core.AddUser("viewer", 2);
+    ASSERT_NE(user, nullptr);
+    user->DelAllPermises();
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    QTest::mouseClick(page->Form().m_pBtnEditEMap, Qt::LeftButton);
+    EXPECT_FALSE(page->IsEditMode());
+    EXPECT_TRUE(Map(kDemoRow).IsLockScale);
+    ASSERT_GE(notices.count(), 1);
+    EXPECT_EQ(QStringLiteral("No Emap config privilege."), notices.at(0).at(0).toString());
+    // The second camera's preview is refused: the open pop-up stays as it was, no new one.
+    page->OnSpotPreview(1);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    EXPECT_EQ(open, page->PreviewMgr()->Windows().at(0));
+    EXPECT_EQ(page->CameraNodes().at(0)->GetHStream(), open->Entry());
+    EXPECT_TRUE(open->isVisible());
+    page->PreviewMgr()->CloseAllWnd();
 }
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QDragEnterEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -329,5 +331,130 @@ TEST_F(EMapItemsTest, IconNumbersAndPoolReturn)
     EXPECT_FALSE(spot->IsSelected());
     EXPECT_EQ(-1, spot->GetCameraRow());
     EXPECT_TRUE(spot->AlarmEntries().isEmpty());
+}
+
+QStringList Texts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+    {
+        texts << action->text();
+    }
+    return texts;
+}
+
+QAction* Entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (action->text() == text)
+        {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EMapItemsTest, ContextMenusOfferTheEntriesOfModeAndSelection)
+{
+    CCameraNode* spot = Spot(100, 100);
+    QSignalSpy preview(spot, &CCameraNode::SignalPreview);
+    QSignalSpy cleared(spot, &CCameraNode::SignalClearAlarm);
+    QSignalSpy modify(spot, &CEMapMarkNode::SignalModify);
+    QSignalSpy remove(spot, &CEMapMarkNode::SignalDelete);
+
+    // View mode: the alarm entries follow the alarm.
+    spot->SetEditable(false);
+    QMenu* menu = spot->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ((QStringList{QStringLiteral("Preview"), QStringLiteral("Show Alarm History"), QStringLiteral("Clear Alarm")}),
+              Texts(menu));
+    EXPECT_FALSE(Entry(menu, QStringLiteral("Show Alarm History"))->isEnabled());
+    EXPECT_FALSE(spot->ShowAlarm());
+    Entry(menu, QStringLiteral("Preview"))->trigger();
+    ASSERT_EQ(1, preview.count());
+    EXPECT_EQ(3, preview.at(0).at(0).toInt());
+    spot->SetAlarmInfo({QStringLiteral("10:00:00 a"), QStringLiteral("10:00:05 b")});
+    menu = spot->ContextMenu();
+    EXPECT_TRUE(Entry(menu, QStringLiteral("Show Alarm History"))->isEnabled());
+    Entry(menu, QStringLiteral("Show Alarm History"))->trigger();
+    ASSERT_TRUE(spot->AlarmMenu()->isVisible());
+    EXPECT_EQ((QStringList{QStringLiteral("10:00:05 b"), QStringLiteral("10:00:00 a"), QString()}),
+              Texts(spot->AlarmMenu()));
+    QPoint corner;
+    ASSERT_TRUE(spot->GetScreenPos(corner));
+    EXPECT_EQ(corner, spot->AlarmMenu()->pos());
+    Entry(menu, QStringLiteral("Clear Alarm"))->trigger();
+    EXPECT_FALSE(spot->IsAlarm());
+    EXPECT_EQ(1, cleared.count());
+    spot->SetAlarmInfo({});
+    EXPECT_FALSE(spot->AlarmMenu()->isVisible());
+
+    // Edit mode: nothing without selection, Modify and Delete for one, Delete alone for several.
+    spot->SetEditable(true);
+    EXPECT_EQ(nullptr, spot->ContextMenu());
+    spot->SetSelected(true);
+    menu = spot->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ((QStringList{QStringLiteral("Modify"), QStringLiteral("Delete")}), Texts(menu));
+    Entry(menu, QStringLiteral("Modify"))->trigger();
+    Entry(menu, QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(1, modify.count());
+    EXPECT_EQ(1, remove.count());
+    spot->SetMutil(true);
+    menu = spot->ContextMenu();
+    EXPECT_EQ((QStringList{QStringLiteral("Delete")}), Texts(menu));
+    Entry(menu, QStringLiteral("Delete"))->trigger();
+    EXPECT_EQ(2, remove.count());
+
+    // A right click on the item opens the menu at the pointer.
+    spot->SetMutil(false);
+    const QPoint at = OnView(spot, QPointF(45, 70));
+    QContextMenuEvent context(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &context);
+    QTRY_VERIFY(spot->ContextMenu()->isVisible());
+    spot->ContextMenu()->hide();
+
+    auto* region = new CHotRegionNode(view, map);
+    QSignalSpy go(region, &CHotRegionNode::SingleGotoLinkMap);
+    QSignalSpy regionCleared(region, &CHotRegionNode::SignalClearRegionAlarm);
+    region->SetEditable(false);
+    menu = region->ContextMenu();
+    EXPECT_EQ((QStringList{QStringLiteral("Go to map"), QStringLiteral("Clear Alarm")}), Texts(menu));
+    EXPECT_FALSE(Entry(menu, QStringLiteral("Clear Alarm"))->isEnabled());
+    Entry(menu, QStringLiteral("Go to map"))->trigger();
+    EXPECT_EQ(1, go.count());
+    region->SetAlarm(7, QStringLiteral("Door"));
+    region->SetAlarm(9, QStringLiteral("Gate"));
+    menu = region->ContextMenu();
+    ASSERT_TRUE(Entry(menu, QStringLiteral("Clear Alarm"))->isEnabled());
+    Entry(menu, QStringLiteral("Clear Alarm"))->trigger();
+    EXPECT_EQ(1, regionCleared.count());
+    region->SetEditable(true);
+    region->SetSelected(true);
+    EXPECT_EQ((QStringList{QStringLiteral("Modify"), QStringLiteral("Delete")}), Texts(region->ContextMenu()));
+}
+
+TEST_F(EMapItemsTest, AReleaseOnTheBadgeOpensTheAlarmListInViewModeOnly)
+{
+    auto* region = new CHotRegionNode(view, map);
+    region->setPos(100, 100);
+    region->SetAlarm(7, QStringLiteral("Door"));
+    region->SetAlarm(9, QStringLiteral("Gate"));
+    const QPoint badge = OnView(region, QPointF(80, 8));
+    region->SetEditable(true);
+    Mouse(QEvent::MouseButtonPress, badge, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, badge, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(region->AlarmMenu()->isVisible());
+    region->SetEditable(false);
+    Mouse(QEvent::MouseButtonPress, badge, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, badge, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(region->AlarmMenu()->isVisible());
+    EXPECT_EQ((QStringList{QStringLiteral("Gate  Alarm"), QStringLiteral("Door  Alarm"), QString()}),
+              Texts(region->AlarmMenu()));
+    // The last alarmed hot spot leaving closes the list.
+    region->StopAlarm(9);
+    region->StopAlarm(7);
+    EXPECT_FALSE(region->AlarmMenu()->isVisible());
 }
 }  // namespace

@@ -187,4 +187,75 @@ TEST(EMapRules, MapFilesAreCheckedBeforeTheyAreDecoded)
     EXPECT_EQ(QStringLiteral("Load map file failed."), CEMapAddMap::RefusalText(MapFileCheck::Undecodable));
     EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::Ok).isEmpty());
 }
+
+TEST(EMapRules, ColourListBothWays)
+{
+    ASSERT_EQ(7, EmapColours().size());
+    const struct
+    {
+        int position;
+        QColor colour;
+    } toColour[] = {{0, QColor(146, 189, 86)}, {1, QColor(240, 240, 240)}, {2, QColor(240, 60, 60)},
+                    {3, QColor(250, 250, 70)}, {4, QColor(140, 140, 140)}, {5, QColor(55, 85, 240)},
+                    {6, QColor(50, 50, 50)},   {7, QColor(146, 189, 86)},  {-1, QColor(146, 189, 86)}};
+    for (const auto& c : toColour)
+    {
+        EXPECT_EQ(c.colour, SelectColor(c.position)) << c.position;
+        EXPECT_EQ(255, SelectColor(c.position).alpha()) << c.position;
+    }
+    const struct
+    {
+        QColor colour;
+        int position;
+    } toPosition[] = {{QColor(50, 50, 50), 6}, {QColor(250, 250, 70), 3}, {QColor(1, 2, 3), 0},
+                      {QColor(240, 60, 60, 128), 0}, {QColor(), 0}};
+    for (const auto& c : toPosition)
+    {
+        EXPECT_EQ(c.position, SelectColor(c.colour)) << c.colour.name().toStdString();
+    }
+}
+
+TEST(EMapRules, NamesAndConfirmingThePickDialogs)
+{
+    const struct
+    {
+        QString name;
+        bool storable;
+    } names[] = {{QStringLiteral("Gate"), true},       {QStringLiteral("  Gate  "), true},
+                 {QStringLiteral("   "), false},       {QString(), false},
+                 {QStringLiteral("a/b"), false},       {QStringLiteral("a|b"), false},
+                 {QStringLiteral("a\\b"), false},      {QString(64, QLatin1Char('x')), true},
+                 {QString(65, QLatin1Char('x')), false}, {QString(32, QChar(0x00e9)), true},
+                 {QString(33, QChar(0x00e9)), false}};
+    for (const auto& c : names)
+    {
+        EXPECT_EQ(c.storable, IsStorableName(c.name)) << c.name.toStdString();
+    }
+    // A row name left blank returns to the previous one; blanks around a word stay.
+    EXPECT_EQ(QStringLiteral("  Gate  "), RowNameAfterEdit(QStringLiteral("  Gate  "), QStringLiteral("Door")));
+    EXPECT_EQ(QStringLiteral("Door"), RowNameAfterEdit(QStringLiteral("   "), QStringLiteral("Door")));
+    EXPECT_EQ(QStringLiteral("Door"), RowNameAfterEdit(QString(), QStringLiteral("Door")));
+
+    const struct
+    {
+        bool modify;
+        QString field;
+        QList<QString> rows;
+        PickConfirm outcome;
+    } confirms[] = {
+        {false, QString(), {}, PickConfirm::Accept},  // nothing ticked: nothing made
+        {false, QString(), {QStringLiteral("Gate"), QStringLiteral(" Door ")}, PickConfirm::Accept},
+        {false, QString(), {QStringLiteral("Gate"), QStringLiteral("a:b")}, PickConfirm::RefuseRowName},
+        {true, QStringLiteral("  Gate "), {}, PickConfirm::Accept},  // a cleared tick still confirms
+        {true, QStringLiteral("   "), {QStringLiteral("Gate")}, PickConfirm::RefuseEmptyName},
+    };
+    for (const auto& c : confirms)
+    {
+        EXPECT_EQ(c.outcome, ConfirmPick(c.modify, c.field, c.rows)) << c.modify << c.field.toStdString();
+    }
+    // The picked camera or map: the first ticked key, the present one when the tick was cleared.
+    EXPECT_EQ(7U, PickedKey({7U, 9U}, 3U));
+    EXPECT_EQ(3U, PickedKey({3U}, 3U));
+    EXPECT_EQ(3U, PickedKey({}, 3U));
+}
 }  // namespace
