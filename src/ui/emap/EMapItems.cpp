@@ -735,10 +735,18 @@ void CHotRegionNode::FillAlarmEntries()
 
 void CHotRegionNode::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && OnBadge(event->pos()))
+    if (event->button() == Qt::LeftButton && !m_bEditable)
     {
-        FillAlarmEntries();
-        PopUpAlarmMenu();
+        if (OnBadge(event->pos()))
+        {
+            FillAlarmEntries();
+            PopUpAlarmMenu();
+        }
+        else if (boundingRect().contains(event->pos()))
+        {
+            // The press has made this region the selected one; the page opens its map.
+            emit SingleGotoLinkMap();
+        }
     }
     CEMapMarkNode::mouseReleaseEvent(event);
 }

@@ -300,14 +300,13 @@ public:
     void Clear();
 
 signals:
-    // A view-mode double click or left click: the page opens the linked map.
+    // A view-mode left click off the badge, or "Go to map": the page opens the linked map.
     void SingleGotoLinkMap();
     // "Clear Alarm": the page forgets the alarms of the linked map's cameras.
     void SignalClearRegionAlarm(unsigned int mapSerial);
 
 protected:
     QString IconPathOf(int icon) const override { return GetIconPath(icon); }
-    void OnViewDoubleClick() override { emit SingleGotoLinkMap(); }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:

@@ -457,4 +457,27 @@ TEST_F(EMapItemsTest, AReleaseOnTheBadgeOpensTheAlarmListInViewModeOnly)
     region->StopAlarm(7);
     EXPECT_FALSE(region->AlarmMenu()->isVisible());
 }
+
+// In view mode one left click off the badge goes to the linked map; a double click adds nothing.
+TEST_F(EMapItemsTest, ALeftClickInViewModeGoesToTheLinkedMap)
+{
+    auto* region = new CHotRegionNode(view, map);
+    region->setPos(100, 100);
+    QSignalSpy go(region, &CHotRegionNode::SingleGotoLinkMap);
+    const QPoint name = OnView(region, QPointF(40, 60));
+    region->SetEditable(true);
+    Mouse(QEvent::MouseButtonPress, name, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, name, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(0, go.count()) << "edit mode";
+    region->SetEditable(false);
+    Mouse(QEvent::MouseButtonPress, name, Qt::RightButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, name, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(0, go.count()) << "right button";
+    Mouse(QEvent::MouseButtonPress, name, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, name, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(1, go.count());
+    Mouse(QEvent::MouseButtonDblClick, name, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, name, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(2, go.count()) << "the double click's release is one more click, nothing else";
+}
 }  // namespace
