@@ -1,6 +1,7 @@
 #include "TabScene.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
@@ -11,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -809,6 +811,7 @@ void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         m_bLeftPressed = (event->buttons() & Qt::LeftButton) != 0;
         m_bDropped = false;
         m_bDragBlocked = false;
+        m_bTearingOff = false;
     }
     QGraphicsScene::mousePressEvent(event);
 }
@@ -825,6 +828,23 @@ void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (Count() == 0 || m_nCurrentIndex < 0 || m_nCurrentIndex >= Count() || m_nCurrentIndex < m_nFixedCount)
+    {
+        return;
+    }
+    // Pulled up or down out of the strip, the tab leaves its place in the row; back in, it moves again.
+    const QRectF strip = sceneRect();
+    const double y = event->scenePos().y();
+    const bool out = y < strip.top() - kTearOffDistance || y > strip.bottom() + kTearOffDistance;
+    if (out != m_bTearingOff)
+    {
+        m_bTearingOff = out;
+        if (out)
+        {
+            m_bMoving = false;
+            LayoutItems();
+        }
+    }
+    if (m_bTearingOff)
     {
         return;
     }
@@ -850,6 +870,14 @@ void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (m_bTearingOff)
+    {
+        m_bTearingOff = false;
+        m_bLeftPressed = false;
+        QGraphicsScene::mouseReleaseEvent(event);
+        TearOffCurrent(event->screenPos());
+        return;
+    }
     if (m_bMoving)
     {
         const QList<int> order = m_listVisualOrder;
@@ -868,6 +896,59 @@ void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     m_bLeftPressed = false;
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void CTabScene::TearOffCurrent(const QPoint& globalPos)
+{
+    CTabItem* tab = Item(m_nCurrentIndex);
+    if (tab == nullptr || m_nCurrentIndex < m_nFixedCount)
+    {
+        return;
+    }
+    const int index = m_nCurrentIndex;
+    const QIcon icon = tab->Icon();
+    const QString text = tab->Text();
+    const QVariant data = tab->data(qKestrel::kTabDataKey);
+    // The strip under the pointer, when it is another one.
+    CTabScene* target = nullptr;
+    for (QWidget* widget = QApplication::widgetAt(globalPos); widget != nullptr; widget = widget->parentWidget())
+    {
+        if (auto* view = qobject_cast<CTabView*>(widget))
+        {
+            target = qobject_cast<CTabScene*>(view->scene());
+            break;
+        }
+    }
+    if (target == this)
+    {
+        return;
+    }
+    auto pending = [&icon, &text, &data](CTabScene* scene) {
+        auto* item = new CTabItem(icon, text, scene);
+        item->setData(qKestrel::kTabDataKey, data);
+        return item;
+    };
+    m_bDragBlocked = true;
+    SetDragOutTab(pending(this), data);
+    emit SignalBeginDrag(index);
+    QPointer<CTabScene> self(this);
+    RemoveTab(index);
+    // The window lets the page go; it may close with its last tab.
+    emit SignalDragLeaveTabBar();
+    if (target != nullptr)
+    {
+        target->SetDragOutTab(pending(target), data);
+        target->OnDropAtHideItem(0);
+        target->SetDragOutTab(nullptr, QVariant());
+    }
+    else
+    {
+        emit SignalDragOutTabBar();
+    }
+    if (self != nullptr)
+    {
+        SetDragOutTab(nullptr, QVariant());
+    }
 }
 
 void CTabScene::wheelEvent(QGraphicsSceneWheelEvent* event)

@@ -213,6 +213,11 @@ public:
     void SetDragPixmap(const QPixmap& pixmap) { m_dragPixmap = pixmap; }
     QPixmap DragPixmap() const { return m_dragPixmap; }
 
+    // How far past the strip's top or bottom the pointer pulls the current tab out of it.
+    static constexpr int kTearOffDistance = 30;
+    // True while a press on a movable tab has pulled it out of the strip.
+    bool IsTearingOff() const { return m_bTearingOff; }
+
     void LayoutItems();
     bool IsExistDragTab() const;
     void DragDropItem();
@@ -252,6 +257,9 @@ private:
     // A hidden tab moves behind the fixed tabs and becomes current there.
     void MoveHiddenToFront(int index);
     CTabItem* LastShownItem() const;
+    // The current tab leaves the strip at the global point: into the strip under it, or (through
+    // SignalDragOutTabBar) into a window of its own.
+    void TearOffCurrent(const QPoint& globalPos);
 
     QRectF m_rectStrip;
     QList<CTabItem*> m_listItems;
@@ -264,6 +272,7 @@ private:
     bool m_bLeftPressed = false;
     bool m_bMoving = false;
     bool m_bDropped = false;
+    bool m_bTearingOff = false;
     CGraphicsItem* m_pDropArea = nullptr;
     CArrowItem* m_pArrowItem = nullptr;
     QMenu* m_pMenu = nullptr;
