@@ -161,12 +161,12 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     painter->setFont(qKestrel::GetTabFont());
     painter->setPen(QPen(QBrush(QColor(255, 255, 255)), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawText(QPointF(45, 25), m_strText);
-    if (m_bSelected)
+    if (m_bSelected && HasCloseButton())
     {
         painter->drawPixmap(m_closeRect.topLeft(),
                             qKestrel::QStringCovertPixmap(":/images/Tab/TabClose.png").scaled(20, 20));
     }
-    if (m_bCloseHover)
+    if (m_bCloseHover && HasCloseButton())
     {
         painter->drawPixmap(m_closeRect.topLeft(),
                             qKestrel::QStringCovertPixmap(":/images/Tab/TabCloseHover.png").scaled(20, 20));
@@ -197,7 +197,7 @@ bool CTabItem::IsClickCloseBtn(const QPointF& scenePoint) const
 
 void CTabItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_closeRect.contains(event->pos()))
+    if (HasCloseButton() && m_closeRect.contains(event->pos()))
     {
         emit SignalCloseTabItem();
         return;
@@ -265,7 +265,7 @@ void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    const bool over = m_closeRect.contains(event->pos());
+    const bool over = HasCloseButton() && m_closeRect.contains(event->pos());
     if (over != m_bCloseHover)
     {
         m_bCloseHover = over;
@@ -608,6 +608,11 @@ int CTabScene::InsertTab(int index, const QIcon& icon, const QString& text, cons
     else
     {
         m_listItems.insert(index, item);
+        // The current tab keeps being current as it moves one place right.
+        if (m_nCurrentIndex >= index)
+        {
+            ++m_nCurrentIndex;
+        }
     }
     LayoutItems();
     return result;
@@ -707,6 +712,8 @@ void CTabScene::DragDropItem()
     }
     const int index = InsertTab(m_nCurrentIndex, m_pDragOutTab->Icon(), m_pDragOutTab->Text(),
                                 m_pDragOutTab->data(qKestrel::kTabDataKey));
+    // The dropped tab is the current one.
+    m_nCurrentIndex = index;
     emit SignalTabDragAdded(index);
     LayoutItems();
     delete m_pDragOutTab;

@@ -71,6 +71,8 @@ public:
     bool IsCloseHover() const { return m_bCloseHover; }
     void SetFixed(bool fixed) { m_bFixed = fixed; }
     bool IsFixed() const { return m_bFixed; }
+    // A fixed tab cannot be closed: it shows no close button and a press there selects it.
+    bool HasCloseButton() const { return !m_bFixed; }
     bool IsClickCloseBtn(const QPointF& scenePoint) const;
     QRectF CloseRect() const { return m_closeRect; }
 
