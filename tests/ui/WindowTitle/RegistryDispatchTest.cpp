@@ -44,18 +44,24 @@ protected:
         return types;
     }
 
+    // Window 0 of the page containers inside a shown 1024 x 768 target; its main title.
+    CWindowTitle* ShowMainContainer()
+    {
+        m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
+        m_pFrame = new CBaseDragFrame(m_pTarget.get());
+        m_pFrame->resize(1024, 768);
+        m_pTarget->resize(1024, 768);
+        m_pTarget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
+        return qobject_cast<CWindowTitle*>(m_pFrame->GetWindowTitle());
+    }
+
     CBaseDragFrame* m_pFrame = nullptr;
 };
 
 TEST_F(RegistryDispatchTest, MenuEntriesOpenTheirPagesInWindowZero)
 {
-    m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
-    m_pFrame = new CBaseDragFrame(m_pTarget.get());
-    m_pFrame->resize(1024, 768);
-    m_pTarget->resize(1024, 768);
-    m_pTarget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
-    auto* title = qobject_cast<CWindowTitle*>(m_pFrame->GetWindowTitle());
+    CWindowTitle* title = ShowMainContainer();
     ASSERT_NE(title, nullptr);
 
     title->SelectMenu(title->FindMenuAction(CWindowTitle::MENU_CAMERA_IMPORT));
@@ -109,13 +115,7 @@ QStringList LookNow(CBaseDragFrame* frame, CWindowTitle* title, QWidget* target,
 
 TEST_F(RegistryDispatchTest, EveryEnabledMenuEntryChangesTheScreen)
 {
-    m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
-    m_pFrame = new CBaseDragFrame(m_pTarget.get());
-    m_pFrame->resize(1024, 768);
-    m_pTarget->resize(1024, 768);
-    m_pTarget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
-    auto* title = qobject_cast<CWindowTitle*>(m_pFrame->GetWindowTitle());
+    CWindowTitle* title = ShowMainContainer();
     ASSERT_NE(title, nullptr);
     auto seamCalls = [this] {
         return int(m_vecLogins.size() + m_vecGuides.size() + m_vecOpened.size() + m_vecViewers.size() +
