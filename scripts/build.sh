@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds the tree into build/ (or $KESTREL_BUILD_DIR).
+# Configures and builds the tree into build/ (or $KESTREL_BUILD_DIR). KESTREL_BUILD_TARGETS names the
+# targets to build (default: all). A configured tree is not configured again unless arguments or a
+# build type are given: its build files re-run CMake themselves when a CMake file changes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KESTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -- -j"$(nproc)"
+if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ] || [ -n "${KESTREL_BUILD_TYPE:-}" ]; then
+  launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KESTREL_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
+fi
+targets=()
+for target in ${KESTREL_BUILD_TARGETS:-}; do
+  targets+=(--target "$target")
+done
+cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"

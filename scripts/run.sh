@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, starts the device emulator with the demo devices and
-# then the client (under Xvfb when there is no display); closing the client stops the emulator.
+# Installs what is missing, builds what it runs (the client with its program folder, the device
+# emulator and the tools the client starts; scripts/test.sh builds the rest), starts the emulator with
+# the demo devices and then the client (under Xvfb when there is no display); closing the client stops
+# the emulator.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
+# ccache keys relative to the source root, so a fresh clone reuses an earlier clone's objects.
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
 "$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+KESTREL_BUILD_TARGETS=kestrel_run "$here/scripts/build.sh"
 
 config="${KESTREL_DEVSIM_CONFIG:-$here/tools/devsim/demo/devices.json}"
 # The emulator's output; KESTREL_DEVSIM_LOG names another file (the tests give one of their own).

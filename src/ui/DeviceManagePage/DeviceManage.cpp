@@ -119,6 +119,8 @@ CDeviceManage::CDeviceManage(QWidget* parent) : CBaseFrame(parent)
     m_pProxyModel->setSourceModel(Model());
     m_pProxyModel->setFilterKeyColumn(DeviceModel::COLUMN_NAME);
     table->setModel(m_pProxyModel);
+    // The list starts in the order its header shows: nick names ascending.
+    table->sortByColumn(DeviceModel::COLUMN_NAME, Qt::AscendingOrder);
     table->setColumnWidth(DeviceModel::COLUMN_NAME, 120);
     table->setColumnWidth(DeviceModel::COLUMN_ADDRESS, 120);
     // Headers and buttons keep their design widths unless their texts need more at the current font.

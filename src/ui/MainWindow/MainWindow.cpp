@@ -224,12 +224,19 @@ void CMainWindow::OnRaiseAlarm(bool expanded)
         return;
     }
     const int place = m_pAlarmPlace->height();
+    // The panel's height comes from its state, never from the size a window system left on it.
+    const int band = m_pAlarmEvent->BandHeight();
+    if (band > 0 && (m_pAlarmEvent->minimumHeight() != band || m_pAlarmEvent->maximumHeight() != band))
+    {
+        m_pAlarmEvent->setFixedHeight(band);
+    }
     if (expanded)
     {
         m_pAlarmEvent->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        const QPoint global = mapToGlobal(QPoint(1, height() - m_pAlarmEvent->height() - 1));
+        const int panel = band > 0 ? band : m_pAlarmEvent->height();
+        const QPoint global = mapToGlobal(QPoint(1, height() - panel - 1));
         m_pAlarmEvent->move(global);
-        m_pAlarmEvent->setGeometry(global.x(), global.y(), width() - 2, place);
+        m_pAlarmEvent->setGeometry(global.x(), global.y(), width() - 2, band > 0 ? band : place);
     }
     else
     {

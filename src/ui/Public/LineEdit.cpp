@@ -49,6 +49,8 @@ void CLineEdit::focusInEvent(QFocusEvent* event)
 CPasswordLineEdit::CPasswordLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setEchoMode(QLineEdit::Password);
+    // Dropped text would be a paste by the mouse.
+    setAcceptDrops(false);
 }
 
 void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)

@@ -28,8 +28,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Hidden input; the paste, copy and cut keys do nothing, the context menu offers no paste and a
-// middle click does not paste the selection.
+// Hidden input; the paste, copy and cut keys do nothing, the context menu offers no paste, a
+// middle click does not paste the selection and dropped text is refused.
 class CPasswordLineEdit : public QLineEdit
 {
     Q_OBJECT

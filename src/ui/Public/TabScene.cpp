@@ -1,6 +1,7 @@
 #include "TabScene.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
@@ -11,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -159,12 +161,12 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     painter->setFont(qKestrel::GetTabFont());
     painter->setPen(QPen(QBrush(QColor(255, 255, 255)), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawText(QPointF(45, 25), m_strText);
-    if (m_bSelected)
+    if (m_bSelected && HasCloseButton())
     {
         painter->drawPixmap(m_closeRect.topLeft(),
                             qKestrel::QStringCovertPixmap(":/images/Tab/TabClose.png").scaled(20, 20));
     }
-    if (m_bCloseHover)
+    if (m_bCloseHover && HasCloseButton())
     {
         painter->drawPixmap(m_closeRect.topLeft(),
                             qKestrel::QStringCovertPixmap(":/images/Tab/TabCloseHover.png").scaled(20, 20));
@@ -195,7 +197,7 @@ bool CTabItem::IsClickCloseBtn(const QPointF& scenePoint) const
 
 void CTabItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_closeRect.contains(event->pos()))
+    if (HasCloseButton() && m_closeRect.contains(event->pos()))
     {
         emit SignalCloseTabItem();
         return;
@@ -263,7 +265,7 @@ void CTabItem::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void CTabItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    const bool over = m_closeRect.contains(event->pos());
+    const bool over = HasCloseButton() && m_closeRect.contains(event->pos());
     if (over != m_bCloseHover)
     {
         m_bCloseHover = over;
@@ -606,6 +608,11 @@ int CTabScene::InsertTab(int index, const QIcon& icon, const QString& text, cons
     else
     {
         m_listItems.insert(index, item);
+        // The current tab keeps being current as it moves one place right.
+        if (m_nCurrentIndex >= index)
+        {
+            ++m_nCurrentIndex;
+        }
     }
     LayoutItems();
     return result;
@@ -705,6 +712,8 @@ void CTabScene::DragDropItem()
     }
     const int index = InsertTab(m_nCurrentIndex, m_pDragOutTab->Icon(), m_pDragOutTab->Text(),
                                 m_pDragOutTab->data(qKestrel::kTabDataKey));
+    // The dropped tab is the current one.
+    m_nCurrentIndex = index;
     emit SignalTabDragAdded(index);
     LayoutItems();
     delete m_pDragOutTab;
@@ -809,6 +818,7 @@ void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         m_bLeftPressed = (event->buttons() & Qt::LeftButton) != 0;
         m_bDropped = false;
         m_bDragBlocked = false;
+        m_bTearingOff = false;
     }
     QGraphicsScene::mousePressEvent(event);
 }
@@ -825,6 +835,23 @@ void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (Count() == 0 || m_nCurrentIndex < 0 || m_nCurrentIndex >= Count() || m_nCurrentIndex < m_nFixedCount)
+    {
+        return;
+    }
+    // Pulled up or down out of the strip, the tab leaves its place in the row; back in, it moves again.
+    const QRectF strip = sceneRect();
+    const double y = event->scenePos().y();
+    const bool out = y < strip.top() - kTearOffDistance || y > strip.bottom() + kTearOffDistance;
+    if (out != m_bTearingOff)
+    {
+        m_bTearingOff = out;
+        if (out)
+        {
+            m_bMoving = false;
+            LayoutItems();
+        }
+    }
+    if (m_bTearingOff)
     {
         return;
     }
@@ -850,6 +877,14 @@ void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (m_bTearingOff)
+    {
+        m_bTearingOff = false;
+        m_bLeftPressed = false;
+        QGraphicsScene::mouseReleaseEvent(event);
+        TearOffCurrent(event->screenPos());
+        return;
+    }
     if (m_bMoving)
     {
         const QList<int> order = m_listVisualOrder;
@@ -868,6 +903,59 @@ void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     m_bLeftPressed = false;
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void CTabScene::TearOffCurrent(const QPoint& globalPos)
+{
+    CTabItem* tab = Item(m_nCurrentIndex);
+    if (tab == nullptr || m_nCurrentIndex < m_nFixedCount)
+    {
+        return;
+    }
+    const int index = m_nCurrentIndex;
+    const QIcon icon = tab->Icon();
+    const QString text = tab->Text();
+    const QVariant data = tab->data(qKestrel::kTabDataKey);
+    // The strip under the pointer, when it is another one.
+    CTabScene* target = nullptr;
+    for (QWidget* widget = QApplication::widgetAt(globalPos); widget != nullptr; widget = widget->parentWidget())
+    {
+        if (auto* view = qobject_cast<CTabView*>(widget))
+        {
+            target = qobject_cast<CTabScene*>(view->scene());
+            break;
+        }
+    }
+    if (target == this)
+    {
+        return;
+    }
+    auto pending = [&icon, &text, &data](CTabScene* scene) {
+        auto* item = new CTabItem(icon, text, scene);
+        item->setData(qKestrel::kTabDataKey, data);
+        return item;
+    };
+    m_bDragBlocked = true;
+    SetDragOutTab(pending(this), data);
+    emit SignalBeginDrag(index);
+    QPointer<CTabScene> self(this);
+    RemoveTab(index);
+    // The window lets the page go; it may close with its last tab.
+    emit SignalDragLeaveTabBar();
+    if (target != nullptr)
+    {
+        target->SetDragOutTab(pending(target), data);
+        target->OnDropAtHideItem(0);
+        target->SetDragOutTab(nullptr, QVariant());
+    }
+    else
+    {
+        emit SignalDragOutTabBar();
+    }
+    if (self != nullptr)
+    {
+        SetDragOutTab(nullptr, QVariant());
+    }
 }
 
 void CTabScene::wheelEvent(QGraphicsSceneWheelEvent* event)

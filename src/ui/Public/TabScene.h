@@ -71,6 +71,8 @@ public:
     bool IsCloseHover() const { return m_bCloseHover; }
     void SetFixed(bool fixed) { m_bFixed = fixed; }
     bool IsFixed() const { return m_bFixed; }
+    // A fixed tab cannot be closed: it shows no close button and a press there selects it.
+    bool HasCloseButton() const { return !m_bFixed; }
     bool IsClickCloseBtn(const QPointF& scenePoint) const;
     QRectF CloseRect() const { return m_closeRect; }
 
@@ -213,6 +215,11 @@ public:
     void SetDragPixmap(const QPixmap& pixmap) { m_dragPixmap = pixmap; }
     QPixmap DragPixmap() const { return m_dragPixmap; }
 
+    // How far past the strip's top or bottom the pointer pulls the current tab out of it.
+    static constexpr int kTearOffDistance = 30;
+    // True while a press on a movable tab has pulled it out of the strip.
+    bool IsTearingOff() const { return m_bTearingOff; }
+
     void LayoutItems();
     bool IsExistDragTab() const;
     void DragDropItem();
@@ -252,6 +259,9 @@ private:
     // A hidden tab moves behind the fixed tabs and becomes current there.
     void MoveHiddenToFront(int index);
     CTabItem* LastShownItem() const;
+    // The current tab leaves the strip at the global point: into the strip under it, or (through
+    // SignalDragOutTabBar) into a window of its own.
+    void TearOffCurrent(const QPoint& globalPos);
 
     QRectF m_rectStrip;
     QList<CTabItem*> m_listItems;
@@ -264,6 +274,7 @@ private:
     bool m_bLeftPressed = false;
     bool m_bMoving = false;
     bool m_bDropped = false;
+    bool m_bTearingOff = false;
     CGraphicsItem* m_pDropArea = nullptr;
     CArrowItem* m_pArrowItem = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -117,7 +117,7 @@ QString GetWindowTitle()
 QString GetSoftwareVersion()
 {
     const QString version = BrandingText(CCustomConfigMgr::CUSTOM_VERSION);
-    return version.isEmpty() ? QStringLiteral("v1.02.05.02") : version;
+    return version.isEmpty() ? QStringLiteral("v" KESTREL_VERSION) : version;
 }
 
 QString GetVardConnectName()

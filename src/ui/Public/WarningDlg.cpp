@@ -5,12 +5,42 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QFontMetrics>
 
 #include <algorithm>
 
 #include "UiHelper.h"
 
 namespace {
+// The text with a break point (a zero-width space, not drawn) after every character of each word
+// wider than the width, so that word wrapping can split it; other words are left whole.
+QString AllowBreaksInWideWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    static const QRegularExpression kWord(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& word : kWord.globalMatch(text))
+    {
+        out += text.mid(done, word.capturedStart() - done);
+        const QString piece = word.captured();
+        if (metrics.horizontalAdvance(piece) <= width)
+        {
+            out += piece;
+        }
+        else
+        {
+            for (const QChar c : piece)
+            {
+                out += c;
+                out += QChar(0x200B);
+            }
+        }
+        done = word.capturedEnd();
+    }
+    return out + text.mid(done);
+}
+
 CWarningDlg::AnswerProvider& Provider()
 {
     static CWarningDlg::AnswerProvider provider;
@@ -101,12 +131,13 @@ int CWarningDlg::Run(const QString& title, const QString& text, QWidget* parent,
 
 void CWarningDlg::SetText(const QString& text)
 {
+    m_strText = text;
     m_form.m_pInfoLabel->setText(text);
 }
 
 QString CWarningDlg::GetText() const
 {
-    return m_form.m_pInfoLabel->text();
+    return m_strText;
 }
 
 void CWarningDlg::UpdateSize()
@@ -116,6 +147,7 @@ void CWarningDlg::UpdateSize()
         return;
     }
     const QMargins outer = ui.m_pgridBaseDialog->contentsMargins();
+    m_form.m_pInfoLabel->setText(m_strText);
     m_form.m_pInfoLabel->setWordWrap(false);
     m_form.gridLayout->activate();
     const QSize minimum = m_form.gridLayout->totalMinimumSize();
@@ -124,6 +156,9 @@ void CWarningDlg::UpdateSize()
     if (area.isValid() && width > area.width())
     {
         // Wider than its screen: the text wraps, and the box is as high as the wrapped text needs.
+        // A word too wide for a line may break anywhere.
+        m_form.m_pInfoLabel->setText(
+            AllowBreaksInWideWords(m_strText, m_form.m_pInfoLabel->fontMetrics(), area.width() / 2));
         m_form.m_pInfoLabel->setWordWrap(true);
         m_form.gridLayout->invalidate();
         ui.m_pgridBaseDialog->invalidate();

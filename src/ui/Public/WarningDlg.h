@@ -64,4 +64,5 @@ private:
     static int Run(const QString& title, const QString& text, QWidget* parent, bool question);
 
     KestrelUiForMac::Ui_CWarnDlgClass m_form;
+    QString m_strText;  // as given; the label may hold break points added for wrapping
 };

@@ -24,6 +24,8 @@ public:
     int GetType() override { return qKestrel::struFrameTypeData::FRAME_ALARM_EVENT; }
     // True while the list is shown expanded.
     virtual bool IsRaise() const = 0;
+    // The height the band's current state gives the panel; 0 in the tab form (the tab sizes it).
+    virtual int BandHeight() const { return kBandHeight; }
 
 signals:
     // True when the list is shown expanded, false when it is hidden.

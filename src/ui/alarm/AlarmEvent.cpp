@@ -19,6 +19,7 @@
 #include "AlarmDataBackup.h"
 #include "AlarmMgr.h"
 #include "AlarmModel.h"
+#include "AlarmSortProxy.h"
 #include "ModelManager.h"
 #include "PushButton.h"
 #include "Singleton.h"
@@ -92,7 +93,7 @@ void CAlarmEvent::InitAlarmTable()
     m_pAlarmModel = new CAlarmModel(this);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pAlarmProxy = new QSortFilterProxyModel(this);
+    m_pAlarmProxy = new CAlarmSortProxy(this);
     m_pAlarmProxy->setSourceModel(m_pAlarmModel);
     m_pAlarmProxy->setFilterKeyColumn(CAlarmModel::COL_CONTENT);
     m_pAlarmProxy->setFilterRole(CAlarmModel::kFilterRole);

@@ -83,6 +83,7 @@ public:
     ~CAlarmEvent() override;
 
     bool IsRaise() const override { return m_bRaised; }
+    int BandHeight() const override { return m_nMaxsize != 0 ? 0 : m_bRaised ? kRaisedHeight : kBandHeight; }
     int GetType() override { return qKestrel::struFrameTypeData::FRAME_ALARM_EVENT; }
     // Closes an open preview window.
     void OnUpdate() override;

@@ -148,6 +148,12 @@ CAlarmPreview::CAlarmPreview(unsigned int alarmNumber, CAlarmModel* model, QWidg
 
 CAlarmPreview::~CAlarmPreview()
 {
+    // Deleted without closing (its panel or the program went first): the preview still ends in the log.
+    if (m_bStarted)
+    {
+        WriteLog(kStopPreviewLog, m_pPreview->GetStream());
+        m_bStarted = false;
+    }
     if (m_pPreview->m_bTakeStream.load())
     {
         m_pPreview->StopPreview();

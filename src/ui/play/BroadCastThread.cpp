@@ -49,8 +49,8 @@ void CBroadCastThread::run()
         }
         if (!BroadcastMembers::Join(m_mapBroadcast, item.key, item.device))
         {
-            const QString text =
-                item.name + DeviceBroadCastModel::tr("Start broadcast failed!") + BroadcastMembers::LastErrorText();
+            const QString text = item.name + QLatin1Char(' ') + DeviceBroadCastModel::tr("Start broadcast failed!") +
+                                 QLatin1Char(' ') + BroadcastMembers::LastErrorText();
             m_strlistFailed.append(text);
             qKestrel::AddToEventList(text, QDateTime::currentDateTime());
         }

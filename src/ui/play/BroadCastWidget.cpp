@@ -82,7 +82,8 @@ void CBroadCastWidget::OnBroadcastEnd(QMap<uint, int> map, QStringList failures,
     }
     else
     {
-        text = failures.join(QString());
+        // One line per device.
+        text = failures.join(QLatin1Char('\n'));
     }
     facade->ShowInformationAtScreenRightBottom(text, nullptr);
 }

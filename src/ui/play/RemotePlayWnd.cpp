@@ -140,15 +140,8 @@ void CRemotePlayWnd::DrawFun(int port, void* context, intptr_t user)
 bool CRemotePlayWnd::SetParams(int userID, const std::string& name, unsigned deviceLSH, unsigned spare,
                                unsigned channel)
 {
-    if (m_player.IsPlayback())
-    {
-        return false;
-    }
-    m_strFileName = name;
-    m_uDeviceLSH = deviceLSH;
-    m_uSpare = spare;
-    m_uChannel = channel;
-    // The player owns a record it accepts and frees it when it takes the next one.
+    // The player owns a record it accepts and frees it when it takes the next one. It refuses one
+    // while a file plays, with its own error code, so no code of an earlier call is left to show.
     auto param = std::make_unique<Kestrel::CStreamPlayerParam>(m_form.m_pFramePlayWnd->Handle(), userID, channel,
                                                                kNoKey, spare, std::string(), std::string());
     if (!m_player.SetParams(param.get()))
@@ -156,6 +149,10 @@ bool CRemotePlayWnd::SetParams(int userID, const std::string& name, unsigned dev
         return false;
     }
     param.release();
+    m_strFileName = name;
+    m_uDeviceLSH = deviceLSH;
+    m_uSpare = spare;
+    m_uChannel = channel;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -324,3 +325,37 @@ TEST_F(ControlPanelTest, LiveViewAsksBeforeStoppingCycles)
     }
 }
 }  // namespace
+
+// Every icon of the panel changes what is on screen: a page in front, a dialog or a notice.
+TEST_F(ControlPanelTest, EveryIconChangesTheScreen)
+{
+    auto look = [this] {
+        QStringList seen;
+        seen << QString::number(CurrentTab(m_pContainer))
+             << QString::number(TitleOf(m_pContainer)->m_vecSystemPages.size());
+        for (QWidget* top : QApplication::topLevelWidgets())
+        {
+            if (top->isVisible())
+            {
+                seen << QString::fromLatin1(top->metaObject()->className()) + QLatin1Char('/') + top->windowTitle();
+            }
+        }
+        return seen;
+    };
+    int walked = 0;
+    for (CListWidget* list : m_lists)
+    {
+        for (int i = 0; i < list->count(); ++i)
+        {
+            const int type = list->item(i)->data(Qt::UserRole).toInt();
+            SCOPED_TRACE(testing::Message() << "page type " << type);
+            CViewStoregeManager::Instance()->ShowView(1);
+            ASSERT_TRUE(Settle([this] { return CurrentTab(m_pContainer) == 1 && m_pPanel->isVisible(); }));
+            const QStringList before = look();
+            Click(type);
+            EXPECT_TRUE(Settle([&] { return look() != before; })) << "the icon changed nothing on screen";
+            ++walked;
+        }
+    }
+    EXPECT_EQ(walked, 12);
+}

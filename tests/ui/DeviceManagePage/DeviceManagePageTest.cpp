@@ -365,6 +365,60 @@ TEST_F(DeviceManagePageTest, TheAddressColumnSortsByItsNumbers)
     EXPECT_EQ(Page()->ProxyModel()->sortRole(), static_cast<int>(Qt::DisplayRole));
 }
 
+TEST_F(DeviceManagePageTest, TheListFollowsItsHeaderFromTheFirstShow)
+{
+    QHeaderView* header = Page()->Form().m_pTreeView->header();
+    auto shownAddresses = [&] {
+        QStringList shown;
+        for (int row = 0; row < Page()->ProxyModel()->rowCount(); ++row)
+        {
+            shown << Page()->ProxyModel()->index(row, DeviceModel::COLUMN_ADDRESS).data().toString();
+        }
+        return shown;
+    };
+    EXPECT_EQ(header->sortIndicatorSection(), DeviceModel::COLUMN_NAME);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(ShownNames(), (QStringList{"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ"}));
+    AddOffline("Atrium", "10.0.0.10");
+    AddOffline("Yard-2", "10.0.0.9");
+    EXPECT_EQ(ShownNames(), (QStringList{"Atrium", "DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "Yard-2"}))
+        << "new rows land in their place";
+
+    struct Click
+    {
+        const char* name;
+        int section;
+        Qt::SortOrder order;
+        QStringList names;
+        QStringList addresses;
+    } clicks[] = {
+        {"name_again_descends", DeviceModel::COLUMN_NAME, Qt::DescendingOrder,
+         {"Yard-2", "IPC-Yard-PTZ", "IPC-Gate", "DVR-Lobby", "Atrium"}, {}},
+        {"address_ascends_by_its_numbers", DeviceModel::COLUMN_ADDRESS, Qt::AscendingOrder, {},
+         {"10.0.0.9", "10.0.0.10", "127.0.0.1", "127.0.0.1", "127.0.0.1"}},
+        {"address_again_descends", DeviceModel::COLUMN_ADDRESS, Qt::DescendingOrder, {},
+         {"127.0.0.1", "127.0.0.1", "127.0.0.1", "10.0.0.10", "10.0.0.9"}},
+        {"name_ascends_by_its_text", DeviceModel::COLUMN_NAME, Qt::AscendingOrder,
+         {"Atrium", "DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "Yard-2"}, {}},
+    };
+    for (const Click& click : clicks)
+    {
+        SCOPED_TRACE(click.name);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(click.section) + 5, header->height() / 2));
+        EXPECT_EQ(header->sortIndicatorSection(), click.section);
+        EXPECT_EQ(header->sortIndicatorOrder(), click.order);
+        if (!click.names.isEmpty())
+        {
+            EXPECT_EQ(ShownNames(), click.names);
+        }
+        if (!click.addresses.isEmpty())
+        {
+            EXPECT_EQ(shownAddresses(), click.addresses);
+        }
+    }
+}
+
 UiLDDP_DEVICE_INFO Discovered(const char* serial, int port)
 {
     UiLDDP_DEVICE_INFO info;

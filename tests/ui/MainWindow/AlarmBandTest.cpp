@@ -80,6 +80,28 @@ TEST_F(AlarmBandTest, ExpandedPanelFloatsFollowsAndHidesWithTheWindow)
     EXPECT_EQ(m_pPanel->geometry(), QRect(1, window->height() - 31, window->width() - 2, 30));
 }
 
+TEST_F(AlarmBandTest, ExpandedPanelKeepsTheHeightOfItsState)
+{
+    CMainWindow* window = ShownWindow();
+    m_pPanel->m_raisedHeight = 215;
+    m_pPanel->SetRaised(true);
+    ASSERT_TRUE(Settle([this]() { return m_pPanel->isWindow(); }));
+    auto expectedBand = [window](int height) {
+        return QRect(window->mapToGlobal(QPoint(1, window->height() - height - 1)), QSize(window->width() - 2, height));
+    };
+    EXPECT_EQ(m_pPanel->geometry(), expectedBand(215));
+
+    // A window system that re-created the panel left the collapsed band's limits on it.
+    m_pPanel->setFixedHeight(30);
+    window->resize(720, 540);
+    EXPECT_EQ(m_pPanel->geometry(), expectedBand(215));
+    EXPECT_EQ(m_pPanel->maximumHeight(), 215);
+
+    m_pPanel->SetRaised(false);
+    ASSERT_TRUE(Settle([this]() { return !m_pPanel->isWindow(); }));
+    EXPECT_EQ(m_pPanel->geometry(), QRect(1, window->height() - 31, window->width() - 2, 30));
+}
+
 TEST_F(AlarmBandTest, PanelMovesIntoATabAndBack)
 {
     CMainWindow* window = ShownWindow();

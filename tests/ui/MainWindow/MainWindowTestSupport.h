@@ -105,6 +105,7 @@ class FakeAlarmPanel : public CAlarmPanelBase
 
 public:
     bool IsRaise() const override { return m_bRaised; }
+    int BandHeight() const override { return m_bRaised ? m_raisedHeight : kBandHeight; }
     void SetRaised(bool raised)
     {
         m_bRaised = raised;
@@ -118,6 +119,7 @@ public:
     void OnCloseTab() override { ++m_nCloseTab; }
 
     bool m_bRaised = false;
+    int m_raisedHeight = kBandHeight;
     int m_nMaxsize = 0;
     int m_nCloseTab = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "AlarmInfo.h"
 #include "AlarmModel.h"
+#include "AlarmSortRules.h"
 #include "AlarmTestSupport.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
@@ -281,6 +282,28 @@ TEST_F(AlarmModelTest, SoundOfTheTypeForStartAndStopRows)
     CHDDFullAlarmInfo::Destruct(full);
     ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 4; }));
     EXPECT_EQ(model.LastSound(), "/opt/sounds/device.wav");
+}
+
+TEST(AlarmSortRulesTest, EqualCellsOrderByNumberThenStartBeforeStop)
+{
+    using KestrelAlarm::CRowOrderKey;
+    struct Row
+    {
+        const char* name;
+        CRowOrderKey a;
+        CRowOrderKey b;
+        bool less;
+    } rows[] = {
+        {"lower_number_first", {1001, true}, {1002, true}, true},
+        {"higher_number_last", {1002, false}, {1001, true}, false},
+        {"start_before_its_stop", {1001, true}, {1001, false}, true},
+        {"stop_after_its_start", {1001, false}, {1001, true}, false},
+        {"same_row_is_not_less", {1001, true}, {1001, true}, false},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(KestrelAlarm::TieLess(row.a, row.b), row.less) << row.name;
+    }
 }
 }  // namespace
 }  // namespace AlarmTest

@@ -54,8 +54,8 @@ protected:
     QSortFilterProxyModel* Proxy() const { return m_panel->GetAlarmProxy(); }
     CTableView* View() const { return m_panel->Form().pAlarmView; }
 
-    // A started alarm of the type on the DVR's first channel, as the centre hands it over.
-    void Feed(int type, const std::string& detail)
+    // A started (or ended) alarm of the type on the DVR's first channel, as the centre hands it over.
+    void Feed(int type, const std::string& detail, bool start = true)
     {
         CAlarmInfo* record = nullptr;
         const unsigned device = DeviceKey();
@@ -81,7 +81,7 @@ protected:
                 FAIL() << "no record class for type " << type;
         }
         const int rows = Model()->rowCount();
-        Model()->Receive(record);
+        start ? Model()->Receive(record) : Model()->ReceiveFinishAlarm(record);
         CAlarmInfo::Destruct(record);
         ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == rows + 1; }));
     }
@@ -285,6 +285,40 @@ TEST_F(AlarmPanelTest, IdColumnSortsByNumberNotByText)
     }
     EXPECT_EQ(details, sorted) << "other columns sort by their text";
     EXPECT_EQ(Proxy()->sortRole(), int(Qt::DisplayRole));
+}
+
+TEST_F(AlarmPanelTest, StopRowsSitAboveTheirStartRowsNewestFirst)
+{
+    QTest::mouseClick(m_panel->Form().btnShowHideContent, Qt::LeftButton);
+    Feed(3, "gate");
+    Feed(3, "yard");
+    Feed(3, "gate", false);
+    Feed(3, "yard", false);
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < Proxy()->rowCount(); ++row)
+        {
+            rows << Proxy()->index(row, CAlarmModel::COL_ID).data().toString() + " " +
+                        Proxy()->index(row, CAlarmModel::COL_DETAIL).data().toString() + " " +
+                        (Proxy()->index(row, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kStartRole).toBool()
+                             ? "start"
+                             : "stop");
+        }
+        return rows;
+    };
+    const QStringList newestFirst{"2 yard stop", "2 yard start", "1 gate stop", "1 gate start"};
+    EXPECT_EQ(shown(), newestFirst) << "as the rows arrived";
+    ClickHeader(CAlarmModel::COL_ID);
+    if (View()->header()->sortIndicatorOrder() == Qt::DescendingOrder)
+    {
+        ClickHeader(CAlarmModel::COL_ID);
+    }
+    EXPECT_EQ(shown(), (QStringList{"1 gate start", "1 gate stop", "2 yard start", "2 yard stop"}));
+    ClickHeader(CAlarmModel::COL_ID);
+    EXPECT_EQ(shown(), newestFirst) << "sorted again";
+    Feed(3, "lane");
+    Feed(3, "lane", false);
+    EXPECT_EQ(shown().mid(0, 2), (QStringList{"3 lane stop", "3 lane start"}));
 }
 
 TEST_F(AlarmPanelTest, AutoHideRaisesOnEnterAndCollapsesASecondAfterLeaving)

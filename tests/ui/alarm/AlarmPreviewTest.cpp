@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -214,6 +217,19 @@ TEST_F(AlarmPreviewTest, ClosingStopsThePictureAndLogsStopPreviewOnce)
     EXPECT_FALSE(Previewing(preview));
     EXPECT_EQ(preview->Preview()->GetStream(), m_core.Stream("DVR-Lobby", 1)) << "the entry was handed over";
     preview->close();
+    EXPECT_EQ(PreviewRows(), rows);
+}
+
+TEST_F(AlarmPreviewTest, DeletedWithItsParentItStillLogsStopPreview)
+{
+    Raise(1, "lobby motion");
+    auto panel = std::make_unique<QWidget>();
+    m_preview = new CAlarmPreview(1, m_model.get(), panel.get());
+    m_preview->show();
+    ASSERT_TRUE(Previewing(m_preview));
+    panel.reset();
+    EXPECT_EQ(m_preview, nullptr);
+    const std::vector<std::pair<int, int>> rows{{200, EntryKey(1)}, {201, EntryKey(1)}};
     EXPECT_EQ(PreviewRows(), rows);
 }
 }  // namespace

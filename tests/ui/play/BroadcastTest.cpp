@@ -356,7 +356,7 @@ TEST_F(BroadcastTest, HeaderBatchWithAnOfflineDeviceAndALogout)
     EXPECT_EQ(Model()->BroadcastMap().keys(), QList<unsigned>({Key("IPC-Gate")}));
     EXPECT_TRUE(BroadcastsBecome("IPC-Gate", 1));
     EXPECT_TRUE(BroadcastsBecome("DVR-Lobby", 0));
-    const QString failed = QStringLiteral("IPC-Yard-PTZStart broadcast failed!Error code is");
+    const QString failed = QStringLiteral("IPC-Yard-PTZ Start broadcast failed! Error code is");
     EXPECT_TRUE(Notice().startsWith(failed)) << Notice().toStdString();
     EXPECT_TRUE(EventListHas(Notice()));
     const std::vector<std::pair<std::string, unsigned>> rows = {{"Start Broadcast", Key("DVR-Lobby")},
@@ -384,6 +384,22 @@ TEST_F(BroadcastTest, HeaderBatchWithAnOfflineDeviceAndALogout)
     EXPECT_EQ(Notice(), QStringLiteral("Stop broadcast succeed."));
     Model()->OnHeadClicked(Qt::Unchecked);
     EXPECT_FALSE(Model()->IsBatchRunning()) << "nothing to change: no batch";
+}
+
+// Every device whose join failed has its own line in the closing message.
+TEST_F(BroadcastTest, BatchFailuresAreOneLineEach)
+{
+    ASSERT_TRUE(m_core.SetOnline("IPC-Yard-PTZ", false));
+    ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
+    ClickHeaderBox();
+    EXPECT_FALSE(Model()->IsBatchRunning());
+    QStringList lines = Notice().split(QLatin1Char('\n'));
+    lines.sort();
+    ASSERT_EQ(lines.size(), 2) << Notice().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("IPC-Gate Start broadcast failed! Error code is"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("IPC-Yard-PTZ Start broadcast failed! Error code is")))
+        << lines[1].toStdString();
+    EXPECT_EQ(State("DVR-Lobby"), Qt::Checked);
 }
 
 // Cancel in the busy box: the row in progress is finished, the rest stays as it was, and the list

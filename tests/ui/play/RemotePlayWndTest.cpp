@@ -330,7 +330,10 @@ TEST_F(RemotePlayWndTest, RefusedRecordMakesTheStartFail)
     Settle();
     ASSERT_TRUE(m_wnd->Player().IsPlayback());
     EXPECT_FALSE(m_wnd->SetPlaybackFile(refused[0].data));
+    m_wnd->Player().SetLastErrorCode(0);
     EXPECT_FALSE(m_wnd->SetParams(m_userID, std::string(), m_deviceLSH, CRemotePlayWnd::kNoKey, 2));
+    EXPECT_EQ(uint32_t(m_wnd->Player().GetLastErrorCode()), uint32_t(Kestrel::CStreamPlayer::ErrorPlaying))
+        << "the refusal's own code, not an earlier one";
     EXPECT_TRUE(m_wnd->Player().IsPlayback());
     EXPECT_EQ(m_wnd->Duration(), long(m_file.end - m_file.begin));
     m_wnd->OnStopPlay();

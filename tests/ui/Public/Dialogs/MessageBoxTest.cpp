@@ -188,6 +188,30 @@ TEST_P(MessageBoxScreens, LongTextWrapsWithinTheAvailableWidth)
     box.hide();
 }
 
+TEST_F(MessageBox, WordWiderThanTheScreenBreaksInsideTheBox)
+{
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 640, 480), QRect(0, 0, 640, 450)}};
+    });
+    // No break point anywhere: letters and digits only.
+    const QString word = QStringLiteral("KXDVR0416EntranceNorthRecording").repeated(12);
+    const QString text = QStringLiteral("Could not write ") + word + QStringLiteral(" now.");
+    CWarningDlg box;
+    box.SetText(text);
+    box.show();
+    QLabel* label = InfoLabel(&box);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(box.width(), 640);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(box.GetText(), text);
+    // Nothing of the word lies beyond the label: its narrowest wrapped form fits the label's width.
+    EXPECT_LE(label->minimumSizeHint().width(), label->width());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    const QRect inBox(label->mapTo(&box, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(box.rect().contains(inBox));
+    box.hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, MessageBoxScreens,
     testing::Values(ScreenCase{"small_primary_screen", {{QRect(0, 0, 640, 480), QRect(0, 0, 640, 450)}}, QRect(), 640},

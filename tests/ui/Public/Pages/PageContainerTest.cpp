@@ -2,7 +2,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QCursor>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
@@ -280,6 +282,58 @@ TEST_F(PageContainerTest, DragAwayAndOutMovesThePageIntoANewWindow)
     EXPECT_EQ(Record(1), QList<int>({4}));
     EXPECT_EQ(second->GetPageArea()->currentWidget(), m_store.Page(4));
     EXPECT_EQ(static_cast<FakeTitle*>(second->GetWindowTitle())->m_vecSizes, std::vector<QSize>({QSize(1024, 768)}));
+}
+
+// A tab pulled out of the strip with the mouse and let go away from every strip gets a window of
+// its own; pulled back into the strip before the release it stays.
+TEST_F(PageContainerTest, TabPulledOutOfTheStripWithTheMouseGetsItsOwnWindow)
+{
+    CBaseDragFrame* main = NewWindow();
+    SendShowPage(main, Type::FRAME_CONTROL_PANEL);
+    SendShowPage(main, Type::FRAME_EVENT_SEARCH);
+    SendShowPage(main, Type::FRAME_EMAP);
+    CTabScene* strip = main->GetTabScene();
+    auto* view = main->findChild<CTabView*>();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewport = view->viewport();
+    auto tabPoint = [&](int index) {
+        return view->mapFromScene(strip->Item(index)->sceneBoundingRect().center());
+    };
+    auto drag = [&](const QPoint& from, const QList<QPoint>& path) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (const QPoint& point : path)
+        {
+            QTest::mouseMove(viewport, point);
+        }
+        QCursor::setPos(viewport->mapToGlobal(path.last()));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, path.last());
+    };
+
+    const QList<int> tabs = TabTypes(main);
+    ASSERT_EQ(tabs.size(), 3);
+    const int torn = tabs.at(1);
+    const int kept = tabs.at(2);
+    const QPoint start = tabPoint(1);
+    const int below = view->height() + CTabScene::kTearOffDistance + 40;
+    drag(start, {start + QPoint(0, below), start + QPoint(5, 0)});
+    EXPECT_EQ(TabTypes(main), tabs) << "back in the strip before the release";
+    EXPECT_EQ(CUiSingleton<ClientRestoreMgr>::Instance()->GetWndById(1), nullptr);
+
+    drag(tabPoint(1), {tabPoint(1) + QPoint(0, 10), tabPoint(1) + QPoint(30, below)});
+    EXPECT_EQ(TabTypes(main), QList<int>({1, kept}));
+    EXPECT_EQ(Record(0), QList<int>({1, kept}));
+    auto* second = qobject_cast<CBaseDragFrame*>(CUiSingleton<ClientRestoreMgr>::Instance()->GetWndById(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->isWindow());
+    EXPECT_EQ(TabTypes(second), QList<int>({torn}));
+    EXPECT_EQ(Record(1), QList<int>({torn}));
+    EXPECT_EQ(second->GetPageArea()->currentWidget(), m_store.Page(torn));
+    EXPECT_EQ(main->GetPageArea()->currentWidget(), m_store.Page(CurrentType(main)));
+
+    // The fixed control panel stays where it is.
+    drag(tabPoint(0), {tabPoint(0) + QPoint(0, below)});
+    EXPECT_EQ(TabTypes(main), QList<int>({1, kept}));
 }
 
 TEST_F(PageContainerTest, DragOutWithoutAPageMakesNoWindow)

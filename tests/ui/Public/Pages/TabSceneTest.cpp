@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QFontMetrics>
 #include <QMenu>
@@ -105,6 +106,41 @@ TEST_F(TabSceneTest, SelectingHiddenAndCurrentTabs)
     m_scene.Menu()->actions().at(4)->trigger();
     EXPECT_EQ(Texts(m_scene), QStringList({"C", "D", "E", "A", "B"}));
     EXPECT_EQ(m_scene.CurrentIndex(), 1);
+}
+
+TEST_F(TabSceneTest, InsertingBeforeTheCurrentTabKeepsItCurrent)
+{
+    struct Row
+    {
+        const char* name;
+        int at;
+        QStringList texts;
+    } rows[] = {
+        {"before", 0, {"X", "A", "B", "C"}},
+        {"at_the_current_place", 1, {"A", "X", "B", "C"}},
+        {"after", 2, {"A", "B", "X", "C"}},
+        {"appended", -1, {"A", "B", "C", "X"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        while (m_scene.Count() > 0)
+        {
+            m_scene.RemoveTab(0);
+        }
+        m_nFullWidth = 0;
+        Fill(3);
+        SetWidth(m_nFullWidth + 200);
+        m_scene.SetCurrentIndex(1);
+        QSignalSpy changed(&m_scene, &CTabScene::SignalCurrentChanged);
+        m_scene.InsertTab(row.at, QIcon(), "X", 9);
+        EXPECT_EQ(Texts(m_scene), row.texts);
+        EXPECT_EQ(m_scene.TabText(m_scene.CurrentIndex()), "B");
+        for (const QVariant& index : changed)
+        {
+            EXPECT_EQ(m_scene.TabText(index.toList().at(0).toInt()), "B") << "no other tab is made current";
+        }
+    }
 }
 
 TEST_F(TabSceneTest, FixingAndRemoving)
@@ -255,6 +291,37 @@ TEST_F(TabViewTest, CloseButtonAndWheel)
                    Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_view.viewport(), &up);
     EXPECT_EQ(m_scene.CurrentIndex(), 1);
+}
+
+TEST_F(TabViewTest, AFixedTabHasNoCloseButton)
+{
+    QSignalSpy closing(&m_scene, &CTabScene::SignalTabAboutToClose);
+    m_scene.FixTab(1, true);
+    m_scene.ClickItem(1);
+    ASSERT_TRUE(m_scene.Item(0)->IsFixed());
+    EXPECT_FALSE(m_scene.Item(0)->HasCloseButton());
+    EXPECT_TRUE(m_scene.Item(1)->HasCloseButton());
+    const QRectF close = m_scene.Item(0)->CloseRect().translated(m_scene.Item(0)->pos());
+    Mouse(QEvent::MouseButtonPress, close.center(), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, close.center(), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_EQ(m_scene.CurrentIndex(), 0) << "the press selects it";
+
+    // Drawn selected, its close corner differs from the same tab unfixed, which shows the cross.
+    CTabItem* item = m_scene.Item(0);
+    auto face = [item] {
+        QImage image(item->boundingRect().size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item->paint(&painter, nullptr, nullptr);
+        painter.end();
+        return image.copy(item->CloseRect().toRect());
+    };
+    const QImage fixedCorner = face();
+    item->SetFixed(false);
+    const QImage crossCorner = face();
+    item->SetFixed(true);
+    EXPECT_NE(fixedCorner, crossCorner);
 }
 
 TEST_F(TabViewTest, DropsOfTabItemDataOnATabOrTheFreeArea)

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,6 +169,25 @@ TEST_F(ToolkitLineEdit, PasswordEditHidesTextAndDropsClipboardKeys)
     EXPECT_EQ(edit.text(), QStringLiteral("secret"));
     QTest::keySequence(&edit, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pasted"));
+}
+
+TEST_F(ToolkitLineEdit, PasswordEditRefusesDroppedText)
+{
+    QWidget window;
+    auto* edit = new CPasswordLineEdit(&window);
+    edit->resize(200, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    edit->setText(QStringLiteral("secret"));
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    const QPointF at(20, 12);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(edit->text(), QStringLiteral("secret"));
 }
 
 TEST_F(ToolkitLineEdit, PasswordContextMenuOffersNoPaste)
