@@ -12,6 +12,8 @@
 #include "CustomLayoutEdit.h"
 #include "CutTextTestSupport.h"
 #include "DeviceDataProcess.h"
+#include "EditPatrolDlg.h"
+#include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "StreamStateWnd.h"
@@ -73,6 +75,22 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
     }
     {
         CBroadCastWidget dialog(nullptr);
+        CheckDialog(&dialog);
+    }
+}
+
+// The fisheye expansion dialog with its panel (live and playback), and the patrol point dialog.
+TEST_F(CutTextDialogs, FisheyeDialogs)
+{
+    for (bool playback : {false, true})
+    {
+        SCOPED_TRACE(playback ? "playback" : "live");
+        FishEyeDialog dialog(nullptr, playback);
+        dialog.resize(1024, 768);
+        CheckDialog(&dialog, {{"btnHideCutWidget", "icon", "the panel's fold bar is a fixed 10 x 39 separator"}});
+    }
+    {
+        EditPatrolDlg dialog(nullptr);
         CheckDialog(&dialog);
     }
 }
