@@ -4,6 +4,7 @@
 // the camera.
 
 #include "FishEyeDialogTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 using namespace FishEyeTest;
@@ -214,6 +215,82 @@ TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
         ASSERT_TRUE(View(dialog, 3)->getFishController()->GetPTZPosition(x, y));
         EXPECT_NEAR(moved.x(), x, 1e-4);
         EXPECT_NEAR(moved.y(), y, 1e-4);
+    });
+}
+
+TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzView)
+{
+    // The shipped file names the panorama's drag behaviour.
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    InMode4(Ini(), m_channel->GetLSH());
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ViewWidget* panorama = View(dialog, 2);
+        ViewWidget* ptz = View(dialog, 5);
+        NextPicture(panorama);
+        PlayKit::PicturePtr still = NextPicture(ptz);
+        PlayKit::PicturePtr still2 = NextPicture(ptz, still);
+        // Where view 5's outline lies on the panorama, apart from the others.
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.3f));
+        still = NextPicture(ptz, still2);
+        still2 = NextPicture(ptz, still);
+        const double noise = Difference(still, still2);
+        const unsigned int sub = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
+        QPoint on(-1, -1);
+        for (int y = 4; y < panorama->height() && on.x() < 0; y += 8)
+        {
+            for (int x = 4; x < panorama->width() && on.x() < 0; x += 8)
+            {
+                if (panorama->getFishController()->setUnSubPortFromScreen(float(x) / panorama->width(),
+                                                                          float(y) / panorama->height()) == sub)
+                {
+                    on = QPoint(x, y);
+                }
+            }
+        }
+        ASSERT_GE(on.x(), 0) << "view 5's outline on the panorama";
+        float x0 = 0, y0 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        Drag(panorama, on, on + QPoint(panorama->width() / 8, panorama->height() / 8));
+        float x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.02f);
+        PlayKit::PicturePtr after = NextPicture(ptz, still2);
+        after = NextPicture(ptz, after);
+        EXPECT_GT(Difference(still2, after), noise * 3 + 2);
+        const QString key = CameraPtzKey(QStringLiteral("preview"), int(m_channel->GetLSH()), WindowKey(4, 4));
+        ASSERT_TRUE(ViewController::ptzData().contains(key));
+        EXPECT_NEAR(x1, ViewController::ptzData().value(key).ptzX, 1e-5);
+    });
+}
+
+TEST_F(FishEyeDialogTest, DraggingThe180PanoramaTurnsItsPicture)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings settings(Ini(), QSettings::IniFormat);
+        settings.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 1);
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ASSERT_EQ(1, dialog->panel()->cutMode());
+        ViewWidget* panorama = nullptr;
+        for (ViewWidget* view : ViewWidget::viewList())
+        {
+            if (view->isVisible() && view->property("FECCORRECTTYPE").toInt() == kCorrect180)
+            {
+                panorama = view;
+            }
+        }
+        ASSERT_NE(nullptr, panorama);
+        PlayKit::PicturePtr still = NextPicture(panorama);
+        PlayKit::PicturePtr still2 = NextPicture(panorama, still);
+        const double noise = Difference(still, still2);
+        const QPoint from(panorama->width() / 4, panorama->height() / 2);
+        Drag(panorama, from, from + QPoint(panorama->width() / 2, 0));
+        PlayKit::PicturePtr after = NextPicture(panorama, still2);
+        after = NextPicture(panorama, after);
+        EXPECT_GT(Difference(still2, after), noise * 3 + 2);
     });
 }
 
