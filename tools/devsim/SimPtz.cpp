@@ -488,9 +488,27 @@ uint32_t CSimFisheyePtz::Refuse(uint32_t error)
     return error;
 }
 
+uint32_t CSimFisheyePtz::HookedRefusal()
+{
+    ++m_controls;
+    if (m_refuseAfter < 0)
+    {
+        return 0;
+    }
+    if (m_refuseAfter-- > 0)
+    {
+        return 0;
+    }
+    return m_refuseError;
+}
+
 uint32_t CSimFisheyePtz::PresetControl(const uint8_t* data, uint32_t size, int expectedChannel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (const uint32_t hooked = HookedRefusal())
+    {
+        return hooked;
+    }
     NET_KX_FISHEYE_PRESET_CTRL r;
     if (size != sizeof(r))
     {
@@ -537,6 +555,10 @@ uint32_t CSimFisheyePtz::PresetControl(const uint8_t* data, uint32_t size, int e
 uint32_t CSimFisheyePtz::CruiseControl(const uint8_t* data, uint32_t size, int expectedChannel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (const uint32_t hooked = HookedRefusal())
+    {
+        return hooked;
+    }
     NET_KX_PTZ_CRUISE_PARAM r;
     if (size != sizeof(r))
     {
@@ -712,6 +734,19 @@ int CSimFisheyePtz::Refused()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_refused;
+}
+
+void CSimFisheyePtz::RefuseControlAfter(int served, uint32_t error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseAfter = served;
+    m_refuseError = error;
+}
+
+int CSimFisheyePtz::Controls()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_controls;
 }
 
 void CSimFisheyePtz::SetGroups(int groups)

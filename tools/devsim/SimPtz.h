@@ -167,10 +167,16 @@ public:
     // Records that were refused (wrong size, channel, command or page), for tests.
     int Refused();
     void SetGroups(int groups);
+    // Test hook: refuses one preset or patrol control with the error, after that many more are
+    // served (a negative count takes it back). Served and refused controls are counted.
+    void RefuseControlAfter(int served, uint32_t error);
+    int Controls();
 
 private:
     uint32_t PageSize(uint32_t total, uint32_t groups, uint32_t group) const;
     uint32_t Refuse(uint32_t error);  // under m_mutex
+    // A refusal the test hook asks for now, or 0 (under m_mutex).
+    uint32_t HookedRefusal();
 
     std::mutex m_mutex;
     int m_groups;
@@ -179,5 +185,8 @@ private:
     std::map<uint32_t, std::array<FisheyePathPoint, kPoints>> m_paths;
     NET_VCA_POINT m_pos{0.5f, 0.5f};
     int m_refused = 0;
+    int m_refuseAfter = -1;
+    uint32_t m_refuseError = 0;
+    int m_controls = 0;
 };
 }  // namespace devsim

@@ -1,16 +1,23 @@
 #include "CutModeWidget.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QSettings>
+#include <QSpinBox>
 
+#include <algorithm>
 #include <cstring>
 
 #include "BusinessInterfaceMgr.h"
+#include "EditPatrolDlg.h"
 #include "Error.h"
+#include "FishEyeControllerSoft.h"
 #include "FishEyeRules.h"
 #include "FishEyeSettings.h"
+#include "FilterView.h"
 #include "KXNetSDK.h"
 #include "LogService.h"
 #include "PtzScanObject.h"
@@ -80,6 +87,39 @@ QIcon TwoStateIcon(const QString& off, const QString& on)
     return icon;
 }
 
+using PreviewLogical::FishEyeCruisePtInfo;
+using PreviewLogical::FishEyePresetInfo;
+using Points = std::vector<FishEyeCruisePtInfo>;
+
+static_assert(sizeof(FishEyePresetInfo) == 16, "a preset row keeps 16 bytes");
+static_assert(sizeof(FishEyeCruisePtInfo) == 20, "a patrol point row keeps 20 bytes");
+
+constexpr int kPoints = 32;
+constexpr unsigned char kPointSpeed = 30;
+
+// The camera numbers presets from 1.
+FishEyePresetInfo ToCamera(FishEyePresetInfo preset)
+{
+    ++preset.presetNo;
+    return preset;
+}
+
+FishEyePresetInfo FromCamera(FishEyePresetInfo preset)
+{
+    --preset.presetNo;
+    return preset;
+}
+
+bool ReadPreset(const FilterView* list, int row, FishEyePresetInfo* preset)
+{
+    return list->model()->getData(row, reinterpret_cast<char*>(preset), sizeof(*preset));
+}
+
+bool ReadPoint(const FilterView* list, int row, FishEyeCruisePtInfo* point)
+{
+    return list->model()->getData(row, reinterpret_cast<char*>(point), sizeof(*point));
+}
+
 QList<QAbstractButton*> LayoutButtons(const QLayout* layout)
 {
     QList<QAbstractButton*> buttons;
@@ -135,6 +175,19 @@ CutModeWidget::CutModeWidget(QWidget* parent)
     connect(ui->btnPtzAutoScan, &QToolButton::clicked, this, &CutModeWidget::onAutoScan);
     connect(ui->m_pSliderSpeed, &QSlider::valueChanged, this, &CutModeWidget::onSliderMoved);
     initFishPtzControl();
+    connect(ui->PresetView, &FilterView::signalRowDBClick, this, qOverload<int>(&CutModeWidget::onCallPreset));
+    connect(ui->PatrolView, &FilterView::signalRowDBClick, this, qOverload<int>(&CutModeWidget::onCallPreset));
+    connect(ui->PtzPresetGo, &QToolButton::clicked, this, qOverload<>(&CutModeWidget::onCallPreset));
+    connect(ui->addPtzPoint, &QToolButton::clicked, this, &CutModeWidget::OnSignalSetPreset);
+    connect(ui->PresetView, &FilterView::signalIconlick, this, &CutModeWidget::onRemovePreset);
+    connect(ui->PresetView->model(), &FilterModel::signalDataChanged, this,
+            &CutModeWidget::onUpdatePresetToCurComboBox);
+    connect(ui->ptzCurBox, &QComboBox::currentIndexChanged, this, &CutModeWidget::onPtzCurBoxIndexChange);
+    connect(ui->addPtzPointCur, &QToolButton::clicked, this, &CutModeWidget::AddPatrolPath);
+    connect(ui->PatrolView, &FilterView::signalIconlick, this, &CutModeWidget::onRemovePresetFromCur);
+    connect(ui->editPtzPointCur, &QToolButton::clicked, this, &CutModeWidget::onEditPtzPointCur);
+    connect(ui->PatrolView->model(), &FilterModel::signalDataChanged, this, &CutModeWidget::onPresetPtzCurUpdate);
+    connect(ui->PtzCurGo, &QToolButton::clicked, this, &CutModeWidget::onPtzCurScan);
     setProperty("AutoScanDeviceCur", false);
     setProperty("play", false);
 }
@@ -510,6 +563,7 @@ void CutModeWidget::initCurrentValueFromConfig(int port, int loginId, unsigned i
     const int mounting = getFishEyeCfg(loginId);
     setProperty("FECPLACETYPE", mounting);
     m_pPtzCtrlStream->SetStream(loginId, channelNo);
+    initPtzCameraInfo();
     if (m_allConfigMap.isEmpty())
     {
         for (const QString& key : settings->allKeys())
@@ -557,4 +611,436 @@ void CutModeWidget::saveCurrentValueFromConfig()
         const QString key = HistoryKey(ViewWidget::viewMode(), m_nChannelID, place);
         settings->setValue(key, property(key.toUtf8().constData()).toInt());
     }
+}
+
+// ---- The camera's fisheye presets and patrol paths --------------------------------------------
+void CutModeWidget::initPtzCameraInfo()
+{
+    FilterModel* presets = ui->PresetView->model();
+    presets->removeRows(0, presets->rowCount());
+    ui->PatrolView->model()->removeRows(0, ui->PatrolView->model()->rowCount());
+    std::vector<FishEyePresetInfo> list;
+    m_pPtzCtrlStream->GetAllPresets(list);
+    ui->ptzPointToCurBox->clear();
+    for (const FishEyePresetInfo& camera : list)
+    {
+        const FishEyePresetInfo preset = FromCamera(camera);
+        presets->addCheckedInfo(tr("Preset ") + QString::number(preset.presetNo + 1),
+                                reinterpret_cast<const char*>(&preset), sizeof(preset));
+    }
+    onUpdatePresetToCurComboBox();
+    initPatrol();
+}
+
+bool CutModeWidget::ReloadPaths()
+{
+    std::vector<PreviewLogical::FishEyeCruisePathInfo> paths;
+    if (!m_pPtzCtrlStream->GetAllCruisePaths(paths))
+    {
+        return false;
+    }
+    m_patrolMap.clear();
+    for (const PreviewLogical::FishEyeCruisePathInfo& path : paths)
+    {
+        if (path.pathNo < 1 || path.pathNo > kPoints)
+        {
+            continue;
+        }
+        Points& points = m_patrolMap[unsigned(path.pathNo - 1)];
+        for (FishEyeCruisePtInfo point : path.points)
+        {
+            point.preset = FromCamera(point.preset);
+            points.push_back(point);
+        }
+    }
+    return true;
+}
+
+void CutModeWidget::initPatrol()
+{
+    if (!ReloadPaths())
+    {
+        m_patrolMap.clear();
+    }
+    if (m_patrolMap.isEmpty())
+    {
+        return;
+    }
+    const int first = int(m_patrolMap.firstKey());
+    {
+        const QSignalBlocker block(ui->ptzCurBox);
+        ui->ptzCurBox->setCurrentIndex(first);
+    }
+    onPtzCurBoxIndexChange(first);
+}
+
+void CutModeWidget::onPtzCurBoxIndexChange(int path)
+{
+    FilterModel* model = ui->PatrolView->model();
+    model->removeRows(0, model->rowCount());
+    const auto it = m_patrolMap.constFind(unsigned(path));
+    if (path < 0 || it == m_patrolMap.constEnd())
+    {
+        return;
+    }
+    for (const FishEyeCruisePtInfo& point : *it)
+    {
+        model->addCheckedInfo(tr("Preset %1 : %2s").arg(point.preset.presetNo + 1).arg(point.dwell),
+                              reinterpret_cast<const char*>(&point), sizeof(point));
+    }
+}
+
+void CutModeWidget::onUpdatePresetToCurComboBox()
+{
+    const QSignalBlocker block(ui->ptzPointToCurBox);
+    ui->ptzPointToCurBox->clear();
+    for (int row = 0; row < ui->PresetView->model()->rowCount(); ++row)
+    {
+        FishEyePresetInfo preset;
+        if (ReadPreset(ui->PresetView, row, &preset) && ui->ptzPointToCurBox->findData(preset.presetNo) < 0)
+        {
+            ui->ptzPointToCurBox->addItem(tr("Preset ") + QString::number(preset.presetNo + 1), preset.presetNo);
+        }
+    }
+}
+
+void CutModeWidget::CallRow(FilterView* list, int row)
+{
+    PtzScanObject* scan = m_pViewWidget != nullptr ? m_pViewWidget->dragObject() : nullptr;
+    if (scan == nullptr)
+    {
+        return;
+    }
+    FishEyePresetInfo preset;
+    if (list == ui->PresetView)
+    {
+        if (!ReadPreset(list, row, &preset))
+        {
+            return;
+        }
+    }
+    else if (list == ui->PatrolView)
+    {
+        FishEyeCruisePtInfo point;
+        if (!ReadPoint(list, row, &point))
+        {
+            return;
+        }
+        preset = point.preset;
+    }
+    else
+    {
+        return;
+    }
+    scan->CallPreset(preset);
+}
+
+void CutModeWidget::onCallPreset(int row)
+{
+    CallRow(qobject_cast<FilterView*>(sender()), row);
+}
+
+void CutModeWidget::onCallPreset()
+{
+    if (sender() != ui->PtzPresetGo || !ui->PresetView->currentIndex().isValid())
+    {
+        return;
+    }
+    CallRow(ui->PresetView, ui->PresetView->currentIndex().row());
+}
+
+void CutModeWidget::OnSignalSetPreset()
+{
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr ||
+        m_pViewWidget->property("FECCORRECTTYPE").toInt() != kCorrectPtz)
+    {
+        return;
+    }
+    Kestrel::CFishEyeControllerSoft* controller = m_pViewWidget->getFishController();
+    float zoom = 0;
+    FishEyePresetInfo preset;
+    if (controller == nullptr || !controller->GetPTZZoom(zoom) ||
+        !controller->GetPTZPosition(preset.pos.fX, preset.pos.fY))
+    {
+        return;
+    }
+    preset.presetNo = ui->ptzPointBox->currentIndex();
+    preset.zoom = static_cast<uint16_t>(zoom * 1000.0f);
+    AddPTZPreset(preset);
+}
+
+bool CutModeWidget::AddPTZPreset(const FishEyePresetInfo& preset)
+{
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr || !HasRight(kPtzRight) ||
+        !m_pPtzCtrlStream->AddPreset(ToCamera(preset)))
+    {
+        return false;
+    }
+    FilterModel* model = ui->PresetView->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        FishEyePresetInfo stored;
+        if (ReadPreset(ui->PresetView, row, &stored) && stored.presetNo == preset.presetNo)
+        {
+            model->setCheckedInfo(row, reinterpret_cast<const char*>(&preset), sizeof(preset));
+            return true;
+        }
+    }
+    model->addCheckedInfo(tr("Preset ") + QString::number(preset.presetNo + 1),
+                          reinterpret_cast<const char*>(&preset), sizeof(preset));
+    return true;
+}
+
+void CutModeWidget::onRemovePreset(int row)
+{
+    FishEyePresetInfo preset;
+    if (!ReadPreset(ui->PresetView, row, &preset) || !HasRight(kPtzRight) ||
+        !m_pPtzCtrlStream->RemovePreset(ToCamera(preset)))
+    {
+        return;
+    }
+    ui->PresetView->model()->removeCheckedInfo(ui->PresetView->model()->item(row, 0)->text());
+    initPatrol();
+    onUpdatePresetToCurComboBox();
+    onPtzCurBoxIndexChange(ui->ptzCurBox->currentIndex());
+}
+
+bool CutModeWidget::WritePoint(unsigned int path, unsigned int index, const FishEyeCruisePtInfo& point,
+                               unsigned char speed)
+{
+    return m_pPtzCtrlStream->AddPresetToCruise(path + 1, index + 1, ToCamera(point.preset)) &&
+           m_pPtzCtrlStream->SetCruisePtDwell(path + 1, index + 1, point.dwell) &&
+           m_pPtzCtrlStream->SetCruisePtSpeed(path + 1, index + 1, speed);
+}
+
+bool CutModeWidget::AddPatrolToCurDevice(unsigned int path, unsigned int index, const FishEyeCruisePtInfo& point)
+{
+    return WritePoint(path, index, point, point.speed);
+}
+
+void CutModeWidget::AddPatrolPath()
+{
+    const int path = ui->ptzCurBox->currentIndex();
+    if (ui->ptzCurBox->count() == 0 || path < 0 || path >= kPoints)
+    {
+        return;
+    }
+    const int rows = ui->PatrolView->model()->rowCount();
+    if (rows >= kPoints)
+    {
+        if (Facade() != nullptr)
+        {
+            Facade()->ShowInfoAtRightBottomANDAddEvent(
+                QCoreApplication::translate("CBusinessInterfaceMgr",
+                                            "The total patrol path number has already achieved maximum."),
+                this);
+        }
+        return;
+    }
+    if (ui->ptzPointToCurBox->count() == 0)
+    {
+        return;
+    }
+    const int number = ui->ptzPointToCurBox->currentData().toInt();
+    FishEyeCruisePtInfo point;
+    if (!ui->PresetView->model()->getData(tr("Preset ") + QString::number(number + 1),
+                                          reinterpret_cast<char*>(&point.preset), sizeof(point.preset)))
+    {
+        return;
+    }
+    point.dwell = static_cast<uint8_t>(ui->timeEdit->value());
+    point.speed = kPointSpeed;
+    if (!HasRight(kPtzRight) || !AddPatrolToCurDevice(unsigned(path), unsigned(rows), point))
+    {
+        return;
+    }
+    m_patrolMap[unsigned(path)].push_back(point);
+    ui->PatrolView->model()->addCheckedInfo(tr("Preset %1 : %2s").arg(point.preset.presetNo + 1).arg(point.dwell),
+                                            reinterpret_cast<const char*>(&point), sizeof(point));
+}
+
+bool CutModeWidget::RewriteTail(unsigned int path, unsigned int index, const Points& old, const Points& wanted,
+                                unsigned char speed)
+{
+    size_t kept = old.size();  // the camera's points from here on are removed
+    while (kept > index && m_pPtzCtrlStream->RemovePresetFromCurisePt(path + 1, unsigned(kept)))
+    {
+        --kept;
+    }
+    bool done = kept == index;
+    for (size_t k = index; done && k < wanted.size(); ++k)
+    {
+        done = WritePoint(path, unsigned(k), wanted[k], speed != 0 ? speed : wanted[k].speed);
+    }
+    if (done)
+    {
+        return true;
+    }
+    // Half-way: the old points go back where the camera takes them, and the copy follows the camera.
+    for (size_t k = kept > index ? kept : index; k < old.size(); ++k)
+    {
+        WritePoint(path, unsigned(k), old[k], old[k].speed);
+    }
+    ReloadPaths();
+    onPtzCurBoxIndexChange(int(path));
+    Notice(tr("The patrol path could not be changed completely; it shows what the camera holds now."));
+    return false;
+}
+
+bool CutModeWidget::RemovePatrolPath(unsigned int index, unsigned int path, bool whole)
+{
+    Q_UNUSED(whole);
+    const Points old = m_patrolMap.value(path);
+    if (index >= old.size())
+    {
+        return false;
+    }
+    Points wanted = old;
+    wanted.erase(wanted.begin() + index);
+    if (!RewriteTail(path, index, old, wanted, 0))
+    {
+        return false;
+    }
+    m_patrolMap[path] = wanted;
+    return true;
+}
+
+void CutModeWidget::onRemovePresetFromCur(int row)
+{
+    FishEyeCruisePtInfo point;
+    if (!ReadPoint(ui->PatrolView, row, &point) || !HasRight(kPtzRight))
+    {
+        return;
+    }
+    // The row leaves only when the camera removed the point; a running patrol keeps its points.
+    if (RemovePatrolPath(unsigned(row), unsigned(ui->ptzCurBox->currentIndex()), false))
+    {
+        ui->PatrolView->model()->removeRow(row);
+    }
+}
+
+bool CutModeWidget::EditPatrolToCurDevice(unsigned int path, unsigned int index, const FishEyeCruisePtInfo& point)
+{
+    const Points old = m_patrolMap.value(path);
+    if (index >= old.size())
+    {
+        return false;
+    }
+    Points wanted = old;
+    wanted[index] = point;
+    if (!RewriteTail(path, index, old, wanted, kPointSpeed))
+    {
+        return false;
+    }
+    m_patrolMap[path] = wanted;
+    return true;
+}
+
+void CutModeWidget::onEditPtzPointCur()
+{
+    const QModelIndex current = ui->PatrolView->currentIndex();
+    if (!current.isValid() || ui->ptzPointToCurBox->count() == 0)
+    {
+        return;
+    }
+    EditPatrolDlg dialog(this);
+    const QPoint anchor = ui->editPtzPointCur->mapToGlobal(QPoint(ui->editPtzPointCur->width(), 0));
+    dialog.move(anchor.x(), anchor.y() - dialog.height() / 2);
+    for (int i = 0; i < ui->ptzPointToCurBox->count(); ++i)
+    {
+        dialog.getComboBox()->addItem(ui->ptzPointToCurBox->itemText(i), ui->ptzPointToCurBox->itemData(i));
+    }
+    FishEyeCruisePtInfo point;
+    if (!ReadPoint(ui->PatrolView, current.row(), &point))
+    {
+        return;
+    }
+    dialog.getSpinBox()->setValue(point.dwell);
+    dialog.getComboBox()->setCurrentIndex(std::max(0, dialog.getComboBox()->findData(point.preset.presetNo)));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        onEditPresetFromCur(dialog.indexValue(), dialog.dwell());
+    }
+}
+
+void CutModeWidget::onEditPresetFromCur(int preset, int dwell)
+{
+    const int row = ui->PatrolView->currentIndex().row();
+    FishEyeCruisePtInfo point;
+    if (!ui->PresetView->model()->getData(tr("Preset ") + QString::number(preset + 1),
+                                          reinterpret_cast<char*>(&point.preset), sizeof(point.preset)))
+    {
+        return;
+    }
+    point.dwell = static_cast<uint8_t>(dwell);
+    point.speed = kPointSpeed;
+    if (row >= 0 && HasRight(kPtzRight))
+    {
+        EditPatrolToCurDevice(unsigned(ui->ptzCurBox->currentIndex()), unsigned(row), point);
+    }
+    initPatrol();
+    onPtzCurBoxIndexChange(ui->ptzCurBox->currentIndex());
+}
+
+std::vector<FishEyeCruisePtInfo> CutModeWidget::getCurPtzInfoFromUi() const
+{
+    Points points;
+    for (int row = 0; row < ui->PatrolView->model()->rowCount(); ++row)
+    {
+        FishEyeCruisePtInfo point;
+        if (ReadPoint(ui->PatrolView, row, &point))
+        {
+            points.push_back(point);
+        }
+    }
+    return points;
+}
+
+void CutModeWidget::onPresetPtzCurUpdate()
+{
+    if (m_pScanViewWidget.isNull() || m_pScanViewWidget->dragObject() == nullptr ||
+        ui->PatrolView->model()->rowCount() == 0)
+    {
+        return;
+    }
+    m_pScanViewWidget->dragObject()->setDeviceCurPtz(getCurPtzInfoFromUi());
+}
+
+void CutModeWidget::onPtzCurScan()
+{
+    const QIcon start(QString::fromLatin1(kStartViewing));
+    if (property("AutoScanDeviceCur").toBool())
+    {
+        if (!m_pScanViewWidget.isNull() && m_pScanViewWidget->dragObject() != nullptr)
+        {
+            m_pScanViewWidget->dragObject()->StopPtzDeviceScan();
+        }
+        ui->PtzCurGo->setIcon(start);
+        setProperty("AutoScanDeviceCur", false);
+        return;
+    }
+    if (m_pViewWidget == nullptr)
+    {
+        if (Facade() != nullptr)
+        {
+            Facade()->ShowInformationAtScreenRightBottom(tr("Patrol failed, please choose a PTZ window first."), this,
+                                                        false);
+        }
+        return;
+    }
+    PtzScanObject* scan = m_pViewWidget->dragObject();
+    if (scan == nullptr || m_pViewWidget->property("FECCORRECTTYPE").toInt() != kCorrectPtz)
+    {
+        return;
+    }
+    const Points points = getCurPtzInfoFromUi();
+    if (points.empty())
+    {
+        return;
+    }
+    m_pScanViewWidget = m_pViewWidget;
+    scan->setDeviceCurPtz(points);
+    scan->StartPtzDeviceScanScan();
+    ui->PtzCurGo->setIcon(QIcon(QString::fromLatin1(kStopViewing)));
+    setProperty("AutoScanDeviceCur", true);
 }

@@ -3,7 +3,9 @@
 // mode of that mounting, the expansion mode remembered per view mode, camera and mounting, and the
 // PTZ block that steers the selected PTZ sub-view. It lays the sub-views out through the view
 // controller and keeps its choices in default.ini. Writes to the camera (its mounting) need the
-// camera configuration right on the source window's camera, asked of the source by name.
+// camera configuration right on the source window's camera, asked of the source by name; the
+// camera's fisheye presets and patrol paths (edited on the Preset and Patrol tabs) need its PTZ right.
+// The panel numbers presets, paths and points from 0; the camera numbers them from 1.
 //
 // Threads: GUI thread only; the device SDK's configuration calls block it until the camera answers.
 
@@ -13,11 +15,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "FishEyePTZCtrl.h"
 
 class QAbstractButton;
 class QLayout;
+class FilterView;
 class ViewController;
 class ViewWidget;
 
@@ -94,6 +98,20 @@ public:
     int getFishEyeCfg(int loginId);
 
     void playBackUi();
+
+    // The camera's presets and patrol paths into the two lists (the camera's order).
+    void initPtzCameraInfo();
+    // Reads the paths again and shows the first one stored.
+    void initPatrol();
+    // Each true when the camera took every request (with the PTZ right only).
+    bool AddPTZPreset(const PreviewLogical::FishEyePresetInfo& preset);
+    bool RemovePatrolPath(unsigned int index, unsigned int path, bool whole);
+    bool EditPatrolToCurDevice(unsigned int path, unsigned int index, const PreviewLogical::FishEyeCruisePtInfo& point);
+    bool AddPatrolToCurDevice(unsigned int path, unsigned int index, const PreviewLogical::FishEyeCruisePtInfo& point);
+    // The points of the shown path, in row order.
+    std::vector<PreviewLogical::FishEyeCruisePtInfo> getCurPtzInfoFromUi() const;
+    // The panel's copy of the camera's paths.
+    const QMap<unsigned int, std::vector<PreviewLogical::FishEyeCruisePtInfo>>& patrolMap() const { return m_patrolMap; }
     // The PTZ block follows a PTZ sub-view (false) and resets for any other (true).
     void syncViewWidgetInfo(bool notPtz);
 
@@ -108,6 +126,20 @@ public slots:
     void onAutoScan();
     void onSliderMoved(int value);
 
+    // A row of the list that sent the double click; without a row, the preset list's current row.
+    void onCallPreset(int row);
+    void onCallPreset();
+    void OnSignalSetPreset();
+    void onRemovePreset(int row);
+    void onUpdatePresetToCurComboBox();
+    void onPtzCurBoxIndexChange(int path);
+    void AddPatrolPath();
+    void onRemovePresetFromCur(int row);
+    void onEditPtzPointCur();
+    void onEditPresetFromCur(int preset, int dwell);
+    void onPresetPtzCurUpdate();
+    void onPtzCurScan();
+
 private:
     void initButtonGroup(QLayout* layout, bool modeButtons);
     void initButtonProperty();
@@ -120,6 +152,17 @@ private:
     bool ReadRecord(int loginId, unsigned char* record);
     void Notice(const QString& text);
     void SdkNotice(const QString& action);
+    void CallRow(FilterView* list, int row);
+    // Replaces the copy of the paths when the camera answers.
+    bool ReloadPaths();
+    // One point at a position: its preset, dwell and speed, each after the one before succeeded.
+    bool WritePoint(unsigned int path, unsigned int index, const PreviewLogical::FishEyeCruisePtInfo& point,
+                    unsigned char speed);
+    // Puts the points from index on as wanted (each written with speed, 0 for its own); after a
+    // refusal it writes the old points back where the camera takes them, reads the paths again and
+    // tells the user.
+    bool RewriteTail(unsigned int path, unsigned int index, const std::vector<PreviewLogical::FishEyeCruisePtInfo>& old,
+                     const std::vector<PreviewLogical::FishEyeCruisePtInfo>& wanted, unsigned char speed);
 
     std::unique_ptr<PreviewLogical::CFishEyePTZCtrlStream> m_pPtzCtrlStream;
     int m_placeType = 3;
@@ -131,4 +174,6 @@ private:
     unsigned int m_nChannelID = 0xFFFFF;
     ViewWidget* m_pViewWidget = nullptr;
     QPointer<QObject> m_pSource;
+    QMap<unsigned int, std::vector<PreviewLogical::FishEyeCruisePtInfo>> m_patrolMap;
+    QPointer<ViewWidget> m_pScanViewWidget;
 };

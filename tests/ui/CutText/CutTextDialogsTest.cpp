@@ -20,6 +20,8 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "Singleton.h"
+#include "EditPatrolDlg.h"
+#include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "InputInfoDlg.h"
@@ -109,6 +111,22 @@ TEST_F(CutTextDialogs, PtzPanel)
     }
     {
         CPTZPatrolPointDlg dialog(nullptr, QObject::tr("Add patrol point"));
+        CheckDialog(&dialog);
+    }
+}
+
+// The fisheye expansion dialog with its panel (live and playback), and the patrol point dialog.
+TEST_F(CutTextDialogs, FisheyeDialogs)
+{
+    for (bool playback : {false, true})
+    {
+        SCOPED_TRACE(playback ? "playback" : "live");
+        FishEyeDialog dialog(nullptr, playback);
+        dialog.resize(1024, 768);
+        CheckDialog(&dialog, {{"btnHideCutWidget", "icon", "the panel's fold bar is a fixed 10 x 39 separator"}});
+    }
+    {
+        EditPatrolDlg dialog(nullptr);
         CheckDialog(&dialog);
     }
 }

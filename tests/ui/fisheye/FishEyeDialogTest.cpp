@@ -3,181 +3,11 @@
 // pictures moving under the mouse, the settings kept across dialogs and the mounting written to
 // the camera.
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QGridLayout>
-#include <QKeyEvent>
-#include <QFile>
-#include <QLabel>
-#include <QSettings>
-#include <QTest>
-#include <QToolButton>
-
-#include <cstdlib>
-#include <cstring>
-
-#include "Channel.h"
-#include "CutModeWidget.h"
-#include "DevSim.h"
-#include "FishEyeControllerSoft.h"
-#include "FishEyeDialog.h"
-#include "FishEyeRules.h"
-#include "KXNetSDK.h"
-#include "CutModePtzButton.h"
-#include "NextModal.h"
-#include "PtzScanObject.h"
-#include "PlayWndTestSupport.h"
-#include "UiHelper.h"
-#include "VideoSurface.h"
-#include "ViewBorder.h"
-#include "ViewController.h"
-#include "ViewWidget.h"
-
-using Kestrel::CChannel;
-using Kestrel::CHandle;
-using Kestrel::CStream;
-using namespace KestrelFishEye;
+#include "FishEyeDialogTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
-// Mean difference of the luma of two pictures of one size; 255 when they cannot be compared.
-double Difference(const PlayKit::PicturePtr& a, const PlayKit::PicturePtr& b)
-{
-    if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height())
-    {
-        return 255;
-    }
-    double sum = 0;
-    for (int y = 0; y < a->Height(); ++y)
-    {
-        const uint8_t* pa = a->Plane(0) + y * a->Stride(0);
-        const uint8_t* pb = b->Plane(0) + y * b->Stride(0);
-        for (int x = 0; x < a->Width(); ++x)
-        {
-            sum += std::abs(int(pa[x]) - int(pb[x]));
-        }
-    }
-    return sum / (double(a->Width()) * a->Height());
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-void Drag(QWidget* target, QPoint from, QPoint to)
-{
-    SendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    const int steps = 5;
-    for (int i = 1; i <= steps; ++i)
-    {
-        SendMouse(target, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
-    }
-    SendMouse(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-class FishEyeDialogTest : public PlayWndTest::CPlayWndTest
-{
-protected:
-    KestrelUiTest::CCoreOptions Options() const override
-    {
-        KestrelUiTest::CCoreOptions options;
-        options.devices = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye"};
-        return options;
-    }
-
-    void SetUp() override
-    {
-        PlayWndTest::CPlayWndTest::SetUp();
-        if (HasFatalFailure())
-        {
-            return;
-        }
-        // The settings file and the class-wide state of earlier cases in this process.
-        QFile::remove(qKestrel::GetTargetPathFile(QStringLiteral("default.ini")));
-        CutModeWidget::m_allConfigMap.clear();
-        ViewController::ptzData().clear();
-        m_fish = m_core.Stream("IPC-Fisheye", 1);
-        ASSERT_FALSE(m_fish.IsEmpty());
-        m_channel = m_fish->GetChannel();
-        RegisterFishEyeDialog();
-    }
-
-    void TearDown() override
-    {
-        SetFishEyeDialogMaker({});
-        PlayWndTest::CPlayWndTest::TearDown();
-    }
-
-    QString Ini() const { return qKestrel::GetTargetPathFile(QStringLiteral("default.ini")); }
-
-    // The camera's 68-byte fisheye record as the emulator keeps it.
-    QByteArray Record()
-    {
-        QByteArray record(kFisheyeRecordSize, char(0));
-        uint32_t returned = 0;
-        EXPECT_TRUE(NET_KX_GetDVRConfig(m_channel->GetHostDeviceUserID(), NET_KX_GET_FISHEYECFG,
-                                        m_channel->GetChannelNo(), record.data(), kFisheyeRecordSize, &returned));
-        return record;
-    }
-
-    // Starts Hall fisheye in a window and opens its "Fisheye Expansion"; step runs in the dialog.
-    void OpenDialog(const std::function<void(FishEyeDialog*)>& step)
-    {
-        if (m_wnd == nullptr)
-        {
-            m_wnd = AddWindow();
-            Start(m_wnd, m_fish);
-        }
-        bool ran = false;
-        KestrelUiTest::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<FishEyeDialog*>(widget);
-            EXPECT_NE(nullptr, dialog);
-            if (dialog != nullptr)
-            {
-                step(dialog);
-                ran = true;
-                dialog->reject();
-            }
-        }, "FishEyeDialog");
-        m_wnd->findChild<QAction*>(QStringLiteral("actFishEye"))->trigger();
-        EXPECT_TRUE(ran);
-        EXPECT_TRUE(ViewWidget::viewList().isEmpty());
-        EXPECT_EQ(-1, ViewWidget::selected());
-    }
-
-    static ViewWidget* View(FishEyeDialog* dialog, int number)
-    {
-        return dialog->findChild<ViewBorder*>(QStringLiteral("test_play_widget"))->getViewWidget(number);
-    }
-
-    // Waits until the sub-view shows a picture newer than the one given.
-    static PlayKit::PicturePtr NextPicture(ViewWidget* view, const PlayKit::PicturePtr& after = nullptr)
-    {
-        PlayKit::PicturePtr picture;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                picture = view->surface()->CurrentPicture();
-                return picture && picture != after;
-            },
-            20000))
-            << "a picture in view " << view->objectName().toStdString();
-        return picture;
-    }
-
-    static void Click(QWidget* panel, const char* name)
-    {
-        auto* button = panel->findChild<QToolButton*>(QString::fromLatin1(name));
-        ASSERT_NE(nullptr, button) << name;
-        button->click();
-    }
-
-    CHandle<CStream> m_fish;
-    CHandle<CChannel> m_channel;
-    CPreviewPlayWnd* m_wnd = nullptr;
-};
+using namespace FishEyeTest;
 
 TEST_F(FishEyeDialogTest, EachModeLaysOutItsSubViews)
 {
@@ -388,6 +218,82 @@ TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
     });
 }
 
+TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzView)
+{
+    // The shipped file names the panorama's drag behaviour.
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    InMode4(Ini(), m_channel->GetLSH());
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ViewWidget* panorama = View(dialog, 2);
+        ViewWidget* ptz = View(dialog, 5);
+        NextPicture(panorama);
+        PlayKit::PicturePtr still = NextPicture(ptz);
+        PlayKit::PicturePtr still2 = NextPicture(ptz, still);
+        // Where view 5's outline lies on the panorama, apart from the others.
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.3f));
+        still = NextPicture(ptz, still2);
+        still2 = NextPicture(ptz, still);
+        const double noise = Difference(still, still2);
+        const unsigned int sub = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
+        QPoint on(-1, -1);
+        for (int y = 4; y < panorama->height() && on.x() < 0; y += 8)
+        {
+            for (int x = 4; x < panorama->width() && on.x() < 0; x += 8)
+            {
+                if (panorama->getFishController()->setUnSubPortFromScreen(float(x) / panorama->width(),
+                                                                          float(y) / panorama->height()) == sub)
+                {
+                    on = QPoint(x, y);
+                }
+            }
+        }
+        ASSERT_GE(on.x(), 0) << "view 5's outline on the panorama";
+        float x0 = 0, y0 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        Drag(panorama, on, on + QPoint(panorama->width() / 8, panorama->height() / 8));
+        float x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.02f);
+        PlayKit::PicturePtr after = NextPicture(ptz, still2);
+        after = NextPicture(ptz, after);
+        EXPECT_GT(Difference(still2, after), noise * 3 + 2);
+        const QString key = CameraPtzKey(QStringLiteral("preview"), int(m_channel->GetLSH()), WindowKey(4, 4));
+        ASSERT_TRUE(ViewController::ptzData().contains(key));
+        EXPECT_NEAR(x1, ViewController::ptzData().value(key).ptzX, 1e-5);
+    });
+}
+
+TEST_F(FishEyeDialogTest, DraggingThe180PanoramaTurnsItsPicture)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(KestrelTest::SourceDir() + "/resources/setup/default.ini"), Ini()));
+    QFile::setPermissions(Ini(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings settings(Ini(), QSettings::IniFormat);
+        settings.setValue(HistoryKey(QStringLiteral("preview"), m_channel->GetLSH(), 3), 1);
+    }
+    OpenDialog([&](FishEyeDialog* dialog) {
+        ASSERT_EQ(1, dialog->panel()->cutMode());
+        ViewWidget* panorama = nullptr;
+        for (ViewWidget* view : ViewWidget::viewList())
+        {
+            if (view->isVisible() && view->property("FECCORRECTTYPE").toInt() == kCorrect180)
+            {
+                panorama = view;
+            }
+        }
+        ASSERT_NE(nullptr, panorama);
+        PlayKit::PicturePtr still = NextPicture(panorama);
+        PlayKit::PicturePtr still2 = NextPicture(panorama, still);
+        const double noise = Difference(still, still2);
+        const QPoint from(panorama->width() / 4, panorama->height() / 2);
+        Drag(panorama, from, from + QPoint(panorama->width() / 2, 0));
+        PlayKit::PicturePtr after = NextPicture(panorama, still2);
+        after = NextPicture(panorama, after);
+        EXPECT_GT(Difference(still2, after), noise * 3 + 2);
+    });
+}
+
 TEST_F(FishEyeDialogTest, TheMountingIsWrittenIntoTheCamerasRecordOnly)
 {
     const QByteArray before = Record();
@@ -567,5 +473,220 @@ TEST_F(FishEyeDialogTest, APatrolHoldsEachPointForItsDwellAndLoops)
         EXPECT_DOUBLE_EQ(0.011, PtzScanObject::AutoScanStep(7));
     }
     ViewWidget::viewList().clear();
+}
+
+TEST_F(FishEyeDialogTest, APresetSavedTwiceKeepsOneRowAndIsCalledAndRemoved)
+{
+    InMode4(Ini(), m_channel->GetLSH());
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        auto* list = panel->findChild<FilterView*>(QStringLiteral("PresetView"));
+        auto* number = panel->findChild<QComboBox*>(QStringLiteral("ptzPointBox"));
+        auto* pointPresets = panel->findChild<QComboBox*>(QStringLiteral("ptzPointToCurBox"));
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(0, list->model()->rowCount());
+        ViewWidget* ptz = View(dialog, 3);
+        NextPicture(ptz);
+        Click(panel, "addPtzPoint");  // no PTZ view chosen yet
+        EXPECT_TRUE(Camera().Presets().empty());
+
+        QTest::mouseClick(ptz, Qt::LeftButton, {}, QPoint(5, 5));
+        number->setCurrentIndex(4);
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.4f));
+        Click(panel, "addPtzPoint");
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.6f, 0.2f));
+        ASSERT_TRUE(ptz->getFishController()->SetPTZZoom(0.5f));
+        float x = 0, y = 0, zoom = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x, y));
+        ASSERT_TRUE(ptz->getFishController()->GetPTZZoom(zoom));
+        Click(panel, "addPtzPoint");
+        ASSERT_EQ(1, list->model()->rowCount());
+        EXPECT_EQ(QStringLiteral("Preset 5"), list->model()->item(0)->text());
+        PreviewLogical::FishEyePresetInfo row;
+        ASSERT_TRUE(list->model()->getData(0, reinterpret_cast<char*>(&row), sizeof(row)));
+        EXPECT_EQ(4, row.presetNo);
+        EXPECT_FLOAT_EQ(x, row.pos.fX);
+        EXPECT_EQ(uint16_t(zoom * 1000), row.zoom);
+        const auto stored = Camera().Presets();
+        ASSERT_EQ(1u, stored.size());
+        EXPECT_EQ(5u, stored[0].number);
+        EXPECT_FLOAT_EQ(x, stored[0].pos.fX);
+        EXPECT_EQ(1, pointPresets->count());
+        EXPECT_EQ(4, pointPresets->itemData(0).toInt());
+
+        // A refused save changes no row.
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3214 23");
+        number->setCurrentIndex(6);
+        Click(panel, "addPtzPoint");
+        m_core.Sim().Control("refuse-config IPC-Fisheye 3214 off");
+        EXPECT_EQ(1, list->model()->rowCount());
+        EXPECT_EQ(1u, Camera().Presets().size());
+
+        // Calling it brings the view back; a row below the list calls nothing.
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.2f, 0.7f));
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
+        emit list->signalRowDBClick(-1);
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_EQ(x0, x1);
+        emit list->signalRowDBClick(0);
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
+        EXPECT_NEAR(x, x1, 1e-3);
+        EXPECT_NEAR(y, y1, 1e-3);
+
+        emit list->signalIconlick(0);
+        EXPECT_EQ(0, list->model()->rowCount());
+        EXPECT_EQ(0, pointPresets->count());
+        EXPECT_TRUE(Camera().Presets().empty());
+    });
+}
+
+TEST_F(FishEyeDialogTest, PatrolPointsAgreeWithTheCameraAfterARefusalAtEachStep)
+{
+    CameraPresets({1, 2, 3, 4, 5});
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        auto* points = panel->findChild<FilterView*>(QStringLiteral("PatrolView"));
+        auto* path = panel->findChild<QComboBox*>(QStringLiteral("ptzCurBox"));
+        auto* pointPresets = panel->findChild<QComboBox*>(QStringLiteral("ptzPointToCurBox"));
+        auto* dwell = panel->findChild<QSpinBox*>(QStringLiteral("timeEdit"));
+        ASSERT_EQ(5, panel->findChild<FilterView*>(QStringLiteral("PresetView"))->model()->rowCount());
+        ASSERT_EQ(5, pointPresets->count());
+        path->setCurrentIndex(1);
+        for (int i = 0; i < 5; ++i)
+        {
+            pointPresets->setCurrentIndex(i);
+            dwell->setValue(10 + i);
+            Click(panel, "addPtzPointCur");
+        }
+        const std::vector<std::pair<int, int>> five = {{1, 10}, {2, 11}, {3, 12}, {4, 13}, {5, 14}};
+        ASSERT_EQ(five, CameraPath(2));
+        EXPECT_EQ(QStringLiteral("Preset 3 : 12s"), points->model()->item(2)->text());
+        for (const auto& point : Camera().Paths().at(2))
+        {
+            EXPECT_TRUE(point.speed == 0 || point.speed == 30);
+        }
+
+        // A refusal at any step of removing point 2 leaves list, copy and camera in agreement.
+        const int steps = 3 + 2 * 3;  // points 4, 3 and 2 removed, the old 3 and 4 written as 2 and 3
+        for (int step = 0; step < steps; ++step)
+        {
+            SCOPED_TRACE(step);
+            Camera().RefuseControlAfter(step, 23);
+            emit points->signalIconlick(2);
+            EXPECT_EQ(five, CameraPath(2));
+            EXPECT_EQ(five, Pairs(panel->patrolMap().value(1), 1));
+            EXPECT_EQ(five, Pairs(panel->getCurPtzInfoFromUi(), 1));
+        }
+        Camera().RefuseControlAfter(-1, 0);
+        EXPECT_TRUE(Told().join('|').contains(QStringLiteral("it shows what the camera holds now")));
+        const int before = Camera().Controls();
+        emit points->signalIconlick(2);
+        EXPECT_EQ(steps, Camera().Controls() - before);
+        const std::vector<std::pair<int, int>> four = {{1, 10}, {2, 11}, {4, 13}, {5, 14}};
+        EXPECT_EQ(four, CameraPath(2));
+        EXPECT_EQ(four, Pairs(panel->patrolMap().value(1), 1));
+        EXPECT_EQ(four, Pairs(panel->getCurPtzInfoFromUi(), 1));
+        emit points->signalIconlick(-1);
+        EXPECT_EQ(4, points->model()->rowCount());
+
+        // Editing point 1 in the point dialog: it shows the point, and the camera takes the change.
+        points->setCurrentIndex(points->model()->index(1, 0));
+        KestrelUiTest::OnNextModal([&](QWidget* widget) {
+            auto* edit = qobject_cast<EditPatrolDlg*>(widget);
+            ASSERT_NE(nullptr, edit);
+            EXPECT_EQ(11, edit->dwell());
+            EXPECT_EQ(1, edit->indexValue());
+            edit->getComboBox()->setCurrentIndex(4);
+            edit->getSpinBox()->setValue(7);
+            edit->accept();
+        }, "EditPatrolDlg");
+        Click(panel, "editPtzPointCur");
+        const std::vector<std::pair<int, int>> edited = {{1, 10}, {5, 7}, {4, 13}, {5, 14}};
+        EXPECT_EQ(edited, CameraPath(2));
+        EXPECT_EQ(edited, Pairs(panel->getCurPtzInfoFromUi(), 1));
+
+        // A full path refuses the 33rd point and writes nothing.
+        path->setCurrentIndex(2);
+        for (int i = 0; i < 32; ++i)
+        {
+            Click(panel, "addPtzPointCur");
+        }
+        ASSERT_EQ(32u, CameraPath(3).size());
+        const int full = Camera().Controls();
+        Click(panel, "addPtzPointCur");
+        EXPECT_EQ(full, Camera().Controls());
+        EXPECT_EQ(32, points->model()->rowCount());
+        EXPECT_TRUE(Told().join('|').contains(QStringLiteral("has already achieved maximum")));
+
+        // Another path shown and back: the rows come from the copy.
+        path->setCurrentIndex(1);
+        EXPECT_EQ(edited, Pairs(panel->getCurPtzInfoFromUi(), 1));
+    });
+}
+
+TEST_F(FishEyeDialogTest, WithoutThePtzRightNothingIsWrittenToTheCamera)
+{
+    CameraPresets({1});
+    {
+        ViewBorder border;
+        ViewController controller(&border);
+        CutModeWidget panel;  // no source window: no rights
+        panel.initCurrentValueFromConfig(-1, m_channel->GetHostDeviceUserID(), m_channel->GetLSH(),
+                                         m_channel->GetChannelNo());
+        controller.setCutMode(4, -1, false);
+        panel.setViewWidget(border.getViewWidget(3));
+        auto* presets = panel.findChild<FilterView*>(QStringLiteral("PresetView"));
+        ASSERT_EQ(1, presets->model()->rowCount());  // reading needs no right
+        PreviewLogical::FishEyePresetInfo preset;
+        preset.presetNo = 7;
+        EXPECT_FALSE(panel.AddPTZPreset(preset));
+        emit presets->signalIconlick(0);
+        Click(&panel, "addPtzPointCur");
+        EXPECT_EQ(1, presets->model()->rowCount());
+        EXPECT_EQ(1u, Camera().Presets().size());
+        EXPECT_TRUE(Camera().Paths().empty());
+        EXPECT_TRUE(panel.getCurPtzInfoFromUi().empty());
+    }
+    ViewWidget::viewList().clear();
+}
+
+TEST_F(FishEyeDialogTest, APatrolRunsOnAPtzViewOnly)
+{
+    CameraPresets({2, 3});
+    InMode4(Ini(), m_channel->GetLSH());
+    OpenDialog([&](FishEyeDialog* dialog) {
+        CutModeWidget* panel = dialog->panel();
+        auto* go = panel->findChild<QToolButton*>(QStringLiteral("PtzCurGo"));
+        panel->onPtzCurScan();  // no view chosen
+        EXPECT_EQ(QStringLiteral("Patrol failed, please choose a PTZ window first."), Notice());
+        EXPECT_FALSE(panel->property("AutoScanDeviceCur").toBool());
+        Click(panel, "addPtzPointCur");
+        Click(panel, "addPtzPointCur");
+        ASSERT_EQ(2u, panel->getCurPtzInfoFromUi().size());
+
+        ViewWidget* panorama = View(dialog, 2);
+        NextPicture(panorama);
+        QTest::mouseClick(panorama, Qt::LeftButton, {}, QPoint(5, 5));
+        panel->onPtzCurScan();
+        EXPECT_FALSE(panel->property("AutoScanDeviceCur").toBool());
+
+        ViewWidget* ptz = View(dialog, 3);
+        QTest::mouseClick(ptz, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(go->isEnabled());
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.8f, 0.8f));
+        go->click();
+        EXPECT_TRUE(panel->property("AutoScanDeviceCur").toBool());
+        EXPECT_TRUE(ptz->dragObject()->property("DeviceScanPtz").toBool());
+        EXPECT_EQ(2u, ptz->dragObject()->deviceCurPtz().size());
+        float x = 0, y = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x, y));
+        EXPECT_NEAR(0.1f * 2, x, 0.05);  // the first point at once
+        Click(panel, "addPtzPointCur");  // a point added meanwhile joins the patrol
+        EXPECT_EQ(3u, ptz->dragObject()->deviceCurPtz().size());
+        go->click();
+        EXPECT_FALSE(panel->property("AutoScanDeviceCur").toBool());
+        EXPECT_FALSE(ptz->dragObject()->patrolTimer().isActive());
+    });
 }
 }  // namespace

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
+#include <cstring>
+
 #include "CutModeWidget.h"
 #include "EditPatrolDlg.h"
 #include "FishEyeDialog.h"
+#include "FilterView.h"
 #include "MultiTimeSlider.h"
 #include "PreviewPlayWnd.h"
 #include "ScreenTest.h"
@@ -285,6 +290,66 @@ TEST_F(FishEyeSourceTest, ThePatrolPointDialogKeepsItsDwellInRange)
     dialog.getComboBox()->addItem(QStringLiteral("Preset 9"), 9);
     dialog.getComboBox()->setCurrentIndex(1);
     EXPECT_EQ(9, dialog.indexValue());
+}
+
+TEST_F(FishEyeSourceTest, TheRecordListKeepsTextAndRecordTogether)
+{
+    FilterView view;
+    FilterModel* model = view.model();
+    EXPECT_EQ(1, model->columnCount());
+    EXPECT_TRUE(view.header()->isHidden());
+    QSignalSpy changed(model, &FilterModel::signalDataChanged);
+    const char twenty[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const char sixteen[16] = {9, 9, 9, 9};
+    model->addCheckedInfo(QStringLiteral("Preset 1 : 2s"), twenty, sizeof(twenty));
+    model->addCheckedInfo(QStringLiteral("Preset 2"), sixteen, sizeof(sixteen));
+    model->addCheckedInfo(QStringLiteral("Preset 1 : 2s"), sixteen, sizeof(sixteen));
+    EXPECT_EQ(3, changed.count());  // one per row
+
+    char buffer[20];
+    std::memset(buffer, 0x55, sizeof(buffer));
+    EXPECT_FALSE(model->getData(0, buffer, 16));  // a length that is not the record's
+    EXPECT_EQ(0x55, buffer[0]);
+    EXPECT_FALSE(model->getData(-1, buffer, 20));
+    EXPECT_FALSE(model->getData(3, buffer, 20));
+    EXPECT_FALSE(model->getData(QStringLiteral("Preset 9"), buffer, 20));
+    ASSERT_TRUE(model->getData(QStringLiteral("Preset 1 : 2s"), buffer, 20));  // the first of two
+    EXPECT_EQ(0, std::memcmp(buffer, twenty, 20));
+
+    changed.clear();
+    model->setCheckedInfo(3, twenty, 20);  // no such row
+    model->setCheckedInfo(1, twenty, 20);
+    EXPECT_EQ(0, changed.count());
+    EXPECT_EQ(QStringLiteral("Preset 2"), model->item(1)->text());
+    ASSERT_TRUE(model->getData(1, buffer, 20));
+
+    model->removeCheckedInfo(QStringLiteral("Preset 1 : 2s"));
+    EXPECT_EQ(1, model->rowCount());
+    model->removeCheckedInfo(QStringLiteral("Preset 9"));
+    EXPECT_EQ(2, changed.count());  // also when nothing was removed
+
+    // Presses: the icon's 24 pixels, the rest of a row, below the rows, a double click.
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy icon(&view, &FilterView::signalIconlick);
+    QSignalSpy row(&view, &FilterView::signalRowClick);
+    QSignalSpy twice(&view, &FilterView::signalRowDBClick);
+    const QRect first = view.visualRect(model->index(0, 0));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 10, first.center().y()));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 10, first.center().y()));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 60, first.center().y()));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 60, first.center().y()));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(10, 150));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(10, 150));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 60, first.center().y()));
+    ASSERT_EQ(2, icon.count());
+    EXPECT_EQ(0, icon.at(0).at(0).toInt());
+    EXPECT_EQ(-1, icon.at(1).at(0).toInt());
+    ASSERT_GE(row.count(), 1);
+    EXPECT_EQ(0, row.at(0).at(0).toInt());
+    ASSERT_EQ(1, twice.count());
+    EXPECT_EQ(0, twice.at(0).at(0).toInt());
 }
 }  // namespace
 
