@@ -13,6 +13,7 @@
 #include "ClientConfigMgr.h"
 #include "CloudAccountRules.h"
 #include "BroadcastCtrl.h"
+#include "DeviceEntryRules.h"
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "Error.h"
@@ -644,25 +645,122 @@ bool CAddDvrDialog::Refuse(QWidget* field, const QString& text)
     return false;
 }
 
+bool CAddDvrDialog::ShowRefusal(KestrelDeviceManage::DeviceEntryError error)
+{
+    using KestrelDeviceManage::DeviceEntryError;
+    if (error == DeviceEntryError::None)
+    {
+        return true;
+    }
+    QWidget* const fields[] = {nullptr,       ui.m_pNickNameLEdit, ui.m_pIpLEdit,      ui.m_pPortLEdit,
+                               ui.m_pDSLEdit, ui.m_pUserNameLEdit, ui.m_pPasswordLEdit};
+    QWidget* field = fields[static_cast<int>(KestrelDeviceManage::FieldOf(error))];
+    if (field == nullptr)
+    {
+        Notice(KestrelDeviceManage::RefusalText(error), this);
+        return false;
+    }
+    return Refuse(field, KestrelDeviceManage::RefusalText(error));
+}
+
 bool CAddDvrDialog::CheckCredentials(const QString& userName, const QString& password)
 {
-    if (userName.isEmpty())
+    return ShowRefusal(KestrelDeviceManage::CheckCredentials(userName, password));
+}
+
+KestrelDeviceManage::DeviceEntry CAddDvrDialog::ReadEntry() const
+{
+    using KestrelDeviceManage::DeviceRoad;
+    KestrelDeviceManage::DeviceEntry entry;
+    entry.road = ui.m_pRadioBtnIP->isChecked()          ? DeviceRoad::Address
+                 : ui.m_pRadioBtnKXConnect->isChecked() ? DeviceRoad::Cloud
+                                                        : DeviceRoad::Server;
+    entry.ipServer = IsIpServerMode();
+    entry.nickName = ui.m_pNickNameLEdit->text().trimmed();
+    entry.address = ui.m_pIpLEdit->text().trimmed();
+    entry.port = ui.m_pPortLEdit->text().trimmed().toUShort();
+    entry.deviceId = ui.m_pDSLEdit->text().trimmed();
+    entry.userName = ui.m_pUserNameLEdit->text().trimmed();
+    entry.password = ui.m_pPasswordLEdit->text();
+    return entry;
+}
+
+KestrelDeviceManage::DeviceEntryFacts CAddDvrDialog::AskCore(const KestrelDeviceManage::DeviceEntry& entry) const
+{
+    using KestrelDeviceManage::DeviceRoad;
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    const auto other = [this](const CHandle<CDevice>& found) { return !found.IsEmpty() && found != m_hDevice; };
+    KestrelDeviceManage::DeviceEntryFacts facts;
+    std::string currentName;
+    unsigned int lsh = 0;
+    if (!m_hDevice.IsEmpty())
     {
-        return Refuse(ui.m_pUserNameLEdit, tr("User name cannot be empty."));
+        const tagDeviceData data = m_hDevice->GetDeviceData();
+        currentName = data.Name;
+        lsh = data.LSH;
+        facts.working = CWorkStateMgr::Instance()->IsDeviceWork(lsh);
+        facts.broadcasting = CSingleton<CBroadcastCtrl>::Instance()->IsDeviceBroadcast(lsh);
     }
-    if (userName.contains(QLatin1Char('\'')))
+    const std::string name = Core(entry.nickName);
+    facts.nickTaken = (m_hDevice.IsEmpty() || name != currentName) && !devices->FindDevice(name).IsEmpty();
+    if (entry.road == DeviceRoad::Address)
     {
-        return Refuse(ui.m_pUserNameLEdit, tr("User name cannot contain the following symbol (')."));
+        facts.addressTaken = other(devices->FindDevice(Core(entry.address), entry.port));
     }
-    if (password.contains(QLatin1Char('\'')))
+    else if (entry.road == DeviceRoad::Cloud && !entry.deviceId.isEmpty())
     {
-        return Refuse(ui.m_pPasswordLEdit, tr("Password cannot contain the following symbol (')."));
+        facts.cloudIdTaken = other(devices->FindDeviceByKXSN(Core(entry.deviceId)));
     }
-    if (!KestrelLddp::IsPrintableAscii(password))
+    return facts;
+}
+
+CHandle<CDevice> CAddDvrDialog::CreateDevice(const KestrelDeviceManage::DeviceEntry& entry)
+{
+    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
+    const std::string name = Core(entry.nickName);
+    const std::string user = Core(entry.userName);
+    const std::string secret = entry.password.toLatin1().toStdString();
+    const std::string address = Core(entry.address);
+    if (entry.road == KestrelDeviceManage::DeviceRoad::Address)
     {
-        return Refuse(ui.m_pPasswordLEdit, KestrelLddp::AsciiRuleText());
+        return qKestrel::ParseIp4(entry.address) || qKestrel::ParseIpv6(entry.address)
+                   ? devices->CreateDeviceByIP(name, address, entry.port, user, secret, std::string())
+                   : devices->CreateDeviceByCommonDomain(name, address, entry.port, user, secret, std::string());
     }
-    return true;
+    const tagAddDeviceServers servers = KestrelDeviceManage::ReadAddDeviceServers();
+    return devices->CreateDeviceByPrivateDomain(
+        name, user, secret, address, entry.ipServer ? servers.ipServerPort : servers.ddnsPort, Core(entry.deviceId),
+        entry.ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
+}
+
+bool CAddDvrDialog::ApplyModify(const KestrelDeviceManage::DeviceEntry& entry)
+{
+    using KestrelDeviceManage::DeviceRoad;
+    const std::string name = Core(entry.nickName);
+    const std::string user = Core(entry.userName);
+    const std::string secret = entry.password.toLatin1().toStdString();
+    const std::string address = Core(entry.address);
+    if (entry.road == DeviceRoad::Address)
+    {
+        return qKestrel::ParseIp4(entry.address) || qKestrel::ParseIpv6(entry.address)
+                   ? m_hDevice->ModifyInIPMode(name, address, entry.port, user, secret, std::string())
+                   : m_hDevice->ModifyInCommonDomainMode(name, address, entry.port, user, secret, std::string());
+    }
+    if (entry.road == DeviceRoad::Cloud)
+    {
+        return m_hDevice->ModifyInKXMode(name, user, secret, Core(entry.deviceId));
+    }
+    const tagAddDeviceServers servers = KestrelDeviceManage::ReadAddDeviceServers();
+    return m_hDevice->ModifyInPrivateDomainMode(
+        name, user, secret, address, entry.ipServer ? servers.ipServerPort : servers.ddnsPort, Core(entry.deviceId),
+        entry.ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
+}
+
+void CAddDvrDialog::KeepCredentials(const KestrelDeviceManage::DeviceEntry& entry)
+{
+    CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
+    store->SetValue(QStringLiteral("Device/UserName"), entry.userName);
+    store->SetValue(QStringLiteral("Device/Password"), entry.password);
 }
 
 bool CAddDvrDialog::ShowLoginRefusal(const CHandle<CDevice>& device)
@@ -682,91 +780,26 @@ bool CAddDvrDialog::ShowLoginRefusal(const CHandle<CDevice>& device)
 
 void CAddDvrDialog::OnAddDVR()
 {
-    const QString nickName = ui.m_pNickNameLEdit->text().trimmed();
-    const QString address = ui.m_pIpLEdit->text().trimmed();
-    const unsigned short port = ui.m_pPortLEdit->text().trimmed().toUShort();
-    const QString userName = ui.m_pUserNameLEdit->text().trimmed();
-    const QString deviceId = ui.m_pDSLEdit->text().trimmed();
-    const QString password = ui.m_pPasswordLEdit->text();
     if (ui.m_pStackedWidgetAddDevice->currentWidget() != ui.m_pPageDeviceInfo)
     {
         AddKXDevices();
         return;
     }
-
-    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
-    const bool byAddress = ui.m_pRadioBtnIP->isChecked();
-    if (nickName.isEmpty())
-    {
-        Refuse(ui.m_pNickNameLEdit, tr("Nick name cannot be empty."));
-        return;
-    }
-    if (!devices->FindDevice(Core(nickName)).IsEmpty())
-    {
-        Refuse(ui.m_pNickNameLEdit, tr("This nick name already exist."));
-        return;
-    }
-    if (byAddress)
-    {
-        if (address.isEmpty())
-        {
-            Refuse(ui.m_pIpLEdit, tr("Address cannot be empty."));
-            return;
-        }
-        if (address.contains(QLatin1Char('\'')))
-        {
-            Refuse(ui.m_pIpLEdit, tr("Address cannot contain the following symbol (')."));
-            return;
-        }
-        if (!devices->FindDevice(Core(address), port).IsEmpty())
-        {
-            Refuse(ui.m_pIpLEdit, tr("This device already exist."));
-            return;
-        }
-        if (port < 2000)
-        {
-            Refuse(ui.m_pPortLEdit, tr("Port No. ranges from 2000 to 65535."));
-            return;
-        }
-    }
-    else if (deviceId.isEmpty())
-    {
-        Refuse(ui.m_pDSLEdit,
-               IsIpServerMode() ? tr("Device ID cannot be empty.") : tr("Device domain name cannot be empty."));
-        return;
-    }
-    if (!CheckCredentials(userName, password))
+    const KestrelDeviceManage::DeviceEntry entry = ReadEntry();
+    if (!ShowRefusal(KestrelDeviceManage::CheckAddEntry(entry, AskCore(entry))))
     {
         return;
     }
-
-    const std::string name = Core(nickName);
-    const std::string user = Core(userName);
-    const std::string secret = password.toLatin1().toStdString();
-    CHandle<CDevice> device;
-    if (byAddress)
-    {
-        device = qKestrel::ParseIp4(address) || qKestrel::ParseIpv6(address)
-                     ? devices->CreateDeviceByIP(name, Core(address), port, user, secret, std::string())
-                     : devices->CreateDeviceByCommonDomain(name, Core(address), port, user, secret, std::string());
-    }
-    else
-    {
-        const tagAddDeviceServers servers = KestrelDeviceManage::ReadAddDeviceServers();
-        const bool ipServer = IsIpServerMode();
-        device = devices->CreateDeviceByPrivateDomain(
-            name, user, secret, Core(address), ipServer ? servers.ipServerPort : servers.ddnsPort, Core(deviceId),
-            ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
-    }
+    const CHandle<CDevice> device = CreateDevice(entry);
     if (device.IsEmpty())
     {
         reject();
-        const uint32_t number = static_cast<uint32_t>(devices->GetLastErrorCode() & 0xFFFFFFFFu);
+        const uint32_t number =
+            static_cast<uint32_t>(CSingleton<CDeviceMgr>::Instance()->GetLastErrorCode() & 0xFFFFFFFFu);
         NoticeAndEvent(CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(CErrorMgr::CreateModuleCode(2, 0), number),
                        parentWidget());
         return;
     }
-
     try
     {
         const bool online = device->Login();
@@ -777,9 +810,7 @@ void CAddDvrDialog::OnAddDVR()
         accept();
         m_uDeviceLsh = device->GetDeviceData().LSH;
         CSingleton<CAlarmMgr>::Instance()->OnGuard(device);
-        CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
-        store->SetValue(QStringLiteral("Device/UserName"), userName);
-        store->SetValue(QStringLiteral("Device/Password"), password);
+        KeepCredentials(entry);
         if (DeviceModel* model = Devices())
         {
             model->AddDevice(device, online);
@@ -792,135 +823,21 @@ void CAddDvrDialog::OnAddDVR()
 
 void CAddDvrDialog::OnModifyDVR()
 {
-    unsigned int lsh = 0;
-    std::string currentName;
     try
     {
+        const KestrelDeviceManage::DeviceEntry entry = ReadEntry();
+        if (!ShowRefusal(KestrelDeviceManage::CheckModifyEntry(entry, AskCore(entry))))
+        {
+            return;
+        }
         const tagDeviceData data = m_hDevice->GetDeviceData();
-        lsh = data.LSH;
-        currentName = data.Name;
-    }
-    catch (const CHandleException&)
-    {
-        return;
-    }
-    if (CWorkStateMgr::Instance()->IsDeviceWork(lsh))
-    {
-        Notice(tr("There is some channel at preview or recording in this device, please stop it before proceeding!"),
-               this);
-        return;
-    }
-    if (Kestrel::CSingleton<Kestrel::CBroadcastCtrl>::Instance()->IsDeviceBroadcast(lsh))
-    {
-        Notice(tr("The device is proceeding voice talk broadcast, please stop first."), this);
-        return;
-    }
-
-    const QString nickName = ui.m_pNickNameLEdit->text().trimmed();
-    const QString address = ui.m_pIpLEdit->text().trimmed();
-    const unsigned short port = ui.m_pPortLEdit->text().trimmed().toUShort();
-    const QString userName = ui.m_pUserNameLEdit->text().trimmed();
-    const QString deviceId = ui.m_pDSLEdit->text().trimmed();
-    const QString password = ui.m_pPasswordLEdit->text();
-    const bool byAddress = ui.m_pRadioBtnIP->isChecked();
-    const bool cloud = ui.m_pRadioBtnKXConnect->isChecked();
-    CDeviceMgr* devices = CSingleton<CDeviceMgr>::Instance();
-
-    if (nickName.isEmpty())
-    {
-        Refuse(ui.m_pNickNameLEdit, tr("Nick name cannot be empty."));
-        return;
-    }
-    if (Core(nickName) != currentName && !devices->FindDevice(Core(nickName)).IsEmpty())
-    {
-        Refuse(ui.m_pNickNameLEdit, tr("This nick name already exist."));
-        return;
-    }
-    if (!cloud)
-    {
-        if (address.isEmpty())
-        {
-            Refuse(ui.m_pIpLEdit, tr("Address cannot be empty."));
-            return;
-        }
-        if (address.contains(QLatin1Char('\'')))
-        {
-            Refuse(ui.m_pIpLEdit, tr("Address cannot contain the following symbol (')."));
-            return;
-        }
-    }
-    if (byAddress)
-    {
-        const CHandle<CDevice> other = devices->FindDevice(Core(address), port);
-        if (!other.IsEmpty() && other != m_hDevice)
-        {
-            Refuse(ui.m_pIpLEdit, tr("This device already exist."));
-            return;
-        }
-    }
-    else if (!cloud && deviceId.isEmpty())
-    {
-        Refuse(ui.m_pDSLEdit,
-               IsIpServerMode() ? tr("Device ID cannot be empty.") : tr("Device domain name cannot be empty."));
-        return;
-    }
-    if (cloud)
-    {
-        if (deviceId.isEmpty())
-        {
-            Refuse(ui.m_pDSLEdit, tr("Device ID cannot be empty."));
-            return;
-        }
-        const CHandle<CDevice> other = devices->FindDeviceByKXSN(Core(deviceId));
-        if (!other.IsEmpty() && other != m_hDevice)
-        {
-            Refuse(ui.m_pDSLEdit, tr("This Device ID already exist."));
-            return;
-        }
-    }
-    if (!CheckCredentials(userName, password))
-    {
-        return;
-    }
-    if (byAddress && port < 2000)
-    {
-        Refuse(ui.m_pPortLEdit, tr("Port No. ranges from 2000 to 65535."));
-        return;
-    }
-
-    const std::string name = Core(nickName);
-    const std::string user = Core(userName);
-    const std::string secret = password.toLatin1().toStdString();
-    try
-    {
         m_hDevice->Logout();
-        bool modified = false;
-        if (byAddress)
-        {
-            modified =
-                qKestrel::ParseIp4(address) || qKestrel::ParseIpv6(address)
-                    ? m_hDevice->ModifyInIPMode(name, Core(address), port, user, secret, std::string())
-                    : m_hDevice->ModifyInCommonDomainMode(name, Core(address), port, user, secret, std::string());
-        }
-        else if (cloud)
-        {
-            modified = m_hDevice->ModifyInKXMode(name, user, secret, Core(deviceId));
-        }
-        else
-        {
-            const tagAddDeviceServers servers = KestrelDeviceManage::ReadAddDeviceServers();
-            const bool ipServer = IsIpServerMode();
-            modified = m_hDevice->ModifyInPrivateDomainMode(
-                name, user, secret, Core(address), ipServer ? servers.ipServerPort : servers.ddnsPort, Core(deviceId),
-                ipServer ? LoginType::IPServer : LoginType::DDNS, std::string());
-        }
-        if (!modified)
+        if (!ApplyModify(entry))
         {
             // The core's refusal is told with the device's name; the device stays logged out.
             if (CBusinessInterfaceMgr* facade = Facade())
             {
-                facade->ShowLastErrorInfo(m_hDevice, Text(currentName.c_str()), tr("Modify device failed!"),
-                                          parentWidget());
+                facade->ShowLastErrorInfo(m_hDevice, Text(data.Name), tr("Modify device failed!"), parentWidget());
             }
             reject();
             return;
@@ -932,10 +849,8 @@ void CAddDvrDialog::OnModifyDVR()
         DeviceModel* model = Devices();
         if (model != nullptr && model->ModifyDevice(m_hDevice))
         {
-            m_uDeviceLsh = lsh;
-            CTemporaryMgr* store = CSingleton<CTemporaryMgr>::Instance();
-            store->SetValue(QStringLiteral("Device/UserName"), userName);
-            store->SetValue(QStringLiteral("Device/Password"), password);
+            m_uDeviceLsh = data.LSH;
+            KeepCredentials(entry);
             accept();
         }
         else

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "BaseDialog.h"
+#include "DeviceEntryRules.h"
 #include "Device.h"
 #include "Handle.h"
 #include "OpenAPIRequestMgr.h"
@@ -109,8 +110,17 @@ private:
     void ConnectConfirm();
     // Focus on the field and the text as a tool tip at its top-left corner; always false.
     bool Refuse(QWidget* field, const QString& text);
+    // The refusal at its field (the busy states as a notice); true for none.
+    bool ShowRefusal(KestrelDeviceManage::DeviceEntryError error);
     // The checks of user name and password shared by every road; false after a refusal.
     bool CheckCredentials(const QString& userName, const QString& password);
+    KestrelDeviceManage::DeviceEntry ReadEntry() const;
+    // The duplicates and, in modify mode, the busy states of the device, as the core sees them.
+    KestrelDeviceManage::DeviceEntryFacts AskCore(const KestrelDeviceManage::DeviceEntry& entry) const;
+    Kestrel::CHandle<Kestrel::CDevice> CreateDevice(const KestrelDeviceManage::DeviceEntry& entry);
+    bool ApplyModify(const KestrelDeviceManage::DeviceEntry& entry);
+    // The credentials offered again by the next add.
+    void KeepCredentials(const KestrelDeviceManage::DeviceEntry& entry);
     // Runs the batch worker over the records behind the cancellable busy box.
     void RunBatch(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password, int mode,
                   bool importToGroup);

@@ -398,7 +398,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         folder.resize(std::min<size_t>(folder.size(), 256));
         config->SetDefaultPath(folder);
         if (config->ShowEncodeDeviceRemoteConfig(loginId, std::string(data.UserName, strnlen(data.UserName, 64)),
-                                                 this))
+                                                 static_cast<uint64_t>(winId()), this))
         {
             LogDevice(BusinessLog::kRemoteSettingLog, key, tr("Remote setting"));
         }

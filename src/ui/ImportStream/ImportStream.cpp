@@ -548,7 +548,8 @@ void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
         Kestrel::CRemoteConfigMgr* config = Kestrel::CSingleton<Kestrel::CRemoteConfigMgr>::Instance();
         const Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
         config->SetDefaultPath(settings != nullptr ? settings->GetDeviceConfigFile() : std::string());
-        if (config->ShowEncodeDeviceRemoteConfig(loginId, device->GetDeviceData().UserName, this))
+        if (config->ShowEncodeDeviceRemoteConfig(loginId, device->GetDeviceData().UserName,
+                                                 static_cast<uint64_t>(winId()), this))
         {
             LogDevice(BusinessLog::kRemoteSettingLog, lsh, tr("Remote setting"));
         }

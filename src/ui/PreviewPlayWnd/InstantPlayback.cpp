@@ -11,6 +11,7 @@
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
+#include "InstantPlaybackRules.h"
 #include "LineEditDialog.h"
 #include "LogService.h"
 #include "OperationLog.h"
@@ -65,11 +66,12 @@ void SetEnabled(std::initializer_list<QAction*> actions, bool enabled)
 }  // namespace
 
 CInstantPlayback::CInstantPlayback(CPreviewPlayWnd* wnd)
-    : m_pWnd(wnd), m_pPlaybackSearch(std::make_unique<CPlayBackSearch>(wnd->GetWndNOInMaiview())),
+    : m_pWnd(wnd),
+      m_pPlaybackSearch(std::make_unique<CPlayBackSearch>(wnd->GetWndNOInMaiview())),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
-    connect(m_pPlaybackSearch.get(), &CPlayBackSearch::UpdatePlayStateSig, this,
-            &CInstantPlayback::UpdatePlaybackState, Qt::QueuedConnection);
+    connect(m_pPlaybackSearch.get(), &CPlayBackSearch::UpdatePlayStateSig, this, &CInstantPlayback::UpdatePlaybackState,
+            Qt::QueuedConnection);
     connect(m_pPlaybackSearch.get(), &CPlayBackSearch::SignalUpdateSwitchFile, this,
             &CInstantPlayback::OnSlotUpdateSwitchFile, Qt::QueuedConnection);
     m_pPlaybackTimeTimer = new QTimer(this);
@@ -99,53 +101,53 @@ void CInstantPlayback::Run(Action action)
 {
     switch (action)
     {
-    case IInstantPlayback::SwitchState:
-        m_pWnd->SingleClick();
-        SwitchPlayState();
-        break;
-    case Start:
-        m_pWnd->SingleClick();
-        PlaybackStartPlay();
-        break;
-    case Stop:
-        m_pWnd->SingleClick();
-        StopPlayback();
-        break;
-    case Fast:
-        m_pWnd->SingleClick();
-        Playback()->Fast();
-        break;
-    case Slow:
-        m_pWnd->SingleClick();
-        Playback()->Slow();
-        break;
-    case Frame:
-        m_pWnd->SingleClick();
-        Playback()->Frame();
-        break;
-    case QuickTag:
-        QuickAddTag();
-        break;
-    case CustomTag:
-        CustomAddTag();
-        break;
-    case DownloadTag:
-        m_pWnd->SingleClick();
-        DownLoadTag();
-        break;
-    case Voice:
-        VoiceCtrl();
-        m_pWnd->SingleClick();
-        break;
-    case Record:
-        PlaybackRecord();
-        break;
-    case Snapshot:
-        m_pWnd->SingleClick();
-        PlaybackSnapshot();
-        break;
-    default:
-        break;
+        case IInstantPlayback::SwitchState:
+            m_pWnd->SingleClick();
+            SwitchPlayState();
+            break;
+        case Start:
+            m_pWnd->SingleClick();
+            PlaybackStartPlay();
+            break;
+        case Stop:
+            m_pWnd->SingleClick();
+            StopPlayback();
+            break;
+        case Fast:
+            m_pWnd->SingleClick();
+            Playback()->Fast();
+            break;
+        case Slow:
+            m_pWnd->SingleClick();
+            Playback()->Slow();
+            break;
+        case Frame:
+            m_pWnd->SingleClick();
+            Playback()->Frame();
+            break;
+        case QuickTag:
+            QuickAddTag();
+            break;
+        case CustomTag:
+            CustomAddTag();
+            break;
+        case DownloadTag:
+            m_pWnd->SingleClick();
+            DownLoadTag();
+            break;
+        case Voice:
+            VoiceCtrl();
+            m_pWnd->SingleClick();
+            break;
+        case Record:
+            PlaybackRecord();
+            break;
+        case Snapshot:
+            m_pWnd->SingleClick();
+            PlaybackSnapshot();
+            break;
+        default:
+            break;
     }
 }
 
@@ -229,7 +231,8 @@ int CInstantPlayback::GetPreviewStreamDeviceType()
 
 void CInstantPlayback::RecordPlaybackStartTime()
 {
-    const uint32_t back = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
+    const uint32_t back =
+        Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
     m_tPlaybackStart = static_cast<time_t>(m_clock().toSecsSinceEpoch()) - static_cast<time_t>(back);
 }
 
@@ -261,22 +264,22 @@ void CInstantPlayback::PlaybackStartPlay()
 {
     switch (m_nPlaybackState)
     {
-    case 1:
-    case 9:
-    case 10:
-    case 11:
-    case 13:
-        Playback()->Pause(true);
-        break;
-    case 5:
-        StartPlayBack(static_cast<long>(m_tPlaybackStart));
-        break;
-    case 8:
-    case 12:
-        Playback()->Normal();
-        break;
-    default:
-        break;
+        case 1:
+        case 9:
+        case 10:
+        case 11:
+        case 13:
+            Playback()->Pause(true);
+            break;
+        case 5:
+            StartPlayBack(static_cast<long>(m_tPlaybackStart));
+            break;
+        case 8:
+        case 12:
+            Playback()->Normal();
+            break;
+        default:
+            break;
     }
 }
 
@@ -538,6 +541,89 @@ void CInstantPlayback::SetStopPlaybackState(const CHandle<CStream>& camera, uint
     }
 }
 
+void CInstantPlayback::ShowReaction(const KestrelInstantPlayback::Reaction& reaction, int state,
+                                    const REMOTE_PLAYBACK_DATA& data, const CHandle<CStream>& camera, uint key)
+{
+    using namespace KestrelInstantPlayback;
+    if (reaction.stopped)
+    {
+        SetStopPlaybackState(camera, key);
+    }
+    if (reaction.bar)
+    {
+        m_pWnd->PlayBottom()->ApplyPlaybackState(state);
+    }
+    if (reaction.start != StartEntry::Keep)
+    {
+        const bool pause = reaction.start == StartEntry::Pause;
+        SetEntry(m_pWnd->actPbStart, pause ? kPauseIcon : kPlayIcon, pause ? tr("Pause") : tr("Normal Play"));
+    }
+    if (reaction.steps != StepEntries::Keep)
+    {
+        const bool on = reaction.steps == StepEntries::On;
+        SetEnabled({m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbSnapshot}, on);
+        if (reaction.steps != StepEntries::OffButFrame)
+        {
+            SetEnabled({m_pWnd->actPbFrame}, on);
+        }
+    }
+    if (reaction.running)
+    {
+        SetRunningEntriesEnabled(true);
+        OnSlotUpdateSwitchFile();
+        m_pWnd->PlaybackSurface()->SetIdleBackground(false);
+    }
+    if (reaction.started)
+    {
+        m_pPlaybackTimeTimer->start();
+        if (!camera.IsEmpty())
+        {
+            WriteLog(LOG_INF, __FILE__, __LINE__, "[UpdatePlaybackState]Start Remote Playback camera %u", key);
+            CHandle<CStream> stream = camera;
+            g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(800), stream);
+        }
+    }
+    if (reaction.record != ToggleEntry::Keep)
+    {
+        const bool recording = reaction.record == ToggleEntry::Running;
+        SetEntry(m_pWnd->actPbRecord, recording ? kRecordingIcon : kRecordIcon,
+                 recording ? tr("Stop Recording") : tr("Start Recording"));
+    }
+    if (reaction.spaceWatchStops)
+    {
+        m_pPlaybackSpaceTimer->stop();
+    }
+    if (reaction.sound != ToggleEntry::Keep)
+    {
+        const bool sounding = reaction.sound == ToggleEntry::Running;
+        SetEntry(m_pWnd->actPbSound, sounding ? kSoundOpenIcon : kSoundClosedIcon,
+                 sounding ? tr("Close Voice") : tr("Open Sound"));
+    }
+    if (reaction.download && m_pDownloadDlg != nullptr)
+    {
+        m_pDownloadDlg->SetState(state, data);
+    }
+    if (reaction.notice == Notice::Finished)
+    {
+        Facade()->ShowInformationAtScreenRightBottom(tr("Playback finished."), m_pWnd);
+    }
+    else if (reaction.notice == Notice::DeviceText)
+    {
+        Facade()->ShowInformationAtScreenRightBottom(QString::fromLocal8Bit(data.szText), m_pWnd, true);
+    }
+    else if (reaction.notice == Notice::DownloadComplete)
+    {
+        Facade()->ShowInformationAtScreenRightBottom(tr("Download complete!"), m_pWnd);
+    }
+    if (reaction.spaceError)
+    {
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nPlaybackSpaceError)), m_pWnd);
+        m_nPlaybackSpaceError = 0;
+    }
+    m_nPlaybackState = reaction.state;
+}
+
 void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REMOTE_PLAYBACK_DATA data, uint key)
 {
     CHandle<CStream> camera;
@@ -566,137 +652,18 @@ void CInstantPlayback::UpdatePlaybackState(CPlaybackRemote::StateType state, REM
     {
         qDebug() << "instant playback state" << state << "camera key" << key;
     }
-    CPreviewPlayBottom* bar = m_pWnd->PlayBottom();
-    const bool inPage = m_pPage != nullptr;
-    switch (state)
+    const KestrelInstantPlayback::Reaction reaction = KestrelInstantPlayback::React(
+        m_nPlaybackState, state, m_pPage != nullptr, !name.isEmpty(), m_nPlaybackSpaceError != 0);
+    ShowReaction(reaction, state, data, camera, key);
+    if (reaction.notice == KestrelInstantPlayback::Notice::PlaybackException)
     {
-    case 1:
-    case 2:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbStart, kPauseIcon, tr("Pause"));
-        SetRunningEntriesEnabled(true);
-        OnSlotUpdateSwitchFile();
-        m_pWnd->PlaybackSurface()->SetIdleBackground(false);
-        if (state == 1)
-        {
-            m_pPlaybackTimeTimer->start();
-            if (!camera.IsEmpty())
-            {
-                WriteLog(LOG_INF, __FILE__, __LINE__, "[UpdatePlaybackState]Start Remote Playback camera %u", key);
-                g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(800), camera);
-            }
-            m_nPlaybackState = 1;
-        }
-        break;
-    case 5:
-        SetStopPlaybackState(camera, key);
-        break;
-    case 6:
-        SetStopPlaybackState(camera, key);
-        Facade()->ShowInformationAtScreenRightBottom(tr("Playback finished."), m_pWnd);
-        break;
-    case 7:
-        SetStopPlaybackState(camera, key);
-        if (inPage && !name.isEmpty())
-        {
-            Facade()->ShowInfoAtRightBottomANDAddEvent(
-                tr("Exception occurs while camera %1 playback, stop playback!").arg(name), m_pWnd);
-        }
-        break;
-    case 8:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbStart, kPlayIcon, tr("Normal Play"));
-        SetEnabled({m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbFrame, m_pWnd->actPbSnapshot}, false);
-        m_nPlaybackState = 8;
-        break;
-    case 9:
-    case 13:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbStart, kPauseIcon, tr("Pause"));
-        SetEnabled({m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbFrame, m_pWnd->actPbSnapshot}, true);
-        m_nPlaybackState = state;
-        break;
-    case 10:
-    case 11:
-        m_nPlaybackState = state;
-        break;
-    case 12:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbStart, kPlayIcon, tr("Normal Play"));
-        SetEnabled({m_pWnd->actPbFast, m_pWnd->actPbSlow, m_pWnd->actPbSnapshot}, false);
-        m_nPlaybackState = 12;
-        break;
-    case 14:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbRecord, kRecordingIcon, tr("Stop Recording"));
-        break;
-    case 15:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbRecord, kRecordIcon, tr("Start Recording"));
-        m_pPlaybackSpaceTimer->stop();
-        break;
-    case 16:
-        if (inPage)
-        {
-            Facade()->ShowInformationAtScreenRightBottom(QString::fromLocal8Bit(data.szText), m_pWnd, true);
-            if (m_nPlaybackSpaceError != 0)
-            {
-                Facade()->ShowInfoAtRightBottomANDAddEvent(
-                    CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nPlaybackSpaceError)), m_pWnd);
-                m_nPlaybackSpaceError = 0;
-            }
-        }
-        break;
-    case 18:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbSound, kSoundOpenIcon, tr("Close Voice"));
-        break;
-    case 19:
-        bar->ApplyPlaybackState(state);
-        SetEntry(m_pWnd->actPbSound, kSoundClosedIcon, tr("Open Sound"));
-        break;
-    case 21:
-    case 25:
-        if (m_pDownloadDlg != nullptr)
-        {
-            m_pDownloadDlg->SetState(state, data);
-        }
-        break;
-    case 22:
-    case 26:
-        if (m_pDownloadDlg != nullptr)
-        {
-            m_pDownloadDlg->SetState(state, data);
-        }
-        if (inPage)
-        {
-            Facade()->ShowInformationAtScreenRightBottom(QString::fromLocal8Bit(data.szText), m_pWnd, true);
-        }
-        break;
-    case 23:
-        if (m_pDownloadDlg != nullptr)
-        {
-            m_pDownloadDlg->SetState(state, data);
-        }
-        if (inPage)
-        {
-            Facade()->ShowInformationAtScreenRightBottom(tr("Download complete!"), m_pWnd);
-        }
-        break;
-    case 24:
-        // The dialog leaves its running state (and its disk watch) in or out of a page.
-        if (m_pDownloadDlg != nullptr)
-        {
-            m_pDownloadDlg->SetState(state, data);
-        }
-        if (inPage && !name.isEmpty())
-        {
-            Facade()->ShowInfoAtRightBottomANDAddEvent(
-                tr("Exception occurs while camera %1 download, stop download!").arg(name), m_pWnd);
-        }
-        break;
-    default:
-        break;
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            tr("Exception occurs while camera %1 playback, stop playback!").arg(name), m_pWnd);
+    }
+    else if (reaction.notice == KestrelInstantPlayback::Notice::DownloadException)
+    {
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            tr("Exception occurs while camera %1 download, stop download!").arg(name), m_pWnd);
     }
     GetPlaySpeed();
     auto* page = dynamic_cast<IPlayWndPage*>(m_pPage.data());

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "InstantPlaybackRules.h"
 #include "PlayBackSearch.h"
 #include "PlayWndSeams.h"
 #include "RemoteSearchDownLoad.h"
@@ -98,6 +99,10 @@ private:
     void PlaybackRecord();
     void PlaybackSnapshot();
     void SetStopPlaybackState(const Kestrel::CHandle<Kestrel::CStream>& camera, uint key);
+    // Applies a state's reaction to the bar, the menu entries, the download dialog and the notices
+    // that need no camera name.
+    void ShowReaction(const KestrelInstantPlayback::Reaction& reaction, int state, const REMOTE_PLAYBACK_DATA& data,
+                      const Kestrel::CHandle<Kestrel::CStream>& camera, uint key);
     void SetPlayEntries(bool playing);
     void SetRunningEntriesEnabled(bool enabled);
     void GetPlaySpeed();

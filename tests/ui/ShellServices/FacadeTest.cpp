@@ -286,7 +286,7 @@ TEST_F(Facade, RemoteConfigFailuresReachTheFacade)
 
     EXPECT_FALSE(panels->SetDefaultPath("relative/folder"));
     EXPECT_EQ(NoticeText(), QStringLiteral("Error code is %1.").arg(AB_REM_PATH_ERROR));
-    EXPECT_FALSE(panels->ShowEncodeDeviceRemoteConfig(1, "admin", &window));
+    EXPECT_FALSE(panels->ShowEncodeDeviceRemoteConfig(1, "admin", static_cast<uint64_t>(window.winId()), &window));
     EXPECT_EQ(NoticeText(), QStringLiteral("Error code is %1.").arg(AB_REM_NOT_INIT));
     EXPECT_EQ(CInformationDlg::Current()->parentWidget(), &window);
     const auto entries = m_list.Entries();

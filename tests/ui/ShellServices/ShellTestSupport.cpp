@@ -9,11 +9,6 @@
 #include "WarningDlg.h"
 
 namespace ShellTest {
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
 void FlushEvents()
 {
     for (int i = 0; i < 3; ++i)
@@ -47,8 +42,7 @@ void ShellFixture::TearDown()
     m_facade.reset();
     CWarningDlg::SetAnswerProvider(nullptr);
     qKestrel::SetScreenGeometrySource({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 void ShellFixture::UseEventList()

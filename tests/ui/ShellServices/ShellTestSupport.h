@@ -13,13 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "../support/UiTestHelpers.h"
 #include "BusinessInterfaceMgr.h"
 #include "EventList.h"
 #include "RecordingEventList.h"
 
 namespace ShellTest {
-// Runs the event loop until the condition holds; false when it did not within the time.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
+using KestrelUiTest::WaitUntil;
 
 // Delivers what is queued now: posted events and the platform's window-system events.
 void FlushEvents();

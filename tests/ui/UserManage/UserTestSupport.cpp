@@ -1,3 +1,4 @@
+#include "../support/UiTestHelpers.h"
 #include "UserTestSupport.h"
 
 #include <QApplication>
@@ -65,13 +66,7 @@ void UserFixture::TearDown()
     m_facade.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QStringList leaked;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
     KestrelUiTest::CCoreTest::TearDown();
 }
 

@@ -1,3 +1,4 @@
+#include "../support/UiTestHelpers.h"
 #include "RegistryTestSupport.h"
 
 #include <QApplication>
@@ -44,14 +45,7 @@ void RegistryFixture::TearDown()
     qKestrel::SetPageStore(nullptr);
     qKestrel::SetLiveViewHost(nullptr);
     qKestrel::SetPageShellFactory(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        left << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 CBaseDragFrame* RegistryFixture::MainContainer()

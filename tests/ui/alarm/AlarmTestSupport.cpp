@@ -53,11 +53,6 @@ void SetStartupTexts()
 }
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
 void CAlarmFixture::SetUp()
 {
     KestrelUiTest::CCoreTest::SetUp();
@@ -110,7 +105,7 @@ void CAlarmFixture::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AlarmClock::SetTickSource(nullptr);
     KestrelUiTest::CCoreTest::TearDown();
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 bool CAlarmFixture::Control(const std::string& line)

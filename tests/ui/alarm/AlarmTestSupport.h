@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/UiTestHelpers.h"
 #include "AlarmListener.h"
 #include "BusinessInterfaceMgr.h"
 #include "UiCoreFixture.h"
@@ -24,8 +25,7 @@ class CEventModel;
 class QAbstractItemModel;
 
 namespace AlarmTest {
-// Runs the event loop until the condition holds; false when it did not within the time.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
+using KestrelUiTest::WaitUntil;
 
 class CAlarmFixture : public KestrelUiTest::CCoreTest
 {

@@ -80,7 +80,7 @@ std::unique_ptr<QtLddp> CLddpDialogTest::Open(QtLddp::Filter filter)
 
 bool CLddpDialogTest::WaitRows(QtLddp& dialog, int rows, int timeoutMs)
 {
-    return DialogTest::WaitForEvents([&] { return dialog.Model()->rowCount() == rows; },
+    return DialogTest::WaitUntil([&] { return dialog.Model()->rowCount() == rows; },
                                      std::chrono::milliseconds(timeoutMs));
 }
 

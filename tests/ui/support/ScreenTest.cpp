@@ -1,3 +1,4 @@
+#include "UiTestHelpers.h"
 #include "ScreenTest.h"
 
 #include <QApplication>
@@ -45,11 +46,6 @@ void CScreenTest::TearDown()
     qKestrel::SetScreenGeometrySource({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CCoreTest::TearDown();
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        left << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(left.isEmpty()) << "windows outlived the case: " << left.join(", ").toStdString();
+    ExpectNoWindowsLeft();
 }
 }  // namespace KestrelUiTest

@@ -1,6 +1,5 @@
 #include "RemoteConfigMgr.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -57,15 +56,16 @@ bool CRemoteConfigMgr::SetDefaultPath(const std::string& folder)
     return true;
 }
 
-bool CRemoteConfigMgr::ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, QWidget* parent)
+bool CRemoteConfigMgr::ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, uint64_t parentWindow,
+                                                    QWidget* owner)
 {
     AB_REM_DEVICE_INFO info;
     std::memset(&info, 0, sizeof(info));
     std::memcpy(info.szUserName, userName.data(), std::min(userName.size(), sizeof(info.szUserName)));
-    info.hParentWnd = parent != nullptr ? static_cast<uint64_t>(parent->winId()) : 0;
+    info.hParentWnd = parentWindow;
     if (AB_REM_ShowDeviceConfig(loginId, &info) == 0)
     {
-        return Failed("AB_REM_ShowDeviceConfig", parent);
+        return Failed("AB_REM_ShowDeviceConfig", owner);
     }
     m_lastError = 0;
     return true;

@@ -37,10 +37,10 @@ public:
     // The folder where the panel saves files, for every login. On failure the library's error is
     // reported and kept; false.
     bool SetDefaultPath(const std::string& folder);
-    // Opens the panel of a logged-in encoding device, owned by parent; the user name is the
-    // login's (its first 32 bytes reach the panel). On failure the library's error is reported
-    // with parent as owner and kept; false.
-    bool ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, QWidget* parent);
+    // Opens the panel of a logged-in encoding device over the native window parentWindow (0 for
+    // none); the user name is the login's (its first 32 bytes reach the panel). On failure the
+    // library's error is reported with owner (the window's widget, or null) and kept; false.
+    bool ShowEncodeDeviceRemoteConfig(int loginId, const std::string& userName, uint64_t parentWindow, QWidget* owner);
 
     // Where failures of SetDefaultPath and ShowEncodeDeviceRemoteConfig are shown; without one
     // they are only logged.

@@ -68,9 +68,8 @@ tagCamraInfo::tagCamraInfo() : ChannelNo(255)
     std::memset(Name, 0, sizeof(Name));
 }
 
-DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent)
+DeviceModel::DeviceModel(QTreeView* parent) : CHandleListModel<CDevice>(parent)
 {
-    connect(this, &DeviceModel::SignalDeviceEvent, this, &DeviceModel::OnDeviceEvent, Qt::AutoConnection);
     qKestrel::SetHeaderLabels(this, {tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Safe Status"),
                                      tr("Net Status")});
     std::vector<CHandle<CDevice>> devices;
@@ -83,52 +82,29 @@ DeviceModel::DeviceModel(QTreeView* parent) : QStandardItemModel(parent)
 
 DeviceModel::~DeviceModel()
 {
-    // A notification that is running finishes before its subject lets this model go.
-    for (const CHandle<CDevice>& device : Handles())
-    {
-        UnregisterWith(device.GetObservable());
-    }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecDevices.clear();
+    UnregisterAll();
 }
 
-std::vector<CHandle<CDevice>> DeviceModel::Handles() const
+void DeviceModel::Notified(const CHandle<CDevice>& device)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecDevices;
-}
-
-void DeviceModel::Update()
-{
-    // Only the notifying device's state is handed over: another device notifying on another thread
-    // at the same moment hands over its own.
-    const Kestrel::CObservable* subject = Kestrel::CObservable::NotifyingSubject();
-    for (const CHandle<CDevice>& device : Handles())
+    const qKestrel::CDeviceEvent event(device);
+    switch (event.m_uState)
     {
-        // An empty handle (a device deleted under its row) is passed over: the devices after it
-        // may be the one notifying.
-        if (device.GetObservable() != subject || device.IsEmpty())
-        {
-            continue;
-        }
-        const qKestrel::CDeviceEvent event(device);
-        switch (event.m_uState)
-        {
-            case CDevice::STATE_LOGIN:
-            case CDevice::STATE_LOGIN_FAILED:
-            case CDevice::STATE_LOGOUT:
-            case CDevice::STATE_REFRESHED:
-                emit SignalDeviceEvent(event);
-                break;
-            default:
-                break;
-        }
+        case CDevice::STATE_LOGIN:
+        case CDevice::STATE_LOGIN_FAILED:
+        case CDevice::STATE_LOGOUT:
+        case CDevice::STATE_REFRESHED:
+            // The rows first, then the other listeners, in the order they were posted.
+            OnGuiThread([this, event] { OnDeviceEvent(event); });
+            emit SignalDeviceEvent(event);
+            break;
+        default:
+            break;
     }
 }
 
 void DeviceModel::AppendDevice(const CHandle<CDevice>& device)
 {
-    RegisterWith(device.GetObservable());
     QString name;
     QString address;
     QString serial;
@@ -143,10 +119,7 @@ void DeviceModel::AppendDevice(const CHandle<CDevice>& device)
     {
         // a device deleted meanwhile: its row stays empty
     }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_vecDevices.push_back(device);
-    }
+    AppendHandle(device);
     appendRow({qKestrel::NewCell(name), qKestrel::NewAddressCell(address), qKestrel::NewCell(serial),
                qKestrel::NewCell(), qKestrel::NewCell()});
 }
@@ -178,13 +151,7 @@ bool DeviceModel::RemoveDevice(int row)
     UnregisterWith(device.GetObservable());
     const bool removed = removeRows(row, 1);
     // Rows and handles agree again before the core runs the deletions (and notifies about them).
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (row < static_cast<int>(m_vecDevices.size()))
-        {
-            m_vecDevices.erase(m_vecDevices.begin() + row);
-        }
-    }
+    EraseHandle(row);
     try
     {
         Kestrel::CSingleton<Kestrel::CAlarmMgr>::Instance()->DelGuard(device);
@@ -263,25 +230,12 @@ CHandle<CDevice> DeviceModel::GetDevice(const QModelIndex& index) const
 
 CHandle<CDevice> DeviceModel::GetDevice(int row) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (row < 0 || row >= static_cast<int>(m_vecDevices.size()))
-    {
-        return CHandle<CDevice>();
-    }
-    return m_vecDevices[static_cast<size_t>(row)];
+    return HandleAt(row);
 }
 
 int DeviceModel::GetDeviceRowIndex(const CHandle<CDevice>& device) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (size_t row = 0; row < m_vecDevices.size(); ++row)
-    {
-        if (m_vecDevices[row] == device)
-        {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
+    return RowOfHandle(device);
 }
 
 bool DeviceModel::GetDeviceInfo(int row, tagDevInfo* info) const

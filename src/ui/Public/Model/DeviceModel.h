@@ -5,11 +5,9 @@
 //
 // Threads: everything runs on the GUI thread except Update, called by a device's notification on
 // whatever thread made it (login workers, the exception manager, the GUI thread), and GetDevice,
-// which the broadcast worker also calls. Update only reads the notifying device's state and emits
-// SignalDeviceEvent, connected to OnDeviceEvent with the automatic type: queued from a worker,
-// at once on the GUI thread. m_mutex guards m_vecDevices (the handles in row order); it is held only
-// to copy or change the vector, never across a call into the core or a (un)registration. The
-// observer base's own lock guards only its list of watched devices.
+// which the broadcast worker also calls. Update only reads the notifying device's state, hands it
+// to OnDeviceEvent through the base's hand-over (queued from a worker, at once on the GUI thread)
+// and emits SignalDeviceEvent on the notifying thread for other listeners.
 //
 // tagDevInfo and tagDeviceData, as handed out, carry the device's password: never log them.
 
@@ -18,13 +16,12 @@
 #include <QStandardItemModel>
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "Channel.h"
 #include "Device.h"
 #include "Handle.h"
-#include "Observer.h"
+#include "HandleListModel.h"
 #include "UiEvent.h"
 
 class QTreeView;
@@ -53,7 +50,7 @@ struct tagCamraInfo
     Kestrel::CHandle<Kestrel::CChannel> Channel;
 };
 
-class DeviceModel : public QStandardItemModel, public Kestrel::CObserver
+class DeviceModel : public CHandleListModel<Kestrel::CDevice>
 {
     Q_OBJECT
 
@@ -73,9 +70,6 @@ public:
     explicit DeviceModel(QTreeView* parent = nullptr);
     // Unregisters from every device first, so no notification reaches a model being destroyed.
     ~DeviceModel() override;
-
-    // Any thread: hands the login, failed login, logout and refresh of a device over.
-    void Update() override;
 
     // A row at the end for a device just created (and logged in, or not: online).
     virtual bool AddDevice(const Kestrel::CHandle<Kestrel::CDevice>& device, bool online);
@@ -116,8 +110,8 @@ public slots:
     virtual void OnDeviceEvent(const qKestrel::CDeviceEvent& event);
 
 private:
-    // A copy of the handles, taken under m_mutex.
-    std::vector<Kestrel::CHandle<Kestrel::CDevice>> Handles() const;
+    // Any thread: hands the login, failed login, logout and refresh of a device over.
+    void Notified(const Kestrel::CHandle<Kestrel::CDevice>& device) override;
     // Registers with the device, appends its handle and then its row.
     void AppendDevice(const Kestrel::CHandle<Kestrel::CDevice>& device);
     void ToggleChange(int row);
@@ -125,7 +119,4 @@ private:
     void SetNetState(int row, bool online, const QString& tip);
     // Offline icon and the last error's text; "Inactive" and flag 0 for a device not activated.
     void ShowLoginFailure(int row, const Kestrel::CHandle<Kestrel::CDevice>& device);
-
-    mutable std::mutex m_mutex;
-    std::vector<Kestrel::CHandle<Kestrel::CDevice>> m_vecDevices;  // guarded by m_mutex
 };

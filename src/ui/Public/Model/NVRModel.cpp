@@ -1,6 +1,5 @@
 #include "NVRModel.h"
 
-#include <QMetaObject>
 #include <QStandardItem>
 #include <QTreeView>
 
@@ -21,7 +20,7 @@ QString FieldToText(const char (&field)[N])
 }
 }  // namespace
 
-NVRModel::NVRModel(QTreeView* parent) : QStandardItemModel(parent)
+NVRModel::NVRModel(QTreeView* parent) : CHandleListModel<CNVR>(parent)
 {
     qKestrel::SetHeaderLabels(this, {tr("Nick Name"), tr("IP"), tr("NVR Serial")});
     std::vector<CHandle<CNVR>> nvrs;
@@ -34,68 +33,32 @@ NVRModel::NVRModel(QTreeView* parent) : QStandardItemModel(parent)
 
 NVRModel::~NVRModel()
 {
-    for (const CHandle<CNVR>& nvr : Handles())
+    UnregisterAll();
+}
+
+void NVRModel::Notified(const CHandle<CNVR>& nvr)
+{
+    int32_t state = 0;
+    try
     {
-        UnregisterWith(nvr.GetObservable());
+        state = nvr->GetState();
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecNVRs.clear();
-}
-
-std::vector<CHandle<CNVR>> NVRModel::Handles() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecNVRs;
-}
-
-int NVRModel::RowOf(const CHandle<CNVR>& nvr) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (size_t row = 0; row < m_vecNVRs.size(); ++row)
+    catch (const Kestrel::CHandleException&)
     {
-        if (m_vecNVRs[row] == nvr)
-        {
-            return static_cast<int>(row);
-        }
+        return;
     }
-    return -1;
-}
-
-void NVRModel::Update()
-{
-    // Only the notifying NVR's state is handed over (another may notify on another thread meanwhile).
-    const Kestrel::CObservable* subject = Kestrel::CObservable::NotifyingSubject();
-    for (const CHandle<CNVR>& nvr : Handles())
+    if (state == CNVR::STATE_LOGIN || state == CNVR::STATE_LOGOUT)
     {
-        // An empty handle is passed over: an NVR after it may be the one notifying.
-        int32_t state = 0;
-        try
-        {
-            if (nvr.GetObservable() != subject || nvr.IsEmpty())
-            {
-                continue;
-            }
-            state = nvr->GetState();
-        }
-        catch (const Kestrel::CHandleException&)
-        {
-            continue;
-        }
-        if (state == CNVR::STATE_LOGIN || state == CNVR::STATE_LOGOUT)
-        {
-            QMetaObject::invokeMethod(
-                this, [this, nvr, state] { OnNVREvent(nvr, state); }, Qt::AutoConnection);
-        }
+        OnGuiThread([this, nvr, state] { OnNVREvent(nvr, state); });
     }
 }
 
 bool NVRModel::AddNVR(const CHandle<CNVR>& nvr)
 {
-    if (RowOf(nvr) >= 0)
+    if (RowOfHandle(nvr) >= 0)
     {
         return false;
     }
-    RegisterWith(nvr.GetObservable());
     QString name;
     QString address;
     QString serial;
@@ -110,10 +73,7 @@ bool NVRModel::AddNVR(const CHandle<CNVR>& nvr)
     {
         // deleted meanwhile: the row stays empty
     }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_vecNVRs.push_back(nvr);
-    }
+    AppendHandle(nvr);
     appendRow({qKestrel::NewCell(name), qKestrel::NewAddressCell(address), qKestrel::NewCell(serial)});
     return true;
 }
@@ -128,19 +88,13 @@ bool NVRModel::RemoveNVR(int row)
     UnregisterWith(nvr.GetObservable());
     Kestrel::CSingleton<Kestrel::CAlarmMgr>::Instance()->DelGuard(nvr);
     Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->Delete(nvr);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (row < static_cast<int>(m_vecNVRs.size()))
-        {
-            m_vecNVRs.erase(m_vecNVRs.begin() + row);
-        }
-    }
+    EraseHandle(row);
     return removeRows(row, 1);
 }
 
 bool NVRModel::ModifyNVR(const CHandle<CNVR>& nvr)
 {
-    const int row = RowOf(nvr);
+    const int row = RowOfHandle(nvr);
     if (row < 0 || row >= rowCount())
     {
         return false;
@@ -168,17 +122,12 @@ CHandle<CNVR> NVRModel::GetNVR(const QModelIndex& index) const
 
 CHandle<CNVR> NVRModel::GetNVR(int row) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (row < 0 || row >= static_cast<int>(m_vecNVRs.size()))
-    {
-        return CHandle<CNVR>();
-    }
-    return m_vecNVRs[static_cast<size_t>(row)];
+    return HandleAt(row);
 }
 
 void NVRModel::OnNVREvent(const CHandle<CNVR>& nvr, int32_t state)
 {
-    const int row = RowOf(nvr);
+    const int row = RowOfHandle(nvr);
     if (row < 0)
     {
         return;

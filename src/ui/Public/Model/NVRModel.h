@@ -5,25 +5,20 @@
 //
 // Threads: everything runs on the GUI thread except Update, called by an NVR's notification on
 // whatever thread logged it in or out, and GetNVR, which workers may call. Update reads the notifying
-// NVR's state and hands a login or logout, with the state it read, to the GUI thread (QMetaObject's automatic
-// invocation: queued from a worker, at once on the GUI thread). m_mutex guards m_vecNVRs (the
-// handles in row order) and is held only to copy or change the vector, never across a call into
-// the core or a (un)registration.
+// NVR's state and hands a login or logout, with the state it read, to the GUI thread through the
+// base's hand-over (queued from a worker, at once on the GUI thread).
 
 #include <QModelIndex>
-#include <QStandardItemModel>
 
 #include <cstdint>
-#include <mutex>
-#include <vector>
 
 #include "Handle.h"
+#include "HandleListModel.h"
 #include "NVR.h"
-#include "Observer.h"
 
 class QTreeView;
 
-class NVRModel : public QStandardItemModel, public Kestrel::CObserver
+class NVRModel : public CHandleListModel<Kestrel::CNVR>
 {
     Q_OBJECT
 
@@ -40,9 +35,6 @@ public:
     // Unregisters from every NVR first, so no notification reaches a model being destroyed.
     ~NVRModel() override;
 
-    // Any thread: hands the logins and logouts over.
-    void Update() override;
-
     // False when the NVR has a row already.
     bool AddNVR(const Kestrel::CHandle<Kestrel::CNVR>& nvr);
     // Disarms and deletes the NVR and removes its row; false for a row out of range.
@@ -55,12 +47,9 @@ public:
     Kestrel::CHandle<Kestrel::CNVR> GetNVR(int row) const;
 
 private:
-    std::vector<Kestrel::CHandle<Kestrel::CNVR>> Handles() const;
-    int RowOf(const Kestrel::CHandle<Kestrel::CNVR>& nvr) const;
+    // Any thread: hands the logins and logouts over.
+    void Notified(const Kestrel::CHandle<Kestrel::CNVR>& nvr) override;
     // GUI thread: a login (1) or logout (3) that Update read.
     void OnNVREvent(const Kestrel::CHandle<Kestrel::CNVR>& nvr, int32_t state);
     void ToggleChange(int row);
-
-    mutable std::mutex m_mutex;
-    std::vector<Kestrel::CHandle<Kestrel::CNVR>> m_vecNVRs;  // guarded by m_mutex
 };

@@ -203,7 +203,7 @@ TEST_F(RemoteConfigMgrTest, DefaultPathTakenOrReported)
 TEST_F(RemoteConfigMgrTest, EncodeDevicePanelOpensOverTheOwnerOrReports)
 {
     QWidget page;
-    ASSERT_TRUE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &page));
+    ASSERT_TRUE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", static_cast<uint64_t>(page.winId()), &page));
     ASSERT_EQ(1, Panels().size());
     QWidget* panel = Panels().front();
     EXPECT_EQ(&page, panel->parentWidget());
@@ -214,9 +214,9 @@ TEST_F(RemoteConfigMgrTest, EncodeDevicePanelOpensOverTheOwnerOrReports)
     // A login that is gone (its panel closes), and no login at all: reported with the owner given.
     ASSERT_EQ(1, NET_KX_Logout_V30(m_user));
     QWidget other;
-    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", &other));
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", static_cast<uint64_t>(other.winId()), &other));
     EXPECT_TRUE(Panels().isEmpty());
-    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(-1, "admin", &other));
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(-1, "admin", static_cast<uint64_t>(other.winId()), &other));
     ASSERT_EQ(2u, m_reports.size());
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_DEVICE_ERROR), m_reports[0].first);
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_PARAMETER_ERROR), m_reports[1].first);
@@ -225,7 +225,7 @@ TEST_F(RemoteConfigMgrTest, EncodeDevicePanelOpensOverTheOwnerOrReports)
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_PARAMETER_ERROR), m_mgr.GetLastError());
 
     m_mgr.UninitRemoteConfig();
-    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", nullptr));
+    EXPECT_FALSE(m_mgr.ShowEncodeDeviceRemoteConfig(m_user, "admin", 0, nullptr));
     EXPECT_EQ(static_cast<uint32_t>(AB_REM_NOT_INIT), m_reports.back().first);
 }
 }  // namespace

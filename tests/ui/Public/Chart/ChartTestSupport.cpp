@@ -1,3 +1,4 @@
+#include "../../support/UiTestHelpers.h"
 #include "ChartTestSupport.h"
 
 #include "ToolTip.h"
@@ -38,10 +39,7 @@ void WidgetTest::SetUp()
 void WidgetTest::TearDown()
 {
     delete CToolLabel::instance;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QWidgetList left = QApplication::topLevelWidgets();
-    EXPECT_TRUE(left.isEmpty()) << left.size()
-                                << " top-level widgets left, first: " << left.first()->metaObject()->className();
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 UpdateCounter::UpdateCounter(QObject* target) : QObject(target)

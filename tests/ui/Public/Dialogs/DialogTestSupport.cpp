@@ -19,23 +19,7 @@ void DialogFixture::TearDown()
     delete CToolLabel::instance;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QStringList leaked;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
-    }
-    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
-}
-
-bool WaitForEvents(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    return KestrelTest::WaitFor(
-        [&condition] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            return condition();
-        },
-        timeout);
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action, std::chrono::milliseconds deadline)

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 
+#include "../../support/UiTestHelpers.h"
+
 namespace DialogTest {
 class DialogFixture : public testing::Test
 {
@@ -17,9 +19,7 @@ protected:
     void TearDown() override;
 };
 
-// Runs the event loop until the condition holds or the time is up.
-bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
+using KestrelUiTest::WaitUntil;
 
 // Answers the next modal dialog from the event loop: runs the action on it once it is shown. Past
 // the deadline every modal window is rejected or closed, so a test that waits in exec() never hangs.

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "../../support/UiTestHelpers.h"
 #include "BaseProcess.h"
 #include "EmapTestSupport.h"
 #include "Error.h"
@@ -21,14 +22,6 @@ using EmapTest::HasIcon;
 const char* const kMapIcon = ":/images/eMap/map.png";
 const char* const kMarkIcon = ":/images/eMap/mark.png";
 const char* const kCameraIcon = ":/images/public/TreeView/camera.png";
-
-bool WaitForGui(const std::function<bool()>& condition)
-{
-    return KestrelTest::WaitFor([&] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
-    });
-}
 
 class EmapModelTest : public EmapTest::EmapFixture
 {
@@ -462,7 +455,7 @@ TEST_F(EmapModelTest, LinkCleanUpPassesOverADeletedGroup)
     EXPECT_TRUE(b.isEmpty());
     EXPECT_FALSE(m_pModel->DelAssociatedHotRegion(cMap));
 
-    ASSERT_TRUE(WaitForGui([&] { return m_pModel->GetGroupCount() == 2; }));
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return m_pModel->GetGroupCount() == 2; }));
 }
 
 TEST_F(EmapModelTest, RemovingOneGroupRowDeletesLinksToMapsNoGroupShows)
@@ -546,7 +539,7 @@ TEST_F(EmapModelTest, HotSpotsRemovedOnWorkerThreadsBesideMapEditsOnTheGuiThread
     auto settled = [&] {
         return m_pModel->rowCount(GroupIndex(kBRow)) == 2 && m_pModel->rowCount(GroupIndex(kCRow)) == 2;
     };
-    ASSERT_TRUE(WaitForGui(settled));
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(settled));
     QCoreApplication::processEvents();
     for (int group : {kBRow, kCRow})
     {
@@ -581,7 +574,7 @@ TEST_F(EmapModelTest, AHotSpotRemovedOnAWorkerThreadGivesTheCameraIconBack)
     worker.join();
     EXPECT_TRUE(CameraAt(kBRow, 1)->m_hHotSpot.IsEmpty()) << "the handle empties with the spot";
     EXPECT_TRUE(HasIcon(CameraAt(kBRow, 1), kMarkIcon)) << "rows change only on the GUI thread";
-    ASSERT_TRUE(WaitForGui([&] { return HasIcon(CameraAt(kBRow, 1), kCameraIcon); }));
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return HasIcon(CameraAt(kBRow, 1), kCameraIcon); }));
     EXPECT_TRUE(HasIcon(CameraAt(kBRow, 2), kMarkIcon));
     EXPECT_FALSE(CameraAt(kBRow, 2)->m_hHotSpot.IsEmpty());
 }

@@ -1,3 +1,4 @@
+#include "../../support/UiTestHelpers.h"
 #include "EmapTestSupport.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ void EmapFixture::TearDown()
     m_pModel = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     KestrelUiTest::CCoreTest::TearDown();
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 EmapModel* EmapFixture::MakeModel()

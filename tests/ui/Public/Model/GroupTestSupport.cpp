@@ -1,3 +1,4 @@
+#include "../../support/UiTestHelpers.h"
 #include "GroupTestSupport.h"
 
 #include <QApplication>
@@ -9,13 +10,8 @@ QStringList LeakedTopLevels()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QStringList leaked;
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget* widget : widgets)
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className());
-    }
-    qDeleteAll(widgets);
+    const QStringList leaked = KestrelUiTest::WindowsLeft();
+    qDeleteAll(QApplication::topLevelWidgets());
     return leaked;
 }
 }  // namespace ModelTest

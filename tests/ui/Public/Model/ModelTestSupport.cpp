@@ -18,21 +18,6 @@ using Kestrel::CGroup;
 using Kestrel::CHandle;
 using Kestrel::CStream;
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition())
-    {
-        if (deadline.hasExpired())
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
-
 void Flush()
 {
     QCoreApplication::sendPostedEvents();

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/UiTestHelpers.h"
 #include "GroupModel.h"
 
 namespace ModelTest {
-// Runs the event loop until the condition holds; false when it did not within the time.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
+using KestrelUiTest::WaitUntil;
 // Delivers every queued event now.
 void Flush();
 // Runs the work on a new thread and waits until it has ended (its notifications are queued to

@@ -24,16 +24,6 @@ void WidgetTest::TearDown()
     qDeleteAll(QApplication::topLevelWidgets());
 }
 
-bool WaitForEvents(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    return KestrelTest::WaitFor(
-        [&condition] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            return condition();
-        },
-        timeout);
-}
-
 CTreeViewItem* MakeRow(const QString& name, int kind)
 {
     CTreeViewItem* item = new CTreeViewItem(nullptr);

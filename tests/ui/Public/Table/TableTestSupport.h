@@ -13,6 +13,8 @@
 class CTreeViewItem;
 class CTreeViewModel;
 
+#include "../../support/UiTestHelpers.h"
+
 namespace TableTest {
 class WidgetTest : public testing::Test
 {
@@ -20,9 +22,7 @@ protected:
     void TearDown() override;
 };
 
-// Runs the event loop until the condition holds or the time is up.
-bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
+using KestrelUiTest::WaitUntil;
 
 // A detached row whose column-0 text is the name (kind under role 132 when not 0).
 CTreeViewItem* MakeRow(const QString& name, int kind = 0);

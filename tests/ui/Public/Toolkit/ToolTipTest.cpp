@@ -11,7 +11,7 @@
 
 namespace
 {
-using ToolkitTest::WaitForEvents;
+using ToolkitTest::WaitUntil;
 
 class ToolkitToolTip : public ToolkitTest::WidgetTest
 {
@@ -91,7 +91,7 @@ TEST_F(ToolkitToolTip, EmptyTextClosesAVisibleTipAfterTheHideDelay)
     CToolTip::showText(QPoint(10, 10), QString(), nullptr);
     EXPECT_TRUE(CToolTip::isVisible());
     EXPECT_TRUE(Tip()->IsHidePending());
-    ASSERT_TRUE(WaitForEvents([] { return !CToolTip::isVisible(); }));
+    ASSERT_TRUE(WaitUntil([] { return !CToolTip::isVisible(); }));
     ToolkitTest::FlushDeferredDeletes();
     EXPECT_EQ(Tip(), nullptr);
 }

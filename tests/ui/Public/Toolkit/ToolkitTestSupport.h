@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+#include "../../support/UiTestHelpers.h"
+
 namespace ToolkitTest
 {
 // Fails the test when a top-level window outlives it; closes a leftover tool tip first.
@@ -17,9 +19,7 @@ protected:
     void TearDown() override;
 };
 
-// Runs the event loop until the condition holds or the time is up.
-bool WaitForEvents(const std::function<bool()>& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(30000));
+using KestrelUiTest::WaitUntil;
 
 // Deletes objects whose deleteLater is pending.
 void FlushDeferredDeletes();

@@ -1,0 +1,202 @@
+#include "DeviceEntryRules.h"
+
+#include <QCoreApplication>
+
+#include "LddpRules.h"
+#include "PasswordLevel.h"
+
+namespace KestrelDeviceManage {
+namespace {
+bool HasQuote(const QString& text)
+{
+    return text.contains(QLatin1Char('\''));
+}
+
+DeviceEntryError CheckNickName(const DeviceEntry& entry, const DeviceEntryFacts& facts)
+{
+    if (entry.nickName.isEmpty())
+    {
+        return DeviceEntryError::NickEmpty;
+    }
+    return facts.nickTaken ? DeviceEntryError::NickTaken : DeviceEntryError::None;
+}
+
+DeviceEntryError CheckAddressText(const DeviceEntry& entry)
+{
+    if (entry.address.isEmpty())
+    {
+        return DeviceEntryError::AddressEmpty;
+    }
+    return HasQuote(entry.address) ? DeviceEntryError::AddressQuote : DeviceEntryError::None;
+}
+
+DeviceEntryError CheckServerId(const DeviceEntry& entry)
+{
+    if (!entry.deviceId.isEmpty())
+    {
+        return DeviceEntryError::None;
+    }
+    return entry.ipServer ? DeviceEntryError::DeviceIdEmpty : DeviceEntryError::DomainEmpty;
+}
+
+DeviceEntryError CheckPort(const DeviceEntry& entry)
+{
+    return entry.port < 2000 ? DeviceEntryError::PortRange : DeviceEntryError::None;
+}
+
+DeviceEntryError FirstOf(std::initializer_list<DeviceEntryError> errors)
+{
+    for (DeviceEntryError error : errors)
+    {
+        if (error != DeviceEntryError::None)
+        {
+            return error;
+        }
+    }
+    return DeviceEntryError::None;
+}
+}  // namespace
+
+DeviceEntryError CheckCredentials(const QString& userName, const QString& password)
+{
+    if (userName.isEmpty())
+    {
+        return DeviceEntryError::UserEmpty;
+    }
+    if (HasQuote(userName))
+    {
+        return DeviceEntryError::UserQuote;
+    }
+    if (HasQuote(password))
+    {
+        return DeviceEntryError::PasswordQuote;
+    }
+    return KestrelLddp::IsPrintableAscii(password) ? DeviceEntryError::None : DeviceEntryError::PasswordAscii;
+}
+
+DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts)
+{
+    DeviceEntryError error = CheckNickName(entry, facts);
+    if (error == DeviceEntryError::None && entry.road == DeviceRoad::Address)
+    {
+        error =
+            FirstOf({CheckAddressText(entry),
+                     facts.addressTaken ? DeviceEntryError::AddressTaken : DeviceEntryError::None, CheckPort(entry)});
+    }
+    else if (error == DeviceEntryError::None)
+    {
+        error = CheckServerId(entry);
+    }
+    return error != DeviceEntryError::None ? error : CheckCredentials(entry.userName, entry.password);
+}
+
+DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts)
+{
+    if (facts.working)
+    {
+        return DeviceEntryError::Working;
+    }
+    if (facts.broadcasting)
+    {
+        return DeviceEntryError::Broadcasting;
+    }
+    const bool cloud = entry.road == DeviceRoad::Cloud;
+    DeviceEntryError error =
+        FirstOf({CheckNickName(entry, facts), cloud ? DeviceEntryError::None : CheckAddressText(entry)});
+    if (error != DeviceEntryError::None)
+    {
+        return error;
+    }
+    if (entry.road == DeviceRoad::Address && facts.addressTaken)
+    {
+        return DeviceEntryError::AddressTaken;
+    }
+    if (entry.road == DeviceRoad::Server)
+    {
+        error = CheckServerId(entry);
+    }
+    else if (cloud && entry.deviceId.isEmpty())
+    {
+        error = DeviceEntryError::CloudIdEmpty;
+    }
+    else if (cloud && facts.cloudIdTaken)
+    {
+        error = DeviceEntryError::CloudIdTaken;
+    }
+    return FirstOf({error, CheckCredentials(entry.userName, entry.password),
+                    entry.road == DeviceRoad::Address ? CheckPort(entry) : DeviceEntryError::None});
+}
+
+DeviceEntryField FieldOf(DeviceEntryError error)
+{
+    switch (error)
+    {
+        case DeviceEntryError::NickEmpty:
+        case DeviceEntryError::NickTaken:
+            return DeviceEntryField::NickName;
+        case DeviceEntryError::AddressEmpty:
+        case DeviceEntryError::AddressQuote:
+        case DeviceEntryError::AddressTaken:
+            return DeviceEntryField::Address;
+        case DeviceEntryError::PortRange:
+            return DeviceEntryField::Port;
+        case DeviceEntryError::DeviceIdEmpty:
+        case DeviceEntryError::DomainEmpty:
+        case DeviceEntryError::CloudIdEmpty:
+        case DeviceEntryError::CloudIdTaken:
+            return DeviceEntryField::DeviceId;
+        case DeviceEntryError::UserEmpty:
+        case DeviceEntryError::UserQuote:
+            return DeviceEntryField::UserName;
+        case DeviceEntryError::PasswordQuote:
+        case DeviceEntryError::PasswordAscii:
+            return DeviceEntryField::Password;
+        default:
+            return DeviceEntryField::None;
+    }
+}
+
+QString RefusalText(DeviceEntryError error)
+{
+    switch (error)
+    {
+        case DeviceEntryError::None:
+            return QString();
+        case DeviceEntryError::Working:
+            return QCoreApplication::translate(
+                "CAddDvrDialog",
+                "There is some channel at preview or recording in this device, please stop it before proceeding!");
+        case DeviceEntryError::Broadcasting:
+            return QCoreApplication::translate("CAddDvrDialog",
+                                               "The device is proceeding voice talk broadcast, please stop first.");
+        case DeviceEntryError::NickEmpty:
+            return QCoreApplication::translate("CAddDvrDialog", "Nick name cannot be empty.");
+        case DeviceEntryError::NickTaken:
+            return QCoreApplication::translate("CAddDvrDialog", "This nick name already exist.");
+        case DeviceEntryError::AddressEmpty:
+            return QCoreApplication::translate("CAddDvrDialog", "Address cannot be empty.");
+        case DeviceEntryError::AddressQuote:
+            return QCoreApplication::translate("CAddDvrDialog", "Address cannot contain the following symbol (').");
+        case DeviceEntryError::AddressTaken:
+            return QCoreApplication::translate("CAddDvrDialog", "This device already exist.");
+        case DeviceEntryError::PortRange:
+            return QCoreApplication::translate("CAddDvrDialog", "Port No. ranges from 2000 to 65535.");
+        case DeviceEntryError::DeviceIdEmpty:
+        case DeviceEntryError::CloudIdEmpty:
+            return QCoreApplication::translate("CAddDvrDialog", "Device ID cannot be empty.");
+        case DeviceEntryError::DomainEmpty:
+            return QCoreApplication::translate("CAddDvrDialog", "Device domain name cannot be empty.");
+        case DeviceEntryError::CloudIdTaken:
+            return QCoreApplication::translate("CAddDvrDialog", "This Device ID already exist.");
+        case DeviceEntryError::UserEmpty:
+            return QCoreApplication::translate("CAddDvrDialog", "User name cannot be empty.");
+        case DeviceEntryError::UserQuote:
+            return QCoreApplication::translate("CAddDvrDialog", "User name cannot contain the following symbol (').");
+        case DeviceEntryError::PasswordQuote:
+            return QCoreApplication::translate("CAddDvrDialog", "Password cannot contain the following symbol (').");
+        case DeviceEntryError::PasswordAscii:
+            return KestrelLddp::AsciiRuleText();
+    }
+    return QString();
+}
+}  // namespace KestrelDeviceManage

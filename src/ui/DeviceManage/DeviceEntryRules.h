@@ -1,0 +1,87 @@
+#pragma once
+// The checks of the add and modify device dialog that need no widget: what the fields must hold
+// on each road (address, server, cloud), the port range, the name rules and the duplicates, and
+// the busy states that keep a device from being modified.
+//
+// Threads: stateless and pure; any thread.
+
+#include <QString>
+
+namespace KestrelDeviceManage {
+// The road of the entry: by address or domain, through the IP server or DDNS resolver, or by
+// the cloud ID (modify only; the add dialog adds cloud devices from its cloud pages).
+enum class DeviceRoad
+{
+    Address,
+    Server,
+    Cloud,
+};
+
+// The dialog's fields as typed: nick name, address, user name and device ID trimmed, the port as
+// a number (0 when the field is not one), the password as it is.
+struct DeviceEntry
+{
+    DeviceRoad road = DeviceRoad::Address;
+    bool ipServer = false;  // on the server road: the IP server (by device ID), else DDNS (by name)
+    QString nickName;
+    QString address;
+    unsigned short port = 0;
+    QString deviceId;
+    QString userName;
+    QString password;
+};
+
+// What the core answers about the entry; "another" is a device other than the one modified.
+struct DeviceEntryFacts
+{
+    bool nickTaken = false;     // another device has the nick name
+    bool addressTaken = false;  // another device has the address and port
+    bool cloudIdTaken = false;  // another device has the cloud ID
+    bool working = false;       // modify: a channel of the device is previewed or recorded
+    bool broadcasting = false;  // modify: the device is in the voice broadcast
+};
+
+// The first refusal of an entry, in check order. Modify checks the port after the credentials
+// and the cloud ID after the address; add never sees the busy states or the cloud ID.
+enum class DeviceEntryError
+{
+    None,
+    Working,
+    Broadcasting,
+    NickEmpty,
+    NickTaken,
+    AddressEmpty,
+    AddressQuote,
+    AddressTaken,
+    PortRange,  // below 2000
+    DeviceIdEmpty,
+    DomainEmpty,
+    CloudIdEmpty,
+    CloudIdTaken,
+    UserEmpty,
+    UserQuote,
+    PasswordQuote,
+    PasswordAscii,  // characters other than printable ASCII
+};
+
+// The field a refusal points at; None for the busy states, which are told as a notice.
+enum class DeviceEntryField
+{
+    None,
+    NickName,
+    Address,
+    Port,
+    DeviceId,
+    UserName,
+    Password,
+};
+
+DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
+DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
+// The user name and password checks every road shares, batch adding too.
+DeviceEntryError CheckCredentials(const QString& userName, const QString& password);
+
+DeviceEntryField FieldOf(DeviceEntryError error);
+// The translated refusal text; empty for None.
+QString RefusalText(DeviceEntryError error);
+}  // namespace KestrelDeviceManage
