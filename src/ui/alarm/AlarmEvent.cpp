@@ -383,13 +383,13 @@ void CAlarmEvent::OnAutoPreviewBtnClicked()
 {
     if (m_pAlarmModel->IsAutoPreview())
     {
-        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/Alarm.png")));
+        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/BandAlarm.png")));
         m_pAlarmModel->SetAutoPreview(false);
         ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
     }
     else
     {
-        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/AlarmPreview.png")));
+        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/BandAlarmPreview.png")));
         m_pAlarmModel->SetAutoPreview(true);
         ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Close AutoPreview"));
     }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "AlarmPanel.h"
 #include "BaseDragFrame.h"
@@ -30,10 +31,11 @@ TEST_F(PicturesShow, AlarmBandButtons)
 {
     CMainWindow* window = MainWindow();
     ASSERT_NE(window, nullptr);
-    for (const char* name : {"m_pLockBtn", "btnMaxsize", "btnShowHideContent"})
+    for (const char* name : {"m_pLockBtn", "btnMaxsize", "btnShowHideContent", "m_pClearAlarmBtn",
+                             "m_pAlarmAutoPreviewBtn", "m_pVoiceBtn"})
     {
-        QPushButton* button = nullptr;
-        for (QPushButton* candidate : window->findChildren<QPushButton*>(QString::fromLatin1(name)))
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>(QString::fromLatin1(name)))
         {
             if (candidate->isVisible() && candidate->parentWidget()->objectName() == QLatin1String("pFrameUp"))
             {
@@ -43,7 +45,29 @@ TEST_F(PicturesShow, AlarmBandButtons)
         ASSERT_NE(button, nullptr) << name;
         // With the band behind it, as the user sees it; inside the frame a button may draw.
         const QRect area = QRect(button->mapTo(window, QPoint(0, 0)), button->size()).adjusted(3, 3, -3, -3);
-        EXPECT_GE(KestrelUiTest::ContrastingPixels(window->grab(area).toImage()), kMinStanding) << name;
+        const QImage drawn = window->grab(area).toImage();
+        Grab(button, QString::fromLatin1(name));
+        EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn), kMinStanding) << name;
+    }
+}
+
+// The live view's bar for local clips and snapshots (shown with a clip or snapshot folder): its
+// save, remove and e-mail buttons on the dark bar.
+TEST_F(PicturesShow, LocalClipsBarButtons)
+{
+    ASSERT_NE(ShowPage(2), nullptr);
+    CMainWindow* window = MainWindow();
+    auto* bar = window->findChild<QFrame*>(QStringLiteral("m_pFrameSnapshot"));
+    ASSERT_NE(bar, nullptr);
+    bar->show();
+    ASSERT_TRUE(Settle([bar] { return bar->isVisible() && bar->width() > 100; }));
+    Grab(bar, QStringLiteral("local-clips-bar"));
+    for (const char* name : {"m_pBtnSave", "m_pBtnRemove", "m_pBtnSendEmail"})
+    {
+        auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QRect area = QRect(button->mapTo(window, QPoint(0, 0)), button->size()).adjusted(3, 3, -3, -3);
+        EXPECT_GE(KestrelUiTest::ContrastingPixels(window->grab(area).toImage()), 3 * kMinStanding) << name;
     }
 }
 
@@ -120,6 +144,10 @@ TEST_F(PicturesShow, VariantsOnTheirBackgrounds)
         {":/images/MainView/ButtonIcon/StopViewingLight.png", QColor(0xfc, 0xfc, 0xfc), 16},
         {":/images/MainView/ButtonIcon/StartViewingLight.png", QColor(0xfc, 0xfc, 0xfc), 16},
         {":/images/Tab/ico_Local-log-search.png", QColor(0x31, 0x36, 0x3b), 32},
+        {":/images/AlarmEvent/BandAlarm.png", QColor(0x31, 0x36, 0x3b), 20},
+        {":/images/AlarmEvent/BandAlarmPreview.png", QColor(0x31, 0x36, 0x3b), 20},
+        {":/images/AlarmEvent/Alarm.png", QColor(0xfc, 0xfc, 0xfc), 20},
+        {":/images/AlarmEvent/AlarmClean.png", QColor(0xfc, 0xfc, 0xfc), 20},
     };
     for (const auto& row : cases)
     {
