@@ -2,7 +2,9 @@
 // its tool tip, no icon under 12 px. One case per family of dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,10 +16,12 @@
 #include "DeviceDataProcess.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "MainWindow.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
 #include "WarningDlg.h"
+#include "WindowTitle.h"
 
 namespace CutTextTest {
 namespace {
@@ -75,6 +79,31 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
         CBroadCastWidget dialog(nullptr);
         CheckDialog(&dialog);
     }
+}
+
+TEST_F(CutTextDialogs, About)
+{
+    auto* title = MainWindow()->findChild<CWindowTitle*>();
+    ASSERT_NE(title, nullptr);
+    // The box runs modally: it is checked from its own event loop.
+    bool checked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&checked, &poll] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible())
+        {
+            return;
+        }
+        poll.stop();
+        Grab(dialog, QStringLiteral("About"));
+        KestrelUiTest::ExpectNoCutTexts(dialog);
+        checked = true;
+        dialog->close();
+    });
+    poll.start();
+    title->OnAbout();
+    EXPECT_TRUE(checked);
 }
 
 // A message box with a long text, and a notice.
