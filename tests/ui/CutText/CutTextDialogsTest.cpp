@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,11 @@ TEST_F(CutTextDialogs, DeviceDialogs)
         CActiveDeviceDialog dialog(nullptr, &record);
         dialog.SetTitle(QStringLiteral("Activate"));
         CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+        // The rule has a tool tip, yet its lines all show.
+        auto* rule = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"));
+        ASSERT_NE(rule, nullptr);
+        EXPECT_GE(rule->height(), rule->heightForWidth(rule->width()));
+        EXPECT_EQ(dialog.width(), 425);
     }
 }
 
