@@ -2,6 +2,8 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include "BaseFrame.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
@@ -39,14 +41,23 @@ TEST_F(CutTextPages, LiveViews)
     {
         CheckPage(type, known);
     }
-    // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, so the
-    // numbers under the icons carry their tool tips.
+    // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, and its
+    // numbers carry their tool tips.
     auto* picker = CViewStoregeManager::Instance()->GetViewByType(2)->findChild<CSelectCutNum*>();
     ASSERT_NE(picker, nullptr);
     picker->show();
     ASSERT_TRUE(Settle([picker] { return picker->isVisible(); }));
     Grab(picker, QStringLiteral("layout-picker"));
     KestrelUiTest::ExpectNoCutTexts(picker);
+    // Their tool tips hold the numbers, yet the numbers and "Edit" show whole under the icons.
+    for (QToolButton* button : picker->findChildren<QToolButton*>())
+    {
+        if (button->isVisible() && !button->text().isEmpty())
+        {
+            EXPECT_LE(button->iconSize().height() + button->fontMetrics().height(), button->height())
+                << button->text().toStdString();
+        }
+    }
     picker->hide();
 }
 
