@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 #include "ActiveDeviceDialog.h"
@@ -18,6 +20,7 @@
 #include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "MainWindow.h"
+#include "QtLddp.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
@@ -62,6 +65,32 @@ TEST_F(CutTextDialogs, DeviceDialogs)
         ASSERT_NE(rule, nullptr);
         EXPECT_GE(rule->height(), rule->heightForWidth(rule->width()));
         EXPECT_EQ(dialog.width(), 425);
+    }
+}
+
+// The discovery dialog with a device of the longest address and serial number.
+TEST_F(CutTextDialogs, Discovery)
+{
+    QtLddp dialog(QtLddp::FILTER_DEVICE, nullptr);
+    UiLDDP_DEVICE_INFO info{};
+    std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
+    std::strcpy(info.szIpv4Address, "192.168.100.200");
+    std::strcpy(info.szDeviceTypeName, "DS-7616NI-K2");
+    std::strcpy(info.szStartTime, "2026-12-28 08:00:00");
+    info.iPort = 8000;
+    info.byInactive = 1;
+    dialog.OnDeviceOnline(info);
+    CheckDialog(&dialog);
+    // The title bar's round close button stays square.
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->width(), close->height());
+    // Every cell, in sight or scrolled away, shows whole or has its tool tip.
+    QAbstractItemModel* model = dialog.Model();
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        const QModelIndex cell = model->index(0, column);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data().toString()) << column;
     }
 }
 
