@@ -47,6 +47,23 @@ QString Keys(const int (&types)[N])
     return keys.join(QLatin1Char('|'));
 }
 
+// The alarm table's columns have given widths: a cell without a tool tip of its own shows its
+// whole text as one.
+class CAlarmTableProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QSortFilterProxyModel::data(index, role);
+        if (role == Qt::ToolTipRole && value.toString().isEmpty())
+        {
+            return QSortFilterProxyModel::data(index, Qt::DisplayRole);
+        }
+        return value;
+    }
+};
 }  // namespace
 
 CAlarmEvent::CAlarmEvent(QWidget* parent) : CAlarmPanelBase(parent), m_pFilter(std::make_unique<QRegularExpression>())
@@ -92,7 +109,7 @@ void CAlarmEvent::InitAlarmTable()
     m_pAlarmModel = new CAlarmModel(this);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pAlarmProxy = new QSortFilterProxyModel(this);
+    m_pAlarmProxy = new CAlarmTableProxy(this);
     m_pAlarmProxy->setSourceModel(m_pAlarmModel);
     m_pAlarmProxy->setFilterKeyColumn(CAlarmModel::COL_CONTENT);
     m_pAlarmProxy->setFilterRole(CAlarmModel::kFilterRole);

@@ -2,9 +2,12 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include "BaseFrame.h"
+#include "AlarmEvent.h"
+#include "AlarmModel.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
 #include "SelectCutNum.h"
@@ -78,7 +81,21 @@ TEST_F(CutTextPages, DeviceManagement)
 
 TEST_F(CutTextPages, AlarmAndEvents)
 {
+    ASSERT_NE(ShowPage(15), nullptr);
+    // A row whose texts are wider than the given column widths.
+    auto* panel = MainWindow()->findChild<CAlarmEvent*>();
+    ASSERT_NE(panel, nullptr);
+    QStandardItemModel* alarms = panel->GetAlarmModel();
+    QList<QStandardItem*> row;
+    for (const char* text : {"1", "2026-12-28 08:00:00", "DVR-Lobby_Camera01", "Motion Detection Alarm Start",
+                             "DVR-Lobby 127.0.0.1 channel 1 Motion Detection Alarm Start", "", "", ""})
+    {
+        row << new QStandardItem(QString::fromLatin1(text));
+    }
+    row.at(CAlarmModel::COL_CONTENT)->setData(CAlarmModel::FilterKey(3), CAlarmModel::kFilterRole);
+    alarms->appendRow(row);
     CheckPage(15);
+    alarms->removeRows(0, alarms->rowCount());
 }
 
 // The pages that come in later versions show their placeholder.
