@@ -34,6 +34,14 @@ QPoint PlacePopup(const QRect& button, const QSize& popup, const QRect& area, Po
     return QPoint(x, y);
 }
 
+QPoint CentreOnWindow(const QRect& window, const QSize& dialog, const QRect& screen)
+{
+    const int x = window.left() + (window.width() - dialog.width()) / 2;
+    const int y = window.top() + (window.height() - dialog.height()) / 2;
+    return QPoint(Clamp(x, dialog.width(), screen.left(), screen.width()),
+                  Clamp(y, dialog.height(), screen.top(), screen.height()));
+}
+
 QRect PopupArea(const QRect& window, const QRect& screen)
 {
     const QRect both = window.intersected(screen);

@@ -28,6 +28,9 @@ enum class PopupAlign
 // keeps the area's left or top edge.
 QPoint PlacePopup(const QRect& button, const QSize& popup, const QRect& area, PopupSide side, PopupAlign align);
 
+// The top-left corner of a dialog of the size centred on its window, moved inside the screen area.
+QPoint CentreOnWindow(const QRect& window, const QSize& dialog, const QRect& screen);
+
 // The area a pop-up of the window stays in: the window's frame on its screen, or the screen's
 // available area alone when the window is not on it.
 QRect PopupArea(const QRect& window, const QRect& screen);

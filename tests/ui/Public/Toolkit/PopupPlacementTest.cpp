@@ -51,6 +51,15 @@ TEST(PopupPlacement, LargerThanTheAreaKeepsItsStart)
               QPoint(500, 100));
 }
 
+TEST(PopupPlacement, DialogCentredOnItsWindow)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    EXPECT_EQ(qKestrel::CentreOnWindow(QRect(0, 0, 1024, 768), QSize(920, 600), screen), QPoint(52, 84));
+    EXPECT_EQ(qKestrel::CentreOnWindow(QRect(100, 50, 800, 600), QSize(400, 300), screen), QPoint(300, 200));
+    // A window partly off the screen: the dialog stays on it.
+    EXPECT_EQ(qKestrel::CentreOnWindow(QRect(1400, 800, 800, 600), QSize(400, 300), screen), QPoint(1200, 700));
+}
+
 TEST(PopupPlacement, AreaIsTheWindowOnItsScreen)
 {
     EXPECT_EQ(qKestrel::PopupArea(QRect(100, 100, 800, 600), QRect(0, 0, 1600, 1000)), QRect(100, 100, 800, 600));
