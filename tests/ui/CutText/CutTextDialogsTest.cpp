@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
+#include "BaseDialog.h"
 #include "BroadCastWidget.h"
 #include "CustomLayoutEdit.h"
 #include "CutTextTestSupport.h"
@@ -21,6 +23,7 @@
 #include "InformationDlg.h"
 #include "MainWindow.h"
 #include "QtLddp.h"
+#include "RemoteConfigPanel.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
@@ -92,6 +95,29 @@ TEST_F(CutTextDialogs, Discovery)
         const QModelIndex cell = model->index(0, column);
         EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data().toString()) << column;
     }
+}
+
+// The device's remote configuration goes into the toolkit's base dialog, like every other dialog.
+TEST_F(CutTextDialogs, RemoteConfiguration)
+{
+    const RemCfg::PanelFrame& frame = RemCfg::GetPanelFrame();
+    ASSERT_TRUE(frame) << "the shell frames no panel";
+    QWidget owner;
+    QPointer<QWidget> panel = new RemCfg::CRemoteConfigPanel(1, QStringLiteral("admin"), &owner);
+    panel->setWindowFlags(Qt::Widget);
+    QPointer<QWidget> window = frame(panel, &owner);
+    auto* dialog = qobject_cast<CBaseDialog*>(window.data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(panel->window(), dialog);
+    EXPECT_EQ(dialog->GetTitle(), QStringLiteral("Remote Configuration"));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    CheckDialog(dialog);
+    // The panel's Close closes the dialog, and both go.
+    auto* close = panel->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_TRUE(Settle([&window] { return window.isNull(); }));
+    EXPECT_TRUE(panel.isNull());
 }
 
 TEST_F(CutTextDialogs, UserEditor)
