@@ -23,6 +23,10 @@
 #include "InformationDlg.h"
 #include "MainWindow.h"
 #include "QtLddp.h"
+#include "LddpComebackDlg.h"
+#include "GroupInfoWnd.h"
+#include "CyclePreviewParams.h"
+#include "DeviceSetalarm.h"
 #include "RemoteConfigPanel.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
@@ -118,6 +122,37 @@ TEST_F(CutTextDialogs, RemoteConfiguration)
     close->click();
     EXPECT_TRUE(Settle([&window] { return window.isNull(); }));
     EXPECT_TRUE(panel.isNull());
+}
+
+TEST_F(CutTextDialogs, DiscoveryComeback)
+{
+    UiLDDP_DEVICE_INFO info{};
+    std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
+    std::strcpy(info.szIpv4Address, "192.168.100.200");
+    CLddpComebackDlg dialog(nullptr, &info);
+    CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+}
+
+TEST_F(CutTextDialogs, GroupAndCameraNames)
+{
+    for (auto type : {CGroupInfoWnd::ITEM_GROUP, CGroupInfoWnd::ITEM_CAMERA})
+    {
+        SCOPED_TRACE(testing::Message() << "item type " << int(type));
+        CGroupInfoWnd dialog(nullptr, type);
+        CheckDialog(&dialog);
+    }
+}
+
+TEST_F(CutTextDialogs, CycleSettingsAndArming)
+{
+    {
+        CCyclePreviewParams popup(nullptr);
+        CheckDialog(&popup);
+    }
+    {
+        CDeviceSetalarm dialog(nullptr);
+        CheckDialog(&dialog);
+    }
 }
 
 TEST_F(CutTextDialogs, UserEditor)
