@@ -38,19 +38,6 @@ class CPreviewPlayWnd;
 class CStreamStateWnd;
 class QWidget;
 
-// What the container asks of a live view page beyond its windows and cycles: the calendar's date,
-// a window's finished record search and where the page puts the PTZ panel. A page that does not
-// implement it is left alone for these.
-class IMainViewPageParts
-{
-public:
-    virtual ~IMainViewPageParts() = default;
-    virtual void SetCalenderDate(const QDate& date) = 0;
-    virtual void SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd) = 0;
-    // Global position of the PTZ panel for this page.
-    virtual QPoint GetPTZPos() = 0;
-};
-
 class CMainViewContainer : public qKestrel::ILiveViewHost,
                            public IPlayWndPool,
                            public IMainViewPageHost,

@@ -24,6 +24,7 @@
 #include "CustomLayoutChange.h"
 #include "InstantPlayback.h"
 #include "MainViewBarSeams.h"
+#include "MainViewPageHost.h"
 #include "Group.h"
 #include "Handle.h"
 #include "InterfaceSplitManager.h"
@@ -50,7 +51,8 @@ class CMainViewMulit : public CBaseFrame,
                        public IPlayWndPage,
                        public IPopWndOwner,
                        public IMainViewBarPage,
-                       public IInstantPlaybackPage
+                       public IInstantPlaybackPage,
+                       public IMainViewPageParts
 {
     Q_OBJECT
 
@@ -172,11 +174,15 @@ public:
     // IInstantPlaybackPage.
     void SetTimeSlider(time_t t) override;
 
-    // Full screen of the play area.
-    void OnFullScreenBtnClicked();
+    // IMainViewPageParts: the calendar and the finished search go to the instant playback bar.
+    void SetCalenderDate(const QDate& date) override;
+    void SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd) override;
     // The PTZ panel's top-left corner for this page: 2 pixels right of the state strip's left edge,
     // its bottom on the strip's top edge (global coordinates).
-    QPoint GetPTZPos() const;
+    QPoint GetPTZPos() override;
+
+    // Full screen of the play area.
+    void OnFullScreenBtnClicked();
     // 3D positioning and digital zoom exclude each other: the panel started 3D positioning, or the
     // window opened its digital zoom.
     void OnOpen3DPos();

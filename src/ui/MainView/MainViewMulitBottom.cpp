@@ -214,7 +214,23 @@ bool CMainViewMulit::eventFilter(QObject* watched, QEvent* event)
     return CBaseFrame::eventFilter(watched, event);
 }
 
-QPoint CMainViewMulit::GetPTZPos() const
+void CMainViewMulit::SetCalenderDate(const QDate& date)
+{
+    if (m_pInstantBar)
+    {
+        m_pInstantBar->SetCalenderDate(date);
+    }
+}
+
+void CMainViewMulit::SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd)
+{
+    if (m_pInstantBar)
+    {
+        m_pInstantBar->SetPlaybackSearchFinishState(wnd);
+    }
+}
+
+QPoint CMainViewMulit::GetPTZPos()
 {
     QWidget* panel = m_pPTZWnd != nullptr ? m_pPTZWnd->PanelWidget() : nullptr;
     const QPoint strip = m_ui.m_pFramePlayState->mapToGlobal(QPoint(0, 0));

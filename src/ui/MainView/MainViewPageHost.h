@@ -6,6 +6,9 @@
 //
 // Threads: GUI thread only. The registered host is set at start-up, not owned.
 
+#include <QDate>
+#include <QPoint>
+
 #include "Handle.h"
 #include "Stream.h"
 
@@ -31,6 +34,19 @@ public:
     virtual void SetStreamStopPreviewState(unsigned int streamKey) = 0;
     virtual void UpdateStreamIcon(const Kestrel::CHandle<Kestrel::CStream>& stream) = 0;
     virtual void SetPlayWndSelected(int viewIndex, int wndNo) = 0;
+};
+
+// What the container asks of a live view page beyond its windows and cycles: the calendar's date,
+// a window's finished record search and where the page puts the PTZ panel. A page that does not
+// implement it is left alone for these.
+class IMainViewPageParts
+{
+public:
+    virtual ~IMainViewPageParts() = default;
+    virtual void SetCalenderDate(const QDate& date) = 0;
+    virtual void SetPlaybackSearchFinishState(CPreviewPlayWnd* wnd) = 0;
+    // Global position of the PTZ panel for this page.
+    virtual QPoint GetPTZPos() = 0;
 };
 
 void SetMainViewPageHost(IMainViewPageHost* host);

@@ -137,6 +137,7 @@ public:
 };
 using FishEyeDialogMaker = std::function<std::unique_ptr<IFishEyeDialog>(QWidget* parent, bool playback)>;
 void SetFishEyeDialogMaker(FishEyeDialogMaker maker);
+bool HasFishEyeDialogMaker();
 
 // A window's instant playback of its camera's recordings with its tags and tag download.
 class IInstantPlayback

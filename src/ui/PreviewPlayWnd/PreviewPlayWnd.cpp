@@ -538,7 +538,22 @@ void CPreviewPlayWnd::SetLiveEntriesEnabled(bool enabled)
     }
     if (QAction* fishEye = findChild<QAction*>(QStringLiteral("actFishEye")))
     {
-        fishEye->setEnabled(enabled);
+        fishEye->setEnabled(enabled && HasFishEyeDialogMaker());
+    }
+    DisableMissingPtzPanel();
+}
+
+bool CPreviewPlayWnd::HasPtzPanel() const
+{
+    return m_pPTZWnd != nullptr && m_pPTZWnd->PanelWidget() != nullptr;
+}
+
+void CPreviewPlayWnd::DisableMissingPtzPanel()
+{
+    if (!HasPtzPanel())
+    {
+        actPTZ->setEnabled(false);
+        m_pPlayBottom->preview_pBtnPTZ->setEnabled(false);
     }
 }
 
@@ -677,6 +692,7 @@ void CPreviewPlayWnd::FilterFunctionByChannelType(const CHandle<CStream>& camera
     {
         action->setEnabled(!zero);
     }
+    DisableMissingPtzPanel();
 }
 
 void CPreviewPlayWnd::PlayStateChanged(CPreviewPlayBottom::State state)

@@ -153,7 +153,8 @@ public:
     // turn dark, so that they show on the light menu; coloured parts stay.
     static QIcon MenuIcon(const QString& path);
     // The notice of an entry whose screen is not registered yet.
-    static QString LaterVersionNotice(const QString& feature);
+    // A PTZ panel was handed to the window; without one its PTZ entry and button are disabled.
+    bool HasPtzPanel() const;
 
     // The menu a right click opens now, its changing entries brought up to date.
     QMenu* PrepareMenu();
@@ -228,6 +229,7 @@ private:
     void LayoutSurfaces();
     QString CameraName(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
     void SetLiveEntriesEnabled(bool enabled);
+    void DisableMissingPtzPanel();
     bool Is3DPosition() const;
     // The rectangle on the live surface (its event filter).
     bool FilterPreviewSurface(QEvent* event);

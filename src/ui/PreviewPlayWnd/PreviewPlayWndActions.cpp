@@ -54,6 +54,11 @@ void SetFishEyeDialogMaker(FishEyeDialogMaker maker)
     FishEyeMakerSlot() = std::move(maker);
 }
 
+bool HasFishEyeDialogMaker()
+{
+    return bool(FishEyeMakerSlot());
+}
+
 // ---- Local recording ------------------------------------------------------------------------
 
 int CPreviewPlayWnd::LocalRecord()
@@ -342,19 +347,10 @@ void CPreviewPlayWnd::ShowStreamConfig()
 
 // ---- PTZ panel and digital zoom -------------------------------------------------------------
 
-QString CPreviewPlayWnd::LaterVersionNotice(const QString& feature)
-{
-    return tr("%1: this feature comes in a later version of the client.").arg(feature);
-}
-
 void CPreviewPlayWnd::ShowPTZ()
 {
-    if (m_pPTZWnd == nullptr || m_pPTZWnd->PanelWidget() == nullptr)
-    {
-        // No panel was made: no maker is registered yet.
-        Facade()->ShowInformationAtScreenRightBottom(LaterVersionNotice(tr("PTZ Control")), this);
-    }
-    else
+    // Without a panel the entry and the button are disabled.
+    if (HasPtzPanel())
     {
         QWidget* panel = m_pPTZWnd->PanelWidget();
         if (IPlayWndPool* pool = GetPlayWndPool())
@@ -439,7 +435,7 @@ void CPreviewPlayWnd::OnFishEyeStart()
     const FishEyeDialogMaker& maker = FishEyeMakerSlot();
     if (!maker)
     {
-        Facade()->ShowInformationAtScreenRightBottom(LaterVersionNotice(tr("Fisheye Expansion")), this);
+        // The entry is disabled without a maker.
         return;
     }
     std::unique_ptr<IFishEyeDialog> dialog = maker(this, false);

@@ -98,15 +98,15 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
         icon.first->setIcon(PtzIcon(icon.second));
     }
     const std::pair<QAbstractButton*, const char*> tools[] = {
-        {m_form.m_pBtnPresetRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
+        {m_form.m_pBtnPresetRun, ":/images/MainView/ButtonIcon/StartViewingLight.png"},
         {m_form.m_pBtnPresetEdit, ":/images/MainView/PTZ/edit.png"},
         {m_form.m_pBtnPresetRemove, ":/images/MainView/PTZ/delete.png"},
-        {m_form.m_pBtnPatternRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
-        {m_form.m_pBtnPatternStop, ":/images/MainView/ButtonIcon/StopViewing.png"},
+        {m_form.m_pBtnPatternRun, ":/images/MainView/ButtonIcon/StartViewingLight.png"},
+        {m_form.m_pBtnPatternStop, ":/images/MainView/ButtonIcon/StopViewingLight.png"},
         {m_form.m_pBtnPatternStart, ":/images/MainView/PTZ/edit.png"},
-        {m_form.m_pBtnPatternEnd, ":/images/MainView/ButtonIcon/snapshot_save.png"},
-        {m_form.m_pBtnPatrolRun, ":/images/MainView/ButtonIcon/StartViewing.png"},
-        {m_form.m_pBtnPatrolStop, ":/images/MainView/ButtonIcon/StopViewing.png"},
+        {m_form.m_pBtnPatternEnd, ":/images/MainView/PTZ/save.png"},
+        {m_form.m_pBtnPatrolRun, ":/images/MainView/ButtonIcon/StartViewingLight.png"},
+        {m_form.m_pBtnPatrolStop, ":/images/MainView/ButtonIcon/StopViewingLight.png"},
         {m_form.m_pBtnPatrolEdit, ":/images/MainView/PTZ/edit.png"},
     };
     for (const auto& tool : tools)
@@ -1061,22 +1061,15 @@ PatrolPointValues CPTZControlWnd::GetPatrolPathInfo(KestrelUiForMac::Ui_CPTZAddP
     return KestrelPtz::ReadPatrolPoint(input);
 }
 
-namespace {
-// The patrol point dialog: a base dialog with confirm and cancel around the point form.
-class CPatrolPointDlg : public CBaseDialog
+CPTZPatrolPointDlg::CPTZPatrolPointDlg(QWidget* parent, const QString& title)
+    : CBaseDialog(parent, true, true, true, false)
 {
-public:
-    CPatrolPointDlg(QWidget* parent, const QString& title) : CBaseDialog(parent, true, true, true, false)
-    {
-        SetShowCloseBtn(true);
-        m_form.setupUi(GetSetUpUiWidget());
-        SetTitle(title);
-        resize(300, 225);
-        setObjectName(QStringLiteral("CPTZAddPatrolPathDlg"));
-    }
-    KestrelUiForMac::Ui_CPTZAddPatrolPath m_form;
-};
-}  // namespace
+    SetShowCloseBtn(true);
+    m_form.setupUi(GetSetUpUiWidget());
+    SetTitle(title);
+    resize(300, 225);
+    setObjectName(QStringLiteral("CPTZAddPatrolPathDlg"));
+}
 
 void CPTZControlWnd::AddPatrolPath(const QModelIndex&)
 {
@@ -1087,7 +1080,7 @@ void CPTZControlWnd::AddPatrolPath(const QModelIndex&)
         Notice(QObject::tr("The total patrol path number has already achieved maximum."), this);
         return;
     }
-    CPatrolPointDlg dialog(this, tr("Add patrol point"));
+    CPTZPatrolPointDlg dialog(this, tr("Add patrol point"));
     InitPatrolPathCfgDlg(&dialog.m_form);
     PatrolPointValues v;
     for (;;)
@@ -1154,7 +1147,7 @@ void CPTZControlWnd::ModifyPatrolPath(const QModelIndex& index)
 {
     CTableView* table = m_form.m_pTreeViewPatrol;
     const int r = index.row();
-    CPatrolPointDlg dialog(this, tr("Modify patrol point"));
+    CPTZPatrolPointDlg dialog(this, tr("Modify patrol point"));
     InitPatrolPathCfgDlg(&dialog.m_form);
     dialog.m_form.m_pComboPreset->setCurrentIndex(
         dialog.m_form.m_pComboPreset->findText(table->GetText(r, 2), Qt::MatchExactly | Qt::MatchCaseSensitive));

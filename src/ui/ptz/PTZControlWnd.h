@@ -15,13 +15,10 @@
 #include "PTZControl.h"
 #include "PTZMgr.h"
 #include "PlayWndSeams.h"
+#include "ui_CPTZAddPatrolPath.h"
 #include "ui_CPTZControlClass.h"
 
 class QTimer;
-
-namespace KestrelUiForMac {
-class Ui_CPTZAddPatrolPath;
-}
 
 class CPTZControlWnd : public CBaseDialog, public IPtzPanel
 {
@@ -129,6 +126,14 @@ private:
     QTimer* m_pWiperTimer = nullptr;
     Kestrel::CPreviewStream* m_pLastPreview = nullptr;
     Kestrel::CPreviewStream* m_pBoundPreview = nullptr;
+};
+
+// The patrol point dialog: a base dialog with confirm and cancel around the point form.
+class CPTZPatrolPointDlg : public CBaseDialog
+{
+public:
+    CPTZPatrolPointDlg(QWidget* parent, const QString& title);
+    KestrelUiForMac::Ui_CPTZAddPatrolPath m_form;
 };
 
 // The maker the live view container uses for its shared panel.

@@ -21,7 +21,9 @@
 #include "DeviceDataProcess.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "InputInfoDlg.h"
 #include "MainWindow.h"
+#include "PTZControlWnd.h"
 #include "QtLddp.h"
 #include "LddpComebackDlg.h"
 #include "GroupInfoWnd.h"
@@ -200,6 +202,32 @@ TEST_F(CutTextDialogs, About)
     poll.start();
     title->OnAbout();
     EXPECT_TRUE(checked);
+}
+
+// The PTZ panel on each of its pages, the preset name dialog and the patrol point dialog.
+TEST_F(CutTextDialogs, PtzPanel)
+{
+    {
+        CPTZControlWnd panel(nullptr, PTZ_TYPE_PREVIEW);
+        // The size the live view gives its shared panel.
+        panel.resize(205, 390);
+        for (int page = 0; page < panel.Form().m_pTabWidget->count(); ++page)
+        {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            panel.Form().m_pTabWidget->setCurrentIndex(page);
+            CheckDialog(&panel);
+            Grab(&panel, QStringLiteral("CPTZControlWnd-%1").arg(page));
+        }
+    }
+    {
+        CInputInfoDlg dialog(nullptr);
+        dialog.SetTitle(QObject::tr("Add Preset"));
+        CheckDialog(&dialog);
+    }
+    {
+        CPTZPatrolPointDlg dialog(nullptr, QObject::tr("Add patrol point"));
+        CheckDialog(&dialog);
+    }
 }
 
 // A message box with a long text, and a notice.

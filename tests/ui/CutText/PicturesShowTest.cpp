@@ -17,6 +17,7 @@
 #include "KestrelStyle.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
+#include "PTZControlWnd.h"
 #include "TabScene.h"
 #include "ViewStoregeManager.h"
 
@@ -126,6 +127,32 @@ TEST_F(PicturesShow, PagesHaveTheirOwnPictures)
             EXPECT_FALSE(seen.contains(bytes))
                 << "type " << type << " draws the picture of type " << seen.value(bytes) << (menu ? " in the menu" : "");
             seen.insert(bytes, type);
+        }
+    }
+}
+
+// The PTZ panel's tool buttons of its three pages, as the panel draws them.
+TEST_F(PicturesShow, PtzPanelTools)
+{
+    CPTZControlWnd panel(nullptr, PTZ_TYPE_PREVIEW);
+    panel.resize(205, 390);
+    panel.SetEnableControl(true);
+    QTabWidget* tabs = panel.Form().m_pTabWidget;
+    for (int page = 0; page < tabs->count(); ++page)
+    {
+        for (QToolButton* button : tabs->widget(page)->findChildren<QToolButton*>())
+        {
+            if (button->icon().isNull())
+            {
+                continue;
+            }
+            QImage drawn(16, 16, QImage::Format_RGB32);
+            drawn.fill(button->palette().color(QPalette::Button));
+            QPainter painter(&drawn);
+            button->icon().paint(&painter, drawn.rect());
+            painter.end();
+            EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn), kMinStanding)
+                << qPrintable(button->objectName()) << " on page " << page;
         }
     }
 }

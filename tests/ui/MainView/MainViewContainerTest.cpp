@@ -12,6 +12,8 @@
 
 #include "ContainerTestSupport.h"
 #include "CyclePreviewParams.h"
+#include "CalendarLabel.h"
+#include "CalendarWidget.h"
 #include "KBCmdReceverMgr.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
@@ -330,3 +332,19 @@ TEST_F(MainViewContainerTest, MemoryShortageLogsThePreviewsAndStopsThem)
         << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
 }
 }  // namespace
+
+TEST_F(MainViewContainerTest, CurrentDateReachesTheCalendarOfEveryPage)
+{
+    for (int type = 2; type <= 5; ++type)
+    {
+        m_container->OpenMainViewPage(type);
+    }
+    const QDate date(2026, 3, 14);
+    m_container->SetCurrentDate(date);
+    for (int v = 0; v < CMainViewContainer::kViewCount; ++v)
+    {
+        auto* label = Page(v)->findChild<CCalendarLabel*>();
+        ASSERT_NE(label, nullptr) << "view " << v;
+        EXPECT_EQ(label->GetCalendarWidget()->SelectedDate(), date) << "view " << v;
+    }
+}

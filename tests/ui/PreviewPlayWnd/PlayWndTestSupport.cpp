@@ -162,6 +162,8 @@ void CPlayWndTest::SetUp()
     m_page->groups.push_back(m_core.Group());
     m_page->resize(1300, 320);
     m_panel = std::make_unique<CFakePtzPanel>();
+    // As in the program, a fisheye dialog can be made (this one gives none).
+    SetFishEyeDialogMaker([](QWidget*, bool) { return std::unique_ptr<IFishEyeDialog>(); });
     m_page->show();
 }
 
@@ -175,6 +177,7 @@ void CPlayWndTest::TearDown()
     m_pool.windows.clear();
     m_panel.reset();
     m_page.reset();
+    SetFishEyeDialogMaker({});
     SetPlayWndPool(nullptr);
     CWorkStateMgr::Instance()->GetPreviewWorkState().DelPreviewWorkState();
     BusinessTest::CBusinessTest::TearDown();

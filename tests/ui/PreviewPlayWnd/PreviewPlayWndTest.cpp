@@ -147,6 +147,23 @@ private:
     QDialog m_dialog;
 };
 
+// An entry whose screen cannot be made is disabled, not silent.
+TEST_F(PreviewPlayWndTest, PtzAndFisheyeEntriesNeedTheirScreens)
+{
+    SetFishEyeDialogMaker({});
+    CPreviewPlayWnd* wnd = AddWindow();
+    wnd->SetPTZWnd(nullptr);
+    Start(wnd, m_yard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 20000));
+    EXPECT_FALSE(wnd->actPTZ->isEnabled());
+    EXPECT_FALSE(wnd->PlayBottom()->preview_pBtnPTZ->isEnabled());
+    EXPECT_FALSE(wnd->findChild<QAction*>(QStringLiteral("actFishEye"))->isEnabled());
+    EXPECT_TRUE(wnd->actZoom->isEnabled());
+    const int told = Told().size();
+    wnd->ShowPTZ();
+    EXPECT_EQ(Told().size(), told) << "nothing to tell: the entry is disabled";
+}
+
 TEST_F(PreviewPlayWndTest, StartStopAndRestartFollowTheQueuedStates)
 {
     CPreviewPlayWnd* wnd = AddWindow();
