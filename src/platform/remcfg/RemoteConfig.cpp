@@ -110,7 +110,10 @@ int AB_REM_Uninit()
     panels.swap(Panels());
     for (auto& entry : panels)
     {
-        delete entry.second.data();
+        if (!entry.second.isNull())
+        {
+            delete entry.second->window();
+        }
     }
     return 1;
 }
@@ -160,18 +163,28 @@ int AB_REM_ShowDeviceConfig(int32_t userId, const AB_REM_DEVICE_INFO* info)
             QString::fromUtf8(info->szUserName, int(strnlen(info->szUserName, sizeof(info->szUserName))));
         QWidget* owner = info->hParentWnd != 0 ? QWidget::find(static_cast<WId>(info->hParentWnd)) : nullptr;
         open = new RemCfg::CRemoteConfigPanel(userId, userName, owner);
-        open->setWindowFlag(Qt::Window);
+        if (const RemCfg::PanelFrame& frame = RemCfg::GetPanelFrame())
+        {
+            open->setWindowFlags(Qt::Widget);
+            frame(open, owner);
+        }
+        else
+        {
+            open->setWindowFlag(Qt::Window);
+        }
     }
     // An open panel is read again: a login that has gone closes it.
+    QWidget* window = open->window();
     if (!open->Reload())
     {
-        delete open.data();
+        delete window;
         Panels().erase(userId);
         return Fail(AB_REM_DEVICE_ERROR);
     }
     open->show();
-    open->raise();
-    open->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return 1;
 }
 

@@ -39,6 +39,24 @@ QString SdkErrorText(const QString& what, uint32_t error)
 }
 }  // namespace
 
+namespace {
+PanelFrame& Frame()
+{
+    static PanelFrame s_frame;
+    return s_frame;
+}
+}  // namespace
+
+void SetPanelFrame(PanelFrame frame)
+{
+    Frame() = std::move(frame);
+}
+
+const PanelFrame& GetPanelFrame()
+{
+    return Frame();
+}
+
 QString DeviceName(const NET_KX_DEVICECFG& block)
 {
     const char* field = reinterpret_cast<const char*>(block.sDVRName);
@@ -113,7 +131,8 @@ CRemoteConfigPanel::CRemoteConfigPanel(int32_t userId, const QString& userName, 
     connect(save, &QPushButton::clicked, this, &CRemoteConfigPanel::Save);
     connect(refresh, &QPushButton::clicked, this,
             [this] { ShowStatus(Reload() ? QString() : SdkErrorText(QStringLiteral("Reading failed"), m_sdkError)); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // The window that holds the panel closes (the panel itself when it is its own window).
+    connect(close, &QPushButton::clicked, this, [this] { window()->close(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "KXRecords.h"
 
@@ -19,6 +20,13 @@ namespace RemCfg {
 QString DeviceName(const NET_KX_DEVICECFG& block);
 QString SoftwareVersion(const NET_KX_DEVICECFG& block);
 QString ClockText(const NET_KX_TIME& time);
+
+// Puts a new panel into a window of the program's own look: given the panel (a plain child widget
+// by then) and its owner, returns the window that holds it and goes with it. None set (an empty
+// function): the panel is a window of its own.
+using PanelFrame = std::function<QWidget*(QWidget* panel, QWidget* owner)>;
+void SetPanelFrame(PanelFrame frame);
+const PanelFrame& GetPanelFrame();
 
 class CRemoteConfigPanel : public QDialog
 {

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "ModelManager.h"
+#include "PopupPlacement.h"
 #include "Singleton.h"
 #include "UiHelper.h"
 
@@ -132,6 +133,13 @@ int RunGuide(QWidget* parent)
 {
     // Guarded: the guide goes with its parent if that is deleted while it runs.
     QPointer<CGuideDialog> guide = new CGuideDialog(parent);
+    // Centred on the window it belongs to (the toolkit's own placement allows for a frame that
+    // the frameless guide does not have, and so opens it higher, over the menus).
+    if (QWidget* window = qKestrel::GetIndependentWindow(parent))
+    {
+        const QRect frame = window->frameGeometry();
+        guide->move(qKestrel::CentreOnWindow(frame, guide->size(), qKestrel::GetAvailableArea(frame.center())));
+    }
     const int result = guide->exec();
     delete guide;
     return result;

@@ -18,6 +18,7 @@
 #include "MainWindow.h"
 #include "PageShell.h"
 #include "PTZControlWnd.h"
+#include "RemoteConfigFrame.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
 #include "UserLoginDialog.h"
@@ -47,6 +48,7 @@ void RegisterTitleOpeners()
 void RegisterShellParts()
 {
     CViewStoregeManager::Install();
+    InstallRemoteConfigFrame();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
     // The four live views, pages of the live view container, with their shared PTZ panel.

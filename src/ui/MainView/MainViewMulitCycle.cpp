@@ -11,6 +11,8 @@
 #include "MainviewGroupModel.h"
 #include "MainviewStartButton.h"
 #include "PlayWrappers.h"
+#include "PopupPlacement.h"
+#include "UiHelper.h"
 #include "PreviewPlayWnd.h"
 #include "PrivilegeCheck.h"
 #include "Singleton.h"
@@ -468,9 +470,12 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
         m_pCyclePreviewParams->SetEnableConfig(true);
     }
     m_pCyclePreviewParams->adjustSize();
-    const QPoint corner = m_ui.m_pBtnCyclePreviewCtrl->mapToGlobal(QPoint(0, 0));
-    m_pCyclePreviewParams->move(corner.x() - m_pCyclePreviewParams->width() / 2,
-                                corner.y() - m_pCyclePreviewParams->height());
+    QWidget* button = m_ui.m_pBtnCyclePreviewCtrl;
+    const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QRect window = button->window()->frameGeometry();
+    m_pCyclePreviewParams->move(qKestrel::PlacePopup(buttonRect, m_pCyclePreviewParams->size(),
+                                                     qKestrel::PopupArea(window, qKestrel::GetAvailableArea(window.center())),
+                                                     qKestrel::PopupSide::Above, qKestrel::PopupAlign::Centre));
     m_pCyclePreviewParams->show();
     m_pOpenPopup = m_pCyclePreviewParams;
 }

@@ -42,6 +42,8 @@ const int kStandardRows[3][6] = {
 
 const int kFirstCustomType = qKestrel::struSplitTypeData::SPLIT_CUSTOM_1;
 const int kCustomNameWidth = 30;
+// The texts under the icons: 32 + 13 px of line fill the 45 px buttons.
+const int kTextPixels = 11;
 }  // namespace
 
 CSelectCutNum::CSelectCutNum(CInterfaceSplitManager* manager, QWidget* parent)
@@ -72,6 +74,11 @@ CSelectCutNum::CSelectCutNum(CInterfaceSplitManager* manager, QWidget* parent)
     }
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Under a 32 px icon in a 45 px button a line of the program's 12 pt font is cut: the pop-up's
+    // texts take a small font, which the custom names are elided in as well.
+    QFont small = font();
+    small.setPixelSize(kTextPixels);
+    setFont(small);
     LayoutBtn();
     SetBtnStyle();
 
@@ -117,7 +124,9 @@ void CSelectCutNum::LayoutBtn()
 
 void CSelectCutNum::SetBtnStyle()
 {
-    auto style = [](QToolButton* button) {
+    // Styled children take no font from their parent: each button is given the pop-up's.
+    auto style = [this](QToolButton* button) {
+        button->setFont(font());
         button->setIconSize(QSize(40, 32));
         button->setMaximumHeight(45);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

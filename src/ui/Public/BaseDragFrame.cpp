@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
 #include <QStackedWidget>
 
 #include "BaseFrame.h"
 #include "ClientRestoreMgr.h"
+#include "KestrelStyle.h"
 #include "PageShell.h"
 #include "TabScene.h"
 #include "UiEvent.h"
@@ -139,9 +141,15 @@ void CBaseDragFrame::InsertTab(int position, int type)
         m_pTabScene->FixTab(0, false);
     }
     qKestrel::IPageStore* store = qKestrel::GetPageStore();
-    const QIcon icon = store != nullptr ? QIcon(store->GetTabIconByType(type)) : QIcon();
+    const QString iconPath = store != nullptr ? store->GetTabIconByType(type) : QString();
+    const QIcon icon = iconPath.isEmpty() ? QIcon() : QIcon(iconPath);
     const QString text = store != nullptr ? store->GetTabNameByType(type) : QString();
-    m_pTabScene->InsertTab(position, icon, text, type);
+    const int inserted = m_pTabScene->InsertTab(position, icon, text, type);
+    // The overflow menu is light: it shows the title menus' picture of the page.
+    if (!iconPath.isEmpty())
+    {
+        m_pTabScene->SetTabMenuIcon(inserted, qKestrel::CreateIconSet(QFileInfo(iconPath).fileName()));
+    }
     if (type == FrameType::FRAME_CONTROL_PANEL)
     {
         m_pTabScene->FixTab(position, true);

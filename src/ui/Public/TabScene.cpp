@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PopupPlacement.h"
 #include "UiFonts.h"
 #include "UiHelper.h"
 #include "UiPalette.h"
@@ -493,7 +494,7 @@ void CTabScene::LayoutItems()
     for (int i = 0; i < Count(); ++i)
     {
         CTabItem* item = m_listItems.at(i);
-        QAction* action = m_pMenu->addAction(item->Icon(), item->Text());
+        QAction* action = m_pMenu->addAction(item->MenuIcon(), item->Text());
         action->setData(i);
         connect(action, &QAction::triggered, this, [this, action]() { OnMenuItemClicked(action); });
     }
@@ -569,8 +570,13 @@ void CTabScene::OnArrowClicked()
         return;
     }
     QGraphicsView* view = views().first();
-    const QPointF scenePos = m_pArrowItem->scenePos() + QPointF(2, 41);
-    m_pMenu->popup(view->viewport()->mapToGlobal(view->mapFromScene(scenePos)));
+    const QRect onView = view->mapFromScene(m_pArrowItem->sceneBoundingRect()).boundingRect();
+    const QRect arrow(view->viewport()->mapToGlobal(onView.topLeft()), onView.size());
+    QWidget* window = view->window();
+    const QRect area = qKestrel::PopupArea(window->frameGeometry(),
+                                           qKestrel::GetAvailableArea(window->frameGeometry().center()));
+    m_pMenu->popup(qKestrel::PlacePopup(arrow, m_pMenu->sizeHint(), area, qKestrel::PopupSide::Below,
+                                        qKestrel::PopupAlign::Left));
 }
 
 void CTabScene::FixTab(int index, bool fix)
@@ -661,6 +667,27 @@ QIcon CTabScene::TabIcon(int index) const
 {
     CTabItem* item = Item(index);
     return item != nullptr ? item->Icon() : QIcon();
+}
+
+void CTabScene::SetTabMenuIcon(int index, const QIcon& icon)
+{
+    CTabItem* item = Item(index);
+    if (item == nullptr)
+    {
+        return;
+    }
+    item->SetMenuIcon(icon);
+    if (m_pMenu == nullptr)
+    {
+        return;
+    }
+    for (QAction* action : m_pMenu->actions())
+    {
+        if (action->data().toInt() == index)
+        {
+            action->setIcon(item->MenuIcon());
+        }
+    }
 }
 
 void CTabScene::SetDragOutTab(CTabItem* tab, const QVariant& data)

@@ -60,6 +60,9 @@ public:
 
     QString Text() const { return m_strText; }
     QIcon Icon() const { return m_icon; }
+    // The picture of the tab's entry in the overflow menu (a light menu); the tab's own when unset.
+    QIcon MenuIcon() const { return m_menuIcon.isNull() ? m_icon : m_menuIcon; }
+    void SetMenuIcon(const QIcon& icon) { m_menuIcon = icon; }
     double Width() const { return m_dWidth; }
 
     void SetSelected(bool selected);
@@ -93,6 +96,7 @@ protected:
 private:
     QString m_strText;
     QIcon m_icon;
+    QIcon m_menuIcon;
     bool m_bSelected = false;
     bool m_bDropLine = false;
     bool m_bLeftLine = false;
@@ -191,6 +195,8 @@ public:
     void SetTabData(int index, const QVariant& data);
     QString TabText(int index) const;
     QIcon TabIcon(int index) const;
+    // The tab's picture in the overflow menu, for a tab picture drawn for the dark strip.
+    void SetTabMenuIcon(int index, const QIcon& icon);
     // Tab texts, icons and tips do not change after insertion.
     void SetTabText(int, const QString&) {}
     void SetTabIcon(int, const QIcon&) {}

@@ -322,7 +322,10 @@ void WidenToText(QWidget* root)
 {
     for (QWidget* widget : root->findChildren<QWidget*>())
     {
-        if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QPushButton*>(widget);
+        // A picture button (a title bar's close button) keeps its size.
+        if ((label == nullptr && button == nullptr) || (button != nullptr && button->text().isEmpty()))
         {
             continue;
         }

@@ -247,7 +247,9 @@ void CUserLoginDialog::OnCurrentUserChanged(int index)
 
 void CUserLoginDialog::ShowTip(QWidget* field, const QString& text)
 {
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, this);
+    // The tip opens 16 px below the point it is given: from there it lies beside the field, level
+    // with its top, and leaves the field and the buttons below it free.
+    CToolTip::showText(field->mapToGlobal(QPoint(field->width() + 2, -16)), text, this);
 }
 
 bool CUserLoginDialog::RegisterSuperAdmin()

@@ -48,6 +48,23 @@ QString Keys(const int (&types)[N])
     return keys.join(QLatin1Char('|'));
 }
 
+// The list's sort proxy. The alarm table's columns have given widths: a cell without a tool tip of
+// its own shows its whole text as one.
+class CAlarmTableProxy : public CAlarmSortProxy
+{
+public:
+    using CAlarmSortProxy::CAlarmSortProxy;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QSortFilterProxyModel::data(index, role);
+        if (role == Qt::ToolTipRole && value.toString().isEmpty())
+        {
+            return QSortFilterProxyModel::data(index, Qt::DisplayRole);
+        }
+        return value;
+    }
+};
 }  // namespace
 
 CAlarmEvent::CAlarmEvent(QWidget* parent) : CAlarmPanelBase(parent), m_pFilter(std::make_unique<QRegularExpression>())
@@ -93,7 +110,7 @@ void CAlarmEvent::InitAlarmTable()
     m_pAlarmModel = new CAlarmModel(this);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pAlarmProxy = new CAlarmSortProxy(this);
+    m_pAlarmProxy = new CAlarmTableProxy(this);
     m_pAlarmProxy->setSourceModel(m_pAlarmModel);
     m_pAlarmProxy->setFilterKeyColumn(CAlarmModel::COL_CONTENT);
     m_pAlarmProxy->setFilterRole(CAlarmModel::kFilterRole);
@@ -384,13 +401,13 @@ void CAlarmEvent::OnAutoPreviewBtnClicked()
 {
     if (m_pAlarmModel->IsAutoPreview())
     {
-        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/Alarm.png")));
+        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/BandAlarm.png")));
         m_pAlarmModel->SetAutoPreview(false);
         ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
     }
     else
     {
-        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/AlarmPreview.png")));
+        ui.m_pAlarmAutoPreviewBtn->setIcon(QIcon(QStringLiteral(":/images/AlarmEvent/BandAlarmPreview.png")));
         m_pAlarmModel->SetAutoPreview(true);
         ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Close AutoPreview"));
     }

@@ -29,6 +29,7 @@ QToolButton* BarButton(QWidget* parent, const char* name, const char* icon)
     button->setMaximumSize(22, 22);
     button->setStyleSheet(QStringLiteral("QToolButton{border:1px solid transparent;}"));
     button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(20, 20));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }
@@ -67,8 +68,8 @@ void Ui_CAlarmEventClass::setupUi(QWidget* form)
     horizontalLayout->addWidget(m_pBtnAlarm);
     horizontalLayout->addWidget(m_pBtnEvents);
     horizontalLayout_3->addLayout(horizontalLayout);
-    m_pClearAlarmBtn = BarButton(pFrameUp, "m_pClearAlarmBtn", ":/images/AlarmEvent/AlarmClean.png");
-    m_pAlarmAutoPreviewBtn = BarButton(pFrameUp, "m_pAlarmAutoPreviewBtn", ":/images/AlarmEvent/Alarm.png");
+    m_pClearAlarmBtn = BarButton(pFrameUp, "m_pClearAlarmBtn", ":/images/AlarmEvent/BandAlarmClean.png");
+    m_pAlarmAutoPreviewBtn = BarButton(pFrameUp, "m_pAlarmAutoPreviewBtn", ":/images/AlarmEvent/BandAlarm.png");
     m_pVoiceBtn = BarButton(pFrameUp, "m_pVoiceBtn", ":/images/AlarmEvent/CloseSound.png");
     m_pVoiceBtn->setFixedSize(22, 22);
     m_pVoiceBtn->setFocusPolicy(Qt::ClickFocus);

@@ -20,6 +20,11 @@ CActiveDeviceDialog::CActiveDeviceDialog(QWidget* parent, Kestrel::tagDeviceData
     m_form.m_pLabelLevelTip->setToolTip(KestrelLddp::PasswordRuleText());
     ShowLevelInfo(0);
     resize(425, 280);
+    // The rule's lines at the program's font need more height than 280: the dialog grows down.
+    if (layout() != nullptr && layout()->hasHeightForWidth())
+    {
+        resize(425, qMax(280, layout()->totalHeightForWidth(425)));
+    }
 }
 
 CActiveDeviceDialog::~CActiveDeviceDialog() = default;

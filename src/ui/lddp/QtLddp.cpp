@@ -158,6 +158,12 @@ void QtLddp::initialUI()
         m_form.tableWidgetDevice->setColumnWidth(column, kWidths[column]);
     }
     qKestrel::WidenColumnsToHeaders(m_form.tableWidgetDevice);
+    // The address column holds any IPv4 address whole.
+    const int address = m_form.tableWidgetDevice->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 12;
+    if (m_form.tableWidgetDevice->columnWidth(QtLddpItemModel::COLUMN_IP) < address)
+    {
+        m_form.tableWidgetDevice->setColumnWidth(QtLddpItemModel::COLUMN_IP, address);
+    }
     // Labels and buttons of a fixed design width take the room their text needs at the current font.
     qKestrel::WidenToText(this);
     m_form.tableWidgetDevice->setColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS, m_filter != FILTER_DEVICE);
@@ -294,15 +300,18 @@ void QtLddp::UpdateDeviceTable(int row, const char* serial, const char* ip, cons
     {
         m_pModel->item(row, QtLddpItemModel::COLUMN_START_TIME)->setText(QString::fromLatin1(startTime));
     }
-    for (int column = 0; column < QtLddpItemModel::COLUMN_COUNT; ++column)
-    {
-        m_pModel->item(row, column)->setEditable(false);
-    }
     if (m_filter == FILTER_DEVICE && inactive >= 0)
     {
         m_pModel->item(row, QtLddpItemModel::COLUMN_SAFE_STATUS)->setText(inactive ? tr("Inactive") : tr("Active"));
         m_pModel->setData(m_pModel->index(row, QtLddpItemModel::COLUMN_ID), inactive == 0,
                           QtLddpItemModel::kActiveRole);
+    }
+    // Columns of a given width may cut a cell: its tool tip holds the whole text.
+    for (int column = 0; column < QtLddpItemModel::COLUMN_COUNT; ++column)
+    {
+        QStandardItem* cell = m_pModel->item(row, column);
+        cell->setEditable(false);
+        cell->setToolTip(cell->text());
     }
 }
 

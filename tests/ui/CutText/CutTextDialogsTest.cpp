@@ -2,12 +2,19 @@
 // its tool tip, no icon under 12 px. One case per family of dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
+#include "BaseDialog.h"
 #include "BroadCastWidget.h"
 #include "CustomLayoutEdit.h"
 #include "CutTextTestSupport.h"
@@ -25,11 +32,19 @@
 #include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "InputInfoDlg.h"
+#include "MainWindow.h"
 #include "PTZControlWnd.h"
+#include "QtLddp.h"
+#include "LddpComebackDlg.h"
+#include "GroupInfoWnd.h"
+#include "CyclePreviewParams.h"
+#include "DeviceSetalarm.h"
+#include "RemoteConfigPanel.h"
 #include "StreamStateWnd.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
 #include "WarningDlg.h"
+#include "WindowTitle.h"
 
 namespace CutTextTest {
 namespace {
@@ -64,6 +79,91 @@ TEST_F(CutTextDialogs, DeviceDialogs)
         CActiveDeviceDialog dialog(nullptr, &record);
         dialog.SetTitle(QStringLiteral("Activate"));
         CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+        // The rule has a tool tip, yet its lines all show.
+        auto* rule = dialog.findChild<QLabel*>(QStringLiteral("m_pLabelLevelTip"));
+        ASSERT_NE(rule, nullptr);
+        EXPECT_GE(rule->height(), rule->heightForWidth(rule->width()));
+        EXPECT_EQ(dialog.width(), 425);
+    }
+}
+
+// The discovery dialog with a device of the longest address and serial number.
+TEST_F(CutTextDialogs, Discovery)
+{
+    QtLddp dialog(QtLddp::FILTER_DEVICE, nullptr);
+    UiLDDP_DEVICE_INFO info{};
+    std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
+    std::strcpy(info.szIpv4Address, "192.168.100.200");
+    std::strcpy(info.szDeviceTypeName, "DS-7616NI-K2");
+    std::strcpy(info.szStartTime, "2026-12-28 08:00:00");
+    info.iPort = 8000;
+    info.byInactive = 1;
+    dialog.OnDeviceOnline(info);
+    CheckDialog(&dialog);
+    // The title bar's round close button stays square.
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->width(), close->height());
+    // Every cell, in sight or scrolled away, shows whole or has its tool tip.
+    QAbstractItemModel* model = dialog.Model();
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        const QModelIndex cell = model->index(0, column);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), cell.data().toString()) << column;
+    }
+}
+
+// The device's remote configuration goes into the toolkit's base dialog, like every other dialog.
+TEST_F(CutTextDialogs, RemoteConfiguration)
+{
+    const RemCfg::PanelFrame& frame = RemCfg::GetPanelFrame();
+    ASSERT_TRUE(frame) << "the shell frames no panel";
+    QWidget owner;
+    QPointer<QWidget> panel = new RemCfg::CRemoteConfigPanel(1, QStringLiteral("admin"), &owner);
+    panel->setWindowFlags(Qt::Widget);
+    QPointer<QWidget> window = frame(panel, &owner);
+    auto* dialog = qobject_cast<CBaseDialog*>(window.data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(panel->window(), dialog);
+    EXPECT_EQ(dialog->GetTitle(), QStringLiteral("Remote Configuration"));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    CheckDialog(dialog);
+    // The panel's Close closes the dialog, and both go.
+    auto* close = panel->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_TRUE(Settle([&window] { return window.isNull(); }));
+    EXPECT_TRUE(panel.isNull());
+}
+
+TEST_F(CutTextDialogs, DiscoveryComeback)
+{
+    UiLDDP_DEVICE_INFO info{};
+    std::strcpy(info.szSerialNumber, "DS-7616NI-K2-16P0120231231CCRRJ12345678WCVU");
+    std::strcpy(info.szIpv4Address, "192.168.100.200");
+    CLddpComebackDlg dialog(nullptr, &info);
+    CheckDialog(&dialog, {{"m_pLabelLevel", "picture", "the password strength bars are 70 x 4 segments"}});
+}
+
+TEST_F(CutTextDialogs, GroupAndCameraNames)
+{
+    for (auto type : {CGroupInfoWnd::ITEM_GROUP, CGroupInfoWnd::ITEM_CAMERA})
+    {
+        SCOPED_TRACE(testing::Message() << "item type " << int(type));
+        CGroupInfoWnd dialog(nullptr, type);
+        CheckDialog(&dialog);
+    }
+}
+
+TEST_F(CutTextDialogs, CycleSettingsAndArming)
+{
+    {
+        CCyclePreviewParams popup(nullptr);
+        CheckDialog(&popup);
+    }
+    {
+        CDeviceSetalarm dialog(nullptr);
+        CheckDialog(&dialog);
     }
 }
 
@@ -87,6 +187,31 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
         CBroadCastWidget dialog(nullptr);
         CheckDialog(&dialog);
     }
+}
+
+TEST_F(CutTextDialogs, About)
+{
+    auto* title = MainWindow()->findChild<CWindowTitle*>();
+    ASSERT_NE(title, nullptr);
+    // The box runs modally: it is checked from its own event loop.
+    bool checked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&checked, &poll] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible())
+        {
+            return;
+        }
+        poll.stop();
+        Grab(dialog, QStringLiteral("About"));
+        KestrelUiTest::ExpectNoCutTexts(dialog);
+        checked = true;
+        dialog->close();
+    });
+    poll.start();
+    title->OnAbout();
+    EXPECT_TRUE(checked);
 }
 
 // The PTZ panel on each of its pages, the preset name dialog and the patrol point dialog.

@@ -2,7 +2,12 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
+#include <QStandardItemModel>
+#include <QToolButton>
+
 #include "BaseFrame.h"
+#include "AlarmEvent.h"
+#include "AlarmModel.h"
 #include "CutTextTestSupport.h"
 #include "EMapPreview.h"
 #include "ElectronicMap.h"
@@ -44,14 +49,23 @@ TEST_F(CutTextPages, LiveViews)
     {
         CheckPage(type, known);
     }
-    // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, so the
-    // numbers under the icons carry their tool tips.
+    // The layout picker pop-up; its buttons' 40 x 32 icons and 45 px height are given, and its
+    // numbers carry their tool tips.
     auto* picker = CViewStoregeManager::Instance()->GetViewByType(2)->findChild<CSelectCutNum*>();
     ASSERT_NE(picker, nullptr);
     picker->show();
     ASSERT_TRUE(Settle([picker] { return picker->isVisible(); }));
     Grab(picker, QStringLiteral("layout-picker"));
     KestrelUiTest::ExpectNoCutTexts(picker);
+    // Their tool tips hold the numbers, yet the numbers and "Edit" show whole under the icons.
+    for (QToolButton* button : picker->findChildren<QToolButton*>())
+    {
+        if (button->isVisible() && !button->text().isEmpty())
+        {
+            EXPECT_LE(button->iconSize().height() + button->fontMetrics().height(), button->height())
+                << button->text().toStdString();
+        }
+    }
     picker->hide();
 }
 
@@ -72,7 +86,21 @@ TEST_F(CutTextPages, DeviceManagement)
 
 TEST_F(CutTextPages, AlarmAndEvents)
 {
+    ASSERT_NE(ShowPage(15), nullptr);
+    // A row whose texts are wider than the given column widths.
+    auto* panel = MainWindow()->findChild<CAlarmEvent*>();
+    ASSERT_NE(panel, nullptr);
+    QStandardItemModel* alarms = panel->GetAlarmModel();
+    QList<QStandardItem*> row;
+    for (const char* text : {"1", "2026-12-28 08:00:00", "DVR-Lobby_Camera01", "Motion Detection Alarm Start",
+                             "DVR-Lobby 127.0.0.1 channel 1 Motion Detection Alarm Start", "", "", ""})
+    {
+        row << new QStandardItem(QString::fromLatin1(text));
+    }
+    row.at(CAlarmModel::COL_CONTENT)->setData(CAlarmModel::FilterKey(3), CAlarmModel::kFilterRole);
+    alarms->appendRow(row);
     CheckPage(15);
+    alarms->removeRows(0, alarms->rowCount());
 }
 
 // The e-map page with a map and a hot spot, and the hot spot's live pop-up.

@@ -269,6 +269,24 @@ TEST_F(GuideDialogTest, ButtonsFollowThePageAndTheRowsOfTheSharedModels)
     EXPECT_EQ(m_guide->result(), QDialog::Accepted);
 }
 
+// The guide opens centred on its window, wherever the toolkit would place a framed dialog.
+TEST_F(GuideDialogTest, OpensCentredOnItsWindow)
+{
+    QWidget window;
+    window.setGeometry(100, 60, 1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QRect shown;
+    DialogTest::ModalAnswer answer([&shown](QWidget* modal) {
+        shown = modal->frameGeometry();
+        modal->close();
+    });
+    qKestrel::RunGuide(&window);
+    ASSERT_TRUE(answer.Answered());
+    const QPoint offset = shown.center() - window.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << ", " << offset.y();
+}
+
 TEST_F(GuideDialogTest, CloseAndCancelRejectAndKeepWhatWasAdded)
 {
     struct CloseRow

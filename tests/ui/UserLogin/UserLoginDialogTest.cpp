@@ -15,6 +15,7 @@
 #include "LoginTestSupport.h"
 #include "Singleton.h"
 #include "UserLoginDialog.h"
+#include "ToolTip.h"
 #include "UserMgr.h"
 #include "WarningDlg.h"
 
@@ -245,6 +246,25 @@ TEST_F(LoginFixture, StartLoginOffersTheLastUserAndLogsIn)
     EXPECT_EQ(CurrentUserName(), "guard");
     EXPECT_FALSE(Blocked()) << "only a lock blocks the control keyboard";
     EXPECT_EQ(SystemRows(), QStringList{"0:guard:User Login"});
+}
+
+// A refusal's tip lies beside its field: the field and the Login button stay in sight.
+TEST_F(LoginFixture, RefusalTipLeavesTheFieldAndLoginFree)
+{
+    CUserLoginDialog dialog(CUserLoginDialog::LOGIN_LOCK);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto& form = dialog.Form();
+    Type(form.pPassword, QStringLiteral("wrong1"));
+    PressReturn(dialog);
+    ASSERT_EQ(TipText(), QStringLiteral("Password is incorrect."));
+    ASSERT_NE(CToolLabel::instance, nullptr);
+    const QRect tip = CToolLabel::instance->geometry();
+    for (QWidget* free : std::initializer_list<QWidget*>{form.pPassword, form.pLoginBtn})
+    {
+        const QRect rect(free->mapToGlobal(QPoint(0, 0)), free->size());
+        EXPECT_FALSE(tip.intersects(rect)) << free->objectName().toStdString();
+    }
 }
 
 TEST_F(LoginFixture, UserListHoldsSixteenBytes)

@@ -160,11 +160,16 @@ TEST_F(TitleRenderTest, AboutBoxShowsLogoAndTexts)
     QImage image;
     QStringList texts;
     QRect logo, ok;
+    QSize logoPicture;
     std::vector<QRect> labels;
     ModalAnswer answer([&](QWidget* modal) {
         QCoreApplication::processEvents();
         image = modal->grab().toImage();
         logo = ChildRect(modal, "label");
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("label")))
+        {
+            logoPicture = label->pixmap().deviceIndependentSize().toSize();
+        }
         ok = ChildRect(modal, "m_pOkBtn");
         for (const char* name : {"m_pRightsLabel", "label_5", "label_6", "label_7", "label_8", "label_9", "label_10"})
         {
@@ -182,6 +187,9 @@ TEST_F(TitleRenderTest, AboutBoxShowsLogoAndTexts)
     ASSERT_TRUE(answer.Answered());
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(CountPixels(image, logo, IsAccent), 30) << "logo";
+    // The logo fills its column, not a small picture in its middle.
+    EXPECT_GE(qMin(logoPicture.width(), logoPicture.height()), 48) << "logo " << logoPicture.width() << " x " << logoPicture.height();
+    EXPECT_LE(logoPicture.width(), logo.width()) << "logo";
     EXPECT_GT(CountPixels(image, ok, IsDark), 10) << "OK";
     ASSERT_EQ(labels.size(), 7u);
     for (const QRect& rect : labels)
