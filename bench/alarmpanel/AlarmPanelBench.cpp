@@ -360,11 +360,12 @@ int main(int argc, char** argv)
     std::printf("queued call -> answer on the GUI thread: 99th %.1f ms, max %.1f ms (%zu calls), goal max < %.0f ms: %s\n",
                 Percentile(answers, 0.99), answerMax, answers.size(), kAnswerGoalMs,
                 KestrelBench::Judge(!answers.empty() && answerMax < kAnswerGoalMs));
-    // Rows that passed the list's limit within one batch are reported by the model, not lost.
+    // Above the judged rate, rows that passed the list's limit within one batch are reported by the
+    // model, not lost; up to it every alarm is listed.
     const uint64_t dropped = model.DroppedRows();
     std::printf("rows that passed the list's limit unlisted (the model's own count): %llu\n",
                 static_cast<unsigned long long>(dropped));
-    const uint64_t accounted = startRows + dropped;
+    const uint64_t accounted = startRows + (judged ? 0 : dropped);
     const uint64_t lostRows = accounted < delivered.load() ? delivered.load() - accounted : 0;
     std::printf("alarms without their row: %llu, goal 0: %s\n", static_cast<unsigned long long>(lostRows),
                 KestrelBench::Judge(lostRows == 0 && failed.load() == 0));

@@ -69,7 +69,8 @@ Sound SoundOf(int type)
     }
 }
 
-// Taken into the list after every record already queued.
+// Taken into the list after every record queued before it (posted events keep their order; a
+// lower priority would let a steady stream of records pass it).
 const QEvent::Type kBatchEvent = QEvent::Type(QEvent::User + 2);
 
 QStringList HeaderTexts()
@@ -230,7 +231,7 @@ void CAlarmModel::Build(bool start, const CAlarmInfo& record)
         if (since >= m_nBatchIntervalMs)
         {
             // Behind every record queued so far.
-            QCoreApplication::postEvent(this, new QEvent(kBatchEvent), Qt::LowEventPriority);
+            QCoreApplication::postEvent(this, new QEvent(kBatchEvent));
         }
         else
         {
@@ -239,7 +240,7 @@ void CAlarmModel::Build(bool start, const CAlarmInfo& record)
                 m_pBatchTimer = new QTimer(this);
                 m_pBatchTimer->setSingleShot(true);
                 connect(m_pBatchTimer, &QTimer::timeout, this, [this] {
-                    QCoreApplication::postEvent(this, new QEvent(kBatchEvent), Qt::LowEventPriority);
+                    QCoreApplication::postEvent(this, new QEvent(kBatchEvent));
                 });
             }
             m_pBatchTimer->start(int(m_nBatchIntervalMs - since));
