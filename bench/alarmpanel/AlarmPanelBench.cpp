@@ -317,7 +317,7 @@ int main(int argc, char** argv)
             sendersDone = true;
         }
         // Let the rows already delivered arrive, then look at the list.
-        if (startRows + model.DroppedRows() < delivered.load() && Clock::now() < end + std::chrono::seconds(5))
+        if (startRows < delivered.load() && Clock::now() < end + std::chrono::seconds(5))
         {
             return;
         }
@@ -360,13 +360,9 @@ int main(int argc, char** argv)
     std::printf("queued call -> answer on the GUI thread: 99th %.1f ms, max %.1f ms (%zu calls), goal max < %.0f ms: %s\n",
                 Percentile(answers, 0.99), answerMax, answers.size(), kAnswerGoalMs,
                 KestrelBench::Judge(!answers.empty() && answerMax < kAnswerGoalMs));
-    // Above the judged rate, rows that passed the list's limit within one batch are reported by the
-    // model, not lost; up to it every alarm is listed.
-    const uint64_t dropped = model.DroppedRows();
-    std::printf("rows that passed the list's limit unlisted (the model's own count): %llu\n",
-                static_cast<unsigned long long>(dropped));
-    const uint64_t accounted = startRows + (judged ? 0 : dropped);
-    const uint64_t lostRows = accounted < delivered.load() ? delivered.load() - accounted : 0;
+    // The list's limit pushes the oldest rows out (each after it was listed); the model counts them.
+    std::printf("rows that left the list at its limit: %llu\n", static_cast<unsigned long long>(model.DroppedRows()));
+    const uint64_t lostRows = startRows < delivered.load() ? delivered.load() - startRows : 0;
     std::printf("alarms without their row: %llu, goal 0: %s\n", static_cast<unsigned long long>(lostRows),
                 KestrelBench::Judge(lostRows == 0 && failed.load() == 0));
     std::printf("list: %d rows at the end (most ever %d), goal 1000 and never more: %s\n", finalRows, maxRows,

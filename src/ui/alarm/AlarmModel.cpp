@@ -224,10 +224,17 @@ void CAlarmModel::Build(bool start, const CAlarmInfo& record)
         m_startRows.insert(startKey, CStartRow{row.serial, row.number});
     }
     m_batch.push_back(std::move(row));
+    const qint64 since = m_lastBatch.isValid() ? m_lastBatch.elapsed() : m_nBatchIntervalMs;
+    // A full batch, or one whose interval is over while records keep the timer from its turn, is
+    // taken at once.
+    if (int(m_batch.size()) >= kMaxRows || (m_bBatchTimed && since >= m_nBatchIntervalMs))
+    {
+        TakeBatch();
+        return;
+    }
     if (!m_bBatchPosted)
     {
         m_bBatchPosted = true;
-        const qint64 since = m_lastBatch.isValid() ? m_lastBatch.elapsed() : m_nBatchIntervalMs;
         if (since >= m_nBatchIntervalMs)
         {
             // Behind every record queued so far.
@@ -239,10 +246,9 @@ void CAlarmModel::Build(bool start, const CAlarmInfo& record)
             {
                 m_pBatchTimer = new QTimer(this);
                 m_pBatchTimer->setSingleShot(true);
-                connect(m_pBatchTimer, &QTimer::timeout, this, [this] {
-                    QCoreApplication::postEvent(this, new QEvent(kBatchEvent));
-                });
+                connect(m_pBatchTimer, &QTimer::timeout, this, &CAlarmModel::TakeBatch);
             }
+            m_bBatchTimed = true;
             m_pBatchTimer->start(int(m_nBatchIntervalMs - since));
         }
     }
@@ -251,24 +257,17 @@ void CAlarmModel::Build(bool start, const CAlarmInfo& record)
 void CAlarmModel::TakeBatch()
 {
     m_bBatchPosted = false;
+    m_bBatchTimed = false;
+    if (m_pBatchTimer != nullptr)
+    {
+        m_pBatchTimer->stop();
+    }
     m_lastBatch.start();
     if (m_batch.empty())
     {
         return;
     }
-    const int built = static_cast<int>(m_batch.size());
-    const int taken = std::min(built, int(kMaxRows));
-    if (built > taken)
-    {
-        // Each would have pushed the one before out of the list.
-        for (int i = 0; i < built - taken; ++i)
-        {
-            Forget(m_batch[i]);
-        }
-        m_nDropped += quint64(built - taken);
-        WriteLog(LOG_INF, __FILE__, __LINE__, "[CAlarmModel]%d alarms came at once; the oldest %d passed the list's limit unlisted",
-                 built, built - taken);
-    }
+    const int taken = static_cast<int>(m_batch.size());  // at most kMaxRows
     const int listed = static_cast<int>(m_rows.size());
     const int trim = listed + taken - kMaxRows;
     if (trim > 0)
@@ -279,12 +278,13 @@ void CAlarmModel::TakeBatch()
             Forget(m_rows.back());
             m_rows.pop_back();
         }
+        m_nDropped += quint64(trim);
         endRemoveRows();
     }
     beginInsertRows(QModelIndex(), 0, taken - 1);
-    for (int i = built - taken; i < built; ++i)
+    for (CRow& row : m_batch)
     {
-        m_rows.push_front(std::move(m_batch[i]));
+        m_rows.push_front(std::move(row));
     }
     m_batch.clear();
     m_nAlarmCounter = m_rows.front().counter;

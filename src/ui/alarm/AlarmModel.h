@@ -12,7 +12,7 @@
 // then joins it, so the list and its views see one insertion, one trim of the tail and one
 // repaint per batch. The rows
 // sit in a deque, newest first, so a row's place is its index and the tail goes in O(1). A batch
-// of more than 1000 rows keeps its newest 1000; the others are counted (DroppedRows) and logged.
+// holds at most 1000 rows; the rows that leave the list at its limit are counted (DroppedRows).
 
 #include <QEvent>
 #include <QHash>
@@ -105,7 +105,7 @@ public:
     // The shortest time between two batches, in ms (0: a batch follows the records queued with it).
     static constexpr int kBatchIntervalMs = 30;
     void SetBatchInterval(int ms) { m_nBatchIntervalMs = ms; }
-    // Rows that passed the list's limit inside one batch and so were never listed.
+    // Rows that left the list at its limit (the oldest, removed for newer ones).
     quint64 DroppedRows() const { return m_nDropped; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -179,7 +179,7 @@ private:
 
     void Post(int type, const Kestrel::CAlarmInfo* alarm);
     void Build(bool start, const Kestrel::CAlarmInfo& record);
-    void TakeBatch();
+    void TakeBatch();  // a slot of the batch timer
     // The row of a serial, listed or waiting in the batch; nullptr when it has gone or would have
     // gone at the list's limit by now.
     const CRow* Find(quint64 serial) const;
@@ -196,6 +196,7 @@ private:
     std::deque<CRow> m_rows;        // the list, newest first
     std::vector<CRow> m_batch;      // built, not listed yet, oldest first
     bool m_bBatchPosted = false;  // a batch is asked for (posted, or on the timer)
+    bool m_bBatchTimed = false;   // on the timer
     int m_nBatchIntervalMs = kBatchIntervalMs;
     QElapsedTimer m_lastBatch;
     QTimer* m_pBatchTimer = nullptr;

@@ -223,7 +223,6 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
                 // The record, then its batch.
                 QCoreApplication::sendPostedEvents(&model);
                 QCoreApplication::sendPostedEvents(&model);
-                ASSERT_EQ(model.DroppedRows(), 0u);
             }
             else if (at + 1 == firstBatch)
             {
@@ -234,19 +233,24 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     CAlarmModel single;
     single.SetBatchInterval(0);
     feed(single, true);
+    // Batched, a batch follows the records queued before it.
     CAlarmModel batched;
+    batched.SetBatchInterval(0);
     QSignalSpy inserted(&batched, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&batched, &QAbstractItemModel::rowsRemoved);
     feed(batched, false);
-    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
     for (CMotionDetectionAlarmInfo* record : records)
     {
         CMotionDetectionAlarmInfo::Destruct(record);
     }
 
-    EXPECT_EQ(inserted.count(), 2) << "one insertion per batch";
-    EXPECT_EQ(removed.count(), 1) << "one trim of the tail, by the second batch";
-    EXPECT_EQ(batched.DroppedRows(), firstBatch - CAlarmModel::kMaxRows);
+    // The first 1501 records: a full batch of 1000, then the other 501, which push 501 out at once;
+    // then the last 505.
+    EXPECT_EQ(inserted.count(), 3) << "one insertion per batch";
+    EXPECT_EQ(removed.count(), 2) << "one trim of the tail per batch";
+    EXPECT_EQ(batched.DroppedRows(), script.size() - CAlarmModel::kMaxRows);
+    EXPECT_EQ(single.DroppedRows(), script.size() - CAlarmModel::kMaxRows);
     ASSERT_EQ(single.rowCount(), CAlarmModel::kMaxRows);
     ASSERT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
     EXPECT_EQ(batched.GetAlarmCounter(), single.GetAlarmCounter());
@@ -276,8 +280,8 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     // The next batch trims the tail once.
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "one more");
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "and another");
-    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 3; }));
-    EXPECT_EQ(removed.count(), 2);
+    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 4; }));
+    EXPECT_EQ(removed.count(), 3);
     EXPECT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
     EXPECT_EQ(Cell(&batched, 0, CAlarmModel::COL_DETAIL), "and another");
 }
