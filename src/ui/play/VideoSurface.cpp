@@ -143,8 +143,6 @@ void CVideoSurface::AllowSoftwareOpenGL(bool allowed)
 CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)
 {
     KeepOpaque();
-    // Only the surface needs a native window: native ancestors would be flushed apart as well.
-    setAttribute(Qt::WA_DontCreateNativeAncestors);
     if (OpenGLAvailable())
     {
         m_pGlView = new CVideoGlView(this);
