@@ -4,10 +4,12 @@
 // kind not raised for at least 13 s, so that every alarm is a new row and the earlier ones end behind
 // it. The alarm panel is shown raised on the GUI thread. Prints the GUI thread's busy share, the time
 // from the SDK callback to the row (median, 99th percentile), the alarms without a row and whether
-// the list holds 1000 rows with the newest on top, each beside its goal; exits 1 when a goal is
-// missed. With --emap the e-map page is built too (its alarm receiver registered), every group with a
-// map holding a hot spot per camera, so that the page's walk of the cameras per alarm is in the
-// figures. Run by hand (offscreen works):
+// the list holds 1000 rows with the newest on top, each beside its goal, and how soon a call queued
+// to the GUI thread from another thread runs (the panel stays responsive at any rate; busy share and
+// latency are judged up to 1000/s and reported above); exits 1 when a goal is missed. With --emap the
+// e-map page is built too (its alarm receiver registered), every group with a map holding a hot spot
+// per camera, so that the page's walk of the cameras per alarm is in the figures. Run by hand
+// (offscreen works):
 //   bench_alarmpanel [--seconds N] [--rate R] [--emap] [--no-fail]
 
 #include <QApplication>
@@ -66,6 +68,9 @@ constexpr int kSenders = 4;
 const char kPassword[] = "Bench12345";
 constexpr double kBusyGoal = 25;         // per cent of the GUI thread at 1000 alarms/s
 constexpr double kLatencyGoalMs = 100;  // SDK callback to the row, 99th percentile
+constexpr int kJudgedRate = 1000;        // busy share and latency are judged up to this rate
+constexpr double kAnswerGoalMs = 100;   // a call queued to the GUI thread runs within this
+constexpr int kAnswerPeriodMs = 20;     // how often the prober queues one
 
 using KestrelBench::AlarmKindOf;
 using KestrelBench::NowMs;
@@ -254,36 +259,37 @@ int main(int argc, char** argv)
     uint64_t startRows = 0;
     uint64_t stopRows = 0;
     int maxRows = 0;
-    QStandardItem* newest = nullptr;
-    QObject::connect(&model, &QStandardItemModel::rowsInserted, &view, [&](const QModelIndex&, int first, int) {
+    int newest = 0;  // the number of the last row taken in
+    uint64_t batches = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &view, [&](const QModelIndex&, int first, int last) {
         const double now = NowMs();
-        newest = model.item(first, CAlarmModel::COL_ID);
-        const QStandardItem* keys = model.item(first, CAlarmModel::COL_PREVIEW);
-        if (keys == nullptr)
+        ++batches;
+        newest = model.index(first, CAlarmModel::COL_ID).data().toInt();
+        for (int row = first; row <= last; ++row)
         {
-            return;
-        }
-        if (!keys->data(CAlarmModel::kStartRole).toBool())
-        {
-            ++stopRows;
-            return;
-        }
-        ++startRows;
-        auto device = deviceByLSH.find(keys->data(CAlarmModel::kDeviceRole).toUInt());
-        auto channel = channelByLSH.find(keys->data(CAlarmModel::kChannelRole).toUInt());
-        auto kind = kindByType.find(keys->data(CAlarmModel::kTypeRole).toInt());
-        if (device == deviceByLSH.end() || channel == channelByLSH.end() || kind == kindByType.end())
-        {
-            return;
-        }
-        const double seen = probe.firstSeen[KeyOf(device->second, channel->second, kind->second)].exchange(0);
-        if (seen > 0)
-        {
-            latencies.push_back(now - seen);
+            const QModelIndex keys = model.index(row, CAlarmModel::COL_PREVIEW);
+            if (!keys.data(CAlarmModel::kStartRole).toBool())
+            {
+                ++stopRows;
+                continue;
+            }
+            ++startRows;
+            auto device = deviceByLSH.find(keys.data(CAlarmModel::kDeviceRole).toUInt());
+            auto channel = channelByLSH.find(keys.data(CAlarmModel::kChannelRole).toUInt());
+            auto kind = kindByType.find(keys.data(CAlarmModel::kTypeRole).toInt());
+            if (device == deviceByLSH.end() || channel == channelByLSH.end() || kind == kindByType.end())
+            {
+                continue;
+            }
+            const double seen = probe.firstSeen[KeyOf(device->second, channel->second, kind->second)].exchange(0);
+            if (seen > 0)
+            {
+                latencies.push_back(now - seen);
+            }
         }
     });
-    QObject::connect(&model, &QStandardItemModel::rowsRemoved, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
-    QObject::connect(&model, &QStandardItemModel::rowsInserted, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
 
     std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
                 "panel %s\n",
@@ -328,6 +334,17 @@ int main(int argc, char** argv)
         });
     }
 
+    // Another thread queues a call to the GUI thread now and then and times its answer.
+    std::vector<double> answers;  // GUI thread only
+    std::thread prober([&] {
+        for (Clock::time_point next = start; next < end; next += std::chrono::milliseconds(kAnswerPeriodMs))
+        {
+            std::this_thread::sleep_until(next);
+            const double asked = NowMs();
+            QMetaObject::invokeMethod(&view, [&answers, asked] { answers.push_back(NowMs() - asked); }, Qt::QueuedConnection);
+        }
+    });
+
     const double gui0 = ThreadCpuSeconds();
     double guiBusy = 0;
     double guiWall = 0;
@@ -356,7 +373,7 @@ int main(int argc, char** argv)
         finalRows = model.rowCount();
         // The model's first row is the last one added; the list, sorted by number, shows the
         // newest alarm first.
-        newestOnTop = newest != nullptr && model.item(0, CAlarmModel::COL_ID) == newest &&
+        newestOnTop = newest > 0 && model.index(0, CAlarmModel::COL_ID).data().toInt() == newest &&
                       shown.rowCount() > 0 &&
                       shown.index(0, CAlarmModel::COL_ID).data(CAlarmModel::kSortRole).toInt() ==
                           model.GetAlarmCounter() + 1000;
@@ -369,22 +386,31 @@ int main(int argc, char** argv)
     {
         t.join();
     }
+    prober.join();
     NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
 
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("sent %llu alarms (%.0f/s; %llu unanswered), delivered %llu, at the SDK callback %llu; "
-                "rows: %llu Start, %llu Stop\n",
+                "rows: %llu Start, %llu Stop, taken in %llu batches\n",
                 static_cast<unsigned long long>(sent.load()), sent.load() / std::max(1.0, double(seconds)),
                 static_cast<unsigned long long>(failed.load()), static_cast<unsigned long long>(delivered.load()),
                 static_cast<unsigned long long>(probe.callbacks.load()), static_cast<unsigned long long>(startRows),
-                static_cast<unsigned long long>(stopRows));
+                static_cast<unsigned long long>(stopRows), static_cast<unsigned long long>(batches));
     const double busy = guiWall > 0 ? 100.0 * guiBusy / guiWall : 0;
-    std::printf("GUI thread busy %.1f%% of %.1f s, goal < %.0f%%: %s\n", busy, guiWall, kBusyGoal,
-                KestrelBench::Judge(busy < kBusyGoal));
+    const bool judged = rate <= kJudgedRate;
+    std::printf("GUI thread busy %.1f%% of %.1f s, goal < %.0f%% at %d/s: %s\n", busy, guiWall, kBusyGoal, kJudgedRate,
+                judged ? KestrelBench::Judge(busy < kBusyGoal) : "reported");
     const double p99 = Percentile(latencies, 0.99);
-    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms (goal < %.0f ms: %s), max %.1f ms (%zu rows)\n",
-                Percentile(latencies, 0.5), p99, kLatencyGoalMs, KestrelBench::Judge(!latencies.empty() && p99 < kLatencyGoalMs),
+    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms (goal < %.0f ms at %d/s: %s), max %.1f ms (%zu rows)\n",
+                Percentile(latencies, 0.5), p99, kLatencyGoalMs, kJudgedRate,
+                judged ? KestrelBench::Judge(!latencies.empty() && p99 < kLatencyGoalMs) : "reported",
                 Percentile(latencies, 1.0), latencies.size());
+    const double answerMax = Percentile(answers, 1.0);
+    std::printf("queued call -> answer on the GUI thread: 99th %.1f ms, max %.1f ms (%zu calls), goal max < %.0f ms: %s\n",
+                Percentile(answers, 0.99), answerMax, answers.size(), kAnswerGoalMs,
+                KestrelBench::Judge(!answers.empty() && answerMax < kAnswerGoalMs));
+    // The list's limit pushes the oldest rows out (each after it was listed); the model counts them.
+    std::printf("rows that left the list at its limit: %llu\n", static_cast<unsigned long long>(model.DroppedRows()));
     const uint64_t lostRows = startRows < delivered.load() ? delivered.load() - startRows : 0;
     std::printf("alarms without their row: %llu, goal 0: %s\n", static_cast<unsigned long long>(lostRows),
                 KestrelBench::Judge(lostRows == 0 && failed.load() == 0));

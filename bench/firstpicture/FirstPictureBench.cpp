@@ -2,7 +2,8 @@
 // 4 channels, 1280x720 at 25 fps by default, recordings of the last two days): a live pane opened,
 // a remote playback started, a seek in a remote and in a local playback (a downloaded recording),
 // and every live pane's picture back after the device dropped its streams (a stream is taken again
-// after 20 s without data). Each is tried --tries times (20; the drop once for all 20 panes); the
+// once the worker's whole-second clock is 20 s past the last data, so 19 to 20 s after the last
+// picture, plus one worker cycle and a live open). Each is tried --tries times (20; the drop once for all 20 panes); the
 // median and the worst are printed beside the goal (on loopback: live below 300 ms, playback start
 // and seeks below 500 ms). A picture counts when a window's video sink can take it.
 // Exits 1 when a goal is missed. Run by hand:
@@ -35,6 +36,7 @@
 #include "PlayKitSink.h"
 #include "PlaybackLocal.h"
 #include "PreviewChannel.h"
+#include "RealStream.h"
 #include "RemoteFindFile.h"
 #include "SMSMgr.h"
 #include "Singleton.h"
@@ -473,8 +475,12 @@ int CBench::Run()
     Figure start{"remote playback started", 500, {}};
     Figure remoteSeek{"seek in a remote playback", 500, {}};
     Figure localSeek{"seek in a local playback", 500, {}};
-    // The stream is taken again after 20 s without data; then it is a live open.
-    Figure back{"picture back after the streams dropped", 20000 + 300, {}};
+    // The stream's worker takes it again once its whole-second clock has moved 20 s past the last
+    // data: 19 to 20 s after the last picture, seen within one cycle of the worker, and then a
+    // live open (its own goal).
+    constexpr double kReconnectGoalMs =
+        double(Kestrel::CRealStream::kReconnectSeconds * 1000 + Kestrel::CRealStream::kCycleMs) + 300;
+    Figure back{"picture back after the streams dropped", kReconnectGoalMs, {}};
     LiveOpen(live);
     Print(live);
     if (FindFiles())

@@ -126,7 +126,8 @@ void CAlarmEvent::InitAlarmTable()
     SetListStyle(true);
     view->sortByColumn(CAlarmModel::COL_ID, Qt::DescendingOrder);
     connect(m_pAlarmModel, &CAlarmModel::SignalOutoPreview, this, &CAlarmEvent::OnAutoPreview);
-    connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    // After the list's own handler, which connected first.
+    connect(m_pAlarmModel, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
     ui.m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
     ui.m_pClearAlarmBtn->setToolTip(tr("Clear Info"));
@@ -478,14 +479,22 @@ int CAlarmEvent::InsertedRow(const QSortFilterProxyModel*, int first, int) const
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex&, int first, int last)
 {
-    const int row = InsertedRow(m_pAlarmProxy, first, last);
-    const QModelIndex content = m_pAlarmProxy->index(row, CAlarmModel::COL_CONTENT);
-    if (!content.isValid())
+    // The model's rows, newest first, taken in at once; the list has placed them already.
+    QString title;
+    for (int row = last; row >= first; --row)
     {
-        return;
+        const QModelIndex content = m_pAlarmModel->index(row, CAlarmModel::COL_CONTENT);
+        if (!m_pAlarmProxy->mapFromSource(content).isValid())
+        {
+            continue;
+        }
+        CarryNotation(row);
+        title = content.data().toString();
     }
-    CarryNotation(m_pAlarmProxy->mapToSource(content).row());
-    SetTitle(content.data().toString());
+    if (!title.isNull())
+    {
+        SetTitle(title);
+    }
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex&, int first, int last)

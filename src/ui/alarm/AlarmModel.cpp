@@ -1,11 +1,13 @@
 #include "AlarmModel.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -67,12 +69,24 @@ Sound SoundOf(int type)
     }
 }
 
-QStandardItem* NewItem(const QString& text = QString())
+// Taken into the list after every record queued before it (posted events keep their order; a
+// lower priority would let a steady stream of records pass it).
+const QEvent::Type kBatchEvent = QEvent::Type(QEvent::User + 2);
+
+QStringList HeaderTexts()
 {
-    auto* item = new QStandardItem(text);
-    item->setData(QBrush(kNewRowColour), Qt::ForegroundRole);
-    item->setEditable(false);
-    return item;
+    static const char* const headers[CAlarmModel::COLUMN_COUNT] = {
+        QT_TRANSLATE_NOOP("CAlarmModel", "ID"),           QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Time"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Source"), QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Detail"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Content"), QT_TRANSLATE_NOOP("CAlarmModel", "Preview"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Send Email"),   QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Notation"),
+    };
+    QStringList texts;
+    for (const char* header : headers)
+    {
+        texts << CAlarmModel::tr(header);
+    }
+    return texts;
 }
 }  // namespace
 
@@ -84,28 +98,8 @@ CAlarmInfoEvent::~CAlarmInfoEvent()
     m_pRecord = nullptr;
 }
 
-CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmListener(s_uAny, s_uAny)
+CAlarmModel::CAlarmModel(QObject* parent) : QAbstractTableModel(parent), CAlarmListener(s_uAny, s_uAny), m_headers(HeaderTexts())
 {
-    const char* const headers[COLUMN_COUNT] = {
-        QT_TR_NOOP("ID"),           QT_TR_NOOP("Alarm Time"),    QT_TR_NOOP("Alarm Source"), QT_TR_NOOP("Alarm Detail"),
-        QT_TR_NOOP("Alarm Content"), QT_TR_NOOP("Preview"),      QT_TR_NOOP("Send Email"),   QT_TR_NOOP("Alarm Notation"),
-    };
-    setColumnCount(COLUMN_COUNT);
-    for (int column = 0; column < COLUMN_COUNT; ++column)
-    {
-        setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::DisplayRole);
-        // The panel's column widths are given: a header they cut shows whole in its tool tip.
-        setHeaderData(column, Qt::Horizontal, tr(headers[column]), Qt::ToolTipRole);
-        setHeaderData(column, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
-    }
-    // Whoever removes rows, their Start rows are forgotten first.
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
-        for (int row = first; !parent.isValid() && row <= last; ++row)
-        {
-            Forget(row);
-        }
-    });
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_startRows.clear(); });
     CSingleton<CAlarmMgr>::Instance()->RegisterListener(this);
 }
 
@@ -158,13 +152,18 @@ void CAlarmModel::customEvent(QEvent* event)
     const int type = event->type();
     if (type != CAlarmInfoEvent::kStart && type != CAlarmInfoEvent::kStop)
     {
-        QStandardItemModel::customEvent(event);
+        if (type == kBatchEvent)
+        {
+            TakeBatch();
+            return;
+        }
+        QAbstractTableModel::customEvent(event);
         return;
     }
     const CAlarmInfo* record = static_cast<CAlarmInfoEvent*>(event)->Record();
     if (record != nullptr)
     {
-        AddRow(type == CAlarmInfoEvent::kStart, *record);
+        Build(type == CAlarmInfoEvent::kStart, *record);
     }
 }
 
@@ -173,111 +172,188 @@ QString CAlarmModel::FilterKey(int type)
     return QStringLiteral("Filter") + QStringLiteral("%1").arg(type, 3, 10, QLatin1Char('0'));
 }
 
-void CAlarmModel::AddRow(bool start, const CAlarmInfo& record)
+void CAlarmModel::Build(bool start, const CAlarmInfo& record)
 {
-    const int alarmType = record.GetAlarmType();
-    const int source = record.GetSource();
-    const unsigned device = record.GetDeviceLSH();
-    const unsigned channel = record.GetChannelLSH();
-    const int alarmTime = record.GetAlarmTime();
-    const QString detail = qKestrel::ConvertToUnicode(record.GetDescription().c_str(), false);
-    const QString typeName = qKestrel::ConvertToUnicode(record.GetContent(), false);
-    QString sourceText;
-    if (source == CAlarmInfo::SOURCE_DEVICE)
+    CRow row;
+    row.serial = m_nextSerial++;
+    row.start = start;
+    row.alarmType = record.GetAlarmType();
+    row.source = record.GetSource();
+    row.device = record.GetDeviceLSH();
+    row.channel = record.GetChannelLSH();
+    row.alarmTime = record.GetAlarmTime();
+    row.detail = qKestrel::ConvertToUnicode(record.GetDescription().c_str(), false);
+    row.typeName = qKestrel::ConvertToUnicode(record.GetContent(), false);
+    if (row.source == CAlarmInfo::SOURCE_DEVICE)
     {
-        sourceText = tr("DVR");
+        row.sourceText = tr("DVR");
     }
-    else if (source == CAlarmInfo::SOURCE_NVR)
+    else if (row.source == CAlarmInfo::SOURCE_NVR)
     {
-        sourceText = tr("NVR");
+        row.sourceText = tr("NVR");
     }
+    row.previewable = start && row.channel != CAlarmInfo::s_uNoChannel;
 
-    if (rowCount() == kMaxRows)
-    {
-        removeRow(kMaxRows - 1);
-    }
-    const bool previewable = start && channel != CAlarmInfo::s_uNoChannel;
-    const QString timeText = QDateTime::fromSecsSinceEpoch(alarmTime).toString(QLatin1String(kTimeFormat));
-
-    ++m_nAlarmCounter;
-    int number = m_nAlarmCounter;
-    QString notation;
-    const CStartKey startKey{source, device, channel, alarmTime, alarmType, detail};
+    ++m_nBuiltCounter;
+    row.number = m_nBuiltCounter;
+    const CStartKey startKey{row.source, row.device, row.channel, row.alarmTime, row.alarmType, row.detail};
     if (!start)
     {
-        // The Start row of the same alarm gives its number and notation.
-        const auto found = m_startRows.constFind(startKey);
-        if (found != m_startRows.constEnd())
+        // The Start row of the same alarm, while listed, gives its number and notation.
+        const auto found = m_startRows.find(startKey);
+        if (found != m_startRows.end())
         {
-            notation = found->notation->text();
-            --m_nAlarmCounter;
-            number = found->number;
+            if (const CRow* startRow = Find(found->serial))
+            {
+                row.notation = startRow->notation;
+                --m_nBuiltCounter;
+                row.number = found->number;
+            }
+            else
+            {
+                m_startRows.erase(found);
+            }
         }
     }
-
-    QList<QStandardItem*> row;
-    QStandardItem* id = NewItem(QString::number(number));
-    id->setData(number + 1000, kSortRole);
-    row << id;
-    const QString shownTime =
-        start ? timeText : QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
-    row << NewItem(shownTime);
-    row << NewItem(sourceText);
-    row << NewItem(detail);
-    QStandardItem* content = NewItem(typeName + QLatin1Char(' ') + (start ? tr("Start") : tr("Stop")));
-    content->setData(FilterKey(alarmType), kFilterRole);
-    row << content;
-    QStandardItem* keys = NewItem();
-    keys->setData(m_nAlarmCounter, kNumberRole);
-    keys->setData(alarmTime, kTimeRole);
-    keys->setData(source, kSourceRole);
-    keys->setData(detail, kDetailRole);
-    keys->setData(typeName, kTypeNameRole);
-    keys->setData(alarmType, kTypeRole);
-    keys->setData(device, kDeviceRole);
-    keys->setData(channel, kChannelRole);
-    keys->setData(start, kStartRole);
-    keys->setData(previewable, kButtonRole);
-    if (previewable)
-    {
-        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png"));
-        keys->setData(preview, Qt::DecorationRole);
-    }
-    row << keys;
-    QStandardItem* email = NewItem();
+    row.counter = m_nBuiltCounter;
+    row.timeText = start ? QDateTime::fromSecsSinceEpoch(row.alarmTime).toString(QLatin1String(kTimeFormat))
+                         : QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
+    row.content = row.typeName + QLatin1Char(' ') + (start ? tr("Start") : tr("Stop"));
     if (start)
     {
-        static const QIcon mail(QStringLiteral(":/images/AlarmEvent/Email.png"));
-        email->setData(mail, Qt::DecorationRole);
-        email->setData(true, kButtonRole);
+        m_startRows.insert(startKey, CStartRow{row.serial, row.number});
     }
-    row << email;
-    QStandardItem* notationItem = NewItem();
-    notationItem->setEditable(true);
-    notationItem->setData(kNotationLength, kMaxLengthRole);
-    if (!notation.isEmpty())
+    m_batch.push_back(std::move(row));
+    const qint64 since = m_lastBatch.isValid() ? m_lastBatch.elapsed() : m_nBatchIntervalMs;
+    // A full batch, or one whose interval is over while records keep the timer from its turn, is
+    // taken at once.
+    if (int(m_batch.size()) >= kMaxRows || (m_bBatchTimed && since >= m_nBatchIntervalMs))
     {
-        notationItem->setText(notation);
+        TakeBatch();
+        return;
     }
-    row << notationItem;
-    insertRow(0, row);
-    if (start)
+    if (!m_bBatchPosted)
     {
-        m_startRows.insert(startKey, CStartRow{keys, notationItem, number});
-    }
-
-    if (previewable)
-    {
-        emit SignalUpdateAlarm();
-        if (m_bAutoPreview)
+        m_bBatchPosted = true;
+        if (since >= m_nBatchIntervalMs)
         {
-            emit SignalOutoPreview();
+            // Behind every record queued so far.
+            QCoreApplication::postEvent(this, new QEvent(kBatchEvent));
+        }
+        else
+        {
+            if (m_pBatchTimer == nullptr)
+            {
+                m_pBatchTimer = new QTimer(this);
+                m_pBatchTimer->setSingleShot(true);
+                connect(m_pBatchTimer, &QTimer::timeout, this, &CAlarmModel::TakeBatch);
+            }
+            m_bBatchTimed = true;
+            m_pBatchTimer->start(int(m_nBatchIntervalMs - since));
+        }
+    }
+}
+
+void CAlarmModel::TakeBatch()
+{
+    m_bBatchPosted = false;
+    m_bBatchTimed = false;
+    if (m_pBatchTimer != nullptr)
+    {
+        m_pBatchTimer->stop();
+    }
+    m_lastBatch.start();
+    if (m_batch.empty())
+    {
+        return;
+    }
+    const int taken = static_cast<int>(m_batch.size());  // at most kMaxRows
+    const int listed = static_cast<int>(m_rows.size());
+    const int trim = listed + taken - kMaxRows;
+    if (trim > 0)
+    {
+        beginRemoveRows(QModelIndex(), listed - trim, listed - 1);
+        for (int i = 0; i < trim; ++i)
+        {
+            Forget(m_rows.back());
+            m_rows.pop_back();
+        }
+        m_nDropped += quint64(trim);
+        endRemoveRows();
+    }
+    beginInsertRows(QModelIndex(), 0, taken - 1);
+    for (CRow& row : m_batch)
+    {
+        m_rows.push_front(std::move(row));
+    }
+    m_batch.clear();
+    m_nAlarmCounter = m_rows.front().counter;
+    endInsertRows();
+
+    int sound = -1;
+    for (int row = taken - 1; row >= 0; --row)
+    {
+        if (m_rows[row].previewable)
+        {
+            emit SignalUpdateAlarm();
+            if (m_bAutoPreview)
+            {
+                emit SignalOutoPreview();
+            }
         }
     }
     if (m_bVoice)
     {
-        PlaySound(alarmType);
+        // Each new sound stops the one before: the newest row with a sound is heard.
+        for (int row = 0; row < taken && sound < 0; ++row)
+        {
+            if (!SoundFileOf(m_rows[row].alarmType).isEmpty())
+            {
+                sound = m_rows[row].alarmType;
+            }
+        }
+        if (sound >= 0)
+        {
+            PlaySound(sound);
+        }
     }
+}
+
+int CAlarmModel::RowOf(quint64 serial) const
+{
+    // Serials fall from the top of the list to its end.
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), serial,
+                                     [](const CRow& row, quint64 wanted) { return row.serial > wanted; });
+    return at != m_rows.end() && at->serial == serial ? int(at - m_rows.begin()) : -1;
+}
+
+const CAlarmModel::CRow* CAlarmModel::Find(quint64 serial) const
+{
+    // Where the row stands once the batch is listed; the new row's arrival removes row 999.
+    int above = 0;
+    const CRow* found = nullptr;
+    if (!m_batch.empty() && serial >= m_batch.front().serial)
+    {
+        const auto at = std::lower_bound(m_batch.begin(), m_batch.end(), serial,
+                                         [](const CRow& row, quint64 wanted) { return row.serial < wanted; });
+        if (at == m_batch.end() || at->serial != serial)
+        {
+            return nullptr;
+        }
+        found = &*at;
+        above = int(m_batch.end() - at) - 1;
+    }
+    else
+    {
+        const int row = RowOf(serial);
+        if (row < 0)
+        {
+            return nullptr;
+        }
+        found = &m_rows[row];
+        above = int(m_batch.size()) + row;
+    }
+    return above <= kMaxRows - 2 ? found : nullptr;
 }
 
 QString CAlarmModel::SoundFileOf(int type)
@@ -333,7 +409,14 @@ void CAlarmModel::PlaySound(int type)
 
 QList<QModelIndex> CAlarmModel::GetValidPreviewIndexs() const
 {
-    QList<QModelIndex> found = match(index(0, COL_PREVIEW), kButtonRole, QVariant(true), -1, Qt::MatchExactly);
+    QList<QModelIndex> found;
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row)
+    {
+        if (m_rows[row].previewable && data(index(row, COL_PREVIEW), kButtonRole).toBool())
+        {
+            found << index(row, COL_PREVIEW);
+        }
+    }
     std::stable_sort(found.begin(), found.end(), [](const QModelIndex& a, const QModelIndex& b) {
         return a.data(kNumberRole).toInt() < b.data(kNumberRole).toInt();
     });
@@ -342,25 +425,227 @@ QList<QModelIndex> CAlarmModel::GetValidPreviewIndexs() const
 
 void CAlarmModel::ClearAlarm()
 {
+    // Rows still waiting for their batch came before the clear: they go with it.
+    m_batch.clear();
     removeRows(0, rowCount());
+    m_startRows.clear();
     m_nAlarmCounter = 0;
+    m_nBuiltCounter = 0;
 }
 
-void CAlarmModel::Forget(int row)
+void CAlarmModel::Forget(const CRow& row)
 {
-    const QStandardItem* keys = item(row, COL_PREVIEW);
-    if (keys == nullptr || !keys->data(kStartRole).toBool())
+    if (!row.start)
     {
         return;
     }
-    const CStartKey key{keys->data(kSourceRole).toInt(), keys->data(kDeviceRole).toUInt(),
-                        keys->data(kChannelRole).toUInt(), keys->data(kTimeRole).toInt(),
-                        keys->data(kTypeRole).toInt(), keys->data(kDetailRole).toString()};
+    const CStartKey key{row.source, row.device, row.channel, row.alarmTime, row.alarmType, row.detail};
     const auto found = m_startRows.find(key);
-    if (found != m_startRows.end() && found->keys == keys)
+    if (found != m_startRows.end() && found->serial == row.serial)
     {
         m_startRows.erase(found);
     }
+}
+
+int CAlarmModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CAlarmModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QVariant CAlarmModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= COLUMN_COUNT)
+    {
+        return QVariant();
+    }
+    const CRow& row = m_rows[index.row()];
+    const int column = index.column();
+    if (role == Qt::EditRole)
+    {
+        role = Qt::DisplayRole;
+    }
+    for (const auto& cell : row.extra)
+    {
+        if (cell.first.first == column && cell.first.second == role)
+        {
+            return cell.second;
+        }
+    }
+    if (role == Qt::ForegroundRole)
+    {
+        return QBrush(kNewRowColour);
+    }
+    switch (column)
+    {
+        case COL_ID:
+            if (role == Qt::DisplayRole)
+            {
+                return QString::number(row.number);
+            }
+            return role == kSortRole ? QVariant(row.number + 1000) : QVariant();
+        case COL_TIME:
+            return role == Qt::DisplayRole ? QVariant(row.timeText) : QVariant();
+        case COL_SOURCE:
+            return role == Qt::DisplayRole ? QVariant(row.sourceText) : QVariant();
+        case COL_DETAIL:
+            return role == Qt::DisplayRole ? QVariant(row.detail) : QVariant();
+        case COL_CONTENT:
+            if (role == Qt::DisplayRole)
+            {
+                return row.content;
+            }
+            return role == kFilterRole ? QVariant(FilterKey(row.alarmType)) : QVariant();
+        case COL_PREVIEW:
+            switch (role)
+            {
+                case Qt::DisplayRole:
+                    return QString();
+                case kNumberRole:
+                    return row.counter;
+                case kTimeRole:
+                    return row.alarmTime;
+                case kSourceRole:
+                    return row.source;
+                case kDetailRole:
+                    return row.detail;
+                case kTypeNameRole:
+                    return row.typeName;
+                case kTypeRole:
+                    return row.alarmType;
+                case kDeviceRole:
+                    return row.device;
+                case kChannelRole:
+                    return row.channel;
+                case kStartRole:
+                    return row.start;
+                case kButtonRole:
+                    return row.previewable;
+                case Qt::DecorationRole:
+                    if (row.previewable)
+                    {
+                        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png"));
+                        return preview;
+                    }
+                    return QVariant();
+                default:
+                    return QVariant();
+            }
+        case COL_EMAIL:
+            if (role == Qt::DisplayRole)
+            {
+                return QString();
+            }
+            if (row.start && role == Qt::DecorationRole)
+            {
+                static const QIcon mail(QStringLiteral(":/images/AlarmEvent/Email.png"));
+                return mail;
+            }
+            return row.start && role == kButtonRole ? QVariant(true) : QVariant();
+        case COL_NOTATION:
+            if (role == Qt::DisplayRole)
+            {
+                return row.notation;
+            }
+            return role == kMaxLengthRole ? QVariant(kNotationLength) : QVariant();
+        default:
+            return QVariant();
+    }
+}
+
+bool CAlarmModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= COLUMN_COUNT)
+    {
+        return false;
+    }
+    CRow& row = m_rows[index.row()];
+    const int column = index.column();
+    if (role == Qt::EditRole)
+    {
+        role = Qt::DisplayRole;
+    }
+    if (column == COL_NOTATION && role == Qt::DisplayRole)
+    {
+        row.notation = value.toString();
+    }
+    else
+    {
+        auto cell = std::find_if(row.extra.begin(), row.extra.end(),
+                                 [&](const auto& entry) { return entry.first == std::make_pair(column, role); });
+        if (cell != row.extra.end())
+        {
+            if (cell->second == value)
+            {
+                return true;
+            }
+            cell->second = value;
+        }
+        else
+        {
+            row.extra.emplace_back(std::make_pair(column, role), value);
+        }
+    }
+    const QList<int> roles = role == Qt::DisplayRole ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role};
+    emit dataChanged(index, index, roles);
+    return true;
+}
+
+Qt::ItemFlags CAlarmModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+    {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (index.column() == COL_NOTATION)
+    {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+QVariant CAlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= COLUMN_COUNT)
+    {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (role)
+    {
+        case Qt::DisplayRole:
+        // The panel's column widths are given: a header they cut shows whole in its tool tip.
+        case Qt::ToolTipRole:
+            return m_headers.at(section);
+        case Qt::TextAlignmentRole:
+            return kHeaderAlignment;
+        default:
+            return QVariant();
+    }
+}
+
+bool CAlarmModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count < 0 || row + count > int(m_rows.size()))
+    {
+        return false;
+    }
+    if (count == 0)
+    {
+        return true;
+    }
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    for (int i = row; i < row + count; ++i)
+    {
+        Forget(m_rows[i]);
+    }
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    endRemoveRows();
+    return true;
 }
 
 size_t qHash(const CAlarmModel::CStartKey& key, size_t seed)

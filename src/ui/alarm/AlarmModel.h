@@ -5,21 +5,33 @@
 //
 // Threads: Receive and ReceiveFinishAlarm run on the alarm centre's threads (or on the registering
 // thread, for the replay of the active alarms); they only copy the record and post it, touching no
-// member and no item. Everything else runs on the GUI thread; the items change only in
-// customEvent and ClearAlarm.
+// member and no row. Everything else runs on the GUI thread.
+//
+// Rows are built (numbered, matched to their Start rows) as their events arrive, in order, and
+// are taken into the list in batches, at most one per display interval: every record queued by
+// then joins it, so the list and its views see one insertion, one trim of the tail and one
+// repaint per batch. The rows
+// sit in a deque, newest first, so a row's place is its index and the tail goes in O(1). A batch
+// holds at most 1000 rows; the rows that leave the list at its limit are counted (DroppedRows).
 
 #include <QEvent>
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
-#include <memory>
+#include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "AlarmListener.h"
 
 class QSoundEffect;
+class QTimer;
 
 // One alarm record across threads: type 1000 for a started alarm, 1001 for an ended one. Owns its
 // copy and gives it back to the record's pool.
@@ -40,7 +52,7 @@ private:
     Kestrel::CAlarmInfo* m_pRecord = nullptr;
 };
 
-class CAlarmModel : public QStandardItemModel, public Kestrel::CAlarmListener
+class CAlarmModel : public QAbstractTableModel, public Kestrel::CAlarmListener
 {
     Q_OBJECT
 
@@ -90,6 +102,19 @@ public:
     void SetAutoPreview(bool on) { m_bAutoPreview = on; }
     bool IsAutoPreview() const { return m_bAutoPreview; }
     int GetAlarmCounter() const { return m_nAlarmCounter; }
+    // The shortest time between two batches, in ms (0: a batch follows the records queued with it).
+    static constexpr int kBatchIntervalMs = 30;
+    void SetBatchInterval(int ms) { m_nBatchIntervalMs = ms; }
+    // Rows that left the list at its limit (the oldest, removed for newer ones).
+    quint64 DroppedRows() const { return m_nDropped; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     // "Filter" and the type, right-aligned in three digits padded with zeros.
     static QString FilterKey(int type);
@@ -125,17 +150,41 @@ public:
     };
 
 private:
+    struct CRow
+    {
+        quint64 serial = 0;  // grows by one per row built; rows stand newest (largest) first
+        bool start = false;
+        bool previewable = false;
+        int number = 0;      // the ID column
+        int counter = 0;     // the alarm counter after the row was numbered
+        int alarmType = 0;
+        int source = 0;
+        unsigned device = 0;
+        unsigned channel = 0;
+        int alarmTime = 0;
+        QString timeText;
+        QString sourceText;
+        QString detail;
+        QString typeName;
+        QString content;
+        QString notation;
+        // Data set on a cell from outside (the seen colour, anything else): column, role, value.
+        std::vector<std::pair<std::pair<int, int>, QVariant>> extra;
+    };
     struct CStartRow
     {
-        const QStandardItem* keys;      // the row's Preview item
-        const QStandardItem* notation;  // its Alarm Notation item
+        quint64 serial;
         int number;
     };
 
     void Post(int type, const Kestrel::CAlarmInfo* alarm);
-    void AddRow(bool start, const Kestrel::CAlarmInfo& record);
-    // Drops the row's entry from the Start rows before the row goes.
-    void Forget(int row);
+    void Build(bool start, const Kestrel::CAlarmInfo& record);
+    void TakeBatch();  // a slot of the batch timer
+    // The row of a serial, listed or waiting in the batch; nullptr when it has gone or would have
+    // gone at the list's limit by now.
+    const CRow* Find(quint64 serial) const;
+    int RowOf(quint64 serial) const;
+    void Forget(const CRow& row);
     void PlaySound(int type);
 
     bool m_bVoice = false;
@@ -143,6 +192,17 @@ private:
     bool m_bAutoPreview = false;
     QSoundEffect* m_pSound = nullptr;  // made on the first sound
     QString m_strLastSound;
+    QStringList m_headers;
+    std::deque<CRow> m_rows;        // the list, newest first
+    std::vector<CRow> m_batch;      // built, not listed yet, oldest first
+    bool m_bBatchPosted = false;  // a batch is asked for (posted, or on the timer)
+    bool m_bBatchTimed = false;   // on the timer
+    int m_nBatchIntervalMs = kBatchIntervalMs;
+    QElapsedTimer m_lastBatch;
+    QTimer* m_pBatchTimer = nullptr;
+    int m_nBuiltCounter = 0;  // the counter of the newest row built; GetAlarmCounter's is the newest listed
+    quint64 m_nextSerial = 1;
+    quint64 m_nDropped = 0;
     QHash<CStartKey, CStartRow> m_startRows;  // the newest Start row of each alarm in the list
 };
 

@@ -142,7 +142,7 @@ void CVideoSurface::AllowSoftwareOpenGL(bool allowed)
 
 CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    KeepOpaque();
     if (OpenGLAvailable())
     {
         m_pGlView = new CVideoGlView(this);
@@ -357,6 +357,26 @@ void CVideoSurface::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     PaintRaster(painter, size());
+}
+
+void CVideoSurface::KeepOpaque()
+{
+    // The picture covers every pixel: nothing is painted under it, and no repaint of the surface
+    // repaints the widgets behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+bool CVideoSurface::event(QEvent* event)
+{
+    const bool handled = QFrame::event(event);
+    // A style sheet's polish clears the opaque mark.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    {
+        KeepOpaque();
+    }
+    return handled;
 }
 
 void CVideoSurface::resizeEvent(QResizeEvent* event)

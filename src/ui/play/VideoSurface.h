@@ -81,12 +81,14 @@ public:
     static void AllowSoftwareOpenGL(bool allowed);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void KeepOpaque();
     void AskRgbSize(const PlayKit::FeedPtr& feed);
     void Redraw();
 

@@ -94,15 +94,15 @@ TEST_F(AlarmModelTest, RaisedAlarmTopsTheListAndItsExpiryGivesTheStopRowUnderThe
     EXPECT_EQ(model.index(0, CAlarmModel::COL_NOTATION).data(CAlarmModel::kMaxLengthRole).toInt(), 64);
     for (int column = 0; column < CAlarmModel::COLUMN_COUNT; ++column)
     {
-        const QStandardItem* item = model.item(0, column);
-        EXPECT_EQ(item->foreground().color(), QColor(255, 0, 0)) << column;
-        EXPECT_EQ(item->isEditable(), column == CAlarmModel::COL_NOTATION) << column;
+        const QModelIndex cell = model.index(0, column);
+        EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0)) << column;
+        EXPECT_EQ(cell.flags().testFlag(Qt::ItemIsEditable), column == CAlarmModel::COL_NOTATION) << column;
     }
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Alarm Notation");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
 
-    model.item(0, CAlarmModel::COL_NOTATION)->setText(QStringLiteral("guard sent"));
+    model.setData(model.index(0, CAlarmModel::COL_NOTATION), QStringLiteral("guard sent"));
     ExpireAlarms();
     ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
     EXPECT_EQ(Cell(&model, 0, 0), "1") << "the Stop row keeps the Start row's number";
@@ -130,7 +130,7 @@ TEST_F(AlarmModelTest, StopRowWhoseStartRowIsGoneTakesANewNumberAndNoNotation)
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 2"));
     ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
     // Alarm 1's Start row leaves the list (as at the row limit).
-    model.item(1, CAlarmModel::COL_NOTATION)->setText(QStringLiteral("first"));
+    model.setData(model.index(1, CAlarmModel::COL_NOTATION), QStringLiteral("first"));
     ASSERT_EQ(Cell(&model, 1, 0), "1");
     model.removeRow(1);
     ExpireAlarms();
@@ -176,6 +176,115 @@ TEST_F(AlarmModelTest, ListKeepsAThousandRowsFedFromAWorkerThread)
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "after clearing");
     ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
     EXPECT_EQ(Cell(&model, 0, 0), "1");
+}
+
+// Rows taken in batches read as if each had come alone: the Stop rows find the Start rows that
+// one-by-one arrival would still have listed, and a batch over the limit keeps its newest rows.
+TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
+{
+    const unsigned device = DeviceKey();
+    const unsigned channel = ChannelKey(1);
+    std::vector<CMotionDetectionAlarmInfo*> records;
+    struct Step
+    {
+        int record;
+        bool start;
+    };
+    std::vector<Step> script;
+    auto raise = [&](const std::string& detail) {
+        records.push_back(CMotionDetectionAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, device, channel, detail));
+        script.push_back({int(records.size()) - 1, true});
+        return int(records.size()) - 1;
+    };
+    auto fill = [&](int count) {
+        for (int i = 0; i < count; ++i)
+        {
+            raise("filler " + std::to_string(records.size()));
+        }
+    };
+    // Alarm A's Start row is row 998 when its Stop row comes: still listed. Alarm C's is row 999:
+    // the Stop row's arrival removes it first.
+    const int a = raise("alarm A");
+    fill(CAlarmModel::kMaxRows - 2);
+    script.push_back({a, false});
+    const int c = raise("alarm C");
+    fill(CAlarmModel::kMaxRows - 1);
+    script.push_back({c, false});
+    fill(5);
+
+    // Batched: C's Start row is listed at row 500 when the second batch begins.
+    const size_t firstBatch = size_t(c) + 501;
+    auto feed = [&](CAlarmModel& model, bool oneByOne) {
+        for (size_t at = 0; at < script.size(); ++at)
+        {
+            const Step& step = script[at];
+            step.start ? model.Receive(records[step.record]) : model.ReceiveFinishAlarm(records[step.record]);
+            if (oneByOne)
+            {
+                // The record, then its batch.
+                QCoreApplication::sendPostedEvents(&model);
+                QCoreApplication::sendPostedEvents(&model);
+            }
+            else if (at + 1 == firstBatch)
+            {
+                ASSERT_TRUE(WaitFor([&] { return model.rowCount() > 0; }));
+            }
+        }
+    };
+    CAlarmModel single;
+    single.SetBatchInterval(0);
+    feed(single, true);
+    // Batched, a batch follows the records queued before it.
+    CAlarmModel batched;
+    batched.SetBatchInterval(0);
+    QSignalSpy inserted(&batched, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&batched, &QAbstractItemModel::rowsRemoved);
+    feed(batched, false);
+    ASSERT_TRUE(WaitFor([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
+    for (CMotionDetectionAlarmInfo* record : records)
+    {
+        CMotionDetectionAlarmInfo::Destruct(record);
+    }
+
+    // The first 1501 records: a full batch of 1000, then the other 501, which push 501 out at once;
+    // then the last 505.
+    EXPECT_EQ(inserted.count(), 3) << "one insertion per batch";
+    EXPECT_EQ(removed.count(), 2) << "one trim of the tail per batch";
+    EXPECT_EQ(batched.DroppedRows(), script.size() - CAlarmModel::kMaxRows);
+    EXPECT_EQ(single.DroppedRows(), script.size() - CAlarmModel::kMaxRows);
+    ASSERT_EQ(single.rowCount(), CAlarmModel::kMaxRows);
+    ASSERT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
+    EXPECT_EQ(batched.GetAlarmCounter(), single.GetAlarmCounter());
+    int differing = 0;
+    for (int row = 0; row < CAlarmModel::kMaxRows; ++row)
+    {
+        for (int column : {int(CAlarmModel::COL_ID), int(CAlarmModel::COL_DETAIL), int(CAlarmModel::COL_CONTENT)})
+        {
+            differing += Cell(&batched, row, column) != Cell(&single, row, column);
+        }
+        differing += batched.index(row, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kNumberRole) !=
+                     single.index(row, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kNumberRole);
+    }
+    EXPECT_EQ(differing, 0);
+    // A's Stop row took A's number (and has left the list since); C's took a new one.
+    QStringList stops;
+    for (int row = 0; row < CAlarmModel::kMaxRows; ++row)
+    {
+        if (Cell(&single, row, CAlarmModel::COL_CONTENT).endsWith("Stop"))
+        {
+            stops << Cell(&single, row, CAlarmModel::COL_DETAIL) + " " + Cell(&single, row, CAlarmModel::COL_ID);
+        }
+    }
+    EXPECT_EQ(stops, (QStringList{QStringLiteral("alarm C %1").arg(2 * CAlarmModel::kMaxRows)}));
+    EXPECT_EQ(single.GetAlarmCounter(), 2 * CAlarmModel::kMaxRows + 5) << "A's Stop row used up no number";
+
+    // The next batch trims the tail once.
+    Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "one more");
+    Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "and another");
+    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 4; }));
+    EXPECT_EQ(removed.count(), 3);
+    EXPECT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
+    EXPECT_EQ(Cell(&batched, 0, CAlarmModel::COL_DETAIL), "and another");
 }
 
 TEST_F(AlarmModelTest, FilterKeysAndSourceTexts)

@@ -276,7 +276,7 @@ TEST_F(AlarmRowActionTest, ConfiguredEmailCarriesTheEightCellTexts)
         return 0;
     });
     Motion("DVR-Lobby mailed", true);
-    Model()->item(0, CAlarmModel::COL_NOTATION)->setText(QStringLiteral("see camera"));
+    Model()->setData(Model()->index(0, CAlarmModel::COL_NOTATION), QStringLiteral("see camera"));
     QString expected;
     for (int column = 0; column < CAlarmModel::COLUMN_COUNT; ++column)
     {

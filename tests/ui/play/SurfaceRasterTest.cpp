@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QtTest/QTest>
 
 #include <chrono>
@@ -139,6 +140,41 @@ TEST_F(SurfaceFeedTest, AGoneSurfaceIsNoLongerTheHandlesSink)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pane.getPort() > 0; }, 10000));
     m_pane.StopPreview();
     EXPECT_FALSE(m_view.surface->HasFeed());
+}
+
+// The picture covers the surface: repainting it repaints nothing behind it, though style sheets
+// (which clear the opaque mark when they polish a widget) lie on it and on the window around it.
+TEST(SurfaceTest, ARepaintOfTheSurfacePaintsNothingBehindIt)
+{
+    struct CPaintCount : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    QFrame window;
+    window.setObjectName(QStringLiteral("surfaceTestWindow"));
+    window.setStyleSheet(QStringLiteral("#surfaceTestWindow{border: 1px solid black; background-color: rgb(77,82,86);}"));
+    auto* surface = new CVideoSurface(&window);
+    surface->setStyleSheet(QStringLiteral("border: none;"));
+    window.resize(240, 180);
+    surface->setGeometry(4, 4, 232, 172);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(surface->testAttribute(Qt::WA_OpaquePaintEvent));
+    CPaintCount behind;
+    CPaintCount drawn;
+    window.installEventFilter(&behind);
+    surface->installEventFilter(&drawn);
+    for (int i = 0; i < 3; ++i)
+    {
+        surface->repaint();
+    }
+    EXPECT_EQ(drawn.count, 3);
+    EXPECT_EQ(behind.count, 0);
 }
 
 TEST(SurfaceTest, CornersTravelWhole)
