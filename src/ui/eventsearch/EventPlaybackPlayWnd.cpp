@@ -171,7 +171,7 @@ void CEventPlaybackPlayWnd::SetId(int id)
     m_nId = id;
     m_strPrefix += QStringLiteral(" ") + tr("Window") + QStringLiteral("0") + QString::number(id + 1) +
                    QStringLiteral(":");
-    m_pTitleLabel->setText(m_strPrefix);
+    SetTitleText(m_strPrefix);
 }
 
 void CEventPlaybackPlayWnd::SetPlayBackEvent(Kestrel::CPlaybackEvent* playbackEvent)
@@ -215,7 +215,7 @@ void CEventPlaybackPlayWnd::SetGroupAndStreamName(QString group, const QString& 
 {
     m_strGroupName = std::move(group);
     m_strStreamName = camera;
-    m_pTitleLabel->setText(Names());
+    SetTitleText(Names());
 }
 
 void CEventPlaybackPlayWnd::SetScaleType(int type)
@@ -241,7 +241,7 @@ void CEventPlaybackPlayWnd::Reset()
     m_pActDownload->setEnabled(false);
     m_strGroupName.clear();
     m_strStreamName.clear();
-    m_pTitleLabel->setText(m_strPrefix);
+    SetTitleText(m_strPrefix);
     delete m_pDownloadDialog.data();
     m_hStream = CHandle<CStream>();
     m_strStateNote.clear();
@@ -279,6 +279,13 @@ void CEventPlaybackPlayWnd::Select()
     }
 }
 
+void CEventPlaybackPlayWnd::SetTitleText(const QString& text)
+{
+    // The title row is narrow; the tool tip carries the whole title.
+    m_pTitleLabel->setText(text);
+    m_pTitleLabel->setToolTip(text.trimmed());
+}
+
 QString CEventPlaybackPlayWnd::Names() const
 {
     return m_strPrefix + m_strGroupName + QStringLiteral(" ") + m_strStreamName;
@@ -291,7 +298,7 @@ void CEventPlaybackPlayWnd::UpdateTitleName()
     {
         text += QStringLiteral("(") + m_strStateNote + QStringLiteral(")");
     }
-    m_pTitleLabel->setText(text);
+    SetTitleText(text);
 }
 
 void CEventPlaybackPlayWnd::UnPauseState()
@@ -648,7 +655,7 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action)
             {
                 m_hPendingStream = entry;
                 m_strStreamName = qKestrel::ConvertToUnicode(own->GetName().c_str(), false);
-                m_pTitleLabel->setText(Names());
+                SetTitleText(Names());
                 delete m_pDownloadDialog.data();
             }
         }

@@ -141,6 +141,7 @@ protected:
 private:
     void Select();
     QString Names() const;
+    void SetTitleText(const QString& text);
     void UpdateTitleName();
     void UnPauseState();
     void SetPlayState();

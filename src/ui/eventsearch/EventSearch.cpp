@@ -82,6 +82,9 @@ void CEventSearch::Build()
     connect(m_form.m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CEventSearch::OnOpenVoice);
     connect(m_form.m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this, &CEventSearch::OnVolumeChanged);
     m_form.frameTimeSlider->ShowNormalSize();
+    // The kind buttons are at most 120 px wide; their tool tips carry the texts.
+    m_form.m_pRBtnMotion->setToolTip(m_form.m_pRBtnMotion->text());
+    m_form.m_pRBtnInput->setToolTip(m_form.m_pRBtnInput->text());
 
     m_pGroupComboModel = new GroupComboModel(false);
     m_pGroupComboModel->setParent(this);
@@ -975,6 +978,14 @@ void CEventSearch::customEvent(QEvent* event)
     }
     if (auto* rows = dynamic_cast<LocalLogEvent*>(event))
     {
+        // The narrow table cuts the texts; the tool tips carry them whole.
+        for (CTreeViewItem* row : rows->GetKvp())
+        {
+            for (int column = 0; column < 2; ++column)
+            {
+                row->SetData(column, Qt::ToolTipRole, row->data(column, Qt::DisplayRole));
+            }
+        }
         m_form.m_pTableEvent->AddTopLevelItems(rows->GetKvp());
         m_pWorker->StartNow();
     }

@@ -2,8 +2,15 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QToolButton>
+#include <QtTest/QTest>
+
 #include "BaseFrame.h"
 #include "CutTextTestSupport.h"
+#include "EventPlaybackPlayWnd.h"
+#include "EventSearch.h"
+#include "TableView.h"
 #include "MainWindow.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
@@ -70,10 +77,48 @@ TEST_F(CutTextPages, AlarmAndEvents)
     CheckPage(15);
 }
 
+// The event search page with the last day's events of Lobby found and played in its windows.
+class CutTextEventSearch : public CutTextPages
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.motionEventsPerDay = 96;
+                    device.recordDays = 2;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(CutTextEventSearch, EventSearch)
+{
+    auto* page = qobject_cast<CEventSearch*>(ShowPage(4));
+    ASSERT_NE(page, nullptr);
+    const QDateTime now = QDateTime::currentDateTime();
+    page->Form().m_pTimeStart->setDateTime(now.addSecs(-86399));
+    page->Form().m_pTimeStop->setDateTime(now);
+    page->OnSearchEvent();
+    ASSERT_GT(page->Form().m_pTableEvent->GetRowCount(), 0);
+    page->OnPlay();
+    ASSERT_TRUE(Settle([page] { return page->PlayWnd(0)->CaptureButton()->isEnabled(); }));
+    Settle([page] { return page->PlayWnd(0)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
+    Grab(MainWindow(), QStringLiteral("page-4"));
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
+    page->OnStopAll();
+}
+
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {3, 4, 5, 7, 10, 11, 13})
+    for (int type : {3, 5, 7, 10, 11, 13})
     {
         CheckPage(type);
     }
