@@ -554,7 +554,7 @@ void CEventPlaybackPlayWnd::OnDownLoad()
     }
 }
 
-void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu, bool all)
+void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu)
 {
     menu->clear();
     if (PlayWndGroup() == nullptr)
@@ -580,7 +580,7 @@ void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu, bool all)
     }
     for (unsigned channel : PlayWndGroup()->PerIndexValues())
     {
-        if (!all && std::find(playing.begin(), playing.end(), channel) != playing.end())
+        if (std::find(playing.begin(), playing.end(), channel) != playing.end())
         {
             continue;
         }
@@ -600,7 +600,7 @@ void CEventPlaybackPlayWnd::OnSelectChannel()
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu, &QMenu::triggered, this, &CEventPlaybackPlayWnd::OnSelectAct);
-    FillChannelMenu(menu, false);
+    FillChannelMenu(menu);
     menu->popup(QCursor::pos());
 }
 
@@ -611,7 +611,7 @@ QMenu* CEventPlaybackPlayWnd::BuildContextMenu()
     menu->addAction(m_pActRecord);
     menu->addAction(m_pActDownload);
     menu->addAction(m_pActSound);
-    FillChannelMenu(m_pPrivate->m_pChannelMenu, m_hStream.IsEmpty());
+    FillChannelMenu(m_pPrivate->m_pChannelMenu);
     menu->addMenu(m_pPrivate->m_pChannelMenu);
     menu->addSeparator();
     menu->addAction(m_pActFullScreen);

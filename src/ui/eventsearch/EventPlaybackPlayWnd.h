@@ -109,9 +109,9 @@ public:
     QAction* SoundAction() const { return m_pActSound; }
     QAction* FullScreenAction() const { return m_pActFullScreen; }
     QMenu* ChannelMenu() const { return m_pPrivate->m_pChannelMenu; }
-    // The entries of the channel menu for the group's channel list: channels not played now, or
-    // every channel when `all`.
-    void FillChannelMenu(QMenu* menu, bool all);
+    // The entries of the channel menu: the channels of the group's list that no window of the
+    // page plays now.
+    void FillChannelMenu(QMenu* menu);
     // The context menu as it would open now (the caller owns it).
     QMenu* BuildContextMenu();
 

@@ -232,7 +232,7 @@ TEST_F(EventPlaybackPlayWndTest, ASwitchedChannelTakesOverOnItsStartAndDropsTheD
     m_group.SetAllPerIndex({first, second}, m_core.Streams());
 
     QMenu menu;
-    wnd->FillChannelMenu(&menu, false);
+    wnd->FillChannelMenu(&menu);
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_EQ(menu.actions().front()->data().toUInt(), second);
 

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -18,7 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "AlarmInputModel.h"
 #include "ChaseDialog.h"
+#include "DeviceMgr.h"
+#include "GroupMgr.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
 #include "EventSearchRules.h"
@@ -30,6 +34,8 @@
 #include "PlaybackEvent.h"
 #include "ScreenTest.h"
 #include "StreamPlayer.h"
+#include "SystemCfgMgr.h"
+#include "VideoSurface.h"
 #include "TableView.h"
 #include "WarningDlg.h"
 
@@ -275,6 +281,28 @@ TEST_F(EventSearchPageTest, TheLastDaysMotionEventsListAndPlayInTheFirstWindow)
     EXPECT_FALSE(page.PlayWnd(1)->isHidden());
 }
 
+TEST_F(EventSearchPageTest, TheStoredDisplayScaleShapesEveryWindow)
+{
+    CEventSearch page;
+    page.resize(1024, 768);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    Kestrel::CSystemCfg* config = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    ASSERT_NE(config, nullptr);
+    config->SetDisplayScale(1);
+    page.OnDisplayScaleChanged();
+    for (int i = 0; i < 4; ++i)
+    {
+        const QSize surface = page.PlayWnd(i)->VideoSurface()->size();
+        EXPECT_LE(std::abs(surface.width() * 3 - surface.height() * 4), 4) << i << ": " << surface.width() << "x"
+                                                                            << surface.height();
+    }
+    config->SetDisplayScale(0);
+    page.OnDisplayScaleChanged();
+    const CEventPlaybackPlayWnd* wnd = page.PlayWnd(3);
+    EXPECT_EQ(wnd->VideoSurface()->size(), QSize(wnd->width() - 2, wnd->height() - 2 - 18));
+}
+
 TEST_F(EventSearchPageTest, SpansOverOneDayAndReversedSpansAreRefused)
 {
     CEventSearch page;
@@ -342,6 +370,47 @@ TEST_F(EventSearchPageTest, RemovingTheSearchedCameraClearsThePageAndAnotherDoes
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
     EXPECT_EQ(page.Form().m_pTableEvent->GetRowCount(), 0);
     EXPECT_FALSE(page.Form().m_pBtnPlay->isEnabled());
+}
+
+class EventSearchTwoDevicesTest : public EventSearchPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = EventSearchPageTest::Options();
+        options.devices = {"DVR-Lobby", "IPC-Gate"};
+        return options;
+    }
+};
+
+TEST_F(EventSearchTwoDevicesTest, RemovingTheSearchedAlarmInputClearsThePageAndAnotherDoesNot)
+{
+    CEventSearch page;
+    page.Form().m_pRBtnInput->setChecked(true);
+    ASSERT_TRUE(page.Form().m_pCmbIO->isVisibleTo(&page));
+    ASSERT_GT(page.Form().m_pCmbIO->count(), 0);
+    // The first input is DVR-Lobby's.
+    page.Form().m_pCmbIO->setCurrentIndex(0);
+    SetLastDay(page);
+    page.OnSearchEvent();
+    ASSERT_EQ(page.SearchType(), 2);
+    const std::vector<Kestrel::tagOperationLog> queries = m_core.OperationRowsOfType(800);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries.front().StreamLSH, unsigned(-1)) << "an input search names no camera";
+
+    // As the device list removes a device: its cameras leave the groups, then it goes.
+    auto removeDevice = [](const Kestrel::CHandle<Kestrel::CDevice>& device) {
+        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->DelDevice(device);
+        Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->Delete(device);
+    };
+    removeDevice(m_core.Device("IPC-Gate"));
+    auto* inputs = page.findChild<CAlarmInputModel*>();
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputs->rowCount() == 4; }, kWaitMs)) << inputs->rowCount();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.SearchType(), 2);
+    removeDevice(m_core.Device("DVR-Lobby"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
 }
 
 TEST_F(EventSearchPageTest, ClosingTheTabAsksOnlyWhilePlaying)
