@@ -171,6 +171,13 @@ void QuitThroughTitleBar();
 bool QuitQuestionShown();
 void ConfirmQuit();
 
+// The first start of a fresh folder as a new user goes through it: the super user registered in
+// the login dialog (screenshot "1-registered" once the guide shows), then the device added by IP
+// under its listed name with "Import to Group" and the guide finished. The next step may expect
+// the notice "Import succeed!".
+void AddFirstStartSteps(CWalk& walk, const ListedDevice& device, const QString& name, const QString& user,
+                        const QString& password);
+
 // The shut-down points of the client in the order a clean exit reaches them.
 QStringList CleanShutDown();
 }  // namespace KestrelE2E

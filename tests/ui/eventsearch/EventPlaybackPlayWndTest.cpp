@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "EventPlaybackPlayWnd.h"
+#include "EventSearchTestSupport.h"
 #include "PlayWndGroup.h"
 #include "PlaybackEvent.h"
 #include "ScreenTest.h"
@@ -57,16 +58,7 @@ class EventPlaybackPlayWndTest : public KestrelUiTest::CScreenTest
 protected:
     KestrelUiTest::CCoreOptions Options() const override
     {
-        KestrelUiTest::CCoreOptions options;
-        options.devices = {"DVR-Lobby"};
-        options.configure = [](devsim::SimConfig& config) {
-            for (devsim::SimDeviceConfig& device : config.devices)
-            {
-                device.motionEventsPerDay = 96;
-                device.recordDays = 2;
-            }
-        };
-        return options;
+        return KestrelEventSearchTest::DenseLobbyOptions();
     }
 
     // A window of the group as the page builds it, given the camera of channel 1.

@@ -24,6 +24,7 @@
 #include "DeviceMgr.h"
 #include "GroupMgr.h"
 #include "EventPlaybackPlayWnd.h"
+#include "EventSearchTestSupport.h"
 #include "EventSearch.h"
 #include "EventSearchRules.h"
 #include "EventSearchThread.h"
@@ -201,16 +202,7 @@ class EventSearchPageTest : public KestrelUiTest::CScreenTest
 protected:
     KestrelUiTest::CCoreOptions Options() const override
     {
-        KestrelUiTest::CCoreOptions options;
-        options.devices = {"DVR-Lobby"};
-        options.configure = [](devsim::SimConfig& config) {
-            for (devsim::SimDeviceConfig& device : config.devices)
-            {
-                device.motionEventsPerDay = 96;
-                device.recordDays = 2;
-            }
-        };
-        return options;
+        return KestrelEventSearchTest::DenseLobbyOptions();
     }
 
     void TearDown() override
@@ -377,9 +369,7 @@ class EventSearchTwoDevicesTest : public EventSearchPageTest
 protected:
     KestrelUiTest::CCoreOptions Options() const override
     {
-        KestrelUiTest::CCoreOptions options = EventSearchPageTest::Options();
-        options.devices = {"DVR-Lobby", "IPC-Gate"};
-        return options;
+        return KestrelEventSearchTest::DenseLobbyOptions({"DVR-Lobby", "IPC-Gate"});
     }
 };
 
