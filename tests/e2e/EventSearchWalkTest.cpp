@@ -5,8 +5,9 @@
 //   3. the motion events of "Lobby" over the last day (up to now, across midnight when the day is
 //      young) searched: the rows and the time bar filled;
 //   4. the first event played: its window shows the recording;
-//   5. playback stopped;
-//   6. the client closed through its title bar.
+//   5. the play area full screen from the window's menu entry, and back with Escape;
+//   6. playback stopped;
+//   7. the client closed through its title bar.
 // The device file gives DVR-Lobby a motion event every quarter hour, so the last day holds events
 // at any hour. Every wait is bounded; a screenshot per step goes to build/e2e/event-search/.
 
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -141,16 +143,35 @@ bool CEventSearchWalk::Build(QString* error)
                     return wnd->CaptureButton()->isEnabled() && wnd->VideoSurface()->CurrentPicture() &&
                            wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00");
                 },
-                [] { PostClick(EventPage()->Form().m_pBtnStop); }, "4-playing", {}, {"Import succeed!"}});
+                [] { EventPage()->PlayWnd(0)->FullScreenAction()->trigger(); }, "4-playing", {}, {"Import succeed!"}});
+    // 5. The play area full screen from the window's menu entry, and back with Escape.
+    m_walk.Add({"the play area full screen over the hidden main window",
+                [] {
+                    QWidget* area = EventPage()->Form().framePlayArea;
+                    return EventPage()->IsFullScreen() && area->isWindow() && area->isVisible() &&
+                           !MainWindow()->isVisible() && area->screen() != nullptr &&
+                           area->width() >= area->screen()->availableGeometry().width() * 9 / 10;
+                },
+                [] {
+                    QWidget* area = EventPage()->Form().framePlayArea;
+                    QTest::keyClick(area, Qt::Key_Escape);
+                },
+                "5-full-screen", {}, {"Import succeed!"}});
+    m_walk.Add({"the play area back in the page",
+                [] {
+                    QWidget* area = EventPage()->Form().framePlayArea;
+                    return !EventPage()->IsFullScreen() && !area->isWindow() && MainWindow()->isVisible();
+                },
+                [] { PostClick(EventPage()->Form().m_pBtnStop); }, QString(), {}, {"Import succeed!"}});
     // DOWNLOAD STEP: once the download dialog is wired to the play windows, open it from the first
     // window here, tick the first file, download it and wait for "Download complete!".
-    // 5. Stopped.
+    // 6. Stopped.
     m_walk.Add({"playback stopped",
                 [] {
                     CEventSearch* page = EventPage();
                     return !page->Playback().IsPlaybackRunning() && page->Form().m_pBtnPlay->isEnabled();
                 },
-                [] { QuitThroughTitleBar(); }, "5-stopped", {}, {"Import succeed!"}});
+                [] { QuitThroughTitleBar(); }, "6-stopped", {}, {"Import succeed!"}});
     m_walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
                 {"CBaseDialog"}, {}});
     return true;

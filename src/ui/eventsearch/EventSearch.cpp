@@ -888,7 +888,9 @@ void CEventSearch::EnterFullScreen()
     m_form.framePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     if (screen != nullptr)
     {
+        // Without a window manager a maximised window keeps its size: it takes the screen's.
         m_form.framePlayArea->move(screen->geometry().topLeft());
+        m_form.framePlayArea->resize(screen->availableGeometry().size());
     }
     m_form.framePlayArea->showMaximized();
     parent->hide();
