@@ -25,7 +25,6 @@
 
 #include <cstdio>
 
-#include "ControlPanelFrame.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
 #include "TableView.h"
@@ -83,21 +82,13 @@ private:
 
 bool CEventSearchWalk::Build(QString* error)
 {
-    ListedDevice listed;
-    if (!FindListed(QString::fromStdString(m_client.Emulator().Listing()), kDevice, listed))
+    // 1. The first start: the super user, then the DVR through the guide.
+    if (!AddFirstStartSteps(m_walk, m_client, kDevice, kUser, kPassword, error))
     {
-        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(kDevice);
         return false;
     }
-    // 1. The first start: the super user, then the DVR through the guide.
-    AddFirstStartSteps(m_walk, listed, kDevice, kUser, kPassword);
     // 2. View, Event Search.
-    m_walk.Add({"the control panel after the guide",
-                [] {
-                    QWidget* window = MainWindow();
-                    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
-                    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
-                },
+    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
                 [] {
                     for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
                     {

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ControlPanelFrame.h"
 #include "InputInfoDlg.h"
 #include "LineEdit.h"
 #include "MainViewMulit.h"
@@ -119,19 +118,11 @@ private:
 
 bool CPtzWalk::Build(QString* error)
 {
-    ListedDevice listed;
-    if (!FindListed(QString::fromStdString(m_client.Emulator().Listing()), kCamera, listed))
+    if (!AddFirstStartSteps(m_walk, m_client, kCamera, kUser, kPassword, error))
     {
-        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(kCamera);
         return false;
     }
-    AddFirstStartSteps(m_walk, listed, kCamera, kUser, kPassword);
-    m_walk.Add({"the control panel after the guide",
-                [] {
-                    QWidget* window = MainWindow();
-                    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
-                    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
-                },
+    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
                 [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
                 {"Import succeed!"}});
     m_walk.Add({"the camera's group in the Main View's tree",

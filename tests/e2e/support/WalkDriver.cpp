@@ -408,9 +408,15 @@ void OpenFromControlPanel(int frameType)
     }
 }
 
-void AddFirstStartSteps(CWalk& walk, const ListedDevice& device, const QString& name, const QString& user,
-                        const QString& password)
+bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, const QString& user,
+                        const QString& password, QString* error)
 {
+    ListedDevice device;
+    if (!FindListed(QString::fromStdString(client.Emulator().Listing()), name, device))
+    {
+        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(name);
+        return false;
+    }
     auto guide = [] { return ActiveModal<CGuideDialog>(); };
     walk.Add({"the login dialog at the first start", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
               [user, password] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), user, password); },
@@ -454,6 +460,14 @@ void AddFirstStartSteps(CWalk& walk, const ListedDevice& device, const QString& 
                   [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {},
                   {"Import succeed!"}});
     }
+    return true;
+}
+
+bool ControlPanelShown()
+{
+    QWidget* window = MainWindow();
+    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
+    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
 }
 
 void QuitThroughTitleBar()
