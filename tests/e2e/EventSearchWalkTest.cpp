@@ -88,7 +88,8 @@ bool CEventSearchWalk::Build(QString* error)
         return false;
     }
     // 2. View, Event Search.
-    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
+    m_walk.Add({"the control panel after the guide",
+                [] { return ControlPanelShown(); },
                 [] {
                     for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
                     {
@@ -98,7 +99,9 @@ bool CEventSearchWalk::Build(QString* error)
                         }
                     }
                 },
-                QString(), {}, {"Import succeed!"}});
+                QString(),
+                {},
+                {"Import succeed!"}});
     // 3. The last day of Lobby's motion events; the search runs behind its busy box.
     m_walk.Add({"the event search page with the DVR's cameras",
                 [] {
@@ -115,18 +118,22 @@ bool CEventSearchWalk::Build(QString* error)
                     form.m_pTimeStop->setDateTime(now);
                     PostClick(form.m_pSearchBtn);
                 },
-                "2-event-search", {}, {"Import succeed!"}});
+                "2-event-search",
+                {},
+                {"Import succeed!"}});
     m_walk.Add({"the found events listed",
                 [] {
                     CEventSearch* page = EventPage();
-                    return QApplication::activeModalWidget() == nullptr && page->Form().m_pTableEvent->GetRowCount() > 0 &&
-                           page->Form().m_pBtnPlay->isEnabled();
+                    return QApplication::activeModalWidget() == nullptr &&
+                           page->Form().m_pTableEvent->GetRowCount() > 0 && page->Form().m_pBtnPlay->isEnabled();
                 },
                 [] {
                     CTableView* table = EventPage()->Form().m_pTableEvent;
                     DoubleClickRow(table, table->model()->index(0, 0));
                 },
-                "3-events-found", {"ChaseDialog"}, {"Import succeed!"}});
+                "3-events-found",
+                {"ChaseDialog"},
+                {"Import succeed!"}});
     // 4. The first event plays in window 1.
     m_walk.Add({"the recording playing in the first window",
                 [] {
@@ -134,7 +141,10 @@ bool CEventSearchWalk::Build(QString* error)
                     return wnd->CaptureButton()->isEnabled() && wnd->VideoSurface()->CurrentPicture() &&
                            wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00");
                 },
-                [] { EventPage()->PlayWnd(0)->FullScreenAction()->trigger(); }, "4-playing", {}, {"Import succeed!"}});
+                [] { EventPage()->PlayWnd(0)->FullScreenAction()->trigger(); },
+                "4-playing",
+                {},
+                {"Import succeed!"}});
     // 5. The play area full screen from the window's menu entry, and back with Escape.
     m_walk.Add({"the play area full screen over the hidden main window",
                 [] {
@@ -147,13 +157,18 @@ bool CEventSearchWalk::Build(QString* error)
                     QWidget* area = EventPage()->Form().framePlayArea;
                     QTest::keyClick(area, Qt::Key_Escape);
                 },
-                "5-full-screen", {}, {"Import succeed!"}});
+                "5-full-screen",
+                {},
+                {"Import succeed!"}});
     m_walk.Add({"the play area back in the page",
                 [] {
                     QWidget* area = EventPage()->Form().framePlayArea;
                     return !EventPage()->IsFullScreen() && !area->isWindow() && MainWindow()->isVisible();
                 },
-                [] { PostClick(EventPage()->Form().m_pBtnStop); }, QString(), {}, {"Import succeed!"}});
+                [] { PostClick(EventPage()->Form().m_pBtnStop); },
+                QString(),
+                {},
+                {"Import succeed!"}});
     // DOWNLOAD STEP: once the download dialog is wired to the play windows, open it from the first
     // window here, tick the first file, download it and wait for "Download complete!".
     // 6. Stopped.
@@ -162,9 +177,16 @@ bool CEventSearchWalk::Build(QString* error)
                     CEventSearch* page = EventPage();
                     return !page->Playback().IsPlaybackRunning() && page->Form().m_pBtnPlay->isEnabled();
                 },
-                [] { QuitThroughTitleBar(); }, "6-stopped", {}, {"Import succeed!"}});
-    m_walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-                {"CBaseDialog"}, {}});
+                [] { QuitThroughTitleBar(); },
+                "6-stopped",
+                {},
+                {"Import succeed!"}});
+    m_walk.Add({"the quit question",
+                [] { return QuitQuestionShown(); },
+                [] { ConfirmQuit(); },
+                QString(),
+                {"CBaseDialog"},
+                {}});
     return true;
 }
 }  // namespace

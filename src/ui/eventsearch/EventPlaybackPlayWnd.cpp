@@ -169,8 +169,8 @@ void CEventPlaybackPlayWnd::SetId(int id)
 {
     CPlayerFrame::SetId(id);
     m_nId = id;
-    m_strPrefix += QStringLiteral(" ") + tr("Window") + QStringLiteral("0") + QString::number(id + 1) +
-                   QStringLiteral(":");
+    m_strPrefix +=
+        QStringLiteral(" ") + tr("Window") + QStringLiteral("0") + QString::number(id + 1) + QStringLiteral(":");
     SetTitleText(m_strPrefix);
 }
 
@@ -230,8 +230,7 @@ void CEventPlaybackPlayWnd::SetOSDTime(long time)
     {
         return;
     }
-    m_pTimeLabel->setText(
-        QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 void CEventPlaybackPlayWnd::Reset()
@@ -400,8 +399,7 @@ QString CEventPlaybackPlayWnd::EntryName() const
 void CEventPlaybackPlayWnd::WriteLog(int type, const QString& text, unsigned int streamLSH, bool clip,
                                      unsigned int clipLSH)
 {
-    Kestrel::tagOperationLog row =
-        BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
     row.GroupLSH = m_uGroupLSH;
     row.StreamLSH = streamLSH;
     row.IsClip = clip;
@@ -437,8 +435,8 @@ void CEventPlaybackPlayWnd::OnSnapshot()
     if (m_pPlayBackEvent->Snapshot(id))
     {
         const Kestrel::tagSnapshotFileData& shot = m_pPlayer->GetLastSnapshot();
-        Kestrel::tagOperationLog row =
-            BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(806), QObject::tr("Remote Capture"));
+        Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(806),
+                                                           QObject::tr("Remote Capture"));
         row.GroupLSH = m_uGroupLSH;
         row.StreamLSH = m_uStreamLSH;
         row.HappenTime = shot.CreateTime;
@@ -464,7 +462,8 @@ void CEventPlaybackPlayWnd::OnRecord()
     const QString name = EntryName();
     if (!Permitted(kRemoteRecordRight, m_uStreamLSH))
     {
-        Facade()->ShowInfoAtRightBottomANDAddEvent(name + QStringLiteral(" ") + tr("No remote record privilege."), this);
+        Facade()->ShowInfoAtRightBottomANDAddEvent(name + QStringLiteral(" ") + tr("No remote record privilege."),
+                                                   this);
         return;
     }
     const int space = CheckVedioSpace(QString());
@@ -584,8 +583,8 @@ void CEventPlaybackPlayWnd::FillChannelMenu(QMenu* menu)
         {
             continue;
         }
-        QAction* action = menu->addAction(QIcon(QString::fromLatin1(kCameraIcon)),
-                                          tr("Channel_") + QString::number(channel));
+        QAction* action =
+            menu->addAction(QIcon(QString::fromLatin1(kCameraIcon)), tr("Channel_") + QString::number(channel));
         action->setData(channel);
     }
 }
@@ -755,18 +754,18 @@ void CEventPlaybackPlayWnd::customEvent(QEvent* event)
     }
     switch (r.notice)
     {
-    case StateNotice::PlayComplete:
-        Facade()->ShowInformationAtScreenRightBottom(m_strPrefix + tr("Play complete."), this);
-        break;
-    case StateNotice::NetworkException:
-        Facade()->ShowInfoAtRightBottomANDAddEvent(
-            m_strPrefix + tr("Network exception occurs during VOD, VOD is terminated."), this);
-        break;
-    case StateNotice::StreamTimeout:
-        Facade()->ShowInfoAtRightBottomANDAddEvent(m_strPrefix + tr("get stream timeout."), this);
-        break;
-    default:
-        break;
+        case StateNotice::PlayComplete:
+            Facade()->ShowInformationAtScreenRightBottom(m_strPrefix + tr("Play complete."), this);
+            break;
+        case StateNotice::NetworkException:
+            Facade()->ShowInfoAtRightBottomANDAddEvent(
+                m_strPrefix + tr("Network exception occurs during VOD, VOD is terminated."), this);
+            break;
+        case StateNotice::StreamTimeout:
+            Facade()->ShowInfoAtRightBottomANDAddEvent(m_strPrefix + tr("get stream timeout."), this);
+            break;
+        default:
+            break;
     }
 }
 

@@ -192,8 +192,7 @@ bool CEventSearch::IsPlaying() const
 
 bool CEventSearch::IsClose()
 {
-    if (IsPlaying() &&
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback?"), this) != 1)
+    if (IsPlaying() && CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback?"), this) != 1)
     {
         return false;
     }
@@ -354,16 +353,16 @@ void CEventSearch::OnSearchEvent()
     const long end = long(m_form.m_pTimeStop->dateTime().toSecsSinceEpoch());
     switch (CheckSearchSpan(start, end))
     {
-    case SpanCheck::EndBeforeStart:
-        Facade()->ShowInformationAtScreenRightBottom(QObject::tr("The start time should be earlier than  end time."),
-                                                     this);
-        return;
-    case SpanCheck::LongerThanOneDay:
-        Facade()->ShowInformationAtScreenRightBottom(
-            QObject::tr("Only support the Remote Recording Files query within one day period."), this);
-        return;
-    case SpanCheck::Ok:
-        break;
+        case SpanCheck::EndBeforeStart:
+            Facade()->ShowInformationAtScreenRightBottom(
+                QObject::tr("The start time should be earlier than  end time."), this);
+            return;
+        case SpanCheck::LongerThanOneDay:
+            Facade()->ShowInformationAtScreenRightBottom(
+                QObject::tr("Only support the Remote Recording Files query within one day period."), this);
+            return;
+        case SpanCheck::Ok:
+            break;
     }
     if (IsPlaying() &&
         CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to stop playback and go on?"), this) == 0)
@@ -560,7 +559,8 @@ void CEventSearch::ApplyResults()
         GroupEntry entry;
         try
         {
-            const CHandle<Kestrel::CChannel> channel = stream.IsEmpty() ? CHandle<Kestrel::CChannel>() : stream->GetChannel();
+            const CHandle<Kestrel::CChannel> channel =
+                stream.IsEmpty() ? CHandle<Kestrel::CChannel>() : stream->GetChannel();
             if (!channel.IsEmpty())
             {
                 entry.deviceKey = channel->GetHostDeviceData().LSH;
@@ -643,14 +643,14 @@ void CEventSearch::StartPlaybackAt(long time)
 {
     switch (CheckPlaybackRequest(m_assignment))
     {
-    case PlaybackRefusal::NoChannelAvailable:
-        Facade()->ShowInformationAtScreenRightBottom(tr("All channels are not available."), nullptr);
-        return;
-    case PlaybackRefusal::NoPrivilege:
-        Facade()->ShowInformationAtScreenRightBottom(tr("All channels no remote playback privilege."), this);
-        return;
-    case PlaybackRefusal::None:
-        break;
+        case PlaybackRefusal::NoChannelAvailable:
+            Facade()->ShowInformationAtScreenRightBottom(tr("All channels are not available."), nullptr);
+            return;
+        case PlaybackRefusal::NoPrivilege:
+            Facade()->ShowInformationAtScreenRightBottom(tr("All channels no remote playback privilege."), this);
+            return;
+        case PlaybackRefusal::None:
+            break;
     }
     m_form.m_pSlider->setEnabled(true);
     m_form.m_pBtnPause->setEnabled(true);

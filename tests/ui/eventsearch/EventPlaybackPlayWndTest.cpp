@@ -56,10 +56,7 @@ struct StateCase
 class EventPlaybackPlayWndTest : public KestrelUiTest::CScreenTest
 {
 protected:
-    KestrelUiTest::CCoreOptions Options() const override
-    {
-        return KestrelEventSearchTest::DenseLobbyOptions();
-    }
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelEventSearchTest::DenseLobbyOptions(); }
 
     // A window of the group as the page builds it, given the camera of channel 1.
     std::unique_ptr<CEventPlaybackPlayWnd> MakeWindow(QWidget* parent = nullptr)
@@ -133,7 +130,8 @@ TEST_F(EventPlaybackPlayWndTest, EachPlayerStateChangesWhatItsRowSays)
         EXPECT_EQ(wnd->RecordAction()->text(), QString::fromLatin1(c.recordText));
         EXPECT_EQ(wnd->SoundButton()->toolTip(), QString::fromLatin1(c.soundText));
         EXPECT_EQ(wnd->SoundAction()->text(), QString::fromLatin1(c.soundText));
-        EXPECT_EQ(wnd->TitleText().endsWith(QStringLiteral("(Synchronizing)")), c.synchronizing) << wnd->TitleText().toStdString();
+        EXPECT_EQ(wnd->TitleText().endsWith(QStringLiteral("(Synchronizing)")), c.synchronizing)
+            << wnd->TitleText().toStdString();
         EXPECT_EQ(wnd->TimeText() == QStringLiteral("0000-00-00 00:00:00"), c.timeReset);
         EXPECT_EQ(Kestrel::CWorkState::Instance()->IsStreamWork(key), c.busy);
         logs802 += c.logs802;

@@ -115,14 +115,7 @@ TEST(EventSearchRulesTest, ResultChannelsGoToWindowsInChannelOrder)
          {},
          false,
          PlaybackRefusal::NoChannelAvailable},
-        {"none_permitted",
-         {1},
-         {entry(kDevice, 1, false)},
-         {},
-         {},
-         {},
-         true,
-         PlaybackRefusal::NoPrivilege},
+        {"none_permitted", {1}, {entry(kDevice, 1, false)}, {}, {}, {}, true, PlaybackRefusal::NoPrivilege},
         {"first_entry_of_a_channel_only",
          {1},
          {entry(kDevice, 1, false), entry(kDevice, 1, true)},
@@ -168,8 +161,7 @@ public:
     {
         Release();
         StopThread();
-        QTest::qWaitFor([this] { return isFinished() || !isRunning(); }, kWaitMs);
-        wait();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return isFinished() || !isRunning(); }, kWaitMs));
     }
     void Release()
     {
@@ -200,10 +192,7 @@ private:
 class EventSearchPageTest : public KestrelUiTest::CScreenTest
 {
 protected:
-    KestrelUiTest::CCoreOptions Options() const override
-    {
-        return KestrelEventSearchTest::DenseLobbyOptions();
-    }
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelEventSearchTest::DenseLobbyOptions(); }
 
     void TearDown() override
     {
@@ -286,8 +275,8 @@ TEST_F(EventSearchPageTest, TheStoredDisplayScaleShapesEveryWindow)
     for (int i = 0; i < 4; ++i)
     {
         const QSize surface = page.PlayWnd(i)->VideoSurface()->size();
-        EXPECT_LE(std::abs(surface.width() * 3 - surface.height() * 4), 4) << i << ": " << surface.width() << "x"
-                                                                            << surface.height();
+        EXPECT_LE(std::abs(surface.width() * 3 - surface.height() * 4), 4)
+            << i << ": " << surface.width() << "x" << surface.height();
     }
     config->SetDisplayScale(0);
     page.OnDisplayScaleChanged();
@@ -333,8 +322,8 @@ TEST_F(EventSearchPageTest, CancellingASearchKeepsTheGuiTurningUntilTheWorkerEnd
             static_cast<ChaseDialog*>(box)->reject();
             // The GUI thread still runs timers while the worker is in its search.
             QTimer::singleShot(0, &page, [&] {
-                turnedWhileSearching = worker->m_bSearching.load() && page.BusyBox() != nullptr &&
-                                       page.BusyBox()->isVisible();
+                turnedWhileSearching =
+                    worker->m_bSearching.load() && page.BusyBox() != nullptr && page.BusyBox()->isVisible();
                 worker->Release();
             });
         },
