@@ -9,6 +9,7 @@
 #include "DeviceSetalarm.h"
 #include "DisplayPlayBackVideo.h"
 #include "ElectronicMap.h"
+#include "EventSearch.h"
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
@@ -65,6 +66,7 @@ void RegisterShellParts()
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
+    RegisterEventSearchPage();
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();

@@ -20,8 +20,11 @@
 
 #include <cstdlib>
 
+#include "AddDvrDialog.h"
 #include "BaseDialog.h"
 #include "ControlPanelFrame.h"
+#include "DeviceManage.h"
+#include "GuideDialog.h"
 #include "InformationDlg.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
@@ -403,6 +406,68 @@ void OpenFromControlPanel(int frameType)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
         }
     }
+}
+
+bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, const QString& user,
+                        const QString& password, QString* error)
+{
+    ListedDevice device;
+    if (!FindListed(QString::fromStdString(client.Emulator().Listing()), name, device))
+    {
+        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(name);
+        return false;
+    }
+    auto guide = [] { return ActiveModal<CGuideDialog>(); };
+    walk.Add({"the login dialog at the first start", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
+              [user, password] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), user, password); },
+              QString(), {"CUserLoginDialog"}, {}});
+    walk.Add({"the guide over the main window",
+              [guide] { return MainWindow() != nullptr && MainWindow()->isVisible() && guide() != nullptr; },
+              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, "1-registered", {}, {}});
+    walk.Add({"the guide's device page",
+              [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
+              [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); }, QString(), {}, {}});
+    walk.Add({"the add device dialog", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+              [device, name] {
+                  CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
+                  const auto& form = dialog->Form();
+                  QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
+                  TypeInto(form.m_pNickNameLEdit, name);
+                  TypeInto(form.m_pIpLEdit, device.address);
+                  TypeInto(form.m_pPortLEdit, device.port);
+                  TypeInto(form.m_pUserNameLEdit, device.user);
+                  TypeInto(form.m_pPasswordLEdit, device.password);
+                  if (!form.m_pImportCheck->isChecked())
+                  {
+                      QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
+                  }
+                  PostClick(dialog->GetConfirmBtn());
+              },
+              QString(), {"CAddDvrDialog"}, {}});
+    CWalk* notices = &walk;
+    walk.Add({"the device's cameras imported",
+              [notices, guide] {
+                  return guide() != nullptr && notices->NoticesSeen().contains(QStringLiteral("Import succeed!"));
+              },
+              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {"CAddDvrDialog"},
+              {"Import succeed!"}});
+    for (int page : {int(CGuideDialog::PAGE_GROUP), int(CGuideDialog::PAGE_IMPORT), int(CGuideDialog::PAGE_SUCCESS)})
+    {
+        walk.Add({QStringLiteral("the guide's page %1").arg(page),
+                  [guide, page] {
+                      return guide() != nullptr && guide()->CurrentPage() == page && guide()->GetConfirmBtn()->isEnabled();
+                  },
+                  [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {},
+                  {"Import succeed!"}});
+    }
+    return true;
+}
+
+bool ControlPanelShown()
+{
+    QWidget* window = MainWindow();
+    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
+    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
 }
 
 void QuitThroughTitleBar()

@@ -171,6 +171,16 @@ void QuitThroughTitleBar();
 bool QuitQuestionShown();
 void ConfirmQuit();
 
+// The first start of a fresh folder as a new user goes through it: the super user registered in
+// the login dialog (screenshot "1-registered" once the guide shows), then the emulated device of
+// that name added by IP with the address and login of the emulator's listing, with "Import to
+// Group", and the guide finished. The next step may expect the notice "Import succeed!". False
+// with the reason when the listing names no such device.
+bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, const QString& user,
+                        const QString& password, QString* error);
+// The control panel shows and no modal window runs (the guide has ended).
+bool ControlPanelShown();
+
 // The shut-down points of the client in the order a clean exit reaches them.
 QStringList CleanShutDown();
 }  // namespace KestrelE2E

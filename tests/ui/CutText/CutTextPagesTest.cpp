@@ -2,11 +2,13 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
-#include <QStandardItemModel>
+#include <QDateTime>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "BaseFrame.h"
 #include "AlarmEvent.h"
+#include "AlarmInfo.h"
 #include "AlarmModel.h"
 #include "CutTextTestSupport.h"
 #include "EMapPreview.h"
@@ -14,6 +16,9 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "Singleton.h"
+#include "EventPlaybackPlayWnd.h"
+#include "EventSearch.h"
+#include "TableView.h"
 #include "MainWindow.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
@@ -90,17 +95,16 @@ TEST_F(CutTextPages, AlarmAndEvents)
     // A row whose texts are wider than the given column widths.
     auto* panel = MainWindow()->findChild<CAlarmEvent*>();
     ASSERT_NE(panel, nullptr);
-    QStandardItemModel* alarms = panel->GetAlarmModel();
-    QList<QStandardItem*> row;
-    for (const char* text : {"1", "2026-12-28 08:00:00", "DVR-Lobby_Camera01", "Motion Detection Alarm Start",
-                             "DVR-Lobby 127.0.0.1 channel 1 Motion Detection Alarm Start", "", "", ""})
-    {
-        row << new QStandardItem(QString::fromLatin1(text));
-    }
-    row.at(CAlarmModel::COL_CONTENT)->setData(CAlarmModel::FilterKey(3), CAlarmModel::kFilterRole);
-    alarms->appendRow(row);
+    CAlarmModel* alarms = panel->GetAlarmModel();
+    Kestrel::CHandle<Kestrel::CDevice> lobby = m_core.Device("DVR-Lobby");
+    auto* record = Kestrel::CMotionDetectionAlarmInfo::Construct(
+        Kestrel::CAlarmInfo::SOURCE_DEVICE, lobby->GetDeviceData().LSH, lobby->GetChannelByChanNo(1)->GetLSH(),
+        "DVR-Lobby 127.0.0.1 channel 1 Motion Detection Alarm Start, an area of the picture moved");
+    alarms->Receive(record);
+    Kestrel::CMotionDetectionAlarmInfo::Destruct(record);
+    ASSERT_TRUE(Settle([alarms] { return alarms->rowCount() == 1; }));
     CheckPage(15);
-    alarms->removeRows(0, alarms->rowCount());
+    alarms->ClearAlarm();
 }
 
 // The e-map page with a map and a hot spot, and the hot spot's live pop-up.
@@ -125,10 +129,48 @@ TEST_F(CutTextPages, EMap)
     page->PreviewMgr()->CloseAllWnd();
 }
 
+// The event search page with the last day's events of Lobby found and played in its windows.
+class CutTextEventSearch : public CutTextPages
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.motionEventsPerDay = 96;
+                    device.recordDays = 2;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(CutTextEventSearch, EventSearch)
+{
+    auto* page = qobject_cast<CEventSearch*>(ShowPage(4));
+    ASSERT_NE(page, nullptr);
+    const QDateTime now = QDateTime::currentDateTime();
+    page->Form().m_pTimeStart->setDateTime(now.addSecs(-86399));
+    page->Form().m_pTimeStop->setDateTime(now);
+    page->OnSearchEvent();
+    ASSERT_GT(page->Form().m_pTableEvent->GetRowCount(), 0);
+    page->OnPlay();
+    ASSERT_TRUE(Settle([page] { return page->PlayWnd(0)->CaptureButton()->isEnabled(); }));
+    Settle([page] { return page->PlayWnd(0)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
+    Grab(MainWindow(), QStringLiteral("page-4"));
+    KestrelUiTest::ExpectNoCutTexts(MainWindow());
+    page->OnStopAll();
+}
+
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {4, 5, 7, 10, 11, 13})
+    for (int type : {5, 7, 10, 11, 13})
     {
         CheckPage(type);
     }

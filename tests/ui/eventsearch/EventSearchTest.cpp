@@ -1,0 +1,425 @@
+// The event search page: its span and channel rules as tables, and the page against the emulated
+// DVR: a search of the last day's motion events, playback in the windows, a cancelled search that
+// leaves the GUI thread turning, removed cameras, and closing the tab.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AlarmInputModel.h"
+#include "ChaseDialog.h"
+#include "DeviceMgr.h"
+#include "GroupMgr.h"
+#include "EventPlaybackPlayWnd.h"
+#include "EventSearchTestSupport.h"
+#include "EventSearch.h"
+#include "EventSearchRules.h"
+#include "EventSearchThread.h"
+#include "GroupModel.h"
+#include "InformationDlg.h"
+#include "ModelManager.h"
+#include "NextModal.h"
+#include "PlaybackEvent.h"
+#include "ScreenTest.h"
+#include "StreamPlayer.h"
+#include "SystemCfgMgr.h"
+#include "VideoSurface.h"
+#include "TableView.h"
+#include "WarningDlg.h"
+
+using namespace KestrelEventSearch;
+
+namespace {
+constexpr int kWaitMs = 30000;
+
+TEST(EventSearchRulesTest, SpansOfAtMostOneDayPass)
+{
+    struct Case
+    {
+        const char* name;
+        long start;
+        long end;
+        SpanCheck expected;
+    };
+    const long t = 1700000000;
+    const std::vector<Case> cases = {
+        {"equal_times", t, t, SpanCheck::Ok},
+        {"whole_day", t, t + 86399, SpanCheck::Ok},
+        {"one_second_more", t, t + 86400, SpanCheck::LongerThanOneDay},
+        {"end_before_start", t, t - 1, SpanCheck::EndBeforeStart},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CheckSearchSpan(c.start, c.end), c.expected) << c.name;
+    }
+}
+
+TEST(EventSearchRulesTest, ResultChannelsGoToWindowsInChannelOrder)
+{
+    constexpr uint32_t kDevice = 7;
+    auto entry = [](uint32_t device, int no, bool permitted, int type = 0) {
+        GroupEntry e;
+        e.deviceKey = device;
+        e.channelNo = no;
+        e.permitted = permitted;
+        e.channelType = type;
+        return e;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned> results;
+        std::vector<GroupEntry> entries;
+        std::vector<unsigned> play;
+        std::vector<size_t> playEntries;
+        std::vector<unsigned> permitted;
+        bool available;
+        PlaybackRefusal refusal;
+    };
+    const std::vector<Case> cases = {
+        {"six_permitted_fill_four_windows_offer_all",
+         {1, 2, 3, 4, 5, 6},
+         {entry(kDevice, 6, true), entry(kDevice, 5, true), entry(kDevice, 4, true), entry(kDevice, 3, true),
+          entry(kDevice, 2, true), entry(kDevice, 1, true)},
+         {1, 2, 3, 4},
+         {5, 4, 3, 2},
+         {1, 2, 3, 4, 5, 6},
+         true,
+         PlaybackRefusal::None},
+        {"refused_channel_skipped",
+         {1, 2, 3},
+         {entry(kDevice, 1, true), entry(kDevice, 2, false), entry(kDevice, 3, true)},
+         {1, 3},
+         {0, 2},
+         {1, 3},
+         true,
+         PlaybackRefusal::None},
+        {"other_device_and_zero_channel_ignored",
+         {1, 2},
+         {entry(kDevice + 1, 1, true), entry(kDevice, 2, true, kZeroChannelType)},
+         {},
+         {},
+         {},
+         false,
+         PlaybackRefusal::NoChannelAvailable},
+        {"none_permitted", {1}, {entry(kDevice, 1, false)}, {}, {}, {}, true, PlaybackRefusal::NoPrivilege},
+        {"first_entry_of_a_channel_only",
+         {1},
+         {entry(kDevice, 1, false), entry(kDevice, 1, true)},
+         {},
+         {},
+         {},
+         true,
+         PlaybackRefusal::NoPrivilege},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ChannelAssignment a = AssignResultChannels(c.results, kDevice, c.entries);
+        EXPECT_EQ(a.playChannels, c.play);
+        EXPECT_EQ(a.playEntries, c.playEntries);
+        EXPECT_EQ(a.permittedChannels, c.permitted);
+        EXPECT_EQ(a.channelsAvailable, c.available);
+        EXPECT_EQ(CheckPlaybackRequest(a), c.refusal);
+    }
+}
+
+TEST(EventSearchRulesTest, OnlyTheNoFileErrorIsSilentAndSpeedsCenterOnNormal)
+{
+    EXPECT_FALSE(IsPlaybackErrorShown(16));
+    EXPECT_TRUE(IsPlaybackErrorShown(15));
+    EXPECT_TRUE(IsPlaybackErrorShown(17));
+    EXPECT_EQ(SpeedStepForPosition(0), -3);
+    EXPECT_EQ(SpeedStepForPosition(3), 0);
+    EXPECT_EQ(SpeedStepForPosition(6), 3);
+}
+
+QString Notice()
+{
+    CInformationDlg* notice = CInformationDlg::Current();
+    return notice != nullptr && notice->isVisible() ? notice->ShownText() : QString();
+}
+
+// A worker whose search holds until the test lets it go (or a deadline passes).
+class CHeldSearch : public CEventSearchThread
+{
+public:
+    ~CHeldSearch() override
+    {
+        Release();
+        StopThread();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return isFinished() || !isRunning(); }, kWaitMs));
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReleased = true;
+        m_cv.notify_all();
+    }
+    std::atomic<bool> m_bSearching{false};
+
+protected:
+    bool Search(std::vector<std::pair<long, long>>& spans, QString& error) override
+    {
+        Q_UNUSED(spans);
+        Q_UNUSED(error);
+        m_bSearching = true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cv.wait_for(lock, std::chrono::seconds(20), [this] { return m_bReleased; });
+        m_bSearching = false;
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bReleased = false;
+};
+
+class EventSearchPageTest : public KestrelUiTest::CScreenTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelEventSearchTest::DenseLobbyOptions(); }
+
+    void TearDown() override
+    {
+        CWarningDlg::SetAnswerProvider(nullptr);
+        CScreenTest::TearDown();
+    }
+
+    // The last day up to now, across midnight when the day is young.
+    static void SetLastDay(CEventSearch& page)
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        page.Form().m_pTimeStart->setDateTime(now.addSecs(-86399));
+        page.Form().m_pTimeStop->setDateTime(now);
+    }
+
+    // Searches the motion events of the group's first camera (Lobby) over the last day.
+    static bool SearchLobby(CEventSearch& page)
+    {
+        page.Form().m_pCmbGroup->setCurrentIndex(0);
+        page.Form().m_pCmbStream->setCurrentIndex(0);
+        SetLastDay(page);
+        page.OnSearchEvent();
+        return page.Form().m_pTableEvent->GetRowCount() > 0;
+    }
+};
+
+TEST_F(EventSearchPageTest, TheLastDaysMotionEventsListAndPlayInTheFirstWindow)
+{
+    CEventSearch page;
+    page.resize(1024, 768);
+    page.show();
+    EXPECT_EQ(page.GetType(), 4);
+    EXPECT_FALSE(page.Form().m_pBtnPlay->isEnabled());
+    ASSERT_TRUE(SearchLobby(page));
+    EXPECT_EQ(page.SearchType(), 1);
+    EXPECT_EQ(page.Form().m_pTableEvent->GetText(0, 1), QStringLiteral("Motion Detection"));
+    EXPECT_EQ(size_t(page.Form().m_pTableEvent->GetRowCount()), page.Playback().GetResults().size());
+    EXPECT_TRUE(page.Form().m_pBtnPlay->isEnabled());
+    ASSERT_FALSE(page.Assignment().playChannels.empty());
+    EXPECT_EQ(page.Assignment().playChannels.front(), 1u);
+    EXPECT_EQ(page.PlayWnd(0)->CurrentStream(), m_core.Stream("DVR-Lobby", 1));
+    EXPECT_TRUE(page.PlayWnd(0)->TitleText().startsWith(QStringLiteral(" Window01:Demo ")));
+    EXPECT_EQ(m_core.OperationRowsOfType(800).size(), 1u);
+
+    // Double-clicking the Type cell plays from the row's time, like the Time cell.
+    const QModelIndex typeCell = page.Form().m_pTableEvent->model()->index(0, 1);
+    page.OnDoubleClicked(typeCell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PlayWnd(0)->CaptureButton()->isEnabled(); }, kWaitMs));
+    EXPECT_FALSE(page.IsEnableSwitch());
+    EXPECT_FALSE(page.Form().m_pBtnPlay->isEnabled());
+    EXPECT_TRUE(page.Form().m_pBtnPause->isEnabled());
+    EXPECT_TRUE(page.Form().m_pBtnStop->isEnabled());
+    EXPECT_EQ(m_core.OperationRowsOfType(800).size(), 2u);
+    // One window alone while playing, all four again on the next double click.
+    page.OnDoubleClickedWnd(0);
+    EXPECT_TRUE(page.PlayWnd(1)->isHidden());
+    page.OnDoubleClickedWnd(0);
+    EXPECT_FALSE(page.PlayWnd(1)->isHidden());
+
+    page.OnStopAll();
+    EXPECT_TRUE(page.IsEnableSwitch());
+    EXPECT_TRUE(page.Form().m_pBtnPlay->isEnabled());
+    EXPECT_FALSE(page.Form().m_pBtnStop->isEnabled());
+    EXPECT_EQ(m_core.OperationRowsOfType(801).size(), 1u);
+    // Stopped: a double click on a window changes nothing.
+    page.OnDoubleClickedWnd(0);
+    EXPECT_FALSE(page.PlayWnd(1)->isHidden());
+}
+
+TEST_F(EventSearchPageTest, TheStoredDisplayScaleShapesEveryWindow)
+{
+    CEventSearch page;
+    page.resize(1024, 768);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    Kestrel::CSystemCfg* config = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
+    ASSERT_NE(config, nullptr);
+    config->SetDisplayScale(1);
+    page.OnDisplayScaleChanged();
+    for (int i = 0; i < 4; ++i)
+    {
+        const QSize surface = page.PlayWnd(i)->VideoSurface()->size();
+        EXPECT_LE(std::abs(surface.width() * 3 - surface.height() * 4), 4)
+            << i << ": " << surface.width() << "x" << surface.height();
+    }
+    config->SetDisplayScale(0);
+    page.OnDisplayScaleChanged();
+    const CEventPlaybackPlayWnd* wnd = page.PlayWnd(3);
+    EXPECT_EQ(wnd->VideoSurface()->size(), QSize(wnd->width() - 2, wnd->height() - 2 - 18));
+}
+
+TEST_F(EventSearchPageTest, SpansOverOneDayAndReversedSpansAreRefused)
+{
+    CEventSearch page;
+    const QDateTime start(QDate(2026, 3, 1), QTime(0, 0, 0));
+    page.Form().m_pTimeStart->setDateTime(start);
+    page.Form().m_pTimeStop->setDateTime(start.addSecs(86400));
+    page.OnSearchEvent();
+    EXPECT_EQ(Notice(), QStringLiteral("Only support the Remote Recording Files query within one day period."));
+    page.Form().m_pTimeStop->setDateTime(start.addSecs(-1));
+    page.OnSearchEvent();
+    EXPECT_EQ(Notice(), QStringLiteral("The start time should be earlier than  end time."));
+    EXPECT_EQ(page.SearchType(), 0);
+    EXPECT_TRUE(m_core.OperationRowsOfType(800).empty());
+}
+
+TEST_F(EventSearchPageTest, AStartOutsideEveryFoundFileIsSilent)
+{
+    CEventSearch page;
+    ASSERT_TRUE(SearchLobby(page));
+    // After the last found file: the players answer "no file at this time".
+    page.OnStartPlayback(time_t(page.Form().m_pTimeStop->dateTime().toSecsSinceEpoch() + 3 * 86400));
+    EXPECT_EQ(page.Playback().GetLastErrorCode() & 0xFFFFFFFFu, 16u);
+    EXPECT_TRUE(Notice().isEmpty()) << Notice().toStdString();
+}
+
+TEST_F(EventSearchPageTest, CancellingASearchKeepsTheGuiTurningUntilTheWorkerEnds)
+{
+    auto held = std::make_unique<CHeldSearch>();
+    CHeldSearch* worker = held.get();
+    CEventSearch page(nullptr, std::move(held));
+    SetLastDay(page);
+    bool turnedWhileSearching = false;
+    KestrelUiTest::OnNextModal(
+        [&](QWidget* box) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return worker->m_bSearching.load(); }, kWaitMs));
+            static_cast<ChaseDialog*>(box)->reject();
+            // The GUI thread still runs timers while the worker is in its search.
+            QTimer::singleShot(0, &page, [&] {
+                turnedWhileSearching =
+                    worker->m_bSearching.load() && page.BusyBox() != nullptr && page.BusyBox()->isVisible();
+                worker->Release();
+            });
+        },
+        "ChaseDialog");
+    page.OnSearchEvent();
+    EXPECT_TRUE(turnedWhileSearching);
+    EXPECT_TRUE(worker->isFinished());
+    EXPECT_EQ(page.BusyBox(), nullptr);
+}
+
+TEST_F(EventSearchPageTest, RemovingTheSearchedCameraClearsThePageAndAnotherDoesNot)
+{
+    CEventSearch page;
+    ASSERT_TRUE(SearchLobby(page));
+    Kestrel::CHandle<Kestrel::CGroup> group = m_core.Group();
+    auto* groups = qobject_cast<CGroupModel*>(CModelManager::Instance()->GetModel(1));
+    ASSERT_NE(groups, nullptr);
+    const Kestrel::CHandle<Kestrel::CStream> other = m_core.Stream("DVR-Lobby", 3);
+    ASSERT_TRUE(groups->GetStreamIndex(other).isValid());
+    group->Delete(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !groups->GetStreamIndex(other).isValid(); }, kWaitMs));
+    EXPECT_GT(page.Form().m_pTableEvent->GetRowCount(), 0);
+    EXPECT_EQ(page.SearchType(), 1);
+    group->Delete(m_core.Stream("DVR-Lobby", 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
+    EXPECT_EQ(page.Form().m_pTableEvent->GetRowCount(), 0);
+    EXPECT_FALSE(page.Form().m_pBtnPlay->isEnabled());
+}
+
+class EventSearchTwoDevicesTest : public EventSearchPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        return KestrelEventSearchTest::DenseLobbyOptions({"DVR-Lobby", "IPC-Gate"});
+    }
+};
+
+TEST_F(EventSearchTwoDevicesTest, RemovingTheSearchedAlarmInputClearsThePageAndAnotherDoesNot)
+{
+    CEventSearch page;
+    page.Form().m_pRBtnInput->setChecked(true);
+    ASSERT_TRUE(page.Form().m_pCmbIO->isVisibleTo(&page));
+    ASSERT_GT(page.Form().m_pCmbIO->count(), 0);
+    // The first input is DVR-Lobby's.
+    page.Form().m_pCmbIO->setCurrentIndex(0);
+    SetLastDay(page);
+    page.OnSearchEvent();
+    ASSERT_EQ(page.SearchType(), 2);
+    const std::vector<Kestrel::tagOperationLog> queries = m_core.OperationRowsOfType(800);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries.front().StreamLSH, unsigned(-1)) << "an input search names no camera";
+
+    // As the device list removes a device: its cameras leave the groups, then it goes.
+    auto removeDevice = [](const Kestrel::CHandle<Kestrel::CDevice>& device) {
+        Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->DelDevice(device);
+        Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->Delete(device);
+    };
+    removeDevice(m_core.Device("IPC-Gate"));
+    auto* inputs = page.findChild<CAlarmInputModel*>();
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputs->rowCount() == 4; }, kWaitMs)) << inputs->rowCount();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.SearchType(), 2);
+    removeDevice(m_core.Device("DVR-Lobby"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchType() == 0; }, kWaitMs));
+}
+
+TEST_F(EventSearchPageTest, ClosingTheTabAsksOnlyWhilePlaying)
+{
+    CEventSearch page;
+    ASSERT_TRUE(SearchLobby(page));
+    page.OnPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Playback().IsPlaybackRunning(); }, kWaitMs));
+    QStringList asked;
+    CWarningDlg::SetAnswerProvider([&asked](const QString&, const QString& text, bool) {
+        asked << text;
+        return 0;
+    });
+    EXPECT_FALSE(page.IsClose());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Do you want to stop playback?")});
+    EXPECT_TRUE(page.Playback().IsPlaybackRunning());
+    CWarningDlg::SetAnswerProvider([&asked](const QString&, const QString& text, bool) {
+        asked << text;
+        return 1;
+    });
+    EXPECT_TRUE(page.IsClose());
+    EXPECT_FALSE(page.Playback().IsPlaybackRunning());
+    EXPECT_EQ(page.Form().m_pTableEvent->GetRowCount(), 0);
+    // Without playback nothing is asked, and the page is back to today, motion and group 0.
+    asked.clear();
+    page.Form().m_pRBtnInput->setChecked(true);
+    EXPECT_TRUE(page.IsClose());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(page.Form().m_pRBtnMotion->isChecked());
+    EXPECT_EQ(page.Form().m_pTimeStart->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    EXPECT_EQ(page.Form().m_pTimeStop->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+}
+}  // namespace
