@@ -56,8 +56,13 @@ CEventSearchDownLoad::~CEventSearchDownLoad()
 {
     if (CStreamDownloader* downloader = m_pDownloader.load())
     {
+        // The stop report of a running download never reaches this dialog now, so the window's
+        // channel button comes back here; its menu follows the window's own reset.
+        if (downloader->IsDownloading() && m_pChannelButton)
+        {
+            m_pChannelButton->setEnabled(true);
+        }
         downloader->StopDownload(false);
-        m_pSpaceWatch->Stop();
         UnregisterWith(downloader);
         m_pDownloader.store(nullptr);
     }

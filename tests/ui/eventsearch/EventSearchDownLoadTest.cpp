@@ -322,8 +322,11 @@ TEST_F(SlowEventDownloadTest, CancelHidesTheDialogAndTheDownloadGoesOn)
     QTest::mouseClick(Button("m_pCloseBtn"), Qt::LeftButton);
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_TRUE(Downloading());
-    // The window deletes the dialog: the download stops and the channel controls come back.
+    // The window deletes the dialog (a new search resets it): the download stops and the channel
+    // button comes back.
+    EXPECT_FALSE(m_button->isEnabled());
     m_dialog.reset();
     EXPECT_FALSE(Downloading());
+    EXPECT_TRUE(m_button->isEnabled());
 }
 }  // namespace
