@@ -2,9 +2,12 @@
 // its tool tip, no icon under 12 px. One case per family of dialogs.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
@@ -12,9 +15,13 @@
 #include "CustomLayoutEdit.h"
 #include "CutTextTestSupport.h"
 #include "DeviceDataProcess.h"
+#include "EventSearchDownLoad.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "PlaybackFile.h"
+#include "SnapShotDialog.h"
 #include "StreamStateWnd.h"
+#include "TestSupport.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
 #include "WarningDlg.h"
@@ -77,13 +84,49 @@ TEST_F(CutTextDialogs, LiveViewDialogs)
     }
 }
 
+// The event file download dialog with every status text, and the snapshot viewer with a picture.
+TEST_F(CutTextDialogs, EventSearchDialogs)
+{
+    {
+        // Eight events of a fixed day, a few minutes apart.
+        const long first = 1767258000;
+        std::vector<std::unique_ptr<Kestrel::CDVREventFile>> events;
+        std::vector<Kestrel::CPlaybackFile*> files;
+        for (long i = 0; i < 8; ++i)
+        {
+            events.push_back(std::make_unique<Kestrel::CDVREventFile>(first + 600 * i, first + 600 * i + 95));
+            files.push_back(events.back().get());
+        }
+        CEventSearchDownLoad dialog(nullptr, nullptr);
+        dialog.SetDownloadFiles(files, nullptr);
+        dialog.SetDownLoadTitle(QStringLiteral(" Window01:Demo DVR-Lobby"));
+        const char* statuses[] = {"Download Completed", "Downloading", "Manual Stop", "Download Exception"};
+        for (int row = 0; row < 4; ++row)
+        {
+            dialog.Model()->item(row, CEventSearchDownLoad::ColumnStatus)->setText(QString::fromLatin1(statuses[row]));
+        }
+        CheckDialog(&dialog);
+    }
+    {
+        const QString path = QString::fromStdString(KestrelTest::ProgramDir()) + QStringLiteral("/viewer.jpg");
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(path, "JPG"));
+        SnapShotDialog dialog(nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.SetSnapFile(path);
+        CheckDialog(&dialog);
+    }
+}
+
 // A message box with a long text, and a notice.
 TEST_F(CutTextDialogs, MessagesAndNotices)
 {
     {
         CWarningDlg dialog(nullptr);
-        dialog.SetText(QStringLiteral("The configuration file could not be written because the disk is full. Free some "
-                                      "space on the disk that holds the program folder and try again."));
+        dialog.SetText(
+            QStringLiteral("The configuration file could not be written because the disk is full. Free some "
+                           "space on the disk that holds the program folder and try again."));
         CheckDialog(&dialog);
     }
     {
