@@ -1,17 +1,13 @@
-// The local snapshot browser over a month of 5000 snapshot records of real JPEGs (the core and the
-// emulated DVR as the UI tests start them). Prints the time from "Search" to the first page drawn,
-// the time of a page flip, and how many thumbnails were decoded, each beside its goal. Run by hand
-// (offscreen works):
-//   bench_localcapture [--records N]
+// The local snapshot browser over a month of snapshot records of real JPEGs, on the core that the
+// event search benchmark started: the time from "Search" to the first page drawn, the time of a
+// page flip, and how many thumbnails were decoded, each judged against its goal.
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -22,12 +18,22 @@
 #include "ModelManager.h"
 #include "PageInfo.h"
 #include "Singleton.h"
-#include "TestSupport.h"
+#include "BenchVerdicts.h"
+#include "EventSearchBench.h"
 #include "UiCoreFixture.h"
 
 using namespace Kestrel;
 
 namespace {
+// The page's picture labels.
+int Labels(const CPicLabelList* list)
+{
+    QList<CPicLabel*> labels;
+    list->GetPicLabels(&labels);
+    return int(labels.size());
+}
+
+// The labels that decoded a picture of their own (a label without one shows the placeholder).
 int Decoded(const CPicLabelList* list)
 {
     QList<CPicLabel*> labels;
@@ -41,31 +47,8 @@ int Decoded(const CPicLabelList* list)
 }
 }  // namespace
 
-int main(int argc, char** argv)
+void RunLocalCaptureBench(KestrelUiTest::CCoreFixture& core, int records)
 {
-    int records = 5000;
-    for (int i = 1; i + 1 < argc; ++i)
-    {
-        if (std::strcmp(argv[i], "--records") == 0)
-        {
-            records = std::atoi(argv[i + 1]);
-        }
-    }
-    KestrelTest::SetUpProgramDir();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    KestrelUiTest::CCoreFixture core;
-    KestrelUiTest::CCoreOptions options;
-    options.devices = {"DVR-Lobby"};
-    std::string error;
-    if (!core.Start(options, &error))
-    {
-        std::fprintf(stderr, "core did not start: %s\n", error.c_str());
-        return 1;
-    }
     {
         CBusinessInterfaceMgr facade;
         CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = &facade;
@@ -87,9 +70,9 @@ int main(int argc, char** argv)
             {
                 QFile::copy(first, path);
             }
-            CSingleton<CFileMgr>::Instance()->AddSnapshotFile(
-                7, stream, now - long(i) * (28L * 86400 / records), QStringLiteral("shot-%1.jpg").arg(i).toStdString(),
-                path.toStdString(), unsigned(QFileInfo(path).size()));
+            CSingleton<CFileMgr>::Instance()->AddSnapshotFile(7, stream, now - long(i) * (28L * 86400 / records),
+                                                              QStringLiteral("shot-%1.jpg").arg(i).toStdString(),
+                                                              path.toStdString(), unsigned(QFileInfo(path).size()));
         }
 
         CDisplayPicture page;
@@ -115,15 +98,19 @@ int main(int argc, char** argv)
         const qint64 flipMs = timer.elapsed();
         const int decodedSecond = Decoded(page.PicList());
 
+        const int perPage = Labels(page.PicList());
         std::printf("records found             %d (of %d)\n", shown, records);
-        std::printf("pages                     %u\n", pages);
-        std::printf("search to first page      %lld ms (goal < 500 ms)\n", static_cast<long long>(firstPageMs));
-        std::printf("page flip                 %lld ms (goal < 100 ms)\n", static_cast<long long>(flipMs));
-        std::printf("thumbnails decoded        %d on the first page, %d on the second (goal: the shown page's only)\n",
-                    decodedFirst, decodedSecond);
+        std::printf("pages                     %u of %d pictures\n", pages, perPage);
+        std::printf("search to first page      %lld ms (goal < 500 ms): %s\n", static_cast<long long>(firstPageMs),
+                    KestrelBench::Judge(firstPageMs < 500));
+        std::printf("page flip                 %lld ms (goal < 100 ms): %s\n", static_cast<long long>(flipMs),
+                    KestrelBench::Judge(flipMs < 100));
+        std::printf(
+            "thumbnails decoded        %d on the first page, %d on the second (goal: the shown page's only): %s\n",
+            decodedFirst, decodedSecond,
+            KestrelBench::Judge(decodedFirst > 0 && decodedFirst <= perPage && decodedSecond > 0 &&
+                                decodedSecond <= perPage));
         CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = nullptr;
         CSingleton<CModelManager>::Instance()->Clear();
     }
-    core.Stop();
-    return 0;
 }

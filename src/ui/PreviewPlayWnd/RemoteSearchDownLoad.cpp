@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStandardItemModel>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
+#include "DownloadSpaceWatch.h"
 #include "ErrorInfoMgr.h"
 #include "PrivilegeCheck.h"
 #include "TableView.h"
@@ -109,9 +109,14 @@ CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* parent, bool flowControl)
     SetContentWnd(content);
     resize(650, 600);
 
-    m_pCheckTimer = new QTimer(this);
-    m_pCheckTimer->setInterval(kCheckSpaceMs);
-    connect(m_pCheckTimer, &QTimer::timeout, this, &CRemoteSearchDownLoad::OnDownLoadCheck);
+    m_pSpaceWatch = new CDownloadSpaceWatch(this);
+    // A short disk stops the download; its stop report shows the watch's error.
+    connect(m_pSpaceWatch, &CDownloadSpaceWatch::SpaceShort, this, [this] {
+        if (m_pRemote != nullptr)
+        {
+            m_pRemote->StopDownload();
+        }
+    });
     connect(m_pBtnDown, &QPushButton::clicked, this, &CRemoteSearchDownLoad::OnDownLoad);
     connect(m_pBtnStop, &QPushButton::clicked, this, &CRemoteSearchDownLoad::OnStop);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QWidget::close);
@@ -126,7 +131,7 @@ CRemoteSearchDownLoad::~CRemoteSearchDownLoad()
     {
         m_pRemote->StopDownload();
     }
-    m_pCheckTimer->stop();
+    m_pSpaceWatch->Stop();
 }
 
 void CRemoteSearchDownLoad::SetDownloadFiles(const std::vector<PlaybackFilePtr>& files, CPlaybackRemote* remote, bool)
@@ -167,7 +172,7 @@ bool CRemoteSearchDownLoad::IsDownloading() const
 
 bool CRemoteSearchDownLoad::IsChecking() const
 {
-    return m_pCheckTimer->isActive();
+    return m_pSpaceWatch->IsRunning();
 }
 
 void CRemoteSearchDownLoad::OnDownLoad()
@@ -218,7 +223,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
     const std::vector<PlaybackFilePtr> previous = std::exchange(m_vecDownloadFiles, std::move(selected));
     if (m_pRemote->StartDownload(files, {}, {}))
     {
-        m_pCheckTimer->start();
+        m_pSpaceWatch->Start();
     }
     else
     {
@@ -249,11 +254,10 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, const REM
         case CPlaybackRemote::STATE_DOWNLOAD_STOP:
             SetDownloadStopState();
             SetStatus(data.nValue, tr("Manual Stop"));
-            if (m_nSpaceError != 0)
+            if (const int space = m_pSpaceWatch->TakeError(); space != 0)
             {
-                Facade()->ShowInfoAtRightBottomANDAddEvent(
-                    CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(m_nSpaceError)), this);
-                m_nSpaceError = 0;
+                Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(unsigned(space)),
+                                                           this);
             }
             break;
         case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
@@ -289,7 +293,7 @@ void CRemoteSearchDownLoad::SetDownloadStopState()
     }
     m_pBtnStop->setEnabled(false);
     m_pBtnSet->setEnabled(false);
-    m_pCheckTimer->stop();
+    m_pSpaceWatch->Stop();
 }
 
 void CRemoteSearchDownLoad::OnHearderCheckStateChanged()
@@ -303,15 +307,7 @@ void CRemoteSearchDownLoad::OnHearderCheckStateChanged()
 
 void CRemoteSearchDownLoad::OnDownLoadCheck()
 {
-    m_nSpaceError = CheckVedioSpace(QString());
-    if (m_nSpaceError != 0)
-    {
-        if (m_pRemote != nullptr)
-        {
-            m_pRemote->StopDownload();
-        }
-        m_pCheckTimer->stop();
-    }
+    m_pSpaceWatch->Check();
 }
 
 void CRemoteSearchDownLoad::OnStop()
@@ -320,7 +316,7 @@ void CRemoteSearchDownLoad::OnStop()
     {
         m_pRemote->StopDownload();
     }
-    m_pCheckTimer->stop();
+    m_pSpaceWatch->Stop();
 }
 
 void CRemoteSearchDownLoad::OnClickedCloseBtn()

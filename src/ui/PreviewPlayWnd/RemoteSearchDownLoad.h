@@ -20,17 +20,16 @@
 #include "BaseDialog.h"
 #include "PlayBackSearch.h"
 
+class CDownloadSpaceWatch;
 class CTableView;
 class QLineEdit;
 class QStandardItemModel;
-class QTimer;
 
 class CRemoteSearchDownLoad : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int kCheckSpaceMs = 1000;
     // Highest rate in kbps the flow-control field takes.
     static constexpr int kMaxSpeed = 32768;
 
@@ -80,9 +79,8 @@ private:
     std::vector<PlaybackFilePtr> m_vecFiles;
     // The running download's files: the downloader reads them until it ends.
     std::vector<PlaybackFilePtr> m_vecDownloadFiles;
-    QTimer* m_pCheckTimer = nullptr;
+    CDownloadSpaceWatch* m_pSpaceWatch = nullptr;
     bool m_bFlowControl = false;
     QLineEdit* m_pEditSpeed = nullptr;
     CPushButton* m_pBtnSet = nullptr;
-    int m_nSpaceError = 0;
 };

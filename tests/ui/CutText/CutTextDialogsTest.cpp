@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QImage>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
@@ -40,7 +43,11 @@
 #include "CyclePreviewParams.h"
 #include "DeviceSetalarm.h"
 #include "RemoteConfigPanel.h"
+#include "EventSearchDownLoad.h"
+#include "PlaybackFile.h"
+#include "SnapShotDialog.h"
 #include "StreamStateWnd.h"
+#include "TestSupport.h"
 #include "UserConfig.h"
 #include "UserLoginDialog.h"
 #include "WarningDlg.h"
@@ -240,6 +247,41 @@ TEST_F(CutTextDialogs, PtzPanel)
     }
 }
 
+// The event file download dialog with every status text, and the snapshot viewer with a picture.
+TEST_F(CutTextDialogs, EventSearchDialogs)
+{
+    {
+        // Eight events of a fixed day, a few minutes apart.
+        const long first = 1767258000;
+        std::vector<std::unique_ptr<Kestrel::CDVREventFile>> events;
+        std::vector<Kestrel::CPlaybackFile*> files;
+        for (long i = 0; i < 8; ++i)
+        {
+            events.push_back(std::make_unique<Kestrel::CDVREventFile>(first + 600 * i, first + 600 * i + 95));
+            files.push_back(events.back().get());
+        }
+        CEventSearchDownLoad dialog(nullptr, nullptr);
+        dialog.SetDownloadFiles(files, nullptr);
+        dialog.SetDownLoadTitle(QStringLiteral(" Window01:Demo DVR-Lobby"));
+        const char* statuses[] = {"Download Completed", "Downloading", "Manual Stop", "Download Exception"};
+        for (int row = 0; row < 4; ++row)
+        {
+            dialog.Model()->item(row, CEventSearchDownLoad::ColumnStatus)->setText(QString::fromLatin1(statuses[row]));
+        }
+        CheckDialog(&dialog);
+    }
+    {
+        const QString path = QString::fromStdString(KestrelTest::ProgramDir()) + QStringLiteral("/viewer.jpg");
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(path, "JPG"));
+        SnapShotDialog dialog(nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.SetSnapFile(path);
+        CheckDialog(&dialog);
+    }
+}
+
 // The fisheye expansion dialog with its panel (live and playback), and the patrol point dialog.
 TEST_F(CutTextDialogs, FisheyeDialogs)
 {
@@ -314,8 +356,9 @@ TEST_F(CutTextDialogs, MessagesAndNotices)
 {
     {
         CWarningDlg dialog(nullptr);
-        dialog.SetText(QStringLiteral("The configuration file could not be written because the disk is full. Free some "
-                                      "space on the disk that holds the program folder and try again."));
+        dialog.SetText(
+            QStringLiteral("The configuration file could not be written because the disk is full. Free some "
+                           "space on the disk that holds the program folder and try again."));
         CheckDialog(&dialog);
     }
     {

@@ -19,6 +19,9 @@
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
 #include "TableView.h"
+#include "MainViewBottomBar.h"
+#include "MainViewContainer.h"
+#include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
@@ -72,6 +75,39 @@ TEST_F(CutTextPages, LiveViews)
         }
     }
     picker->hide();
+}
+
+// The live view's snapshot and clip pages in its picture area.
+TEST_F(CutTextPages, LiveViewFileBrowsers)
+{
+    ASSERT_NE(ShowPage(2), nullptr);
+    CMainViewContainer* container = Kestrel::CSingleton<CMainViewContainer>::Existing();
+    ASSERT_NE(container, nullptr);
+    CMainViewMulit* live = nullptr;
+    for (int v = 0; v < CMainViewContainer::kViewCount && live == nullptr; ++v)
+    {
+        CMainViewMulit* view = container->GetMainViewByIndex(v);
+        live = view != nullptr && view->isVisible() ? view : nullptr;
+    }
+    ASSERT_NE(live, nullptr);
+    Kestrel::CHandle<Kestrel::CGroup> group = m_core.Group();
+    const QList<CCutTextException> known = {
+        {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
+    };
+    live->BottomBar()->DisplaySnapshot(group);
+    Settle([] { return true; });
+    Grab(MainWindow(), QStringLiteral("page-2-snapshots"));
+    {
+        SCOPED_TRACE("snapshots");
+        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    }
+    live->BottomBar()->DisplayLocalClip(group);
+    Settle([] { return true; });
+    Grab(MainWindow(), QStringLiteral("page-2-clips"));
+    {
+        SCOPED_TRACE("clips");
+        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    }
 }
 
 TEST_F(CutTextPages, CameraImport)

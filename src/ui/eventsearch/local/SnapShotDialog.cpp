@@ -59,14 +59,36 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
     {
         return;
     }
-    QLabel* label = m_form.pImageLabel;
-    const QSize target(qMin(image.width(), label->width()), qMin(image.height(), label->height()));
-    label->setPixmap(QPixmap::fromImage(image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (isVisible())
+    {
+        ShowImage(image);
+    }
+    else
+    {
+        m_hiddenImage = image;
+    }
     const unsigned none = unsigned(-1);
     CSingleton<CLocalLogMgr>::Instance()->AddOperationLog(
         none, none, none, static_cast<long>(time(nullptr)), static_cast<enum tagOperationLog::LogType>(kLogType),
         qKestrel::ConvertFromUnicodeQString(tr("Preview Snapshot File"), false), BusinessLog::CurrentUserLSH(), false,
         none, false, none);
+}
+
+void SnapShotDialog::ShowImage(const QImage& image)
+{
+    QLabel* label = m_form.pImageLabel;
+    const QSize target(qMin(image.width(), label->width()), qMin(image.height(), label->height()));
+    label->setPixmap(QPixmap::fromImage(image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void SnapShotDialog::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    if (!m_hiddenImage.isNull())
+    {
+        ShowImage(m_hiddenImage);
+        m_hiddenImage = QImage();
+    }
 }
 
 bool SnapShotDialog::event(QEvent* event)

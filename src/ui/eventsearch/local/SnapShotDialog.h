@@ -5,6 +5,7 @@
 //
 // Threads: GUI thread only.
 
+#include <QImage>
 #include <QString>
 
 #include "BaseDialog.h"
@@ -32,12 +33,18 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void OnComboBoxChanged(const QString& path);
 
 private:
+    void ShowImage(const QImage& image);
+
     KestrelUiForMac::Ui_SnapShotDialogClass m_form;
+    // A picture given while the window was hidden: its area has no size yet, so it is scaled when
+    // the window shows.
+    QImage m_hiddenImage;
 };
 
 // Opens a new viewer of the file, not modal, with the parent.

@@ -70,6 +70,21 @@ TEST_F(SnapShotDialogTest, PicturesShrinkToTheAreaAndEachShownOneIsLogged)
     Close(viewer);
 }
 
+// The browser and the snapshot notice give the picture before the window shows: it is scaled into
+// the picture area as laid out on the screen, and logged once.
+TEST_F(SnapShotDialogTest, APictureGivenBeforeTheWindowShowsFillsItsArea)
+{
+    const QString large = m_capture + QStringLiteral("/large.jpg");
+    WriteJpeg(large, 1600, 1200, Qt::darkBlue);
+    SnapShotDialog* viewer = OpenSnapshotViewer(nullptr, large);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    const QSize area = viewer->PictureLabel()->size();
+    ASSERT_GT(area.width(), 400) << "the 800 x 600 window's picture area";
+    EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(1600, 1200).scaled(area, Qt::KeepAspectRatio));
+    EXPECT_EQ(ViewerRows(), 1);
+    Close(viewer);
+}
+
 TEST_F(SnapShotDialogTest, DroppedFilesAreShownInTurnAndTheLastStays)
 {
     QList<QUrl> urls;
