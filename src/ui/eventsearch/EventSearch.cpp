@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QStandardItem>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "DiskSpace.h"
 #include "ErrorInfoMgr.h"
 #include "EventPlaybackPlayWnd.h"
+#include "EventSearchDownLoad.h"
 #include "EventSearchThread.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
@@ -1010,4 +1012,19 @@ bool CEventSearch::eventFilter(QObject* watched, QEvent* event)
 void RegisterEventSearchPage()
 {
     CViewStoregeManager::SetPageMaker(CEventSearch::kPageType, [] { return new CEventSearch(nullptr); });
+    // A window's download dialog: made once with that channel's files, then shown again until the
+    // window lets it go.
+    CEventPlaybackPlayWnd::SetDownloadDialogMaker(
+        [](QWidget* existing, CEventPlaybackPlayWnd* wnd, const EventDownloadRequest& request) -> QWidget* {
+            auto* dialog = qobject_cast<CEventSearchDownLoad*>(existing);
+            if (dialog == nullptr)
+            {
+                dialog = new CEventSearchDownLoad(request.playbackEvent, wnd);
+                dialog->SetDownloadFiles(request.files, request.downloader);
+                dialog->SetChannelControls(wnd->ChannelButton(), wnd->ChannelMenu());
+            }
+            dialog->SetDownLoadTitle(request.title);
+            dialog->SetGroupAndStreamLSH(request.groupLSH, request.streamLSH);
+            return dialog;
+        });
 }

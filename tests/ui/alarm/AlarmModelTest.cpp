@@ -227,7 +227,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
             }
             else if (at + 1 == firstBatch)
             {
-                ASSERT_TRUE(WaitFor([&] { return model.rowCount() > 0; }));
+                ASSERT_TRUE(WaitUntil([&] { return model.rowCount() > 0; }));
             }
         }
     };
@@ -240,7 +240,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     QSignalSpy inserted(&batched, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&batched, &QAbstractItemModel::rowsRemoved);
     feed(batched, false);
-    ASSERT_TRUE(WaitFor([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
+    ASSERT_TRUE(WaitUntil([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
     for (CMotionDetectionAlarmInfo* record : records)
     {
         CMotionDetectionAlarmInfo::Destruct(record);
@@ -281,7 +281,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     // The next batch trims the tail once.
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "one more");
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "and another");
-    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return inserted.count() == 4; }));
     EXPECT_EQ(removed.count(), 3);
     EXPECT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
     EXPECT_EQ(Cell(&batched, 0, CAlarmModel::COL_DETAIL), "and another");
