@@ -20,7 +20,6 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
 //       [--cases 16main,16sub,64sub] [--paths client,gl,raster] [--no-fail]
 
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,12 +44,14 @@
 #include <vector>
 
 #include "BenchVerdicts.h"
+#include "ClientPaths.h"
 #include "DeviceMgr.h"
 #include "EmulatorProcess.h"
 #include "MainViewMulit.h"
 #include "MediaLoop.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
+#include "SurfaceMeasure.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
@@ -136,55 +137,6 @@ std::string Devices(const Case& c, uint16_t controlPort)
     return out.str();
 }
 
-// The X server of $DISPLAY when it runs on this machine as Xvfb or Xorg (xvfb-run's server); -1
-// when it is not found.
-pid_t XServerPid()
-{
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr)
-    {
-        return -1;
-    }
-    std::string name = display;
-    name = name.substr(0, name.find('.'));  // ":99.0" -> ":99"
-    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
-    {
-        const std::string pid = entry.path().filename().string();
-        if (pid.find_first_not_of("0123456789") != std::string::npos)
-        {
-            continue;
-        }
-        std::ifstream in(entry.path() / "cmdline");
-        std::vector<std::string> args;
-        for (std::string arg; std::getline(in, arg, '\0');)
-        {
-            args.push_back(arg);
-        }
-        if (args.empty())
-        {
-            continue;
-        }
-        const std::string exe = std::filesystem::path(args[0]).filename().string();
-        if ((exe == "Xvfb" || exe == "Xorg") && std::find(args.begin(), args.end(), name) != args.end())
-        {
-            return pid_t(std::stol(pid));
-        }
-    }
-    return -1;
-}
-
-// The drawing path the surfaces took in this process, with the OpenGL renderer's name.
-std::string DrawingPath(bool gl)
-{
-    const std::string renderer = CVideoSurface::OpenGLRenderer().toStdString();
-    if (!gl)
-    {
-        return "raster (" + QGuiApplication::platformName().toStdString() + " platform" +
-               (renderer.empty() ? std::string() : "; OpenGL would be " + renderer) + ")";
-    }
-    return "OpenGL on " + (renderer.empty() ? std::string("?") : renderer);
-}
-
 // Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
 // (streams spread over one frame period); the CPU seconds of those threads.
 double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>& loops, int seconds, long& pictures)
@@ -243,60 +195,6 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
     }
     pictures = decoded.load();
     return cpu;
-}
-
-// Runs the event loop for the seconds while counting the distinct pictures each surface shows.
-struct Phase
-{
-    double cpu = 0;           // CPU seconds of the process
-    double xcpu = 0;          // CPU seconds of the X server, when there is one
-    double seconds = 0;       // wall seconds
-    std::vector<long> shown;  // per window
-    uint64_t dropped = 0;     // pictures replaced in the feeds before a surface took them
-};
-
-uint64_t Dropped(const std::vector<CPreviewPlayWnd*>& windows)
-{
-    uint64_t dropped = 0;
-    for (CPreviewPlayWnd* w : windows)
-    {
-        dropped += w->PreviewSurface()->DroppedPictures();
-    }
-    return dropped;
-}
-
-Phase Measure(const std::vector<CPreviewPlayWnd*>& windows, int seconds, pid_t xserver)
-{
-    Phase phase;
-    phase.shown.assign(windows.size(), 0);
-    std::vector<const void*> last(windows.size(), nullptr);
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        for (size_t i = 0; i < windows.size(); ++i)
-        {
-            const void* picture = windows[i]->PreviewSurface()->CurrentPicture().get();
-            if (picture != nullptr && picture != last[i])
-            {
-                last[i] = picture;
-                ++phase.shown[i];
-            }
-        }
-    });
-    const double cpu0 = KestrelBench::SelfCpuSeconds();
-    const double xcpu0 = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) : 0;
-    const uint64_t dropped0 = Dropped(windows);
-    const auto t0 = Clock::now();
-    poll.start();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    poll.stop();
-    phase.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    phase.cpu = KestrelBench::SelfCpuSeconds() - cpu0;
-    phase.xcpu = xserver > 0 ? KestrelBench::ProcessCpuSeconds(xserver) - xcpu0 : 0;
-    phase.dropped = Dropped(windows) - dropped0;
-    return phase;
 }
 
 int RunCase(const Case& c, const std::string& path, int seconds, const std::string& rowFile)
@@ -392,13 +290,18 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     }
     QTest::qWait(3000);  // past the first key frames and the players' start
 
-    const pid_t xserver = QGuiApplication::platformName() == QLatin1String("xcb") ? XServerPid() : -1;
+    const pid_t xserver = QGuiApplication::platformName() == QLatin1String("xcb") ? KestrelBench::XServerPid() : -1;
     std::printf("%s %s: measuring, process %d, %d s shown, then %d s hidden\n", path.c_str(), c.name, int(getpid()),
                 seconds, seconds);
     std::fflush(stdout);
-    const Phase shown = Measure(windows, seconds, xserver);
+    std::vector<CVideoSurface*> surfaces;
+    for (CPreviewPlayWnd* w : windows)
+    {
+        surfaces.push_back(w->PreviewSurface());
+    }
+    const KestrelBench::SurfacePhase shown = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
     page.hide();
-    const Phase hidden = Measure(windows, seconds, xserver);
+    const KestrelBench::SurfacePhase hidden = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
     page.StopAllPreview();
 
     std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>> loops;
@@ -434,12 +337,12 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         mean += r / double(rates.size());
     }
-    const std::string drawing = DrawingPath(gl);
+    const std::string drawing = KestrelBench::DrawingPath(gl);
     const bool clientPath = path == "client";
     const double ratio = alone > 0 ? whole / alone : 0;
     const double hiddenRatio = alone > 0 ? quiet / alone : 0;
     // Judged on the client's path only; the other paths are reported.
-    const bool shownMet = ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.dropped == 0;
+    const bool shownMet = ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.Dropped() == 0;
     const bool hiddenMet = hiddenRatio > 0 && hiddenRatio <= kHiddenGoal;
     const char* shownVerdict = !clientPath ? "reported" : shownMet ? "met" : "MISSED";
     const char* hiddenVerdict = !clientPath ? "reported" : hiddenMet ? "met" : "MISSED";
@@ -451,7 +354,7 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
                 clientPath ? " - the client's own path under Xvfb" : " - beside the client's path");
     std::printf("  live view shown:      %6.1f %% of one core (decoding, delivery and drawing)\n", 100 * whole);
     std::printf("  pictures shown/s:     least %.1f, mean %.1f, most %.1f per window; %llu replaced before drawn\n",
-                least, mean, most, static_cast<unsigned long long>(shown.dropped));
+                least, mean, most, static_cast<unsigned long long>(shown.Dropped()));
     std::printf("  per window:          ");
     for (size_t i = 0; i < rates.size(); ++i)
     {
@@ -490,33 +393,6 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     return 0;
 }
 
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, ',');)
-    {
-        parts.push_back(part);
-    }
-    return parts;
-}
-
-// Runs one case on one path as a child process (the path is chosen once per process).
-int RunChild(const char* self, const std::string& path, const std::string& name, const std::string& seconds,
-             const std::string& rowFile)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        setenv("QT_QPA_PLATFORM", path == "raster" ? "offscreen" : "xcb", 1);
-        execl(self, self, "--child", path.c_str(), name.c_str(), "--seconds", seconds.c_str(), "--rows",
-              rowFile.c_str(), nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -562,7 +438,7 @@ int main(int argc, char** argv)
     }
     if (childPath.empty())
     {
-        for (const std::string& name : Split(cases))
+        for (const std::string& name : KestrelBench::Split(cases))
         {
             if (FindCase(name) == nullptr)
             {
@@ -580,7 +456,7 @@ int main(int argc, char** argv)
         close(fd);
         int worst = 0;
         std::vector<std::string> missing;
-        for (const std::string& path : Split(paths))
+        for (const std::string& path : KestrelBench::Split(paths))
         {
             if (path != "raster" && std::getenv("DISPLAY") == nullptr)
             {
@@ -588,9 +464,10 @@ int main(int argc, char** argv)
                 worst = std::max(worst, 1);
                 continue;
             }
-            for (const std::string& name : Split(cases))
+            for (const std::string& name : KestrelBench::Split(cases))
             {
-                const int status = RunChild("/proc/self/exe", path, FindCase(name)->name, seconds, rows);
+                const int status = KestrelBench::RunOnPath(
+                    path, {"--child", path, FindCase(name)->name, "--seconds", seconds, "--rows", rows});
                 if (status != 0)
                 {
                     missing.push_back(path + " " + name);

@@ -1,0 +1,23 @@
+#pragma once
+// The client's drawing paths the GUI benchmarks run on, each in a process of its own (a process
+// decides its path once): "client" is the client as it starts under Xvfb (the xcb platform),
+// "gl" the same with OpenGL allowed on Mesa's software rasteriser, "raster" the offscreen
+// platform. Also the X server whose CPU a run reports and a comma list reader.
+//
+// Threads: any.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace KestrelBench {
+// The X server of $DISPLAY when it runs on this machine as Xvfb or Xorg; -1 when it is not found.
+pid_t XServerPid();
+
+// Runs this executable again with args on the path's platform; its exit status (1 when it died).
+int RunOnPath(const std::string& path, const std::vector<std::string>& args);
+
+// "a,b,c" as its parts.
+std::vector<std::string> Split(const std::string& text);
+}  // namespace KestrelBench
