@@ -5,10 +5,11 @@
 // each drawing path in a process of its own ("client": the client as it starts under Xvfb, raster
 // on the software rasteriser; "gl": OpenGL allowed on it; "raster": the offscreen platform). For
 // each run: the pictures each sub-view shows per second and the pictures its feed replaced before
-// the surface took them, the client's, the X server's and the emulator's CPU. The goal, judged on
-// every path: every sub-view at 95 % of 25 pictures per second and no steady drops (at most 1 % of
-// its pictures replaced). The CPU figures are reported. The exit status is 1 when a goal is missed
-// or a run did not measure.
+// the surface took them, the client's, the X server's and the emulator's CPU. The goal: every
+// sub-view at 95 % of 25 pictures per second and no steady drops (at most 1 % of its pictures
+// replaced), judged on the client's path and the offscreen raster path; OpenGL on the software
+// rasteriser, which the client does not take by itself, and the CPU figures are reported. The exit
+// status is 1 when a goal is missed or a run did not measure.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_fisheye [--seconds N] [--modes fisheye,panorama]
 //       [--paths client,gl,raster] [--no-fail]
@@ -275,7 +276,7 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
     const uint64_t worstDrops = *std::max_element(phase.dropped.begin(), phase.dropped.end());
     const bool met = least >= kFullRate * kFrameRate &&
                      double(worstDrops) <= kSteadyDrops * kFrameRate * phase.seconds;
-    const char* verdict = met ? "met" : "MISSED";
+    const char* verdict = path == "gl" ? "reported" : met ? "met" : "MISSED";
     const std::string drawing = KestrelBench::DrawingPath(gl);
     const double client = phase.cpu / phase.seconds;
     const double xcpu = phase.xcpu / phase.seconds;
@@ -299,8 +300,8 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
     }
     std::printf("\n  replaced in feeds: %llu in all, at most %llu in one sub-view\n",
                 static_cast<unsigned long long>(phase.Dropped()), static_cast<unsigned long long>(worstDrops));
-    std::printf("  goal: every sub-view at %.0f %% of %d/s, at most %.0f %% replaced: %s\n", 100 * kFullRate,
-                kFrameRate, 100 * kSteadyDrops, verdict);
+    std::printf("  goal: every sub-view at %.0f %% of %d/s, at most %.0f %% replaced: %s (%s)\n", 100 * kFullRate,
+                kFrameRate, 100 * kSteadyDrops, met ? "kept" : "not kept", verdict);
     std::fflush(stdout);
     if (!rowFile.empty())
     {
@@ -408,7 +409,8 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("\nEvery run (%s s each; goal: every sub-view at %.0f %% of %d pictures/s, at most %.0f %% replaced)\n\n",
+    std::printf("\nEvery run (%s s each; goal: every sub-view at %.0f %% of %d pictures/s, at most %.0f %% replaced, "
+                "on the client and raster paths)\n\n",
                 seconds.c_str(), 100 * kFullRate, kFrameRate, 100 * kSteadyDrops);
     std::printf("| path | mode | drawing | sub-views | client CPU | X server CPU | emulator CPU | pictures/s per "
                 "sub-view (least / mean / most) | most replaced in one | goal |\n");
@@ -417,7 +419,10 @@ int main(int argc, char** argv)
     for (std::string line; std::getline(in, line);)
     {
         std::printf("%s\n", line.c_str());
-        KestrelBench::Judge(line.find("| met |") != std::string::npos);
+        if (line.find("| reported |") == std::string::npos)
+        {
+            KestrelBench::Judge(line.find("| met |") != std::string::npos);
+        }
     }
     for (const std::string& run : missing)
     {
