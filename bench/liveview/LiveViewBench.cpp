@@ -24,9 +24,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
