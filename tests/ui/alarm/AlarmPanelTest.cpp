@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -45,6 +49,11 @@ protected:
     void TearDown() override
     {
         m_panel.reset();
+        for (auto& started : m_started)
+        {
+            CAlarmInfo::Destruct(started.second);
+        }
+        m_started.clear();
         CAlarmFixture::TearDown();
     }
 
@@ -54,9 +63,20 @@ protected:
     QSortFilterProxyModel* Proxy() const { return m_panel->GetAlarmProxy(); }
     CTableView* View() const { return m_panel->Form().pAlarmView; }
 
-    // A started (or ended) alarm of the type on the DVR's first channel, as the centre hands it over.
+    // A started (or ended) alarm of the type on the DVR's first channel, as the centre hands it over:
+    // an alarm ends with the record it started with, so its time is the start's.
     void Feed(int type, const std::string& detail, bool start = true)
     {
+        const auto started = m_started.find({type, detail});
+        if (!start && started != m_started.end())
+        {
+            const int rows = Model()->rowCount();
+            Model()->ReceiveFinishAlarm(started->second);
+            CAlarmInfo::Destruct(started->second);
+            m_started.erase(started);
+            ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == rows + 1; }));
+            return;
+        }
         CAlarmInfo* record = nullptr;
         const unsigned device = DeviceKey();
         const unsigned channel = ChannelKey(1);
@@ -82,7 +102,14 @@ protected:
         }
         const int rows = Model()->rowCount();
         start ? Model()->Receive(record) : Model()->ReceiveFinishAlarm(record);
-        CAlarmInfo::Destruct(record);
+        if (start && m_started.count({type, detail}) == 0)
+        {
+            m_started[{type, detail}] = record;
+        }
+        else
+        {
+            CAlarmInfo::Destruct(record);
+        }
         ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == rows + 1; }));
     }
 
@@ -120,6 +147,7 @@ protected:
         QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
+    std::map<std::pair<int, std::string>, CAlarmInfo*> m_started;
     std::unique_ptr<CAlarmEvent> m_panel;
 };
 
