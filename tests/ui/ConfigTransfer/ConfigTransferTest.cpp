@@ -251,7 +251,7 @@ TEST_F(ConfigTransferTest, BusyBoxRunsUntilTheWorkerEnds)
         m_answer = User("busy.zip");
         QString title;
         bool splash = false;
-        DialogTest::ModalAnswer busy([&](QWidget* modal) {
+        KestrelUiTest::ModalAnswer busy([&](QWidget* modal) {
             if (auto* box = qobject_cast<ChaseDialog*>(modal))
             {
                 title = box->GetTitle();
@@ -290,14 +290,14 @@ TEST_F(ConfigTransferTest, SaveDialogAsksAboutTheNameWithTheSuffix)
         WriteFile(existing, "old content");
         QString question;
         bool asked = false;
-        std::unique_ptr<DialogTest::ModalAnswer> overwrite;
-        DialogTest::ModalAnswer fileDialog([&](QWidget* modal) {
+        std::unique_ptr<KestrelUiTest::ModalAnswer> overwrite;
+        KestrelUiTest::ModalAnswer fileDialog([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
             EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("zip"));
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export Database File"));
-            overwrite = std::make_unique<DialogTest::ModalAnswer>([&](QWidget* box) {
+            overwrite = std::make_unique<KestrelUiTest::ModalAnswer>([&](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 if (message == nullptr)
                 {
@@ -403,7 +403,7 @@ TEST_F(ConfigTransferTest, ImportStagesTheArchiveOrTheDatabaseFile)
         m_requests.clear();
         m_answer = User(row.picked);
         QString title;
-        DialogTest::ModalAnswer busy([&](QWidget* modal) {
+        KestrelUiTest::ModalAnswer busy([&](QWidget* modal) {
             if (auto* box = qobject_cast<ChaseDialog*>(modal))
             {
                 title = box->GetTitle();

@@ -108,7 +108,7 @@ protected:
     void AddGroupInThePanel(const QString& name)
     {
         bool named = false;
-        DialogTest::ModalAnswer answer([&](QWidget* modal) {
+        KestrelUiTest::ModalAnswer answer([&](QWidget* modal) {
             auto* dialog = qobject_cast<CGroupInfoWnd*>(modal);
             if (dialog == nullptr)
             {
@@ -277,7 +277,7 @@ TEST_F(GuideDialogTest, OpensCentredOnItsWindow)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QRect shown;
-    DialogTest::ModalAnswer answer([&shown](QWidget* modal) {
+    KestrelUiTest::ModalAnswer answer([&shown](QWidget* modal) {
         shown = modal->frameGeometry();
         modal->close();
     });

@@ -23,7 +23,7 @@
 
 namespace MainWindowTest {
 namespace {
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 
 class QuitTest : public MainWindowFixture
 {

@@ -10,6 +10,7 @@
 
 #include "LoginStart.h"
 #include "LoginTestSupport.h"
+#include "NextModal.h"
 #include "Singleton.h"
 #include "TemporaryMgr.h"
 #include "TestSupport.h"
@@ -18,7 +19,7 @@
 #include "UserMgr.h"
 
 namespace {
-using LoginTest::CModalAnswer;
+using KestrelUiTest::ModalAnswer;
 using LoginTest::LoginFixture;
 using LoginTest::PressReturn;
 using LoginTest::Type;
@@ -60,7 +61,7 @@ struct StartResult
 StartResult StartUp(const std::function<void(CUserLoginDialog&)>& answer = nullptr)
 {
     StartResult result;
-    CModalAnswer modal([&](QWidget* widget) {
+    ModalAnswer modal([&](QWidget* widget) {
         auto* dialog = qobject_cast<CUserLoginDialog*>(widget);
         if (dialog == nullptr)
         {
@@ -212,7 +213,7 @@ TEST_F(LoginFixture, LockTakesTheInputOfEveryOtherWindow)
     ASSERT_EQ(edit->text(), QStringLiteral("a")) << "keys reach the window while nothing is locked";
 
     bool answered = false;
-    CModalAnswer modal([&](QWidget* widget) {
+    ModalAnswer modal([&](QWidget* widget) {
         auto* lock = qobject_cast<CUserLoginDialog*>(widget);
         ASSERT_NE(lock, nullptr);
         QTest::keyClick(other.windowHandle(), Qt::Key_B);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QTest>
 
-#include <chrono>
 #include <ctime>
 
 #include "KBCmdReceverMgr.h"
@@ -168,28 +167,5 @@ QString FocusName(CUserLoginDialog& dialog)
 QString TipText()
 {
     return CToolTip::isVisible() ? CToolTip::text() : QString();
-}
-
-CModalAnswer::CModalAnswer(std::function<void(QWidget*)> action) : m_action(std::move(action))
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, deadline] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-            {
-                dialog->reject();
-            }
-            return;
-        }
-        if (modal != nullptr && modal->isVisible() && !m_bAnswered)
-        {
-            m_bAnswered = true;
-            m_action(modal);
-        }
-    });
-    m_timer.start();
 }
 }  // namespace LoginTest

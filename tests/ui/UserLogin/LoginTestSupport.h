@@ -7,9 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,19 +115,4 @@ void PressReturn(CUserLoginDialog& dialog);
 // The combo box's, line edit's or dialog's focus, as its object name.
 QString FocusName(CUserLoginDialog& dialog);
 QString TipText();
-
-// Runs the action on the next modal dialog once it is shown; past the deadline every modal dialog
-// is rejected, so a case waiting in exec() never hangs.
-class CModalAnswer
-{
-public:
-    explicit CModalAnswer(std::function<void(QWidget*)> action);
-    bool Answered() const { return m_bAnswered; }
-
-private:
-    std::function<void(QWidget*)> m_action;
-    QTimer m_timer;
-    int m_nTicks = 0;
-    bool m_bAnswered = false;
-};
 }  // namespace LoginTest

@@ -71,5 +71,5 @@ void Type(QWidget* widget, const QString& text);
 // Selects all of the line edit's text and types the new one.
 void Retype(QWidget* widget, const QString& text);
 
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 }  // namespace UserTest

@@ -63,7 +63,7 @@ private:
     int m_nEventType;
 };
 
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 
 class TitleFixture : public testing::Test
 {

@@ -213,7 +213,7 @@ TEST_F(CLddpActivation, ActivatesTheSelectedInactiveDevices)
     qApp->installEventFilter(&mover);
 
     ClickRows(*dialog, {RowOf(*dialog, "IPC-New")});
-    DialogTest::ModalAnswer answer([](QWidget* modal) {
+    KestrelUiTest::ModalAnswer answer([](QWidget* modal) {
         auto* activation = qobject_cast<CActiveDeviceDialog*>(modal);
         ASSERT_NE(activation, nullptr);
         EXPECT_EQ(activation->GetTitle(), "Activate");
@@ -249,7 +249,7 @@ TEST_F(CLddpActivation, FailureNamesTheLibrarysNumber)
     ASSERT_TRUE(WaitRows(*dialog, 8));
     ClickRows(*dialog, {RowOf(*dialog, "IPC-New2")});
     ASSERT_TRUE(m_core.Sim().SetActive("IPC-New2", true));
-    DialogTest::ModalAnswer answer([](QWidget* modal) {
+    KestrelUiTest::ModalAnswer answer([](QWidget* modal) {
         QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordLEdit")),
                          QStringLiteral("Kx-Activate2"));
         QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("m_pPasswordVerLEdit")),

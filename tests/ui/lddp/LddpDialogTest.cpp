@@ -439,7 +439,7 @@ TEST_F(CLddpDialogQuiet, ComebackNeedsTheShownDevice)
 
     Field(*dialog, "lineEditSerial")->setText(QStringLiteral("KX-B"));
     QString title;
-    DialogTest::ModalAnswer answer([&](QWidget* modal) {
+    KestrelUiTest::ModalAnswer answer([&](QWidget* modal) {
         if (auto* comeback = qobject_cast<CLddpComebackDlg*>(modal))
         {
             title = comeback->GetTitle();

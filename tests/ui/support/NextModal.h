@@ -1,15 +1,122 @@
 #pragma once
-// Runs a step on the next modal window the code under test shows (it runs modally, so the step is
-// polled from the event loop the window turns).
+// Answers the next modal window the code under test shows: the window runs its own event loop, so
+// the answer is polled from there. Header-only, so that a test uses it whether or not it links the
+// core fixture.
 //
 // Threads: GUI thread.
 
-#include <functional>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
 
-class QWidget;
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
 
 namespace KestrelUiTest {
-// The action runs once on the next visible modal window (of that class when one is named; an open
-// popup menu first when popups is set); a test failure when none came within 30 s.
-void OnNextModal(std::function<void(QWidget*)> action, const char* className = nullptr, bool popups = false);
+// Runs the action once on the next visible modal window (of that class when one is named; an open
+// popup menu first when popups is set) while it lives. Past the deadline (on the monotonic clock, so
+// a faked wall clock does not move it) every modal window is rejected or closed, now or later, so a
+// case waiting in exec() never hangs.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> action,
+                         std::chrono::milliseconds deadline = std::chrono::milliseconds(30000),
+                         const char* className = nullptr, bool popups = false)
+        : m_action(std::move(action)), m_deadlineMs(deadline.count()), m_className(className), m_bPopups(popups)
+    {
+        m_clock.start();
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start();
+    }
+
+    bool Answered() const { return m_bAnswered; }
+    bool TimedOut() const { return m_bTimedOut; }
+
+private:
+    friend void OnNextModal(std::function<void(QWidget*)>, const char*, bool);
+
+    QWidget* Candidate() const
+    {
+        QWidget* modal = m_bPopups ? QApplication::activePopupWidget() : nullptr;
+        if (modal == nullptr)
+        {
+            modal = QApplication::activeModalWidget();
+        }
+        return modal;
+    }
+
+    void Poll()
+    {
+        QWidget* modal = Candidate();
+        if (m_clock.hasExpired(m_deadlineMs))
+        {
+            if (!m_bTimedOut && m_bOneShot && !m_bAnswered)
+            {
+                ADD_FAILURE() << "no modal window came";
+            }
+            m_bTimedOut = true;
+            TurnAway(modal);
+            if (m_bOneShot)
+            {
+                m_timer.stop();
+                deleteLater();
+            }
+            return;
+        }
+        if (m_bAnswered || modal == nullptr || !modal->isVisible() ||
+            (m_className != nullptr && !modal->inherits(m_className)))
+        {
+            return;
+        }
+        m_bAnswered = true;
+        // The action may run a nested event loop (a window it opens): a one-shot answer goes first.
+        const std::function<void(QWidget*)> action = m_action;
+        if (m_bOneShot)
+        {
+            m_timer.stop();
+            deleteLater();
+        }
+        action(modal);
+    }
+
+    static void TurnAway(QWidget* modal)
+    {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        {
+            dialog->reject();
+        }
+        else if (modal != nullptr)
+        {
+            modal->close();
+        }
+    }
+
+    std::function<void(QWidget*)> m_action;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_deadlineMs;
+    const char* m_className;
+    bool m_bPopups;
+    bool m_bOneShot = false;
+    bool m_bAnswered = false;
+    bool m_bTimedOut = false;
+};
+
+// The same answer for a case that does not keep it: it lives until it answered, and a case failure
+// when no modal window came by the deadline.
+inline void OnNextModal(std::function<void(QWidget*)> action, const char* className = nullptr, bool popups = false)
+{
+    auto* answer = new ModalAnswer(std::move(action), std::chrono::milliseconds(30000), className, popups);
+    answer->setParent(qApp);
+    answer->setObjectName(QStringLiteral("KestrelUiTest::OnNextModal"));
+    answer->m_bOneShot = true;
+}
 }  // namespace KestrelUiTest

@@ -20,7 +20,7 @@
 #include "UiPalette.h"
 
 namespace {
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 
 // Opens the form to the test.
 class ProbeDialog : public CBaseDialog

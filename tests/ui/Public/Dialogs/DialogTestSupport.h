@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <QWidget>
 
-#include <chrono>
-#include <functional>
-
+#include "../../support/NextModal.h"
 #include "../../support/UiTestHelpers.h"
 
 namespace DialogTest {
@@ -20,27 +17,6 @@ protected:
 };
 
 using KestrelUiTest::WaitUntil;
-
-// Answers the next modal dialog from the event loop: runs the action on it once it is shown. Past
-// the deadline every modal window is rejected or closed, so a test that waits in exec() never hangs.
-class ModalAnswer
-{
-public:
-    explicit ModalAnswer(std::function<void(QWidget*)> action,
-                         std::chrono::milliseconds deadline = std::chrono::milliseconds(30000));
-    ~ModalAnswer();
-    bool Answered() const { return m_bAnswered; }
-    bool TimedOut() const { return m_bTimedOut; }
-
-private:
-    void Poll();
-
-    std::function<void(QWidget*)> m_action;
-    QTimer m_timer;
-    std::chrono::steady_clock::time_point m_deadline;
-    bool m_bAnswered = false;
-    bool m_bTimedOut = false;
-};
 
 // The number of top-level windows of the class (by qobject_cast).
 template <typename T>

@@ -11,7 +11,7 @@
 #include "WarningDlg.h"
 
 namespace {
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 
 class MessageBox : public DialogTest::DialogFixture
 {

@@ -23,7 +23,7 @@ signals:
 };
 
 namespace {
-using DialogTest::ModalAnswer;
+using KestrelUiTest::ModalAnswer;
 
 class ProgressBox : public DialogTest::DialogFixture
 {
