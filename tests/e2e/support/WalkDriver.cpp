@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdlib>
@@ -205,6 +206,36 @@ void CWalk::Fail(const QString& text)
     QCoreApplication::exit(1);
 }
 
+namespace {
+// An entry matches the text whole; a '*' in it stands for any text.
+bool NoticeExpected(const QStringList& expected, const QString& shown)
+{
+    for (const QString& entry : expected)
+    {
+        if (!entry.contains(QLatin1Char('*')))
+        {
+            if (entry == shown)
+            {
+                return true;
+            }
+            continue;
+        }
+        QStringList parts = entry.split(QLatin1Char('*'));
+        for (QString& part : parts)
+        {
+            part = QRegularExpression::escape(part);
+        }
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        if (pattern.match(shown).hasMatch())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 void CWalk::Watch()
 {
     const Step& step = m_steps[m_next];
@@ -217,8 +248,8 @@ void CWalk::Watch()
         if (!shown.isEmpty())
         {
             m_noticesSeen << shown;
-            if (!step.notices.contains(shown) &&
-                !(m_next + 1 < int(m_steps.size()) && m_steps[m_next + 1].notices.contains(shown)))
+            if (!NoticeExpected(step.notices, shown) &&
+                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown)))
             {
                 Fail(QStringLiteral("unexpected notice \"%1\"").arg(shown));
                 return;

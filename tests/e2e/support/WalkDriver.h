@@ -85,7 +85,8 @@ struct Step
     std::function<void()> act;
     // Screenshot taken when the step is ready (empty: none).
     QString shot;
-    // Modal windows (class names) and notices this step expects.
+    // Modal windows (class names) and notices this step expects; a '*' in a notice stands for
+    // any text.
     QStringList modals;
     QStringList notices;
 };
