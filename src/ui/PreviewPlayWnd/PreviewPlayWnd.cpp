@@ -328,11 +328,7 @@ void CPreviewPlayWnd::SingleClick()
         if (m_pPTZWnd != nullptr)
         {
             const bool shown = m_pPTZWnd->PanelWidget() != nullptr && m_pPTZWnd->PanelWidget()->isVisible();
-            const bool allowed = g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight),
-                                                   GetHStream(), this,
-                                                   shown ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE
-                                                         : qKestrel::SHOW_NO_PRIVILEGE_NONE);
-            m_pPTZWnd->SetEnableControl(allowed);
+            m_pPTZWnd->SetEnableControl(VerifyPtzRight(shown));
         }
         m_pMainView->SetSelectedPlayWnd(this, false);
     }

@@ -143,6 +143,8 @@ public:
     // Mouse, keys and wheel.
     int MouseEventToPtzCommand(const QPoint& pos) const;
     void PTZControlByMouse(int command);
+    // The PTZ right of the window's camera; a refusal is told when asked, once per press.
+    bool VerifyPtzRight(bool tell);
     void PTZControl(int command, int stop, int speed);
     void SetPTZMouse(int command);
     // The draw callback registered with the preview object while a rectangle is drawn.
@@ -242,6 +244,9 @@ private:
     // The zone last started by the running press, and whether automatic pan was toggled by it.
     int m_nMousePtzZone = -1;
     bool m_bAutoPanToggled = false;
+    // A left press on the window is going on, and it was told the PTZ refusal.
+    bool m_bInPtzPress = false;
+    bool m_bPtzRefusalTold = false;
     int m_nMarginX = 1;
     int m_nMarginY = 1;
     int m_nViewWidth = 0;

@@ -63,10 +63,7 @@ int CPreviewPlayWnd::MouseEventToPtzCommand(const QPoint& pos) const
 void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
 {
     ConnectPtzControl(true);
-    const bool allowed = g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), GetHStream(),
-                                           this,
-                                           stop == 0 ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE
-                                                     : qKestrel::SHOW_NO_PRIVILEGE_NONE);
+    const bool allowed = VerifyPtzRight(stop == 0);
     if (m_pPTZWnd == nullptr)
     {
         return;
@@ -76,6 +73,21 @@ void CPreviewPlayWnd::PTZControl(int command, int stop, int speed)
     {
         m_pPTZWnd->PTZControl(command, stop, speed);
     }
+}
+
+bool CPreviewPlayWnd::VerifyPtzRight(bool tell)
+{
+    // One press is told its refusal once, however many commands it starts.
+    const bool notice = tell && !(m_bInPtzPress && m_bPtzRefusalTold);
+    const bool allowed = g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), GetHStream(),
+                                           this,
+                                           notice ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE
+                                                  : qKestrel::SHOW_NO_PRIVILEGE_NONE);
+    if (!allowed && notice && m_bInPtzPress)
+    {
+        m_bPtzRefusalTold = true;
+    }
+    return allowed;
 }
 
 void CPreviewPlayWnd::PTZControlByMouse(int command)
@@ -148,6 +160,8 @@ void CPreviewPlayWnd::SetPTZMouse(int command)
 
 void CPreviewPlayWnd::mousePressEvent(QMouseEvent* event)
 {
+    m_bInPtzPress = event->button() == Qt::LeftButton;
+    m_bPtzRefusalTold = false;
     const bool wasSelected = m_bSelected;
     SingleClick();
     if (event->button() == Qt::LeftButton)
@@ -225,6 +239,7 @@ void CPreviewPlayWnd::mouseReleaseEvent(QMouseEvent* event)
     m_bMousePtzActive = false;
     m_nMousePtzZone = -1;
     m_bAutoPanToggled = false;
+    m_bInPtzPress = false;
     CBasePreviewPlayFrame::mouseReleaseEvent(event);
 }
 

@@ -1,12 +1,15 @@
 // The panel and the panels of one channel, bound to live previews.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "Channel.h"
+#include "VideoSurface.h"
 #include "PtzTestSupport.h"
 #include "User.h"
 
@@ -71,6 +74,33 @@ TEST_F(PtzPanelTest, WithoutThePtzRightNeitherMouseKeysNorThePlayWindowSendAnyth
     wnd->PTZControl(22, 0, 0);
     EXPECT_EQ(Camera().Snapshot().requests, requests);
     EXPECT_FALSE(panel->IsEnableControl()) << "the window's own check disabled the panel";
+}
+
+// A press that selects the window and steers it is told its missing right once.
+TEST_F(PtzPanelTest, APressWithoutThePtzRightIsToldOnce)
+{
+    CPTZControlWnd* panel = MakePanel();
+    CPreviewPlayWnd* wnd = StartWith(panel, m_yard);
+    panel->show();
+    wnd->SingleClick();
+    CUser* user = m_core.AddUser("Operator 1", tagUserData::Operator);
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->SetPermis(1, m_yard->GetLSH()));
+    ASSERT_TRUE(m_core.LoginAs("Operator 1"));
+    QWidget* surface = wnd->PreviewSurface();
+    const int told = Told().size();
+    const auto mouse = [surface](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(surface->mapToGlobal(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    mouse(QEvent::MouseButtonPress, {200, 10}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {390, 150}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {390, 150}, Qt::NoButton);
+    EXPECT_EQ(Told().size(), told + 1) << Told().join(QStringLiteral(" | ")).toStdString();
+    mouse(QEvent::MouseButtonPress, {200, 10}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {200, 10}, Qt::NoButton);
+    EXPECT_EQ(Told().size(), told + 2) << "the next press is told again";
 }
 
 TEST_F(PtzPanelTest, BindingTheSameRunningPreviewTwiceChangesNothing)
