@@ -155,7 +155,7 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd()
     {
         UnregisterWith(player);
     }
-    SetPlayWndGroup(nullptr);
+    // The frame's own destructor takes the window out of its group.
     delete m_pPrivate;
 }
 

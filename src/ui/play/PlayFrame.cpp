@@ -6,6 +6,7 @@
 
 #include "DiskSpace.h"
 #include "PlayToolBar.h"
+#include "PlayWndGroup.h"
 #include "VideoSurface.h"
 
 // ---- CBasePlayFrame ----
@@ -54,6 +55,10 @@ CPlayerFrame::CPlayerFrame(QWidget* parent) : CBasePlayFrame(parent)
 
 CPlayerFrame::~CPlayerFrame()
 {
+    if (m_pPlayWndGroup != nullptr)
+    {
+        m_pPlayWndGroup->Remove(this);
+    }
     // The banner goes with the frame's children, after this part of the frame is gone.
     m_pBottomBanner->removeEventFilter(this);
 }

@@ -4,6 +4,20 @@
 
 CPlayWndGroup::CPlayWndGroup(QObject* parent) : QObject(parent) {}
 
+CPlayWndGroup::~CPlayWndGroup()
+{
+    Clear();
+}
+
+void CPlayWndGroup::Remove(CPlayerFrame* window)
+{
+    m_mapWnd.erase(window);
+    if (m_pFocus == window)
+    {
+        m_pFocus = nullptr;
+    }
+}
+
 void CPlayWndGroup::AddPlay(const std::vector<CPlayerFrame*>& windows)
 {
     Clear();

@@ -22,6 +22,8 @@ class CPlayWndGroup : public QObject
 
 public:
     explicit CPlayWndGroup(QObject* parent = nullptr);
+    // Unlinks the members that are left.
+    ~CPlayWndGroup() override;
 
     // Clear(), then each window in list order takes the number of windows already in the group.
     void AddPlay(const std::vector<CPlayerFrame*>& windows);
@@ -29,6 +31,8 @@ public:
     void AddPlay(CPlayerFrame* window, int index);
     // Unlinks every member and empties the group; the focus stays recorded.
     void Clear();
+    // A window going away leaves the group (and its focus).
+    void Remove(CPlayerFrame* window);
     int GetFocusId() const;
     int GetId(CPlayerFrame* window) const;
     // Moves the focus to the window: the old focus gets the plain border, the window the selected

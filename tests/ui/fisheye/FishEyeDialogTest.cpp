@@ -144,8 +144,7 @@ TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
         float x1 = 0, y1 = 0;
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
         EXPECT_TRUE(std::abs(x1 - x0) + std::abs(y1 - y0) > 0.02f) << x0 << "," << y0 << " to " << x1 << "," << y1;
-        PlayKit::PicturePtr after = NextPicture(ptz, still2);
-        after = NextPicture(ptz, after);  // one drawn after the move for certain
+        const PlayKit::PicturePtr after = ChangedPicture(ptz, still2, noise * 3 + 2);
         EXPECT_GT(Difference(still2, after), noise * 3 + 2);
         moved = QPointF(x1, y1);
         EXPECT_EQ(3, ViewWidget::selected());
@@ -255,8 +254,7 @@ TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzVie
         float x1 = 0, y1 = 0;
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x1, y1));
         EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 0.02f);
-        PlayKit::PicturePtr after = NextPicture(ptz, still2);
-        after = NextPicture(ptz, after);
+        const PlayKit::PicturePtr after = ChangedPicture(ptz, still2, noise * 3 + 2);
         EXPECT_GT(Difference(still2, after), noise * 3 + 2);
         const QString key = CameraPtzKey(QStringLiteral("preview"), int(m_channel->GetLSH()), WindowKey(4, 4));
         ASSERT_TRUE(ViewController::ptzData().contains(key));
@@ -288,8 +286,7 @@ TEST_F(FishEyeDialogTest, DraggingThe180PanoramaTurnsItsPicture)
         const double noise = Difference(still, still2);
         const QPoint from(panorama->width() / 4, panorama->height() / 2);
         Drag(panorama, from, from + QPoint(panorama->width() / 2, 0));
-        PlayKit::PicturePtr after = NextPicture(panorama, still2);
-        after = NextPicture(panorama, after);
+        const PlayKit::PicturePtr after = ChangedPicture(panorama, still2, noise * 3 + 2);
         EXPECT_GT(Difference(still2, after), noise * 3 + 2);
     });
 }
@@ -562,7 +559,8 @@ TEST_F(FishEyeDialogTest, PatrolPointsAgreeWithTheCameraAfterARefusalAtEachStep)
         const std::vector<std::pair<int, int>> five = {{1, 10}, {2, 11}, {3, 12}, {4, 13}, {5, 14}};
         ASSERT_EQ(five, CameraPath(2));
         EXPECT_EQ(QStringLiteral("Preset 3 : 12s"), points->model()->item(2)->text());
-        for (const auto& point : Camera().Paths().at(2))
+        const auto paths = Camera().Paths();
+        for (const auto& point : paths.at(2))
         {
             EXPECT_TRUE(point.speed == 0 || point.speed == 30);
         }

@@ -161,6 +161,22 @@ protected:
     }
 
     // Waits until the sub-view shows a picture newer than the one given.
+    // The first of the view's next pictures (at most 50) that differs from `from` by more than
+    // `limit`: the pictures already on their way show the view as it was.
+    static PlayKit::PicturePtr ChangedPicture(ViewWidget* view, const PlayKit::PicturePtr& from, double limit)
+    {
+        PlayKit::PicturePtr picture = from;
+        for (int n = 0; n < 50; ++n)
+        {
+            picture = NextPicture(view, picture);
+            if (!picture || Difference(from, picture) > limit)
+            {
+                break;
+            }
+        }
+        return picture;
+    }
+
     static PlayKit::PicturePtr NextPicture(ViewWidget* view, const PlayKit::PicturePtr& after = nullptr)
     {
         PlayKit::PicturePtr picture;
