@@ -373,6 +373,26 @@ TEST(PlayWndGroupTest, ClearUnlinksTheMembersAndKeepsTheFocus)
     fixture.group.Clear();
 }
 
+// Windows and groups may go in either order: neither keeps a pointer to the other once gone.
+TEST(PlayWndGroupTest, AWindowOrAGroupThatGoesIsForgotten)
+{
+    CGroupFixture fixture;
+    fixture.group.AddPlay({fixture.At(0), fixture.At(1), fixture.At(2)});
+    fixture.group.NextSelectState(fixture.At(1));
+    ASSERT_EQ(fixture.group.GetFocusId(), 1);
+    CPlayerFrame* gone = fixture.At(1);
+    fixture.frames[1].reset();
+    EXPECT_EQ(fixture.group.GetId(gone), -1);
+    EXPECT_EQ(fixture.group.GetFocusId(), -1) << "the focus went with its window";
+    fixture.group.NextSelectState(fixture.At(2));
+    EXPECT_EQ(fixture.group.GetFocusId(), 2);
+
+    auto group = std::make_unique<CPlayWndGroup>();
+    group->AddPlay({fixture.At(0)});
+    group.reset();
+    EXPECT_EQ(fixture.At(0)->PlayWndGroup(), nullptr);
+}
+
 TEST(PlayWndGroupTest, ThePerIndexListsAreKeptAsCopies)
 {
     CPlayWndGroup group;
