@@ -73,6 +73,24 @@ protected:
         return ::testing::AssertionFailure() << "difference " << seen << " stayed within " << bound;
     }
 
+    // The picture comes back to one seen before, within what still pictures differ.
+    ::testing::AssertionResult ReturnsTo(CPreviewPlayWnd* wnd, const PlayKit::PicturePtr& seenBefore, double still)
+    {
+        const double bound = 2 * still + 1;
+        double seen = 0;
+        const bool back = QTest::qWaitFor(
+            [&] {
+                seen = Difference(seenBefore, Current(wnd));
+                return seen <= bound;
+            },
+            15000);
+        if (back)
+        {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "difference " << seen << " stayed above " << bound;
+    }
+
     // After a stop two following pictures differ no more than still pictures do.
     ::testing::AssertionResult StillAgain(CPreviewPlayWnd* wnd, double still)
     {
@@ -110,6 +128,7 @@ TEST_F(PtzPictureTest, ThePictureFollowsPanZoomPresetsAndThe3DRectangle)
     panel->Form().m_pSliderSpeed->setValue(7);
     ASSERT_TRUE(panel->Control()->PTZPreset(8, 1));
     const double still = StillDifference(wnd);
+    const PlayKit::PicturePtr atPreset = Current(wnd);
 
     // Pan: held until the camera moves, then released.
     PlayKit::PicturePtr before = Current(wnd);
@@ -129,8 +148,9 @@ TEST_F(PtzPictureTest, ThePictureFollowsPanZoomPresetsAndThe3DRectangle)
     // Back to the saved preset.
     before = Current(wnd);
     panel->Form().m_pTreeViewPreset->setCurrentIndex(panel->Form().m_pTreeViewPreset->SetIndex(0, 1));
+    ASSERT_GT(Difference(atPreset, before), 2 * still + 1) << "the pan and zoom left the preset's picture";
     QTest::mouseClick(panel->Form().m_pBtnPresetRun, Qt::LeftButton);
-    EXPECT_TRUE(Moves(wnd, before, still)) << "preset";
+    EXPECT_TRUE(ReturnsTo(wnd, atPreset, still)) << "preset";
     EXPECT_TRUE(StillAgain(wnd, still)) << "at the preset";
 
     // A 3D rectangle drawn in the window.
