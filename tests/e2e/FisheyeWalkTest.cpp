@@ -178,61 +178,11 @@ void CFisheyeWalk::OpenMenu()
 
 bool CFisheyeWalk::Build(QString* error)
 {
-    ListedDevice listed;
-    if (!FindListed(QString::fromStdString(m_client.Emulator().Listing()), kCamera, listed))
+    if (!AddFirstStartSteps(m_walk, m_client, kCamera, kUser, kPassword, error))
     {
-        *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(kCamera);
         return false;
     }
-    auto guide = [] { return ActiveModal<CGuideDialog>(); };
-    m_walk.Add({"the login dialog at the first start", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
-                [] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), kUser, kPassword); },
-                QString(), {"CUserLoginDialog"}, {}});
-    m_walk.Add({"the guide over the main window",
-                [guide] { return MainWindow() != nullptr && MainWindow()->isVisible() && guide() != nullptr; },
-                [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, "1-registered", {}, {}});
-    m_walk.Add({"the guide's device page",
-                [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
-                [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); }, QString(), {}, {}});
-    m_walk.Add({"the add device dialog", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-                [listed] {
-                    CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
-                    const auto& form = dialog->Form();
-                    QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
-                    TypeInto(form.m_pNickNameLEdit, kCamera);
-                    TypeInto(form.m_pIpLEdit, listed.address);
-                    TypeInto(form.m_pPortLEdit, listed.port);
-                    TypeInto(form.m_pUserNameLEdit, listed.user);
-                    TypeInto(form.m_pPasswordLEdit, listed.password);
-                    if (!form.m_pImportCheck->isChecked())
-                    {
-                        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
-                    }
-                    PostClick(dialog->GetConfirmBtn());
-                },
-                "2-add-device", {"CAddDvrDialog"}, {}});
-    m_walk.Add({"the camera imported",
-                [this, guide] {
-                    return guide() != nullptr && m_walk.NoticesSeen().contains(QStringLiteral("Import succeed!"));
-                },
-                [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {"CAddDvrDialog"},
-                {"Import succeed!"}});
-    for (int page : {int(CGuideDialog::PAGE_GROUP), int(CGuideDialog::PAGE_IMPORT), int(CGuideDialog::PAGE_SUCCESS)})
-    {
-        m_walk.Add({QStringLiteral("the guide's page %1").arg(page),
-                    [guide, page] {
-                        return guide() != nullptr && guide()->CurrentPage() == page &&
-                               guide()->GetConfirmBtn()->isEnabled();
-                    },
-                    [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {},
-                    {"Import succeed!"}});
-    }
-    m_walk.Add({"the control panel after the guide",
-                [] {
-                    QWidget* window = MainWindow();
-                    auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
-                    return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
-                },
+    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
                 [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
                 {"Import succeed!"}});
     m_walk.Add({"the camera's group in the Main View's tree",
