@@ -33,6 +33,12 @@ void CPlayWndGroup::AddPlay(CPlayerFrame* window, int index)
     {
         return;
     }
+    // A window is in one group at a time: the one it leaves forgets it.
+    CPlayWndGroup* previous = window->PlayWndGroup();
+    if (previous != nullptr && previous != this)
+    {
+        previous->Remove(window);
+    }
     m_mapWnd[window] = index;
     window->SetPlayWndGroup(this);
     window->SetId(index);

@@ -387,8 +387,11 @@ TEST(PlayWndGroupTest, AWindowOrAGroupThatGoesIsForgotten)
     fixture.group.NextSelectState(fixture.At(2));
     EXPECT_EQ(fixture.group.GetFocusId(), 2);
 
+    // Moved to another group: the first one forgets it.
     auto group = std::make_unique<CPlayWndGroup>();
     group->AddPlay({fixture.At(0)});
+    EXPECT_EQ(fixture.group.GetId(fixture.At(0)), -1);
+    EXPECT_EQ(fixture.group.GetId(fixture.At(2)), 2);
     group.reset();
     EXPECT_EQ(fixture.At(0)->PlayWndGroup(), nullptr);
 }
