@@ -215,16 +215,7 @@ int main(int argc, char** argv)
     probe.factory = static_cast<CAlarmFactoryV30*>(alarms->GetFactory());
     NET_KX_SetDVRMessageCallBack_V30(&KestrelBench::CAlarmProbe::Callback, &probe);
 
-    // The panel as the main window makes it, raised so that its list is drawn.
-    qKestrel::RegisterAlarmEventPage();
-    auto* pPanel = new CAlarmEvent;  // gone before the alarm manager
-    pPanel->resize(1100, 30);
-    pPanel->show();
-    pPanel->on_btnShowHideContent_clicked();
-    CAlarmModel& model = *pPanel->GetAlarmModel();
-
-    // The e-map page over a map per group, a hot spot per camera; the first group's map shown.
-    CElectronicMap* pEmapPage = nullptr;
+    // The maps and hot spots exist before any model is made, as after a start with stored maps.
     if (withEmap)
     {
         CSingleton<CEmapMgr>::Instance()->InitEmapMgr();
@@ -244,6 +235,19 @@ int main(int argc, char** argv)
                 }
             }
         }
+    }
+    // The panel as the main window makes it, raised so that its list is drawn.
+    qKestrel::RegisterAlarmEventPage();
+    auto* pPanel = new CAlarmEvent;  // gone before the alarm manager
+    pPanel->resize(1100, 30);
+    pPanel->show();
+    pPanel->on_btnShowHideContent_clicked();
+    CAlarmModel& model = *pPanel->GetAlarmModel();
+
+    // The e-map page over a map per group, a hot spot per camera; the first group's map shown.
+    CElectronicMap* pEmapPage = nullptr;
+    if (withEmap)
+    {
         CSingleton<CModelManager>::Instance()->Init();
         pEmapPage = new CElectronicMap(nullptr);
         pEmapPage->resize(1024, 768);
