@@ -15,7 +15,6 @@
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QSlider>
 #include <QStringList>
 #include <QTest>
@@ -23,7 +22,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "DevSim.h"
@@ -49,17 +47,9 @@
 #include "WindowTitle.h"
 
 namespace {
-const char* const kRunEnv = "KESTREL_EMAP_RUN";
-const char* const kFolderEnv = "KESTREL_EMAP_DIR";
-const char* const kPortEnv = "KESTREL_EMAP_PORT";
+const KestrelAppTest::CChildRuns kRuns("KESTREL_EMAP", "EMapRun");
 const int kStepTimeoutMs = 30000;
 const char* const kLeftFile = "/emap-left.txt";
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 int RunClient()
 {
@@ -124,7 +114,7 @@ bool MakeGroup(const Kestrel::CHandle<Kestrel::CDevice>& device, const char* nam
 // "Add a map" with the sample floor plan of the program folder.
 void AddMap(CElectronicMap* page, const QString& name)
 {
-    const QString plan = QString::fromStdString(Env(kFolderEnv)) + QStringLiteral("/EMapPicture/floor_plan.png");
+    const QString plan = QString::fromStdString(kRuns.Folder()) + QStringLiteral("/EMapPicture/floor_plan.png");
     KestrelUiTest::OnNextModal(
         [name, plan](QWidget* window) {
             auto* dialog = qobject_cast<CEMapAddMap*>(window);
@@ -197,38 +187,6 @@ QStringList ShownBoth(CElectronicMap* page)
     return lines;
 }
 
-QString RunChild(const std::string& run, const std::string& folder, uint16_t port, int& status)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kRunEnv, QString::fromStdString(run));
-    environment.insert(kFolderEnv, QString::fromStdString(folder));
-    environment.insert(kPortEnv, QString::number(port));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
-                {QStringLiteral("--gtest_filter=EMapRun.") + QString::fromStdString(run)});
-    if (!child.waitForFinished(120000))
-    {
-        child.kill();
-        child.waitForFinished();
-        status = -1;
-        return QStringLiteral("the run did not end\n") + QString::fromUtf8(child.readAll());
-    }
-    status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    return QString::fromUtf8(child.readAll());
-}
-
-bool SkipUnlessRun(const char* run)
-{
-    if (Env(kRunEnv) != run)
-    {
-        return true;
-    }
-    setenv("KESTREL_PROGRAM_DIR", Env(kFolderEnv).c_str(), 1);
-    return false;
-}
-
 void Quit(QString& failure)
 {
     KestrelAppTest::PollUntil(&KestrelAppTest::ConfirmModalDialog, kStepTimeoutMs,
@@ -270,7 +228,7 @@ TEST(EMapRestart, MapsHotSpotsZoomAndViewComeBack)
     for (const char* run : {"First", "Later"})
     {
         int status = -1;
-        const QString output = RunChild(run, folder, port, status);
+        const QString output = kRuns.Run(run, folder, port, 120000, status);
         EXPECT_EQ(status, 0) << run << "\n" << output.toStdString();
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << run << "\n" << output.toStdString();
         EXPECT_FALSE(output.contains(QLatin1String("SKIPPED"))) << run << "\n" << output.toStdString();
@@ -281,11 +239,11 @@ TEST(EMapRestart, MapsHotSpotsZoomAndViewComeBack)
 // Run by the case above; skipped on their own.
 TEST(EMapRun, First)
 {
-    if (SkipUnlessRun("First"))
+    if (kRuns.SkipUnlessRun("First"))
     {
         GTEST_SKIP() << "a run of EMapRestart";
     }
-    const uint16_t port = uint16_t(std::atoi(Env(kPortEnv).c_str()));
+    const uint16_t port = kRuns.Port();
     KestrelAppTest::CBoxRecorder boxes(1);
     QString failure;
     bool walked = false;
@@ -408,7 +366,7 @@ TEST(EMapRun, First)
                         }
                     }
                     left = ShownBoth(page);
-                    QFile file(QString::fromStdString(Env(kFolderEnv)) + QString::fromLatin1(kLeftFile));
+                    QFile file(QString::fromStdString(kRuns.Folder()) + QString::fromLatin1(kLeftFile));
                     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     {
                         QTextStream(&file) << left.join(QLatin1Char('\n'));
@@ -440,7 +398,7 @@ TEST(EMapRun, First)
 
 TEST(EMapRun, Later)
 {
-    if (SkipUnlessRun("Later"))
+    if (kRuns.SkipUnlessRun("Later"))
     {
         GTEST_SKIP() << "a run of EMapRestart";
     }
@@ -471,7 +429,7 @@ TEST(EMapRun, Later)
     KestrelAppTesting::SetHook(KestrelAppTesting::Hook());
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QFile file(QString::fromStdString(Env(kFolderEnv)) + QString::fromLatin1(kLeftFile));
+    QFile file(QString::fromStdString(kRuns.Folder()) + QString::fromLatin1(kLeftFile));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList left = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     EXPECT_EQ(left, shown);

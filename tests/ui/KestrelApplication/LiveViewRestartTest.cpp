@@ -8,11 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,18 +33,9 @@
 #include "WindowTitle.h"
 
 namespace {
-const char* const kRunEnv = "KESTREL_LIVEVIEW_RUN";
-const char* const kFolderEnv = "KESTREL_LIVEVIEW_DIR";
-const char* const kPortEnv = "KESTREL_LIVEVIEW_PORT";
-const char* const kResumeEnv = "KESTREL_LIVEVIEW_RESUME";
+const KestrelAppTest::CChildRuns kRuns("KESTREL_LIVEVIEW", "LiveViewRun");
 const int kStepTimeoutMs = 30000;
 const auto kLayout = CMainViewMulit::SplitType::SPLIT_3X3_9;
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 int RunClient()
 {
@@ -121,38 +111,6 @@ bool Shows(CPreviewPlayWnd* wnd, const Kestrel::CHandle<Kestrel::CStream>& camer
            wnd->GetPreviewStream()->GetLSH() == camera->GetLSH();
 }
 
-QString RunChild(const std::string& run, const std::string& folder, uint16_t port, bool resume, int& status)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kRunEnv, QString::fromStdString(run));
-    environment.insert(kFolderEnv, QString::fromStdString(folder));
-    environment.insert(kPortEnv, QString::number(port));
-    environment.insert(kResumeEnv, resume ? "1" : "0");
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
-                {QStringLiteral("--gtest_filter=LiveViewRun.") + QString::fromStdString(run)});
-    if (!child.waitForFinished(90000))
-    {
-        child.kill();
-        child.waitForFinished();
-        status = -1;
-        return QStringLiteral("the run did not end\n") + QString::fromUtf8(child.readAll());
-    }
-    status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    return QString::fromUtf8(child.readAll());
-}
-
-bool SkipUnlessRun(const char* run)
-{
-    if (Env(kRunEnv) != run)
-    {
-        return true;
-    }
-    setenv("KESTREL_PROGRAM_DIR", Env(kFolderEnv).c_str(), 1);
-    return false;
-}
 }  // namespace
 
 class LiveViewRestart : public ::testing::TestWithParam<bool>
@@ -175,7 +133,9 @@ TEST_P(LiveViewRestart, LayoutComesBackAndThePreviewOnlyWithResume)
     for (const char* run : {"First", "Later"})
     {
         int status = -1;
-        const QString output = RunChild(run, folder, port, resume, status);
+        QProcessEnvironment resumeSetting;
+        resumeSetting.insert(QStringLiteral("KESTREL_LIVEVIEW_RESUME"), resume ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString output = kRuns.Run(run, folder, port, 90000, status, resumeSetting);
         EXPECT_EQ(status, 0) << run << "\n" << output.toStdString();
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << run << "\n" << output.toStdString();
         EXPECT_FALSE(output.contains(QLatin1String("SKIPPED"))) << run << "\n" << output.toStdString();
@@ -191,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Resume, LiveViewRestart, ::testing::Values(true, false)
 // Run by the case above; skipped on their own.
 TEST(LiveViewRun, First)
 {
-    if (SkipUnlessRun("First"))
+    if (kRuns.SkipUnlessRun("First"))
     {
         GTEST_SKIP() << "a run of LiveViewRestart";
     }
-    const uint16_t port = uint16_t(std::atoi(Env(kPortEnv).c_str()));
+    const uint16_t port = kRuns.Port();
     KestrelAppTest::CBoxRecorder boxes(1);
     QString failure;
     bool played = false;
@@ -209,7 +169,7 @@ TEST(LiveViewRun, First)
             device = Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->CreateDeviceByIP(
                 "IPC-Gate", "127.0.0.1", port, "admin", "Demo12345", "");
             Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
-            settings->SetIsResumePreview(Env(kResumeEnv) == "1");
+            settings->SetIsResumePreview(kRuns.Value("_RESUME") == "1");
             settings->Save();
         }
         else if (point == QLatin1String("BeforeLogin"))
@@ -275,11 +235,11 @@ TEST(LiveViewRun, First)
 
 TEST(LiveViewRun, Later)
 {
-    if (SkipUnlessRun("Later"))
+    if (kRuns.SkipUnlessRun("Later"))
     {
         GTEST_SKIP() << "a run of LiveViewRestart";
     }
-    const bool resume = Env(kResumeEnv) == "1";
+    const bool resume = kRuns.Value("_RESUME") == "1";
     KestrelAppTest::CBoxRecorder boxes(1);
     QString failure;
     int layout = -1;

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -147,6 +149,55 @@ void PollUntil(const std::function<bool()>& step, int timeoutMs, const std::func
         timer->start();
     });
     timer->start();
+}
+
+CChildRuns::CChildRuns(std::string prefix, std::string suite) : m_strPrefix(std::move(prefix)), m_strSuite(std::move(suite))
+{
+}
+
+QString CChildRuns::Run(const std::string& run, const std::string& folder, uint16_t port, int timeoutMs, int& status,
+                        const QProcessEnvironment& extra) const
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromStdString(m_strPrefix + "_RUN"), QString::fromStdString(run));
+    environment.insert(QString::fromStdString(m_strPrefix + "_DIR"), QString::fromStdString(folder));
+    environment.insert(QString::fromStdString(m_strPrefix + "_PORT"), QString::number(port));
+    environment.insert(extra);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromStdString(m_strSuite), QString::fromStdString(run))});
+    if (!child.waitForFinished(timeoutMs))
+    {
+        child.kill();
+        child.waitForFinished();
+        status = -1;
+        return QStringLiteral("the run did not end\n") + QString::fromUtf8(child.readAll());
+    }
+    status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return QString::fromUtf8(child.readAll());
+}
+
+bool CChildRuns::SkipUnlessRun(const char* run) const
+{
+    if (Value("_RUN") != run)
+    {
+        return true;
+    }
+    setenv("KESTREL_PROGRAM_DIR", Folder().c_str(), 1);
+    return false;
+}
+
+uint16_t CChildRuns::Port() const
+{
+    return static_cast<uint16_t>(std::atoi(Value("_PORT").c_str()));
+}
+
+std::string CChildRuns::Value(const char* suffix) const
+{
+    const char* value = std::getenv((m_strPrefix + suffix).c_str());
+    return value != nullptr ? value : "";
 }
 }  // namespace KestrelAppTest
 

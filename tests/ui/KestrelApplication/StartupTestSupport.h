@@ -5,6 +5,7 @@
 //
 // Threads: GUI thread.
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -51,6 +52,31 @@ bool ConfirmModalDialog();
 // Runs step every 20 ms on the GUI thread until it returns true; after timeoutMs, onTimeout runs
 // once instead and the polling stops.
 void PollUntil(const std::function<bool()>& step, int timeoutMs, const std::function<void()>& onTimeout);
+
+// Restart tests: each start of the client is one test of this program, run in a child process of
+// its own. The parent passes the run's name, the program folder and the emulator's port through
+// "<prefix>_RUN", "<prefix>_DIR" and "<prefix>_PORT"; the runs are the tests of `suite`, skipped
+// when run on their own.
+class CChildRuns
+{
+public:
+    CChildRuns(std::string prefix, std::string suite);
+
+    // Runs `suite.run` and returns its output; status is its exit code, -1 when it crashed or did
+    // not end within timeoutMs. `extra` adds variables of the test's own.
+    QString Run(const std::string& run, const std::string& folder, uint16_t port, int timeoutMs, int& status,
+                const QProcessEnvironment& extra = QProcessEnvironment()) const;
+    // True unless this process is the child for `run`; in the child, the program folder is set.
+    bool SkipUnlessRun(const char* run) const;
+    std::string Folder() const { return Value("_DIR"); }
+    uint16_t Port() const;
+    // The variable "<prefix><suffix>", empty when not set.
+    std::string Value(const char* suffix) const;
+
+private:
+    std::string m_strPrefix;
+    std::string m_strSuite;
+};
 }  // namespace KestrelAppTest
 
 // Readable QString values in test failures.
