@@ -50,11 +50,6 @@ const QString kCamera = QStringLiteral("IPC-Fisheye");
 constexpr int kWall = 1;
 constexpr int kWallPanoramaPtz = 13;
 
-CMainViewMulit* MainViewPage()
-{
-    return dynamic_cast<CMainViewMulit*>(Page(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
-}
-
 FishEyeDialog* Dialog()
 {
     auto* dialog = qobject_cast<FishEyeDialog*>(QApplication::activeModalWidget());
@@ -158,7 +153,7 @@ public:
 
 private:
     QImage Grab() const { return m_ptz.isNull() ? QImage() : m_ptz->surface()->grab().toImage(); }
-    void OpenMenu();
+    void OpenMenu() { OpenContextMenu(m_wnd.data()); }
 
     CWalkClient& m_client;
     CWalk& m_walk;
@@ -167,47 +162,19 @@ private:
     QImage m_before;
 };
 
-void CFisheyeWalk::OpenMenu()
-{
-    // A right click as the window system delivers it: the window's menu opens.
-    const QPoint at = m_wnd->rect().center();
-    QTest::mouseMove(m_wnd.data(), at);
-    QCoreApplication::postEvent(m_wnd.data(),
-                                new QContextMenuEvent(QContextMenuEvent::Mouse, at, m_wnd->mapToGlobal(at)));
-}
-
 bool CFisheyeWalk::Build(QString* error)
 {
     if (!AddFirstStartSteps(m_walk, m_client, kCamera, kUser, kPassword, error))
     {
         return false;
     }
-    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-                [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
-                {"Import succeed!"}});
-    m_walk.Add({"the camera's group in the Main View's tree",
-                [] {
-                    return MainViewPage() != nullptr && MainViewPage()->isVisible() &&
-                           RowNamed(MainViewPage()->Form().m_pGroupTree->model(), kCamera).isValid();
-                },
-                [] {
-                    CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
-                    DoubleClickRow(tree, RowNamed(tree->model(), kCamera));
-                },
-                QString(), {}, {"Import succeed!"}});
+    AddOpenGroupInMainViewSteps(m_walk, kCamera);
 
     // 2. and 3. The camera plays; its window's menu opens the dialog.
     m_walk.Add({"Hall fisheye playing in a window",
                 [this] {
-                    for (CPreviewPlayWnd* wnd : MainViewPage()->GetAllPlayWnd())
-                    {
-                        if (wnd->isVisible() && wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture())
-                        {
-                            m_wnd = wnd;
-                            return true;
-                        }
-                    }
-                    return false;
+                    m_wnd = LiveWindow();
+                    return !m_wnd.isNull();
                 },
                 [this] { OpenMenu(); }, "3-live", {}, {}});
     m_walk.Add({"the window's menu with Fisheye Expansion", [] { return FisheyeEntry() != nullptr; },

@@ -41,11 +41,6 @@ const QString kPassword = QStringLiteral("Admin12345");
 const QString kCamera = QStringLiteral("IPC-Yard-PTZ");
 const QString kPresetName = QStringLiteral("Yard gate");
 
-CMainViewMulit* MainViewPage()
-{
-    return dynamic_cast<CMainViewMulit*>(Page(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
-}
-
 // The live view's shared panel (a tool window of its own).
 CPTZControlWnd* Panel()
 {
@@ -122,41 +117,15 @@ bool CPtzWalk::Build(QString* error)
     {
         return false;
     }
-    m_walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-                [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
-                {"Import succeed!"}});
-    m_walk.Add({"the camera's group in the Main View's tree",
-                [] {
-                    return MainViewPage() != nullptr && MainViewPage()->isVisible() &&
-                           RowNamed(MainViewPage()->Form().m_pGroupTree->model(), kCamera).isValid();
-                },
-                [] {
-                    CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
-                    DoubleClickRow(tree, RowNamed(tree->model(), kCamera));
-                },
-                QString(), {}, {"Import succeed!"}});
+    AddOpenGroupInMainViewSteps(m_walk, kCamera);
 
     // 2. and 3. The camera plays; its window's PTZ button opens the panel.
     m_walk.Add({"Yard PTZ playing in a window",
                 [this] {
-                    for (CPreviewPlayWnd* wnd : MainViewPage()->GetAllPlayWnd())
-                    {
-                        if (wnd->isVisible() && wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture())
-                        {
-                            m_wnd = wnd;
-                            return true;
-                        }
-                    }
-                    return false;
+                    m_wnd = LiveWindow();
+                    return !m_wnd.isNull();
                 },
-                [this] {
-                    // A right click as the window system delivers it: the window's menu opens.
-                    const QPoint at = m_wnd->rect().center();
-                    QTest::mouseMove(m_wnd.data(), at);
-                    QCoreApplication::postEvent(
-                        m_wnd.data(), new QContextMenuEvent(QContextMenuEvent::Mouse, at, m_wnd->mapToGlobal(at)));
-                },
-                "2-live", {}, {}});
+                [this] { OpenContextMenu(m_wnd.data()); }, "2-live", {}, {}});
     m_walk.Add({"the window's menu with PTZ Control",
                 [] { return PtzEntry() != nullptr; },
                 [] {

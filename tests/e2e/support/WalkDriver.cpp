@@ -1,6 +1,7 @@
 #include "WalkDriver.h"
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,10 @@
 #include "InformationDlg.h"
 #include "KestrelAppTesting.h"
 #include "KestrelMain.h"
+#include "MainViewMulit.h"
+#include "MainviewGroupView.h"
+#include "PreviewPlayWnd.h"
+#include "VideoSurface.h"
 #include "StartupTestSupport.h"
 #include "TestSupport.h"
 #include "ViewStoregeManager.h"
@@ -529,5 +534,50 @@ QStringList CleanShutDown()
             "StopLogService", "UserLogout",        "UnregisterListener",     "ModelsCleared",
             "RestoreCleared", "ConfigCleared",     "PagesCleared",           "SerialKBClosed",
             "CloseSplash",    "UninitModule"};
+}
+
+CMainViewMulit* MainViewPage()
+{
+    return dynamic_cast<CMainViewMulit*>(Page(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
+}
+
+void AddOpenGroupInMainViewSteps(CWalk& walk, const QString& group)
+{
+    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
+              {"Import succeed!"}});
+    walk.Add({"the group in the Main View's tree",
+              [group] {
+                  return MainViewPage() != nullptr && MainViewPage()->isVisible() &&
+                         RowNamed(MainViewPage()->Form().m_pGroupTree->model(), group).isValid();
+              },
+              [group] {
+                  CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
+                  DoubleClickRow(tree, RowNamed(tree->model(), group));
+              },
+              QString(), {}, {"Import succeed!"}});
+}
+
+CPreviewPlayWnd* LiveWindow()
+{
+    if (MainViewPage() == nullptr)
+    {
+        return nullptr;
+    }
+    for (CPreviewPlayWnd* wnd : MainViewPage()->GetAllPlayWnd())
+    {
+        if (wnd->isVisible() && wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture())
+        {
+            return wnd;
+        }
+    }
+    return nullptr;
+}
+
+void OpenContextMenu(QWidget* window)
+{
+    const QPoint at = window->rect().center();
+    QTest::mouseMove(window, at);
+    QCoreApplication::postEvent(window, new QContextMenuEvent(QContextMenuEvent::Mouse, at, window->mapToGlobal(at)));
 }
 }  // namespace KestrelE2E

@@ -31,6 +31,9 @@
 
 #include "EmulatorProcess.h"
 
+class CMainViewMulit;
+class CPreviewPlayWnd;
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QLineEdit;
@@ -181,6 +184,16 @@ bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, c
                         const QString& password, QString* error);
 // The control panel shows and no modal window runs (the guide has ended).
 bool ControlPanelShown();
+
+// The Main View page; null before it is made.
+CMainViewMulit* MainViewPage();
+// Two steps after the first start: the control panel opens the Main View, and a double click on
+// the group's row in its tree starts the group's cameras. Both may see the notice "Import succeed!".
+void AddOpenGroupInMainViewSteps(CWalk& walk, const QString& group);
+// A visible Main View window that shows a live picture; null when none does yet.
+CPreviewPlayWnd* LiveWindow();
+// A right click on the window as the window system delivers it: its menu opens.
+void OpenContextMenu(QWidget* window);
 
 // The shut-down points of the client in the order a clean exit reaches them.
 QStringList CleanShutDown();
