@@ -385,38 +385,14 @@ int main(int argc, char** argv)
             return 64;
         }
     }
-    char rows[] = "/tmp/bench_fisheye_rows_XXXXXX";
-    const int fd = mkstemp(rows);
-    if (fd < 0)
-    {
-        std::perror("mkstemp");
-        return 1;
-    }
-    close(fd);
-    std::vector<std::string> missing;
-    for (const std::string& path : KestrelBench::Split(paths))
-    {
-        if (path != "raster" && std::getenv("DISPLAY") == nullptr)
-        {
-            missing.push_back(path + " (no display: run under xvfb-run -a)");
-            continue;
-        }
-        for (const std::string& name : KestrelBench::Split(modes))
-        {
-            if (KestrelBench::RunOnPath(path, {"--child", path, name, "--seconds", seconds, "--rows", rows}) != 0)
-            {
-                missing.push_back(path + " " + name);
-            }
-        }
-    }
+    const KestrelBench::PathRuns runs = KestrelBench::RunEveryPath(paths, KestrelBench::Split(modes), seconds);
     std::printf("\nEvery run (%s s each; goal: every sub-view at %.0f %% of %d pictures/s, at most %.0f %% replaced, "
                 "on the client and raster paths)\n\n",
                 seconds.c_str(), 100 * kFullRate, kFrameRate, 100 * kSteadyDrops);
     std::printf("| path | mode | drawing | sub-views | client CPU | X server CPU | emulator CPU | pictures/s per "
                 "sub-view (least / mean / most) | most replaced in one | goal |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
-    std::ifstream in(rows);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : runs.rows)
     {
         std::printf("%s\n", line.c_str());
         if (line.find("| reported |") == std::string::npos)
@@ -424,11 +400,10 @@ int main(int argc, char** argv)
             KestrelBench::Judge(line.find("| met |") != std::string::npos);
         }
     }
-    for (const std::string& run : missing)
+    for (const std::string& run : runs.missing)
     {
         std::printf("| %s | did not measure (see above) |\n", run.c_str());
         KestrelBench::Judge(false);
     }
-    std::remove(rows);
     return KestrelBench::Verdicts().ExitCode();
 }

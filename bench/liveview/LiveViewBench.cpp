@@ -444,43 +444,14 @@ int main(int argc, char** argv)
                 return 64;
             }
         }
-        char rows[] = "/tmp/bench_liveview_rows_XXXXXX";
-        const int fd = mkstemp(rows);
-        if (fd < 0)
-        {
-            std::perror("mkstemp");
-            return 1;
-        }
-        close(fd);
-        int worst = 0;
-        std::vector<std::string> missing;
-        for (const std::string& path : KestrelBench::Split(paths))
-        {
-            if (path != "raster" && std::getenv("DISPLAY") == nullptr)
-            {
-                std::printf("%s path: no display (run under xvfb-run -a)\n", path.c_str());
-                worst = std::max(worst, 1);
-                continue;
-            }
-            for (const std::string& name : KestrelBench::Split(cases))
-            {
-                const int status = KestrelBench::RunOnPath(
-                    path, {"--child", path, FindCase(name)->name, "--seconds", seconds, "--rows", rows});
-                if (status != 0)
-                {
-                    missing.push_back(path + " " + name);
-                    worst = std::max(worst, status);
-                }
-            }
-        }
+        const KestrelBench::PathRuns runs = KestrelBench::RunEveryPath(paths, KestrelBench::Split(cases), seconds);
         std::printf("\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, on the client's "
                     "path; X server CPU not in the ratio)\n\n",
                     seconds.c_str(), kGoal);
         std::printf("| path | case | drawing | live view CPU | decoding alone CPU | ratio | hidden ratio | pictures/s "
                     "per window (least / mean / most) | X server CPU | goal | hidden goal |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-        std::ifstream in(rows);
-        for (std::string line; std::getline(in, line);)
+        for (const std::string& line : runs.rows)
         {
             std::printf("%s\n", line.c_str());
             for (size_t at = line.find("| met |"); at != std::string::npos; at = line.find("| met |", at + 1))
@@ -492,13 +463,12 @@ int main(int argc, char** argv)
                 KestrelBench::Judge(false);
             }
         }
-        for (const std::string& run : missing)
+        for (const std::string& run : runs.missing)
         {
             std::printf("| %s | did not measure (see above) |\n", run.c_str());
         }
-        std::remove(rows);
         const int verdict = KestrelBench::Verdicts().ExitCode();
-        return worst != 0 ? worst : verdict;
+        return runs.worst != 0 ? runs.worst : verdict;
     }
     KestrelTest::SetUpProgramDir();
     CVideoSurface::AllowSoftwareOpenGL(childPath == "gl");

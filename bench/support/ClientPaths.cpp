@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,5 +79,44 @@ std::vector<std::string> Split(const std::string& text)
         parts.push_back(part);
     }
     return parts;
+}
+
+PathRuns RunEveryPath(const std::string& paths, const std::vector<std::string>& cases, const std::string& seconds)
+{
+    PathRuns runs;
+    char rows[] = "/tmp/kestrel_bench_rows_XXXXXX";
+    const int fd = mkstemp(rows);
+    if (fd < 0)
+    {
+        runs.missing.push_back(std::string("every run (no row file: ") + std::strerror(errno) + ")");
+        runs.worst = 1;
+        return runs;
+    }
+    close(fd);
+    for (const std::string& path : Split(paths))
+    {
+        if (path != "raster" && std::getenv("DISPLAY") == nullptr)
+        {
+            runs.missing.push_back(path + " (no display: run under xvfb-run -a)");
+            runs.worst = std::max(runs.worst, 1);
+            continue;
+        }
+        for (const std::string& name : cases)
+        {
+            const int status = RunOnPath(path, {"--child", path, name, "--seconds", seconds, "--rows", rows});
+            if (status != 0)
+            {
+                runs.missing.push_back(path + " " + name);
+                runs.worst = std::max(runs.worst, status);
+            }
+        }
+    }
+    std::ifstream in(rows);
+    for (std::string line; std::getline(in, line);)
+    {
+        runs.rows.push_back(line);
+    }
+    std::remove(rows);
+    return runs;
 }
 }  // namespace KestrelBench

@@ -20,4 +20,18 @@ int RunOnPath(const std::string& path, const std::vector<std::string>& args);
 
 // "a,b,c" as its parts.
 std::vector<std::string> Split(const std::string& text);
+
+// What the runs of every path and case gave: the table rows the children wrote, and the runs that
+// did not measure, with why; worst is the highest exit status of a child (1 for a path without a
+// display).
+struct PathRuns
+{
+    std::vector<std::string> rows;
+    std::vector<std::string> missing;
+    int worst = 0;
+};
+// Runs this executable as "--child <path> <case> --seconds <seconds> --rows <file>" for every path and
+// case, each in a process of its own on its path; the children append their rows to one temporary
+// file, read and removed here. Paths other than "raster" need $DISPLAY.
+PathRuns RunEveryPath(const std::string& paths, const std::vector<std::string>& cases, const std::string& seconds);
 }  // namespace KestrelBench
