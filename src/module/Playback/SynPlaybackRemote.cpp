@@ -219,12 +219,7 @@ void SynPlaybackRemote::SyncStep()
 bool SynPlaybackRemote::Run()
 {
     SyncStep();
-    // In slices, so that a stop does not wait out the whole period.
-    constexpr unsigned kSliceMs = 20;
-    for (unsigned slept = 0; slept < kCycleMs && !IsStopRequested(); slept += kSliceMs)
-    {
-        OSAL_Sleep(kSliceMs);
-    }
+    WaitForStop(kCycleMs);  // a stop does not wait out the period
     return true;
 }
 

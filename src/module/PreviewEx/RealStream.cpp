@@ -353,11 +353,8 @@ bool CRealStream::Run()
     {
         CheckLoss();
     }
-    // The cycle, in slices so that a stop request is answered at once.
-    for (unsigned slept = 0; slept < kCycleMs && !IsStopRequested(); slept += 10)
-    {
-        OSAL_Sleep(10);
-    }
+    // The cycle's pause; a stop request ends it at once.
+    WaitForStop(kCycleMs);
     return true;
 }
 

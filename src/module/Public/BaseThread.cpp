@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
 #include <exception>
 #include <new>
 #include <string>
@@ -91,13 +92,24 @@ int CBaseThread::EndThread()
     {
         return 0;
     }
-    m_bStop.store(true, std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_bStop.store(true, std::memory_order_release);
+    }
+    m_stopCv.notify_all();
     int result = OSAL_Thread_Wait(m_hThread);
     if (result == 0)
     {
         m_hThread = 0;
     }
     return result;
+}
+
+bool CBaseThread::WaitForStop(unsigned milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return m_stopCv.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                             [this] { return m_bStop.load(std::memory_order_acquire); });
 }
 
 void* CBaseThread::WorkThread(void* object)

@@ -7,10 +7,12 @@
 // same time for one object, and never from the worker itself. InitInstance, Run and ExitInstance
 // run on the worker. m_hThread belongs to the owner's thread (the worker never writes it); a thread
 // that ended by itself is joined by the next EndThread or BeginThread. m_bStop, m_bRunning,
-// m_threadId, m_bStarted and the start flags are shared and atomic. m_hStartSem exists only while BeginThread
+// m_threadId, m_bStarted and the start flags are shared and atomic; WaitForStop waits on m_stopCv. m_hStartSem exists only while BeginThread
 // waits; the worker posts it once.
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "osal.h"
 
@@ -47,6 +49,9 @@ protected:
 
     // True once EndThread asked the worker to stop (a long Run may check it).
     bool IsStopRequested() const { return m_bStop.load(std::memory_order_acquire); }
+    // Sleeps a cycle's pause on the worker, ended early by a stop request; true when the stop came.
+    // One wake-up per pause, however long, instead of one per slice.
+    bool WaitForStop(unsigned milliseconds);
 
 private:
     void Work();
@@ -61,5 +66,7 @@ private:
     std::atomic<bool> m_bStartPosted{false};
     std::atomic<bool> m_bStartPostDone{false};  // the worker has left OSAL_SemPost
     std::atomic<bool> m_bStarted{false};        // InitInstance accepted
+    std::mutex m_stopMutex;                     // with m_stopCv: wakes WaitForStop on a stop request
+    std::condition_variable m_stopCv;
 };
 }  // namespace Kestrel

@@ -41,6 +41,11 @@ protected:
         return ok;
     }
     void ExitInstance() override { ++m_exits; }
+
+public:
+    using CBaseThread::WaitForStop;
+
+protected:
     bool Run() override
     {
         ++m_runs;
@@ -134,6 +139,28 @@ TEST(BaseThreadTest, EndThreadDuringASleepingCycleReturnsAfterThatCycle)
     EXPECT_LT(waited, std::chrono::seconds(2));
     EXPECT_EQ(worker.m_runs, 1);
     EXPECT_EQ(worker.m_exits, 1);
+    EXPECT_FALSE(worker.IsRunning());
+}
+
+// A pause far longer than any test: only the stop request can end it.
+TEST(BaseThreadTest, AStopEndsAPauseAtOnceAndAPauseWithoutOneRunsOut)
+{
+    Worker worker;
+    std::atomic<int> pauses{0};
+    std::atomic<bool> stopSeen{false};
+    worker.m_run = [&]
+    {
+        ++pauses;
+        stopSeen = worker.WaitForStop(pauses == 1 ? 1 : 600000);
+        return true;
+    };
+    ASSERT_TRUE(worker.BeginThread());
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return pauses.load() >= 2; }));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(worker.EndThread(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(pauses, 2) << "the first, short pause ran out without a stop";
+    EXPECT_TRUE(stopSeen);
     EXPECT_FALSE(worker.IsRunning());
 }
 

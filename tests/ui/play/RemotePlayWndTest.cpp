@@ -361,7 +361,7 @@ TEST_F(RemotePlayWndTest, ButtonsFollowThePlayerStates)
     const size_t before = m_core.OperationRows().size();
     ASSERT_TRUE(Prepare(m_deviceLSH));
     Click("m_pBtnPlay");
-    ASSERT_TRUE(m_wnd->Player().IsPlayback());
+    ASSERT_TRUE(m_wnd->Player().IsPlayback()) << Told().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Child<QLabel>("m_pLabelSpeed")->isVisible());
 
     struct Step

@@ -13,7 +13,6 @@ namespace Kestrel {
 namespace {
 const unsigned kExpirySeconds = 10;
 const unsigned kPassMs = 500;
-const unsigned kSliceMs = 50;
 
 // The listener entries this thread is calling right now, innermost first.
 struct CallFrame
@@ -361,10 +360,7 @@ void CAlarmCenter::ExpireAlarms()
 bool CAlarmCenter::Run()
 {
     ExpireAlarms();
-    for (unsigned slept = 0; slept < kPassMs && !IsStopRequested(); slept += kSliceMs)
-    {
-        OSAL_Sleep(kSliceMs);
-    }
+    WaitForStop(kPassMs);
     return true;
 }
 }  // namespace Kestrel
