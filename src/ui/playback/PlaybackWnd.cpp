@@ -946,9 +946,12 @@ void CPlaybackWnd::ShowControls()
 
 void CPlaybackWnd::UpdateTitleName()
 {
-    m_pTitlelabel->setText(QString::fromStdString(
-        KestrelPlayback::TitleText(m_strWndTitle.toStdString(), m_strGroupName.toStdString(),
-                                   m_strStreamName.toStdString(), m_strStateText.toStdString())));
+    const QString text =
+        QString::fromStdString(KestrelPlayback::TitleText(m_strWndTitle.toStdString(), m_strGroupName.toStdString(),
+                                                          m_strStreamName.toStdString(), m_strStateText.toStdString()));
+    // The title strip is narrow; the tool tip carries the whole title.
+    m_pTitlelabel->setText(text);
+    m_pTitlelabel->setToolTip(text.trimmed());
 }
 
 void CPlaybackWnd::ShowSpeedText()

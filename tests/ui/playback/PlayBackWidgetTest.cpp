@@ -237,6 +237,30 @@ TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindo
     EXPECT_LT(PictureTime(*m_page, 0), moment + 190) << before0;
 }
 
+TEST_F(PlayBackWidgetTest, SwitchingStepOnWhileTheSelectedWindowShowsNoPictureLeavesTheOthersWhereTheyAre)
+{
+    const long moment = Moment(2);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
+    Click(1, moment + 100);
+    ASSERT_TRUE(WaitUntil([&] { return Started(1); }));
+    ASSERT_EQ(m_page->Private()->m_nSelectWnd, 0);
+    ASSERT_LT(PictureTime(*m_page, 0), 0);
+    const long shown = PictureTime(*m_page, 1);
+
+    m_page->Form().m_pSynchronousChkBox->setChecked(true);
+    EXPECT_TRUE(m_page->Private()->IsSyncPlayback());
+    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 1) >= shown + 2; }));
+    EXPECT_LT(PictureTime(*m_page, 1), shown + 30) << "window 1 plays on from where it was";
+    EXPECT_TRUE(Open(1));
+    for (const QString& text : m_events.Texts())
+    {
+        EXPECT_FALSE(text.contains(QStringLiteral("Synchronizing"))) << text.toStdString();
+    }
+    m_page->Form().m_pSynchronousChkBox->setChecked(false);
+    EXPECT_FALSE(m_page->Private()->IsSyncPlayback());
+}
+
 TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
 {
     m_page->OnStopAllPlayback();  // nothing plays: nothing happens
