@@ -228,6 +228,15 @@ bool CPlayBackWidget::IsEnableSwitch()
 void CPlayBackWidget::OnUpdate()
 {
     StopAllDownLoad();
+    // After a user switch: what the new user may not play back stops.
+    const QMap<unsigned int, Kestrel::CPlaybackRemote*> remotes = m_pPrivate->m_mapPlaybackRemote;
+    for (Kestrel::CPlaybackRemote* remote : remotes)
+    {
+        if (remote != nullptr && remote->IsPlaying() && !Permitted(remote))
+        {
+            remote->StopPlayback();
+        }
+    }
 }
 
 void CPlayBackWidget::StopWorking()

@@ -22,6 +22,7 @@
 #include "MultiTimeSlider.h"
 #include "OperationLogRow.h"
 #include "PlayBackWidgetPrivate.h"
+#include "PlayBackWidgetRules.h"
 #include "PlayToolBar.h"
 #include "PlaybackRemote.h"
 #include "Singleton.h"
@@ -428,18 +429,16 @@ void CPlaybackWnd::OnPlay()
         }
         else if (page->IsSyncPlayback() && m_nIndex <= 3)
         {
-            // The highest-numbered other window of 0..3 with a camera gives the speed.
-            int speed = 0;
+            std::vector<KestrelPlayback::CSyncWindow> group(4);
             for (int w = 0; w < 4; ++w)
             {
                 Kestrel::CPlaybackRemote* other = page->Remote(w);
-                if (w == static_cast<int>(m_nIndex) || other == nullptr || other->GetStream().IsEmpty())
+                if (other != nullptr && !other->GetStream().IsEmpty())
                 {
-                    continue;
+                    group[w] = {true, other->GetPlayer().GetSpeed()};
                 }
-                speed = other->GetPlayer().GetSpeed();
             }
-            remote->GetPlayer().SetSpeedTo(speed);
+            remote->GetPlayer().SetSpeedTo(KestrelPlayback::AdoptedSpeed(group, static_cast<int>(m_nIndex)));
         }
     }
     else

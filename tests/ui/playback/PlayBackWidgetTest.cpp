@@ -17,6 +17,8 @@
 #include "MultiTimeSlider.h"
 #include "PlaybackTestSupport.h"
 #include "ScreenTest.h"
+#include "Singleton.h"
+#include "UserMgr.h"
 #include "UiTestHelpers.h"
 #include "WarningDlg.h"
 
@@ -259,6 +261,22 @@ TEST_F(PlayBackWidgetTest, SwitchingStepOnWhileTheSelectedWindowShowsNoPictureLe
     }
     m_page->Form().m_pSynchronousChkBox->setChecked(false);
     EXPECT_FALSE(m_page->Private()->IsSyncPlayback());
+}
+
+TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
+{
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    m_page->OnUpdate();
+    EXPECT_TRUE(Open(0)) << "the super user may";
+    ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    ASSERT_FALSE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
+        7, unsigned(m_page->Window(0)->StreamLSH())));
+    m_page->OnUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
 }
 
 TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
