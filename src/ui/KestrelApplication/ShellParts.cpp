@@ -18,6 +18,7 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PageShell.h"
+#include "PlayBackWidget.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
 #include "PageShellFactory.h"
@@ -67,6 +68,7 @@ void RegisterShellParts()
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
     RegisterEventSearchPage();
+    RegisterPlaybackPage();
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();

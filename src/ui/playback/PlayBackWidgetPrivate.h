@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DateTimePair.h"
+#include "UiEvent.h"
 
 namespace Kestrel {
 class CPlaybackFile;
@@ -38,6 +39,32 @@ class CPlayBackWidgetPrivate
 public:
     explicit CPlayBackWidgetPrivate(CPlayBackWidget* page) : m_pPlayBackWidget(page) {}
 
+    // Selects window n (0..15): borders, and the volume button for its playback.
+    void SetSelectWnd(int n);
+    // Every window empty, the results and the synchronous group cleared, the playback objects gone.
+    void Clear();
+    // Window n's entries of the six result maps.
+    void ClearOne(int n);
+    // Window n's playback object's last error, with its group and camera name.
+    void ShowErrorCode(int n);
+    bool IsSupportTag(int n);
+    bool IsSupportSmart(int n);
+    // Any thread: the state of window n's playback object while it notifies, else an empty event.
+    qKestrel::CPlaybackRemoteEvent GetPlaybackRemoteEvent(int n, unsigned int first, unsigned int second);
+    // Installs window n's playback object (the old one goes); the window observes it.
+    void SetPlaybackRemote(int n, Kestrel::CPlaybackRemote* remote);
+    // Window n's playback object, or null; adds no entry.
+    Kestrel::CPlaybackRemote* Remote(int n) const;
+    // Window n's playback object has an open playback.
+    bool IsOpen(int n) const;
+    // The volume button follows the selected window.
+    void SetVoiceEnable(unsigned int n, bool enable);
+    void SetVoiceState(unsigned int n, bool open);
+    // The group exists and its worker runs.
+    bool IsSyncPlayback() const;
+    // Every synchronised player with an open playback back to normal speed.
+    bool SyncNormal();
+
     CPlayBackWidget* m_pPlayBackWidget = nullptr;
     time_t m_tBeginTime = std::time(nullptr);
     time_t m_tEndTime = std::time(nullptr);
@@ -59,7 +86,7 @@ public:
     QMap<unsigned int, QList<CDateTimePair>> m_mapSmartPairs;
     QMap<unsigned int, QList<CDateTimePair>> m_mapTagPairs;
 
-    QVector<CPlaybackWnd*> m_vecPlaybackWnd;                           // index = window 0..15
+    QVector<CPlaybackWnd*> m_vecPlaybackWnd;                            // index = window 0..15
     QMap<unsigned int, Kestrel::CPlaybackRemote*> m_mapPlaybackRemote;  // owned by the page
     int m_nSearchCount = 0;
 

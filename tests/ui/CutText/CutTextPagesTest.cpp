@@ -23,6 +23,7 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "PlaybackTestSupport.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
 
@@ -203,10 +204,53 @@ TEST_F(CutTextEventSearch, EventSearch)
     page->OnStopAll();
 }
 
+// The playback page with the first four cameras of the DVR playing in its windows.
+class CutTextPlayback : public CutTextPages
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelPlaybackTest::LobbyOptions(); }
+
+    void SetUp() override
+    {
+        CutTextPages::SetUp();
+        ASSERT_TRUE(KestrelPlaybackTest::InstallLayoutFiles());
+    }
+};
+
+TEST_F(CutTextPlayback, Playback)
+{
+    auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
+    ASSERT_NE(page, nullptr);
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 4, 120);
+    ASSERT_GT(moment, 0);
+    for (int w = 0; w < 4; ++w)
+    {
+        ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, w, w + 1, moment));
+        page->OnStartPlayback(w, moment);
+    }
+    ASSERT_TRUE(Settle([page] {
+        for (int w = 0; w < 4; ++w)
+        {
+            if (page->Window(w)->TimeText() == QStringLiteral("0000-00-00 00:00:00"))
+            {
+                return false;
+            }
+        }
+        return true;
+    }));
+    Grab(MainWindow(), QStringLiteral("page-5"));
+    const QList<CCutTextException> known = {
+        {"CCalendarWidget#m_pCalendarWidget", nullptr,
+         "the left column is given its 208 px; the calendar's month and year headers share it"},
+    };
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    page->OnStopAllPlayback();
+}
+
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {5, 7, 10, 11, 13})
+    for (int type : {7, 10, 11, 13})
     {
         CheckPage(type);
     }

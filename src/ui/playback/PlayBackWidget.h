@@ -1,0 +1,123 @@
+#pragma once
+// The "Playback" page of the main window (page type 5): on the left the camera tree, the
+// record-type and card-number conditions, the calendar and the Search button; on the right 16
+// playback windows in a split layout, a bottom bar of play controls mirroring the selected window
+// and a 16-row time bar. The page owns the private state its windows, search, tag editor, smart
+// search and download dialog share (CPlayBackWidgetPrivate), the windows' playback objects and
+// the synchronous group of windows 0..3. Its checks are in PlayBackWidgetRules.h.
+//
+// Threads: GUI thread. The windows hand their core notifications over by queued signals; the
+// private state's mutex guards the playback objects against deletion while a core thread reads.
+
+#include <QItemSelection>
+#include <QVector>
+
+#include <ctime>
+
+#include "BaseFrame.h"
+#include "CustomLayoutChange.h"
+#include "PopWndOwner.h"
+#include "SplitTypeData.h"
+#include "ui_CPlaybackWidgetClass.h"
+
+class QAction;
+class CPlayBackWidgetPrivate;
+class CPlaybackWnd;
+class CSelectCutNum;
+
+class CPlayBackWidget : public CBaseFrame, public IPopWndOwner
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageType = 5;
+    static constexpr int kWindowCount = 16;
+    using SplitType = qKestrel::struSplitTypeData::SplitType;
+
+    explicit CPlayBackWidget(QWidget* parent = nullptr);
+    ~CPlayBackWidget() override;
+
+    int GetType() override { return kPageType; }
+    bool IsClose() override;
+    bool IsEnableSwitch() override;
+    void OnUpdate() override;
+    void OnClose() override;
+    void StopWorking() override;
+
+    // IPopWndOwner.
+    OwnerKind GetPopWndOwnerKind() const override { return OWNER_PLAYBACK; }
+    void PopWndHided() override;
+
+    void Reset();
+    void InitSearchCondition();
+
+    // Read by the windows' tools and by tests.
+    CPlayBackWidgetPrivate* Private() const { return m_pPrivate; }
+    const KestrelUiForMac::Ui_CPlaybackWidgetClass& Form() const { return m_ui; }
+    CPlaybackWnd* Window(int n) const;
+    CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
+    QWidget* PopOwner() const { return m_pPopOwner; }
+    QAction* ExpandAction() const { return m_pActionExpand; }
+    QAction* ShrinkAction() const { return m_pActionShrink; }
+
+signals:
+    // The layout changed (a test hook and the floating bars' cue).
+    void SignalLayoutChanged(int type);
+
+public slots:
+    void OnSelectedPlaybackWnd(int n);
+    void OnShowToolBar(int n);
+    void OnShowDynamicFrame(int n);
+    void OnShowTagToolBar(int n);
+    void OnHideDynamicFrame();
+    void OnHideTagToolBar();
+    void OnSensitivity(int level);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnOneCut();
+    void OnFourCut();
+    void OnNineCut();
+    void OnMoreCut();
+    void OnCutBtnNumClicked(int type);
+    void OnCutMoreBtnClicked();
+    void OnEditCustomBtnClicked();
+    void OnCustomLayoutConfigChanged(CustomLayoutChangeType change, qKestrel::struSplitTypeData::SplitType split);
+    void OnDisplayScaleChanged();
+
+    // Page controls and synchronous playback.
+    void OnStartPlayback(int n, time_t time);
+    void OnPlaybackWndHandleState(int n);
+    void UpdateHandleButton(QVector<bool>& flags);
+    void OnHandleStartorStopPlay();
+    void OnHandleStopPlay();
+    void OnHandleSlowPlay();
+    void OnHandleFastPlay();
+    void OnHandleFramePlay();
+    void OnStopAllPlayback();
+    void StopAllDownLoad();
+    void OnSynchronous(bool on);
+    void OnOpenVoice(bool open);
+    void OnVolumeChanged(int volume);
+
+    // The record search is wired at merge with the search part.
+    void OnSearchPlayback();
+    void OnSearchSelected(int n);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ChangeLayout(SplitType type);
+    bool AnyOpen() const;
+    void MakeDynamicFrame();
+
+    CPlayBackWidgetPrivate* m_pPrivate = nullptr;
+    KestrelUiForMac::Ui_CPlaybackWidgetClass m_ui;
+    QAction* m_pActionExpand = nullptr;
+    QAction* m_pActionShrink = nullptr;
+    CSelectCutNum* m_pSelectCutNum = nullptr;
+    QWidget* m_pPopOwner = nullptr;
+    bool m_bClosed = false;
+};
+
+// Registers the page's maker for page type 5.
+void RegisterPlaybackPage();

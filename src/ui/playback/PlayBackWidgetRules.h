@@ -1,0 +1,64 @@
+#pragma once
+// The playback page's decisions that need no widget: the window count a layout counts for the
+// selection rule, the selection after a layout change, the layout refusal, the synchronous check
+// box, the window count a deleted custom layout falls back to, the speed a window started in
+// synchronous playback adopts and what the page's play button does.
+//
+// Threads: any; plain values only.
+
+#include <vector>
+
+namespace KestrelPlayback {
+constexpr int kPageWindows = 16;
+
+// 1, 4, 9 and 16 for the split types 1, 2, 4 and 8; 0 for any other (custom) type.
+int CountedWindows(int splitType);
+
+// What choosing a layout does: refused when it has more windows than the page; otherwise the
+// synchronous check box is usable only in the four-window layout and the selection moves to
+// window 0 when the selected window lies outside the counted windows.
+struct CLayoutChoice
+{
+    bool refused = false;
+    bool syncEnabled = false;
+    int select = -1;  // the window to select; -1 keeps the selection
+};
+CLayoutChoice ChooseLayout(int splitType, int layoutWindows, int selected, bool checkCount = true);
+
+// The window number (from 1) of the highest-numbered window with an open playback; 0 when none.
+int HighestOpenWindow(const std::vector<bool>& open);
+
+// One window of 0..3 in the synchronous start: whether it has a playback object with a camera and
+// its player's speed step.
+struct CSyncWindow
+{
+    bool hasCamera = false;
+    int speed = 0;
+};
+// The speed step window `started` adopts: that of the highest-numbered other window of 0..3 with
+// a camera, 0 when there is none (windows above 3 are never part of the group).
+int AdoptedSpeed(const std::vector<CSyncWindow>& windows, int started);
+
+// The page's play button: plays (true) when the selected window is paused, steps single frames or
+// has no open playback; pauses otherwise.
+bool PlayButtonPlays(bool open, bool paused, bool singleFrame);
+
+// The page's transport buttons from the selected window's play-state flags (play, pause, stop,
+// faster, slower, single frame).
+struct CHandleButtons
+{
+    bool start = false;
+    bool startShowsPause = false;
+    bool stop = false;
+    bool fast = false;
+    bool slow = false;
+    bool frame = false;
+
+    bool operator==(const CHandleButtons& o) const
+    {
+        return start == o.start && startShowsPause == o.startShowsPause && stop == o.stop && fast == o.fast &&
+               slow == o.slow && frame == o.frame;
+    }
+};
+CHandleButtons HandleButtons(const std::vector<bool>& flags);
+}  // namespace KestrelPlayback

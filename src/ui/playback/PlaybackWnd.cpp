@@ -1,0 +1,1114 @@
+#include "PlaybackWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "BusinessInterfaceMgr.h"
+#include "DiskSpace.h"
+#include "ErrorInfoMgr.h"
+#include "Group.h"
+#include "InterfaceSplitManager.h"
+#include "MultiTimeSlider.h"
+#include "OperationLogRow.h"
+#include "PlayBackWidgetPrivate.h"
+#include "PlayBackWidgetRules.h"
+#include "PlayToolBar.h"
+#include "PlaybackRemote.h"
+#include "Singleton.h"
+#include "SoundControler.h"
+#include "SynPlaybackRemote.h"
+#include "TextConvert.h"
+#include "UiHelper.h"
+#include "UserMgr.h"
+#include "VideoSurface.h"
+#include "VolumeButton.h"
+#include "WorkState.h"
+
+using Kestrel::CHandle;
+using Kestrel::CHandleException;
+using Kestrel::CStream;
+using namespace KestrelPlayback;
+
+namespace {
+constexpr const char* kPlayIcon = ":/images/MainView/PlayBack/play.png";
+constexpr const char* kPauseIcon = ":/images/MainView/PlayBack/pause.png";
+constexpr const char* kStopIcon = ":/images/MainView/PlayBack/stop.png";
+constexpr const char* kSlowIcon = ":/images/MainView/PlayBack/playslowly.png";
+constexpr const char* kFastIcon = ":/images/MainView/PlayBack/playfastly.png";
+constexpr const char* kFrameIcon = ":/images/MainView/PlayBack/forwardplay.png";
+constexpr const char* kZoomIcon = ":/images/MainView/Preview/eZoom.png";
+constexpr const char* kTagIcon = ":/images/Playback/ShowTagToolBar.png";
+constexpr const char* kSmartIcon = ":/images/Playback/SwitchDynamicAnalysis.png";
+constexpr const char* kSnapshotIcon = ":/images/MainView/Preview/snapshot.png";
+constexpr const char* kRecordIcon = ":/images/MainView/Preview/record.png";
+constexpr const char* kRecordingIcon = ":/images/MainView/Preview/Recording.png";
+constexpr const char* kDownLoadIcon = ":/images/MainView/Preview/DownLoad.png";
+constexpr const char* kSoundClosedIcon = ":/images/public/Volume/CloseSound.png";
+constexpr const char* kSoundOpenIcon = ":/images/public/Volume/OpenSound.png";
+constexpr const char* kFishIcon = ":/Fish/images/Fish/FishEyeExpansion.png";
+constexpr const char* kFullScreenIcon = ":/images/MenuBar/FullScreen.png";
+constexpr const char* kNoTime = "0000-00-00 00:00:00";
+constexpr const char* kDragFormat = "Playback/Stream";
+constexpr int kTitleHeight = 18;
+constexpr int kRemotePlaybackRight = 7;
+constexpr int kOsdMs = 300;
+
+CBusinessInterfaceMgr* Facade()
+{
+    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
+}
+
+QIcon Icon(const char* name)
+{
+    return QIcon(QString::fromLatin1(name));
+}
+
+// Buttons in the mode look ("pressed") take it from the style sheet.
+void SetPressedLook(QWidget* button, bool pressed)
+{
+    if (button == nullptr || button->property("pressed").toBool() == pressed)
+    {
+        return;
+    }
+    button->setProperty("pressed", pressed);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+}  // namespace
+
+// The window's parts that the tag and smart-search code share with it.
+class CPlaybackWndPrivate
+{
+public:
+    CPlaybackWnd* m_pWnd = nullptr;
+    QToolButton* m_pPlayBtn = nullptr;
+    QToolButton* m_pPauseBtn = nullptr;
+    QToolButton* m_pStopBtn = nullptr;
+    QToolButton* m_pFastBtn = nullptr;
+    QToolButton* m_pSlowBtn = nullptr;
+    QToolButton* m_pSingleFrameBtn = nullptr;
+    QToolButton* m_pDigitalZoomBtn = nullptr;
+    QToolButton* m_pTagBtn = nullptr;
+    QToolButton* m_pSmartBtn = nullptr;
+    CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;
+    unsigned char m_byAnalysisScope[64][96] = {};
+};
+
+CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPlayerFrame(parent)
+{
+    m_pPrivate = new CPlaybackWndPrivate;
+    m_pPrivate->m_pWnd = this;
+    m_pPrivate->m_pWidgetPrivate = page;
+    setAcceptDrops(true);
+
+    m_pTitlelabel = new QLabel(this);
+    m_pTitlelabel->setObjectName(QStringLiteral("m_pTitlelabel"));
+    m_pTimeLabel = new QLabel(QString::fromLatin1(kNoTime), this);
+    m_pTimeLabel->setObjectName(QStringLiteral("m_pTimeLabel"));
+    m_pSpeedLabel = new QLabel(this);
+    m_pSpeedLabel->setObjectName(QStringLiteral("m_pSpeedLabel"));
+    m_pSpeedLabel->setAlignment(Qt::AlignCenter);
+    // Shown with the first speed text.
+    m_pSpeedLabel->hide();
+    SetShowSlider(false);
+    m_pVideoSurface->setObjectName(QStringLiteral("m_pframePlay"));
+    m_bShowBottom = false;
+
+    auto makeButton = [this](const char* name, QSize size, const char* icon, const QString& tip, bool enabled) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(size);
+        button->setIcon(Icon(icon));
+        button->setToolTip(tip);
+        button->setEnabled(enabled);
+        return button;
+    };
+    const QSize wide(36, 22);
+    const QSize small(22, 22);
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    d.m_pPlayBtn = makeButton("playback_pPlayBtn", wide, kPlayIcon, tr("Play"), true);
+    d.m_pPauseBtn = makeButton("playback_pPauseBtn", wide, kPauseIcon, tr("Pause"), true);
+    d.m_pStopBtn = makeButton("playback_pStopBtn", wide, kStopIcon, tr("Stop"), false);
+    d.m_pSlowBtn = makeButton("playback_pSlowBtn", wide, kSlowIcon, tr("Slow"), false);
+    d.m_pFastBtn = makeButton("playback_pFastBtn", wide, kFastIcon, tr("Fast"), false);
+    d.m_pSingleFrameBtn = makeButton("playback_pSingleFrameBtn", wide, kFrameIcon, tr("Single Frame"), false);
+    d.m_pDigitalZoomBtn = makeButton("playback_pDigitalZoomBtn", wide, kZoomIcon, tr("Digital Zoom"), false);
+    d.m_pTagBtn = makeButton("playback_pOpenTagBtn", small, kTagIcon, tr("Tag Control"), false);
+    d.m_pSmartBtn = makeButton("playback_pOpenDynamicBtn", small, kSmartIcon, tr("Smart Search"), false);
+    m_pBtnCapture = makeButton("playback_pBtnSnapshot", small, kSnapshotIcon, tr("Capture"), false);
+    m_pBtnRecord = makeButton("playback_pBtnRecord", small, kRecordIcon, tr("Start Recording"), false);
+    m_pBtnDownLoad = makeButton("playback_pBtnDownLoad", small, kDownLoadIcon, tr("Download"), false);
+    m_pBtnVoice = makeButton("playback_pBtnVoice", small, kSoundClosedIcon, tr("Open Sound"), false);
+    connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSelectedThis);
+    connect(d.m_pPlayBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPlay);
+    connect(d.m_pPauseBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnPause);
+    connect(d.m_pStopBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnStop);
+    connect(d.m_pSlowBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSlowPlay);
+    connect(d.m_pFastBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnFastPlay);
+    connect(d.m_pSingleFrameBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnSingleFrame);
+    connect(d.m_pDigitalZoomBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnDigitalZoom);
+    connect(d.m_pTagBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenTag);
+    connect(d.m_pSmartBtn, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenDynamic);
+    connect(m_pBtnCapture, &QToolButton::clicked, this, &CPlaybackWnd::OnSnapshot);
+    connect(m_pBtnRecord, &QToolButton::clicked, this, &CPlaybackWnd::OnRecord);
+    connect(m_pBtnDownLoad, &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
+    connect(m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
+    QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn,       d.m_pStopBtn,       d.m_pSlowBtn,
+                                 d.m_pFastBtn, d.m_pSingleFrameBtn, d.m_pDigitalZoomBtn};
+    QList<QWidget*> right{d.m_pTagBtn, d.m_pSmartBtn, m_pBtnCapture, m_pBtnRecord, m_pBtnDownLoad, m_pBtnVoice};
+    BottomBanner()->AddButtons(left, right);
+    BottomBanner()->LayoutAll();
+    d.m_pPauseBtn->hide();
+    connect(m_pVideoSurface, &QWidget::customContextMenuRequested, this, &CPlaybackWnd::OnRightMouseResponse);
+
+    auto makeAction = [this](const QString& text, const char* icon, bool enabled) {
+        auto* action = new QAction(Icon(icon), text, this);
+        action->setEnabled(enabled);
+        return action;
+    };
+    m_pActPlay = makeAction(tr("Play"), kPlayIcon, false);
+    m_pActPause = makeAction(tr("Pause"), kPauseIcon, false);
+    m_pActStop = makeAction(tr("Stop"), kStopIcon, false);
+    m_pActSlow = makeAction(tr("Slow"), kSlowIcon, false);
+    m_pActFast = makeAction(tr("Fast"), kFastIcon, false);
+    m_pActSingleFrame = makeAction(tr("Single Frame"), kFrameIcon, false);
+    m_pActDigitalZoom = makeAction(tr("Digital Zoom"), kZoomIcon, false);
+    m_pActDownLoad = makeAction(tr("DownLoad"), kDownLoadIcon, false);
+    m_pActSnapshot = makeAction(tr("Snapshot"), kSnapshotIcon, false);
+    m_pActRecord = makeAction(tr("Start Recording"), kRecordIcon, false);
+    m_pActFish = makeAction(tr("Fisheye Expansion"), kFishIcon, false);
+    m_pActFish->setObjectName(QStringLiteral("pFishAction"));
+    m_pActVoice = makeAction(tr("Open Sound"), kSoundClosedIcon, false);
+    m_pActFullScreen = makeAction(tr("Full Screen"), kFullScreenIcon, true);
+    connect(m_pActPlay, &QAction::triggered, this, &CPlaybackWnd::OnPlay);
+    connect(m_pActPause, &QAction::triggered, this, &CPlaybackWnd::OnPause);
+    connect(m_pActStop, &QAction::triggered, this, &CPlaybackWnd::OnStop);
+    connect(m_pActSlow, &QAction::triggered, this, &CPlaybackWnd::OnSlowPlay);
+    connect(m_pActFast, &QAction::triggered, this, &CPlaybackWnd::OnFastPlay);
+    connect(m_pActSingleFrame, &QAction::triggered, this, &CPlaybackWnd::OnSingleFrame);
+    connect(m_pActDigitalZoom, &QAction::triggered, this, &CPlaybackWnd::OnDigitalZoom);
+    connect(m_pActDownLoad, &QAction::triggered, this, &CPlaybackWnd::OnDownLoad);
+    connect(m_pActSnapshot, &QAction::triggered, this, &CPlaybackWnd::OnSnapshot);
+    connect(m_pActRecord, &QAction::triggered, this, &CPlaybackWnd::OnRecord);
+    connect(m_pActFish, &QAction::triggered, this, &CPlaybackWnd::OnFishEyeStart);
+    connect(m_pActVoice, &QAction::triggered, this, &CPlaybackWnd::OnOpenVoice);
+    connect(m_pActFullScreen, &QAction::triggered, this, [this] {
+        if (m_pPrivate->m_pWidgetPrivate != nullptr && m_pPrivate->m_pWidgetPrivate->m_pFullScreenBtn != nullptr)
+        {
+            emit m_pPrivate->m_pWidgetPrivate->m_pFullScreenBtn->clicked();
+        }
+    });
+
+    m_controls = EmptyControls();
+    m_pOSDTimer = new QTimer(this);
+    connect(m_pOSDTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    // Always queued: a state notified inside a command given here is handled after the command.
+    connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
+            Qt::QueuedConnection);
+    ShowControls();
+}
+
+CPlaybackWnd::~CPlaybackWnd()
+{
+    delete m_pPrivate;
+}
+
+QToolButton* CPlaybackWnd::Button(const char* objectName) const
+{
+    return findChild<QToolButton*>(QString::fromLatin1(objectName));
+}
+
+void CPlaybackWnd::SetId(unsigned int index)
+{
+    m_nIndex = index;
+    CPlayerFrame::SetId(static_cast<int>(index));
+    m_strWndTitle = QString::fromStdString(WindowLabel(tr("Window").toStdString(), index));
+    setProperty("title", m_strWndTitle);
+    m_pTitlelabel->setText(m_strWndTitle);
+}
+
+void CPlaybackWnd::setObjectName(const QString& name)
+{
+    QObject::setObjectName(name);
+    SetBorderColor(0);
+}
+
+Kestrel::CPlaybackRemote* CPlaybackWnd::Remote() const
+{
+    return m_pPrivate->m_pWidgetPrivate == nullptr ? nullptr
+                                                   : m_pPrivate->m_pWidgetPrivate->Remote(static_cast<int>(m_nIndex));
+}
+
+bool CPlaybackWnd::IsOpen() const
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    return remote != nullptr && remote->IsPlaying();
+}
+
+QString CPlaybackWnd::CameraName() const
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return QString();
+    }
+    try
+    {
+        const CHandle<CStream> stream = remote->GetStream();
+        return stream.IsEmpty() ? QString() : qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
+    }
+    catch (const CHandleException&)
+    {
+        return QString();
+    }
+}
+
+bool CPlaybackWnd::Permitted(int right) const
+{
+    return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(right,
+                                                                                   static_cast<unsigned>(m_nStreamLSH));
+}
+
+void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    remote->SetStream(stream);
+    if (m_pPrivate->m_pWidgetPrivate->m_pTimeSlider != nullptr)
+    {
+        m_pPrivate->m_pWidgetPrivate->m_pTimeSlider->ClearTime(static_cast<int>(m_nIndex));
+    }
+    if (!stream.IsEmpty())
+    {
+        m_bShowBottom = true;
+        m_pBtnDownLoad->setEnabled(true);
+        m_pActDownLoad->setEnabled(true);
+        m_controls.playActionEnabled = true;
+        ShowControls();
+        emit SignalPlayStateChanged(static_cast<int>(m_nIndex));
+        try
+        {
+            const Kestrel::tagGroupData group = stream->GetHostGroupData();
+            const QString groupName = qKestrel::ConvertToUnicode(group.Name, false);
+            const QString name = qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
+            const int key = static_cast<int>(stream->GetLSH());
+            m_strGroupName = groupName;
+            m_strStreamName = name;
+            m_nStreamLSH = key;
+            m_nGroupLSH = static_cast<int>(group.LSH);
+        }
+        catch (const CHandleException&)
+        {
+            // The entry went while it was read: names and keys stay.
+        }
+        UpdateTagToolBar();
+        UpdateTitleName();
+        return;
+    }
+    m_pBtnDownLoad->setEnabled(false);
+    m_pActDownLoad->setEnabled(false);
+    m_bShowBottom = false;
+    m_controls.playActionEnabled = false;
+    ShowControls();
+    m_strStateText.clear();
+    m_strGroupName.clear();
+    m_strStreamName.clear();
+    m_nStreamLSH = -1;
+    m_nGroupLSH = -1;
+    m_pPrivate->m_pTagBtn->setEnabled(false);
+    // The page's tag tool bar is hidden by the tag part.
+    m_pVideoSurface->SetIdleBackground(true);
+    m_pVideoSurface->update();
+    UpdateTitleName();
+}
+
+void CPlaybackWnd::Reset()
+{
+    m_pPrivate->m_pWidgetPrivate->m_mapOpenBar[static_cast<int>(m_nIndex)] = 0;
+    HideEvent();
+    // The download dialog and the tag editor come with their own parts.
+    SetStream(CHandle<CStream>());
+}
+
+void CPlaybackWnd::SetScaleType(int type)
+{
+    m_nScaleType = type;
+    SetViewWindowSize(width() - 2 * m_nLeftInset, height() - 2 * m_nTopInset - kTitleHeight);
+}
+
+void CPlaybackWnd::GetPlayState(QVector<bool>& flags) const
+{
+    for (bool flag : PlayStateFlags(m_controls))
+    {
+        flags.append(flag);
+    }
+}
+
+QString CPlaybackWnd::TitleText() const
+{
+    return m_pTitlelabel->text();
+}
+
+QString CPlaybackWnd::TimeText() const
+{
+    return m_pTimeLabel->text();
+}
+
+QString CPlaybackWnd::SpeedText() const
+{
+    return m_pSpeedLabel->text();
+}
+
+void CPlaybackWnd::Update()
+{
+    if (m_pPrivate->m_pWidgetPrivate == nullptr)
+    {
+        return;
+    }
+    const qKestrel::CPlaybackRemoteEvent event = m_pPrivate->m_pWidgetPrivate->GetPlaybackRemoteEvent(
+        static_cast<int>(m_nIndex), static_cast<unsigned>(m_nGroupLSH), static_cast<unsigned>(m_nStreamLSH));
+    emit SignalPlaybackRemoteEvent(event);
+    emit SignalPlaybackDownLoadEvent(event);
+}
+
+void CPlaybackWnd::OnSelectedThis()
+{
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (page == nullptr || static_cast<int>(m_nIndex) == page->m_nSelectWnd)
+    {
+        return;
+    }
+    page->SetSelectWnd(static_cast<int>(m_nIndex));
+    emit SignalSelected(static_cast<int>(m_nIndex));
+    SetPressedLook(page->m_pBtnDrawArea, m_bDrawArea);
+    UpdateTagToolBar();
+}
+
+void CPlaybackWnd::mousePressEvent(QMouseEvent* event)
+{
+    OnSelectedThis();
+    CPlayerFrame::mousePressEvent(event);
+}
+
+void CPlaybackWnd::OnPlay()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    if (!Permitted(kRemotePlaybackRight))
+    {
+        if (Facade() != nullptr)
+        {
+            Facade()->ShowInformationAtScreenRightBottom(
+                CameraName() + QStringLiteral(" ") + tr("No remote playback privilege."), this, false);
+        }
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (!IsOpen())
+    {
+        if (!remote->StartPlayback(GetPlayWndId(), 0))
+        {
+            page->ShowErrorCode(static_cast<int>(m_nIndex));
+        }
+        else if (page->IsSyncPlayback() && m_nIndex <= 3)
+        {
+            std::vector<KestrelPlayback::CSyncWindow> group(4);
+            for (int w = 0; w < 4; ++w)
+            {
+                Kestrel::CPlaybackRemote* other = page->Remote(w);
+                if (other != nullptr && !other->GetStream().IsEmpty())
+                {
+                    group[w] = {true, other->GetPlayer().GetSpeed()};
+                }
+            }
+            remote->GetPlayer().SetSpeedTo(KestrelPlayback::AdoptedSpeed(group, static_cast<int>(m_nIndex)));
+        }
+    }
+    else
+    {
+        const bool done = page->IsSyncPlayback() ? page->SyncNormal() : remote->Normal();
+        if (!done)
+        {
+            page->ShowErrorCode(static_cast<int>(m_nIndex));
+        }
+    }
+    setProperty("vp", 1);
+}
+
+void CPlaybackWnd::OnPause()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    m_bUserPause = true;
+    const bool done = page->IsSyncPlayback() ? page->m_pSynPlayback->SyncPause(true) : remote->Pause(true);
+    if (!done)
+    {
+        page->ShowErrorCode(static_cast<int>(m_nIndex));
+    }
+    setProperty("vp", 0);
+}
+
+void CPlaybackWnd::OnStop()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    remote->StopPlayback();
+    if (m_pPrivate->m_pWidgetPrivate->IsSyncPlayback())
+    {
+        m_pPrivate->m_pWidgetPrivate->SyncNormal();
+    }
+    setProperty("vp", -1);
+    m_pSpeedLabel->setText(QString());
+    m_pSpeedLabel->show();
+    m_controls.speedText.clear();
+    m_controls.speedShown = true;
+}
+
+void CPlaybackWnd::OnFastPlay()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncFast() : remote->Fast())
+    {
+        ShowSpeedText();
+    }
+}
+
+void CPlaybackWnd::OnSlowPlay()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (page->IsSyncPlayback() ? page->m_pSynPlayback->SyncSlow() : remote->Slow())
+    {
+        ShowSpeedText();
+    }
+}
+
+void CPlaybackWnd::OnSingleFrame()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (page->IsSyncPlayback())
+    {
+        page->m_pSynPlayback->SyncFrame();
+    }
+    else if (!remote->Frame())
+    {
+        page->ShowErrorCode(static_cast<int>(m_nIndex));
+    }
+}
+
+QString CPlaybackWnd::OnSlowPlayRText()
+{
+    OnSlowPlay();
+    return getFastText();
+}
+
+QString CPlaybackWnd::OnFastPlayRText()
+{
+    OnFastPlay();
+    return getFastText();
+}
+
+QString CPlaybackWnd::getFastText()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return QString();
+    }
+    return QString::fromStdString(KestrelPlayback::SpeedText(remote->GetPlayer().GetSpeed()));
+}
+
+bool CPlaybackWnd::isPlayBack()
+{
+    return IsOpen();
+}
+
+int CPlaybackWnd::getMainPort()
+{
+    return IsOpen() ? Remote()->getPort() : -1;
+}
+
+void CPlaybackWnd::OnUpdateOSDTime()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    Kestrel::CMixStreamPlayerEx& player = remote->GetPlayer();
+    if (player.IsClipping())
+    {
+        m_nClipSpaceError = static_cast<unsigned>(CheckVedioSpace(QString()));
+        if (m_nClipSpaceError != 0)
+        {
+            // State 15 shows the kept error.
+            player.StopClips();
+        }
+    }
+    const long t = static_cast<long>(player.GetOSDTime());
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (static_cast<int>(m_nIndex) == page->m_nSelectWnd)
+    {
+        if (page->m_pBtnPreviousEvent != nullptr)
+        {
+            page->m_pBtnPreviousEvent->setEnabled(remote->HasPrevSmartFile(t));
+        }
+        if (page->m_pBtnNextEvent != nullptr)
+        {
+            page->m_pBtnNextEvent->setEnabled(remote->HasNextSmartFile(t));
+        }
+    }
+    if (t >= 0)
+    {
+        m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
+}
+
+QString CPlaybackWnd::getOSDText()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return QString();
+    }
+    const long t = static_cast<long>(remote->GetPlayer().GetOSDTime());
+    return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void CPlaybackWnd::OnOpenVoice()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    if (remote->GetPlayer().GetPlayStream().IsSoundOpen())
+    {
+        remote->GetPlayer().GetPlayStream().CloseSound();
+    }
+    else if (!remote->OpenSound())
+    {
+        m_pPrivate->m_pWidgetPrivate->ShowErrorCode(static_cast<int>(m_nIndex));
+    }
+}
+
+bool CPlaybackWnd::IsVoiceOpen()
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    return remote != nullptr && remote->GetPlayer().GetPlayStream().IsSoundOpen();
+}
+
+void CPlaybackWnd::ChangeVolume(int volume)
+{
+    OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr || volume == remote->GetPlayer().GetPlayStream().GetVolume())
+    {
+        return;
+    }
+    remote->SetVolume(static_cast<unsigned short>(volume));
+}
+
+// The window tools, tags and smart search come with their own parts; their entry points stay.
+void CPlaybackWnd::OnDigitalZoom()
+{
+    OnSelectedThis();
+}
+
+void CPlaybackWnd::OnClearScreen()
+{
+    OnSelectedThis();
+    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
+    m_bAllArea = false;
+    update();
+}
+
+void CPlaybackWnd::OnDownLoad()
+{
+    OnSelectedThis();
+}
+
+void CPlaybackWnd::OnSetDownState() {}
+
+void CPlaybackWnd::OnSnapshot()
+{
+    OnSelectedThis();
+}
+
+void CPlaybackWnd::OnRecord()
+{
+    OnSelectedThis();
+}
+
+void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {}
+
+void CPlaybackWnd::OnFishEyeStart() {}
+
+void CPlaybackWnd::OnOpenTag() {}
+
+void CPlaybackWnd::OnOpenDynamic() {}
+
+void CPlaybackWnd::OnAddDefaultTag() {}
+
+void CPlaybackWnd::OnAddCustomTag() {}
+
+void CPlaybackWnd::OnEditTag() {}
+
+void CPlaybackWnd::OnDrawArea() {}
+
+void CPlaybackWnd::OnDrawFullScreen() {}
+
+void CPlaybackWnd::OnAnalysis() {}
+
+void CPlaybackWnd::OnDynamicPrevious() {}
+
+void CPlaybackWnd::OnDynamicNext() {}
+
+void CPlaybackWnd::OnCloseDynamic() {}
+
+CStateContext CPlaybackWnd::Context() const
+{
+    CStateContext context;
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    context.syncOn = page->IsSyncPlayback();
+    context.userPause = m_bUserPause;
+    context.smartSupported = page->IsSupportSmart(static_cast<int>(m_nIndex));
+    Kestrel::CPlaybackRemote* remote = Remote();
+    context.speedWritable = m_bToolBarShown && remote != nullptr && remote->IsPlaying();
+    context.speedStep = remote == nullptr ? 0 : remote->GetPlayer().GetSpeed();
+    context.digitalZoom = m_bDigitalZoom;
+    context.clipSpaceError = m_nClipSpaceError;
+    return context;
+}
+
+void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& event)
+{
+    const CStateEffects effects = ApplyState(event.m_uState, Context(), m_controls);
+    if (!effects.handled)
+    {
+        return;
+    }
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    const auto index = static_cast<int>(m_nIndex);
+    if (effects.emitPlay)
+    {
+        emit SignalPlay(index);
+    }
+    m_strStateText = m_controls.synchronizing ? tr("Synchronizing") : QString();
+    if (effects.clearUserPause)
+    {
+        m_bUserPause = false;
+    }
+    if (effects.voiceEnable >= 0)
+    {
+        page->SetVoiceEnable(m_nIndex, effects.voiceEnable == 1);
+    }
+    if (effects.voiceState >= 0)
+    {
+        page->SetVoiceState(m_nIndex, effects.voiceState == 1);
+    }
+    if (effects.showVolume)
+    {
+        if (auto* volume = qobject_cast<CVolumeButton*>(page->m_pVolumeBtn))
+        {
+            volume->SetVolumeValue(Kestrel::CSingleton<Kestrel::CSoundControler>::Instance()->GetVolume());
+        }
+    }
+    if (effects.restoreZoom)
+    {
+        m_bDigitalZoom = false;
+        setCursor(Qt::ArrowCursor);
+        if (Kestrel::CPlaybackRemote* remote = Remote())
+        {
+            remote->SetDisplayRegion(0, 0, 0, 0);
+        }
+        SetPressedLook(m_pPrivate->m_pDigitalZoomBtn, false);
+    }
+    if (effects.clearDrawArea)
+    {
+        m_bDrawArea = false;
+        SetPressedLook(page->m_pBtnDrawArea, false);
+    }
+    if (effects.clearSelection)
+    {
+        m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
+        m_bAllArea = false;
+    }
+    if (effects.hideDynamicFrame && page->m_pDynamicFrame != nullptr)
+    {
+        page->m_pDynamicFrame->hide();
+    }
+    if (effects.updateTagToolBar)
+    {
+        UpdateTagToolBar();
+    }
+    if (effects.surfaceUpdates == 0)
+    {
+        // The player draws; the surface keeps its idle background off meanwhile.
+        m_pVideoSurface->SetIdleBackground(false);
+    }
+    else if (effects.surfaceUpdates == 1)
+    {
+        m_pVideoSurface->SetIdleBackground(true);
+        m_pVideoSurface->update();
+    }
+    if (m_controls.osdRunning && !m_pOSDTimer->isActive())
+    {
+        m_pOSDTimer->start(kOsdMs);
+    }
+    else if (!m_controls.osdRunning)
+    {
+        m_pOSDTimer->stop();
+    }
+    if (effects.addBusy)
+    {
+        Kestrel::COtherWorkState::AddStreamWorkState(event.m_hStream);
+    }
+    if (effects.removeBusy)
+    {
+        Kestrel::COtherWorkState::DelStreamWorkState(event.m_uSecondValue);
+    }
+    ShowControls();
+    UpdateTitleName();
+
+    switch (effects.logType)
+    {
+        case 800:
+            WriteLog(800, QObject::tr("Start Remote Playback"));
+            break;
+        case 801:
+            WriteLog(801, QObject::tr("Stop Remote Playback"));
+            break;
+        case 802:
+            WriteLog(802, QObject::tr("Remote Start Recording"));
+            break;
+        case 803:
+            WriteLog(803, QObject::tr("Remote Stop Recording"), true, event.m_struClipData.LSH);
+            break;
+        default:
+            break;
+    }
+    if (Facade() != nullptr)
+    {
+        switch (effects.notice)
+        {
+            case StateNotice::PlaybackComplete:
+                Facade()->ShowInformationAtScreenRightBottom(m_strWndTitle + tr("Playback complete."), this, false);
+                break;
+            case StateNotice::NetworkException:
+                Facade()->ShowInformationAtScreenRightBottom(
+                    m_strWndTitle + tr("Network exception occurs during VOD, VOD is terminated."), this, false);
+                break;
+            case StateNotice::ClipSaved:
+            {
+                const QString path = qKestrel::ConvertToUnicode(event.m_struClipData.FilePath,
+                                                                sizeof(event.m_struClipData.FilePath), false);
+                if (!path.isEmpty())
+                {
+                    Facade()->ShowInformationAtScreenRightBottom(path, this, true);
+                }
+                break;
+            }
+            case StateNotice::ClipSpaceError:
+                Facade()->ShowInfoAtRightBottomANDAddEvent(CErrorInfoMgr::Instance()->GetUiErrorInfo(m_nClipSpaceError),
+                                                           this);
+                break;
+            case StateNotice::CheckClipSpace:
+            {
+                const int space = CheckVedioSpace(QString());
+                if (space != 0)
+                {
+                    Facade()->ShowInfoAtRightBottomANDAddEvent(
+                        CErrorInfoMgr::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
+                }
+                break;
+            }
+            case StateNotice::None:
+                break;
+        }
+    }
+    if (effects.clearClipSpaceError)
+    {
+        m_nClipSpaceError = 0;
+    }
+    if (effects.registerDraw)
+    {
+        // The smart-search overlay registers its drawing callback with its own part.
+    }
+    if (effects.changed)
+    {
+        emit SignalPlayStateChanged(index);
+    }
+}
+
+void CPlaybackWnd::ShowControls()
+{
+    const CPlaybackControls& c = m_controls;
+    CPlaybackWndPrivate& d = *m_pPrivate;
+    d.m_pPlayBtn->setVisible(c.playShown);
+    d.m_pPauseBtn->setVisible(!c.playShown);
+    d.m_pPlayBtn->setEnabled(c.playButtonEnabled);
+    m_pActPlay->setEnabled(c.playActionEnabled);
+    m_pActPause->setEnabled(c.pauseActionEnabled);
+    const std::pair<QWidget*, QAction*> groups[] = {
+        {d.m_pStopBtn, m_pActStop},
+        {d.m_pSingleFrameBtn, m_pActSingleFrame},
+        {d.m_pFastBtn, m_pActFast},
+        {d.m_pSlowBtn, m_pActSlow},
+        {d.m_pDigitalZoomBtn, m_pActDigitalZoom},
+        {m_pBtnCapture, m_pActSnapshot},
+        {m_pBtnRecord, m_pActRecord},
+        {m_pBtnVoice, m_pActVoice},
+        {nullptr, m_pActFish},
+        {d.m_pSmartBtn, nullptr},
+    };
+    for (int i = 0; i < CtlCount; ++i)
+    {
+        if (groups[i].first != nullptr)
+        {
+            groups[i].first->setEnabled(c.enabled[i]);
+        }
+        if (groups[i].second != nullptr)
+        {
+            groups[i].second->setEnabled(c.enabled[i]);
+        }
+    }
+    const QString recordText = c.recording ? tr("Stop Recording") : tr("Start Recording");
+    const char* recordIcon = c.recording ? kRecordingIcon : kRecordIcon;
+    m_pBtnRecord->setIcon(Icon(recordIcon));
+    m_pBtnRecord->setToolTip(recordText);
+    m_pActRecord->setIcon(Icon(recordIcon));
+    m_pActRecord->setText(recordText);
+    m_pActRecord->setToolTip(recordText);
+    const QString soundText = c.soundOpen ? tr("Close Sound") : tr("Open Sound");
+    const char* soundIcon = c.soundOpen ? kSoundOpenIcon : kSoundClosedIcon;
+    m_pBtnVoice->setIcon(Icon(soundIcon));
+    m_pBtnVoice->setToolTip(soundText);
+    m_pActVoice->setIcon(Icon(soundIcon));
+    m_pActVoice->setText(soundText);
+    m_pActVoice->setToolTip(soundText);
+    if (c.speedShown)
+    {
+        m_pSpeedLabel->setText(QString::fromStdString(c.speedText));
+        m_pSpeedLabel->show();
+    }
+    if (c.timeReset)
+    {
+        m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
+    }
+}
+
+void CPlaybackWnd::UpdateTitleName()
+{
+    const QString text =
+        QString::fromStdString(KestrelPlayback::TitleText(m_strWndTitle.toStdString(), m_strGroupName.toStdString(),
+                                                          m_strStreamName.toStdString(), m_strStateText.toStdString()));
+    // The title strip is narrow; the tool tip carries the whole title.
+    m_pTitlelabel->setText(text);
+    m_pTitlelabel->setToolTip(text.trimmed());
+}
+
+void CPlaybackWnd::ShowSpeedText()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (!m_bToolBarShown || remote == nullptr || !remote->IsPlaying())
+    {
+        return;
+    }
+    m_controls.speedText = KestrelPlayback::SpeedText(remote->GetPlayer().GetSpeed());
+    m_controls.speedShown = true;
+    m_pSpeedLabel->setText(QString::fromStdString(m_controls.speedText));
+    m_pSpeedLabel->show();
+}
+
+void CPlaybackWnd::UpdateTagToolBar()
+{
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr)
+    {
+        return;
+    }
+    m_pPrivate->m_pWidgetPrivate->SetVoiceState(m_nIndex, remote->GetPlayer().GetPlayStream().IsSoundOpen());
+    // The tag button and bar follow with the tag part.
+}
+
+void CPlaybackWnd::WriteLog(int type, const QString& text, bool clip, unsigned int clipLSH)
+{
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    row.GroupLSH = static_cast<unsigned>(m_nGroupLSH);
+    row.StreamLSH = static_cast<unsigned>(m_nStreamLSH);
+    row.IsClip = clip;
+    row.ClipFileLSH = clipLSH;
+    BusinessLog::AddRow(row);
+}
+
+void CPlaybackWnd::SetViewWindowSize(int width, int height)
+{
+    int aspectW = -1;
+    int aspectH = -1;
+    if (m_nScaleType == 1)
+    {
+        aspectW = 4;
+        aspectH = 3;
+    }
+    else if (m_nScaleType == 2)
+    {
+        aspectW = 16;
+        aspectH = 9;
+    }
+    int w = width;
+    int h = height;
+    qKestrel::GetShowWindowsSize(aspectW, aspectH, width, height, w, h);
+    m_pVideoSurface->resize(w, h);
+    m_pVideoSurface->move((width - w) / 2 + m_nLeftInset, (height - h) / 2 + m_nTopInset + kTitleHeight);
+}
+
+void CPlaybackWnd::resizeEvent(QResizeEvent* event)
+{
+    const int w = event->size().width();
+    const int h = event->size().height();
+    const int m = m_nLeftInset;
+    SetViewWindowSize(w - 2 * m, h - 2 * m - kTitleHeight);
+    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(w - m - 126, m + kTitleHeight - 1)));
+    m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * m - 145, m), QPoint(w - 2 * m - 21, m + kTitleHeight - 1)));
+    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * m - 43, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    CPlayerFrame::resizeEvent(event);
+    CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    if (page != nullptr && static_cast<int>(m_nIndex) == page->m_nSelectWnd)
+    {
+        const int bar = page->m_mapOpenBar.value(static_cast<int>(m_nIndex), 0);
+        if (bar == 1)
+        {
+            emit SignalShowDynamicFrame(static_cast<int>(m_nIndex));
+        }
+        else if (bar == 2)
+        {
+            emit SignalShowTagToolBar(static_cast<int>(m_nIndex));
+        }
+    }
+}
+
+void CPlaybackWnd::ShowEvent()
+{
+    const int w = width();
+    const int m = m_nLeftInset;
+    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * m - 43, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    m_bToolBarShown = true;
+    ShowSpeedText();
+}
+
+void CPlaybackWnd::HideEvent()
+{
+    m_bToolBarShown = true;
+    setCursor(Qt::ArrowCursor);
+}
+
+void CPlaybackWnd::paintEvent(QPaintEvent* event)
+{
+    if (Kestrel::CPlaybackRemote* remote = Remote(); remote != nullptr && remote->IsPlaying())
+    {
+        remote->RefreshPlay();
+    }
+    CPlayerFrame::paintEvent(event);
+}
+
+bool CPlaybackWnd::AcceptsDrag(const QMimeData* data, QObject* source) const
+{
+    return source != nullptr && source != this && data != nullptr && data->hasFormat(QString::fromLatin1(kDragFormat));
+}
+
+void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (AcceptsDrag(event->mimeData(), event->source()))
+    {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() != nullptr && event->source() != this)
+    {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CPlaybackWnd::dropEvent(QDropEvent* event)
+{
+    if (!AcceptsDrag(event->mimeData(), event->source()))
+    {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit SignalSearchSelected(static_cast<int>(m_nIndex));
+}
+
+void CPlaybackWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CInterfaceSplitManager* split = m_pPrivate->m_pWidgetPrivate->m_pSplitManager;
+    if (split != nullptr)
+    {
+        if (split->Maximized(this))
+        {
+            split->ShowNormal();
+        }
+        else if (IsOpen())
+        {
+            split->ShowMaximized(this);
+        }
+    }
+    CPlayerFrame::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,199 @@
+#pragma once
+// One of the sixteen windows of the remote playback page: a title strip (window label, group and
+// camera, a state word, the picture's time and the speed), the video surface the player draws
+// into, a bottom bar of transport and tool buttons and a context menu with the same commands.
+// The page holds the window's playback object (CPlayBackWidgetPrivate::m_mapPlaybackRemote);
+// the window looks it up by its index for every command and observes it. The controls change
+// only when the object reports a state (the table in PlaybackWndRules.h); in synchronous
+// playback the transport goes to the page's synchronous group.
+// The fisheye dialog drives an open window by name: the slots and invokable methods below, the
+// properties "title" and "vp", the buttons "playback_p..." and the label "m_pTitlelabel".
+//
+// Threads: GUI thread, except Update, which runs on whatever thread notifies the playback object:
+// it reads m_nIndex and the two keys (written on the GUI thread only) and emits the state copied
+// under the page's mutex; the window's own handler is connected queued.
+
+#include <QPointer>
+#include <QString>
+
+#include "Handle.h"
+#include "Observer.h"
+#include "PlayFrame.h"
+#include "PlaybackWndRules.h"
+#include "Stream.h"
+#include "UiEvent.h"
+
+class QAction;
+class QLabel;
+class QMimeData;
+class QTimer;
+class QToolButton;
+class CPlayBackWidgetPrivate;
+
+namespace Kestrel {
+class CPlaybackRemote;
+}
+
+class CPlaybackWndPrivate;
+
+class CPlaybackWnd : public CPlayerFrame, public Kestrel::CObserver
+{
+    Q_OBJECT
+
+public:
+    CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent);
+    ~CPlaybackWnd() override;
+
+    void SetId(unsigned int index);
+    void setObjectName(const QString& name);
+    void SetStream(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    void Reset();
+    void SetScaleType(int type);
+    // Appends the enabled states of the actions play, pause, stop, faster, slower, single frame.
+    void GetPlayState(QVector<bool>& flags) const;
+
+    void Update() override;
+
+    unsigned int Index() const { return m_nIndex; }
+    QString WndTitle() const { return m_strWndTitle; }
+    QString TitleText() const;
+    QString TimeText() const;
+    QString SpeedText() const;
+    QString StateText() const { return m_strStateText; }
+    int StreamLSH() const { return m_nStreamLSH; }
+    int GroupLSH() const { return m_nGroupLSH; }
+    const KestrelPlayback::CPlaybackControls& Controls() const { return m_controls; }
+    QToolButton* Button(const char* objectName) const;
+    QAction* PlayAction() const { return m_pActPlay; }
+    QAction* PauseAction() const { return m_pActPause; }
+    QAction* DownLoadAction() const { return m_pActDownLoad; }
+    QAction* FishAction() const { return m_pActFish; }
+    QAction* FullScreenAction() const { return m_pActFullScreen; }
+    QTimer* OSDTimer() const { return m_pOSDTimer; }
+    bool UserPause() const { return m_bUserPause; }
+
+signals:
+    void SignalPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& event);
+    void SignalPlaybackDownLoadEvent(const qKestrel::CPlaybackRemoteEvent& event);
+    void SignalSelected(int index);
+    void SignalSearchSelected(int index);
+    void SignalShowTagToolBar(int index);
+    void SignalShowDynamicFrame(int index);
+    void SignalPlay(int index);
+    void SignalPlayStateChanged(int index);
+    void SignalEnableAddTag(bool enable);
+    void SignalSetPlaybackTime(int index, time_t time);
+
+public slots:
+    void OnSelectedThis();
+    void OnPlay();
+    void OnPause();
+    void OnStop();
+    void OnFastPlay();
+    void OnSlowPlay();
+    void OnSingleFrame();
+    int getMainPort();
+    void OnDigitalZoom();
+    void OnClearScreen();
+    void OnUpdateOSDTime();
+    QString getOSDText();
+    void OnDownLoad();
+    void OnSetDownState();
+    void OnSnapshot();
+    void OnRecord();
+    bool isPlayBack();
+    void OnOpenVoice();
+    bool IsVoiceOpen();
+    void ChangeVolume(int volume);
+    void OnRightMouseResponse(const QPoint& pos);
+    void OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& event);
+    // Tags and smart search.
+    void OnOpenTag();
+    void OnOpenDynamic();
+    void OnAddDefaultTag();
+    void OnAddCustomTag();
+    void OnEditTag();
+    void OnDrawArea();
+    void OnDrawFullScreen();
+    void OnAnalysis();
+    void OnDynamicPrevious();
+    void OnDynamicNext();
+    void OnCloseDynamic();
+
+public:
+    Q_INVOKABLE QString OnSlowPlayRText();
+    Q_INVOKABLE QString OnFastPlayRText();
+    Q_INVOKABLE QString getFastText();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void ShowEvent() override;
+    void HideEvent() override;
+
+private slots:
+    void OnFishEyeStart();
+
+private:
+    Kestrel::CPlaybackRemote* Remote() const;
+    bool IsOpen() const;
+    QString CameraName() const;
+    bool Permitted(int right) const;
+    void UpdateTitleName();
+    void ShowSpeedText();
+    void UpdateTagToolBar();
+    void ShowControls();
+    void SetViewWindowSize(int width, int height);
+    void WriteLog(int type, const QString& text, bool clip = false, unsigned int clipLSH = unsigned(-1));
+    KestrelPlayback::CStateContext Context() const;
+    bool AcceptsDrag(const QMimeData* data, QObject* source) const;
+
+    CPlaybackWndPrivate* m_pPrivate = nullptr;
+    QToolButton* m_pBtnDownLoad = nullptr;
+    QToolButton* m_pBtnCapture = nullptr;
+    QToolButton* m_pBtnRecord = nullptr;
+    QToolButton* m_pBtnVoice = nullptr;
+    unsigned int m_nIndex = 0;
+    QString m_strWndTitle;
+    QString m_strGroupName;
+    QString m_strStreamName;
+    QString m_strStateText;
+    QAction* m_pActPlay = nullptr;
+    QAction* m_pActPause = nullptr;
+    QAction* m_pActStop = nullptr;
+    QAction* m_pActSlow = nullptr;
+    QAction* m_pActFast = nullptr;
+    QAction* m_pActSingleFrame = nullptr;
+    QAction* m_pActDigitalZoom = nullptr;
+    QAction* m_pActDownLoad = nullptr;
+    QAction* m_pActSnapshot = nullptr;
+    QAction* m_pActRecord = nullptr;
+    QAction* m_pActFish = nullptr;
+    QAction* m_pActVoice = nullptr;
+    QAction* m_pActFullScreen = nullptr;
+    QLabel* m_pTitlelabel = nullptr;
+    QLabel* m_pTimeLabel = nullptr;
+    QLabel* m_pSpeedLabel = nullptr;
+    int m_nStreamLSH = -1;
+    int m_nGroupLSH = -1;
+    double m_dAreaLeft = -1;
+    double m_dAreaTop = -1;
+    double m_dAreaRight = -1;
+    double m_dAreaBottom = -1;
+    bool m_bDrawArea = false;
+    bool m_bAllArea = false;
+    bool m_bMousePressed = false;
+    bool m_bZoomCursor = false;
+    bool m_bToolBarShown = false;
+    bool m_bDigitalZoom = false;
+    QTimer* m_pOSDTimer = nullptr;
+    bool m_bUserPause = false;
+    unsigned int m_nClipSpaceError = 0;
+    int m_nScaleType = 0;
+    KestrelPlayback::CPlaybackControls m_controls;
+};

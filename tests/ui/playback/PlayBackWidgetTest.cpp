@@ -1,0 +1,331 @@
+// The playback page against the emulated DVR: its state after construction, the selection on a
+// layout change and the refused layout, the close question only while something plays, the
+// time-bar click that starts and then moves a window, synchronous playback of windows 0..3 (the
+// start from row 1, the adopted speed, "Synchronizing" in the other windows of a pause), stop all
+// and a picture of the page with four playing windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "InterfaceSplitManager.h"
+#include "MultiTimeSlider.h"
+#include "PlaybackTestSupport.h"
+#include "ScreenTest.h"
+#include "Singleton.h"
+#include "UserMgr.h"
+#include "UiTestHelpers.h"
+#include "WarningDlg.h"
+
+using KestrelPlaybackTest::Install;
+using KestrelPlaybackTest::PictureTime;
+using KestrelPlaybackTest::RemoteOf;
+using KestrelUiTest::WaitUntil;
+
+namespace {
+class PlayBackWidgetTest : public KestrelUiTest::CScreenTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelPlaybackTest::LobbyOptions(); }
+
+    void SetUp() override
+    {
+        KestrelUiTest::CScreenTest::SetUp();
+        ASSERT_TRUE(KestrelPlaybackTest::InstallLayoutFiles());
+        m_page = std::make_unique<CPlayBackWidget>(nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        CWarningDlg::SetAnswerProvider(nullptr);
+        KestrelUiTest::CScreenTest::TearDown();
+    }
+
+    // A moment all `channels` cameras recorded for four minutes.
+    long Moment(int channels)
+    {
+        const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, channels, 240);
+        EXPECT_GT(moment, 0) << "no common recorded stretch";
+        return moment;
+    }
+
+    bool Open(int w) { return m_page->Private()->IsOpen(w); }
+
+    bool Shows(int w) { return PictureTime(*m_page, w) >= 0; }
+
+    // The window's pause button is shown once its start was handled.
+    bool Started(int w) { return Open(w) && m_page->Window(w)->Controls().pauseActionEnabled && Shows(w); }
+
+    void Click(int row, long t) { m_page->Form().m_pMultiTimeSlider->toEmitMouseClick(row, t); }
+
+    std::unique_ptr<CPlayBackWidget> m_page;
+};
+}  // namespace
+
+TEST_F(PlayBackWidgetTest, AfterConstructionWindowZeroIsSelectedInFourWindowsAndThePlayButtonsAreOff)
+{
+    const auto& ui = m_page->Form();
+    EXPECT_EQ(m_page->GetType(), 5);
+    EXPECT_EQ(m_page->GetPopWndOwnerKind(), IPopWndOwner::OWNER_PLAYBACK);
+    EXPECT_EQ(m_page->Private()->m_nSelectWnd, 0);
+    EXPECT_EQ(m_page->Private()->m_pSplitManager->GetCurrentSplitType(), qKestrel::struSplitTypeData::SPLIT_2X2_4);
+    EXPECT_TRUE(ui.m_pSynchronousChkBox->isEnabled());
+    for (QWidget* button : std::initializer_list<QWidget*>{ui.m_pBtnStartPlay, ui.m_pBtnStopPlay, ui.m_pBtnSlowPlay,
+                                                           ui.m_pBtnFastPlay, ui.m_pBtnFramePlay, ui.m_pVolumeBtn})
+    {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    }
+    const QStringList names = ui.m_pMultiTimeSlider->GetChartNames();
+    ASSERT_EQ(names.size(), 16);
+    EXPECT_EQ(names.front(), QStringLiteral("Window01"));
+    EXPECT_EQ(names.at(9), QStringLiteral("Window10"));
+    EXPECT_EQ(names.back(), QStringLiteral("Window16"));
+    EXPECT_EQ(m_page->Window(8)->TitleText(), QStringLiteral(" Window09:"));
+    EXPECT_EQ(m_page->Window(15)->property("title").toString(), QStringLiteral(" Window16:"));
+    EXPECT_EQ(m_page->Window(3)->objectName(), QStringLiteral("pPlaybackWnd3"));
+    EXPECT_TRUE(m_page->IsEnableSwitch());
+}
+
+TEST_F(PlayBackWidgetTest, ALayoutChangeMovesOnlyASelectionOutsideItAndMoreThanSixteenWindowsAreRefused)
+{
+    CPlayBackWidgetPrivate* d = m_page->Private();
+    d->SetSelectWnd(12);
+    m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_3X3_9);
+    EXPECT_EQ(d->m_nSelectWnd, 0);
+    EXPECT_FALSE(m_page->Form().m_pSynchronousChkBox->isEnabled());
+    d->SetSelectWnd(5);
+    m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_3X3_9);
+    EXPECT_EQ(d->m_nSelectWnd, 5);
+    m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_2X2_4);
+    EXPECT_EQ(d->m_nSelectWnd, 0);
+    EXPECT_TRUE(m_page->Form().m_pSynchronousChkBox->isEnabled());
+
+    QStringList told;
+    CWarningDlg::SetAnswerProvider([&told](const QString&, const QString& text, bool) {
+        told << text;
+        return 1;
+    });
+    d->SetSelectWnd(2);
+    m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_5X5_25);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Playback window count cannot more than 16.")});
+    EXPECT_EQ(d->m_pSplitManager->GetCurrentSplitType(), qKestrel::struSplitTypeData::SPLIT_2X2_4);
+    EXPECT_EQ(d->m_nSelectWnd, 2);
+
+    // Any custom layout of at most 16 windows selects window 0.
+    QVector<qKestrel::struSplitTypeData::SplitType> custom;
+    d->m_pSplitManager->GetCustomLayoutType(custom);
+    for (auto type : custom)
+    {
+        const int windows = d->m_pSplitManager->GetWndCountByType(type);
+        if (windows > 0 && windows <= 16)
+        {
+            d->SetSelectWnd(1);
+            m_page->OnCutBtnNumClicked(type);
+            EXPECT_EQ(d->m_nSelectWnd, 0) << int(type);
+            break;
+        }
+    }
+}
+
+TEST_F(PlayBackWidgetTest, ClosingAsksOnlyWhileSomethingPlaysAndARefusalChangesNothing)
+{
+    int asked = 0;
+    int answer = 0;
+    CWarningDlg::SetAnswerProvider([&](const QString&, const QString& text, bool question) {
+        ++asked;
+        EXPECT_TRUE(question);
+        EXPECT_EQ(text, QStringLiteral("Do you want to stop playback?"));
+        return answer;
+    });
+    EXPECT_TRUE(m_page->IsClose());
+    EXPECT_EQ(asked, 0);
+
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    EXPECT_FALSE(m_page->IsEnableSwitch());
+    EXPECT_FALSE(m_page->IsClose());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Open(0));
+    answer = 1;
+    EXPECT_TRUE(m_page->IsClose());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(RemoteOf(*m_page, 0), nullptr) << "the reset page holds no playback";
+    EXPECT_TRUE(m_page->IsEnableSwitch());
+}
+
+TEST_F(PlayBackWidgetTest, ATimeBarClickStartsAWindowAndASecondClickMovesIt)
+{
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    EXPECT_LT(std::abs(PictureTime(*m_page, 0) - moment), 30);
+    // The page's own buttons follow the selected window.
+    EXPECT_TRUE(m_page->Form().m_pBtnStartPlay->isEnabled());
+    EXPECT_EQ(m_page->Form().m_pBtnStartPlay->toolTip(), QStringLiteral("Pause"));
+    EXPECT_TRUE(m_page->Form().m_pBtnStopPlay->isEnabled());
+    const size_t stops = m_core.OperationRowsOfType(801).size();
+
+    Click(0, moment + 150);
+    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 0) >= moment + 148; }));
+    EXPECT_TRUE(Open(0));
+    EXPECT_EQ(m_core.OperationRowsOfType(801).size(), stops) << "moved, not restarted";
+
+    // A row without a playback object, and one outside the page, change nothing.
+    Click(6, moment);
+    Click(16, moment);
+    EXPECT_EQ(RemoteOf(*m_page, 6), nullptr);
+}
+
+TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindowThreesSpeedAndAPauseSynchronizes)
+{
+    const long moment = Moment(4);
+    for (int w = 0; w < 4; ++w)
+    {
+        ASSERT_TRUE(Install(m_core, *m_page, w, w + 1, moment));
+    }
+    // Window 3 plays alone, one step faster.
+    Click(3, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(3); }));
+    ASSERT_TRUE(RemoteOf(*m_page, 3)->Fast());
+    ASSERT_TRUE(WaitUntil([&] { return RemoteOf(*m_page, 3)->GetPlayer().GetSpeed() == 1; }));
+
+    m_page->Form().m_pSynchronousChkBox->setChecked(true);
+    ASSERT_TRUE(m_page->Private()->IsSyncPlayback());
+    Click(1, moment + 20);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
+    EXPECT_EQ(RemoteOf(*m_page, 1)->GetPlayer().GetSpeed(), 1) << "window 1 takes window 3's step";
+
+    // A pause given in window 0 reaches the group.
+    m_page->Window(0)->OnPause();
+    ASSERT_TRUE(WaitUntil([&] {
+        for (int w = 0; w < 4; ++w)
+        {
+            if (!m_page->Window(w)->Controls().playShown)
+            {
+                return false;
+            }
+        }
+        return true;
+    }));
+    EXPECT_TRUE(m_page->Window(0)->PlayAction()->isEnabled());
+    EXPECT_FALSE(m_page->Window(0)->TitleText().contains(QStringLiteral("Synchronizing")));
+    for (int w = 1; w < 4; ++w)
+    {
+        SCOPED_TRACE(w);
+        EXPECT_TRUE(m_page->Window(w)->TitleText().endsWith(QStringLiteral("(Synchronizing)")))
+            << m_page->Window(w)->TitleText().toStdString();
+        EXPECT_FALSE(m_page->Window(w)->PlayAction()->isEnabled());
+        EXPECT_FALSE(m_page->Window(w)->Button("playback_pPlayBtn")->isEnabled());
+    }
+    // The page's play button plays the paused selected window again.
+    m_page->Form().m_pBtnStartPlay->click();
+    ASSERT_TRUE(WaitUntil([&] { return !m_page->Window(1)->Controls().playShown; }));
+    EXPECT_FALSE(m_page->Window(1)->TitleText().contains(QStringLiteral("Synchronizing")));
+
+    // In the nine-window layout a click on row 1 moves window 1 alone.
+    m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_3X3_9);
+    const long before0 = PictureTime(*m_page, 0);
+    Click(1, moment + 200);
+    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 1) >= moment + 198; }));
+    EXPECT_LT(PictureTime(*m_page, 0), moment + 190) << before0;
+}
+
+TEST_F(PlayBackWidgetTest, SwitchingStepOnWhileTheSelectedWindowShowsNoPictureLeavesTheOthersWhereTheyAre)
+{
+    const long moment = Moment(2);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
+    Click(1, moment + 100);
+    ASSERT_TRUE(WaitUntil([&] { return Started(1); }));
+    ASSERT_EQ(m_page->Private()->m_nSelectWnd, 0);
+    ASSERT_LT(PictureTime(*m_page, 0), 0);
+    const long shown = PictureTime(*m_page, 1);
+
+    m_page->Form().m_pSynchronousChkBox->setChecked(true);
+    EXPECT_TRUE(m_page->Private()->IsSyncPlayback());
+    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 1) >= shown + 2; }));
+    EXPECT_LT(PictureTime(*m_page, 1), shown + 30) << "window 1 plays on from where it was";
+    EXPECT_TRUE(Open(1));
+    for (const QString& text : m_events.Texts())
+    {
+        EXPECT_FALSE(text.contains(QStringLiteral("Synchronizing"))) << text.toStdString();
+    }
+    m_page->Form().m_pSynchronousChkBox->setChecked(false);
+    EXPECT_FALSE(m_page->Private()->IsSyncPlayback());
+}
+
+TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
+{
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    m_page->OnUpdate();
+    EXPECT_TRUE(Open(0)) << "the super user may";
+    ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
+    ASSERT_TRUE(m_core.LoginAs("viewer"));
+    ASSERT_FALSE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
+        7, unsigned(m_page->Window(0)->StreamLSH())));
+    m_page->OnUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
+}
+
+TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
+{
+    m_page->OnStopAllPlayback();  // nothing plays: nothing happens
+    const long moment = Moment(2);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
+    Click(0, moment);
+    Click(1, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1); }));
+    m_page->Window(1)->OnPause();
+    ASSERT_TRUE(WaitUntil([&] { return m_page->Window(1)->Controls().playShown; }));
+    m_page->Form().m_pStopAllBtn->click();
+    ASSERT_TRUE(WaitUntil([&] { return !Open(0) && !Open(1); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return m_page->Window(0)->Controls().playShown && m_page->Window(1)->Controls().playShown &&
+               m_page->Window(1)->TimeText() == QStringLiteral("0000-00-00 00:00:00");
+    }));
+    EXPECT_FALSE(m_page->Form().m_pBtnStopPlay->isEnabled());
+}
+
+TEST_F(PlayBackWidgetTest, ThePageWithFourPlayingWindows)
+{
+    m_page->resize(1024, 768);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    const long moment = Moment(4);
+    for (int w = 0; w < 4; ++w)
+    {
+        ASSERT_TRUE(Install(m_core, *m_page, w, w + 1, moment));
+        Click(w, moment);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
+    // A few pictures drawn and the time labels ticking.
+    ASSERT_TRUE(WaitUntil([&] { return m_page->Window(3)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
+    for (int w = 0; w < 4; ++w)
+    {
+        EXPECT_TRUE(m_page->Window(w)->isVisible());
+        EXPECT_GT(m_page->Window(w)->width(), 200);
+    }
+    EXPECT_FALSE(m_page->Window(4)->isVisible());
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        // Pictures on the surfaces: the shown time moved on.
+        const QString shown = m_page->Window(0)->TimeText();
+        WaitUntil([&] { return m_page->Window(0)->TimeText() != shown; });
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidget.png"));
+    }
+}
