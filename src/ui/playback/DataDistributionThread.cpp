@@ -11,6 +11,7 @@ namespace {
 QStandardItem* NewCell(const QString& text)
 {
     auto* item = new QStandardItem(text);
+    item->setToolTip(text);
     item->setEditable(false);
     return item;
 }

@@ -1,12 +1,14 @@
 #include "PlaybackDownLoad.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QStandardItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "BusinessInterfaceMgr.h"
@@ -51,6 +53,7 @@ CBusinessInterfaceMgr* Facade()
 QStandardItem* NewCell(const QString& text)
 {
     auto* item = new QStandardItem(text);
+    item->setToolTip(text);
     item->setEditable(false);
     return item;
 }
@@ -106,8 +109,6 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int wndIndex,
     m_pFileModel = new CStandardItemModel(m_form.m_pFileView);
     SetupModel(m_pFileModel, m_form.m_pFileView,
                {tr("Index"), tr("Start Time"), tr("End Time"), tr("Size"), tr("Status")});
-    m_form.m_pFileView->setColumnWidth(ColumnSize, 100);
-    m_form.m_pFileView->setColumnWidth(ColumnStatus, 160);
     for (int i = 0; i < Rules::kPeriodCount; ++i)
     {
         connect(PeriodCheck(i), &QCheckBox::stateChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
@@ -133,9 +134,14 @@ void CPlaybackDownLoad::SetupModel(CStandardItemModel* model, CTableView* view, 
     model->setHeaderData(ColumnIndex, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setColumnWidth(ColumnIndex, 60);
+    // 60, or what the header's centred text needs beside the check box drawn at its left.
+    const int box = 16 + 6;
+    const int need = view->header()->fontMetrics().horizontalAdvance(headers.value(ColumnIndex)) + 2 * box + 8;
+    view->setColumnWidth(ColumnIndex, std::max(60, need));
     view->setColumnWidth(ColumnBegin, 160);
     view->setColumnWidth(ColumnEnd, 160);
+    view->setColumnWidth(ColumnSize, 100);
+    view->setColumnWidth(ColumnStatus, 160);
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this, &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
 }
@@ -744,6 +750,7 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
         if (status != nullptr)
         {
             status->setText(tr(reaction.status));
+            status->setToolTip(status->text());
             if (reaction.key == Rules::ResumeKey::Clear)
             {
                 status->setData(-1, kResumeKeyRole);

@@ -253,6 +253,15 @@ protected:
         }
         return links;
     }
+    // A picture of the dialog for a look by eye, when a folder is named.
+    void Grab(const char* name)
+    {
+        const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            m_dialog->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + ".png");
+        }
+    }
     bool Done() const { return Count(kName + "Download Completed.") > 0; }
     bool Downloading() const { return m_remote->GetDownloader().IsDownloading(); }
     size_t LogRows(int type) { return m_core.OperationRowsOfType(type).size(); }
@@ -323,20 +332,20 @@ TEST_F(PlaybackDownLoadTest, ListsComeFromTheWindowsLastSearch)
     EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled()) << "a period is a selection";
     Form().m_pSecondPeriodCheckBox->setChecked(false);
 
-    // Sizes beyond 4 GiB: two tags of 3 GiB each.
+    // Sizes beyond 4 GiB: tags of 5 GiB and 3 GiB.
     Check(Tags(), door, true);
-    Tags()->item(door, 0)->setData(QVariant::fromValue<quint64>(3ull << 30), Qt::UserRole + 112);
+    Tags()->item(door, 0)->setData(QVariant::fromValue<quint64>(5ull << 30), Qt::UserRole + 112);
     Tags()->insertRow(0, QList<QStandardItem*>{new QStandardItem("0"), new QStandardItem, new QStandardItem,
                                                 new QStandardItem, new QStandardItem});
     Tags()->item(0, 0)->setData(QVariant::fromValue<quint64>(3ull << 30), Qt::UserRole + 112);
     Tags()->item(0, 0)->setCheckable(true);
     Tags()->item(0, 0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(Form().m_pAllFileLabel->text(), qKestrel::GetFileSize(6ull << 30));
+    EXPECT_EQ(Form().m_pAllFileLabel->text(), qKestrel::GetFileSize(8ull << 30));
     EXPECT_EQ(m_dialog->UpdateTagIndex(0), Tags()->rowCount());
     EXPECT_EQ(Tags()->item(0, 0)->text(), "1");
     m_dialog->DeleteLabelFiles(0);
     EXPECT_EQ(Tags()->item(0, 0)->text(), "1") << "renumbered after the delete";
-    EXPECT_EQ(Form().m_pAllFileLabel->text(), qKestrel::GetFileSize(3ull << 30));
+    EXPECT_EQ(Form().m_pAllFileLabel->text(), qKestrel::GetFileSize(5ull << 30));
     Check(Tags(), TagRow("Door"), false);
 
     // Closing keeps the lists; opening again does not refill them; after Reset it does.
@@ -471,6 +480,7 @@ protected:
         EXPECT_TRUE(Form().m_pSetSpeedBtn->isEnabled());
         EXPECT_FALSE(Form().m_pDownloadBtn->isEnabled());
         EXPECT_TRUE(m_dialog->IsChecking());
+        Grab("CPlaybackDownLoad-running");
         const quint64 first = m_page->m_mapRecordFiles[0][0]->m_dwFileSize;
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_remote->GetDownloader().GetDoneBytes() > first + 20000; }, kWaitMs));
     }
