@@ -41,7 +41,7 @@ void CDataDistributionThread::StartThread()
         return;
     }
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = false;
         m_bGo = false;
     }
@@ -50,16 +50,16 @@ void CDataDistributionThread::StartThread()
 
 void CDataDistributionThread::StopThread()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
-    m_waitCondition.wakeOne();
+    m_waitCondition.notify_one();
 }
 
 void CDataDistributionThread::OnStartNow()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bGo = true;
-    m_waitCondition.wakeOne();
+    m_waitCondition.notify_one();
 }
 
 QList<QStandardItem*> CDataDistributionThread::BuildRow(const Kestrel::CPlaybackFile& file, int index)
@@ -79,16 +79,13 @@ void CDataDistributionThread::run()
     for (int i = 0; i < count; ++i)
     {
         const QList<QStandardItem*> row = BuildRow(*m_vecFiles[size_t(i)], i);
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         emit SignalProgressChanged(i, count);
         emit SignalSendItems(row);
-        while (!m_bStop && !m_bGo)
-        {
-            m_waitCondition.wait(&m_mutex);
-        }
+        m_waitCondition.wait(lock, [this] { return m_bStop || m_bGo; });
         m_bGo = false;
     }
     emit SendFinished();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = false;
 }

@@ -8,14 +8,15 @@
 // Threads: the constructor, StartThread, StopThread, OnStartNow and the destructor on the thread
 // the object lives on (the GUI thread); run on the worker. m_mutex guards m_bStop and pairs with
 // m_waitCondition; the worker holds it from just before it emits a row until its wait releases it,
-// so a wake-up can only come once the worker waits. The record files are only read and must outlive
+// so a wake-up can only come once the worker waits. (Standard mutex and condition: ThreadSanitizer
+// does not see QWaitCondition release its QMutex.) The record files are only read and must outlive
 // the thread.
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include <QStandardItem>
@@ -56,9 +57,9 @@ protected:
     void run() override;
 
 private:
-    QWaitCondition m_waitCondition;
+    std::condition_variable m_waitCondition;
     bool m_bStop = false;  // m_mutex
     bool m_bGo = false;    // m_mutex: the row sent last was taken (a wake-up that is not spurious)
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::vector<Kestrel::CPlaybackFile*> m_vecFiles;
 };

@@ -729,9 +729,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
     {
         m_pCheckTimer->stop();
     }
-    if (reaction.locks || reaction.unlocks)
+    // The core may report a start after the end of a short download (its worker ended first): such
+    // a start leaves the controls free.
+    const bool locks = reaction.locks && event.m_nCurFileIndex != -1;
+    if (locks || reaction.unlocks)
     {
-        UpdateState(reaction.locks);
+        UpdateState(locks);
         OnUpdateDownloadBtnState();
     }
     if (reaction.message != nullptr)

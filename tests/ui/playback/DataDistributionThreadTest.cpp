@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QSignalSpy>
+#include <QCoreApplication>
 #include <QStandardItem>
 #include <QTest>
 
@@ -18,12 +18,16 @@
 namespace {
 constexpr int kWaitMs = 10000;
 
-// The dialog's side of the hand-shake: takes each row, and lets the worker go on when asked.
+// The dialog's side of the hand-shake, on the GUI thread (the worker's signals reach it queued):
+// takes each row, and lets the worker go on when asked; notes the progress and the end.
 class CRowSink : public QObject
 {
 public:
     explicit CRowSink(CDataDistributionThread* thread, bool answer) : m_pThread(thread), m_bAnswer(answer)
     {
+        connect(thread, &CDataDistributionThread::SignalProgressChanged, this,
+                [this](int index, int count) { progress.push_back({index, count}); });
+        connect(thread, &CDataDistributionThread::SendFinished, this, [this] { ++finished; });
         connect(thread, &CDataDistributionThread::SignalSendItems, this, [this](const QList<QStandardItem*>& row) {
             ++m_nOutstanding;
             m_nMostOutstanding = std::max(m_nMostOutstanding, m_nOutstanding);
@@ -50,6 +54,8 @@ public:
     }
 
     std::vector<QList<QStandardItem*>> rows;
+    std::vector<std::pair<int, int>> progress;
+    int finished = 0;
     int m_nMostOutstanding = 0;
 
 private:
@@ -82,13 +88,11 @@ TEST_F(DataDistributionThreadTest, AnEmptyListSendsOnlyTheEnd)
 {
     CDataDistributionThread thread(Files(0));
     CRowSink sink(&thread, true);
-    QSignalSpy progress(&thread, &CDataDistributionThread::SignalProgressChanged);
-    QSignalSpy finished(&thread, &CDataDistributionThread::SendFinished);
     thread.StartThread();
-    ASSERT_TRUE(finished.wait(kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, kWaitMs));
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(progress.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.finished == 1 && thread.isFinished(); }, kWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.finished, 1);
+    EXPECT_TRUE(sink.progress.empty());
     EXPECT_TRUE(sink.rows.empty());
 }
 
@@ -96,13 +100,10 @@ TEST_F(DataDistributionThreadTest, OneFileGivesOneRowOfItsCells)
 {
     CDataDistributionThread thread(Files(1));
     CRowSink sink(&thread, true);
-    QSignalSpy progress(&thread, &CDataDistributionThread::SignalProgressChanged);
-    QSignalSpy finished(&thread, &CDataDistributionThread::SendFinished);
     thread.StartThread();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
-    ASSERT_EQ(progress.count(), 1);
-    EXPECT_EQ(progress[0][0].toInt(), 0);
-    EXPECT_EQ(progress[0][1].toInt(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.finished == 1; }, kWaitMs));
+    ASSERT_EQ(sink.progress.size(), 1u);
+    EXPECT_EQ(sink.progress[0], std::make_pair(0, 1));
     ASSERT_EQ(sink.rows.size(), 1u);
     const QList<QStandardItem*>& row = sink.rows[0];
     ASSERT_EQ(row.size(), 5);
@@ -124,19 +125,16 @@ TEST_F(DataDistributionThreadTest, RowsComeInListOrderOneHandShakeAtATime)
 {
     CDataDistributionThread thread(Files(6));
     CRowSink sink(&thread, true);
-    QSignalSpy progress(&thread, &CDataDistributionThread::SignalProgressChanged);
-    QSignalSpy finished(&thread, &CDataDistributionThread::SendFinished);
     thread.StartThread();
     thread.StartThread();  // running: changes nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.finished == 1; }, kWaitMs));
     ASSERT_EQ(sink.rows.size(), 6u);
     for (int i = 0; i < 6; ++i)
     {
         EXPECT_EQ(sink.rows[size_t(i)][0]->text(), QString::number(i + 1));
-        EXPECT_EQ(progress[i][0].toInt(), i);
-        EXPECT_EQ(progress[i][1].toInt(), 6);
+        EXPECT_EQ(sink.progress[size_t(i)], std::make_pair(i, 6));
     }
-    EXPECT_EQ(progress.count(), 6) << "a second start would have sent the list again";
+    EXPECT_EQ(sink.progress.size(), 6u) << "a second start would have sent the list again";
     EXPECT_EQ(sink.m_nMostOutstanding, 1) << "the worker never ran ahead of the dialog";
 }
 
@@ -144,15 +142,14 @@ TEST_F(DataDistributionThreadTest, AStopWhileItWaitsStillSendsEveryRow)
 {
     CDataDistributionThread thread(Files(4));
     CRowSink sink(&thread, false);  // never answers: the worker waits after the first row
-    QSignalSpy finished(&thread, &CDataDistributionThread::SendFinished);
     thread.StartThread();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.rows.size() == 1; }, kWaitMs));
     // It keeps waiting for the answer.
     QTest::qWait(50);
     EXPECT_EQ(sink.rows.size(), 1u);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(sink.finished, 0);
     thread.StopThread();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.finished == 1; }, kWaitMs));
     ASSERT_EQ(sink.rows.size(), 4u);
     EXPECT_EQ(sink.rows[3][0]->text(), "4");
     ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, kWaitMs));

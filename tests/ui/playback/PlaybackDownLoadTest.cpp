@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +459,27 @@ TEST_F(PlaybackDownLoadTest, FilesThenAPeriodThenATagInOneClick)
     EXPECT_FALSE(m_dialog->IsChecking());
 }
 
+// A start that the core reports after the end of a short download does not lock the dialog again.
+TEST_F(PlaybackDownLoadTest, AStartReportedAfterItsEndLeavesTheControlsFree)
+{
+    Check(Files(), 0, true);
+    qKestrel::CPlaybackRemoteEvent event;
+    event.m_uState = 21;
+    event.m_nCurFileIndex = 0;
+    m_dialog->OnPlaybackRemoteEvent(event);
+    EXPECT_TRUE(Form().m_pStopBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pFileView->isEnabled());
+    event.m_uState = 23;
+    event.m_nCurFileIndex = -1;
+    m_dialog->OnPlaybackRemoteEvent(event);
+    EXPECT_FALSE(Form().m_pStopBtn->isEnabled());
+    event.m_uState = 21;
+    m_dialog->OnPlaybackRemoteEvent(event);
+    EXPECT_FALSE(Form().m_pStopBtn->isEnabled());
+    EXPECT_TRUE(Form().m_pFileView->isEnabled());
+    EXPECT_TRUE(Form().m_pDownloadBtn->isEnabled());
+}
+
 // The DVR sends slowly (an 8-second file takes a few seconds), so that a download can be cut,
 // stopped or watched half-way.
 class SlowPlaybackDownLoadTest : public PlaybackDownLoadTest
@@ -550,16 +570,17 @@ TEST_F(SlowPlaybackDownLoadTest, AShortDiskStopsWithinASecondAndIsToldTwice)
 {
     ASSERT_NO_FATAL_FAILURE(StartThreeAndWaitForTheSecond());
     const size_t before = m_events.Texts().size();
-    QElapsedTimer clock;
-    clock.start();
+    const QDateTime injected = QDateTime::currentDateTime();
     DiskSpace::SetSpaceQuery([](const char*, uint64_t* total, uint64_t* free) {
         *total = 1ULL << 40;
         *free = (2ULL << 30) - 1;
         return 0;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Downloading(); }, kWaitMs));
-    // One tick of the one-second check, with room for a loaded machine.
-    EXPECT_LT(clock.elapsed(), 2500);
+    // Told (and stopped) at the next tick of the one-second check, with room for a loaded machine.
+    const std::vector<KestrelUiTest::CRecordingEventList::Entry> entries = m_events.Entries();
+    ASSERT_GT(entries.size(), before);
+    EXPECT_LT(injected.msecsTo(entries[before].time), 2000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Status(Files(), 1) == "Manual Stop"; }, kWaitMs));
     const QString text = CErrorInfoMgr::Instance()->GetUiErrorInfo(DISK_SPACE_NOT_ENOUGH);
     EXPECT_EQ(text, "The space of hard drive is not enough.");
