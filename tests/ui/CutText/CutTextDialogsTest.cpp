@@ -30,6 +30,7 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "Singleton.h"
+#include "StandardItemModel.h"
 #include "EditPatrolDlg.h"
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
@@ -44,6 +45,8 @@
 #include "DeviceSetalarm.h"
 #include "RemoteConfigPanel.h"
 #include "EventSearchDownLoad.h"
+#include "PlayBackWidgetPrivate.h"
+#include "PlaybackDownLoad.h"
 #include "PlaybackFile.h"
 #include "SnapShotDialog.h"
 #include "StreamStateWnd.h"
@@ -279,6 +282,42 @@ TEST_F(CutTextDialogs, EventSearchDialogs)
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.SetSnapFile(path);
         CheckDialog(&dialog);
+    }
+}
+
+// The playback download dialog on each of its tabs, with every status text.
+TEST_F(CutTextDialogs, PlaybackDownloadDialog)
+{
+    const long first = 1767258000;
+    std::vector<std::unique_ptr<Kestrel::CPlaybackFile>> owned;
+    CPlayBackWidgetPrivate page(nullptr);
+    for (long i = 0; i < 8; ++i)
+    {
+        owned.push_back(std::make_unique<Kestrel::CSimplePlaybackFile>("f", 0xF0000000u, first + 600 * i,
+                                                                       first + 600 * i + 599));
+        page.m_mapRecordFiles[0].push_back(owned.back().get());
+        owned.push_back(std::make_unique<Kestrel::CDVRLabelFile>("Entrance door opened", "L", first + 600 * i + 30));
+        page.m_mapTagFiles[0].push_back(owned.back().get());
+    }
+    CPlaybackDownLoad dialog(&page, 0, nullptr);
+    dialog.SetDownLoadTitle(QStringLiteral(" Window01:Demo DVR-Lobby"));
+    dialog.InitDownloadFiles();
+    const char* statuses[] = {"Download Completed", "Downloading", "Manual Stop", "Download Exception"};
+    for (int row = 0; row < 4; ++row)
+    {
+        for (CStandardItemModel* model : {dialog.FileModel(), dialog.TagModel()})
+        {
+            model->item(row, CPlaybackDownLoad::ColumnStatus)->setText(QString::fromLatin1(statuses[row]));
+        }
+    }
+    dialog.Form().m_pFirstPeriodCheckBox->setChecked(true);
+    dialog.Form().m_pFirstProgressBar->setValue(40);
+    for (int tab : {CPlaybackDownLoad::TabFile, CPlaybackDownLoad::TabTime, CPlaybackDownLoad::TabTag})
+    {
+        SCOPED_TRACE(tab);
+        dialog.Form().m_pDownloadTabWidget->setCurrentIndex(tab);
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("CPlaybackDownLoad-%1").arg(tab));
     }
 }
 
