@@ -200,6 +200,16 @@ void ClickFileNode(qKestrel::ItemType kind)
     }
 }
 
+// Searches the file page from the given time to the end of today: its own filter starts at
+// today's midnight when it shows.
+void SearchFilesSince(CDisplayPicture* page, const QDateTime& from)
+{
+    const auto& filter = page->FilterBar();
+    filter.m_pEditStartDateTime->setDateTime(from);
+    filter.m_pEditStopDateTime->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    QTest::mouseClick(filter.m_pSearchBtn, Qt::LeftButton);
+}
+
 bool ClipPlaying(CBasePlayWnd* player)
 {
     return !player->GetPlayFileName().empty() && player->Player().m_uTotalTime.load() > 0 &&
@@ -242,6 +252,9 @@ private:
     QPointer<CPreviewPlayWnd> m_live;
     QStringList m_beforeClip;
     QString m_savedAs;
+    // A minute before the first snapshot: the file pages search from here, so that a walk crossing
+    // midnight still finds what it made the day before.
+    QDateTime m_filesFrom;
     QString m_saved;
     QString m_removed;
 };
@@ -388,7 +401,8 @@ bool CEventSearchWalk::Build(QString* error)
                     return MainViewPage() != nullptr && MainViewPage()->isVisible() &&
                            RowNamed(MainViewPage()->Form().m_pGroupTree->model(), kDevice).isValid();
                 },
-                [] {
+                [this] {
+                    m_filesFrom = QDateTime::currentDateTime().addSecs(-60);
                     CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
                     DoubleClickRow(tree, RowNamed(tree->model(), kDevice));
                 },
@@ -468,6 +482,15 @@ bool CEventSearchWalk::Build(QString* error)
                 QString(),
                 {},
                 {kFileNotice}});
+    m_walk.Add({"the snapshot page",
+                [] {
+                    CDisplayPicture* page = Browser<CDisplayPicture>();
+                    return page != nullptr && page->isVisible();
+                },
+                [this] { SearchFilesSince(Browser<CDisplayPicture>(), m_filesFrom); },
+                QString(),
+                {},
+                {kFileNotice}});
     m_walk.Add({"the snapshot page with both snapshots",
                 [] {
                     CDisplayPicture* page = Browser<CDisplayPicture>();
@@ -509,6 +532,15 @@ bool CEventSearchWalk::Build(QString* error)
                 },
                 [] { ClickFileNode(qKestrel::ITEM_CLIPS); },
                 "15-removed",
+                {},
+                {"Save as successed.", kFileNotice}});
+    m_walk.Add({"the clip page",
+                [] {
+                    CDisplayPlayBackVideo* page = Browser<CDisplayPlayBackVideo>();
+                    return page != nullptr && page->isVisible();
+                },
+                [this] { SearchFilesSince(Browser<CDisplayPlayBackVideo>(), m_filesFrom); },
+                QString(),
                 {},
                 {"Save as successed.", kFileNotice}});
     // 16. The clip page lists the clip; a double click plays it.

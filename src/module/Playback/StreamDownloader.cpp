@@ -802,6 +802,8 @@ bool CStreamDownloader::StepByFile()
             m_downloadMutex.Lock();
             return true;
         }
+        // The file stopped is the one that could not start.
+        m_lastIndex = next;
         EndList();
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadInThread] StatePlayException after failed to StartDownloadFile");
@@ -863,6 +865,7 @@ bool CStreamDownloader::StepByTime()
         {
             return true;
         }
+        m_lastIndex = next;
         EndList();
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::DownloadByTimeInThread] StatePlayException after failed to StartDownloadFile");

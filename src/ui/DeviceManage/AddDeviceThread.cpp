@@ -408,7 +408,9 @@ CHandle<CGroup> CAddDeviceThread::CreatDeviceGroup(QString name)
     {
         CGroupModel* model = models.at(k).data();
         Queue(model, [model, group, k, key, text] {
-            if (model->addGroup(group) && k == 0)
+            // The model may have taken the group from the manager's notice already.
+            const bool taken = model->addGroup(group) || model->GetGroupIndex(group).isValid();
+            if (taken && k == 0)
             {
                 AddLog(100, text, key);
             }

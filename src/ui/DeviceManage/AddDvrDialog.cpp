@@ -1,5 +1,7 @@
 #include "AddDvrDialog.h"
 
+#include <QHeaderView>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -224,6 +226,12 @@ void CAddDvrDialog::SetUpCloudPages()
     table->setColumnWidth(0, 210);
     table->setColumnWidth(1, 90);
     table->setColumnWidth(2, 210);
+    // The last column takes the room the three given widths leave in the fixed dialog: a stretched
+    // section grows from its own width, so that starts small.
+    table->header()->setStretchLastSection(false);
+    table->header()->setMinimumSectionSize(40);
+    table->setColumnWidth(3, 40);
+    table->header()->setStretchLastSection(true);
     ui.m_pLocationViewWidgetKXdevice->SetView(table);
     ui.m_pLocationViewWidgetKXdevice->SetTabOrderWidget(ui.m_pBtnRefresh, table);
     ui.m_pLableNeedLogin->setText(tr("Please login %1 account.").arg(qKestrel::GetVardConnectName()));

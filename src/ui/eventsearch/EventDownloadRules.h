@@ -5,7 +5,7 @@
 //
 // Threads: stateless and pure; any thread.
 
-#include <QtGlobal>
+#include <QString>
 
 namespace EventDownloadRules {
 // The downloader's states (as it notifies them).
@@ -46,4 +46,11 @@ int StatusIndex(int index, int count);
 
 // DownLoad is offered while idle and at least one row is ticked (header state 1 or 2).
 bool DownloadOffered(bool busy, int headerState);
+
+// The dialog's title: the translated word, then the window's title in brackets. The window's title
+// starts with a blank (" Window01:..."), which the brackets do not keep.
+QString DialogTitle(const QString& word, const QString& windowTitle);
+
+// A notice of the window's title and a text, one blank between them.
+QString Notice(const QString& windowTitle, const QString& text);
 }  // namespace EventDownloadRules

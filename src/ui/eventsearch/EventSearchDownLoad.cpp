@@ -156,7 +156,7 @@ void CEventSearchDownLoad::SetDownloadFiles(const std::vector<CPlaybackFile*>& f
 void CEventSearchDownLoad::SetDownLoadTitle(const QString& title)
 {
     m_strTitle = title;
-    SetTitle(tr("Files download") + QLatin1Char('(') + title + QLatin1Char(')'));
+    SetTitle(EventDownloadRules::DialogTitle(tr("Files download"), title));
 }
 
 void CEventSearchDownLoad::SetGroupAndStreamLSH(unsigned int group, unsigned int camera)
@@ -360,6 +360,7 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(const qKestrel::CStreamDownlo
     }
     if (reaction.message != nullptr)
     {
-        Facade()->ShowInformationAtScreenRightBottom(m_strTitle + tr(reaction.message), this);
+        Facade()->ShowInformationAtScreenRightBottom(EventDownloadRules::Notice(m_strTitle, tr(reaction.message)),
+                                                     this);
     }
 }

@@ -200,6 +200,11 @@ bool CPreviewPlayDlg::VerifyChannelPreview(unsigned int channelLSH, const QStrin
 
 void CPreviewPlayDlg::SetSurfaceUpdates(bool enabled)
 {
-    // As the live play window does: the idle look stands in for Qt's updates.
+    // As the live play window does: the idle look stands in for Qt's updates. Updates go off only
+    // after a refused start, when nothing plays: the stream stopped before it leaves no picture.
     m_pVideoSurface->SetIdleBackground(enabled);
+    if (!enabled)
+    {
+        m_pVideoSurface->ForgetPicture();
+    }
 }

@@ -209,6 +209,15 @@ void CVideoSurface::SetIdleBackground(bool on)
     }
 }
 
+void CVideoSurface::ForgetPicture()
+{
+    if (!HasFeed() && m_picture)
+    {
+        m_picture.reset();
+        Redraw();
+    }
+}
+
 void CVideoSurface::SetNotice(const QString& text)
 {
     if (text.isEmpty())

@@ -44,6 +44,9 @@ public:
 
     void SetIdleBackground(bool on);
     bool IdleBackground() const { return m_bIdleBackground; }
+    // Without a feed: drops the picture shown, whatever the idle background (a start that was
+    // refused after the stream before it stopped shows no picture of that stream).
+    void ForgetPicture();
 
     // A state told over the picture, which it dims (a lost stream); an empty text takes it away.
     void SetNotice(const QString& text);

@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QDateTime>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,6 +311,32 @@ TEST_F(CCloudPagesTest, LoginListsTheAccountAndLogoutForgetsIt)
     auto later = OpenCloud({Area(314, "Asia")});
     EXPECT_EQ(Page(*later), later->Form().m_pPageKXAdd);
     EXPECT_EQ(later->Form().m_pTableKXdeviceList->GetRowCount(), 4);
+}
+
+// The cloud device list fits its fixed 650 x 450 dialog: its columns need no sideways scrolling and
+// the table ends inside the dialog.
+TEST_F(CCloudPagesTest, TheDeviceListFitsItsDialog)
+{
+    m_cloud->SetOwnDevices({Listed("DVR-Lobby-Cloud-Long-Name", "SUB-NEW", "KX-CLOUD-0001-0002-0003", kCloudDomain)},
+                           1);
+    auto dialog = OpenCloud({Area(314, "Asia")});
+    SignIn(*dialog);
+    const CTableView* table = dialog->Form().m_pTableKXdeviceList;
+    QTRY_VERIFY(table->isVisible());
+    const QByteArray shots = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+    {
+        dialog->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/CloudDeviceList.png"));
+    }
+    EXPECT_EQ(dialog->size(), QSize(650, 450));
+    const QRect inDialog(table->mapTo(dialog.get(), QPoint(0, 0)), table->size());
+    EXPECT_TRUE(dialog->rect().contains(inDialog)) << inDialog.x() << "+" << inDialog.width();
+    EXPECT_LE(table->header()->length(), table->viewport()->width());
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(table->columnWidth(0), 210);
+    EXPECT_EQ(table->columnWidth(1), 90);
+    EXPECT_EQ(table->columnWidth(2), 210);
+    EXPECT_GE(table->columnWidth(3), table->fontMetrics().horizontalAdvance(QStringLiteral("Added")));
 }
 
 // A sign-in that the token store refuses (an area outside the cloud domain) is told and nothing is

@@ -74,4 +74,27 @@ TEST(EventDownloadRulesTest, DownLoadIsOfferedWhileIdleWithATickedRow)
             << row.busy << " " << row.header;
     }
 }
+
+TEST(EventDownloadRulesTest, TitleAndNoticesKeepTheWindowTitleReadable)
+{
+    const struct
+    {
+        const char* windowTitle;
+        const char* title;
+        const char* notice;
+    } rows[] = {
+        {" Window01:Lobby Camera01", "Files download(Window01:Lobby Camera01)",
+         "Window01:Lobby Camera01 Download Completed."},
+        {"Window04:Gate Cam", "Files download(Window04:Gate Cam)", "Window04:Gate Cam Download Completed."},
+        {"", "Files download()", "Download Completed."},
+    };
+    for (const auto& row : rows)
+    {
+        const QString windowTitle = QString::fromUtf8(row.windowTitle);
+        EXPECT_EQ(EventDownloadRules::DialogTitle(QStringLiteral("Files download"), windowTitle).toStdString(),
+                  row.title);
+        EXPECT_EQ(EventDownloadRules::Notice(windowTitle, QStringLiteral("Download Completed.")).toStdString(),
+                  row.notice);
+    }
+}
 }  // namespace

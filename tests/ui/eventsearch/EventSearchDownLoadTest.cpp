@@ -142,7 +142,7 @@ protected:
 
 TEST_F(EventSearchDownLoadTest, TheFoundFilesAreListedAndOnlyTickedRowsCanStart)
 {
-    EXPECT_EQ(m_dialog->GetTitle(), "Files download(" + kTitle + ")");
+    EXPECT_EQ(m_dialog->GetTitle(), "Files download(Window01:Demo DVR-Lobby)");
     ASSERT_EQ(Model()->rowCount(), int(m_files.size()));
     const QStringList headers = {"ID", "Start Time", "End Time", "Status"};
     for (int column = 0; column < CEventSearchDownLoad::ColumnCount; ++column)
@@ -225,7 +225,7 @@ TEST_F(EventSearchDownLoadTest, TickedRowsAreTheDownloadersFilesInRowOrder)
     EXPECT_TRUE(m_dialog->TableView()->isEnabled());
     EXPECT_FALSE(Button("m_pDownloadBtn")->isEnabled());
     EXPECT_FALSE(Button("m_pStopBtn")->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Notice() == kTitle + "Download Completed."; }, kWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Notice() == "Window01:Demo DVR-Lobby Download Completed."; }, kWaitMs))
         << Notice().toStdString();
 
     // File 0 is row 2's event, file 1 row 5's; each plays in our local player from its own start.

@@ -212,6 +212,20 @@ TEST_F(PreviewPlayDlgTest, AnEntryWithoutThePreviewRightIsToldAndNotStarted)
     EXPECT_FALSE(m_dlg->VideoSurface()->IdleBackground()) << "updates off";
 }
 
+// A refused start after a picture played shows no picture of the camera stopped before it.
+TEST_F(PreviewPlayDlgTest, ARefusedStartLeavesNoPictureOfTheStreamBefore)
+{
+    m_dlg->ShowWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+    ASSERT_TRUE(m_dlg->StartPreview(m_gate)) << Told().join("; ").toStdString();
+    ASSERT_TRUE(PictureOtherThan(nullptr));
+    LoginOperator({});
+    EXPECT_FALSE(m_dlg->StartPreview(m_gate));
+    EXPECT_FALSE(EntryPreviewing());
+    m_dlg->VideoSurface()->Pull();
+    EXPECT_EQ(m_dlg->VideoSurface()->CurrentPicture(), nullptr);
+}
+
 TEST_F(PreviewPlayDlgTest, FailuresAreToldOnceAndNothingPlays)
 {
     // A channel of a logged-out device: no parameters taken, told with the channel's name.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -156,6 +158,11 @@ public:
         {
             CheckButton(button);
         }
+        else if (auto* field = qobject_cast<QAbstractSpinBox*>(widget))
+        {
+            CheckField(field);
+            return;  // its line edit is the field's own text
+        }
         for (QObject* child : widget->children())
         {
             if (child->isWidgetType())
@@ -209,6 +216,30 @@ private:
         else if (need.height() > room.height())
         {
             Add(kind, widget, text, need.height(), room.height());
+        }
+    }
+
+    // The text a spin box or date-time field shows, in its line edit (the edit's own margins of 2
+    // pixels a side left out).
+    void CheckField(QAbstractSpinBox* field)
+    {
+        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        if (edit == nullptr || !edit->isVisible())
+        {
+            return;
+        }
+        const QMargins margins = edit->textMargins();
+        const QRect room = edit->contentsRect().adjusted(margins.left() + 2, 0, -margins.right() - 2, 0);
+        const QString text = edit->text();
+        if (text.trimmed().isEmpty() || TipHolds(field->toolTip(), text))
+        {
+            return;
+        }
+        // Across only: a styled field may be lower than its font's line and still show it whole.
+        const int need = edit->fontMetrics().horizontalAdvance(text);
+        if (need > room.width())
+        {
+            Add(CCutText::Field, field, text, need, room.width());
         }
     }
 
@@ -529,6 +560,8 @@ const char* KindName(CCutText::Kind kind)
         return "header";
     case CCutText::Row:
         return "row";
+    case CCutText::Field:
+        return "field";
     case CCutText::Icon:
         return "icon";
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Finds texts a user cannot read whole on a shown window: every visible label, button, tab,
-// header section and item-view row (the rows in sight) whose text needs more room than its
-// widget gives it (elided or clipped) and whose tool tip does not hold the whole text; and every
-// icon drawn smaller than 12 pixels.
+// header section, item-view row (the rows in sight) and spin box or date-time field whose text
+// needs more room than its widget gives it (elided or clipped) and whose tool tip does not hold the
+// whole text; and every icon drawn smaller than 12 pixels.
 //
 // A screen test shows its window at the size it checks, runs FindCutTexts on it and compares the
 // findings with its table of known exceptions (ExpectNoCutTexts does both and fails the case with
@@ -26,6 +26,7 @@ struct CCutText
         Tab,
         Header,
         Row,
+        Field,
         Icon,
     };
     Kind kind;

@@ -120,21 +120,26 @@ CHandle<CGroup> CGroupMgr::FindGroupLocked(const std::string& name) const
 
 CHandle<CGroup> CGroupMgr::CreateGroup(const std::string& name)
 {
-    WriteLock lock(m_lock);
-    if (!FindGroupLocked(name).IsEmpty())
+    CHandle<CGroup> created;
     {
-        return CHandle<CGroup>();
+        WriteLock lock(m_lock);
+        if (!FindGroupLocked(name).IsEmpty())
+        {
+            return CHandle<CGroup>();
+        }
+        tagGroupData record;
+        CopyToField(record.Name, name.substr(0, CGroup::kNameLength));
+        CGroupDataProcess::InsertInto(record);
+        if (record.LSH == static_cast<uint32_t>(-1))
+        {
+            return CHandle<CGroup>();
+        }
+        CRelinkableHandle<CGroup> owner(new CGroup(record), true);
+        m_vecGroups.push_back(owner);
+        created = owner;
     }
-    tagGroupData record;
-    CopyToField(record.Name, name.substr(0, CGroup::kNameLength));
-    CGroupDataProcess::InsertInto(record);
-    if (record.LSH == static_cast<uint32_t>(-1))
-    {
-        return CHandle<CGroup>();
-    }
-    CRelinkableHandle<CGroup> owner(new CGroup(record), true);
-    m_vecGroups.push_back(owner);
-    return owner;
+    NotifyObservers(STATE_GROUP_ADDED);
+    return created;
 }
 
 CHandle<CGroup> CGroupMgr::CreateGroupWithinLimit(const std::string& name, ImportRefusal* why,

@@ -63,6 +63,7 @@ public:
     enum : int32_t
     {
         STATE_ORDER = 1,
+        STATE_GROUP_ADDED = 2,  // a group was created; the group lists follow it
     };
 };
 

@@ -352,9 +352,10 @@ void EmapModel::delMap(const QModelIndex& group)
             if (CStreamItem* camera = CameraItem(groupItem->child(child)))
             {
                 camera->m_hHotSpot = CHandle<CHotSpot>();
-                camera->setIcon(QIcon(kCameraIcon));
             }
         }
+        // Off the map, each camera shows its channel's state again.
+        UnmarkRemovedCameras(groupItem);
         for (const CHandle<CHotZone>& zone : zones)
         {
             if (!zone.IsEmpty())

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "GroupModel.h"
 #include "GroupTreeView.h"
 #include "ModelManager.h"
 
@@ -45,6 +46,11 @@ CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent, fals
         connect(groups, &QAbstractItemModel::rowsInserted, this, &CGroupComboBox::OnRowsInserted);
         connect(groups, &QAbstractItemModel::rowsRemoved, this, &CGroupComboBox::OnRowsRemoved);
         connect(groups, &QAbstractItemModel::dataChanged, this, &CGroupComboBox::OnDataChanged);
+    }
+    if (auto* groupModel = qobject_cast<CGroupModel*>(groups))
+    {
+        connect(groupModel, &CGroupModel::SignalRowsAboutToMove, this, &CGroupComboBox::OnRowsAboutToMove);
+        connect(groupModel, &CGroupModel::SignalRowsMoved, this, &CGroupComboBox::OnRowsMoved);
     }
     connect(m_pTree, &CGroupTreeView::ItemRightClicked, this, &CGroupComboBox::OnItemRightClicked);
     connect(m_pTree, &QTreeView::expanded, this, &CGroupComboBox::OnExpandStateChanged);
@@ -130,8 +136,35 @@ void CGroupComboBox::OnPressed(const QModelIndex& index)
     emit SignalCurrentIndexChanged(index);
 }
 
+void CGroupComboBox::OnRowsAboutToMove()
+{
+    auto* groups = qobject_cast<CGroupModel*>(model());
+    const QModelIndex chosen = GetCurrentIndex();
+    m_bMoving = true;
+    m_pMovingItem = groups != nullptr && chosen.isValid() ? groups->itemFromIndex(chosen) : nullptr;
+}
+
+void CGroupComboBox::OnRowsMoved()
+{
+    auto* groups = qobject_cast<CGroupModel*>(model());
+    m_bMoving = false;
+    const QModelIndex chosen =
+        groups != nullptr && m_pMovingItem != nullptr ? groups->indexFromItem(m_pMovingItem) : QModelIndex();
+    m_pMovingItem = nullptr;
+    if (chosen.isValid() && chosen.parent().isValid())
+    {
+        m_nGroupRow = chosen.parent().row();
+        m_nCameraRow = chosen.row();
+        m_pTree->setCurrentIndex(chosen);
+    }
+}
+
 void CGroupComboBox::OnRowsInserted(const QModelIndex& parent, int first, int last)
 {
+    if (m_bMoving)
+    {
+        return;
+    }
     const int count = last - first + 1;
     if (!parent.isValid())
     {
@@ -168,6 +201,10 @@ void CGroupComboBox::OnRowsInserted(const QModelIndex& parent, int first, int la
 
 void CGroupComboBox::OnRowsRemoved(const QModelIndex& parent, int first, int last)
 {
+    if (m_bMoving)
+    {
+        return;
+    }
     const int count = last - first + 1;
     QAbstractItemModel* groups = model();
     if (!parent.isValid())

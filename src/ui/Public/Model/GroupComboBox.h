@@ -2,9 +2,10 @@
 // A read-only combo box for choosing one camera of the client's group tree: its popup is the
 // group tree (the shared group model, key 1 of the registry) with a search box, 500 pixels high;
 // the combo box shows only the chosen camera's name. The choice is a pair of rows (the group's
-// top-level row, the camera's row in it), kept in step as groups and cameras are added and
-// removed; groups are never chosen. A right click on a group offers "All Expand" and "All Shrink",
-// each marked with a check-box picture when it describes the tree's state; the menu is built once.
+// top-level row, the camera's row in it), kept in step as groups and cameras are added, removed
+// and reordered; groups are never chosen. A right click on a group offers "All Expand" and "All
+// Shrink", each marked with a check-box picture when it describes the tree's state; the menu is
+// built once.
 //
 // Threads: GUI thread only. The model is never changed.
 
@@ -13,6 +14,7 @@
 #include "LocationComboBox.h"
 
 class QAction;
+class QStandardItem;
 class QMenu;
 class CGroupTreeView;
 
@@ -46,6 +48,8 @@ public slots:
     void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void OnItemRightClicked(const QModelIndex& index);
     void OnExpandStateChanged();
+    void OnRowsAboutToMove();
+    void OnRowsMoved();
 
 private:
     // Shows the text as the combo box's one item.
@@ -53,6 +57,9 @@ private:
 
     int m_nGroupRow = -1;
     int m_nCameraRow = -1;
+    // While the model reorders: the chosen camera's item, found again at its new place after.
+    bool m_bMoving = false;
+    QStandardItem* m_pMovingItem = nullptr;
     CGroupTreeView* m_pTree = nullptr;
     QAction* m_pExpandAction = nullptr;
     QAction* m_pShrinkAction = nullptr;

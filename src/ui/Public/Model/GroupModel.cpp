@@ -132,6 +132,7 @@ CGroupModel::CGroupModel(QTreeView* parent) : QStandardItemModel(parent)
     connect(this, &CGroupModel::SignalGroupEvent, this, &CGroupModel::OnGroupEvent);
     connect(this, &CGroupModel::SignalStreamEvent, this, &CGroupModel::OnStreamEvent);
     connect(this, &CGroupModel::SignalGroupMgrEvent, this, &CGroupModel::OnGroupMgrEvent);
+    connect(this, &CGroupModel::SignalGroupsCreated, this, &CGroupModel::OnGroupsCreated, Qt::QueuedConnection);
     setColumnCount(1);
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
@@ -465,9 +466,15 @@ void CGroupModel::UpdateStream(const CHandle<CStream>& stream)
 
 void CGroupModel::Update()
 {
-    if (Manager()->GetState() == Kestrel::CGroupMgr::STATE_ORDER)
+    const int32_t managerState = Manager()->GetState();
+    if (managerState == Kestrel::CGroupMgr::STATE_ORDER)
     {
         emit SignalGroupMgrEvent();
+        return;
+    }
+    if (managerState == Kestrel::CGroupMgr::STATE_GROUP_ADDED)
+    {
+        emit SignalGroupsCreated();
         return;
     }
     std::vector<CHandle<CGroup>> groups;
@@ -599,6 +606,7 @@ void CGroupModel::OnStreamsReordered(int row, const CHandle<CGroup>& group)
     {
         return;
     }
+    emit SignalRowsAboutToMove();
     for (size_t k = 0; k < entries.size(); ++k)
     {
         long from = -1;
@@ -618,6 +626,7 @@ void CGroupModel::OnStreamsReordered(int row, const CHandle<CGroup>& group)
         const QList<QStandardItem*> taken = item->takeRow(item->m_nStreamOffset + static_cast<int>(from));
         item->insertRow(item->m_nStreamOffset + to, taken);
     }
+    emit SignalRowsMoved();
 }
 
 void CGroupModel::OnGroupMgrEvent()
@@ -629,6 +638,7 @@ void CGroupModel::OnGroupMgrEvent()
     std::vector<CHandle<CGroup>> order;
     Manager()->GetAllGroups(order);
     // Positions count the groups this model shows; the others are skipped.
+    emit SignalRowsAboutToMove();
     int to = 0;
     for (const CHandle<CGroup>& group : order)
     {
@@ -649,6 +659,20 @@ void CGroupModel::OnGroupMgrEvent()
             insertRow(to, taken);
         }
         ++to;
+    }
+    emit SignalRowsMoved();
+}
+
+void CGroupModel::OnGroupsCreated()
+{
+    std::vector<CHandle<CGroup>> all;
+    Manager()->GetAllGroups(all);
+    for (const CHandle<CGroup>& group : all)
+    {
+        if (GroupRow(group) < 0)
+        {
+            addGroup(group);
+        }
     }
 }
 

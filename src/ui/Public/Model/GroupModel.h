@@ -129,14 +129,23 @@ signals:
     void StreamsAboutToBeRemoved(const QModelIndex& parent, int row);
     void SignalGroupEvent(const qKestrel::CGroupEvent& event);
     void SignalGroupMgrEvent();
+    // The group manager made a group (queued to OnGroupsCreated).
+    void SignalGroupsCreated();
     void SignalStreamEvent(const qKestrel::CStreamEvent& event);
     // A camera came online and got its normal icon back.
     void SignalUpdateStreamIcon(QStandardItem* item);
+    // Around a reorder of groups or of a group's cameras: rows are taken out and put back in
+    // between, the same items at their new places.
+    void SignalRowsAboutToMove();
+    void SignalRowsMoved();
 
 public slots:
     void OnGroupEvent(const qKestrel::CGroupEvent& event);
     void OnStreamEvent(const qKestrel::CStreamEvent& event);
     void OnGroupMgrEvent();
+    // Takes the manager's groups this model does not show yet (made through the core, not by a
+    // screen, which adds its new group itself at once).
+    void OnGroupsCreated();
 
 protected:
     CGroupItem* GroupItem(int row) const;

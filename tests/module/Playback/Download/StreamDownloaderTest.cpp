@@ -679,6 +679,31 @@ TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
     finder.Clear();
 }
 
+// A next file that cannot start ends the download with the exception state naming that file as the
+// one stopped, not the file finished before it.
+TEST_F(StreamDownloaderTest, ANextFileThatCannotStartIsTheOneReportedStopped)
+{
+    std::vector<std::vector<int32_t>> seen;  // state, current index, previous index; under m_seenMutex
+    m_log->onState = [&](int32_t state) {
+        std::lock_guard<std::mutex> lock(m_seenMutex);
+        seen.push_back({state, m_downloader.GetCurFileIndex(), m_downloader.GetPreFileIndex()});
+    };
+    // The second file's day folder cannot be made: a plain file stands at its name.
+    m_files[1]->m_tBegin = m_files[0]->m_tBegin - 3 * 86400;
+    const time_t begin = time_t(m_files[1]->m_tBegin);
+    std::tm tm{};
+    localtime_r(&begin, &tm);
+    char day[16];
+    std::strftime(day, sizeof(day), "%Y%m%d", &tm);
+    KestrelTest::WriteFile(m_video + day, "not a folder");
+
+    ASSERT_TRUE(m_downloader.SetParams(&m_param));
+    ASSERT_TRUE(m_downloader.Download(m_files, {}, {})) << m_downloader.GetLastErrorCode();
+    ASSERT_TRUE(WaitState(State::STATE_DOWNLOAD_EXCEPTION));
+    std::lock_guard<std::mutex> lock(m_seenMutex);
+    EXPECT_EQ(seen, (std::vector<std::vector<int32_t>>{{5, 0, -1}, {1, 0, -1}, {6, 0, 0}, {4, -1, 1}}));
+}
+
 TEST_F(StreamDownloaderTest, DownloadsATimeRangeAcrossFiles)
 {
     ASSERT_TRUE(m_downloader.SetParams(&m_param));

@@ -22,6 +22,7 @@ using EmapTest::HasIcon;
 const char* const kMapIcon = ":/images/eMap/map.png";
 const char* const kMarkIcon = ":/images/eMap/mark.png";
 const char* const kCameraIcon = ":/images/public/TreeView/camera.png";
+const char* const kCameraOffIcon = ":/images/public/TreeView/camera_dis.png";
 
 class EmapModelTest : public EmapTest::EmapFixture
 {
@@ -103,6 +104,35 @@ TEST_F(EmapModelTest, AddMapThenDelMapLeavesThePlainCameraRows)
     EXPECT_EQ(LogRows(1502).size(), 1u);
     m_pModel->delMap(GroupIndex(kCRow));
     EXPECT_EQ(LogRows(1502).size(), 1u) << "no map, nothing done";
+}
+
+TEST_F(EmapModelTest, DelMapShowsAnOfflineCameraWithItsOfflinePicture)
+{
+    MakeModel();
+    const CHandle<CChannel> gate = m_core.Stream("IPC-Gate", 1)->GetChannel();
+    int gateRow = -1;
+    for (int row = 0; row < m_pModel->rowCount(GroupIndex(kCRow)); ++row)
+    {
+        if (CameraAt(kCRow, row) != nullptr && CameraAt(kCRow, row)->GetHStream()->GetChannel() == gate)
+        {
+            gateRow = row;
+        }
+    }
+    ASSERT_GE(gateRow, 0);
+    ASSERT_TRUE(m_pModel->addMap(GroupIndex(kCRow), QStringLiteral("/maps/c.png"), QStringLiteral("Yard map")));
+    ++gateRow;  // below the map's row now
+    ASSERT_TRUE(
+        m_pModel->CreateHotspot(ChildIndex(kCRow, gateRow), QStringLiteral("gate"), 10, 20, QColor(Qt::red), 2));
+    std::thread([&] { m_core.Device("IPC-Gate")->Logout(); }).join();
+    ASSERT_FALSE(gate->IsEnable());
+
+    m_pModel->delMap(GroupIndex(kCRow));
+    --gateRow;
+    for (int row = 0; row < m_pModel->rowCount(GroupIndex(kCRow)); ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(HasIcon(CameraAt(kCRow, row), row == gateRow ? kCameraOffIcon : kCameraIcon));
+    }
 }
 
 TEST_F(EmapModelTest, AMapTheCoreFailsToStoreIsNotLogged)

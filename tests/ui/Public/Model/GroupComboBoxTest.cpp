@@ -221,6 +221,31 @@ TEST_F(GroupComboBoxTest, InsertionsBeforeTheChosenCameraKeepIt)
     EXPECT_EQ(m_changed->count(), 0);
 }
 
+TEST_F(GroupComboBoxTest, AReorderKeepsTheChosenCamera)
+{
+    // The chosen camera moves to the top of its group; the model takes its row out and back in.
+    m_combo->SetCurrentIndex(0, 1);
+    m_changed->clear();
+    ASSERT_TRUE(m_a->ChangeOrder(Entry(m_a, 1), 0));
+    ASSERT_EQ(Camera(0, 0).data().toString(), QStringLiteral("a2"));
+    EXPECT_EQ(m_combo->GetCurrentIndex(), Camera(0, 0));
+    EXPECT_EQ(Shown(), QStringLiteral("a2"));
+
+    // The chosen camera's group moves to the top.
+    m_combo->SetCurrentIndex(1, 0);
+    m_changed->clear();
+    ASSERT_TRUE(Groups()->ChangeOrder(m_b, 0));
+    ASSERT_EQ(m_model->GetGroup(0), m_b);
+    EXPECT_EQ(m_combo->GetCurrentIndex(), Camera(0, 0));
+    EXPECT_EQ(Shown(), QStringLiteral("b1"));
+    EXPECT_EQ(m_changed->count(), 0);
+
+    // A removal after a reorder is still seen.
+    m_b->Delete(0UL);
+    EXPECT_EQ(m_combo->count(), 0);
+    EXPECT_EQ(m_changed->count(), 1);
+}
+
 TEST_F(GroupComboBoxTest, ANewNameOfTheChosenCameraIsShown)
 {
     Entry(m_a, 1)->SetName("back door");

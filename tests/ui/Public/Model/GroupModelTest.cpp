@@ -207,6 +207,32 @@ TEST_F(GroupModelTest, OfflineCamerasTurnGreyAndOnlineOnesComeBackWithTheirSigna
     ExpectSound();
 }
 
+// A group made through the core, without a screen that adds it, reaches every group model: the live
+// view's tree as the plain one, from a worker thread as from the GUI thread. A screen that adds its
+// new group at once still finds it new to the model.
+TEST_F(GroupModelTest, AGroupMadeThroughTheCoreReachesTheModels)
+{
+    CGroupModel* plain = Build<CGroupModel>();
+    CMainviewGroupModel liveModel(nullptr);
+    CMainviewGroupModel* live = &liveModel;
+    CHandle<CGroup> late;
+    OnWorker([&] { late = Groups()->CreateGroup("Late"); });
+    ASSERT_FALSE(late.IsEmpty());
+    ASSERT_FALSE(late->CreateStream(Channel("IPC-Gate", 1), 0).IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return live->GetGroupIndex(late).isValid() && plain->GetGroupIndex(late).isValid(); }));
+    EXPECT_EQ(live->GetGroupIndex(late).row(), 3);
+    EXPECT_EQ(live->GetStreamCount(3), 1);
+    EXPECT_EQ(plain->GetStreamCount(3), 1);
+
+    const CHandle<CGroup> screens = Groups()->CreateGroup("By a screen");
+    EXPECT_TRUE(plain->addGroup(screens));
+    EXPECT_FALSE(plain->addGroup(screens));
+    Flush();
+    EXPECT_EQ(plain->GroupCount(), 5);
+    EXPECT_EQ(live->GroupCount(), 5);
+    ExpectSound();
+}
+
 TEST_F(GroupModelTest, StatesTheModelDoesNotFollowChangeNoRow)
 {
     CGroupModel* model = Build<CGroupModel>();
