@@ -18,6 +18,7 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PageShell.h"
+#include "PlaybackGroupModel.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
 #include "PageShellFactory.h"
@@ -70,6 +71,8 @@ void RegisterShellParts()
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
+    // The playback page's camera tree under key 11, likewise before the model registry is made.
+    CPlaybackGroupModel::RegisterModelMaker();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
     // The live and playback windows' "Fisheye Expansion".
