@@ -160,6 +160,24 @@ bool CPlaybackSearch::CardOn() const
     return m_controls.card != nullptr && m_controls.card->isChecked() && m_controls.card->isEnabled();
 }
 
+bool CPlaybackSearch::MayPlayBack(const CHandle<CStream>& stream)
+{
+    return !stream.IsEmpty() &&
+           Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(kPlaybackPermission, stream->GetLSH());
+}
+
+void CPlaybackSearch::TellRefused(const CHandle<CStream>& stream) const
+{
+    if (Facade() == nullptr)
+    {
+        return;
+    }
+    const QString name = stream.IsEmpty() ? QString() : qKestrel::ConvertToUnicode(stream->GetName().c_str(), false);
+    Facade()->ShowInformationAtScreenRightBottom(
+        name + QLatin1Char(' ') + PlaybackRules::RefusalText(PlaybackRules::SearchRefusal::NoPermission),
+        m_controls.page);
+}
+
 bool CPlaybackSearch::OnSearchPlayback()
 {
     CPlaybackGroupModel* model = m_controls.model;
@@ -172,8 +190,7 @@ bool CPlaybackSearch::OnSearchPlayback()
     for (const QModelIndex& index : model->CheckedStreamIndexes())
     {
         const CHandle<CStream> stream = model->GetHStreamByIndex(index);
-        if (refused < 0 && (stream.IsEmpty() || !Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
-                                                    kPlaybackPermission, stream->GetLSH())))
+        if (refused < 0 && !MayPlayBack(stream))
         {
             refused = int(cameras.size());
         }
@@ -184,12 +201,12 @@ bool CPlaybackSearch::OnSearchPlayback()
         PlaybackRules::CheckSearchRequest(int(cameras.size()), refused, CardOn(), cardText);
     if (refusal != PlaybackRules::SearchRefusal::None)
     {
-        QString text = PlaybackRules::RefusalText(refusal);
         if (refusal == PlaybackRules::SearchRefusal::NoPermission)
         {
-            const CHandle<CStream>& stream = cameras[size_t(refused)];
-            text = (stream.IsEmpty() ? QString() : qKestrel::ConvertToUnicode(stream->GetName().c_str(), false)) + QLatin1Char(' ') + text;
+            TellRefused(cameras[size_t(refused)]);
+            return false;
         }
+        const QString text = PlaybackRules::RefusalText(refusal);
         if (!text.isEmpty() && Facade() != nullptr)
         {
             Facade()->ShowInformationAtScreenRightBottom(text, m_controls.page);
@@ -260,6 +277,15 @@ bool CPlaybackSearch::OnSearchSelected(int first)
     if (assigned < 0)
     {
         return false;
+    }
+    // A drop asks for the right as the Search button does.
+    for (int k = 0; k < assigned; ++k)
+    {
+        if (!MayPlayBack(cameras[size_t(k)]))
+        {
+            TellRefused(cameras[size_t(k)]);
+            return false;
+        }
     }
     d->m_nSearchFirstWnd = first;
     d->m_nSearchCount = int(cameras.size());

@@ -111,6 +111,9 @@ private:
     // The busy box's result (accepted or not).
     bool RunSearch(int flags);
     bool CardOn() const;
+    // Permission 7 on the camera, and the notice of its refusal.
+    static bool MayPlayBack(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    void TellRefused(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
     void ResetWindow(int w);
 
     CPlayBackWidgetPrivate* m_pPrivate;

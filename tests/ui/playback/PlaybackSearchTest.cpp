@@ -26,6 +26,7 @@
 #include "PlaybackSearchThread.h"
 #include "PlaybackTestSupport.h"
 #include "RecordFileTypeModel.h"
+#include "User.h"
 #include "StreamLookup.h"
 #include "TimeSliderFilterPopup.h"
 #include "UiTestHelpers.h"
@@ -233,6 +234,12 @@ protected:
         m_view->SetMultiSelectEnabled(true);
         m_types.setModel(new CRecordFileTypeModel(&m_types));
         m_bar.SetTimeSliderCount(16);
+        QStringList names;
+        for (int w = 1; w <= 16; ++w)
+        {
+            names << QString::number(w);
+        }
+        m_bar.SetChartNames(names);
         m_calendar.SetSelectedDate(Yesterday(), Yesterday());
         m_state.d.m_pTimeSlider = &m_bar;
         m_state.d.m_pSynchronousChkBox = &m_syn;
@@ -250,6 +257,24 @@ protected:
             m_state.d.m_mapPlaybackRemote.value(unsigned(w))->SetStream(stream);
         };
         hooks.playWindow = [this](int w) { m_played.push_back(w); };
+        hooks.makeBusyBox = [this](QWidget* parent, CPlaybackSearchThread* thread) {
+            auto* box = new ChaseDialog(parent, QStringLiteral(":/images/Loading.gif"), QStringLiteral("Search..."), true);
+            if (m_cancelAt >= 0)
+            {
+                // The operator closes the box while window m_cancelAt is searched.
+                QObject::connect(
+                    thread, &CPlaybackSearchThread::SignalWindowStarted, box,
+                    [this, thread, box](int w) {
+                        if (w == m_cancelAt)
+                        {
+                            thread->OnStopThread();
+                            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+                        }
+                    },
+                    Qt::DirectConnection);
+            }
+            return box;
+        };
         m_search = std::make_unique<CPlaybackSearch>(&m_state.d, controls, hooks);
     }
     void TearDown() override
@@ -281,6 +306,7 @@ protected:
     CMultiTimeSlider m_bar;
     std::unique_ptr<CPlaybackSearch> m_search;
     std::vector<int> m_played;
+    int m_cancelAt = -1;
 };
 
 TEST_F(PlaybackSearchPageTest, EmptyInputNotices)
@@ -294,6 +320,35 @@ TEST_F(PlaybackSearchPageTest, EmptyInputNotices)
     m_cardNumber.setText("  ");
     EXPECT_FALSE(m_search->OnSearchPlayback());
     EXPECT_TRUE(KestrelUiTest::WaitUntil([] { return Notice() == "Card cannot be empty."; }));
+    EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
+    EXPECT_TRUE(m_played.empty());
+}
+
+TEST_F(PlaybackSearchPageTest, ARefusalOnTheSecondCameraSearchesNothing)
+{
+    const std::vector<CHandle<CStream>> lobby = StreamsOf("DVR-Lobby", 3);
+    Kestrel::CUser* operatorUser = m_core.AddUser("Operator 1", Kestrel::tagUserData::Operator);
+    ASSERT_NE(operatorUser, nullptr);
+    ASSERT_TRUE(operatorUser->SetPermis(7, lobby[0]->GetLSH()));
+    ASSERT_TRUE(operatorUser->SetPermis(7, lobby[2]->GetLSH()));
+    ASSERT_TRUE(m_core.LoginAs("Operator 1"));
+    for (const CHandle<CStream>& stream : lobby)
+    {
+        Check(stream);
+    }
+    const QString refusal = QString::fromStdString(lobby[1]->GetName()) + " No remote playback privilege.";
+    EXPECT_FALSE(m_search->OnSearchPlayback());
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Notice() == refusal; })) << Notice().toStdString();
+    EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
+    EXPECT_EQ(m_model->CheckedStreamIndexes().size(), 3);
+
+    // The drop asks for the same right.
+    QItemSelectionModel* selection = m_view->selectionModel();
+    for (const CHandle<CStream>& stream : lobby)
+    {
+        selection->select(m_model->GetStreamIndex(stream), QItemSelectionModel::Select);
+    }
+    EXPECT_FALSE(m_search->OnSearchSelected(0));
     EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
     EXPECT_TRUE(m_played.empty());
 }
@@ -329,9 +384,29 @@ TEST_F(PlaybackSearchPageTest, ButtonSearchFillsRowsPlaysAndUnchecks)
             EXPECT_EQ(pair.GetData(PlaybackRules::kLevelRole).toInt(), 1);
         }
     }
-    EXPECT_FALSE(m_bar.RowSeries().isEmpty());
+    EXPECT_FALSE(m_bar.getTimeByName(m_bar.GetChartNames().at(0)).isEmpty());
     EXPECT_TRUE(m_syn.isEnabled());
     EXPECT_EQ(m_core.OperationRowsOfType(800).size(), 3u);
+}
+
+TEST_F(PlaybackSearchPageTest, CancelDuringTheSecondOfFourKeepsTheFirstTwoAndPlaysNothing)
+{
+    for (const CHandle<CStream>& stream : StreamsOf("DVR-Lobby", 4))
+    {
+        Check(stream);
+    }
+    m_cancelAt = 1;
+    ASSERT_TRUE(m_search->OnSearchPlayback());
+    EXPECT_FALSE(m_search->IsSearching());
+    EXPECT_TRUE(m_played.empty());
+    EXPECT_EQ(m_model->CheckedStreamIndexes().size(), 4);
+    EXPECT_FALSE(m_state.d.m_mapRecordPairs.value(0).isEmpty());
+    EXPECT_FALSE(m_state.d.m_mapRecordPairs.value(1).isEmpty());
+    EXPECT_FALSE(m_state.d.m_mapRecordPairs.contains(2));
+    EXPECT_FALSE(m_state.d.m_mapRecordPairs.contains(3));
+    // The time bar shows what was found.
+    EXPECT_FALSE(m_bar.getTimeByName(m_bar.GetChartNames().at(1)).isEmpty());
+    EXPECT_TRUE(m_bar.getTimeByName(m_bar.GetChartNames().at(2)).isEmpty());
 }
 
 TEST_F(PlaybackSearchPageTest, DropSearchesFromTheWindowAndKeepsChecks)

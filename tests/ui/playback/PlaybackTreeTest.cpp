@@ -6,7 +6,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +22,7 @@
 #include "CalendarWidget.h"
 #include "CheckRemoteFileExistThread.h"
 #include "Group.h"
+#include "KestrelStyle.h"
 #include "ModelManager.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlaybackDayMarks.h"
@@ -259,5 +267,76 @@ TEST_F(PlaybackTreeTest, CalendarClickShowsNoonOfTheNearestSearchedDay)
                                        Kestrel::LockedType::ALL, std::string()));
     EXPECT_EQ(CPlaybackDayMarks::ClickedTime(&remote, yesterday.addDays(5)), QDateTime(yesterday, QTime(12, 0)));
     EXPECT_EQ(CPlaybackDayMarks::ClickedTime(&remote, yesterday.addDays(-9)), QDateTime(yesterday, QTime(12, 0)));
+}
+// The tree, the calendar with its marks and the record-type controls in the page's left column at
+// 1024 x 768 with the program's style; saved when KESTREL_SCREENSHOT_DIR names a folder.
+TEST_F(PlaybackTreeTest, LeftColumnAt1024x768)
+{
+    QFile sheet(QStringLiteral(":/qss/Kestrel.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QApplication::setStyle(new CKestrelStyle());
+    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+
+    QWidget window;
+    window.resize(1024, 768);
+    auto* column = new QWidget(&window);
+    column->setObjectName(QStringLiteral("leftColumn"));
+    column->setFixedWidth(260);
+    auto* layout = new QVBoxLayout(column);
+    m_view->setParent(column);
+    layout->addWidget(m_view.get(), 1);
+    auto* calendar = new CCalendarWidget(column);
+    calendar->setMinimumSize(calendar->sizeHint());
+    layout->addWidget(calendar);
+    auto* typeRow = new QHBoxLayout();
+    typeRow->addWidget(new QLabel(QObject::tr("Record Type"), column));
+    auto* types = new QComboBox(column);
+    types->setModel(new CRecordFileTypeModel(types));
+    typeRow->addWidget(types, 1);
+    layout->addLayout(typeRow);
+    auto* card = new QCheckBox(QObject::tr("Query By Card No."), column);
+    auto* cardNumber = new QLineEdit(column);
+    layout->addWidget(card);
+    layout->addWidget(cardNumber);
+    layout->addWidget(new QPushButton(QObject::tr("Search"), column));
+    auto* outer = new QHBoxLayout(&window);
+    outer->addWidget(column);
+    outer->addStretch(1);
+    QObject::connect(card, &QCheckBox::toggled, types->model(),
+                     [types](bool on) { static_cast<CRecordFileTypeModel*>(types->model())->OnEnableCard(on); });
+    QObject::connect(card, &QCheckBox::toggled, cardNumber, &QLineEdit::setEnabled);
+    QObject::connect(m_model.get(), &QAbstractItemModel::dataChanged, card,
+                     [&] { PlaybackSearch::InitCardCheckBox(m_model.get(), card, cardNumber); });
+
+    CCheckRemoteFileExistThread check;
+    ASSERT_TRUE(check.InitThread());
+    CPlaybackDayMarks marks(calendar, &check);
+    for (const CHandle<CStream>& stream : StreamsOf(PlaybackTest::kAtm, 3))
+    {
+        Check(stream);
+    }
+    card->setChecked(true);
+    cardNumber->setText(QStringLiteral("6222020000000001"));
+    m_view->expandAll();
+    m_view->setCurrentIndex(Row(m_core.Stream(PlaybackTest::kAtm, 1)));
+    marks.OnCheckRemoteFile(m_core.Stream(PlaybackTest::kAtm, 1));
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return calendar->DayTicks(0).contains(QDate::currentDate()); }));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(types->count(), 11);
+    EXPECT_TRUE(cardNumber->isEnabled());
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        window.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/PlaybackLeftColumn.png"));
+        types->showPopup();
+        QCoreApplication::processEvents();
+        types->view()->window()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/PlaybackRecordTypes.png"));
+        types->hidePopup();
+    }
+    check.UninitThread();
+    m_view->setParent(nullptr);
+    qApp->setStyleSheet(QString());
 }
 }  // namespace
