@@ -15,6 +15,7 @@
 #include <set>
 
 #include "CalendarWidget.h"
+#include "Device.h"
 #include "ChaseDialog.h"
 #include "MultiTimeSlider.h"
 #include "PlayBackWidgetPrivate.h"
@@ -152,6 +153,27 @@ TEST_F(PlaybackSearchTest, StopDuringTheSecondOfFourWindowsKeepsTheFirstTwo)
     EXPECT_FALSE(state.d.m_mapRecordPairs.value(1).isEmpty());
     EXPECT_FALSE(state.d.m_mapRecordPairs.contains(2));
     EXPECT_FALSE(state.d.m_mapRecordPairs.contains(3));
+}
+
+TEST_F(PlaybackSearchTest, ALoggedOutDeviceIsLoggedInOnTheSearchThread)
+{
+    CHandle<Kestrel::CDevice> gate = m_core.Device("IPC-Gate");
+    gate->Logout();
+    ASSERT_FALSE(gate->IsLogin());
+    CState state;
+    state.Bind(0, m_core.Stream("IPC-Gate", 1));
+    state.d.m_nSearchFirstWnd = 0;
+    state.d.m_nSearchCount = 1;
+    state.Range(Yesterday(), Yesterday());
+    CPlaybackSearchThread thread(&state.d, AllFile);
+    Qt::HANDLE loginThread = nullptr;
+    QObject::connect(
+        &thread, &CPlaybackSearchThread::SignalWindowStarted, &thread,
+        [&](int) { loginThread = QThread::currentThreadId(); }, Qt::DirectConnection);
+    RunThread(thread);
+    EXPECT_TRUE(gate->IsLogin());
+    EXPECT_NE(loginThread, QThread::currentThreadId());
+    EXPECT_FALSE(state.d.m_mapRecordPairs.value(0).isEmpty());
 }
 
 TEST_F(PlaybackSearchTest, UnreachableDeviceIsNamedInTheSummary)
