@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -453,11 +454,15 @@ bool CPlaybackSearch::RunSearch(int flags)
     {
         // The window in progress finishes; the GUI goes on meanwhile.
         QEventLoop loop;
-        connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        if (!thread.isFinished())
-        {
-            loop.exec();
-        }
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (thread.isFinished())
+            {
+                loop.quit();
+            }
+        });
+        poll.start(20);
+        loop.exec();
     }
     thread.wait();
     // The finish signal queued by the thread reaches OnSearchFinished before the search ends here.
