@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMutexLocker>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,35 +219,9 @@ void CPlaybackSearchThread::ShowSummary(const QString& failures) const
     }
 }
 
-bool CPlaybackSearchThread::FindAllFiles()
+bool CPlaybackSearchThread::ForEachWindow(const std::function<void(unsigned)>& search)
 {
     CPlayBackWidgetPrivate* d = m_pPrivate;
-    QString failures;
-    for (int w = d->m_nSearchFirstWnd; w < d->m_nSearchFirstWnd + d->m_nSearchCount; ++w)
-    {
-        if (!IsRunning())
-        {
-            return false;
-        }
-        const unsigned i = unsigned(w);
-        if (SearchableRemote(d, i) == nullptr)
-        {
-            continue;
-        }
-        emit SignalWindowStarted(w);
-        if (SearchRecords(i, failures) && !d->m_mapRecordFiles[i].empty() && PlaybackSearch::SupportsTag(d, w))
-        {
-            SearchTags(i, d->m_mapRecordFiles[i].back()->m_tEnd);
-        }
-    }
-    ShowSummary(failures);
-    return true;
-}
-
-bool CPlaybackSearchThread::FindRocordFiles()
-{
-    CPlayBackWidgetPrivate* d = m_pPrivate;
-    QString failures;
     for (int w = d->m_nSearchFirstWnd; w < d->m_nSearchFirstWnd + d->m_nSearchCount; ++w)
     {
         if (!IsRunning())
@@ -258,31 +233,46 @@ bool CPlaybackSearchThread::FindRocordFiles()
             continue;
         }
         emit SignalWindowStarted(w);
-        SearchRecords(unsigned(w), failures);
+        search(unsigned(w));
     }
-    ShowSummary(failures);
     return true;
+}
+
+bool CPlaybackSearchThread::FindAllFiles()
+{
+    CPlayBackWidgetPrivate* d = m_pPrivate;
+    QString failures;
+    const bool whole = ForEachWindow([&](unsigned i) {
+        if (SearchRecords(i, failures) && !d->m_mapRecordFiles[i].empty() && PlaybackSearch::SupportsTag(d, int(i)))
+        {
+            SearchTags(i, d->m_mapRecordFiles[i].back()->m_tEnd);
+        }
+    });
+    if (whole)
+    {
+        ShowSummary(failures);
+    }
+    return whole;
+}
+
+bool CPlaybackSearchThread::FindRocordFiles()
+{
+    QString failures;
+    const bool whole = ForEachWindow([&](unsigned i) { SearchRecords(i, failures); });
+    if (whole)
+    {
+        ShowSummary(failures);
+    }
+    return whole;
 }
 
 bool CPlaybackSearchThread::FindTagFiles()
 {
     CPlayBackWidgetPrivate* d = m_pPrivate;
-    for (int w = d->m_nSearchFirstWnd; w < d->m_nSearchFirstWnd + d->m_nSearchCount; ++w)
-    {
-        if (!IsRunning())
-        {
-            return false;
-        }
-        const unsigned i = unsigned(w);
-        if (SearchableRemote(d, i) == nullptr)
-        {
-            continue;
-        }
-        emit SignalWindowStarted(w);
+    return ForEachWindow([&](unsigned i) {
         const std::vector<CPlaybackFile*>& records = d->m_mapRecordFiles[i];
         SearchTags(i, records.empty() ? long(d->m_tEndTime) : records.back()->m_tEnd);
-    }
-    return true;
+    });
 }
 
 bool CPlaybackSearchThread::FindSmartFiles()

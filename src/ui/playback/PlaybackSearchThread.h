@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <functional>
 
 class CDateTimePair;
 class CPlayBackWidgetPrivate;
@@ -66,6 +67,8 @@ protected:
 
 private:
     bool IsRunning();
+    // The search of every searchable window of the range; false when stopped before the end.
+    bool ForEachWindow(const std::function<void(unsigned)>& search);
     bool FindAllFiles();
     bool FindRocordFiles();
     bool FindSmartFiles();
