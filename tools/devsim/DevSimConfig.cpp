@@ -189,6 +189,7 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
               ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
               ReadNumber(d, "playbackKbps", 0, 10000000, &c->playbackKbps, error) &&
               ReadNumber(d, "motionEventsPerDay", 0, 20000, &c->motionEventsPerDay, error) &&
+              ReadNumber(d, "cardRecordsPerDay", 0, 100, &c->cardRecordsPerDay, error) &&
               ReadBool(d, "pcNvr", &c->pcNvr, error) && ReadText(d, "mac", 19, &c->mac, error) &&
               ReadText(d, "softwareVersion", 47, &c->softwareVersion, error) &&
               ReadText(d, "typeName", 47, &c->typeName, error) &&

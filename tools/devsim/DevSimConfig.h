@@ -113,6 +113,7 @@ struct SimDeviceConfig
     int searchDelayMs = 0;                        // a new search answers "still searching" this long
     int playbackKbps = 0;                         // playback rate until the client sets one; 0 unlimited
     int motionEventsPerDay = 0;                   // 0: 4 to 9 at random; else that many, evenly spread
+    int cardRecordsPerDay = 0;                    // an ATM recorder: about that many files a day carry a card number
     bool pcNvr = false;                           // serves recordings of cameras asked for by their identity
     std::vector<std::vector<int>> alarmChannels;  // per alarm input: channels recording it (empty: chosen)
     std::vector<SimScriptAlarm> script;

@@ -161,6 +161,7 @@ CSimDevice::CSimDevice(CDevSim* owner, const SimDeviceConfig& config)
     setup.fileSeconds = m_config.recordFileSeconds;
     setup.pictureIntervalSeconds = m_config.pictureIntervalSeconds;
     setup.motionEventsPerDay = m_config.motionEventsPerDay;
+    setup.cardRecordsPerDay = m_config.cardRecordsPerDay;
     setup.frameRate = m_config.mainStream.frameRate;
     setup.channels = Channels();
     setup.alarmInputs = m_config.alarmInputs;

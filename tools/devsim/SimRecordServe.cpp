@@ -302,6 +302,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             int channel;
             uint32_t fileType, locked;
             bool card;
+            std::string cardNo;
             NET_KX_TIME start, stop;
             std::string source;
             if (kind == kxwire::FIND_FILES)
@@ -312,6 +313,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                 fileType = c.dwFileType;
                 locked = c.dwIsLocked;
                 card = c.dwUseCardNo == 1 && c.sCardNumber[0] != 0;
+                cardNo = Text(reinterpret_cast<const char*>(c.sCardNumber), sizeof(c.sCardNumber));
                 start = c.struStartTime;
                 stop = c.struStopTime;
                 if (!HasChannel(channel))
@@ -331,6 +333,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                 fileType = c.dwFileType;
                 locked = c.dwIsLocked;
                 card = c.dwUseCardNo == 1 && c.sCardNumber[0] != 0;
+                cardNo = Text(c.sCardNumber, sizeof(c.sCardNumber));
                 start = c.struStartTime;
                 stop = c.struStopTime;
                 source = Text(c.sIdentifier, sizeof(c.sIdentifier));
@@ -349,17 +352,14 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             {
                 return kErrOperation;
             }
-            if (card)
-            {
-                break;  // no recording of these devices carries a card number
-            }
             for (const RecFile& f : m_index->Files(source, channel, begin, end, now))
             {
                 if (full())
                 {
                     break;
                 }
-                if (!TypeMatches(fileType, f.type) || (locked != 0xFF && locked != (f.locked ? 1u : 0u)))
+                if (!TypeMatches(fileType, f.type) || (locked != 0xFF && locked != (f.locked ? 1u : 0u)) ||
+                    (card && f.cardNo != cardNo))
                 {
                     continue;
                 }
@@ -376,6 +376,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                     r.dwFileSize = size32;
                     r.byLocked = f.locked ? 1 : 0;
                     r.byFileType = f.type;
+                    CopyText(r.sCardNum, sizeof(r.sCardNum), f.cardNo);
                     Append(&records, r);
                 }
                 else
@@ -387,6 +388,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                     r.dwFileSize = size32;
                     r.byLocked = f.locked ? 1 : 0;
                     r.byFileType = f.type;
+                    CopyText(r.sCardNum, sizeof(r.sCardNum), f.cardNo);
                     Append(&records, r);
                 }
                 ++count;

@@ -62,6 +62,7 @@ constexpr uint64_t kSaltMotion = 2;
 constexpr uint64_t kSaltAlarm = 3;
 constexpr uint64_t kSaltLabels = 4;
 constexpr uint64_t kSaltLock = 5;
+constexpr uint64_t kSaltCard = 11;
 
 std::string TimeText(int64_t t, const char* format)
 {
@@ -118,6 +119,8 @@ std::string PictureName(int channel, int64_t time, uint8_t type)
     return name;
 }
 }  // namespace
+
+const char* const kCardNumbers[3] = {"6222020000000001", "6222020000000002", "6222020000000003"};
 
 std::string RecordingName(int channel, int64_t begin)
 {
@@ -267,6 +270,16 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
             }
             f.locked =
                 Mix(DaySeed(key, channel, kxwire::LocalDayStart(b), kSaltLock), static_cast<uint64_t>(b)) % 25 == 0;
+            if (m_setup.cardRecordsPerDay > 0)
+            {
+                const uint64_t perDay = static_cast<uint64_t>(std::max(1, 86400 / std::max(1, m_setup.fileSeconds)));
+                const uint64_t draw =
+                    Mix(DaySeed(key, channel, kxwire::LocalDayStart(b), kSaltCard), static_cast<uint64_t>(b));
+                if (draw % perDay < static_cast<uint64_t>(m_setup.cardRecordsPerDay))
+                {
+                    f.cardNo = kCardNumbers[(draw / perDay) % 3];
+                }
+            }
             c.files.push_back(f);
         }
     };

@@ -27,6 +27,7 @@ struct RecFile
     uint8_t type = 0;  // 0 continuous, bit 0 motion, bit 1 alarm
     bool locked = false;
     uint64_t firstNumber = 0;  // packet number of the first frame: recorded frames before it on the channel
+    std::string cardNo;        // an ATM recorder's card number; empty for most files
 };
 
 struct MotionEvent
@@ -75,11 +76,15 @@ struct RecordingSetup
     int pictureIntervalSeconds = 3600;
     int frameRate = 25;
     int motionEventsPerDay = 0;  // 0: 4 to 9 at random; else that many slots, one event each
+    int cardRecordsPerDay = 0;   // about that many files a day carry one of kCardNumbers
     std::vector<int> channels;   // channel numbers
     int alarmInputs = 0;
     // Channels an alarm input records; empty: chosen from the serial.
     std::map<int, std::vector<int>> alarmChannels;
 };
+
+// The card numbers an ATM recorder's files carry.
+extern const char* const kCardNumbers[3];
 
 // The device's file name of a recording, and back; false for a name that is not one.
 std::string RecordingName(int channel, int64_t begin);

@@ -19,6 +19,7 @@
 #include "MainWindow.h"
 #include "PageShell.h"
 #include "PlayBackWidget.h"
+#include "PlaybackGroupModel.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
 #include "PageShellFactory.h"
@@ -72,6 +73,8 @@ void RegisterShellParts()
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
+    // The playback page's camera tree under key 11, likewise before the model registry is made.
+    CPlaybackGroupModel::RegisterModelMaker();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
     // The live and playback windows' "Fisheye Expansion".

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     QMap<unsigned int, QList<CDateTimePair>> m_mapRecordPairs;
     QMap<unsigned int, QList<CDateTimePair>> m_mapSmartPairs;
     QMap<unsigned int, QList<CDateTimePair>> m_mapTagPairs;
+    // The search's own copies of the files, which the three file maps point into.
+    QMap<unsigned int, std::vector<std::shared_ptr<Kestrel::CPlaybackFile>>> m_mapRecordCopies;
+    QMap<unsigned int, std::vector<std::shared_ptr<Kestrel::CPlaybackFile>>> m_mapSmartCopies;
+    QMap<unsigned int, std::vector<std::shared_ptr<Kestrel::CPlaybackFile>>> m_mapTagCopies;
 
     QVector<CPlaybackWnd*> m_vecPlaybackWnd;                            // index = window 0..15
     QMap<unsigned int, Kestrel::CPlaybackRemote*> m_mapPlaybackRemote;  // owned by the page

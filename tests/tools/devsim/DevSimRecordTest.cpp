@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <string>
 
 #include "KXLocalTime.h"
@@ -135,6 +137,41 @@ TEST(RecordingIndexTest, RecordingsCrossMidnightAndSomeEndExactlyAtIt)
     }
     EXPECT_GT(across, 0);
     EXPECT_GT(endingAtMidnight, 0);
+}
+
+// An ATM recorder: a few files a day carry one of the three card numbers; other devices none.
+TEST(RecordingIndexTest, AtmRecorderFilesCarryCardNumbers)
+{
+    CZone zone("UTC");
+    const int64_t first = LocalTime(2026, 3, 1);
+    const int64_t now = LocalTime(2026, 3, 30, 12);
+    auto setup = IndexSetup("ATM", 30);
+    setup.cardRecordsPerDay = 3;
+    devsim::CRecordingIndex atm(setup, first);
+    devsim::CRecordingIndex plain(IndexSetup("ATM", 30), first);
+    std::map<std::string, int> perNumber;
+    int carded = 0;
+    for (const auto& f : atm.Files("", 1, first, now, now))
+    {
+        if (!f.cardNo.empty())
+        {
+            ++carded;
+            ++perNumber[f.cardNo];
+        }
+    }
+    // About 3 a day over 29.5 days, each number used.
+    EXPECT_GT(carded, 30);
+    EXPECT_LT(carded, 180);
+    EXPECT_EQ(perNumber.size(), 3u);
+    for (const auto& entry : perNumber)
+    {
+        EXPECT_NE(std::find(std::begin(devsim::kCardNumbers), std::end(devsim::kCardNumbers), entry.first),
+                  std::end(devsim::kCardNumbers));
+    }
+    for (const auto& f : plain.Files("", 1, first, now, now))
+    {
+        EXPECT_TRUE(f.cardNo.empty());
+    }
 }
 
 TEST(RecordingIndexTest, DaysFollowTheCalendarAcrossADaylightSavingChange)

@@ -1,0 +1,46 @@
+#include "PlaybackGroupView.h"
+
+#include <QMouseEvent>
+
+#include <vector>
+
+#include "PlaybackSearchRules.h"
+
+CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent) {}
+
+void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)
+{
+    CGroupTreeView::mouseReleaseEvent(event);
+    QAbstractItemModel* tree = model();
+    if (event->button() != Qt::LeftButton || tree == nullptr || selectionModel() == nullptr)
+    {
+        return;
+    }
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (keys.testFlag(Qt::ShiftModifier))
+    {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        std::vector<int> states;
+        for (const QModelIndex& index : selected)
+        {
+            states.push_back(index.data(Qt::CheckStateRole).toInt());
+        }
+        const int state = PlaybackRules::ShiftClickState(states);
+        for (const QModelIndex& index : selected)
+        {
+            tree->setData(index, state, Qt::CheckStateRole);
+        }
+        return;
+    }
+    PlaybackRules::ClickKeys click;
+    click.control = keys.testFlag(Qt::ControlModifier);
+    click.other = (keys & ~(Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int state =
+        PlaybackRules::PlainClickState(click, index.isValid() && index.parent().isValid(),
+                                       index.data(Qt::CheckStateRole).toInt());
+    if (state >= 0)
+    {
+        tree->setData(index, state, Qt::CheckStateRole);
+    }
+}

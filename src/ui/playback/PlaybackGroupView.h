@@ -1,0 +1,19 @@
+#pragma once
+// The playback page's camera tree: a group tree whose left clicks toggle the camera check boxes
+// (Shift sets or clears the whole selection, Control toggles like a plain click, other modifiers
+// do nothing); the model's rules undo what they refuse.
+//
+// Threads: GUI thread only.
+
+#include "GroupTreeView.h"
+
+class CPlaybackGroupView : public CGroupTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CPlaybackGroupView(QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
