@@ -20,6 +20,7 @@
 #include "PageShell.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
+#include "SMSManage.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
 #include "UserLoginDialog.h"
@@ -70,6 +71,8 @@ void RegisterShellParts()
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.
     qKestrel::RegisterAlarmEventPage();
+    // The server model under key 8 too.
+    KestrelSMS::RegisterSMSManagePage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
     // The live and playback windows' "Fisheye Expansion".
