@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "DevSimConfig.h"
+#include "GroupDataProcess.h"
 #include "PreviewStream.h"
 #include "SMSConfigDlg.h"
 #include "SMSFixture.h"
@@ -231,6 +232,20 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     SelectRows({0});
     Page()->on_m_pModifyBtn_clicked();
     EXPECT_EQ(m_notices.last(), QStringLiteral("There is some camera at preview by this stream media server."));
+
+    // Removed, the server's preview runs on through the relay.
+    AnswerQuestions(true);
+    SelectRows({0});
+    Page()->on_m_pRemoveBtn_clicked();
+    ASSERT_TRUE(m_relay.IsEmpty());
+    int pulled = m_sink.Pull();
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= pulled + 3; }));
+    EXPECT_EQ(Relay()->Relays(), 1);
+    // Loaded again, as after a restart, the camera has no server.
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(row, m_lobby->GetLSH()));
+    const CStream reloaded(row, CHandle<CChannel>(), nullptr);
+    EXPECT_EQ(reloaded.GetSMSLSH(), static_cast<uint32_t>(-1));
 }
 }  // namespace
 }  // namespace SMSTest
