@@ -77,6 +77,8 @@ CSMSManage::CSMSManage(QWidget* parent) : CBaseFrame(parent)
     table->sortByColumn(0, Qt::AscendingOrder);
     table->setColumnWidth(0, 120);
     qKestrel::WidenColumnsToHeaders(table);
+    // Longer nick names widen the first column rather than being cut.
+    qKestrel::FitColumnsToContents(table, {});
     qKestrel::WidenToText(this);
 
     ui.m_pSearchEdit->setPlaceholderText(tr("Search..."));
