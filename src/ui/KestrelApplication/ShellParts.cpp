@@ -22,6 +22,7 @@
 #include "PlaybackGroupModel.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
+#include "SMSManage.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
 #include "UserLoginDialog.h"
@@ -75,6 +76,8 @@ void RegisterShellParts()
     qKestrel::RegisterAlarmEventPage();
     // The playback page's camera tree under key 11, likewise before the model registry is made.
     CPlaybackGroupModel::RegisterModelMaker();
+    // The server model under key 8 too.
+    KestrelSMS::RegisterSMSManagePage();
     CMainWindow::SetGuideOpener(&qKestrel::RunGuide);
     RegisterTitleOpeners();
     // The live and playback windows' "Fisheye Expansion".

@@ -17,6 +17,7 @@
 
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
+#include "AddSMSDlg.h"
 #include "BaseDialog.h"
 #include "BroadCastWidget.h"
 #include "CustomLayoutEdit.h"
@@ -48,6 +49,8 @@
 #include "PlayBackWidgetPrivate.h"
 #include "PlaybackDownLoad.h"
 #include "PlaybackFile.h"
+#include "SMSConfigDlg.h"
+#include "SMSMgr.h"
 #include "SnapShotDialog.h"
 #include "StreamStateWnd.h"
 #include "TestSupport.h"
@@ -181,6 +184,33 @@ TEST_F(CutTextDialogs, UserEditor)
 {
     CUserConfig dialog(nullptr, nullptr);
     CheckDialog(&dialog);
+}
+
+TEST_F(CutTextDialogs, StreamMediaServerDialogs)
+{
+    const Kestrel::CHandle<Kestrel::CSMS> relay =
+        Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance()->CreateSMS("SMS-Relay", "127.0.0.1", 8554);
+    ASSERT_FALSE(relay.IsEmpty());
+    {
+        CAddSMSDlg dialog(Kestrel::CHandle<Kestrel::CSMS>(), nullptr);
+        dialog.SetTitle(QStringLiteral("Add Stream Media Server"));
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("sms-add"));
+    }
+    {
+        CAddSMSDlg dialog(relay, nullptr);
+        dialog.SetTitle(QStringLiteral("Connection Settings"));
+        dialog.SetConfirmBtnText(QStringLiteral("Modify"));
+        CheckDialog(&dialog);
+    }
+    {
+        CSMSConfigDlg dialog(relay, nullptr);
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("sms-config-ports"));
+        dialog.Form().m_ptabWidget->setCurrentIndex(1);
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("sms-config-cameras"));
+    }
 }
 
 TEST_F(CutTextDialogs, LiveViewDialogs)

@@ -24,6 +24,8 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "PlaybackTestSupport.h"
+#include "SMSMgr.h"
+#include "SMSModel.h"
 #include "SelectCutNum.h"
 #include "ViewStoregeManager.h"
 
@@ -124,6 +126,21 @@ TEST_F(CutTextPages, UserManagement)
 TEST_F(CutTextPages, DeviceManagement)
 {
     CheckPage(9);
+}
+
+TEST_F(CutTextPages, StreamMediaServers)
+{
+    CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::MODEL_SMS) == nullptr)
+    {
+        models->AddModel(CModelManager::MODEL_SMS, new SMSModel(nullptr));
+    }
+    auto* servers = qobject_cast<SMSModel*>(models->GetModel(CModelManager::MODEL_SMS));
+    ASSERT_NE(servers, nullptr);
+    servers->AddSMS(Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance()->CreateSMS("SMS-Relay", "127.0.0.1", 8554));
+    servers->AddSMS(
+        Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance()->CreateSMS("Relay of the east wing", "10.0.0.10", 554));
+    CheckPage(11);
 }
 
 TEST_F(CutTextPages, AlarmAndEvents)

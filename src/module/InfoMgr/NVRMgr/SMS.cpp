@@ -9,11 +9,6 @@ namespace Kestrel
 {
 namespace
 {
-const uint32_t kInvalidParameters = 0x60101;
-const uint32_t kRepeated = 0x60102;
-
-uint64_t ClientError(uint32_t code) { return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, code); }
-
 uint64_t StreamClientError(uint32_t code)
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_STREAM_CLIENT, code);

@@ -32,6 +32,13 @@ class CSMS : public CObservableSMS, public CBaseErrorCode
 public:
     // The management port through which the settings are always read.
     static constexpr uint16_t kStatePort = 11119;
+    // Last-error numbers of the servers and their manager (information manager, client source).
+    static constexpr uint32_t kInvalidParameters = 0x60101;
+    static constexpr uint32_t kRepeated = 0x60102;
+    static uint64_t ClientError(uint32_t number)
+    {
+        return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, number);
+    }
 
     explicit CSMS(const tagSMSData& data);
     ~CSMS() override = default;

@@ -48,6 +48,7 @@ CHandle<CSMS> CSMSMgr::CreateSMS(const std::string& name, const std::string& add
 {
     if (name.empty() || address.empty())
     {
+        SetLastErrorCode(CSMS::ClientError(CSMS::kInvalidParameters));
         return CHandle<CSMS>();
     }
     const std::string newName = name.substr(0, 64);
@@ -61,6 +62,7 @@ CHandle<CSMS> CSMSMgr::CreateSMS(const std::string& name, const std::string& add
         }
         if (newName == other.Name || (newAddress == other.Address && port == other.Port))
         {
+            SetLastErrorCode(CSMS::ClientError(CSMS::kRepeated));
             return CHandle<CSMS>();
         }
     }
@@ -84,6 +86,7 @@ void CSMSMgr::Delete(unsigned int index)
 {
     if (index >= m_vecSMSs.size())
     {
+        SetLastErrorCode(CSMS::ClientError(CSMS::kInvalidParameters));
         return;
     }
     CRelinkableHandle<CSMS> entry = m_vecSMSs[index];
@@ -95,10 +98,12 @@ void CSMSMgr::Delete(unsigned int index)
 void CSMSMgr::Delete(const CHandle<CSMS>& sms)
 {
     const int index = FindSMSIndex(sms);
-    if (index >= 0)
+    if (index < 0)
     {
-        Delete(static_cast<unsigned int>(index));
+        SetLastErrorCode(CSMS::ClientError(CSMS::kInvalidParameters));
+        return;
     }
+    Delete(static_cast<unsigned int>(index));
 }
 
 int CSMSMgr::FindSMSIndex(const CHandle<CSMS>& sms) const

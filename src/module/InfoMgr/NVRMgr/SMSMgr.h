@@ -29,9 +29,10 @@ public:
     void ClearWithoutDB();
     void DeleteAll();
 
-    // An empty handle for an empty name or address, a name in use, or an address in use with the
-    // same port.
+    // An empty handle for an empty name or address (last error CSMS::kInvalidParameters), a name in
+    // use, or an address in use with the same port (CSMS::kRepeated).
     CHandle<CSMS> CreateSMS(const std::string& name, const std::string& address, uint16_t port);
+    // A server that is not listed is not deleted: last error CSMS::kInvalidParameters.
     void Delete(unsigned int index);
     void Delete(const CHandle<CSMS>& sms);
     int FindSMSIndex(const CHandle<CSMS>& sms) const;

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "DbTestSupport.h"
 #include "DevSim.h"
 #include "NVRDataProcess.h"
@@ -109,6 +111,35 @@ TEST_F(SMSTest, NamesAndAddressesStayUnique)
     EXPECT_EQ(1, KestrelTest::CountRows("TInfo_SMS"));
     Mgr()->DeleteAll();
     EXPECT_EQ(0, KestrelTest::CountRows("TInfo_SMS"));
+}
+
+// A refusal of the manager names its cause, so the screens report more than code 0.
+TEST_F(SMSTest, ManagerRefusalsSetItsLastError)
+{
+    CHandle<CSMS> a = Mgr()->CreateSMS("a", "127.0.0.1", 554);
+    ASSERT_FALSE(a.IsEmpty());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> action;
+        uint64_t code;
+    };
+    const Case cases[] = {
+        {"empty_name", [] { EXPECT_TRUE(Mgr()->CreateSMS("", "127.0.0.2", 554).IsEmpty()); }, Code(2, 0, 0x60101)},
+        {"empty_address", [] { EXPECT_TRUE(Mgr()->CreateSMS("b", "", 554).IsEmpty()); }, Code(2, 0, 0x60101)},
+        {"name_in_use", [] { EXPECT_TRUE(Mgr()->CreateSMS("a", "127.0.0.2", 554).IsEmpty()); }, Code(2, 0, 0x60102)},
+        {"address_in_use", [] { EXPECT_TRUE(Mgr()->CreateSMS("b", "127.0.0.1", 554).IsEmpty()); }, Code(2, 0, 0x60102)},
+        {"delete_unlisted", [] { Mgr()->Delete(CHandle<CSMS>()); }, Code(2, 0, 0x60101)},
+        {"delete_past_the_end", [] { Mgr()->Delete(5u); }, Code(2, 0, 0x60101)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Mgr()->SetLastErrorCode(0);
+        c.action();
+        EXPECT_EQ(c.code, Mgr()->GetLastErrorCode());
+    }
+    EXPECT_EQ(1, KestrelTest::CountRows("TInfo_SMS"));
 }
 
 TEST_F(SMSTest, RemoteConfigWritesPortsAndFollowsTheRTSPPort)

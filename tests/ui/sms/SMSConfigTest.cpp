@@ -1,0 +1,251 @@
+// The server configuration dialog against the emulator's stream-media server, whose management port
+// is the fixed 11119: the program runs alone and skips when the port is taken.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "DevSimConfig.h"
+#include "GroupDataProcess.h"
+#include "PreviewStream.h"
+#include "SMSConfigDlg.h"
+#include "SMSFixture.h"
+#include "SMSManage.h"
+#include "SimStreamServer.h"
+#include "TestVideoSink.h"
+#include "ToolTip.h"
+#include "UiTestHelpers.h"
+
+namespace SMSTest {
+namespace {
+using namespace Kestrel;
+
+bool PortFree(uint16_t port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+    {
+        return false;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return free;
+}
+
+class SMSConfigTest : public CSMSFixture
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "SMS-Relay")
+                {
+                    device.privatePort = CSMS::kStatePort;
+                }
+            }
+        };
+        return options;
+    }
+    void SetUp() override
+    {
+        if (!PortFree(CSMS::kStatePort))
+        {
+            GTEST_SKIP() << "port 11119 is taken";
+        }
+        CSMSFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        m_relay = AddRelay();
+        ASSERT_FALSE(m_relay.IsEmpty());
+        m_lobby = m_core.Stream("DVR-Lobby", 1);
+        ASSERT_FALSE(m_lobby.IsEmpty());
+    }
+    void TearDown() override
+    {
+        if (m_pPane != nullptr)
+        {
+            m_pPane->StopPreview();
+            m_pPane.reset();
+        }
+        CSMSFixture::TearDown();
+    }
+    devsim::CSimStreamServer* Relay() { return m_core.Sim().StreamServer("SMS-Relay"); }
+    // The table row of DVR-Lobby's first camera.
+    static int LobbyRow(CSMSConfigDlg& dialog)
+    {
+        QStandardItemModel* cameras = dialog.CameraModel();
+        for (int row = 0; row < cameras->rowCount(); ++row)
+        {
+            if (cameras->index(row, 0).data(Qt::UserRole).toInt() == 0)
+            {
+                return row;
+            }
+        }
+        return -1;
+    }
+    static void SetPorts(CSMSConfigDlg& dialog, int listen, int upper, int lower)
+    {
+        dialog.Form().m_pListenLEdit->setText(QString::number(listen));
+        dialog.Form().m_pUPoolLEdit->setText(QString::number(upper));
+        dialog.Form().m_pLPoolLEdit->setText(QString::number(lower));
+    }
+    void ReadPorts(uint16_t& lower, uint16_t& upper, uint16_t& listen)
+    {
+        ASSERT_TRUE(m_relay->GetRemoteConfig(lower, upper, listen));
+    }
+
+    CHandle<CSMS> m_relay;
+    CHandle<CStream> m_lobby;
+    std::unique_ptr<CPreviewStream> m_pPane;
+    KestrelUiTest::CTestVideoSink m_sink;
+};
+
+TEST_F(SMSConfigTest, RefusedPortsKeepTheBindingsAndTheServerUnchanged)
+{
+    const uint16_t rtsp = Relay()->RtspPort();
+    struct Refusal
+    {
+        const char* name;
+        int listen;
+        int upper;
+        int lower;
+        const char* notice;   // a notice, or null
+        const char* tooltip;  // the tool tip at the listen port, or null
+        bool event;
+    };
+    const Refusal cases[] = {
+        {"pool_199_wide", rtsp, 1199, 1000, "PortPool interval can not be less than 200.", nullptr, false},
+        {"pool_limits_equal", rtsp, 1000, 1000, "Save port pool parameters failed!", nullptr, true},
+        {"listen_553", 553, 1200, 1000, nullptr, "Port No. ranges from 554 to 65535.", false},
+        {"listen_private", 11119, 1200, 1000, "Listen port cannot be same as private port.", nullptr, false},
+    };
+    for (const Refusal& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_notices.clear();
+        const size_t events = m_events.Texts().size();
+        CSMSConfigDlg dialog(m_relay, nullptr);
+        dialog.show();
+        EXPECT_EQ(dialog.Form().m_pListenLEdit->text(), QString::number(rtsp));
+        EXPECT_EQ(dialog.Form().m_pUPoolLEdit->text(), QString::number(devsim::CSimStreamServer::kDefaultPoolUpper));
+        EXPECT_EQ(dialog.Form().m_pLPoolLEdit->text(), QString::number(devsim::CSimStreamServer::kDefaultPoolLower));
+        EXPECT_FALSE(dialog.Form().m_pPPortLEdit->isVisible());
+        const int row = LobbyRow(dialog);
+        ASSERT_GE(row, 0);
+        dialog.CameraModel()->item(row, 0)->setCheckState(Qt::Checked);
+        dialog.Form().m_ptabWidget->setCurrentIndex(1);
+        SetPorts(dialog, c.listen, c.upper, c.lower);
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible()) << "stays open";
+        EXPECT_EQ(dialog.Form().m_ptabWidget->currentIndex(), 0);
+        EXPECT_EQ(m_notices, c.notice != nullptr ? QStringList{QString::fromUtf8(c.notice)} : QStringList());
+        if (c.tooltip != nullptr)
+        {
+            EXPECT_EQ(CToolTip::text(), QString::fromUtf8(c.tooltip));
+            EXPECT_EQ(dialog.focusWidget(), dialog.Form().m_pListenLEdit);
+        }
+        EXPECT_EQ(m_events.Texts().size(), events + (c.event ? 1u : 0u));
+        // Neither the binding nor the server's ports changed, nor does a cancel change them.
+        EXPECT_EQ(m_lobby->GetSMSLSH(), static_cast<uint32_t>(-1));
+        dialog.reject();
+        EXPECT_EQ(m_lobby->GetSMSLSH(), static_cast<uint32_t>(-1));
+        uint16_t lower = 0;
+        uint16_t upper = 0;
+        uint16_t listen = 0;
+        ReadPorts(lower, upper, listen);
+        EXPECT_EQ(listen, rtsp);
+        EXPECT_EQ(upper, devsim::CSimStreamServer::kDefaultPoolUpper);
+    }
+}
+
+TEST_F(SMSConfigTest, OkWithoutAChangeWritesNothing)
+{
+    CSMSConfigDlg dialog(m_relay, nullptr);
+    EXPECT_FALSE(dialog.IsChanged());
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(',').toStdString();
+    EXPECT_EQ(m_lobby->GetSMSLSH(), static_cast<uint32_t>(-1));
+
+    // A mark undone before OK is no change either.
+    CSMSConfigDlg again(m_relay, nullptr);
+    const int row = LobbyRow(again);
+    again.CameraModel()->item(row, 0)->setCheckState(Qt::Checked);
+    again.CameraModel()->item(row, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(again.IsChanged());
+}
+
+TEST_F(SMSConfigTest, ThePoolIsWrittenToTheServer)
+{
+    const uint16_t rtsp = Relay()->RtspPort();
+    CSMSConfigDlg dialog(m_relay, nullptr);
+    SetPorts(dialog, rtsp, 1200, 1000);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("Save successful. It will take effect after reconnecting.")});
+    uint16_t lower = 0;
+    uint16_t upper = 0;
+    uint16_t listen = 0;
+    ReadPorts(lower, upper, listen);
+    EXPECT_EQ(lower, 1000);
+    EXPECT_EQ(upper, 1200);
+    EXPECT_EQ(listen, rtsp);
+    EXPECT_EQ(m_relay->GetPort(), rtsp);
+}
+
+TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
+{
+    {
+        CSMSConfigDlg dialog(m_relay, nullptr);
+        const int row = LobbyRow(dialog);
+        ASSERT_GE(row, 0);
+        dialog.CameraModel()->item(row, 0)->setCheckState(Qt::Checked);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(m_lobby->GetSMSLSH(), m_relay->GetLSH());
+    {
+        // Shown checked when the dialog opens again.
+        CSMSConfigDlg dialog(m_relay, nullptr);
+        EXPECT_EQ(dialog.CameraModel()->item(LobbyRow(dialog), 0)->checkState(), Qt::Checked);
+    }
+
+    m_pPane = std::make_unique<CPreviewStream>();
+    m_pPane->SetParem(m_lobby);
+    ASSERT_TRUE(m_pPane->StartPreview(m_sink.Handle()));
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= 3; }));
+    EXPECT_EQ(Relay()->Relays(), 1);
+
+    // A server relaying a preview is not modified.
+    SelectRows({0});
+    Page()->on_m_pModifyBtn_clicked();
+    EXPECT_EQ(m_notices.last(), QStringLiteral("There is some camera at preview by this stream media server."));
+
+    // Removed, the server's preview runs on through the relay.
+    AnswerQuestions(true);
+    SelectRows({0});
+    Page()->on_m_pRemoveBtn_clicked();
+    ASSERT_TRUE(m_relay.IsEmpty());
+    int pulled = m_sink.Pull();
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= pulled + 3; }));
+    EXPECT_EQ(Relay()->Relays(), 1);
+    // Loaded again, as after a restart, the camera has no server.
+    tagStreamData row;
+    ASSERT_TRUE(CStreamDataProcess::SelectByLSH(row, m_lobby->GetLSH()));
+    const CStream reloaded(row, CHandle<CChannel>(), nullptr);
+    EXPECT_EQ(reloaded.GetSMSLSH(), static_cast<uint32_t>(-1));
+}
+}  // namespace
+}  // namespace SMSTest
