@@ -223,8 +223,9 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         bool shown9F01;
         int rows;
     };
-    const Row rows[] = {{QtLddp::FILTER_DEVICE, false, false, true, kDemoCount + 1},
-                        {QtLddp::FILTER_NVR, false, true, false, 1}};
+    // NVR-Main announces 0x9F00 (it logs in as 202): an NVR road's device, not a device road's.
+    const Row rows[] = {{QtLddp::FILTER_DEVICE, false, false, true, kDemoCount},
+                        {QtLddp::FILTER_NVR, false, true, false, 2}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.filter);
@@ -237,6 +238,7 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         EXPECT_EQ(RowOf(*dialog, "Type-9E00") >= 0, row.shown9E00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F00") >= 0, row.shown9F00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F01") >= 0, row.shown9F01);
+        EXPECT_EQ(RowOf(*dialog, "NVR-Main") >= 0, row.filter == QtLddp::FILTER_NVR);
         EXPECT_EQ(dialog->Model()->rowCount(), row.rows);
         EXPECT_EQ(Table(*dialog)->isColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS),
                   row.filter != QtLddp::FILTER_DEVICE);
