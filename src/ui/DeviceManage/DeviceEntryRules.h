@@ -80,6 +80,10 @@ DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts&
 DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
 // The user name and password checks every road shares, batch adding too.
 DeviceEntryError CheckCredentials(const QString& userName, const QString& password);
+// The address and port checks of the address roads (the NVR dialog's too): an address neither
+// empty nor holding "'", a port of 2000 or more.
+DeviceEntryError CheckAddress(const QString& address);
+DeviceEntryError CheckPort(unsigned short port);
 
 DeviceEntryField FieldOf(DeviceEntryError error);
 // The translated refusal text; empty for None.
