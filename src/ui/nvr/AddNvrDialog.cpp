@@ -27,6 +27,9 @@ namespace {
 // The login refusals the dialog reports: the device is no NVR, its serial is another NVR's.
 const uint32_t kNotNVR = 0x50109;
 const uint32_t kNVRExists = 0x5010A;
+// The batch form: the two credential rows of the form and the bottom bar.
+constexpr int kBatchWidth = 480;
+constexpr int kBatchHeight = 220;
 const QString kUserKey = QStringLiteral("NVR/UserName");
 const QString kPasswordKey = QStringLiteral("NVR/Password");
 
@@ -447,7 +450,8 @@ void CAddNvrDialog::SetBatchMode()
     }
     SetShowLeftBtn(false);
     ui.m_pUserNameLEdit->setFocus(Qt::OtherFocusReason);
-    setFixedSize(320, 200);
+    // Wide enough for the form's left margin and its fixed label and field columns (140 and 220 px).
+    setFixedSize(kBatchWidth, kBatchHeight);
     m_bBatchAddMode = true;
     if (!m_hNVR.IsEmpty())
     {

@@ -293,7 +293,7 @@ TEST_F(AddNvrDialogTest, ABatchAddsTheFirstAndListsTheRest)
         ASSERT_TRUE(dialog->IsBatchAddMode());
         EXPECT_FALSE(dialog->Form().m_pNickNameLEdit->isVisible());
         EXPECT_TRUE(dialog->Form().m_pPasswordLEdit->isVisible());
-        EXPECT_EQ(dialog->size(), QSize(320, 200));
+        EXPECT_EQ(dialog->size(), QSize(480, 220));
         EXPECT_EQ(dialog->GetConfirmBtn()->text(), QStringLiteral("Add"));
         Fill(*dialog, nullptr, nullptr, nullptr, "  ", "Demo12345");
         Confirm(*dialog);
