@@ -17,6 +17,7 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "NVRManage.h"
 #include "PageShell.h"
 #include "PTZControlWnd.h"
 #include "RemoteConfigFrame.h"
@@ -66,6 +67,7 @@ void RegisterShellParts()
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
+    RegisterNVRManagePage();
     RegisterEventSearchPage();
     qKestrel::RegisterElectronicMapPage();
     // Also the event list model under key 9, so before the model registry is made.

@@ -15,6 +15,8 @@
 #include "ElectronicMap.h"
 #include "MapFiles.h"
 #include "ModelManager.h"
+#include "NVRMgr.h"
+#include "NVRModel.h"
 #include "Singleton.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
@@ -125,6 +127,21 @@ TEST_F(CutTextPages, DeviceManagement)
     CheckPage(9);
 }
 
+// With NVR-Main listed and logged in, so its serial shows.
+TEST_F(CutTextPages, NVRManagement)
+{
+    const Kestrel::CHandle<Kestrel::CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
+        "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword);
+    ASSERT_FALSE(nvr.IsEmpty());
+    EXPECT_TRUE(nvr->Login());
+    auto* nvrs = qobject_cast<NVRModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
+    ASSERT_NE(nvrs, nullptr);
+    nvrs->AddNVR(nvr);
+    CheckPage(10);
+}
+
 TEST_F(CutTextPages, AlarmAndEvents)
 {
     ASSERT_NE(ShowPage(15), nullptr);
@@ -206,7 +223,7 @@ TEST_F(CutTextEventSearch, EventSearch)
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {5, 7, 10, 11, 13})
+    for (int type : {5, 7, 11, 13})
     {
         CheckPage(type);
     }
