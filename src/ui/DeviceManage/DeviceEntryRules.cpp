@@ -137,6 +137,21 @@ DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFac
                     entry.road == DeviceRoad::Address ? CheckEntryPort(entry) : DeviceEntryError::None});
 }
 
+QString BatchFailureText(const QStringList& failed, bool reachMax)
+{
+    QString text = QCoreApplication::translate("CAddDvrDialog", "Add failed!");
+    if (reachMax)
+    {
+        text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "Devices number already achieved maximum.");
+    }
+    text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "The failed device(s) are:");
+    for (const QString& entry : failed)
+    {
+        text += QLatin1Char('\n') + entry;
+    }
+    return text;
+}
+
 DeviceEntryField FieldOf(DeviceEntryError error)
 {
     switch (error)

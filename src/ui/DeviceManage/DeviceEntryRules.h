@@ -6,6 +6,7 @@
 // Threads: stateless and pure; any thread.
 
 #include <QString>
+#include <QStringList>
 
 namespace KestrelDeviceManage {
 // The road of the entry: by address or domain, through the IP server or DDNS resolver, or by
@@ -84,6 +85,10 @@ DeviceEntryError CheckCredentials(const QString& userName, const QString& passwo
 // empty nor holding "'", a port of 2000 or more.
 DeviceEntryError CheckAddress(const QString& address);
 DeviceEntryError CheckPort(unsigned short port);
+
+// The end report of a batch that left devices out: "Add failed!", the limit note when the limit
+// stopped it, then the failed devices one a line.
+QString BatchFailureText(const QStringList& failed, bool reachMax);
 
 DeviceEntryField FieldOf(DeviceEntryError error);
 // The translated refusal text; empty for None.

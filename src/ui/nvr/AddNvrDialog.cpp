@@ -10,6 +10,7 @@
 #include "AlarmMgr.h"
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
+#include "DeviceEntryRules.h"
 #include "InputCheck.h"
 #include "ModelManager.h"
 #include "NVRMgr.h"
@@ -514,17 +515,8 @@ void CAddNvrDialog::OnAddEnd(const QList<unsigned int>&, const QStringList& fail
         facade->ShowInformationAtScreenRightBottom(tr("Add succeed!"), parentWidget());
         return;
     }
-    QString text = tr("Add failed!");
-    if (limitReached)
-    {
-        text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
-    }
-    text += QLatin1Char(' ') + tr("The failed device(s) are:");
-    for (const QString& entry : failed)
-    {
-        text += QLatin1Char('\n') + entry;
-    }
-    facade->ShowInfoAtRightBottomANDAddEvent(text, parentWidget());
+    facade->ShowInfoAtRightBottomANDAddEvent(KestrelDeviceManage::BatchFailureText(failed, limitReached),
+                                             parentWidget());
 }
 
 void CAddNvrDialog::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,7 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "NVRMgr.h"
+#include "NVRManage.h"
 #include "NVRModel.h"
 #include "Singleton.h"
 #include "EventPlaybackPlayWnd.h"
@@ -139,6 +140,7 @@ TEST_F(CutTextPages, NVRManagement)
         Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
     ASSERT_NE(nvrs, nullptr);
     nvrs->AddNVR(nvr);
+    EXPECT_NE(qobject_cast<CNVRManage*>(ShowPage(10)), nullptr) << "the page, not its placeholder";
     CheckPage(10);
 }
 
