@@ -156,6 +156,7 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
     }
     std::string key;
     bool ok = ReadNumber(d, "type", 0, 65535, &c->deviceType, error) &&
+              ReadNumber(d, "discoveryType", 0, 65535, &c->discoveryType, error) &&
               ReadText(d, "serial", 47, &c->serial, error) && ReadText(d, "ddns", 63, &c->ddnsName, error) &&
               ReadNumber(d, "port", 0, 65535, &c->port, error) &&
               ReadNumber(d, "analogChannels", 0, 64, &c->analogChannels, error) &&

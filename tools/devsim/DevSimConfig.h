@@ -63,6 +63,9 @@ struct SimDeviceConfig
     std::string name;
     SimRole role = SimRole::Device;
     uint16_t deviceType = 0;  // type code reported at login
+    // Type code announced by discovery when it differs from the login type ("discoveryType");
+    // 0: the login type.
+    uint16_t discoveryType = 0;
     std::string serial;
     std::string ddnsName;  // name on the resolver
     uint16_t port = 0;     // 0: ephemeral

@@ -99,7 +99,7 @@ bool CSimDevice::DiscoveryAnswer(lddpwire::Announce* out) const
     Put(out->startTime, sizeof(out->startTime), m_lddp.startTime);
     Put(out->typeName, sizeof(out->typeName),
         m_config.typeName.empty() ? "KX-" + std::to_string(m_config.deviceType) : m_config.typeName);
-    out->deviceType = m_config.deviceType;
+    out->deviceType = m_config.discoveryType != 0 ? m_config.discoveryType : m_config.deviceType;
     out->port = m_port.load();
     out->channels = static_cast<uint32_t>(m_config.analogChannels + m_config.ipChannels);
     out->httpPort = m_lddp.httpPort;

@@ -993,17 +993,7 @@ void CAddDvrDialog::OnAddEnd(const QList<uint>& added, const QStringList& failed
         Notice(tr("Add succeed!"), parentWidget());
         return;
     }
-    QString text = tr("Add failed!");
-    if (reachMax)
-    {
-        text += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
-    }
-    text += QLatin1Char(' ') + tr("The failed device(s) are:");
-    for (const QString& entry : failed)
-    {
-        text += QLatin1Char('\n') + entry;
-    }
-    NoticeAndEvent(text, parentWidget());
+    NoticeAndEvent(KestrelDeviceManage::BatchFailureText(failed, reachMax), parentWidget());
 }
 
 void CAddDvrDialog::OnImportEnd(const QStringList& messages)

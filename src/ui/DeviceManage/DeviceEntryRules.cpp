@@ -23,11 +23,7 @@ DeviceEntryError CheckNickName(const DeviceEntry& entry, const DeviceEntryFacts&
 
 DeviceEntryError CheckAddressText(const DeviceEntry& entry)
 {
-    if (entry.address.isEmpty())
-    {
-        return DeviceEntryError::AddressEmpty;
-    }
-    return HasQuote(entry.address) ? DeviceEntryError::AddressQuote : DeviceEntryError::None;
+    return CheckAddress(entry.address);
 }
 
 DeviceEntryError CheckServerId(const DeviceEntry& entry)
@@ -39,9 +35,9 @@ DeviceEntryError CheckServerId(const DeviceEntry& entry)
     return entry.ipServer ? DeviceEntryError::DeviceIdEmpty : DeviceEntryError::DomainEmpty;
 }
 
-DeviceEntryError CheckPort(const DeviceEntry& entry)
+DeviceEntryError CheckEntryPort(const DeviceEntry& entry)
 {
-    return entry.port < 2000 ? DeviceEntryError::PortRange : DeviceEntryError::None;
+    return CheckPort(entry.port);
 }
 
 DeviceEntryError FirstOf(std::initializer_list<DeviceEntryError> errors)
@@ -56,6 +52,20 @@ DeviceEntryError FirstOf(std::initializer_list<DeviceEntryError> errors)
     return DeviceEntryError::None;
 }
 }  // namespace
+
+DeviceEntryError CheckAddress(const QString& address)
+{
+    if (address.isEmpty())
+    {
+        return DeviceEntryError::AddressEmpty;
+    }
+    return HasQuote(address) ? DeviceEntryError::AddressQuote : DeviceEntryError::None;
+}
+
+DeviceEntryError CheckPort(unsigned short port)
+{
+    return port < 2000 ? DeviceEntryError::PortRange : DeviceEntryError::None;
+}
 
 DeviceEntryError CheckCredentials(const QString& userName, const QString& password)
 {
@@ -81,7 +91,7 @@ DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts&
     {
         error =
             FirstOf({CheckAddressText(entry),
-                     facts.addressTaken ? DeviceEntryError::AddressTaken : DeviceEntryError::None, CheckPort(entry)});
+                     facts.addressTaken ? DeviceEntryError::AddressTaken : DeviceEntryError::None, CheckEntryPort(entry)});
     }
     else if (error == DeviceEntryError::None)
     {
@@ -124,7 +134,22 @@ DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFac
         error = DeviceEntryError::CloudIdTaken;
     }
     return FirstOf({error, CheckCredentials(entry.userName, entry.password),
-                    entry.road == DeviceRoad::Address ? CheckPort(entry) : DeviceEntryError::None});
+                    entry.road == DeviceRoad::Address ? CheckEntryPort(entry) : DeviceEntryError::None});
+}
+
+QString BatchFailureText(const QStringList& failed, bool reachMax)
+{
+    QString text = QCoreApplication::translate("CAddDvrDialog", "Add failed!");
+    if (reachMax)
+    {
+        text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "Devices number already achieved maximum.");
+    }
+    text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "The failed device(s) are:");
+    for (const QString& entry : failed)
+    {
+        text += QLatin1Char('\n') + entry;
+    }
+    return text;
 }
 
 DeviceEntryField FieldOf(DeviceEntryError error)

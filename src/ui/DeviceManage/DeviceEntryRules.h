@@ -6,6 +6,7 @@
 // Threads: stateless and pure; any thread.
 
 #include <QString>
+#include <QStringList>
 
 namespace KestrelDeviceManage {
 // The road of the entry: by address or domain, through the IP server or DDNS resolver, or by
@@ -80,6 +81,14 @@ DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts&
 DeviceEntryError CheckModifyEntry(const DeviceEntry& entry, const DeviceEntryFacts& facts);
 // The user name and password checks every road shares, batch adding too.
 DeviceEntryError CheckCredentials(const QString& userName, const QString& password);
+// The address and port checks of the address roads (the NVR dialog's too): an address neither
+// empty nor holding "'", a port of 2000 or more.
+DeviceEntryError CheckAddress(const QString& address);
+DeviceEntryError CheckPort(unsigned short port);
+
+// The end report of a batch that left devices out: "Add failed!", the limit note when the limit
+// stopped it, then the failed devices one a line.
+QString BatchFailureText(const QStringList& failed, bool reachMax);
 
 DeviceEntryField FieldOf(DeviceEntryError error);
 // The translated refusal text; empty for None.

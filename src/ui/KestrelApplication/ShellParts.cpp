@@ -17,6 +17,7 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "NVRManage.h"
 #include "PageShell.h"
 #include "PlayBackWidget.h"
 #include "PlaybackGroupModel.h"
@@ -69,6 +70,7 @@ void RegisterShellParts()
     RegisterUserManagementPage();
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
+    RegisterNVRManagePage();
     RegisterEventSearchPage();
     RegisterPlaybackPage();
     qKestrel::RegisterElectronicMapPage();

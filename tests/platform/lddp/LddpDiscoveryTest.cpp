@@ -35,7 +35,8 @@ TEST_F(LddpFixture, DemoDevicesAreListedWithTheirStates)
         ASSERT_TRUE(m_events.WaitFor(LDDP_EVENT_ONLINE, c.serial, &info)) << name;
         found[name] = info;
         EXPECT_EQ(info.iPort, m_sim.Port(name)) << name;
-        EXPECT_EQ(info.iDeviceType, c.deviceType) << name;
+        // The announced type: the login type unless the file names another (NVR-Main: 0x9F00).
+        EXPECT_EQ(info.iDeviceType, c.discoveryType != 0 ? c.discoveryType : c.deviceType) << name;
         EXPECT_STREQ(info.szDeviceDescription, c.typeName.c_str()) << name;
         EXPECT_STREQ(info.szIPv4Address, "127.0.0.1");
         EXPECT_STREQ(info.szIPv4SubnetMask, "255.0.0.0");

@@ -18,6 +18,8 @@
 #include "ActiveDeviceDialog.h"
 #include "AddDvrDialog.h"
 #include "AddSMSDlg.h"
+#include "AddNvrDialog.h"
+#include "NVRMgr.h"
 #include "BaseDialog.h"
 #include "BroadCastWidget.h"
 #include "CustomLayoutEdit.h"
@@ -97,6 +99,38 @@ TEST_F(CutTextDialogs, DeviceDialogs)
         ASSERT_NE(rule, nullptr);
         EXPECT_GE(rule->height(), rule->heightForWidth(rule->width()));
         EXPECT_EQ(dialog.width(), 425);
+    }
+}
+
+// The NVR dialog adding, modifying a private-domain NVR (identification and serial shown) and as
+// the batch form.
+TEST_F(CutTextDialogs, NVRDialogs)
+{
+    {
+        CAddNvrDialog dialog(Kestrel::CHandle<Kestrel::CNVR>(), nullptr);
+        dialog.SetTitle(QStringLiteral("Add NVR"));
+        dialog.SetConfirmBtnText(QStringLiteral("Add"));
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("dialog-add-nvr"));
+    }
+    {
+        const Kestrel::CHandle<Kestrel::CNVR> nvr =
+            Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByPrivateDomain(
+                "NVR-Main", 8004, "admin", "Demo12345", "127.0.0.1", "nvr-main");
+        ASSERT_FALSE(nvr.IsEmpty());
+        CAddNvrDialog dialog(nvr, nullptr);
+        dialog.SetTitle(QStringLiteral("Connection Settings"));
+        dialog.SetConfirmBtnText(QStringLiteral("Modify"));
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("dialog-modify-nvr"));
+    }
+    {
+        CAddNvrDialog dialog(Kestrel::CHandle<Kestrel::CNVR>(), nullptr);
+        dialog.SetTitle(QStringLiteral("Add NVR"));
+        dialog.SetConfirmBtnText(QStringLiteral("Add"));
+        dialog.SetBatchMode();
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("dialog-batch-nvr"));
     }
 }
 

@@ -15,6 +15,9 @@
 #include "ElectronicMap.h"
 #include "MapFiles.h"
 #include "ModelManager.h"
+#include "NVRMgr.h"
+#include "NVRManage.h"
+#include "NVRModel.h"
 #include "Singleton.h"
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
@@ -143,6 +146,22 @@ TEST_F(CutTextPages, StreamMediaServers)
     CheckPage(11);
 }
 
+// With NVR-Main listed and logged in, so its serial shows.
+TEST_F(CutTextPages, NVRManagement)
+{
+    const Kestrel::CHandle<Kestrel::CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
+        "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword);
+    ASSERT_FALSE(nvr.IsEmpty());
+    EXPECT_TRUE(nvr->Login());
+    auto* nvrs = qobject_cast<NVRModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
+    ASSERT_NE(nvrs, nullptr);
+    nvrs->AddNVR(nvr);
+    EXPECT_NE(qobject_cast<CNVRManage*>(ShowPage(10)), nullptr) << "the page, not its placeholder";
+    CheckPage(10);
+}
+
 TEST_F(CutTextPages, AlarmAndEvents)
 {
     ASSERT_NE(ShowPage(15), nullptr);
@@ -267,7 +286,7 @@ TEST_F(CutTextPlayback, Playback)
 // The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {7, 10, 11, 13})
+    for (int type : {7, 13})
     {
         CheckPage(type);
     }

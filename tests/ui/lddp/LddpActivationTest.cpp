@@ -16,6 +16,8 @@
 
 namespace LddpTest {
 namespace {
+// The rows of the device roads: the demo devices but NVR-Main (an NVR road's), and the extra device.
+constexpr int kDeviceRoadRows = 7;
 QString Picture(QWidget* dialog, const char* bar)
 {
     return dialog->findChild<QLabel*>(QLatin1String(bar))->property("levelPicture").toString();
@@ -145,7 +147,7 @@ protected:
 TEST_F(CLddpActivation, ActivateFollowsTheSelection)
 {
     auto dialog = Open(QtLddp::FILTER_DEVICE);
-    ASSERT_TRUE(WaitRows(*dialog, 8));
+    ASSERT_TRUE(WaitRows(*dialog, kDeviceRoadRows));
     auto* activate = dialog->findChild<QPushButton*>(QStringLiteral("m_pBtnActive2"));
     auto* modify = dialog->findChild<QPushButton*>(QStringLiteral("pushButtonModifyNetwork"));
     auto* comeback = dialog->findChild<QPushButton*>(QStringLiteral("pushButtonModifyPassword"));
@@ -168,7 +170,7 @@ TEST_F(CLddpActivation, ActivateFollowsTheSelection)
 TEST_F(CLddpActivation, NvrRoadKeepsThePanelUsable)
 {
     auto dialog = Open(QtLddp::FILTER_ALL);
-    ASSERT_TRUE(WaitRows(*dialog, 8));
+    ASSERT_TRUE(WaitRows(*dialog, kDeviceRoadRows + 1)) << "every device, NVR-Main too";
     ClickRows(*dialog, {RowOf(*dialog, "IPC-Gate")});
     auto* modify = dialog->findChild<QPushButton*>(QStringLiteral("pushButtonModifyNetwork"));
     ASSERT_TRUE(modify->isEnabled());
@@ -183,7 +185,7 @@ TEST_F(CLddpActivation, NvrRoadKeepsThePanelUsable)
 TEST_F(CLddpActivation, ActivatesTheSelectedInactiveDevices)
 {
     auto dialog = Open(QtLddp::FILTER_DEVICE);
-    ASSERT_TRUE(WaitRows(*dialog, 8));
+    ASSERT_TRUE(WaitRows(*dialog, kDeviceRoadRows));
     ASSERT_FALSE(Login("IPC-New", "Kx-Activate1"));
     const QString newSerial = QString::fromStdString(Serial("IPC-New"));
 
@@ -246,7 +248,7 @@ TEST_F(CLddpActivation, ActivatesTheSelectedInactiveDevices)
 TEST_F(CLddpActivation, FailureNamesTheLibrarysNumber)
 {
     auto dialog = Open(QtLddp::FILTER_DEVICE);
-    ASSERT_TRUE(WaitRows(*dialog, 8));
+    ASSERT_TRUE(WaitRows(*dialog, kDeviceRoadRows));
     ClickRows(*dialog, {RowOf(*dialog, "IPC-New2")});
     ASSERT_TRUE(m_core.Sim().SetActive("IPC-New2", true));
     KestrelUiTest::ModalAnswer answer([](QWidget* modal) {

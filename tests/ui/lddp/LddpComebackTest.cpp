@@ -56,7 +56,8 @@ protected:
         QDir().mkpath(QString::fromStdString(m_dir));
         // Discovery runs as in the dialog, so the library knows the devices' responders.
         m_dialog = Open(QtLddp::FILTER_DEVICE);
-        ASSERT_TRUE(WaitRows(*m_dialog, 7));
+        // The demo devices but NVR-Main, an NVR road's device.
+        ASSERT_TRUE(WaitRows(*m_dialog, 6));
     }
     void TearDown() override
     {

@@ -27,9 +27,9 @@
 
 namespace LddpTest {
 namespace {
-const char* const kDemo[] = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye",
-                             "IPC-New",   "NVR-Main", "SMS-Relay"};
-constexpr int kDemoCount = 7;
+// The demo devices the device roads list; NVR-Main announces 0x9F00 and is an NVR road's.
+const char* const kDemo[] = {"DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "IPC-Fisheye", "IPC-New", "SMS-Relay"};
+constexpr int kDemoCount = 6;
 
 QPushButton* Button(QtLddp& dialog, const char* name)
 {
@@ -223,8 +223,9 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         bool shown9F01;
         int rows;
     };
+    // NVR-Main announces 0x9F00 (it logs in as 202): an NVR road's device, not a device road's.
     const Row rows[] = {{QtLddp::FILTER_DEVICE, false, false, true, kDemoCount + 1},
-                        {QtLddp::FILTER_NVR, false, true, false, 1}};
+                        {QtLddp::FILTER_NVR, false, true, false, 2}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.filter);
@@ -233,10 +234,11 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         CLddpEventCounter counter(dialog.get());
         dialog->show();
         // Every announced device reports its arrival once: ten of them, whatever the filter keeps.
-        ASSERT_TRUE(DialogTest::WaitUntil([&] { return counter.Count(1) + counter.Count(4) >= kDemoCount + 3; }));
+        ASSERT_TRUE(DialogTest::WaitUntil([&] { return counter.Count(1) + counter.Count(4) >= kDemoCount + 4; }));
         EXPECT_EQ(RowOf(*dialog, "Type-9E00") >= 0, row.shown9E00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F00") >= 0, row.shown9F00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F01") >= 0, row.shown9F01);
+        EXPECT_EQ(RowOf(*dialog, "NVR-Main") >= 0, row.filter == QtLddp::FILTER_NVR);
         EXPECT_EQ(dialog->Model()->rowCount(), row.rows);
         EXPECT_EQ(Table(*dialog)->isColumnHidden(QtLddpItemModel::COLUMN_SAFE_STATUS),
                   row.filter != QtLddp::FILTER_DEVICE);

@@ -50,6 +50,21 @@ bool CNVR::FailAfterLogin(int32_t userId, uint32_t source, uint32_t code)
     return false;
 }
 
+namespace
+{
+std::atomic<uint16_t> s_ipServerPort{CNVR::kIPServerPort};
+}
+
+void CNVR::SetIPServerPort(uint16_t port)
+{
+    s_ipServerPort.store(port != 0 ? port : kIPServerPort);
+}
+
+uint16_t CNVR::IPServerPort()
+{
+    return s_ipServerPort.load();
+}
+
 bool CNVR::Login()
 {
     {
@@ -87,11 +102,11 @@ bool CNVR::Login()
                 const auto* id = reinterpret_cast<const uint8_t*>(data.IDForLoginIPServer);
                 const auto idLength = static_cast<uint16_t>(strlen(data.IDForLoginIPServer));
                 const uint8_t none[1] = {0};
-                int found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, kIPServerPort, none, 0, id, idLength,
+                int found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), none, 0, id, idLength,
                                                         address);
                 if (found == 0)
                 {
-                    found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, kIPServerPort, id, idLength, none, 0,
+                    found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), id, idLength, none, 0,
                                                         address);
                 }
                 if (found != 0)

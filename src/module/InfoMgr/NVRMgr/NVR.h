@@ -36,8 +36,12 @@ class CNVR : public CObservableNVR, public CBaseErrorCode
 public:
     // The device type of a PC NVR server.
     static constexpr uint16_t kNVRDeviceType = 202;
-    // The port of the maker's IP server.
+    // The default port of the maker's IP server.
     static constexpr uint16_t kIPServerPort = 7071;
+    // The IP server's port of the logins by identification (kIPServerPort until set; 0 keeps it).
+    // Any thread.
+    static void SetIPServerPort(uint16_t port);
+    static uint16_t IPServerPort();
 
     explicit CNVR(const tagNVRData& data);
     ~CNVR() override;
