@@ -141,7 +141,7 @@ void CNVRChannel::AddCamerasToTable(QAbstractItemModel* groupModel, QModelIndex&
         {
             continue;
         }
-        const int row = table->AddTopLevelItem();
+        const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, child.data(Qt::DisplayRole).toString());
         table->SetCheckState(row, 0, false);
         table->SetUserDefineData(row, 0, i, Qt::UserRole);

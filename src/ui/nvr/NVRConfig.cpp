@@ -183,7 +183,7 @@ void CNVRConfig::FillChannelList()
     table->Clear();
     for (int slot : m_listSlots)
     {
-        const int row = table->AddTopLevelItem();
+        const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, tr("IP Channel %1").arg(KestrelNvr::SlotChannelNo(*m_pIPConfig, slot)));
         table->SetText(row, 1, KestrelNvr::SlotSourceText(*m_pIPConfig, slot));
         table->SetText(row, 2, QString::number(KestrelNvr::SlotDeviceChannel(*m_pIPConfig, slot)));
@@ -374,7 +374,7 @@ void CNVRConfig::SearchFinished(bool ok, uint32_t error, const std::vector<NET_K
     CTableView* table = m_form.m_pTableFiles;
     for (const NET_KX_FINDDATA_V30& file : m_vecFiles)
     {
-        const int row = table->AddTopLevelItem();
+        const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, QString::fromLatin1(KestrelNvr::FieldText(file.sFileName, sizeof(file.sFileName)).c_str()));
         table->SetText(row, 1, TimeText(file.struStartTime));
         table->SetText(row, 2, TimeText(file.struStopTime));
