@@ -242,6 +242,30 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     player->OnStopPlay();
 }
 
+// The page's opener runs the dialog over the login, or tells "Login failed!" when the device record
+// cannot be read.
+TEST_F(NVRConfigTest, TheOpenerRunsTheDialogOrTellsLoginFailed)
+{
+    QString title;
+    QList<int> slotsShown;
+    KestrelUiTest::OnNextModal(
+        [&](QWidget* window) {
+            auto* dialog = qobject_cast<CNVRConfig*>(window);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->GetTitle();
+            slotsShown = dialog->ListedSlots();
+            dialog->reject();
+        },
+        "CNVRConfig");
+    KestrelNvr::OpenNvrConfig(nullptr, m_nvr->GetUserID());
+    EXPECT_EQ(title, QStringLiteral("NVR Parameters"));
+    EXPECT_EQ(slotsShown, (QList<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(m_events.Texts().empty());
+    KestrelNvr::OpenNvrConfig(nullptr, -1);
+    EXPECT_EQ(m_events.Texts(), std::vector<QString>{QStringLiteral("Login failed!")});
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("Login failed!")});
+}
+
 // First IP channel 1, 64 channels, 60 in use (sources elsewhere): five ticked give the maximum and the
 // picker stays; four fill the four free slots 60 to 63.
 class NVRConfigFullTest : public NVRConfigTest
