@@ -83,6 +83,15 @@ protected:
             table->SetCheckState(row, 0, row < count);
         }
     }
+    // A picker that refused the confirm is closed, so that the case goes on.
+    static void Close(CNVRChannel* picker)
+    {
+        if (picker->isVisible())
+        {
+            ADD_FAILURE() << "the picker stayed open";
+            picker->reject();
+        }
+    }
     // Saves and waits for the device's answer.
     static bool Save(CNVRConfig* dialog)
     {
@@ -134,6 +143,7 @@ TEST_F(NVRConfigTest, PicksCamerasIntoTheFreeSlotsAndSavesThem)
             EXPECT_EQ(Offered(picker), expected);
             Tick(picker, 2);
             QTest::mouseClick(picker->GetConfirmBtn(), Qt::LeftButton);
+            Close(picker);
             answered = true;
         },
         "CNVRChannel");
@@ -161,6 +171,7 @@ TEST_F(NVRConfigTest, PicksCamerasIntoTheFreeSlotsAndSavesThem)
             EXPECT_EQ(Offered(picker), std::vector<CHandle<CStream>>{expected[2]});
             Tick(picker, 1);
             QTest::mouseClick(picker->GetConfirmBtn(), Qt::LeftButton);
+            Close(picker);
         },
         "CNVRChannel");
     again->OnAddChannels();
@@ -203,6 +214,7 @@ TEST_F(NVRConfigTest, ARefusalIsReported)
             ASSERT_NE(picker, nullptr);
             Tick(picker, 1);
             QTest::mouseClick(picker->GetConfirmBtn(), Qt::LeftButton);
+            Close(picker);
         },
         "CNVRChannel");
     dialog->OnAddChannels();
@@ -307,12 +319,18 @@ TEST_F(NVRConfigFullTest, SixtyOfSixtyFourInUse)
         [&](QWidget* window) {
             auto* picker = qobject_cast<CNVRChannel*>(window);
             ASSERT_NE(picker, nullptr);
-            ASSERT_GE(picker->Form().m_ptableWidgetStream->GetRowCount(), 5);
+            if (picker->Form().m_ptableWidgetStream->GetRowCount() < 5)
+            {
+                ADD_FAILURE() << "fewer than five cameras offered";
+                picker->reject();
+                return;
+            }
             Tick(picker, 5);
             QTest::mouseClick(picker->GetConfirmBtn(), Qt::LeftButton);
             stayed = picker->isVisible();
             Tick(picker, 4);
             QTest::mouseClick(picker->GetConfirmBtn(), Qt::LeftButton);
+            Close(picker);
         },
         "CNVRChannel");
     dialog->OnAddChannels();
