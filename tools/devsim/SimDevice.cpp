@@ -1083,11 +1083,16 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             for (int i = 0; i < c.ipChannels; ++i)
             {
-                SimIpSource source;
-                source.port = 8000 + i;
-                if (i < static_cast<int>(c.ipSources.size()))
+                // A channel without a source (past the list, or a direct source naming no device and
+                // no port) is a free slot: type 0, no IP device, offline.
+                if (i >= static_cast<int>(c.ipSources.size()))
                 {
-                    source = c.ipSources[i];
+                    continue;
+                }
+                SimIpSource source = c.ipSources[i];
+                if (source.type == 0 && source.device.empty() && source.port == 0)
+                {
+                    continue;
                 }
                 if (!source.device.empty())
                 {

@@ -10,6 +10,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
+#include "NVRConfig.h"
 #include "NVRModel.h"
 #include "NvrRules.h"
 #include "Singleton.h"
@@ -309,5 +310,6 @@ void CNVRManage::OnSortTable(int column)
 void RegisterNVRManagePage()
 {
     KestrelNvr::ApplyIPServerPort();
+    CNVRManage::SetConfigOpener(&KestrelNvr::OpenNvrConfig);
     CViewStoregeManager::SetPageMaker(CNVRManage::kPageType, [] { return new CNVRManage(nullptr); });
 }

@@ -60,6 +60,13 @@ protected:
         nvr.ipChannels = 8;
         nvr.startChannel = 33;
         nvr.startDChannel = 33;
+        // Each IP channel with a direct source of its own (one without is a free slot).
+        for (int i = 0; i < nvr.ipChannels; ++i)
+        {
+            devsim::SimIpSource source;
+            source.port = 8000 + i;
+            nvr.ipSources.push_back(source);
+        }
         config.devices.push_back(nvr);
 
         auto inactive = Device("inactive", 31, "IPC-NEW");

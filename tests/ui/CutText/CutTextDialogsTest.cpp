@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTest>
@@ -40,6 +42,11 @@
 #include "InformationDlg.h"
 #include "InputInfoDlg.h"
 #include "MainWindow.h"
+#include "NVR.h"
+#include "NVRChannel.h"
+#include "NVRConfig.h"
+#include "NVRMgr.h"
+#include "TableView.h"
 #include "PTZControlWnd.h"
 #include "QtLddp.h"
 #include "LddpComebackDlg.h"
@@ -455,6 +462,47 @@ TEST_F(CutTextDialogs, EMapDialogs)
 }
 
 // A message box with a long text, and a notice.
+// The NVR parameters dialog's three pages over NVR-Main, with a day of record files, and its
+// IP-channel picker and channel information.
+TEST_F(CutTextDialogs, NvrParameters)
+{
+    Kestrel::CHandle<Kestrel::CNVR> nvr = Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->CreateNVRByIP(
+        "NVR-Main", "127.0.0.1", m_core.Sim().Port("NVR-Main"), KestrelUiTest::CCoreFixture::kDeviceUser,
+        KestrelUiTest::CCoreFixture::kDevicePassword);
+    ASSERT_FALSE(nvr.IsEmpty());
+    ASSERT_TRUE(nvr->Login());
+    CNVRConfig dialog(nullptr);
+    dialog.SetTitle(QStringLiteral("NVR Parameters"));
+    dialog.m_lUserID = nvr->GetUserID();
+    ASSERT_TRUE(dialog.ShowDeviceInfo());
+    dialog.Form().m_pDateEdit->setDate(QDate::currentDate().addDays(-1));
+    QSignalSpy searched(&dialog, &CNVRConfig::SignalSearchFinished);
+    dialog.OnSearchFiles();
+    ASSERT_TRUE(Settle([&] { return !searched.isEmpty(); }));
+    const char* pages[] = {"CNVRConfig-status", "CNVRConfig-channels", "CNVRConfig-records"};
+    for (int page = 0; page < 3; ++page)
+    {
+        SCOPED_TRACE(pages[page]);
+        dialog.Form().m_pTabWidget->setCurrentIndex(page);
+        CheckDialog(&dialog);
+        Grab(&dialog, QString::fromLatin1(pages[page]));
+    }
+    dialog.hide();
+    {
+        CNVRChannel picker(nullptr);
+        picker.SetIPParaCfg(dialog.IPParaCfg());
+        picker.SetTitle(QStringLiteral("Add Channels"));
+        picker.ShowChannel();
+        ASSERT_GT(picker.Form().m_ptableWidgetStream->GetRowCount(), 0);
+        CheckDialog(&picker);
+    }
+    {
+        CNVRChannelInfoWidget info(nullptr);
+        info.m_label->setText(QStringLiteral("Groups holding the camera of this channel: Demo"));
+        CheckDialog(&info);
+    }
+}
+
 TEST_F(CutTextDialogs, MessagesAndNotices)
 {
     {

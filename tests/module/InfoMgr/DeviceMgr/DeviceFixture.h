@@ -37,6 +37,17 @@ inline devsim::SimDeviceConfig SimDevice(const std::string& name, uint16_t type,
     return d;
 }
 
+// IP channels each with a direct source of its own (a channel without one is a free slot, offline).
+inline std::vector<devsim::SimIpSource> OnlineSources(int count)
+{
+    std::vector<devsim::SimIpSource> sources(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        sources[static_cast<size_t>(i)].port = 8000 + i;
+    }
+    return sources;
+}
+
 inline uint64_t ClientCode(uint32_t code)
 {
     return Kestrel::CErrorMgr::CreateErrorCode(Kestrel::ERROR_MODULE_INFO_MGR, Kestrel::ERROR_SOURCE_CLIENT, code);
@@ -111,6 +122,7 @@ protected:
         hybrid.startChannel = 5;
         hybrid.ipChannels = 2;
         hybrid.startDChannel = 37;
+        hybrid.ipSources = OnlineSources(2);
         hybrid.alarmInputs = 34;
         config.devices.push_back(hybrid);
 
@@ -119,6 +131,7 @@ protected:
         bigger.startChannel = 5;
         bigger.ipChannels = 3;
         bigger.startDChannel = 37;
+        bigger.ipSources = OnlineSources(3);
         config.devices.push_back(bigger);
 
         auto smaller = SimDevice("hybrid-small", 91, "HYB-0003");
@@ -126,6 +139,7 @@ protected:
         smaller.startChannel = 5;
         smaller.ipChannels = 1;
         smaller.startDChannel = 37;
+        smaller.ipSources = OnlineSources(1);
         config.devices.push_back(smaller);
 
         config.devices.push_back(SimDevice("decoder", 100, "DEC-0001"));
