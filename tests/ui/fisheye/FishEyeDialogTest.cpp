@@ -134,9 +134,8 @@ TEST_F(FishEyeDialogTest, TheLiveWindowsMenuOpensMovingDewarpedViews)
 
         // A drag inside a PTZ view turns it: the picture changes far more than two still ones.
         ViewWidget* ptz = View(dialog, 3);
-        PlayKit::PicturePtr still = NextPicture(ptz);
-        PlayKit::PicturePtr still2 = NextPicture(ptz, still);
-        const double noise = Difference(still, still2);
+        PlayKit::PicturePtr still2;
+        const double noise = SettledNoise(ptz, still2);
         float x0 = 0, y0 = 0;
         ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(x0, y0));
         const QPoint centre(ptz->width() / 2, ptz->height() / 2);
@@ -231,9 +230,7 @@ TEST_F(FishEyeDialogTest, DraggingAnOutlineOnThePanoramaMovesAndStoresThatPtzVie
         PlayKit::PicturePtr still2 = NextPicture(ptz, still);
         // Where view 5's outline lies on the panorama, apart from the others.
         ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.3f, 0.3f));
-        still = NextPicture(ptz, still2);
-        still2 = NextPicture(ptz, still);
-        const double noise = Difference(still, still2);
+        const double noise = SettledNoise(ptz, still2);
         const unsigned int sub = static_cast<unsigned int>(ptz->getFishController()->GetSubPort());
         QPoint on(-1, -1);
         for (int y = 4; y < panorama->height() && on.x() < 0; y += 8)
@@ -281,9 +278,8 @@ TEST_F(FishEyeDialogTest, DraggingThe180PanoramaTurnsItsPicture)
             }
         }
         ASSERT_NE(nullptr, panorama);
-        PlayKit::PicturePtr still = NextPicture(panorama);
-        PlayKit::PicturePtr still2 = NextPicture(panorama, still);
-        const double noise = Difference(still, still2);
+        PlayKit::PicturePtr still2;
+        const double noise = SettledNoise(panorama, still2);
         const QPoint from(panorama->width() / 4, panorama->height() / 2);
         Drag(panorama, from, from + QPoint(panorama->width() / 2, 0));
         const PlayKit::PicturePtr after = ChangedPicture(panorama, still2, noise * 3 + 2);

@@ -3,6 +3,7 @@
 // window, the dialog opened from its menu, the camera's fisheye record and PTZ store, and helpers
 // for pictures and the mouse.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -175,6 +176,23 @@ protected:
             }
         }
         return picture;
+    }
+
+    // How much the view's pictures differ from one to the next while it holds still: the least over
+    // a few successive pairs, since pictures already on their way may still show the view before a
+    // change. last becomes the newest picture taken.
+    static double SettledNoise(ViewWidget* view, PlayKit::PicturePtr& last)
+    {
+        double least = 255;
+        PlayKit::PicturePtr previous = NextPicture(view, last);
+        for (int n = 0; n < 6 && previous; ++n)
+        {
+            const PlayKit::PicturePtr next = NextPicture(view, previous);
+            least = std::min(least, Difference(previous, next));
+            previous = next;
+        }
+        last = previous;
+        return least;
     }
 
     static PlayKit::PicturePtr NextPicture(ViewWidget* view, const PlayKit::PicturePtr& after = nullptr)
