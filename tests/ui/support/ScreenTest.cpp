@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "DiskSpace.h"
 #include "InformationDlg.h"
+#include "LocalStoreTesting.h"
 #include "ModelManager.h"
 #include "Singleton.h"
 #include "ToolTip.h"
@@ -30,6 +32,14 @@ void CScreenTest::SetUp()
         models->Init();
     }
     qKestrel::SetEventListLookup([this] { return &m_events; });
+    // Downloads, clips and snapshots see a roomy disk, whatever this machine's disk holds now; a
+    // test of a full disk sets its own.
+    KxLocalStore::SetFreeSpaceProbeForTest([](const std::string&) { return int64_t(1) << 40; });
+    DiskSpace::SetSpaceQuery([](const char*, uint64_t* total, uint64_t* free) {
+        *total = uint64_t(2) << 40;
+        *free = uint64_t(1) << 40;
+        return 0;
+    });
 }
 
 void CScreenTest::TearDown()
@@ -45,6 +55,8 @@ void CScreenTest::TearDown()
     m_facade.reset();
     qKestrel::SetScreenGeometrySource({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DiskSpace::SetSpaceQuery(DiskSpace::SpaceQuery());
+    KxLocalStore::SetFreeSpaceProbeForTest(nullptr);
     CCoreTest::TearDown();
     ExpectNoWindowsLeft();
 }
