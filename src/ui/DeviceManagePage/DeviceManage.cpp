@@ -304,18 +304,13 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     {
         return;
     }
-    QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
+    const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
     if (selected.isEmpty())
     {
         return;
     }
-    std::sort(selected.begin(), selected.end(), qKestrel::SortIndexByRow);
     // Followed through the removals, which move the proxy's rows.
-    QList<QPersistentModelIndex> rows;
-    for (const QModelIndex& index : selected)
-    {
-        rows.append(QPersistentModelIndex(index));
-    }
+    const QList<QPersistentModelIndex> rows = qKestrel::SelectedRowsInOrder(m_form.m_pTreeView->selectionModel());
     const int singleRow = rows.size() == 1 ? rows.first().row() : -1;
 
     bool busyConfirmed = false;

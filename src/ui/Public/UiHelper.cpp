@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmapCache>
@@ -428,6 +429,22 @@ QStringList GetDragFiles(const QMimeData* data)
 bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b)
 {
     return a.row() < b.row();
+}
+
+QList<QPersistentModelIndex> SelectedRowsInOrder(const QItemSelectionModel* selection)
+{
+    QList<QPersistentModelIndex> rows;
+    if (selection == nullptr)
+    {
+        return rows;
+    }
+    QModelIndexList selected = selection->selectedRows(0);
+    std::sort(selected.begin(), selected.end(), SortIndexByRow);
+    for (const QModelIndex& index : selected)
+    {
+        rows.append(QPersistentModelIndex(index));
+    }
+    return rows;
 }
 
 bool SortRectByX(const QRect* a, const QRect* b)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QLocale>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -19,6 +20,8 @@
 #include <functional>
 
 #include "osal.h"
+
+class QItemSelectionModel;
 
 class QMimeData;
 class QTreeView;
@@ -88,6 +91,8 @@ void FitColumnsToContents(QTreeView* view, const QList<int>& givenColumns);
 QStringList GetDragFiles(const QMimeData* data);
 
 bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b);
+// The selected rows (column 0) in row order, followed through removals that move the rows after them.
+QList<QPersistentModelIndex> SelectedRowsInOrder(const QItemSelectionModel* selection);
 bool SortRectByX(const QRect* a, const QRect* b);
 bool SortRectByY(const QRect* a, const QRect* b);
 

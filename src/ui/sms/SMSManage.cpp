@@ -224,18 +224,13 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     {
         return;
     }
-    QModelIndexList selected = ui.m_pTreeView->selectionModel()->selectedRows(0);
+    const QModelIndexList selected = ui.m_pTreeView->selectionModel()->selectedRows(0);
     if (selected.isEmpty())
     {
         return;
     }
-    std::sort(selected.begin(), selected.end(), qKestrel::SortIndexByRow);
     // Followed through the removals, which move the rows still to come.
-    QList<QPersistentModelIndex> rows;
-    for (const QModelIndex& index : selected)
-    {
-        rows.append(QPersistentModelIndex(index));
-    }
+    const QList<QPersistentModelIndex> rows = qKestrel::SelectedRowsInOrder(ui.m_pTreeView->selectionModel());
     const int singleRow = rows.size() == 1 ? rows.first().row() : -1;
 
     // Only the first server found in use is asked about.
