@@ -374,6 +374,13 @@ TEST_F(PlayBackWidgetTest, SearchingTwoCheckedCamerasFillsTheBarPlaysBothAndTheD
     EXPECT_TRUE(model->CheckedStreamIndexes().isEmpty());
     ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1); }));
     EXPECT_FALSE(Open(2));
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        WaitUntil([&] { return m_page->Window(1)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidgetSearched.png"));
+    }
 
     // The download dialog of a playing window lists the files its search found.
     CPlaybackWnd* wnd = m_page->Window(0);
@@ -393,11 +400,4 @@ TEST_F(PlayBackWidgetTest, SearchingTwoCheckedCamerasFillsTheBarPlaysBothAndTheD
     wnd->Reset();
     EXPECT_EQ(wnd->DownLoadDialog(), dialog);
     EXPECT_FALSE(dialog->isVisible());
-
-    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-    {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidgetSearched.png"));
-    }
 }
