@@ -8,14 +8,20 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "CalendarWidget.h"
+#include "CheckRemoteFileExistThread.h"
 #include "CustomLayoutEdit.h"
 #include "InterfaceSplitManager.h"
+#include "ModelManager.h"
 #include "MultiTimeSlider.h"
 #include "UiHelper.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlayBackWidgetRules.h"
+#include "PlaybackDayMarks.h"
+#include "PlaybackGroupModel.h"
 #include "PlaybackRemote.h"
+#include "PlaybackSearch.h"
 #include "PlaybackWnd.h"
+#include "RecordFileTypeModel.h"
 #include "SelectCutNum.h"
 #include "Singleton.h"
 #include "SynPlaybackRemote.h"
@@ -109,10 +115,18 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,32}")), m_ui.m_pCardLEdit));
     m_ui.m_pCalendarWidget->SetSelectionMode(CCalendarWidget::SelectionMode(1));
 
-    // The camera tree's model and the record-type model come with the search part.
+    m_pGroupModel = qobject_cast<CPlaybackGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_PLAYBACK_GROUP));
+    if (m_pGroupModel != nullptr)
+    {
+        m_ui.m_pPlayBackTreeView->setModel(m_pGroupModel);
+    }
+    m_ui.m_pPlayBackTreeView->SetMultiSelectEnabled(true);
     m_ui.m_pPlayBackTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_ui.m_pPlayBackTreeView->setDragEnabled(true);
     m_ui.m_pFilterWidget->SetView(m_ui.m_pPlayBackTreeView);
+    auto* recordTypes = new CRecordFileTypeModel(m_ui.m_pRecordTypeComboBox);
+    m_ui.m_pRecordTypeComboBox->setModel(recordTypes);
     m_pPrivate->m_pSplitManager = new CInterfaceSplitManager;
 
     const int scale = DisplayScale();
@@ -143,13 +157,60 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
          qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"))},
         m_ui.m_pPlayAreaWidget, widgets, qKestrel::struSplitTypeData::SPLIT_2X2_4);
 
-    // The record-day check thread comes with the calendar marks.
+    m_pCheckThread = new CCheckRemoteFileExistThread;
+    m_pCheckThread->InitThread();
+    m_pDayMarks = new CPlaybackDayMarks(m_ui.m_pCalendarWidget, m_pCheckThread, this);
+
+    CPlaybackSearchControls controls;
+    controls.page = this;
+    controls.model = m_pGroupModel;
+    controls.view = m_ui.m_pPlayBackTreeView;
+    controls.calendar = m_ui.m_pCalendarWidget;
+    controls.recordType = m_ui.m_pRecordTypeComboBox;
+    controls.card = m_ui.m_pCardCkBox;
+    controls.cardNumber = m_ui.m_pCardLEdit;
+    CPlaybackSearchHooks hooks;
+    hooks.installRemote = [this](int w, Kestrel::CPlaybackRemote* remote) { m_pPrivate->SetPlaybackRemote(w, remote); };
+    hooks.bindWindow = [this](int w, const Kestrel::CHandle<Kestrel::CStream>& stream) {
+        if (CPlaybackWnd* wnd = Window(w))
+        {
+            wnd->SetStream(stream);
+        }
+    };
+    hooks.playWndId = [this](int w) -> void* {
+        CPlaybackWnd* wnd = Window(w);
+        return wnd != nullptr ? wnd->GetPlayWndId() : nullptr;
+    };
+    hooks.playWindow = [this](int w) {
+        if (CPlaybackWnd* wnd = Window(w))
+        {
+            wnd->OnPlay();
+        }
+    };
+    hooks.resetWindow = [this](int w) {
+        if (CPlaybackWnd* wnd = Window(w))
+        {
+            wnd->Reset();
+        }
+    };
+    m_pSearch = new CPlaybackSearch(m_pPrivate, controls, std::move(hooks), this);
+
     m_pActionExpand = new QAction(QIcon(QString::fromLatin1(kUnchecked)), tr("All Expand"), this);
     m_pActionShrink = new QAction(QIcon(QString::fromLatin1(kChecked)), tr("All Shrink"), this);
     connect(m_pActionExpand, &QAction::triggered, m_ui.m_pPlayBackTreeView, &QTreeView::expandAll);
     connect(m_pActionShrink, &QAction::triggered, m_ui.m_pPlayBackTreeView, &QTreeView::collapseAll);
 
     connect(m_ui.m_pCardCkBox, &QCheckBox::toggled, m_ui.m_pCardLEdit, &QLineEdit::setEnabled);
+    connect(m_ui.m_pCardCkBox, &QCheckBox::toggled, recordTypes, &CRecordFileTypeModel::OnEnableCard);
+    if (m_pGroupModel != nullptr)
+    {
+        connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this, [this] {
+            PlaybackSearch::InitCardCheckBox(m_pGroupModel, m_ui.m_pCardCkBox, m_ui.m_pCardLEdit);
+        });
+    }
+    connect(m_ui.m_pCalendarWidget, &CCalendarWidget::SignalSelectDate, this, &CPlayBackWidget::OnCheckRemoteFile);
+    connect(m_ui.m_pCalendarWidget, &CCalendarWidget::CurrentPageChanged, this, &CPlayBackWidget::OnCheckRemoteFile);
+    connect(m_ui.m_pCalendarWidget, &CCalendarWidget::clicked, this, &CPlayBackWidget::OnClickedCalendar);
     connect(m_ui.m_pSynchronousChkBox, &QCheckBox::toggled, this, &CPlayBackWidget::OnSynchronous);
     connect(m_ui.m_pMultiTimeSlider, &CMultiTimeSlider::MouseClick, this, &CPlayBackWidget::OnStartPlayback);
     connect(m_ui.m_pSearchBtn, &QPushButton::clicked, this, &CPlayBackWidget::OnSearchPlayback);
@@ -180,6 +241,12 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
 CPlayBackWidget::~CPlayBackWidget()
 {
     OnClose();
+    delete m_pSearch;
+    m_pSearch = nullptr;
+    delete m_pDayMarks;
+    m_pDayMarks = nullptr;
+    delete m_pCheckThread;
+    m_pCheckThread = nullptr;
     delete m_pSelectCutNum;
     m_pSelectCutNum = nullptr;
     // The windows stay children of the play area; the layout manager only arranges them.
@@ -252,6 +319,10 @@ void CPlayBackWidget::OnClose()
         return;
     }
     m_bClosed = true;
+    if (m_pCheckThread != nullptr)
+    {
+        m_pCheckThread->UninitThread();
+    }
     OnStopAllPlayback();
     m_pPrivate->Clear();
     delete m_pPrivate->m_pSynPlayback;
@@ -276,7 +347,13 @@ void CPlayBackWidget::Reset()
     m_pPrivate->Clear();
     m_ui.m_pMultiTimeSlider->Reset();
     m_ui.m_pMultiTimeSlider->ClearAllTimeLevel();
-    // The camera rows' check marks are cleared by the tree's model with the search part.
+    if (m_pGroupModel != nullptr)
+    {
+        for (const QModelIndex& index : m_pGroupModel->CheckedStreamIndexes())
+        {
+            m_pGroupModel->setData(index, int(Qt::Unchecked), Qt::CheckStateRole);
+        }
+    }
     InitSearchCondition();
     m_ui.m_pSynchronousChkBox->setChecked(false);
     m_ui.m_pSynchronousChkBox->setEnabled(true);
@@ -318,7 +395,14 @@ void CPlayBackWidget::OnSelectedPlaybackWnd(int n)
         InitSearchCondition();
         return;
     }
-    // The camera's tree row becomes current with the tree's model (search part).
+    if (m_pGroupModel != nullptr)
+    {
+        const QModelIndex row = m_pGroupModel->GetStreamIndex(remote->GetStream());
+        if (row.isValid())
+        {
+            m_ui.m_pPlayBackTreeView->setCurrentIndex(row);
+        }
+    }
     long begin = 0;
     long end = 0;
     int type = 255;
@@ -333,6 +417,10 @@ void CPlayBackWidget::OnSelectedPlaybackWnd(int n)
     {
         m_ui.m_pCardCkBox->setChecked(true);
         m_ui.m_pCardLEdit->setText(qKestrel::ConvertToUnicode(card.c_str(), false));
+        const QModelIndex current = m_ui.m_pPlayBackTreeView->currentIndex();
+        const bool checked = current.isValid() && current.data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+        m_ui.m_pCardCkBox->setEnabled(checked);
+        m_ui.m_pCardLEdit->setEnabled(checked);
     }
     else
     {
@@ -415,9 +503,27 @@ void CPlayBackWidget::OnSelectionChanged(const QItemSelection& selected, const Q
 {
     if (selected.isEmpty())
     {
-        m_ui.m_pCalendarWidget->RemoveAllDayTick(CCalendarWidget::DayTickType(0));
+        m_pDayMarks->RemoveMarks();
+        return;
     }
-    // A non-empty selection checks its record days with the calendar marks.
+    OnCheckRemoteFile();
+}
+
+void CPlayBackWidget::OnCheckRemoteFile()
+{
+    const QModelIndex current = m_ui.m_pPlayBackTreeView->currentIndex();
+    m_pDayMarks->OnCheckRemoteFile(m_pGroupModel != nullptr && current.isValid()
+                                       ? m_pGroupModel->GetHStreamByIndex(current)
+                                       : Kestrel::CHandle<Kestrel::CStream>());
+}
+
+void CPlayBackWidget::OnClickedCalendar(const QDate& date)
+{
+    const QDateTime shown = CPlaybackDayMarks::ClickedTime(m_pPrivate->Remote(m_pPrivate->m_nSelectWnd), date);
+    if (shown.isValid())
+    {
+        m_ui.m_pMultiTimeSlider->OnPlayTime(shown);
+    }
 }
 
 void CPlayBackWidget::ChangeLayout(SplitType type)
@@ -757,12 +863,12 @@ void CPlayBackWidget::OnVolumeChanged(int volume)
 
 void CPlayBackWidget::OnSearchPlayback()
 {
-    // Search wired at merge: the record search part fills the windows from the checked cameras.
+    m_pSearch->OnSearchPlayback();
 }
 
-void CPlayBackWidget::OnSearchSelected(int)
+void CPlayBackWidget::OnSearchSelected(int n)
 {
-    // Search wired at merge: the record search part searches the dropped camera into the window.
+    m_pSearch->OnSearchSelected(n);
 }
 
 void RegisterPlaybackPage()

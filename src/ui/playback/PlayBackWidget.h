@@ -9,6 +9,7 @@
 // Threads: GUI thread. The windows hand their core notifications over by queued signals; the
 // private state's mutex guards the playback objects against deletion while a core thread reads.
 
+#include <QDate>
 #include <QItemSelection>
 #include <QVector>
 
@@ -21,7 +22,11 @@
 #include "ui_CPlaybackWidgetClass.h"
 
 class QAction;
+class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
+class CPlaybackDayMarks;
+class CPlaybackGroupModel;
+class CPlaybackSearch;
 class CPlaybackWnd;
 class CSelectCutNum;
 
@@ -59,6 +64,9 @@ public:
     QWidget* PopOwner() const { return m_pPopOwner; }
     QAction* ExpandAction() const { return m_pActionExpand; }
     QAction* ShrinkAction() const { return m_pActionShrink; }
+    // Null when the model registry has no key 11.
+    CPlaybackGroupModel* GroupModel() const { return m_pGroupModel; }
+    CPlaybackSearch* Search() const { return m_pSearch; }
 
 signals:
     // The layout changed (a test hook and the floating bars' cue).
@@ -98,9 +106,13 @@ public slots:
     void OnOpenVoice(bool open);
     void OnVolumeChanged(int volume);
 
-    // The record search is wired at merge with the search part.
+    // The record search from the checked cameras, or from the tree's selection dropped on window n.
     void OnSearchPlayback();
     void OnSearchSelected(int n);
+
+    // The calendar: record-day marks of the current camera and a clicked day on the time bar.
+    void OnCheckRemoteFile();
+    void OnClickedCalendar(const QDate& date);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -111,6 +123,10 @@ private:
     void MakeDynamicFrame();
 
     CPlayBackWidgetPrivate* m_pPrivate = nullptr;
+    CPlaybackGroupModel* m_pGroupModel = nullptr;  // the registry's
+    CCheckRemoteFileExistThread* m_pCheckThread = nullptr;
+    CPlaybackDayMarks* m_pDayMarks = nullptr;
+    CPlaybackSearch* m_pSearch = nullptr;
     KestrelUiForMac::Ui_CPlaybackWidgetClass m_ui;
     QAction* m_pActionExpand = nullptr;
     QAction* m_pActionShrink = nullptr;

@@ -109,6 +109,9 @@ void CPlayBackWidgetPrivate::ClearOne(int n)
     m_mapRecordPairs.remove(key);
     m_mapSmartPairs.remove(key);
     m_mapTagPairs.remove(key);
+    m_mapRecordCopies.remove(key);
+    m_mapSmartCopies.remove(key);
+    m_mapTagCopies.remove(key);
 }
 
 void CPlayBackWidgetPrivate::ShowErrorCode(int n)

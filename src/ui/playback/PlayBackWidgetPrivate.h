@@ -44,7 +44,7 @@ public:
     void SetSelectWnd(int n);
     // Every window empty, the results and the synchronous group cleared, the playback objects gone.
     void Clear();
-    // Window n's entries of the six result maps.
+    // Window n's entries of the six result maps and of the three copy maps.
     void ClearOne(int n);
     // Window n's playback object's last error, with its group and camera name.
     void ShowErrorCode(int n);

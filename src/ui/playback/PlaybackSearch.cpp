@@ -57,35 +57,6 @@ bool IsZero(const CHandle<CStream>& stream)
 }  // namespace
 
 namespace PlaybackSearch {
-void ClearWindow(CPlayBackWidgetPrivate* d, int i)
-{
-    const unsigned key = unsigned(i);
-    d->m_mapRecordFiles.remove(key);
-    d->m_mapSmartFiles.remove(key);
-    d->m_mapTagFiles.remove(key);
-    d->m_mapRecordPairs.remove(key);
-    d->m_mapSmartPairs.remove(key);
-    d->m_mapTagPairs.remove(key);
-    d->m_mapRecordCopies.remove(key);
-    d->m_mapSmartCopies.remove(key);
-    d->m_mapTagCopies.remove(key);
-}
-
-bool SupportsTag(CPlayBackWidgetPrivate* d, int i)
-{
-    CPlaybackRemote* remote = d->m_mapPlaybackRemote.value(unsigned(i), nullptr);
-    const CHandle<CChannel> channel = remote == nullptr ? CHandle<CChannel>() : ChannelOf(remote->GetStream());
-    return !channel.IsEmpty() && Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(
-                                     channel->GetHostDeviceData().DVRType);
-}
-
-bool SupportsSmart(CPlayBackWidgetPrivate* d, int i)
-{
-    CPlaybackRemote* remote = d->m_mapPlaybackRemote.value(unsigned(i), nullptr);
-    const CHandle<CChannel> channel = remote == nullptr ? CHandle<CChannel>() : ChannelOf(remote->GetStream());
-    return !channel.IsEmpty() && (channel->GetHostDeviceSupport() & 0x1) != 0;
-}
-
 void LogInDevice(const CHandle<CStream>& stream)
 {
     const CHandle<CChannel> channel = ChannelOf(stream);
@@ -424,12 +395,12 @@ void CPlaybackSearch::PrepareRows(int i)
             }
         }
     }
-    if (PlaybackSearch::SupportsTag(d, i))
+    if (d->IsSupportTag(i))
     {
         bar->AddTimeLevel(i, QIcon(QStringLiteral(":images/public/Timeslider/IconTag.png")), tr("Tag"),
                           PlaybackRules::kTagLevel);
     }
-    if (PlaybackSearch::SupportsSmart(d, i))
+    if (d->IsSupportSmart(i))
     {
         bar->AddTimeLevel(i, QIcon(QStringLiteral(":images/public/Timeslider/IconSmart.png")), tr("Smart Search"),
                           PlaybackRules::kSmartLevel);
@@ -521,7 +492,7 @@ void CPlaybackSearch::ResetWindow(int w)
     {
         m_hooks.resetWindow(w);
     }
-    PlaybackSearch::ClearWindow(m_pPrivate, w);
+    m_pPrivate->ClearOne(w);
 }
 
 void CPlaybackSearch::OnStreamsLeaving(const QList<CHandle<CStream>>& streams)

@@ -38,11 +38,6 @@ class CPlaybackRemote;
 }
 
 namespace PlaybackSearch {
-// Window i's results gone from the file, copy and segment maps.
-void ClearWindow(CPlayBackWidgetPrivate* d, int i);
-// The window's device offers tags / motion search (false when any handle on the way is empty).
-bool SupportsTag(CPlayBackWidgetPrivate* d, int i);
-bool SupportsSmart(CPlayBackWidgetPrivate* d, int i);
 // Logs the entry's device in when it is not (blocking: search thread only).
 void LogInDevice(const Kestrel::CHandle<Kestrel::CStream>& stream);
 // The card controls after a change of the tree's checks (unchecking the box switches the record

@@ -171,7 +171,7 @@ bool CPlaybackSearchThread::SearchRecords(unsigned i, QString& failures)
     CPlayBackWidgetPrivate* d = m_pPrivate;
     CPlaybackRemote* remote = d->m_mapPlaybackRemote.value(i);
     PlaybackSearch::LogInDevice(remote->GetStream());
-    PlaybackSearch::ClearWindow(d, int(i));
+    d->ClearOne(int(i));
     FileCopies copies;
     const bool found = remote->FindRocordFileCopies(copies, long(d->m_tBeginTime), long(d->m_tEndTime), d->m_nRecordType,
                                                     Kestrel::LockedType::Type(d->m_nLockedType), d->m_strCardNo);
@@ -243,7 +243,7 @@ bool CPlaybackSearchThread::FindAllFiles()
     CPlayBackWidgetPrivate* d = m_pPrivate;
     QString failures;
     const bool whole = ForEachWindow([&](unsigned i) {
-        if (SearchRecords(i, failures) && !d->m_mapRecordFiles[i].empty() && PlaybackSearch::SupportsTag(d, int(i)))
+        if (SearchRecords(i, failures) && !d->m_mapRecordFiles[i].empty() && d->IsSupportTag(int(i)))
         {
             SearchTags(i, d->m_mapRecordFiles[i].back()->m_tEnd);
         }

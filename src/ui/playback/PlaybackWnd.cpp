@@ -24,6 +24,7 @@
 #include "PlayBackWidgetPrivate.h"
 #include "PlayBackWidgetRules.h"
 #include "PlayToolBar.h"
+#include "PlaybackDownLoad.h"
 #include "PlaybackRemote.h"
 #include "Singleton.h"
 #include "SoundControler.h"
@@ -62,6 +63,7 @@ constexpr const char* kNoTime = "0000-00-00 00:00:00";
 constexpr const char* kDragFormat = "Playback/Stream";
 constexpr int kTitleHeight = 18;
 constexpr int kRemotePlaybackRight = 7;
+constexpr int kRemoteDownloadRight = 8;
 constexpr int kOsdMs = 300;
 
 CBusinessInterfaceMgr* Facade()
@@ -340,7 +342,13 @@ void CPlaybackWnd::Reset()
 {
     m_pPrivate->m_pWidgetPrivate->m_mapOpenBar[static_cast<int>(m_nIndex)] = 0;
     HideEvent();
-    // The download dialog and the tag editor come with their own parts.
+    if (m_pDownLoad != nullptr)
+    {
+        m_pDownLoad->OnStopDonload();
+        m_pDownLoad->hide();
+        m_pDownLoad->Reset();
+    }
+    // The tag editor comes with its own part.
     SetStream(CHandle<CStream>());
 }
 
@@ -671,9 +679,40 @@ void CPlaybackWnd::OnClearScreen()
 void CPlaybackWnd::OnDownLoad()
 {
     OnSelectedThis();
+    Kestrel::CPlaybackRemote* remote = Remote();
+    if (remote == nullptr || remote->GetStream().IsEmpty())
+    {
+        return;
+    }
+    if (!Permitted(kRemoteDownloadRight))
+    {
+        if (Facade() != nullptr)
+        {
+            Facade()->ShowInformationAtScreenRightBottom(
+                CameraName() + QStringLiteral(" ") + tr("No remote download privilege."), this, false);
+        }
+        return;
+    }
+    if (m_pDownLoad == nullptr)
+    {
+        m_pDownLoad = new CPlaybackDownLoad(m_pPrivate->m_pWidgetPrivate, static_cast<int>(m_nIndex), this);
+        connect(m_pDownLoad, &CPlaybackDownLoad::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
+    }
+    m_pDownLoad->SetDownLoadTitle(m_strWndTitle + m_strGroupName + QStringLiteral(" ") + m_strStreamName);
+    m_pDownLoad->InitDownloadFiles();
+    m_pDownLoad->show();
 }
 
-void CPlaybackWnd::OnSetDownState() {}
+void CPlaybackWnd::OnSetDownState()
+{
+    if (m_pDownLoad == nullptr)
+    {
+        return;
+    }
+    disconnect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, nullptr, nullptr);
+    connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownLoad, &CPlaybackDownLoad::OnPlaybackRemoteEvent,
+            Qt::QueuedConnection);
+}
 
 void CPlaybackWnd::OnSnapshot()
 {

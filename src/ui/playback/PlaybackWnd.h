@@ -29,6 +29,7 @@ class QMimeData;
 class QTimer;
 class QToolButton;
 class CPlayBackWidgetPrivate;
+class CPlaybackDownLoad;
 
 namespace Kestrel {
 class CPlaybackRemote;
@@ -67,6 +68,8 @@ public:
     QAction* PlayAction() const { return m_pActPlay; }
     QAction* PauseAction() const { return m_pActPause; }
     QAction* DownLoadAction() const { return m_pActDownLoad; }
+    // Made by the first download command and kept until the window goes; null before.
+    CPlaybackDownLoad* DownLoadDialog() const { return m_pDownLoad; }
     QAction* FishAction() const { return m_pActFish; }
     QAction* FullScreenAction() const { return m_pActFullScreen; }
     QTimer* OSDTimer() const { return m_pOSDTimer; }
@@ -155,6 +158,7 @@ private:
 
     CPlaybackWndPrivate* m_pPrivate = nullptr;
     QToolButton* m_pBtnDownLoad = nullptr;
+    CPlaybackDownLoad* m_pDownLoad = nullptr;  // a child of the window
     QToolButton* m_pBtnCapture = nullptr;
     QToolButton* m_pBtnRecord = nullptr;
     QToolButton* m_pBtnVoice = nullptr;

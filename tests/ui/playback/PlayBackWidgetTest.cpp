@@ -2,7 +2,8 @@
 // layout change and the refused layout, the close question only while something plays, the
 // time-bar click that starts and then moves a window, synchronous playback of windows 0..3 (the
 // start from row 1, the adopted speed, "Synchronizing" in the other windows of a pause), stop all
-// and a picture of the page with four playing windows.
+// a search of two checked cameras that fills the bar, plays both windows and lists the files in a
+// window's download dialog, and a picture of the page with four playing windows.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,10 +14,15 @@
 
 #include <memory>
 
+#include "CalendarWidget.h"
 #include "InterfaceSplitManager.h"
+#include "ModelManager.h"
 #include "MultiTimeSlider.h"
+#include "PlaybackDownLoad.h"
+#include "PlaybackGroupModel.h"
 #include "PlaybackTestSupport.h"
 #include "ScreenTest.h"
+#include "StandardItemModel.h"
 #include "Singleton.h"
 #include "UserMgr.h"
 #include "UiTestHelpers.h"
@@ -35,6 +41,8 @@ protected:
 
     void SetUp() override
     {
+        // The page takes its camera tree's model from the registry, which the base set-up builds.
+        CPlaybackGroupModel::RegisterModelMaker();
         KestrelUiTest::CScreenTest::SetUp();
         ASSERT_TRUE(KestrelPlaybackTest::InstallLayoutFiles());
         m_page = std::make_unique<CPlayBackWidget>(nullptr);
@@ -45,6 +53,7 @@ protected:
         m_page.reset();
         CWarningDlg::SetAnswerProvider(nullptr);
         KestrelUiTest::CScreenTest::TearDown();
+        CModelManager::SetModelMaker(CModelManager::MODEL_PLAYBACK_GROUP, {});
     }
 
     // A moment all `channels` cameras recorded for four minutes.
@@ -328,4 +337,67 @@ TEST_F(PlayBackWidgetTest, ThePageWithFourPlayingWindows)
         QDir().mkpath(QString::fromLocal8Bit(folder));
         m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidget.png"));
     }
+}
+
+TEST_F(PlayBackWidgetTest, SearchingTwoCheckedCamerasFillsTheBarPlaysBothAndTheDownloadDialogListsTheFiles)
+{
+    m_page->resize(1024, 768);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    CPlaybackGroupModel* model = m_page->GroupModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(m_page->Form().m_pRecordTypeComboBox->count(), 9);
+    // A day on which the first camera recorded, whatever the hour now.
+    const int64_t recorded = m_core.RecordedBegin("DVR-Lobby", 120);
+    ASSERT_GT(recorded, 0);
+    const QDate day = QDateTime::fromSecsSinceEpoch(recorded).date();
+    m_page->Form().m_pCalendarWidget->SetSelectedDate(day, day);
+    for (int channel : {1, 2})
+    {
+        const QModelIndex row = model->GetStreamIndex(m_core.Stream("DVR-Lobby", channel));
+        ASSERT_TRUE(row.isValid());
+        model->setData(row, int(Qt::Checked), Qt::CheckStateRole);
+    }
+    ASSERT_EQ(model->CheckedStreamIndexes().size(), 2);
+
+    m_page->Form().m_pSearchBtn->click();  // returns when the busy box has closed
+
+    CPlayBackWidgetPrivate* d = m_page->Private();
+    ASSERT_FALSE(d->m_mapRecordFiles.value(0).empty());
+    ASSERT_FALSE(d->m_mapRecordFiles.value(1).empty());
+    EXPECT_EQ(d->m_mapRecordCopies.value(0).size(), d->m_mapRecordFiles.value(0).size());
+    CMultiTimeSlider* bar = m_page->Form().m_pMultiTimeSlider;
+    EXPECT_FALSE(bar->getTimeByName(bar->GetChartNames().at(0)).isEmpty());
+    EXPECT_FALSE(bar->getTimeByName(bar->GetChartNames().at(1)).isEmpty());
+    EXPECT_TRUE(bar->getTimeByName(bar->GetChartNames().at(2)).isEmpty());
+    // The search unchecks the tree and starts both windows; pictures reach their surfaces.
+    EXPECT_TRUE(model->CheckedStreamIndexes().isEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1); }));
+    EXPECT_FALSE(Open(2));
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        WaitUntil([&] { return m_page->Window(1)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidgetSearched.png"));
+    }
+
+    // The download dialog of a playing window lists the files its search found.
+    CPlaybackWnd* wnd = m_page->Window(0);
+    EXPECT_EQ(wnd->DownLoadDialog(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return wnd->DownLoadAction()->isEnabled(); }));
+    wnd->DownLoadAction()->trigger();
+    CPlaybackDownLoad* dialog = wnd->DownLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const int files = int(d->m_mapRecordFiles.value(0).size());
+    ASSERT_TRUE(WaitUntil([&] { return dialog->FileModel()->rowCount() == files; }));
+    EXPECT_TRUE(dialog->GetTitle().contains(QString::fromStdString(m_core.Stream("DVR-Lobby", 1)->GetName())));
+    // A second command keeps the one dialog; the window's reset hides it.
+    wnd->DownLoadAction()->trigger();
+    EXPECT_EQ(wnd->DownLoadDialog(), dialog);
+    ASSERT_TRUE(WaitUntil([&] { return dialog->FileModel()->rowCount() == files; }));
+    wnd->Reset();
+    EXPECT_EQ(wnd->DownLoadDialog(), dialog);
+    EXPECT_FALSE(dialog->isVisible());
 }

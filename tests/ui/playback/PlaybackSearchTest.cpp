@@ -57,7 +57,7 @@ struct CState
     void Install(int w, CPlaybackRemote* remote)
     {
         delete d.m_mapPlaybackRemote.value(unsigned(w), nullptr);
-        PlaybackSearch::ClearWindow(&d, w);
+        d.ClearOne(w);
         d.m_mapPlaybackRemote[unsigned(w)] = remote;
     }
     void Bind(int w, const CHandle<CStream>& stream)
@@ -391,11 +391,11 @@ TEST_F(PlaybackSearchPageTest, ButtonSearchFillsRowsPlaysAndUnchecks)
     {
         EXPECT_EQ(m_state.d.m_mapPlaybackRemote.value(unsigned(w))->GetStream(), lobby[size_t(w)]);
         QList<int> expected{1, 3, 4};
-        if (PlaybackSearch::SupportsTag(&m_state.d, w))
+        if (m_state.d.IsSupportTag(w))
         {
             expected.append(PlaybackRules::kTagLevel);
         }
-        if (PlaybackSearch::SupportsSmart(&m_state.d, w))
+        if (m_state.d.IsSupportSmart(w))
         {
             expected.append(PlaybackRules::kSmartLevel);
         }
