@@ -230,20 +230,26 @@ TEST_F(PlaybackTreeTest, MarksAreTheRecordedDaysOfTheShownMonth)
     calendar.SetCurrentPage(shown.year(), shown.month());
     QSignalSpy finished(&check, &CCheckRemoteFileExistThread::SignalCheckFinish);
     marks.OnCheckRemoteFile(m_core.Stream("DVR-Lobby", 1));
-    QList<QDate> expected;
-    for (int back = 6; back >= 0; --back)
-    {
-        const QDate day = today.addDays(-back);
-        if (day.month() == shown.month() && day.year() == shown.year())
+    // The recorded week of the days up to `last`, in the shown month.
+    auto weekTo = [&](const QDate& last) {
+        QList<QDate> days;
+        for (int back = 6; back >= 0; --back)
         {
-            expected.append(day);
+            const QDate day = last.addDays(-back);
+            if (day.month() == shown.month() && day.year() == shown.year())
+            {
+                days.append(day);
+            }
         }
-    }
+        return days;
+    };
     ASSERT_TRUE(finished.count() > 0 || finished.wait(30000));
     QCoreApplication::processEvents();
     QList<QDate> got = calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick);
     std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, expected);
+    // The emulator's week ends on the day it started, which is yesterday when the case began just
+    // after midnight.
+    EXPECT_TRUE(got == weekTo(today) || got == weekTo(today.addDays(-1))) << got.size() << " days marked";
 
     calendar.SetCurrentPage(today.year(), today.month());
     marks.OnCheckRemoteFile(m_core.Stream("DVR-Lobby", 1));
@@ -320,7 +326,11 @@ TEST_F(PlaybackTreeTest, LeftColumnAt1024x768)
     m_view->expandAll();
     m_view->setCurrentIndex(Row(m_core.Stream(PlaybackTest::kAtm, 1)));
     marks.OnCheckRemoteFile(m_core.Stream(PlaybackTest::kAtm, 1));
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return calendar->DayTicks(0).contains(QDate::currentDate()); }));
+    // The emulator's last recorded day is yesterday when the case began just after midnight.
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] {
+        const QList<QDate> ticks = calendar->DayTicks(0);
+        return ticks.contains(QDate::currentDate()) || ticks.contains(QDate::currentDate().addDays(-1));
+    }));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(types->count(), 11);

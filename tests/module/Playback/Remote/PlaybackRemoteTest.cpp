@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <ctime>
 #include <set>
 #include <string>
 #include <thread>
@@ -760,13 +761,17 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
     remote.SetStream(m_entry);
     std::vector<long> dates;
     const long from = long(kxwire::LocalDayStart(m_today - 2 * 86400 + 3600));
+    int64_t before = std::time(nullptr);
     EXPECT_TRUE(remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, ""));
-    auto daysOf = [&](std::initializer_list<devsim::CSimDevice*> devices) {
+    int64_t after = std::time(nullptr);
+    // The devices record up to their own now, which may pass midnight while the search runs:
+    // their days as of a moment, taken before the search and after it.
+    auto daysOf = [&](std::initializer_list<devsim::CSimDevice*> devices, int64_t now) {
         std::set<long> expected;
         for (auto* device : devices)
         {
             const int channel = device == m_dvr ? 1 : 34;
-            for (const auto& f : device->Recordings().Files("", channel, from, m_now + 1, m_now))
+            for (const auto& f : device->Recordings().Files("", channel, from, m_now + 1, now))
             {
                 for (int64_t day = kxwire::LocalDayStart(std::max<int64_t>(f.begin, from)); day < f.end;
                      day = kxwire::NextLocalDayStart(day))
@@ -777,15 +782,17 @@ TEST_F(PlaybackRemoteTest, DaysComeFromTheDeviceAndTheNvr)
         }
         return std::vector<long>(expected.begin(), expected.end());
     };
-    EXPECT_EQ(dates, daysOf({m_dvr, m_rec}));
+    EXPECT_TRUE(dates == daysOf({m_dvr, m_rec}, before) || dates == daysOf({m_dvr, m_rec}, after));
     EXPECT_TRUE(remote.IsFilesExisted(long(m_yesterday + 100), 255, LockedType::ALL, ""));
 
     // The device cannot be searched (its channel is off): the NVR's days, and a failure.
     m_channel->Disable();
     remote.SetLastErrorCode(0);
+    before = std::time(nullptr);
     EXPECT_FALSE(remote.FindFileExistedDates(dates, from, long(m_now), 255, LockedType::ALL, ""));
+    after = std::time(nullptr);
     EXPECT_EQ(remote.GetLastErrorCode(), Code(2));
-    EXPECT_EQ(dates, daysOf({m_rec}));
+    EXPECT_TRUE(dates == daysOf({m_rec}, before) || dates == daysOf({m_rec}, after));
     m_channel->Enable();
 }
 
