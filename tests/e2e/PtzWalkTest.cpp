@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
@@ -109,6 +110,8 @@ private:
     QPointer<CPreviewPlayWnd> m_wnd;
     QImage m_before;
     QImage m_atPreset;
+    QImage m_last;  // the picture the camera has held since m_stillFor started
+    QElapsedTimer m_stillFor;
 };
 
 bool CPtzWalk::Build(QString* error)
@@ -150,10 +153,16 @@ bool CPtzWalk::Build(QString* error)
                 [] { QTest::mouseRelease(Panel()->Form().m_pBtnLeft, Qt::LeftButton); }, "5-panned", {}, {}});
 
     // 5. Preset 1 under a name.
+    // Still for a whole second: a slow build may show the same picture twice while the camera moves.
     m_walk.Add({"the camera still", [this] {
-                    const QImage a = Grab();
-                    QTest::qWait(0);
-                    return !a.isNull() && Changed(a, Grab()) < 0.05;
+                    const QImage now = Grab();
+                    if (now.isNull() || m_last.isNull() || Changed(m_last, now) >= 0.05)
+                    {
+                        m_last = now;
+                        m_stillFor.start();
+                        return false;
+                    }
+                    return m_stillFor.elapsed() >= 1000;
                 },
                 [] {
                     CTableView* table = Panel()->Form().m_pTreeViewPreset;
