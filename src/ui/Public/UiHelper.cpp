@@ -426,6 +426,26 @@ QStringList GetDragFiles(const QMimeData* data)
     return files;
 }
 
+QSize ScaledVideoSize(int scaleType, int width, int height)
+{
+    int aspectW = -1;
+    int aspectH = -1;
+    if (scaleType == 1)
+    {
+        aspectW = 4;
+        aspectH = 3;
+    }
+    else if (scaleType == 2)
+    {
+        aspectW = 16;
+        aspectH = 9;
+    }
+    int w = width;
+    int h = height;
+    GetShowWindowsSize(aspectW, aspectH, width, height, w, h);
+    return QSize(w, h);
+}
+
 bool SortIndexByRow(const QModelIndex& a, const QModelIndex& b)
 {
     return a.row() < b.row();

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -77,6 +78,9 @@ QRect GetAvailableArea(const QPoint& point);
 QPoint GetAvailablePoint(QPoint point);
 // Fits a w x h picture into maxW x maxH keeping its aspect.
 void GetShowWindowsSize(int w, int h, int maxW, int maxH, int& outW, int& outH);
+// The video's size in a width x height area for a window's scale type: 0 fills it, 1 keeps 4:3,
+// 2 keeps 16:9.
+QSize ScaledVideoSize(int scaleType, int width, int height);
 // The widget itself or its first ancestor that is a window; null when none is.
 QWidget* GetIndependentWindow(QWidget* widget);
 // Labels and push buttons under the widget whose design width is narrower than their text at the

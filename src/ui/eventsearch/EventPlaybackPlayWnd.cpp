@@ -345,23 +345,10 @@ void CEventPlaybackPlayWnd::SetStopState(const qKestrel::CStreamPlayerEvent* eve
 
 void CEventPlaybackPlayWnd::SetViewWindowSize(int width, int height)
 {
-    int aspectW = -1;
-    int aspectH = -1;
-    if (m_nScaleType == 2)
-    {
-        aspectW = 16;
-        aspectH = 9;
-    }
-    else if (m_nScaleType == 1)
-    {
-        aspectW = 4;
-        aspectH = 3;
-    }
-    int w = width;
-    int h = height;
-    qKestrel::GetShowWindowsSize(aspectW, aspectH, width, height, w, h);
-    m_pVideoSurface->resize(w, h);
-    m_pVideoSurface->move((width - w) / 2 + m_nLeftInset, (height - h) / 2 + m_nTopInset + kTitleHeight);
+    const QSize video = qKestrel::ScaledVideoSize(m_nScaleType, width, height);
+    m_pVideoSurface->resize(video);
+    m_pVideoSurface->move((width - video.width()) / 2 + m_nLeftInset,
+                          (height - video.height()) / 2 + m_nTopInset + kTitleHeight);
 }
 
 void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event)

@@ -1028,23 +1028,10 @@ void CPlaybackWnd::WriteLog(int type, const QString& text, bool clip, unsigned i
 
 void CPlaybackWnd::SetViewWindowSize(int width, int height)
 {
-    int aspectW = -1;
-    int aspectH = -1;
-    if (m_nScaleType == 1)
-    {
-        aspectW = 4;
-        aspectH = 3;
-    }
-    else if (m_nScaleType == 2)
-    {
-        aspectW = 16;
-        aspectH = 9;
-    }
-    int w = width;
-    int h = height;
-    qKestrel::GetShowWindowsSize(aspectW, aspectH, width, height, w, h);
-    m_pVideoSurface->resize(w, h);
-    m_pVideoSurface->move((width - w) / 2 + m_nLeftInset, (height - h) / 2 + m_nTopInset + kTitleHeight);
+    const QSize video = qKestrel::ScaledVideoSize(m_nScaleType, width, height);
+    m_pVideoSurface->resize(video);
+    m_pVideoSurface->move((width - video.width()) / 2 + m_nLeftInset,
+                          (height - video.height()) / 2 + m_nTopInset + kTitleHeight);
 }
 
 void CPlaybackWnd::resizeEvent(QResizeEvent* event)
