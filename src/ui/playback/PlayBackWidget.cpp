@@ -469,11 +469,6 @@ void CPlayBackWidget::OnShowToolBar(int n)
     }
 }
 
-// The two floating bars are the tag and smart-search parts'; the page never shows them.
-void CPlayBackWidget::OnShowDynamicFrame(int) {}
-
-void CPlayBackWidget::OnShowTagToolBar(int) {}
-
 void CPlayBackWidget::OnHideDynamicFrame()
 {
     if (m_pPrivate->m_pDynamicFrame != nullptr)

@@ -662,20 +662,6 @@ void CPlaybackWnd::ChangeVolume(int volume)
     remote->SetVolume(static_cast<unsigned short>(volume));
 }
 
-// The window tools, tags and smart search come with their own parts; their entry points stay.
-void CPlaybackWnd::OnDigitalZoom()
-{
-    OnSelectedThis();
-}
-
-void CPlaybackWnd::OnClearScreen()
-{
-    OnSelectedThis();
-    m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
-    m_bAllArea = false;
-    update();
-}
-
 void CPlaybackWnd::OnDownLoad()
 {
     OnSelectedThis();
@@ -713,42 +699,6 @@ void CPlaybackWnd::OnSetDownState()
     connect(this, &CPlaybackWnd::SignalPlaybackDownLoadEvent, m_pDownLoad, &CPlaybackDownLoad::OnPlaybackRemoteEvent,
             Qt::QueuedConnection);
 }
-
-void CPlaybackWnd::OnSnapshot()
-{
-    OnSelectedThis();
-}
-
-void CPlaybackWnd::OnRecord()
-{
-    OnSelectedThis();
-}
-
-void CPlaybackWnd::OnRightMouseResponse(const QPoint&) {}
-
-void CPlaybackWnd::OnFishEyeStart() {}
-
-void CPlaybackWnd::OnOpenTag() {}
-
-void CPlaybackWnd::OnOpenDynamic() {}
-
-void CPlaybackWnd::OnAddDefaultTag() {}
-
-void CPlaybackWnd::OnAddCustomTag() {}
-
-void CPlaybackWnd::OnEditTag() {}
-
-void CPlaybackWnd::OnDrawArea() {}
-
-void CPlaybackWnd::OnDrawFullScreen() {}
-
-void CPlaybackWnd::OnAnalysis() {}
-
-void CPlaybackWnd::OnDynamicPrevious() {}
-
-void CPlaybackWnd::OnDynamicNext() {}
-
-void CPlaybackWnd::OnCloseDynamic() {}
 
 CStateContext CPlaybackWnd::Context() const
 {

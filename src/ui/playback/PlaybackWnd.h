@@ -200,4 +200,20 @@ private:
     unsigned int m_nClipSpaceError = 0;
     int m_nScaleType = 0;
     KestrelPlayback::CPlaybackControls m_controls;
+
+    // Tags (PlaybackWndTags.cpp).
+
+    // End of tags.
+
+    // Smart search (PlaybackWndSmart.cpp).
+    // Hands the rectangle, m_bAllArea and m_bDigitalZoom to the drawing pass; called after each change.
+    void PublishArea();
+
+    // End of smart search.
+
+    // Window tools (PlaybackWndTools.cpp).
+    // Leaves digital zoom: the whole picture again, arrow cursor, the zoom button released.
+    void RestoreDigitalZoom();
+
+    // End of window tools.
 };
