@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -47,8 +47,8 @@
 #include "DiskSpace.h"
 #include "FishEyeDialog.h"
 #include "GroupModel.h"
-#include "ModelManager.h"
 #include "InformationDlg.h"
+#include "ModelManager.h"
 #include "MultiTimeSlider.h"
 #include "PlayBackWidget.h"
 #include "PlayBackWidgetPrivate.h"
@@ -319,13 +319,14 @@ private:
     void AddPlayInStep();
     void AddFaster();
     void AddSingleFrame();
-    void AddSnapshot();
-    void AddClip();
-    void AddTag();
-    void AddSmartSearch();
     void AddDownloadByFile();
     void AddDownloadByTime();
-    void AddFisheyeDialog();
+    // Steps of the window's tools; out of the run until the window has them (Build says which).
+    [[maybe_unused]] void AddSnapshot();
+    [[maybe_unused]] void AddClip();
+    [[maybe_unused]] void AddTag();
+    [[maybe_unused]] void AddSmartSearch();
+    [[maybe_unused]] void AddFisheyeDialog();
     void AddStopAndQuit();
 
     // Clicks the camera rows of the group in the page's tree until `count` are checked (a zero
@@ -345,7 +346,6 @@ private:
     long m_moment = -1;
     const void* m_frame = nullptr;
     QStringList m_before;
-    QStringList m_downloaded;
     int m_fileRow = -1;
     int m_tags = 0;
     QPointer<CPlaybackWnd> m_fisheyeWnd;
@@ -710,9 +710,8 @@ void CPlaybackWalk::AddSmartSearch()
          },
          "smart-bar", {}, {}});
     Add({"the motion hits on the first row",
-         [this] {
+         [] {
              CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
-             m_frame = nullptr;
              return VisibleActiveModal() == nullptr && !d->m_mapSmartPairs.value(0).isEmpty() &&
                     d->m_pBtnNextEvent->isEnabled();
          },
@@ -769,7 +768,6 @@ bool CPlaybackWalk::CheckDownloaded(long begin, long end)
             return false;
         }
     }
-    m_downloaded << added;
     return true;
 }
 
@@ -817,7 +815,8 @@ void CPlaybackWalk::AddDownloadByFile()
 void CPlaybackWalk::AddDownloadByTime()
 {
     Add({"the time tab",
-         [] { return Downloads()->Form().m_pDownloadBtn->isEnabled() || !Downloads()->IsHasFile(); },
+         // The finished file's row is unticked again.
+         [] { return !Downloads()->IsHasFile(); },
          [this] {
              m_before = FilesIn(GetRecordPath());
              auto& form = Downloads()->Form();
