@@ -214,6 +214,9 @@ private:
     // Smart search (PlaybackWndSmart.cpp).
 public:
     CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
+    bool IsDrawArea() const { return m_bDrawArea; }
+    // The rectangle (or the whole picture) as a drag leaves it, handed to the drawing pass.
+    void SetSmartArea(const KestrelPlayback::CSmartArea& area);
     // The area as the drawing pass sees it (the last published one).
     KestrelPlayback::CSmartArea PublishedArea() const;
     const KestrelPlayback::AnalysisScope& AnalysisMask() const;

@@ -63,6 +63,17 @@ void CPlaybackWnd::PublishArea()
     m_publishedArea = area;
 }
 
+void CPlaybackWnd::SetSmartArea(const CSmartArea& area)
+{
+    m_dAreaLeft = area.left;
+    m_dAreaTop = area.top;
+    m_dAreaRight = area.right;
+    m_dAreaBottom = area.bottom;
+    m_bAllArea = area.allArea;
+    PublishArea();
+    update();
+}
+
 CSmartArea CPlaybackWnd::PublishedArea() const
 {
     std::lock_guard<std::mutex> lock(m_areaMutex);
