@@ -220,7 +220,9 @@ public:
     // The area as the drawing pass sees it (the last published one).
     KestrelPlayback::CSmartArea PublishedArea() const;
     const KestrelPlayback::AnalysisScope& AnalysisMask() const;
-    // The player's draw callback: the overlay of the window whose address is `user`.
+    // The player's draw callback: the overlay of the window whose address is `user`. It runs in the
+    // surface's drawing pass (or on the display thread of a port without a surface) and reads only
+    // the area last published, under m_areaMutex; it never waits for the GUI thread.
     static void DrawCallback(int port, void* context, intptr_t user);
     // The overlay with the drawer of the surface's drawing path.
     void DrawRectWithOpenGL(const CVideoDrawContext& context) const;
