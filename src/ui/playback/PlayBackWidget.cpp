@@ -98,6 +98,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     m_pPrivate->m_pVolumeBtn = m_ui.m_pVolumeBtn;
     m_pPrivate->m_pFullScreenBtn = m_ui.m_pFullScreenBtn;
     // The tag tool bar and the smart-search frame come with the tag and smart-search parts.
+    MakeDynamicFrame();
 
     connect(m_ui.m_pBtnStartPlay, &QToolButton::clicked, this, &CPlayBackWidget::OnHandleStartorStopPlay);
     connect(m_ui.m_pBtnStopPlay, &QToolButton::clicked, this, &CPlayBackWidget::OnHandleStopPlay);
@@ -152,6 +153,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     }
     m_ui.m_pMultiTimeSlider->SetChartNames(names);
     m_pPrivate->SetSelectWnd(0);
+    OnShowDynamicFrame(0);
     m_pPrivate->m_pSplitManager->Init(
         {qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/Default.xml")),
          qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"))},

@@ -410,11 +410,16 @@ void CPlaybackSearch::PrepareRows(int i)
 bool CPlaybackSearch::RunSearch(int flags)
 {
     CPlaybackSearchThread thread(m_pPrivate, QFlags<SearchFileType>(flags));
-    ChaseDialog* box = m_hooks.makeBusyBox
-                           ? m_hooks.makeBusyBox(m_controls.page, &thread)
-                           : new ChaseDialog(m_controls.page, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
     connect(&thread, &CPlaybackSearchThread::SendWriteOver, this, &CPlaybackSearch::OnSearchFinished,
             Qt::QueuedConnection);
+    return RunBehindBusyBox(thread, m_controls.page, this);
+}
+
+bool CPlaybackSearch::RunBehindBusyBox(CPlaybackSearchThread& thread, QWidget* parent, QObject* finished)
+{
+    ChaseDialog* box = m_hooks.makeBusyBox
+                           ? m_hooks.makeBusyBox(parent, &thread)
+                           : new ChaseDialog(parent, QStringLiteral(":/images/Loading.gif"), tr("Search..."), true);
     connect(&thread, &CPlaybackSearchThread::SendWriteOver, box, &ChaseDialog::SetStopChase, Qt::QueuedConnection);
     connect(box, &ChaseDialog::SignalCancel, &thread, &CPlaybackSearchThread::OnStopThread);
     m_bSearching = true;
@@ -436,8 +441,8 @@ bool CPlaybackSearch::RunSearch(int flags)
         loop.exec();
     }
     thread.wait();
-    // The finish signal queued by the thread reaches OnSearchFinished before the search ends here.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The finish signal queued by the thread reaches its receiver before the search ends here.
+    QCoreApplication::sendPostedEvents(finished, QEvent::MetaCall);
     m_bSearching = false;
     const QList<CHandle<CStream>> leaving = m_leaving;
     m_leaving.clear();

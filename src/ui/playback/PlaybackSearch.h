@@ -96,6 +96,10 @@ public:
     void OnStreamsLeaving(const QList<Kestrel::CHandle<Kestrel::CStream>>& streams);
 
     bool IsSearching() const { return m_bSearching; }
+    // Runs the thread behind the busy box (parented to `parent`) until both have ended; the rows
+    // that went meanwhile reset their windows then. `finished` gets the thread's queued end first.
+    // True when the box ended accepted (the search ran to its end).
+    bool RunBehindBusyBox(CPlaybackSearchThread& thread, QWidget* parent, QObject* finished);
 
 private:
     // The windows get their cameras from `first` on; the cameras beyond window 15 get none.

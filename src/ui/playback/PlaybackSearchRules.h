@@ -21,8 +21,10 @@ constexpr int kMaxWindows = 16;
 constexpr int kAllTypes = 255;
 constexpr int kSmartLevel = 100;
 constexpr int kTagLevel = 101;
-constexpr int kLevelRole = 0x0100 + 100;  // Qt::UserRole + 100
-constexpr int kBrushRole = 0x0100 + 101;  // Qt::UserRole + 101
+// The roles the time bars read a segment's level and brush from (qKestrel::ROLE_TIME_LEVEL and
+// ROLE_SEGMENT_BRUSH).
+constexpr int kLevelRole = 132;
+constexpr int kBrushRole = 133;
 
 // Check states as the model stores them.
 constexpr int kUnchecked = 0;

@@ -23,6 +23,8 @@
 using Kestrel::CPlaybackFile;
 using Kestrel::CPlaybackRemote;
 using FileCopies = std::vector<std::shared_ptr<CPlaybackFile>>;
+static_assert(PlaybackRules::kLevelRole == qKestrel::ROLE_TIME_LEVEL && PlaybackRules::kBrushRole == qKestrel::ROLE_SEGMENT_BRUSH,
+              "segments carry their level and brush under the time bars' roles");
 
 namespace {
 QString Tr(const char* text)

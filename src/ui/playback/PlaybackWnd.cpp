@@ -26,6 +26,8 @@
 #include "PlayToolBar.h"
 #include "PlaybackDownLoad.h"
 #include "PlaybackRemote.h"
+#include "PlaybackWndPrivate.h"
+#include "SmartMenu.h"
 #include "Singleton.h"
 #include "SoundControler.h"
 #include "SynPlaybackRemote.h"
@@ -88,24 +90,6 @@ void SetPressedLook(QWidget* button, bool pressed)
     button->style()->polish(button);
 }
 }  // namespace
-
-// The window's parts that the tag and smart-search code share with it.
-class CPlaybackWndPrivate
-{
-public:
-    CPlaybackWnd* m_pWnd = nullptr;
-    QToolButton* m_pPlayBtn = nullptr;
-    QToolButton* m_pPauseBtn = nullptr;
-    QToolButton* m_pStopBtn = nullptr;
-    QToolButton* m_pFastBtn = nullptr;
-    QToolButton* m_pSlowBtn = nullptr;
-    QToolButton* m_pSingleFrameBtn = nullptr;
-    QToolButton* m_pDigitalZoomBtn = nullptr;
-    QToolButton* m_pTagBtn = nullptr;
-    QToolButton* m_pSmartBtn = nullptr;
-    CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;
-    unsigned char m_byAnalysisScope[64][96] = {};
-};
 
 CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPlayerFrame(parent)
 {
@@ -172,6 +156,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     BottomBanner()->AddButtons(left, right);
     BottomBanner()->LayoutAll();
     d.m_pPauseBtn->hide();
+    MakeSmartMenu();
     connect(m_pVideoSurface, &QWidget::customContextMenuRequested, this, &CPlaybackWnd::OnRightMouseResponse);
 
     auto makeAction = [this](const QString& text, const char* icon, bool enabled) {
@@ -767,6 +752,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     {
         m_dAreaLeft = m_dAreaTop = m_dAreaRight = m_dAreaBottom = -1;
         m_bAllArea = false;
+        PublishArea();
     }
     if (effects.hideDynamicFrame && page->m_pDynamicFrame != nullptr)
     {
@@ -867,7 +853,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     }
     if (effects.registerDraw)
     {
-        // The smart-search overlay registers its drawing callback with its own part.
+        RegisterDrawCallback();
     }
     if (effects.changed)
     {
@@ -896,6 +882,7 @@ void CPlaybackWnd::ShowControls()
         {nullptr, m_pActFish},
         {d.m_pSmartBtn, nullptr},
     };
+    m_pSmartMenu->setEnabled(c.enabled[CtlSmart]);
     for (int i = 0; i < CtlCount; ++i)
     {
         if (groups[i].first != nullptr)

@@ -16,9 +16,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+#include <mutex>
+
 #include "Handle.h"
 #include "Observer.h"
 #include "PlayFrame.h"
+#include "PlaybackSmartRules.h"
 #include "PlaybackWndRules.h"
 #include "Stream.h"
 #include "UiEvent.h"
@@ -30,6 +34,8 @@ class QTimer;
 class QToolButton;
 class CPlayBackWidgetPrivate;
 class CPlaybackDownLoad;
+class CSmartMenu;
+struct CVideoDrawContext;
 
 namespace Kestrel {
 class CPlaybackRemote;
@@ -206,8 +212,39 @@ private:
     // End of tags.
 
     // Smart search (PlaybackWndSmart.cpp).
+public:
+    CSmartMenu* SmartMenu() const { return m_pSmartMenu; }
+    bool IsDrawArea() const { return m_bDrawArea; }
+    // The rectangle (or the whole picture) as a drag leaves it, handed to the drawing pass.
+    void SetSmartArea(const KestrelPlayback::CSmartArea& area);
+    // The area as the drawing pass sees it (the last published one).
+    KestrelPlayback::CSmartArea PublishedArea() const;
+    const KestrelPlayback::AnalysisScope& AnalysisMask() const;
+    // The player's draw callback: the overlay of the window whose address is `user`. It runs in the
+    // surface's drawing pass (or on the display thread of a port without a surface) and reads only
+    // the area last published, under m_areaMutex; it never waits for the GUI thread.
+    static void DrawCallback(int port, void* context, intptr_t user);
+    // The overlay with the drawer of the surface's drawing path.
+    void DrawRectWithOpenGL(const CVideoDrawContext& context) const;
+
+public slots:
+    // The window's hits on its time-bar row, after its smart search.
+    void OnSearchAnalysisFinished();
+
+private:
     // Hands the rectangle, m_bAllArea and m_bDigitalZoom to the drawing pass; called after each change.
     void PublishArea();
+    KestrelPlayback::CSmartArea CurrentArea() const;
+    // The cells of the area on the video surface into the mask.
+    void TransRectAreaToAnalysisScope();
+    void MakeSmartMenu();
+    void RegisterDrawCallback();
+    void ShowDrawAreaLook();
+    void StepToHit(bool next);
+
+    CSmartMenu* m_pSmartMenu = nullptr;
+    mutable std::mutex m_areaMutex;
+    KestrelPlayback::CSmartArea m_publishedArea;  // guarded by m_areaMutex
 
     // End of smart search.
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFrame>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -280,6 +281,15 @@ TEST_F(CutTextPlayback, Playback)
          "the left column is given its 208 px; the calendar's month and year headers share it"},
     };
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    // The smart-search frame the page keeps for its windows, shown on its own.
+    QFrame* frame = page->Private()->m_pDynamicFrame;
+    ASSERT_NE(frame, nullptr);
+    frame->adjustSize();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    Grab(frame, QStringLiteral("CPlaybackDynamicFrame"));
+    KestrelUiTest::ExpectNoCutTexts(frame);
+    frame->hide();
     page->OnStopAllPlayback();
 }
 
