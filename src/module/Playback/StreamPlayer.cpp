@@ -1,5 +1,7 @@
 #include "StreamPlayer.h"
 
+#include <mutex>
+
 #include <cstring>
 
 #include "FileMgr.h"
@@ -97,12 +99,15 @@ bool CStreamPlayer::SetPlaybackFiles(const std::vector<CPlaybackFile*>& files)
 
 void CStreamPlayer::RegisterDrawFun(PlayDrawFun draw, intptr_t user)
 {
-    if (draw == m_drawFun && user == m_drawUser)
     {
-        return;
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        if (draw == m_drawFun && user == m_drawUser)
+        {
+            return;
+        }
+        m_drawFun = draw;
+        m_drawUser = user;
     }
-    m_drawFun = draw;
-    m_drawUser = user;
     m_player.RegisterDrawFun(draw, user);
 }
 
@@ -355,9 +360,16 @@ void CStreamPlayer::InputData(uint8_t* buffer, uint32_t size, bool header)
         {
             m_player.CloseSmartAnalyze();
         }
-        if (m_drawFun != nullptr)
+        PlayDrawFun draw = nullptr;
+        intptr_t drawUser = 0;
         {
-            m_player.RegisterDrawFun(m_drawFun, m_drawUser);
+            std::lock_guard<std::mutex> lock(m_drawMutex);
+            draw = m_drawFun;
+            drawUser = m_drawUser;
+        }
+        if (draw != nullptr)
+        {
+            m_player.RegisterDrawFun(draw, drawUser);
         }
         m_clips.SetStreamHead(buffer);
         m_clips.ResetWindow();

@@ -255,6 +255,8 @@ void CPlaybackWnd::StepToHit(bool next)
         return;
     }
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
+    // No previous hit sets no error: a stale one must not be shown for it.
+    remote->SetLastErrorCode(0);
     const long t = next ? remote->PlaybackToNextSmartFile() : remote->PlaybackToPrevSmartFile();
     if (t == -1)
     {

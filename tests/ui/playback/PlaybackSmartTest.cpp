@@ -194,6 +194,9 @@ TEST_F(PlaybackSmartTest, PreviousAndNextEventStepFromHitToHit)
         m_told.clear();
         QToolButton* button = row.next ? d->m_pBtnNextEvent : d->m_pBtnPreviousEvent;
         button->setEnabled(true);
+        Kestrel::CPlaybackRemote* remote = d->m_mapPlaybackRemote.value(0);
+        ASSERT_NE(remote, nullptr);
+        remote->SetLastErrorCode(0x7777);  // an earlier call's error
         if (row.next)
         {
             Wnd()->OnDynamicNext();
@@ -211,6 +214,7 @@ TEST_F(PlaybackSmartTest, PreviousAndNextEventStepFromHitToHit)
         else
         {
             EXPECT_FALSE(m_told.empty()) << "the playback object's error";
+            EXPECT_NE(remote->GetLastErrorCode(), 0x7777u) << "no stale error is shown";
             EXPECT_TRUE(Near(row.at) || PictureTime(*m_page, 0) < row.at + 10) << "the playback stays";
         }
     }
