@@ -16,6 +16,7 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
+#include "DragSource.h"
 #include "ErrorInfoMgr.h"
 #include "Group.h"
 #include "InterfaceSplitManager.h"
@@ -26,6 +27,7 @@
 #include "PlayToolBar.h"
 #include "PlaybackDownLoad.h"
 #include "PlaybackRemote.h"
+#include "PlaybackWndPrivate.h"
 #include "Singleton.h"
 #include "SoundControler.h"
 #include "SynPlaybackRemote.h"
@@ -88,24 +90,6 @@ void SetPressedLook(QWidget* button, bool pressed)
     button->style()->polish(button);
 }
 }  // namespace
-
-// The window's parts that the tag and smart-search code share with it.
-class CPlaybackWndPrivate
-{
-public:
-    CPlaybackWnd* m_pWnd = nullptr;
-    QToolButton* m_pPlayBtn = nullptr;
-    QToolButton* m_pPauseBtn = nullptr;
-    QToolButton* m_pStopBtn = nullptr;
-    QToolButton* m_pFastBtn = nullptr;
-    QToolButton* m_pSlowBtn = nullptr;
-    QToolButton* m_pSingleFrameBtn = nullptr;
-    QToolButton* m_pDigitalZoomBtn = nullptr;
-    QToolButton* m_pTagBtn = nullptr;
-    QToolButton* m_pSmartBtn = nullptr;
-    CPlayBackWidgetPrivate* m_pWidgetPrivate = nullptr;
-    unsigned char m_byAnalysisScope[64][96] = {};
-};
 
 CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPlayerFrame(parent)
 {
@@ -215,6 +199,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     m_controls = EmptyControls();
     m_pOSDTimer = new QTimer(this);
     connect(m_pOSDTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    m_pVideoSurface->installEventFilter(this);
     // Always queued: a state notified inside a command given here is handled after the command.
     connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
             Qt::QueuedConnection);
@@ -750,13 +735,7 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     }
     if (effects.restoreZoom)
     {
-        m_bDigitalZoom = false;
-        setCursor(Qt::ArrowCursor);
-        if (Kestrel::CPlaybackRemote* remote = Remote())
-        {
-            remote->SetDisplayRegion(0, 0, 0, 0);
-        }
-        SetPressedLook(m_pPrivate->m_pDigitalZoomBtn, false);
+        RestoreDigitalZoom();
     }
     if (effects.clearDrawArea)
     {
@@ -1040,7 +1019,7 @@ bool CPlaybackWnd::AcceptsDrag(const QMimeData* data, QObject* source) const
 
 void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (AcceptsDrag(event->mimeData(), event->source()))
+    if (AcceptsDrag(event->mimeData(), qKestrel::DragEventSource(event)))
     {
         event->setDropAction(Qt::MoveAction);
         event->accept();
@@ -1051,7 +1030,7 @@ void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
 
 void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() != nullptr && event->source() != this)
+    if (qKestrel::DragEventSource(event) != nullptr && qKestrel::DragEventSource(event) != this)
     {
         event->setDropAction(Qt::MoveAction);
         event->accept();
@@ -1062,7 +1041,7 @@ void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
 
 void CPlaybackWnd::dropEvent(QDropEvent* event)
 {
-    if (!AcceptsDrag(event->mimeData(), event->source()))
+    if (!AcceptsDrag(event->mimeData(), qKestrel::DragEventSource(event)))
     {
         event->ignore();
         return;
