@@ -109,12 +109,10 @@ protected:
         m_page->resize(1024, 768);
         m_page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
-        QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         m_page.get(), [this](const QString& text, const QPointer<QWidget>&, bool link) {
-                             (link ? m_links : m_notices) << text;
-                         });
-        QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom,
-                         m_page.get(),
+        QObject::connect(
+            m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_page.get(),
+            [this](const QString& text, const QPointer<QWidget>&, bool link) { (link ? m_links : m_notices) << text; });
+        QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom, m_page.get(),
                          [this](const QString& path, const QPointer<QWidget>&) { m_snapshots << path; });
     }
 
@@ -231,7 +229,8 @@ TEST_F(PlaybackToolsTest, AReversedZoomDragShowsTheRegionAndASecondToggleTheWhol
         const PLAYKIT_RECT r = region();
         return std::abs(r.left - pictureWidth / 4) <= 1 && std::abs(r.right - 3 * pictureWidth / 4) <= 1 &&
                std::abs(r.top - pictureHeight / 4) <= 1 && std::abs(r.bottom - 3 * pictureHeight / 4) <= 1;
-    })) << region().left << "," << region().top << " " << region().right << "," << region().bottom;
+    })) << region().left
+        << "," << region().top << " " << region().right << "," << region().bottom;
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(surface, &leave);
@@ -393,8 +392,9 @@ TEST_F(PlaybackToolsTest, ACameraDraggedFromTheTreeIsTakenByAnotherWindowOnly)
     auto dragFrom = [&](const QModelIndex& row) -> QByteArray {
         const QPoint at = tree->visualRect(row).center();
         QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(0, 30)), tree->viewport()->mapToGlobal(at + QPoint(0, 30)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(0, 30)),
+                         tree->viewport()->mapToGlobal(at + QPoint(0, 30)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &move);
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
         QByteArray formats;
