@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
 #include "DragSource.h"
@@ -969,9 +971,14 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     const int h = event->size().height();
     const int m = m_nLeftInset;
     SetViewWindowSize(w - 2 * m, h - 2 * m - kTitleHeight);
-    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(w - m - 126, m + kTitleHeight - 1)));
-    m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * m - 145, m), QPoint(w - 2 * m - 21, m + kTitleHeight - 1)));
-    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * m - 43, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    // The time ends where the speed begins, as wide as its text needs; the title takes the rest.
+    const int speedLeft = w - 2 * m - 43;
+    m_pTimeLabel->ensurePolished();
+    const int timeWidth =
+        std::max(125, m_pTimeLabel->fontMetrics().horizontalAdvance(QString::fromLatin1(kNoTime)) + 4);
+    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(speedLeft - timeWidth - 1, m + kTitleHeight - 1)));
+    m_pTimeLabel->setGeometry(QRect(QPoint(speedLeft - timeWidth, m), QPoint(speedLeft - 1, m + kTitleHeight - 1)));
+    m_pSpeedLabel->setGeometry(QRect(QPoint(speedLeft, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
     CPlayerFrame::resizeEvent(event);
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
     if (page != nullptr && static_cast<int>(m_nIndex) == page->m_nSelectWnd)

@@ -525,6 +525,25 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
     ASSERT_TRUE(WaitUntil([&] { return !wnd->Controls().recording; }));
 }
 
+TEST_F(PlaybackToolsTest, TheTitleStripShowsTheWholeTimeBesideTheSpeed)
+{
+    CPlaybackWnd* wnd = Play();
+    ASSERT_FALSE(HasFailure());
+    // The pointer over the window shows the bar and with it the speed.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(wnd, &enter);
+    auto* time = wnd->findChild<QLabel*>(QStringLiteral("m_pTimeLabel"));
+    auto* speed = wnd->findChild<QLabel*>(QStringLiteral("m_pSpeedLabel"));
+    auto* title = wnd->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
+    ASSERT_TRUE(WaitUntil([&] { return speed->isVisible() && wnd->TimeText() != "0000-00-00 00:00:00"; }));
+    EXPECT_EQ(speed->text(), QStringLiteral("1x"));
+    EXPECT_FALSE(time->geometry().intersects(speed->geometry()));
+    EXPECT_FALSE(time->geometry().intersects(title->geometry()));
+    EXPECT_GE(time->contentsRect().width(), time->fontMetrics().horizontalAdvance(time->text()));
+    EXPECT_EQ(speed->geometry().right(), wnd->width() - 2);
+    EXPECT_EQ(title->toolTip(), wnd->TitleText().trimmed()) << "the tool tip holds a title the strip cuts";
+}
+
 namespace {
 // A stand-in for the fisheye dialog that records what the window hands it.
 class CRecordingFishEye : public QDialog, public IFishEyeDialog
