@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -26,7 +27,9 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "NextModal.h"
 #include "PlaybackTestSupport.h"
+#include "VideoSurface.h"
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "SelectCutNum.h"
@@ -280,6 +283,29 @@ TEST_F(CutTextPlayback, Playback)
          "the left column is given its 208 px; the calendar's month and year headers share it"},
     };
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+
+    // A playing window's context menu at the pointer, over the page.
+    CPlaybackWnd* wnd = page->Window(0);
+    bool opened = false;
+    KestrelUiTest::OnNextModal(
+        [&](QWidget* popup) {
+            opened = true;
+            KestrelUiTest::ExpectNoCutTexts(popup);
+            const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+            if (!folder.isEmpty())
+            {
+                QImage picture = MainWindow()->grab().toImage();
+                QPainter painter(&picture);
+                painter.drawPixmap(MainWindow()->mapFromGlobal(popup->pos()), popup->grab());
+                painter.end();
+                picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/page-5-menu.png"));
+            }
+            popup->close();
+        },
+        nullptr, true);
+    QCursor::setPos(wnd->VideoSurface()->mapToGlobal(QPoint(80, 60)));
+    emit wnd->VideoSurface()->customContextMenuRequested(QPoint(80, 60));
+    EXPECT_TRUE(opened);
     page->OnStopAllPlayback();
 }
 

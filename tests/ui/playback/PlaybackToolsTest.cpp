@@ -483,6 +483,7 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
     {
         EXPECT_EQ(action->isEnabled(), action->isSeparator() || action == empty->FullScreenAction())
             << action->text().toStdString();
+        EXPECT_TRUE(action->isSeparator() || !action->icon().pixmap(16).isNull()) << action->text().toStdString();
     }
 
     CPlaybackWnd* wnd = Play();
