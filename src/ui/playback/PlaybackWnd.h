@@ -233,6 +233,8 @@ private:
     QMenu* SmartMenu() const;
     // A mode button shown pressed (digital zoom, draw area) or in the play-bar look.
     static void SetModeLook(QWidget* button, bool pressed);
+    // False after the notice that the user lacks the camera's right.
+    bool HasToolRight(int right, const QString& refusal);
 
     QPointF m_ptPress;
 

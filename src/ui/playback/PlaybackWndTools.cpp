@@ -187,6 +187,19 @@ bool CPlaybackWnd::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool CPlaybackWnd::HasToolRight(int right, const QString& refusal)
+{
+    if (Permitted(right))
+    {
+        return true;
+    }
+    if (Facade() != nullptr)
+    {
+        Facade()->ShowInformationAtScreenRightBottom(CameraName() + QStringLiteral(" ") + refusal, this, false);
+    }
+    return false;
+}
+
 void CPlaybackWnd::OnSnapshot()
 {
     OnSelectedThis();
@@ -195,13 +208,8 @@ void CPlaybackWnd::OnSnapshot()
     {
         return;
     }
-    if (!Permitted(kSnapshotRight))
+    if (!HasToolRight(kSnapshotRight, tr("No remote snapshot privilege.")))
     {
-        if (Facade() != nullptr)
-        {
-            Facade()->ShowInformationAtScreenRightBottom(
-                CameraName() + QStringLiteral(" ") + tr("No remote snapshot privilege."), this, false);
-        }
         return;
     }
     if (const int space = CheckSnapshotSpace(QString()); space != DISK_SPACE_ENOUGH)
@@ -241,13 +249,8 @@ void CPlaybackWnd::OnRecord()
     {
         return;
     }
-    if (!Permitted(kRecordRight))
+    if (!HasToolRight(kRecordRight, tr("No remote record privilege.")))
     {
-        if (Facade() != nullptr)
-        {
-            Facade()->ShowInformationAtScreenRightBottom(
-                CameraName() + QStringLiteral(" ") + tr("No remote record privilege."), this, false);
-        }
         return;
     }
     // A running clip stops whatever the free space; only a start needs room.
