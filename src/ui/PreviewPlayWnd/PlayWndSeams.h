@@ -138,6 +138,8 @@ public:
 using FishEyeDialogMaker = std::function<std::unique_ptr<IFishEyeDialog>(QWidget* parent, bool playback)>;
 void SetFishEyeDialogMaker(FishEyeDialogMaker maker);
 bool HasFishEyeDialogMaker();
+// A dialog made by the registered maker; null without one.
+std::unique_ptr<IFishEyeDialog> MakeFishEyeDialog(QWidget* parent, bool playback);
 
 // A window's instant playback of its camera's recordings with its tags and tag download.
 class IInstantPlayback

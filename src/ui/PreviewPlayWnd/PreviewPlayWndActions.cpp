@@ -59,6 +59,12 @@ bool HasFishEyeDialogMaker()
     return bool(FishEyeMakerSlot());
 }
 
+std::unique_ptr<IFishEyeDialog> MakeFishEyeDialog(QWidget* parent, bool playback)
+{
+    const FishEyeDialogMaker& maker = FishEyeMakerSlot();
+    return maker ? maker(parent, playback) : nullptr;
+}
+
 // ---- Local recording ------------------------------------------------------------------------
 
 int CPreviewPlayWnd::LocalRecord()

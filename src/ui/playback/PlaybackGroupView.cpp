@@ -6,7 +6,12 @@
 
 #include "PlaybackSearchRules.h"
 
-CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent) {}
+CPlaybackGroupView::CPlaybackGroupView(QWidget* parent) : CGroupTreeView(parent)
+{
+    // A camera dragged onto a playback window is searched there; groups are not dragged.
+    SetMimeType(QStringLiteral("Playback/Stream"));
+    SetDragRootItemEnable(false);
+}
 
 void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The playback page's camera tree: a group tree whose left clicks toggle the camera check boxes
 // (Shift sets or clears the whole selection, Control toggles like a plain click, other modifiers
-// do nothing); the model's rules undo what they refuse.
+// do nothing); the model's rules undo what they refuse. Camera rows, not group rows, are dragged,
+// as "Playback/Stream" data, which the playback windows take.
 //
 // Threads: GUI thread only.
 

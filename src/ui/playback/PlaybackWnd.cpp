@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "BusinessInterfaceMgr.h"
 #include "DiskSpace.h"
+#include "DragSource.h"
 #include "ErrorInfoMgr.h"
 #include "Group.h"
 #include "InterfaceSplitManager.h"
@@ -59,7 +62,7 @@ constexpr const char* kRecordingIcon = ":/images/MainView/Preview/Recording.png"
 constexpr const char* kDownLoadIcon = ":/images/MainView/Preview/DownLoad.png";
 constexpr const char* kSoundClosedIcon = ":/images/public/Volume/CloseSound.png";
 constexpr const char* kSoundOpenIcon = ":/images/public/Volume/OpenSound.png";
-constexpr const char* kFishIcon = ":/Fish/images/Fish/FishEyeExpansion.png";
+constexpr const char* kFishIcon = ":/images/Fish/FishEyeExpansion.png";
 constexpr const char* kFullScreenIcon = ":/images/MenuBar/FullScreen.png";
 constexpr const char* kNoTime = "0000-00-00 00:00:00";
 constexpr const char* kDragFormat = "Playback/Stream";
@@ -76,18 +79,6 @@ CBusinessInterfaceMgr* Facade()
 QIcon Icon(const char* name)
 {
     return QIcon(QString::fromLatin1(name));
-}
-
-// Buttons in the mode look ("pressed") take it from the style sheet.
-void SetPressedLook(QWidget* button, bool pressed)
-{
-    if (button == nullptr || button->property("pressed").toBool() == pressed)
-    {
-        return;
-    }
-    button->setProperty("pressed", pressed);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
 }
 }  // namespace
 
@@ -200,6 +191,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     m_controls = EmptyControls();
     m_pOSDTimer = new QTimer(this);
     connect(m_pOSDTimer, &QTimer::timeout, this, &CPlaybackWnd::OnUpdateOSDTime);
+    m_pVideoSurface->installEventFilter(this);
     // Always queued: a state notified inside a command given here is handled after the command.
     connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, this, &CPlaybackWnd::OnPlaybackRemoteEvent,
             Qt::QueuedConnection);
@@ -387,7 +379,7 @@ void CPlaybackWnd::OnSelectedThis()
     }
     page->SetSelectWnd(static_cast<int>(m_nIndex));
     emit SignalSelected(static_cast<int>(m_nIndex));
-    SetPressedLook(page->m_pBtnDrawArea, m_bDrawArea);
+    SetModeLook(page->m_pBtnDrawArea, m_bDrawArea);
     UpdateTagToolBar();
 }
 
@@ -735,18 +727,12 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& e
     }
     if (effects.restoreZoom)
     {
-        m_bDigitalZoom = false;
-        setCursor(Qt::ArrowCursor);
-        if (Kestrel::CPlaybackRemote* remote = Remote())
-        {
-            remote->SetDisplayRegion(0, 0, 0, 0);
-        }
-        SetPressedLook(m_pPrivate->m_pDigitalZoomBtn, false);
+        RestoreDigitalZoom();
     }
     if (effects.clearDrawArea)
     {
         m_bDrawArea = false;
-        SetPressedLook(page->m_pBtnDrawArea, false);
+        SetModeLook(page->m_pBtnDrawArea, false);
     }
     if (effects.clearSelection)
     {
@@ -977,9 +963,14 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* event)
     const int h = event->size().height();
     const int m = m_nLeftInset;
     SetViewWindowSize(w - 2 * m, h - 2 * m - kTitleHeight);
-    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(w - m - 126, m + kTitleHeight - 1)));
-    m_pTimeLabel->setGeometry(QRect(QPoint(w - 2 * m - 145, m), QPoint(w - 2 * m - 21, m + kTitleHeight - 1)));
-    m_pSpeedLabel->setGeometry(QRect(QPoint(w - 2 * m - 43, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
+    // The time ends where the speed begins, as wide as its text needs; the title takes the rest.
+    const int speedLeft = w - 2 * m - 43;
+    m_pTimeLabel->ensurePolished();
+    const int timeWidth =
+        std::max(125, m_pTimeLabel->fontMetrics().horizontalAdvance(QString::fromLatin1(kNoTime)) + 4);
+    m_pTitlelabel->setGeometry(QRect(QPoint(m, m), QPoint(speedLeft - timeWidth - 1, m + kTitleHeight - 1)));
+    m_pTimeLabel->setGeometry(QRect(QPoint(speedLeft - timeWidth, m), QPoint(speedLeft - 1, m + kTitleHeight - 1)));
+    m_pSpeedLabel->setGeometry(QRect(QPoint(speedLeft, m), QPoint(w - 2 * m, m + kTitleHeight - 1)));
     CPlayerFrame::resizeEvent(event);
     CPlayBackWidgetPrivate* page = m_pPrivate->m_pWidgetPrivate;
     if (page != nullptr && static_cast<int>(m_nIndex) == page->m_nSelectWnd)
@@ -1027,7 +1018,7 @@ bool CPlaybackWnd::AcceptsDrag(const QMimeData* data, QObject* source) const
 
 void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (AcceptsDrag(event->mimeData(), event->source()))
+    if (AcceptsDrag(event->mimeData(), qKestrel::DragEventSource(event)))
     {
         event->setDropAction(Qt::MoveAction);
         event->accept();
@@ -1038,7 +1029,7 @@ void CPlaybackWnd::dragEnterEvent(QDragEnterEvent* event)
 
 void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() != nullptr && event->source() != this)
+    if (qKestrel::DragEventSource(event) != nullptr && qKestrel::DragEventSource(event) != this)
     {
         event->setDropAction(Qt::MoveAction);
         event->accept();
@@ -1049,7 +1040,7 @@ void CPlaybackWnd::dragMoveEvent(QDragMoveEvent* event)
 
 void CPlaybackWnd::dropEvent(QDropEvent* event)
 {
-    if (!AcceptsDrag(event->mimeData(), event->source()))
+    if (!AcceptsDrag(event->mimeData(), qKestrel::DragEventSource(event)))
     {
         event->ignore();
         return;

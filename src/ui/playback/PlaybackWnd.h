@@ -13,6 +13,7 @@
 // it reads m_nIndex and the two keys (written on the GUI thread only) and emits the state copied
 // under the page's mutex; the window's own handler is connected queued.
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -23,12 +24,14 @@
 #include "Observer.h"
 #include "PlayFrame.h"
 #include "PlaybackSmartRules.h"
+#include "PlaybackToolsRules.h"
 #include "PlaybackWndRules.h"
 #include "Stream.h"
 #include "UiEvent.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMimeData;
 class QTimer;
 class QToolButton;
@@ -249,8 +252,27 @@ private:
     // End of smart search.
 
     // Window tools (PlaybackWndTools.cpp).
+public:
+    // The context menu as OnRightMouseResponse runs it, owned by the caller.
+    QMenu* BuildContextMenu();
+    bool DigitalZoomOn() const { return m_bDigitalZoom; }
+    KestrelPlayback::CAreaRect AreaRect() const;
+
+protected:
+    // The mouse on the video surface: the digital-zoom and search-area rectangle, the zoom cursor.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Leaves digital zoom: the whole picture again, arrow cursor, the zoom button released.
     void RestoreDigitalZoom();
+    // The tag and smart sub-menus of the context menu; null until their parts provide them.
+    QMenu* TagMenu() const;
+    // A mode button shown pressed (digital zoom, draw area) or in the play-bar look.
+    static void SetModeLook(QWidget* button, bool pressed);
+    // False after the notice that the user lacks the camera's right.
+    bool HasToolRight(int right, const QString& refusal);
+
+    QPointF m_ptPress;
 
     // End of window tools.
 };

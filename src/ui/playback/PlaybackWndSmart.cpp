@@ -112,15 +112,7 @@ void CPlaybackWnd::RegisterDrawCallback()
 
 void CPlaybackWnd::ShowDrawAreaLook()
 {
-    QToolButton* button = m_pPrivate->m_pWidgetPrivate->m_pBtnDrawArea;
-    if (button == nullptr || button->property("pressed").toBool() == m_bDrawArea)
-    {
-        return;
-    }
-    // The pressed look comes from the style sheet.
-    button->setProperty("pressed", m_bDrawArea);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    SetModeLook(m_pPrivate->m_pWidgetPrivate->m_pBtnDrawArea, m_bDrawArea);
 }
 
 void CPlaybackWnd::TransRectAreaToAnalysisScope()

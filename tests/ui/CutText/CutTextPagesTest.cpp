@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFrame>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -27,7 +28,9 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "NextModal.h"
 #include "PlaybackTestSupport.h"
+#include "VideoSurface.h"
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "SelectCutNum.h"
@@ -290,6 +293,29 @@ TEST_F(CutTextPlayback, Playback)
     Grab(frame, QStringLiteral("CPlaybackDynamicFrame"));
     KestrelUiTest::ExpectNoCutTexts(frame);
     frame->hide();
+
+    // A playing window's context menu at the pointer, over the page.
+    CPlaybackWnd* wnd = page->Window(0);
+    bool opened = false;
+    KestrelUiTest::OnNextModal(
+        [&](QWidget* popup) {
+            opened = true;
+            KestrelUiTest::ExpectNoCutTexts(popup);
+            const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+            if (!folder.isEmpty())
+            {
+                QImage picture = MainWindow()->grab().toImage();
+                QPainter painter(&picture);
+                painter.drawPixmap(MainWindow()->mapFromGlobal(popup->pos()), popup->grab());
+                painter.end();
+                picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/page-5-menu.png"));
+            }
+            popup->close();
+        },
+        nullptr, true);
+    QCursor::setPos(wnd->VideoSurface()->mapToGlobal(QPoint(80, 60)));
+    emit wnd->VideoSurface()->customContextMenuRequested(QPoint(80, 60));
+    EXPECT_TRUE(opened);
     page->OnStopAllPlayback();
 }
 

@@ -1,5 +1,6 @@
 // Pictures show against the background they are drawn on: the alarm band's picture buttons in
-// the main window, and the light and dark variants of the pictures used on both.
+// the main window, the playback page's bar, and the light and dark variants of the pictures used
+// on both.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "KestrelStyle.h"
 #include "CutTextTestSupport.h"
 #include "MainWindow.h"
+#include "PlaybackTestSupport.h"
 #include "PTZControlWnd.h"
 #include "TabScene.h"
 #include "ViewStoregeManager.h"
@@ -187,6 +189,45 @@ TEST_F(PicturesShow, VariantsOnTheirBackgrounds)
         painter.end();
         EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn), kMinStanding) << row.picture;
     }
+}
+}  // namespace
+}  // namespace CutTextTest
+
+namespace CutTextTest {
+namespace {
+// The playback page's bar, with a window playing so that its play controls are on: each button's
+// picture on the dark band, as the user sees it.
+class PlaybackBarPictures : public CShellScreenTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override { return KestrelPlaybackTest::LobbyOptions(); }
+};
+
+TEST_F(PlaybackBarPictures, ThePlayControlsShowOnTheBand)
+{
+    ASSERT_TRUE(KestrelPlaybackTest::InstallLayoutFiles());
+    auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
+    ASSERT_NE(page, nullptr);
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 120);
+    ASSERT_GT(moment, 0);
+    ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, 0, 1, moment));
+    page->OnStartPlayback(0, moment);
+    QToolButton* pause = page->Form().m_pBtnStartPlay;
+    ASSERT_TRUE(Settle([pause] { return pause->isEnabled(); }));
+    CMainWindow* window = MainWindow();
+    QWidget* bar = page->Form().m_pFrameBottom;
+    Grab(bar, QStringLiteral("playback-bar"));
+    for (QToolButton* button : {page->Form().m_pBtnStartPlay, page->Form().m_pBtnStopPlay, page->Form().m_pBtnSlowPlay,
+                                page->Form().m_pBtnFastPlay, page->Form().m_pBtnFramePlay, page->Form().m_pBtnCutMore,
+                                page->Form().m_pStopAllBtn, page->Form().m_pFullScreenBtn,
+                                static_cast<QToolButton*>(page->Form().m_pVolumeBtn)})
+    {
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_TRUE(button->isEnabled());
+        const QRect area = QRect(button->mapTo(window, QPoint(0, 0)), button->size()).adjusted(3, 3, -3, -3);
+        EXPECT_GE(KestrelUiTest::ContrastingPixels(window->grab(area).toImage()), kMinStanding);
+    }
+    page->OnStopAllPlayback();
 }
 }  // namespace
 }  // namespace CutTextTest
