@@ -35,6 +35,8 @@ namespace Kestrel {
 class CPlaybackRemote;
 }
 
+class CPlaybackEditTag;
+class CTagMenu;
 class CPlaybackWndPrivate;
 
 class CPlaybackWnd : public CPlayerFrame, public Kestrel::CObserver
@@ -202,6 +204,30 @@ private:
     KestrelPlayback::CPlaybackControls m_controls;
 
     // Tags (PlaybackWndTags.cpp).
+public slots:
+    void OnAddTag(const QString& name);
+    void OnDeleteTag(int row);
+    // The page's tag list and segments of the window, and its time-bar marks, from the object's list.
+    void OnReLoadTag();
+
+public:
+    CTagMenu* TagMenu() const { return m_pTagMenu; }
+    // Made by the first "Edit Tag", gone with the window's reset; null before.
+    CPlaybackEditTag* EditTagDialog() const;
+
+private:
+    void InitTags(QToolButton* button, CPlayBackWidgetPrivate* page);
+    // The tag button, the tag menu and the add buttons of the page's tag bar.
+    void UpdateTagState(Kestrel::CPlaybackRemote* remote);
+    // The window lost its camera.
+    void ClearTagState();
+    void DropEditTag();
+    void InsertTag(Kestrel::CPlaybackRemote* remote, const std::string& name);
+
+    QToolButton* m_pTagBtn = nullptr;  // the tool bar's "Tag Control" button
+    CTagMenu* m_pTagMenu = nullptr;
+    QPointer<CPlaybackEditTag> m_pEditTag;
+    CPlayBackWidgetPrivate* m_pTagPage = nullptr;
 
     // End of tags.
 
