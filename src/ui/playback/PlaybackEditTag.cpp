@@ -1,9 +1,14 @@
 #include "PlaybackEditTag.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMutexLocker>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -62,11 +67,7 @@ CPlaybackEditTag::CPlaybackEditTag(CPlayBackWidgetPrivate* data, int windowIndex
     CTableView* view = m_form.m_pViewLog;
     view->setModel(m_pTagModel);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[ColumnCount] = {60, 190, 140, 70, 70, 70};
-    for (int column = 0; column < ColumnCount; ++column)
-    {
-        view->setColumnWidth(column, widths[column]);
-    }
+    SetColumnWidths(headers);
     view->SetOpenMouseState(true);
     resize(650, 600);
     const std::vector<CPlaybackFile*> tags = m_pWidgetPrivate != nullptr
@@ -80,6 +81,41 @@ CPlaybackEditTag::CPlaybackEditTag(CPlayBackWidgetPrivate* data, int windowIndex
 }
 
 CPlaybackEditTag::~CPlaybackEditTag() = default;
+
+void CPlaybackEditTag::SetColumnWidths(const QStringList& headers)
+{
+    // The given widths, or what a header or a time needs in the style sheet's fonts; the name column
+    // (whose cells carry their whole text as tool tip) gives up what the others take beyond theirs.
+    CTableView* view = m_form.m_pViewLog;
+    view->ensurePolished();
+    QHeaderView* header = view->header();
+    header->ensurePolished();
+    const int textMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 8;
+    const int given[ColumnCount] = {60, 190, 140, 70, 70, 70};
+    int widths[ColumnCount];
+    int taken = 0;
+    for (int column = 0; column < ColumnCount; ++column)
+    {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = column;
+        option.text = headers.at(column);
+        option.orientation = Qt::Horizontal;
+        int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (column == ColumnTime)
+        {
+            need = std::max(need,
+                            view->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + textMargin);
+        }
+        widths[column] = std::max(given[column], need);
+        taken += column == ColumnName ? 0 : widths[column] - given[column];
+    }
+    widths[ColumnName] = std::max(kLeastNameWidth, widths[ColumnName] - taken);
+    for (int column = 0; column < ColumnCount; ++column)
+    {
+        view->setColumnWidth(column, widths[column]);
+    }
+}
 
 CPlaybackRemote* CPlaybackEditTag::Remote() const
 {
@@ -101,10 +137,12 @@ void CPlaybackEditTag::InsertLabelFile(int row, CPlaybackFile* tag)
     time->setData(unsigned(tag->m_tBegin), kTimeRole);
     QStandardItem* location = ButtonCell(":/images/MainView/Preview/playback.png");
     location->setData(unsigned(tag->GetStreamBegTime()), kTimeRole);
-    m_pTagModel->insertRow(row, QList<QStandardItem*>{Cell(QString::number(row + 1)),
-                                                      Cell(qKestrel::TagNameFromDevice(tag->m_strFileName)), time,
-                                                      ButtonCell(":/images/Playback/Edit.png"),
-                                                      ButtonCell(":/images/Playback/Delete.png"), location});
+    // Names may be wider than their column: the tool tip holds them whole.
+    QStandardItem* name = Cell(qKestrel::TagNameFromDevice(tag->m_strFileName));
+    name->setToolTip(name->text());
+    m_pTagModel->insertRow(
+        row, QList<QStandardItem*>{Cell(QString::number(row + 1)), name, time, ButtonCell(":/images/Playback/Edit.png"),
+                                   ButtonCell(":/images/Playback/Delete.png"), location});
     UpdateTagIndex(row);
 }
 
@@ -282,7 +320,9 @@ void CPlaybackEditTag::OnAddTag(const QString& name)
     {
         return;
     }
-    m_pTagModel->setData(m_pTagModel->index(row, ColumnName), qKestrel::TagNameFromDevice(change.device), Qt::EditRole);
+    const QString shown = qKestrel::TagNameFromDevice(change.device);
+    m_pTagModel->setData(m_pTagModel->index(row, ColumnName), shown, Qt::EditRole);
+    m_pTagModel->setData(m_pTagModel->index(row, ColumnName), shown, Qt::ToolTipRole);
     if (kept != nullptr)
     {
         // The page's copy reads as the object's record does.

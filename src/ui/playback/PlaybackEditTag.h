@@ -70,6 +70,9 @@ public slots:
     void OnAddTag(const QString& name);
 
 private:
+    static constexpr int kLeastNameWidth = 120;
+
+    void SetColumnWidths(const QStringList& headers);
     Kestrel::CPlaybackRemote* Remote() const;
     unsigned int TagTime(int row) const;
     int RowOfTime(unsigned int time) const;

@@ -26,6 +26,8 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "MultiTimeSlider.h"
+#include "PlaybackTagToolBar.h"
 #include "PlaybackTestSupport.h"
 #include "SMSMgr.h"
 #include "SMSModel.h"
@@ -280,6 +282,39 @@ TEST_F(CutTextPlayback, Playback)
          "the left column is given its 208 px; the calendar's month and year headers share it"},
     };
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    page->OnStopAllPlayback();
+}
+
+// The playback page with a playing window and its tags on the time bar, and the page's tag bar.
+TEST_F(CutTextPlayback, PlaybackTags)
+{
+    auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
+    ASSERT_NE(page, nullptr);
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 240);
+    ASSERT_GT(moment, 0);
+    ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, 0, 1, moment));
+    const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
+    page->Form().m_pMultiTimeSlider->SetTimeRange(day, day);
+    page->OnStartPlayback(0, moment);
+    CPlaybackWnd* wnd = page->Window(0);
+    ASSERT_TRUE(Settle([wnd] { return wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
+    wnd->OnAddDefaultTag();
+    ASSERT_FALSE(page->Private()->m_mapTagFiles.value(0).empty());
+    wnd->Button("playback_pOpenTagBtn")->click();
+    // The mark in sight at the bar's finest scale.
+    page->Form().m_pMultiTimeSlider->OnPlayTime(
+        QDateTime::fromSecsSinceEpoch(page->Private()->m_mapTagFiles.value(0).front()->m_tBegin));
+    Settle([] { return true; });
+    Grab(MainWindow(), QStringLiteral("page-5-tags"));
+    const QList<CCutTextException> known = {
+        {"CCalendarWidget#m_pCalendarWidget", nullptr,
+         "the left column is given its 208 px; the calendar's month and year headers share it"},
+    };
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    CPlaybackTagToolBar* bar = page->Private()->m_pTagToolBar;
+    bar->move(wnd->mapToGlobal(QPoint(wnd->width() - bar->width() - 4, wnd->height() - 60)));
+    CheckDialog(bar);
+    bar->hide();
     page->OnStopAllPlayback();
 }
 
