@@ -26,7 +26,9 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "ChartSeriesKinds.h"
 #include "MultiTimeSlider.h"
+#include "PlaybackSearchThread.h"
 #include "PlaybackTagToolBar.h"
 #include "PlaybackTestSupport.h"
 #include "SMSMgr.h"
@@ -293,18 +295,30 @@ TEST_F(CutTextPlayback, PlaybackTags)
     const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 240);
     ASSERT_GT(moment, 0);
     ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, 0, 1, moment));
+    // The window's records on its row of the time bar, as the search leaves them.
     const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
-    page->Form().m_pMultiTimeSlider->SetTimeRange(day, day);
+    CMultiTimeSlider* timeBar = page->Form().m_pMultiTimeSlider;
+    timeBar->SetTimeRange(day, day.addDays(1));
+    QList<CDateTimePair> records;
+    for (const Kestrel::CPlaybackFile* file : page->Private()->m_mapRecordFiles.value(0))
+    {
+        CDateTimePair pair(QDateTime::fromSecsSinceEpoch(file->m_tBegin), QDateTime::fromSecsSinceEpoch(file->m_tEnd));
+        CPlaybackSearchThread::ParseFiles(file, pair);
+        records.append(pair);
+    }
+    timeBar->AddTime(records, 0);
     page->OnStartPlayback(0, moment);
     CPlaybackWnd* wnd = page->Window(0);
     ASSERT_TRUE(Settle([wnd] { return wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
     wnd->OnAddDefaultTag();
     ASSERT_FALSE(page->Private()->m_mapTagFiles.value(0).empty());
     wnd->Button("playback_pOpenTagBtn")->click();
-    // The mark in sight at the bar's finest scale.
-    page->Form().m_pMultiTimeSlider->OnPlayTime(
-        QDateTime::fromSecsSinceEpoch(page->Private()->m_mapTagFiles.value(0).front()->m_tBegin));
-    Settle([] { return true; });
+    // The bar centred on the tag.
+    timeBar->OnPlayTime(QDateTime::fromSecsSinceEpoch(page->Private()->m_mapTagFiles.value(0).front()->m_tBegin));
+    ASSERT_TRUE(Settle([timeBar] {
+        const QVector<CTimeRectSeries*> rows = timeBar->RowSeries();
+        return !rows.isEmpty() && !rows.front()->GetSegments().value(qKestrel::TIME_LEVEL_TAG).isEmpty();
+    }));
     Grab(MainWindow(), QStringLiteral("page-5-tags"));
     const QList<CCutTextException> known = {
         {"CCalendarWidget#m_pCalendarWidget", nullptr,
