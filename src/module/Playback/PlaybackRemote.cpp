@@ -604,6 +604,12 @@ bool CPlaybackRemote::FindLabelFilesLocked(std::vector<CPlaybackFile*>& files, l
     return false;
 }
 
+void CPlaybackRemote::GetLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies)
+{
+    OSAL_MutexGuard guard(m_findMutex);
+    copies = CopiesOf(m_findLabel.Files());
+}
+
 CPlaybackFile* CPlaybackRemote::InsertLabelFile(const std::string& name)
 {
     OSAL_MutexGuard guard(m_findMutex);

@@ -134,6 +134,9 @@ public:
                               LockedType::Type locked, const std::string& cardNo);
     bool FindLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies, long begin, long end,
                              const std::string& labelName);
+    // Copies of the current tag list: the last tag search's, with the tags added and without those
+    // deleted through this object since, in time order.
+    void GetLabelFileCopies(std::vector<std::shared_ptr<CPlaybackFile>>& copies);
     CPlaybackFile* InsertLabelFile(const std::string& name);
     bool ModifyLabelFile(const std::string& name, long time);
     bool DeleteLabelFiles(long time);

@@ -132,6 +132,8 @@ public:
     CPlaybackFile* InsertLabelFile(int userID, long time, int playHandle, std::string name);
     bool ModifyLabelFile(int userID, const std::string& name, long time);
     bool DeleteLabelFiles(int userID, long time);
+    // The labels of the last search with those added and without those deleted since, by time.
+    const std::vector<CPlaybackFile*>& Files() const { return m_files; }
     void Clear();
     void SetPassDeadline(unsigned milliseconds) { m_passDeadlineMs = milliseconds; }
 

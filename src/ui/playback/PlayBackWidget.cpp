@@ -20,6 +20,7 @@
 #include "PlaybackGroupModel.h"
 #include "PlaybackRemote.h"
 #include "PlaybackSearch.h"
+#include "PlaybackTagToolBar.h"
 #include "PlaybackWnd.h"
 #include "RecordFileTypeModel.h"
 #include "SelectCutNum.h"
@@ -151,6 +152,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
         connect(wnd, &CPlaybackWnd::SignalPlayStateChanged, this, &CPlayBackWidget::OnPlaybackWndHandleState);
         names.append(tr("Window") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
+    MakeTagToolBar();
     m_ui.m_pMultiTimeSlider->SetChartNames(names);
     m_pPrivate->SetSelectWnd(0);
     OnShowDynamicFrame(0);
@@ -485,6 +487,10 @@ void CPlayBackWidget::OnHideDynamicFrame()
 
 void CPlayBackWidget::OnHideTagToolBar()
 {
+    if (m_pPrivate->m_pTagToolBar != nullptr)
+    {
+        m_pPrivate->m_pTagToolBar->hide();
+    }
     if (m_pPrivate->m_nSelectWnd >= 0 && m_pPrivate->m_mapOpenBar.value(m_pPrivate->m_nSelectWnd, 0) == 2)
     {
         m_pPrivate->m_mapOpenBar[m_pPrivate->m_nSelectWnd] = 0;

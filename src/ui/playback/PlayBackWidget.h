@@ -121,6 +121,8 @@ private:
     void ChangeLayout(SplitType type);
     bool AnyOpen() const;
     void MakeDynamicFrame();
+    // The hidden tag tool bar, told by every window whether adding is allowed.
+    void MakeTagToolBar();
 
     CPlayBackWidgetPrivate* m_pPrivate = nullptr;
     CPlaybackGroupModel* m_pGroupModel = nullptr;  // the registry's

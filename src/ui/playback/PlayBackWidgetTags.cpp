@@ -1,6 +1,49 @@
 // The page's tag tool bar, routed to the selected window.
 #include "PlayBackWidget.h"
 
-#include "PlayBackWidgetPrivate.h"
+#include <QFrame>
 
-void CPlayBackWidget::OnShowTagToolBar(int) {}
+#include "PlayBackWidgetPrivate.h"
+#include "PlaybackTagToolBar.h"
+#include "PlaybackWnd.h"
+
+void CPlayBackWidget::MakeTagToolBar()
+{
+    auto* bar = new CPlaybackTagToolBar(this);
+    bar->hide();
+    m_pPrivate->m_pTagToolBar = bar;
+    for (CPlaybackWnd* wnd : m_pPrivate->m_vecPlaybackWnd)
+    {
+        connect(wnd, &CPlaybackWnd::SignalEnableAddTag, bar, &CPlaybackTagToolBar::OnEnableAddTag);
+    }
+    connect(bar, &CPlaybackTagToolBar::SignalHideTag, this, &CPlayBackWidget::OnHideTagToolBar);
+}
+
+void CPlayBackWidget::OnShowTagToolBar(int n)
+{
+    CPlaybackTagToolBar* bar = m_pPrivate->m_pTagToolBar;
+    if (bar == nullptr)
+    {
+        return;
+    }
+    disconnect(bar, &CPlaybackTagToolBar::SignalDefaultAddTag, nullptr, nullptr);
+    disconnect(bar, &CPlaybackTagToolBar::SignalCustomAddTag, nullptr, nullptr);
+    disconnect(bar, &CPlaybackTagToolBar::SignalEditTag, nullptr, nullptr);
+    if (CPlaybackWnd* selected = Window(m_pPrivate->m_nSelectWnd))
+    {
+        connect(bar, &CPlaybackTagToolBar::SignalDefaultAddTag, selected, &CPlaybackWnd::OnAddDefaultTag);
+        connect(bar, &CPlaybackTagToolBar::SignalCustomAddTag, selected, &CPlaybackWnd::OnAddCustomTag);
+        connect(bar, &CPlaybackTagToolBar::SignalEditTag, selected, &CPlaybackWnd::OnEditTag);
+    }
+    if (m_pPrivate->Remote(n) != nullptr && m_pPrivate->IsSupportTag(n))
+    {
+        if (m_pPrivate->m_pDynamicFrame != nullptr)
+        {
+            m_pPrivate->m_pDynamicFrame->hide();
+        }
+    }
+    else
+    {
+        bar->hide();
+    }
+}

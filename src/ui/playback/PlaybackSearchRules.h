@@ -15,16 +15,17 @@
 #include <ctime>
 #include <vector>
 
+#include "DateTimePair.h"
+
 namespace PlaybackRules {
 constexpr int kMaxChecked = 16;
 constexpr int kMaxWindows = 16;
 constexpr int kAllTypes = 255;
 constexpr int kSmartLevel = 100;
 constexpr int kTagLevel = 101;
-// The roles the time bars read a segment's level and brush from (qKestrel::ROLE_TIME_LEVEL and
-// ROLE_SEGMENT_BRUSH).
-constexpr int kLevelRole = 132;
-constexpr int kBrushRole = 133;
+// The roles the time bars read a segment's level and brush from.
+constexpr int kLevelRole = qKestrel::ROLE_TIME_LEVEL;
+constexpr int kBrushRole = qKestrel::ROLE_SEGMENT_BRUSH;
 
 // Check states as the model stores them.
 constexpr int kUnchecked = 0;

@@ -64,6 +64,12 @@ QString Subject(CPlaybackRemote* remote)
 }
 }  // namespace
 
+void CPlaybackSearchThread::StoreFiles(const FileCopies& copies, std::vector<CPlaybackFile*>& files,
+                                       QList<CDateTimePair>& pairs)
+{
+    ::StoreFiles(copies, files, pairs);
+}
+
 CPlaybackSearchThread::CPlaybackSearchThread(CPlayBackWidgetPrivate* d, QFlags<SearchFileType> flags)
     : m_pPrivate(d), m_flags(flags)
 {

@@ -13,11 +13,14 @@
 // are handed to the GUI thread by the facade. SignalWindowStarted is emitted on the thread.
 
 #include <QFlags>
+#include <QList>
 #include <QMutex>
 #include <QThread>
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CDateTimePair;
 class CPlayBackWidgetPrivate;
@@ -53,6 +56,9 @@ public:
     // The level and brush of a file's segment, and of a continuous record's.
     static void ParseFiles(const Kestrel::CPlaybackFile* file, CDateTimePair& pair);
     static void ParseFile(bool card, int code, CDateTimePair& pair);
+    // Files as the page's maps hold them (pointers into the copies) and their segments.
+    static void StoreFiles(const std::vector<std::shared_ptr<Kestrel::CPlaybackFile>>& copies,
+                           std::vector<Kestrel::CPlaybackFile*>& files, QList<CDateTimePair>& pairs);
 
 signals:
     void SendWriteOver();

@@ -141,6 +141,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* page, QWidget* parent) : CPla
     connect(m_pBtnRecord, &QToolButton::clicked, this, &CPlaybackWnd::OnRecord);
     connect(m_pBtnDownLoad, &QToolButton::clicked, this, &CPlaybackWnd::OnDownLoad);
     connect(m_pBtnVoice, &QToolButton::clicked, this, &CPlaybackWnd::OnOpenVoice);
+    InitTags(d.m_pTagBtn, page);
     QList<QAbstractButton*> left{d.m_pPlayBtn, d.m_pPauseBtn,       d.m_pStopBtn,       d.m_pSlowBtn,
                                  d.m_pFastBtn, d.m_pSingleFrameBtn, d.m_pDigitalZoomBtn};
     QList<QWidget*> right{d.m_pTagBtn, d.m_pSmartBtn, m_pBtnCapture, m_pBtnRecord, m_pBtnDownLoad, m_pBtnVoice};
@@ -309,7 +310,7 @@ void CPlaybackWnd::SetStream(const CHandle<CStream>& stream)
     m_nStreamLSH = -1;
     m_nGroupLSH = -1;
     m_pPrivate->m_pTagBtn->setEnabled(false);
-    // The page's tag tool bar is hidden by the tag part.
+    ClearTagState();
     m_pVideoSurface->SetIdleBackground(true);
     m_pVideoSurface->update();
     UpdateTitleName();
@@ -325,7 +326,7 @@ void CPlaybackWnd::Reset()
         m_pDownLoad->hide();
         m_pDownLoad->Reset();
     }
-    // The tag editor comes with its own part.
+    DropEditTag();
     SetStream(CHandle<CStream>());
 }
 
@@ -936,7 +937,7 @@ void CPlaybackWnd::UpdateTagToolBar()
         return;
     }
     m_pPrivate->m_pWidgetPrivate->SetVoiceState(m_nIndex, remote->GetPlayer().GetPlayStream().IsSoundOpen());
-    // The tag button and bar follow with the tag part.
+    UpdateTagState(remote);
 }
 
 void CPlaybackWnd::WriteLog(int type, const QString& text, bool clip, unsigned int clipLSH)

@@ -44,6 +44,8 @@ namespace Kestrel {
 class CPlaybackRemote;
 }
 
+class CPlaybackEditTag;
+class CTagMenu;
 class CPlaybackWndPrivate;
 
 class CPlaybackWnd : public CPlayerFrame, public Kestrel::CObserver
@@ -211,6 +213,30 @@ private:
     KestrelPlayback::CPlaybackControls m_controls;
 
     // Tags (PlaybackWndTags.cpp).
+public slots:
+    void OnAddTag(const QString& name);
+    void OnDeleteTag(int row);
+    // The page's tag list and segments of the window, and its time-bar marks, from the object's list.
+    void OnReLoadTag();
+
+public:
+    CTagMenu* TagMenu() const { return m_pTagMenu; }
+    // Made by the first "Edit Tag", gone with the window's reset; null before.
+    CPlaybackEditTag* EditTagDialog() const;
+
+private:
+    void InitTags(QToolButton* button, CPlayBackWidgetPrivate* page);
+    // The tag button, the tag menu and the add buttons of the page's tag bar.
+    void UpdateTagState(Kestrel::CPlaybackRemote* remote);
+    // The window lost its camera.
+    void ClearTagState();
+    void DropEditTag();
+    void InsertTag(Kestrel::CPlaybackRemote* remote, const std::string& name);
+
+    QToolButton* m_pTagBtn = nullptr;  // the tool bar's "Tag Control" button
+    CTagMenu* m_pTagMenu = nullptr;
+    QPointer<CPlaybackEditTag> m_pEditTag;
+    CPlayBackWidgetPrivate* m_pTagPage = nullptr;
 
     // End of tags.
 
@@ -265,8 +291,6 @@ protected:
 private:
     // Leaves digital zoom: the whole picture again, arrow cursor, the zoom button released.
     void RestoreDigitalZoom();
-    // The tag and smart sub-menus of the context menu; null until their parts provide them.
-    QMenu* TagMenu() const;
     // A mode button shown pressed (digital zoom, draw area) or in the play-bar look.
     static void SetModeLook(QWidget* button, bool pressed);
     // False after the notice that the user lacks the camera's right.

@@ -22,6 +22,7 @@
 #include "PlaybackRemote.h"
 #include "PlaybackWndPrivate.h"
 #include "SmartMenu.h"
+#include "TagMenu.h"
 #include "Singleton.h"
 #include "TextConvert.h"
 #include "VideoSurface.h"
@@ -271,12 +272,6 @@ void CPlaybackWnd::OnRecord()
     }
 }
 
-QMenu* CPlaybackWnd::TagMenu() const
-{
-    // The tag part's menu (CTagMenu) comes here.
-    return nullptr;
-}
-
 QMenu* CPlaybackWnd::BuildContextMenu()
 {
     auto* menu = new QMenu(this);
@@ -290,7 +285,7 @@ QMenu* CPlaybackWnd::BuildContextMenu()
     {
         smart->OnSensitivity(m_pPrivate->m_pWidgetPrivate->m_nSensitivity - 1);
     }
-    for (QMenu* sub : {tags, static_cast<QMenu*>(smart)})
+    for (QMenu* sub : {static_cast<QMenu*>(tags), static_cast<QMenu*>(smart)})
     {
         if (sub != nullptr)
         {

@@ -57,7 +57,9 @@
 #include "EventSearchDownLoad.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlaybackDownLoad.h"
+#include "PlaybackEditTag.h"
 #include "PlaybackFile.h"
+#include "PlaybackTagToolBar.h"
 #include "SMSConfigDlg.h"
 #include "SMSMgr.h"
 #include "SnapShotDialog.h"
@@ -390,6 +392,27 @@ TEST_F(CutTextDialogs, PlaybackDownloadDialog)
         CheckDialog(&dialog);
         Grab(&dialog, QStringLiteral("CPlaybackDownLoad-%1").arg(tab));
     }
+}
+
+// The playback page's tag tool bar and a window's tag list with long names.
+TEST_F(CutTextDialogs, PlaybackTagDialogs)
+{
+    {
+        CPlaybackTagToolBar bar(nullptr);
+        CheckDialog(&bar);
+    }
+    const long first = 1767258000;
+    std::vector<std::unique_ptr<Kestrel::CPlaybackFile>> owned;
+    CPlayBackWidgetPrivate page(nullptr);
+    for (long i = 0; i < 12; ++i)
+    {
+        const std::string name = i % 3 == 0 ? "TAG" : "Entrance door opened by the night shift";
+        owned.push_back(std::make_unique<Kestrel::CDVRLabelFile>(name, "L", first + 600 * i + 30));
+        page.m_mapTagFiles[0].push_back(owned.back().get());
+    }
+    CPlaybackEditTag list(&page, 0, nullptr);
+    list.SetTitle(QObject::tr("Tag files edit") + QStringLiteral("( Window01:Demo DVR-Lobby Lobby entrance)"));
+    CheckDialog(&list);
 }
 
 // The fisheye expansion dialog with its panel (live and playback), and the patrol point dialog.

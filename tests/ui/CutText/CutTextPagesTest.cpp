@@ -29,6 +29,10 @@
 #include "MainViewMulit.h"
 #include "MainWindow.h"
 #include "NextModal.h"
+#include "ChartSeriesKinds.h"
+#include "MultiTimeSlider.h"
+#include "PlaybackSearchThread.h"
+#include "PlaybackTagToolBar.h"
 #include "PlaybackTestSupport.h"
 #include "VideoSurface.h"
 #include "SMSMgr.h"
@@ -316,6 +320,51 @@ TEST_F(CutTextPlayback, Playback)
     QCursor::setPos(wnd->VideoSurface()->mapToGlobal(QPoint(80, 60)));
     emit wnd->VideoSurface()->customContextMenuRequested(QPoint(80, 60));
     EXPECT_TRUE(opened);
+    page->OnStopAllPlayback();
+}
+
+// The playback page with a playing window and its tags on the time bar, and the page's tag bar.
+TEST_F(CutTextPlayback, PlaybackTags)
+{
+    auto* page = qobject_cast<CPlayBackWidget*>(ShowPage(5));
+    ASSERT_NE(page, nullptr);
+    const long moment = KestrelPlaybackTest::CommonRecordedMoment(m_core, 1, 240);
+    ASSERT_GT(moment, 0);
+    ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *page, 0, 1, moment));
+    // The window's records on its row of the time bar, as the search leaves them.
+    const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
+    CMultiTimeSlider* timeBar = page->Form().m_pMultiTimeSlider;
+    timeBar->SetTimeRange(day, day.addDays(1));
+    QList<CDateTimePair> records;
+    for (const Kestrel::CPlaybackFile* file : page->Private()->m_mapRecordFiles.value(0))
+    {
+        CDateTimePair pair(QDateTime::fromSecsSinceEpoch(file->m_tBegin), QDateTime::fromSecsSinceEpoch(file->m_tEnd));
+        CPlaybackSearchThread::ParseFiles(file, pair);
+        records.append(pair);
+    }
+    timeBar->AddTime(records, 0);
+    page->OnStartPlayback(0, moment);
+    CPlaybackWnd* wnd = page->Window(0);
+    ASSERT_TRUE(Settle([wnd] { return wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
+    wnd->OnAddDefaultTag();
+    ASSERT_FALSE(page->Private()->m_mapTagFiles.value(0).empty());
+    wnd->Button("playback_pOpenTagBtn")->click();
+    // The bar centred on the tag.
+    timeBar->OnPlayTime(QDateTime::fromSecsSinceEpoch(page->Private()->m_mapTagFiles.value(0).front()->m_tBegin));
+    ASSERT_TRUE(Settle([timeBar] {
+        const QVector<CTimeRectSeries*> rows = timeBar->RowSeries();
+        return !rows.isEmpty() && !rows.front()->GetSegments().value(qKestrel::TIME_LEVEL_TAG).isEmpty();
+    }));
+    Grab(MainWindow(), QStringLiteral("page-5-tags"));
+    const QList<CCutTextException> known = {
+        {"CCalendarWidget#m_pCalendarWidget", nullptr,
+         "the left column is given its 208 px; the calendar's month and year headers share it"},
+    };
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    CPlaybackTagToolBar* bar = page->Private()->m_pTagToolBar;
+    bar->move(wnd->mapToGlobal(QPoint(wnd->width() - bar->width() - 4, wnd->height() - 60)));
+    CheckDialog(bar);
+    bar->hide();
     page->OnStopAllPlayback();
 }
 

@@ -510,6 +510,22 @@ TEST_F(PlaybackRemoteTest, LabelsAreAddedRenamedAndDeletedOnTheDevice)
     const long at = added->m_tBegin;
     EXPECT_GE(at, long(start));
     EXPECT_EQ(added->m_strFileName, "Door");
+    // The current list, as copies: the search's labels and the one added, in time order.
+    auto current = [&] {
+        std::vector<std::shared_ptr<CPlaybackFile>> copies;
+        remote.GetLabelFileCopies(copies);
+        std::vector<std::pair<long, std::string>> entries;
+        for (const std::shared_ptr<CPlaybackFile>& copy : copies)
+        {
+            EXPECT_NE(copy.get(), added);
+            entries.emplace_back(copy->m_tBegin, copy->m_strFileName);
+        }
+        EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                                   [](const auto& a, const auto& b) { return a.first < b.first; }));
+        return entries;
+    };
+    std::vector<std::pair<long, std::string>> listed = current();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), std::make_pair(at, std::string("Door"))), 1);
     std::vector<CPlaybackFile*> labels;
     auto namesAround = [&] {
         std::vector<std::string> names;
@@ -524,6 +540,7 @@ TEST_F(PlaybackRemoteTest, LabelsAreAddedRenamedAndDeletedOnTheDevice)
     EXPECT_TRUE(remote.ModifyLabelFile("Gate", at));
     EXPECT_EQ(namesAround(), std::vector<std::string>{"Gate"});
     EXPECT_TRUE(remote.DeleteLabelFiles(at));
+    EXPECT_TRUE(current().empty()) << "the last search found the deleted label alone";
     EXPECT_TRUE(namesAround().empty());
     // A rename of a label that is not there fails on the label finder alone.
     remote.SetLastErrorCode(0);
