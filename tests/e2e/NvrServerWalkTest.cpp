@@ -30,7 +30,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -41,7 +40,6 @@
 
 #include "AddNvrDialog.h"
 #include "AddSMSDlg.h"
-#include "ControlPanelFrame.h"
 #include "GroupModel.h"
 #include "LddpItemModel.h"
 #include "LddpSettings.h"
@@ -61,7 +59,6 @@
 #include "SMSConfigDlg.h"
 #include "SMSManage.h"
 #include "SMSMgr.h"
-#include "SMSModel.h"
 #include "Singleton.h"
 #include "StreamClient.h"
 #include "TableView.h"
