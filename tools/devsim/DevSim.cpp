@@ -680,6 +680,12 @@ bool CDevSim::DropConnections(const std::string& device, bool logins, bool strea
     return d != nullptr;
 }
 
+int CDevSim::DropRelays(const std::string& device)
+{
+    CSimStreamServer* server = StreamServer(device);
+    return server != nullptr ? server->DropRelays() : -1;
+}
+
 bool CDevSim::SetSilent(const std::string& device, bool silent)
 {
     CSimDevice* d = Find(device);
@@ -806,6 +812,12 @@ std::string CDevSim::Control(const std::string& line)
             return "ERR " + error;
         }
         return "OK delivered=" + std::to_string(device->RaiseAlarm(spec));
+    }
+    if (verb == "drop" && words.size() == 3 && words[2] == "relays")
+    {
+        const int dropped = DropRelays(words[1]);
+        return dropped < 0 ? "ERR \"" + words[1] + "\" is no stream-media server"
+                           : "OK dropped=" + std::to_string(dropped);
     }
     if (verb == "drop" && words.size() == 3 &&
         (words[2] == "logins" || words[2] == "streams" || words[2] == "all"))

@@ -61,6 +61,9 @@ public:
     // Failure injection and state changes; false when the device is unknown.
     bool RaiseAlarm(const std::string& device, const AlarmSpec& alarm, int* delivered = nullptr);
     bool DropConnections(const std::string& device, bool logins, bool streams);
+    // Closes the relay connections of a stream-media server, which goes on serving; the number
+    // closed, -1 when the device is no started stream-media server.
+    int DropRelays(const std::string& device);
     bool SetSilent(const std::string& device, bool silent);
     bool RefuseLogins(const std::string& device, uint32_t error);  // 0 stops refusing
     bool LockUser(const std::string& device, const std::string& user, bool locked);

@@ -186,6 +186,21 @@ void CSimStreamServer::Stop()
     }
 }
 
+int CSimStreamServer::DropRelays()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    int dropped = 0;
+    for (auto& c : m_connections)
+    {
+        if (c->relay && !c->done.load())
+        {
+            c->link->Shutdown();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
 uint16_t CSimStreamServer::RtspPort() const
 {
     std::lock_guard<std::mutex> lock(m_lock);

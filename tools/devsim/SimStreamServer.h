@@ -43,6 +43,9 @@ public:
     bool Start(std::string* error);
     // Closes the listeners and every connection; returns when every relay has stopped.
     void Stop();
+    // Closes every relay connection while the server goes on listening; the number closed. Their
+    // streams stop on their own threads soon after.
+    int DropRelays();
 
     uint16_t RtspPort() const;
     uint16_t PrivatePort() const;

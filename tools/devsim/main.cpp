@@ -34,7 +34,7 @@ int Usage()
             "       kestrel-devsim answer KEYFILE [SECRET]   (prints the answer file of a device's key file)\n"
             "commands: list | status DEV | alarm DEV KIND [CHANNEL] [type=N input=N disks=1,2 serial=S "
             "length=N]\n"
-            "          | drop DEV logins|streams|all | silent DEV on|off | refuse DEV ERROR|off\n"
+            "          | drop DEV logins|streams|all|relays | silent DEV on|off | refuse DEV ERROR|off\n"
             "          | lock DEV USER on|off | active DEV on|off | online DEV on|off\n");
     return 2;
 }

@@ -154,6 +154,7 @@ bool CBasePreview::StartPreview(void* window)
         SetPreviewError(ERROR_SOURCE_CLIENT, kErrorNoTarget);
         return false;
     }
+    KeepRequest(request);
     m_mutex.Lock();
     bool taken = false;
     // Set first: a shared stream hands its stored header to the data thread as soon as this pane
@@ -447,6 +448,24 @@ bool CBasePreview::RefreshPlay()
         SetPreviewError(ERROR_SOURCE_CLIENT, PlayerErrorNumber());
         return false;
     }
+    return true;
+}
+
+void CBasePreview::KeepRequest(const RealStreamParam& param)
+{
+    OSAL_MutexGuard lock(m_mutexRequest);
+    m_currentRequest = param;
+    m_bHaveRequest = true;
+}
+
+bool CBasePreview::GetCurrentRequest(RealStreamParam& param)
+{
+    OSAL_MutexGuard lock(m_mutexRequest);
+    if (!m_bHaveRequest)
+    {
+        return false;
+    }
+    param = m_currentRequest;
     return true;
 }
 

@@ -18,6 +18,7 @@
 // the data thread that feeds it, so the player is never closed or re-opened under the feeding
 // thread; it is never held while the take is released. Lock order: m_mutexStartStop, then m_mutex,
 // then the stream's locks; the data thread holds the stream's data mutex, then m_mutexPlayer.
+// m_mutexRequest is innermost: the stream's worker reads the kept request under its data mutex.
 // Observers must not start or stop this pane's take from inside Update.
 
 #include <atomic>
@@ -113,6 +114,8 @@ public:
     bool Replay(const unsigned char* header, bool openSound);
 
     void InputData(const unsigned char* data, unsigned int length, int dataType) override;
+    // The request of the last take, or the one the camera asked for since (KeepRequest).
+    bool GetCurrentRequest(RealStreamParam& param) override;
     void Update() override;
     bool UpdateForBase();
 
@@ -145,6 +148,8 @@ protected:
     // notification reaches a half-destroyed pane. Idempotent.
     void Shutdown();
     void SetPreviewError(uint32_t source, uint32_t number);
+    // The request the next reconnection of the held stream is to make; any thread.
+    void KeepRequest(const RealStreamParam& param);
 
 private:
     void ProcessClosedClip();
@@ -154,6 +159,10 @@ private:
 
     OSAL_Mutex m_mutexPlayer{OSAL_MUTEX_RECURSIVE};
     OSAL_Mutex m_mutexStartStop{OSAL_MUTEX_RECURSIVE};
+    // Innermost: guards m_currentRequest and m_bHaveRequest only.
+    OSAL_Mutex m_mutexRequest;
+    RealStreamParam m_currentRequest;
+    bool m_bHaveRequest = false;
     std::atomic<bool> m_bShutDown{false};
 };
 }  // namespace Kestrel

@@ -227,9 +227,24 @@ void CPreviewStream::FollowStream(int32_t state)
                 Disable();
                 break;
             }
+            KeepRequest(request);
             bool taken = false;
             m_realStreamWrapper.StartTakeStream(taken, this, request);
             m_bTakeStream.store(taken);
+            break;
+        }
+        case CObservableStream::STATE_SMS_LINKED:
+        case CObservableStream::STATE_SMS_UNLINKED:
+        case CObservableStream::STATE_STREAM_TYPE:
+        case CObservableStream::STATE_PROTOCOL:
+        {
+            // The running stream goes on; its next reconnection makes the camera's new request (a
+            // direct one once its server is gone).
+            RealStreamParam request;
+            if (GetRealStreamParam(request))
+            {
+                KeepRequest(request);
+            }
             break;
         }
         default:

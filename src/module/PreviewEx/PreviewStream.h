@@ -2,7 +2,8 @@
 // The preview pane of a camera entry (CStream): builds the stream request from the entry, its
 // channel and device (directly or through the entry's stream-media server), supplies the snapshot
 // and record parameters, and follows the entry when its device logs out, logs in again or the
-// entry goes away.
+// entry goes away. A change of the entry's server, stream type or protocol leaves the running
+// stream alone: its next reconnection makes the new request.
 //
 // Threads: SetParem on the owner's thread (never from inside the pane's observers); Update on the
 // thread the entry notifies on (device login workers, the thread that changes the entry), where the

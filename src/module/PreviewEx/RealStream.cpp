@@ -164,6 +164,18 @@ int64_t CRealStream::Now()
     return clock != nullptr ? clock() : MonotonicSeconds();
 }
 
+RealStreamParam CRealStream::GetParam() const
+{
+    OSAL_MutexGuard lock(m_mutexParam);
+    return m_struParam;
+}
+
+void CRealStream::ReplaceParam(const RealStreamParam& param)
+{
+    OSAL_MutexGuard lock(m_mutexParam);
+    m_struParam = param;
+}
+
 bool CRealStream::IsTackStream(CRealStreamImpl* consumer)
 {
     return std::find(m_vecStreamImpl.begin(), m_vecStreamImpl.end(), consumer) != m_vecStreamImpl.end();
@@ -179,7 +191,7 @@ bool CRealStream::StartTakeStream(bool& added, CRealStreamImpl* consumer)
         SetLastErrorCode(ERROR_SOURCE_CLIENT, 1);
         return false;
     }
-    const int mode = m_struParam.iConnectMode;
+    const int mode = GetParam().iConnectMode;
     if (count <= 0 && mode != RealStreamParam::CONNECT_DIRECT && mode != RealStreamParam::CONNECT_SMS &&
         mode != RealStreamParam::CONNECT_ASYNC)
     {
@@ -239,21 +251,22 @@ void CRealStream::StopTakeStream(CRealStreamImpl* consumer)
 
 bool CRealStream::RequestKeyFrame()
 {
+    const RealStreamParam param = GetParam();
     int ok = 0;
     const char* call = "NET_KX_MakeKeyFrame";
-    if (m_struParam.bZeroChannel)
+    if (param.bZeroChannel)
     {
         call = "NET_KX_ZeroMakeKeyFrame";
-        ok = NET_KX_ZeroMakeKeyFrame(m_struParam.iUserID, m_struParam.iChannel);
+        ok = NET_KX_ZeroMakeKeyFrame(param.iUserID, param.iChannel);
     }
-    else if (m_struParam.iStreamType != 0)
+    else if (param.iStreamType != 0)
     {
         call = "NET_KX_MakeKeyFrameSub";
-        ok = NET_KX_MakeKeyFrameSub(m_struParam.iUserID, m_struParam.iChannel);
+        ok = NET_KX_MakeKeyFrameSub(param.iUserID, param.iChannel);
     }
     else
     {
-        ok = NET_KX_MakeKeyFrame(m_struParam.iUserID, m_struParam.iChannel);
+        ok = NET_KX_MakeKeyFrame(param.iUserID, param.iChannel);
     }
     if (ok == 0)
     {
@@ -339,6 +352,7 @@ bool CRealStream::Run()
     if (Now() - lastData >= kReconnectSeconds && MayAttempt(lastData))
     {
         Disconnect();
+        FollowConsumers();
         if (Connect(reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId()))))
         {
             m_tConnectedMs = MonotonicMs();
@@ -356,6 +370,33 @@ bool CRealStream::Run()
     // The cycle's pause; a stop request ends it at once.
     WaitForStop(kCycleMs);
     return true;
+}
+
+void CRealStream::FollowConsumers()
+{
+    RealStreamParam wanted;
+    bool asked = false;
+    {
+        OSAL_MutexGuard data(m_mutexData);
+        for (CRealStreamImpl* consumer : m_vecStreamImpl)
+        {
+            RealStreamParam current;
+            if (!consumer->GetCurrentRequest(current))
+            {
+                continue;
+            }
+            if (asked && current != wanted)
+            {
+                return;  // they disagree: one stream cannot serve them all; it goes on as it was
+            }
+            wanted = current;
+            asked = true;
+        }
+    }
+    if (asked && wanted != m_struParam)
+    {
+        CRealStreamMgr::Instance()->ChangeRequest(this, wanted);
+    }
 }
 
 void CRealStream::CheckLoss()
@@ -535,7 +576,8 @@ void CRealStream::Disconnect()
 bool CRealStream::GetVideoEffect(int& brightness, int& contrast, int& saturation, int& hue)
 {
     const int handle = m_iStreamHandle.load();
-    if (m_struParam.bZeroChannel)
+    const RealStreamParam param = GetParam();
+    if (param.bZeroChannel)
     {
         SetLastErrorCode(ERROR_SOURCE_CLIENT, 1);
         return false;
@@ -545,7 +587,7 @@ bool CRealStream::GetVideoEffect(int& brightness, int& contrast, int& saturation
         SetLastErrorCode(ERROR_SOURCE_CLIENT, 1);
         return false;
     }
-    if (m_struParam.iConnectMode == RealStreamParam::CONNECT_DIRECT)
+    if (param.iConnectMode == RealStreamParam::CONNECT_DIRECT)
     {
         uint32_t b = 0, c = 0, s = 0, h = 0;
         if (NET_KX_ClientGetVideoEffect(handle, &b, &c, &s, &h) == 0)
@@ -559,7 +601,7 @@ bool CRealStream::GetVideoEffect(int& brightness, int& contrast, int& saturation
         hue = static_cast<int>(h);
         return true;
     }
-    if (m_struParam.iConnectMode == RealStreamParam::CONNECT_SMS)
+    if (param.iConnectMode == RealStreamParam::CONNECT_SMS)
     {
         return GetSMSVideoEffect(handle, brightness, contrast, saturation, hue);
     }
@@ -570,7 +612,8 @@ bool CRealStream::GetVideoEffect(int& brightness, int& contrast, int& saturation
 bool CRealStream::SetVideoEffect(int brightness, int contrast, int saturation, int hue)
 {
     const int handle = m_iStreamHandle.load();
-    if (m_struParam.bZeroChannel)
+    const RealStreamParam param = GetParam();
+    if (param.bZeroChannel)
     {
         SetLastErrorCode(ERROR_SOURCE_CLIENT, 1);
         return false;
@@ -580,7 +623,7 @@ bool CRealStream::SetVideoEffect(int brightness, int contrast, int saturation, i
         SetLastErrorCode(ERROR_SOURCE_CLIENT, 25);
         return false;
     }
-    if (m_struParam.iConnectMode == RealStreamParam::CONNECT_DIRECT)
+    if (param.iConnectMode == RealStreamParam::CONNECT_DIRECT)
     {
         if (NET_KX_ClientSetVideoEffect(handle, static_cast<uint32_t>(brightness), static_cast<uint32_t>(contrast),
                                         static_cast<uint32_t>(saturation), static_cast<uint32_t>(hue)) == 0)
@@ -590,7 +633,7 @@ bool CRealStream::SetVideoEffect(int brightness, int contrast, int saturation, i
         }
         return true;
     }
-    if (m_struParam.iConnectMode == RealStreamParam::CONNECT_SMS)
+    if (param.iConnectMode == RealStreamParam::CONNECT_SMS)
     {
         return SetSMSVideoEffect(handle, brightness, contrast, saturation, hue);
     }
@@ -659,6 +702,21 @@ bool CRealStreamMgr::IsSMSWork(unsigned int key)
         params = m_vecParam;
     }
     return std::any_of(params.begin(), params.end(), [key](const RealStreamParam& p) { return p.struSMS.LSH == key; });
+}
+
+bool CRealStreamMgr::ChangeRequest(CRealStream* stream, const RealStreamParam& param)
+{
+    OSAL_MutexGuard lock(m_mutex);
+    for (size_t i = 0; i < m_vecRealStream.size(); ++i)
+    {
+        if (m_vecRealStream[i] == stream)
+        {
+            m_vecParam[i] = param;
+            stream->ReplaceParam(param);
+            return true;
+        }
+    }
+    return false;
 }
 
 int CRealStreamMgr::GetRefCount(const CRealStream* stream)

@@ -10,9 +10,13 @@
 //   (notifications are sent after it is released);
 // - the library's data thread calls every consumer's InputData while holding m_mutexData, which
 //   guards m_vecStreamImpl, m_vecHeaderPending and m_byHeader.
-// Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData. The worker never takes m_mutexTake.
+// Lock order: m_mutexTake, then m_mutexConnect, then m_mutexData; the manager's lock, then
+// m_mutexParam (innermost). The worker never takes m_mutexTake.
 // m_iStreamHandle, m_tLastDataTime, m_tLastDataMs and m_iTakeCount are atomics read without the
 // locks; m_pace, m_tPacedDataTime and the loss marks belong to the worker.
+// A reconnection follows the consumers: when all that can tell ask for one other request now (a
+// camera whose server was removed asks for a direct stream), the stream takes that request (in
+// the manager's list too) before it connects again.
 // Besides the reconnection after 20 s of silence, the worker reports a stream that stopped
 // delivering for kLossMs as a failed attempt (state 2) at once, and data that comes again after
 // such a report as a connection (state 1), so that the consumers can show the loss while the
@@ -74,6 +78,10 @@ public:
 
     virtual ~CRealStreamImpl() = default;
     virtual void InputData(const unsigned char* data, unsigned int length, int dataType) = 0;
+    // The request this consumer would make now (its camera may have changed since it took the
+    // stream); false when it cannot tell. Called on the stream's worker with the data mutex held:
+    // it takes no lock but its own innermost one.
+    virtual bool GetCurrentRequest(RealStreamParam&) { return false; }
 };
 
 // The pace of the asynchronous preview request (mode 2), whose answer and data come later: after
@@ -150,7 +158,8 @@ public:
     void GetHeader(unsigned char (&header)[40]);
     int GetStreamHandle() const { return m_iStreamHandle.load(); }
     int GetTakeCount() const { return m_iTakeCount.load(); }
-    const RealStreamParam& GetParam() const { return m_struParam; }
+    // A copy: the worker changes the request when a reconnection follows the consumers.
+    RealStreamParam GetParam() const;
 
     // The feeding entry of every library callback: fans one block out to the consumers.
     static void InputData(CRealStream* stream, int dataType, const unsigned char* data, unsigned int length);
@@ -186,8 +195,16 @@ private:
     bool MayAttempt(int64_t lastData);
     // The loss report and the recovery report of the worker's cycle.
     void CheckLoss();
+    // Before a reconnection: the request the consumers ask for now, when they agree on another.
+    void FollowConsumers();
+    friend class CRealStreamMgr;
+    // Sets the request; the manager calls it with its own lock held.
+    void ReplaceParam(const RealStreamParam& param);
 
+    // Written by the worker only (under m_mutexParam), which reads it without the lock; other
+    // threads read it under m_mutexParam.
     RealStreamParam m_struParam;
+    mutable OSAL_Mutex m_mutexParam;
     std::atomic<int> m_iStreamHandle{-1};
     std::atomic<int64_t> m_tLastDataTime{-1};
     unsigned char m_byHeader[40];  // guarded by m_mutexData
@@ -221,6 +238,8 @@ public:
     bool DestroyRealStream(CRealStream*& stream);
     // Whether any request goes through the stream-media server of that key.
     bool IsSMSWork(unsigned int key);
+    // The listed stream serves another request from now on; false when it is not listed.
+    bool ChangeRequest(CRealStream* stream, const RealStreamParam& param);
 
     // Reference count of a stream (0 when unknown) and the number of streams.
     int GetRefCount(const CRealStream* stream);

@@ -433,13 +433,21 @@ void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index)
 void OpenFromControlPanel(int frameType)
 {
     auto* panel = MainWindow() != nullptr ? MainWindow()->findChild<CControlPanelFrame*>() : nullptr;
-    auto* list = panel != nullptr ? panel->findChild<QListWidget*>(QStringLiteral("pOperationLWidget")) : nullptr;
-    for (int row = 0; list != nullptr && row < list->count(); ++row)
+    if (panel == nullptr)
     {
-        QListWidgetItem* item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == frameType)
+        return;
+    }
+    // The entries stand in three lists: operation, management and configuration.
+    for (QListWidget* list : panel->findChildren<QListWidget*>())
+    {
+        for (int row = 0; row < list->count(); ++row)
         {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+            QListWidgetItem* item = list->item(row);
+            if (item->data(Qt::UserRole).toInt() == frameType)
+            {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+                return;
+            }
         }
     }
 }

@@ -168,7 +168,7 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // A double click on the row as the window system delivers it: press, release, press, double
 // click, release.
 void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index);
-// Opens the control panel entry of that frame type (an icon of the panel's list).
+// Opens the control panel entry of that frame type (an icon of one of the panel's lists).
 void OpenFromControlPanel(int frameType);
 // The main title bar's close button (asks the quit question), and the question's answer.
 void QuitThroughTitleBar();

@@ -72,6 +72,32 @@ private:
     int m_blocks = 0;
 };
 
+// A consumer that tells the stream the request it would make now (or nothing).
+class CFollowingConsumer : public CConsumer
+{
+public:
+    void Ask(const RealStreamParam& request)
+    {
+        std::lock_guard<std::mutex> lock(m_askMutex);
+        m_request = request;
+        m_asks = true;
+    }
+    bool GetCurrentRequest(RealStreamParam& request) override
+    {
+        std::lock_guard<std::mutex> lock(m_askMutex);
+        if (m_asks)
+        {
+            request = m_request;
+        }
+        return m_asks;
+    }
+
+private:
+    std::mutex m_askMutex;
+    RealStreamParam m_request;
+    bool m_asks = false;
+};
+
 std::atomic<int64_t> g_now{1000};
 int64_t FakeNow()
 {
@@ -531,5 +557,107 @@ TEST_F(RealStreamTest, AnUnansweredAsynchronousRequestIsAskedAgainAtAPace)
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return requests() >= 2; })) << "it is asked again";
     wrapper.StopTakeStream(&consumer);
     EXPECT_EQ(consumer.Blocks(), 0);
+}
+// A stream through a server whose relay ends: the reconnection makes the request its consumers ask
+// for now, a direct one when the server is gone, unless they disagree.
+TEST_F(RealStreamTest, AReconnectionMakesTheRequestTheConsumersAskForNow)
+{
+    enum Ask
+    {
+        ASK_DIRECT,
+        ASK_SERVER,
+        ASK_NOTHING,
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Ask> asks;
+        bool direct;  // the reconnection goes to the device directly
+    };
+    const Case cases[] = {
+        {"one_asks_direct", {ASK_DIRECT}, true},
+        {"direct_and_one_that_cannot_tell", {ASK_DIRECT, ASK_NOTHING}, true},
+        {"direct_and_server_disagree", {ASK_DIRECT, ASK_SERVER}, false},
+    };
+    devsim::CSimStreamServer* server = m_sim.StreamServer("sms");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_now.store(1000);
+        CRealStream::SetClock(FakeNow);
+        const RealStreamParam relayed = ThroughServer("127.0.0.1", kSpecialPassword);
+        std::vector<std::unique_ptr<CFollowingConsumer>> consumers;
+        std::vector<std::unique_ptr<CRealStreamWrapper>> wrappers;
+        for (size_t i = 0; i < c.asks.size(); ++i)
+        {
+            consumers.emplace_back(new CFollowingConsumer);
+            wrappers.emplace_back(new CRealStreamWrapper);
+        }
+        previewtest::CStateLog states(wrappers[0].get(), [&] { return wrappers[0]->GetState(); });
+        for (size_t i = 0; i < c.asks.size(); ++i)
+        {
+            bool taken = false;
+            ASSERT_TRUE(wrappers[i]->StartTakeStream(taken, consumers[i].get(), relayed));
+        }
+        CRealStream* stream = wrappers[0]->GetRealStream();
+        CFollowingConsumer& first = *consumers[0];
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
+            return first.Blocks() > 3 && server->Relays() == 1 && states.Count(CRealStreamWrapper::STATE_CONNECTED) == 1;
+        }));
+        EXPECT_TRUE(Mgr()->IsSMSWork(6));
+        // The cameras change while the stream runs; it goes on as it is.
+        for (size_t i = 0; i < c.asks.size(); ++i)
+        {
+            if (c.asks[i] != ASK_NOTHING)
+            {
+                consumers[i]->Ask(c.asks[i] == ASK_DIRECT ? Direct() : relayed);
+            }
+        }
+        EXPECT_EQ(stream->GetParam().iConnectMode, RealStreamParam::CONNECT_SMS);
+
+        // The relay ends the stream; the clock moves on while nothing comes.
+        ASSERT_EQ(m_sim.DropRelays("sms"), 1);
+        int seen = first.Blocks();
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
+            if (states.Count(CRealStreamWrapper::STATE_CONNECTED) == 2)
+            {
+                return true;
+            }
+            const int blocks = first.Blocks();
+            if (blocks == seen)
+            {
+                g_now.fetch_add(1);
+            }
+            seen = blocks;
+            return false;
+        }));
+        const int blocks = first.Blocks();
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return first.Blocks() > blocks + 3; })) << "the picture moves again";
+        EXPECT_EQ(wrappers[0]->GetRealStream(), stream) << "the consumers keep their stream";
+        EXPECT_EQ(Mgr()->GetStreamCount(), 1u);
+        EXPECT_EQ(stream->GetParam().iConnectMode,
+                  c.direct ? RealStreamParam::CONNECT_DIRECT : RealStreamParam::CONNECT_SMS);
+        EXPECT_EQ(Mgr()->IsSMSWork(6), !c.direct);
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return server->Relays() == (c.direct ? 0 : 1); }));
+        EXPECT_EQ(m_sim.ActiveStreams("cam"), 1) << "one device stream, direct or relayed";
+        if (c.direct)
+        {
+            // The manager lists it under its new request: a new direct consumer shares it.
+            CConsumer late;
+            CRealStreamWrapper lateWrapper;
+            bool taken = false;
+            ASSERT_TRUE(lateWrapper.StartTakeStream(taken, &late, Direct()));
+            EXPECT_EQ(lateWrapper.GetRealStream(), stream);
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return late.Blocks() > 0; }));
+            lateWrapper.StopTakeStream(&late);
+        }
+        for (size_t i = 0; i < wrappers.size(); ++i)
+        {
+            wrappers[i]->StopTakeStream(consumers[i].get());
+        }
+        EXPECT_EQ(Mgr()->GetStreamCount(), 0u);
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return server->Clients() == 0 && m_sim.ActiveStreams("cam") == 0; }));
+        CRealStream::SetClock(nullptr);
+    }
 }
 }  // namespace

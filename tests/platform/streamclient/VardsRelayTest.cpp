@@ -526,22 +526,53 @@ TEST_F(RelayTest, StopOrDestroyFromInsideTheCallback)
     }
 }
 
-TEST_F(RelayTest, ServerGoneIsReportedToTheMessageCallback)
+TEST_F(RelayTest, AnEndedStreamIsReportedToTheMessageCallback)
 {
-    Collector collector;
-    Player player(&collector);
-    ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
-    ASSERT_EQ(0, VARDS_Play(player.id));
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 1; }));
-    m_server->Stop();
-    EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.disconnects.load() == 1; }));
-    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
-    EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(-1, VARDS_Play(player.id));
-    EXPECT_EQ(MF_ERR_CLOSED, VARDS_GetLastError(player.id));
-    EXPECT_EQ(0, VARDS_Stop(player.id));
-    EXPECT_EQ(-1, VARDS_OpenURL(player.id, Url().c_str(), &collector)) << "no server any more";
-    EXPECT_EQ(MF_ERR_CONNECT, VARDS_GetLastError(player.id));
+    struct Ending
+    {
+        const char* name;
+        bool stop;  // the whole server stops; else its relays are dropped through the control line
+    };
+    for (const Ending& c : {Ending{"relays_dropped", false}, Ending{"server_stopped", true}})
+    {
+        SCOPED_TRACE(c.name);
+        Collector collector;
+        Player player(&collector);
+        ASSERT_EQ(0, VARDS_OpenURL(player.id, Url().c_str(), &collector));
+        ASSERT_EQ(0, VARDS_Play(player.id));
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Numbers() >= 1; }));
+        if (c.stop)
+        {
+            m_server->Stop();
+        }
+        else
+        {
+            EXPECT_EQ(m_sim.Control("drop sms relays"), "OK dropped=1");
+        }
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return collector.disconnects.load() == 1; }));
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("cam") == 0; }));
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_server->Relays() == 0 && m_server->Clients() == 0; }));
+        EXPECT_EQ(-1, VARDS_GetVideoParams(player.id, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(-1, VARDS_Play(player.id));
+        EXPECT_EQ(MF_ERR_CLOSED, VARDS_GetLastError(player.id));
+        EXPECT_EQ(0, VARDS_Stop(player.id));
+        if (c.stop)
+        {
+            EXPECT_EQ(-1, VARDS_OpenURL(player.id, Url().c_str(), &collector)) << "no server any more";
+            EXPECT_EQ(MF_ERR_CONNECT, VARDS_GetLastError(player.id));
+            continue;
+        }
+        // The server goes on: a new stream plays and is counted.
+        Collector again;
+        Player next(&again);
+        ASSERT_EQ(0, VARDS_OpenURL(next.id, Url().c_str(), &again));
+        ASSERT_EQ(0, VARDS_Play(next.id));
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return again.Numbers() >= 5; }));
+        EXPECT_EQ(1, m_server->Relays());
+        EXPECT_EQ(0, again.disconnects.load());
+        EXPECT_EQ(0, VARDS_Stop(next.id));
+        EXPECT_TRUE(RelayIdle());
+    }
 }
 
 TEST_F(RelayTest, ManagementReadsAndMovesThePorts)

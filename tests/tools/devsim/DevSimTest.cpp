@@ -152,6 +152,7 @@ TEST_F(ControlTest, CommandsAreCheckedStrictly)
         {"alarm nobody motion", "ERR no device"},
         {"drop cam everything", "ERR unknown command"},
         {"drop cam streams", "OK"},
+        {"drop cam relays", "ERR \"cam\" is no stream-media server"},
         {"silent cam on", "OK"},
         {"silent cam off", "OK"},
         {"refuse cam 52", "OK"},

@@ -347,5 +347,44 @@ TEST_F(NVRManagePageTest, OnlineDevicesListNVRMain)
     EXPECT_EQ(address, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(port, QString::number(Port("NVR-Main")));
 }
+// The first NVR added through the page, its last row, becomes its current, selected row, so that
+// Config goes to it at once.
+TEST_F(NVRManagePageTest, AnAddedNVRIsTheSelectedRow)
+{
+    OnNextModal(
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CAddNvrDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const auto& form = dialog->Form();
+            form.m_pNickNameLEdit->setText(QStringLiteral("NVR-Main"));
+            form.m_pIpLEdit->setText(QStringLiteral("127.0.0.1"));
+            form.m_pPortLEdit->setText(QString::number(Port("NVR-Main")));
+            form.m_pUserNameLEdit->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDeviceUser));
+            form.m_pPasswordLEdit->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
+            Confirm(*dialog);
+            if (dialog->isVisible())
+            {
+                ADD_FAILURE() << "the add dialog stayed open";
+                dialog->reject();
+            }
+        },
+        "CAddNvrDialog");
+    QTest::mouseClick(Page()->Form().m_pAddBtn, Qt::LeftButton);
+    const CHandle<CNVR> added = Find("NVR-Main");
+    ASSERT_FALSE(added.IsEmpty());
+    const int row = ProxyRow(added);
+    EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), row);
+    // The login's report reaches the model later; the row stays selected.
+    EXPECT_TRUE(KestrelTest::WaitFor([&] {
+        QCoreApplication::processEvents();
+        return added->IsLogin();
+    }));
+    QCoreApplication::processEvents();
+    const QModelIndexList selected = Page()->Form().m_pTreeView->selectionModel()->selectedRows(0);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), row);
+    EXPECT_TRUE(Page()->Form().m_pConfigBtn->isEnabled());
+    EXPECT_TRUE(Page()->Form().m_pModifyBtn->isEnabled());
+}
 }  // namespace
 }  // namespace NvrTest

@@ -10,10 +10,13 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include "DevSimConfig.h"
 #include "GroupDataProcess.h"
 #include "PreviewStream.h"
+#include "RealStream.h"
 #include "SMSConfigDlg.h"
 #include "SMSFixture.h"
 #include "SMSManage.h"
@@ -25,6 +28,15 @@
 namespace SMSTest {
 namespace {
 using namespace Kestrel;
+
+// The silence clock of the live streams, moved on by the test.
+std::atomic<int64_t> g_skipSeconds{0};
+int64_t SkippingNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+               .count() +
+           g_skipSeconds.load();
+}
 
 bool PortFree(uint16_t port)
 {
@@ -74,6 +86,7 @@ protected:
     }
     void TearDown() override
     {
+        CRealStream::SetClock(nullptr);
         if (m_pPane != nullptr)
         {
             m_pPane->StopPreview();
@@ -234,6 +247,7 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     EXPECT_EQ(m_notices.last(), QStringLiteral("There is some camera at preview by this stream media server."));
 
     // Removed, the server's preview runs on through the relay.
+    const uint32_t removed = m_relay->GetLSH();
     AnswerQuestions(true);
     SelectRows({0});
     Page()->on_m_pRemoveBtn_clicked();
@@ -241,6 +255,36 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     int pulled = m_sink.Pull();
     EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= pulled + 3; }));
     EXPECT_EQ(Relay()->Relays(), 1);
+    EXPECT_TRUE(CRealStreamMgr::Instance()->IsSMSWork(removed));
+
+    // The relay ends it: the reconnection, due after the silence (the clock moves on while
+    // nothing comes), goes to the device directly.
+    const int deviceStreams = m_core.Sim().ActiveStreams("DVR-Lobby");
+    ASSERT_EQ(Relay()->DropRelays(), 1);
+    g_skipSeconds.store(0);
+    CRealStream::SetClock(SkippingNow);
+    int seen = m_sink.Pull();
+    int directFrom = -1;
+    const bool moved = KestrelUiTest::WaitUntil([&] {
+        const int now = m_sink.Pull();
+        const bool relayed = CRealStreamMgr::Instance()->IsSMSWork(removed);
+        if (!relayed && directFrom < 0)
+        {
+            directFrom = now;
+        }
+        if (relayed && now == seen)
+        {
+            g_skipSeconds.fetch_add(1);
+        }
+        seen = now;
+        return directFrom >= 0 && now >= directFrom + 3;
+    });
+    CRealStream::SetClock(nullptr);
+    EXPECT_TRUE(moved) << "the picture moves again";
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Relay()->Relays() == 0 && Relay()->Clients() == 0; }))
+        << "the relay no longer counts it";
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_core.Sim().ActiveStreams("DVR-Lobby") == deviceStreams; }))
+        << "one device stream, now direct";
     // Loaded again, as after a restart, the camera has no server.
     tagStreamData row;
     ASSERT_TRUE(CStreamDataProcess::SelectByLSH(row, m_lobby->GetLSH()));
