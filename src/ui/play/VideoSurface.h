@@ -1,7 +1,7 @@
 #pragma once
 // The widget that shows a player's video: the surface the play windows hand to the core by its
 // handle. It registers as the player's video sink under that handle (its native window, taken once
-// at construction) and shows the newest picture of the feed the player attaches. One display-rate
+// at construction: its ancestors become native too, their siblings do not) and shows the newest picture of the feed the player attaches. One display-rate
 // timer of the GUI thread takes the newest picture of every visible surface. With an OpenGL
 // context on a hardware renderer the picture's planes are uploaded as textures and converted in a
 // shader; otherwise (the offscreen platform, no context, or a software rasteriser such as Mesa's
@@ -92,6 +92,7 @@ protected:
 
 private:
     void KeepOpaque();
+    WId CreateNativeWindow();
     void AskRgbSize(const PlayKit::FeedPtr& feed);
     void Redraw();
 
