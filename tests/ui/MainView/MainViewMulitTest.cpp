@@ -38,6 +38,8 @@
 #define KESTREL_SURFACE_GL 0
 #endif
 #if KESTREL_SURFACE_GL
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "GlWarnings.h"
@@ -240,6 +242,17 @@ TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
     }
     ASSERT_TRUE(ShowsPictures(Wnd(0), gate));
     EXPECT_TRUE(GlTest::GlWarnings().isEmpty()) << GlTest::GlWarnings().join("; ").toStdString();
+    // What the screen shows (the composed native windows), at 1024 x 768.
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        m_page->resize(1024, 768);
+        QTest::qWaitFor([&] { return Wnd(0)->width() > 300; }, 5000);
+        m_page->repaint();
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        QGuiApplication::primaryScreen()->grabWindow(m_page->winId()).save(QString::fromLocal8Bit(folder) +
+                                                                             QStringLiteral("/LiveViewOpenGL.png"));
+    }
     m_page->StopAllPreview();
     EXPECT_TRUE(GoesIdle(Wnd(0)));
 }
