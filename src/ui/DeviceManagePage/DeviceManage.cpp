@@ -392,8 +392,10 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         std::string folder = settings != nullptr ? settings->GetDeviceConfigFile() : std::string();
         folder.resize(std::min<size_t>(folder.size(), 256));
         config->SetDefaultPath(folder);
+        // The panel is owned by the top level: a native window of the page itself would be a raster
+        // child inside a window that may compose with OpenGL.
         if (config->ShowEncodeDeviceRemoteConfig(loginId, std::string(data.UserName, strnlen(data.UserName, 64)),
-                                                 static_cast<uint64_t>(winId()), this))
+                                                 static_cast<uint64_t>(window()->winId()), this))
         {
             LogDevice(BusinessLog::kRemoteSettingLog, key, tr("Remote setting"));
         }

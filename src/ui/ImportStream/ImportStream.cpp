@@ -548,8 +548,10 @@ void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
         Kestrel::CRemoteConfigMgr* config = Kestrel::CSingleton<Kestrel::CRemoteConfigMgr>::Instance();
         const Kestrel::CSystemCfg* settings = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg();
         config->SetDefaultPath(settings != nullptr ? settings->GetDeviceConfigFile() : std::string());
+        // The panel is owned by the top level: a native window of the page itself would be a raster
+        // child inside a window that may compose with OpenGL.
         if (config->ShowEncodeDeviceRemoteConfig(loginId, device->GetDeviceData().UserName,
-                                                 static_cast<uint64_t>(winId()), this))
+                                                 static_cast<uint64_t>(window()->winId()), this))
         {
             LogDevice(BusinessLog::kRemoteSettingLog, lsh, tr("Remote setting"));
         }

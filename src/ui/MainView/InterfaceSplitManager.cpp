@@ -1,5 +1,7 @@
 #include "InterfaceSplitManager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QObject>
@@ -112,6 +114,33 @@ QString CInterfaceSplitManager::DefaultLayoutPath()
 QString CInterfaceSplitManager::CustomLayoutPath()
 {
     return qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"));
+}
+
+QStringList CInterfaceSplitManager::LayoutFiles()
+{
+    const QString standard = DefaultLayoutPath();
+    const QString custom = CustomLayoutPath();
+    if (!QFileInfo::exists(standard) || !QFileInfo::exists(custom))
+    {
+        QDir().mkpath(QFileInfo(standard).absolutePath());
+    }
+    if (!QFileInfo::exists(standard))
+    {
+        // A copy of a resource is read-only.
+        const bool restored = QFile::copy(QStringLiteral(":/template/Default.xml"), standard) &&
+                              QFile::setPermissions(standard, QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ReadGroup | QFile::ReadOther);
+        WriteLog(restored ? LOG_INF : LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager] %s %s the template.",
+                 standard.toLocal8Bit().constData(), restored ? "restored from" : "cannot be restored from");
+    }
+    if (!QFileInfo::exists(custom))
+    {
+        QFile file(custom);
+        const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write("<Config/>\n") > 0;
+        WriteLog(made ? LOG_INF : LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager] %s %s.",
+                 custom.toLocal8Bit().constData(), made ? "made empty" : "cannot be made");
+    }
+    return {standard, custom};
 }
 
 void CInterfaceSplitManager::Reset()

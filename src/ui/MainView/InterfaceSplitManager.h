@@ -48,6 +48,10 @@ public:
     // The layout files of the program folder: the standard layouts and the user's.
     static QString DefaultLayoutPath();
     static QString CustomLayoutPath();
+    // Both, in the order the play areas read them. A missing standard file is first restored from
+    // the embedded template and a missing custom file made with an empty document element, which
+    // its writers need (logged; a folder that cannot be written leaves them missing).
+    static QStringList LayoutFiles();
 
     // Reads the files in order into the store (later entries replace earlier ones of the same
     // type), numbers the widgets from 0 and shows the type.

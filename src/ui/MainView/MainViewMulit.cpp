@@ -260,9 +260,7 @@ void CMainViewMulit::SetAvaliablePlayWnd(const QVector<CPreviewPlayWnd*>& window
     {
         widgets.append(wnd);
     }
-    m_pSplitManager->Init({qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/Default.xml")),
-                           qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"))},
-                          m_ui.m_pFramePlayArea, widgets, type);
+    m_pSplitManager->Init(CInterfaceSplitManager::LayoutFiles(), m_ui.m_pFramePlayArea, widgets, type);
     m_typeSplite = type;
     m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
 

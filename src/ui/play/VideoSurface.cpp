@@ -152,8 +152,17 @@ CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)
     {
         m_pScaler = std::make_unique<PlayKit::CScaler>();
     }
-    m_hSurface = reinterpret_cast<void*>(winId());
+    m_hSurface = reinterpret_cast<void*>(CreateNativeWindow());
     PlayKit::RegisterVideoSink(m_hSurface, this);
+}
+
+WId CVideoSurface::CreateNativeWindow()
+{
+    // The surface's native window makes its ancestors native too (they hold the GL view, so they
+    // take OpenGL windows), but no longer their siblings: those would be raster windows, which a
+    // top level composed with OpenGL cannot flush. Set for the process, before the first one.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    return winId();
 }
 
 CVideoSurface::~CVideoSurface()

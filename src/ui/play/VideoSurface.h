@@ -1,13 +1,14 @@
 #pragma once
 // The widget that shows a player's video: the surface the play windows hand to the core by its
 // handle. It registers as the player's video sink under that handle (its native window, taken once
-// at construction) and shows the newest picture of the feed the player attaches. One display-rate
-// timer of the GUI thread takes the newest picture of every visible surface. With an OpenGL
-// context on a hardware renderer the picture's planes are uploaded as textures and converted in a
-// shader; otherwise (the offscreen platform, no context, or a software rasteriser such as Mesa's
-// llvmpipe, where drawing a picture costs many times its decoding) the surface draws the RGB
-// picture the player's raster path made at the surface's size. After each drawing the port's draw
-// callback runs with a CVideoDrawContext.
+// at construction: its ancestors become native too, their siblings do not) and shows the newest
+// picture of the feed the player attaches. One display-rate timer of the GUI thread takes the
+// newest picture of every visible surface. With an OpenGL context on a hardware renderer the
+// picture's planes are uploaded as textures and converted in a shader; otherwise (the offscreen
+// platform, no context, or a software rasteriser such as Mesa's llvmpipe, where drawing a picture
+// costs many times its decoding) the surface draws the RGB picture the player's raster path made
+// at the surface's size. After each drawing the port's draw callback runs with a
+// CVideoDrawContext.
 //
 // The idle background stands in for switching Qt's updates off while video plays: with it on, a
 // surface whose feed went away forgets its last picture and shows the idle look; with it off the
@@ -92,6 +93,7 @@ protected:
 
 private:
     void KeepOpaque();
+    WId CreateNativeWindow();
     void AskRgbSize(const PlayKit::FeedPtr& feed);
     void Redraw();
 

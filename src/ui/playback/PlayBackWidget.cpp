@@ -156,10 +156,8 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     m_ui.m_pMultiTimeSlider->SetChartNames(names);
     m_pPrivate->SetSelectWnd(0);
     OnShowDynamicFrame(0);
-    m_pPrivate->m_pSplitManager->Init(
-        {qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/Default.xml")),
-         qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"))},
-        m_ui.m_pPlayAreaWidget, widgets, qKestrel::struSplitTypeData::SPLIT_2X2_4);
+    m_pPrivate->m_pSplitManager->Init(CInterfaceSplitManager::LayoutFiles(), m_ui.m_pPlayAreaWidget, widgets,
+                                      qKestrel::struSplitTypeData::SPLIT_2X2_4);
 
     m_pCheckThread = new CCheckRemoteFileExistThread;
     m_pCheckThread->InitThread();

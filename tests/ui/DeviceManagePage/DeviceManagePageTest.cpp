@@ -492,6 +492,11 @@ TEST_F(DeviceManagePageTest, OnlineDevicesGoToTheSingleOrTheBatchAdd)
 // nothing, otherwise the device's window opens and one "Remote setting" entry follows.
 TEST_F(DeviceManagePageTest, ConfigOpensTheDevicesWindowAfterItsLogin)
 {
+    // The page inside a main window, as the client shows it.
+    QWidget mainWindow;
+    mainWindow.resize(1024, 768);
+    Page()->setParent(&mainWindow);
+    mainWindow.show();
     const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
     gate->Logout();
     ASSERT_TRUE(m_core.SetOnline("IPC-Gate", false));
@@ -523,6 +528,9 @@ TEST_F(DeviceManagePageTest, ConfigOpensTheDevicesWindowAfterItsLogin)
     }
     ASSERT_EQ(panels.size(), 1);
     EXPECT_TRUE(panels[0]->isVisible());
+    // Owned by the main window, through its native window: the page gets none of its own.
+    EXPECT_EQ(panels[0]->window()->parentWidget(), &mainWindow);
+    EXPECT_EQ(Page()->internalWinId(), WId(0));
     EXPECT_TRUE(lobby->IsLogin());
     const std::vector<tagOperationLog> rows = LogRows(3);
     ASSERT_EQ(rows.size(), 1u);

@@ -422,6 +422,11 @@ TEST_F(ImportPageTest, EveryActionTestsItsRightWhenClicked)
 
 TEST_F(ImportPageTest, ConfigOpensTheDevicesWindowAndLogsOnlyWhenItOpened)
 {
+    // The page inside a main window, as the client shows it.
+    QWidget mainWindow;
+    mainWindow.resize(1280, 800);
+    Page()->setParent(&mainWindow);
+    mainWindow.show();
     const CHandle<CDevice> lobby = m_core.Device("DVR-Lobby");
     const CHandle<CDevice> gate = m_core.Device("IPC-Gate");
     gate->Logout();
@@ -443,6 +448,9 @@ TEST_F(ImportPageTest, ConfigOpensTheDevicesWindowAndLogsOnlyWhenItOpened)
     }
     ASSERT_EQ(panels.size(), 1);
     EXPECT_TRUE(panels[0]->isVisible());
+    // Owned by the main window, through its native window: the page gets none of its own.
+    EXPECT_EQ(panels[0]->window()->parentWidget(), &mainWindow);
+    EXPECT_EQ(Page()->internalWinId(), WId(0));
     ASSERT_EQ(LogRows(3).size(), 1u);
     EXPECT_EQ(LogRows(3)[0].DeviceLSH, lobby->GetDeviceData().LSH);
     EXPECT_STREQ(LogRows(3)[0].Content, "Remote setting");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 #include <time.h>
@@ -181,6 +183,60 @@ TEST_F(LayoutFileTest, ShippedFilesAsStaged)
     EXPECT_FALSE(custom.contains("ElementConfig"));
     ASSERT_TRUE(CInterfaceSplitManager::Load(StagedLayoutFile("CustomWidgetLayout.xml"), &store));
     EXPECT_EQ(OrderOf(store).size(), 17u);
+}
+
+// The files the play areas read: what is there stays as it is, a missing standard file comes back
+// as the shipped one (writable), a missing custom file as an empty document; where no folder can
+// be made (a file has its name) they stay missing.
+TEST_F(LayoutFileTest, MissingFilesAreRestoredBeforeTheyAreRead)
+{
+    const QByteArray shipped = ReadBytes(StagedLayoutFile("Default.xml"));
+    const QByteArray users = CustomDocument(CustomEntry(201, "mine", 3, 3)).c_str();
+    const QString folder = QFileInfo(DefaultFile()).absolutePath();
+    const struct
+    {
+        const char* name;
+        bool standard;  // present before
+        bool custom;
+        bool folder;
+        QByteArray expectedStandard;
+        QByteArray expectedCustom;
+    } rows[] = {
+        {"both_there", true, true, true, "<Config>kept</Config>", users},
+        {"standard_missing", false, true, true, shipped, users},
+        {"custom_missing", true, false, true, "<Config>kept</Config>", "<Config/>\n"},
+        {"folder_missing", false, false, true, shipped, "<Config/>\n"},
+        {"no_folder_possible", false, false, false, QByteArray(), QByteArray()},
+    };
+    for (const auto& row : rows)
+    {
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        if (row.folder)
+        {
+            QDir().mkpath(folder);
+        }
+        else
+        {
+            WriteText(folder, "not a folder");
+        }
+        if (row.standard)
+        {
+            WriteText(DefaultFile(), "<Config>kept</Config>");
+        }
+        if (row.custom)
+        {
+            WriteText(CustomFile(), users);
+        }
+        EXPECT_EQ(CInterfaceSplitManager::LayoutFiles(), (QStringList{DefaultFile(), CustomFile()})) << row.name;
+        EXPECT_EQ(ReadBytes(DefaultFile()), row.expectedStandard) << row.name;
+        EXPECT_EQ(ReadBytes(CustomFile()), row.expectedCustom) << row.name;
+        if (!row.expectedStandard.isEmpty())
+        {
+            EXPECT_TRUE(QFileInfo(DefaultFile()).permissions() & QFile::WriteOwner) << row.name;
+        }
+    }
+    QFile::remove(folder);
 }
 
 TEST_F(LayoutFileTest, ReaderRules)

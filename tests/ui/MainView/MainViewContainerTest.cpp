@@ -1,13 +1,16 @@
 // The live view container: division of the 64 windows among the four views, position indexes,
-// the cycle question, the exchange of two windows' previews, the keyboard move, tree icons and the
-// memory-shortage stop.
+// the cycle question, the exchange of two windows' previews, the keyboard move, tree icons, the
+// memory-shortage stop and the first show from a fresh program folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardItem>
 #include <QtTest/QTest>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 
 #include "ContainerTestSupport.h"
@@ -17,7 +20,10 @@
 #include "KBCmdReceverMgr.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
+#include "MainViewTestSupport.h"
 #include "PreviewPlayWnd.h"
+#include "PreviewWorkState.h"
+#include "WorkStateMgr.h"
 
 using ContainerTest::Join;
 using ContainerTest::Range;
@@ -346,5 +352,69 @@ TEST_F(MainViewContainerTest, CurrentDateReachesTheCalendarOfEveryPage)
         auto* label = Page(v)->findChild<CCalendarLabel*>();
         ASSERT_NE(label, nullptr) << "view " << v;
         EXPECT_EQ(label->GetCalendarWidget()->SelectedDate(), date) << "view " << v;
+    }
+}
+
+// A fresh program folder holds no layout files: the first show restores them and draws the chosen
+// layout (the 2 x 2 one, or the one saved at the last exit), each window in its cell of the grid.
+TEST_F(MainViewContainerTest, AFreshProgramFolderShowsTheChosenLayoutAtTheFirstShow)
+{
+    MainViewTest::CScopedAppStyleSheet style;
+    const struct
+    {
+        const char* name;
+        std::string saved;  // the live view's layout text of the last exit
+        int grid;           // windows per row and column
+    } rows[] = {
+        {"nothing_saved", "", 2},
+        {"three_by_three_saved", "0-4_1-0_2-0_3-0_", 3},
+    };
+    for (const auto& row : rows)
+    {
+        TearDownContainer();
+        ASSERT_TRUE(QDir(QFileInfo(MainViewTest::DefaultFile()).absolutePath()).removeRecursively());
+        Kestrel::CWorkStateMgr::Instance()->GetPreviewWorkState().SetParam(row.saved);
+        m_container = std::make_unique<CMainViewContainer>();
+        CMainViewMulit* page = m_container->OpenMainViewPage(2);
+        ASSERT_NE(page, nullptr) << row.name;
+        page->resize(1024, 768);
+        page->show();
+        m_container->RestoreState();
+
+        const int n = row.grid;
+        QWidget* area = page->GetPlayArea();
+        const auto inCell = [&](int i) {
+            const QRect cells = area->contentsRect();
+            const QRect cell(cells.x() + cells.width() * (i % n) / n, cells.y() + cells.height() * (i / n) / n,
+                             cells.width() / n, cells.height() / n);
+            const QRect shown = page->GetAllPlayWnd()[i]->geometry();
+            return page->GetAllPlayWnd()[i]->isVisible() && std::abs(shown.x() - cell.x()) <= 1 &&
+                   std::abs(shown.y() - cell.y()) <= 1 && std::abs(shown.width() - cell.width()) <= 1 &&
+                   std::abs(shown.height() - cell.height()) <= 1;
+        };
+        for (int i = 0; i < n * n; ++i)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return inCell(i); }, 5000))
+                << row.name << ": window " << i << " at " << page->GetAllPlayWnd()[i]->geometry().x() << ","
+                << page->GetAllPlayWnd()[i]->geometry().y() << " " << page->GetAllPlayWnd()[i]->width() << "x"
+                << page->GetAllPlayWnd()[i]->height();
+        }
+        EXPECT_FALSE(page->GetAllPlayWnd()[n * n]->isVisible()) << row.name;
+        EXPECT_EQ(page->GetShowPlayWndCount(), n * n) << row.name;
+
+        // The standard file is the shipped one; the custom one can be written.
+        EXPECT_EQ(MainViewTest::ReadBytes(MainViewTest::DefaultFile()),
+                  MainViewTest::ReadBytes(MainViewTest::StagedLayoutFile("Default.xml")))
+            << row.name;
+        EXPECT_TRUE(QFileInfo(MainViewTest::DefaultFile()).permissions() & QFile::WriteOwner) << row.name;
+        EXPECT_EQ(MainViewTest::ReadBytes(MainViewTest::CustomFile()).trimmed(), QByteArray("<Config/>")) << row.name;
+
+        const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/LiveViewFirstShow-%1.png")
+                                                                  .arg(QLatin1String(row.name)));
+        }
     }
 }

@@ -37,6 +37,13 @@
 #ifndef KESTREL_SURFACE_GL
 #define KESTREL_SURFACE_GL 0
 #endif
+#if KESTREL_SURFACE_GL
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "GlWarnings.h"
+#endif
 
 using Kestrel::CChannel;
 using Kestrel::CGroup;
@@ -208,6 +215,46 @@ TEST_F(MainViewPageTest, DraggedCamerasPlayThroughTheOpenGLSurface)
     m_page->StopAllPreview();
     EXPECT_TRUE(GoesIdle(Wnd(0)));
     EXPECT_TRUE(GoesIdle(Wnd(3)));
+}
+
+// Every native window inside the page is an OpenGL one: a raster native child (Qt makes the
+// siblings of native widgets native) cannot be flushed by a top level that composes with OpenGL,
+// and Qt warns at each flush.
+TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
+{
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    Drop(Wnd(0), RowOf(gate));
+    ASSERT_TRUE(ShowsPictures(Wnd(0), gate)) << Told().join("; ").toStdString();
+    for (SplitType type : {SplitData::SPLIT_3X3_9, SplitData::SPLIT_1X1_1, SplitData::SPLIT_2X2_4})
+    {
+        m_page->SetLayoutType(type);
+        m_page->repaint();
+        QStringList raster;
+        for (QWidget* widget : m_page->findChildren<QWidget*>())
+        {
+            if (!widget->isWindow() && widget->internalWinId() != 0 &&
+                widget->windowHandle()->surfaceType() != QSurface::OpenGLSurface)
+            {
+                raster << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+            }
+        }
+        EXPECT_TRUE(raster.isEmpty()) << "layout " << int(type) << ": " << raster.join(", ").toStdString();
+    }
+    ASSERT_TRUE(ShowsPictures(Wnd(0), gate));
+    EXPECT_TRUE(GlTest::GlWarnings().isEmpty()) << GlTest::GlWarnings().join("; ").toStdString();
+    // What the screen shows (the composed native windows), at 1024 x 768.
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        m_page->resize(1024, 768);
+        QTest::qWaitFor([&] { return Wnd(0)->width() > 300; }, 5000);
+        m_page->repaint();
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        QGuiApplication::primaryScreen()->grabWindow(m_page->winId()).save(QString::fromLocal8Bit(folder) +
+                                                                             QStringLiteral("/LiveViewOpenGL.png"));
+    }
+    m_page->StopAllPreview();
+    EXPECT_TRUE(GoesIdle(Wnd(0)));
 }
 #else
 TEST_F(MainViewPageTest, ReceivedWindowsFallBackToTwoByTwoAndTheFirstIsSelected)
