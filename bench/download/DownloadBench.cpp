@@ -3,7 +3,8 @@
 // same time, the same span is read raw through the SDK from a second emulator process of the same
 // recordings (the data callback only counts bytes, and the read is timed to its last block), which
 // shows what a device can send: each side has an emulator core of its own, so neither figure is the
-// other's emulator, and both see the same load of the machine. Without --minutes the span grows from
+// other's emulator, and both see the same load of the machine. The files go to memory (tmpfs) where
+// it can, so that the disk does not set the figure. Without --minutes the span grows from
 // one hour until a raw read alone lasts about 3 s. Prints throughput, the client's CPU per megabyte
 // (the raw read's is its reading thread's; the downloader's the rest of the process) and each
 // emulator's CPU share; exits 1 when a goal is missed. Run by hand:
@@ -244,9 +245,24 @@ int main(int argc, char** argv)
     KestrelTest::InstallTemplate();
     auto* cfgMgr = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance();
     cfgMgr->InitSystemMgr();
-    const std::string video = KestrelTest::ProgramDir() + "/video/";
+    // The downloads go to a folder of this run in memory (tmpfs) where there is one: gigabytes
+    // written to the disk's page cache meet the kernel's dirty-data limit, which other programs'
+    // writes share, and then the figure is the disk's, not the client's.
+    std::string videoRoot = KestrelTest::ProgramDir();
+    std::string memoryFolder = "/dev/shm/kestrel-bench-download-XXXXXX";
+    if (std::filesystem::is_directory("/dev/shm") && mkdtemp(memoryFolder.data()) != nullptr)
+    {
+        videoRoot = memoryFolder;
+    }
+    else
+    {
+        memoryFolder.clear();
+    }
+    const std::string video = videoRoot + "/video/";
     std::filesystem::create_directories(video);
     cfgMgr->GetSystemCfg()->SetVideoFile(video);
+    std::printf("downloads into %s (%s)\n", video.c_str(), memoryFolder.empty() ? "disk" : "memory");
+    std::fflush(stdout);  // before the emulators are forked with a copy of the buffer
 
     // Two emulators of the same recordings: the downloader's and the raw read's. Each device listens
     // on a port of its own choosing; the control port tells it.
@@ -265,6 +281,10 @@ int main(int argc, char** argv)
         rawEmulator.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(video, ignored);
+        if (!memoryFolder.empty())
+        {
+            std::filesystem::remove_all(memoryFolder, ignored);
+        }
         return code;
     };
     const std::string folders[2] = {KestrelTest::ProgramDir() + "/downloader", KestrelTest::ProgramDir() + "/raw"};
@@ -422,9 +442,8 @@ int main(int argc, char** argv)
                         static_cast<unsigned long long>(std::filesystem::file_size(downloader.GetFinalPath())),
                         std::filesystem::path(downloader.GetFinalPath()).filename().c_str());
         }
-        // Each run starts from the same page cache: the files of a run go before the next, so that
-        // the runs together never pass the kernel's dirty-data limit, after which every write waits
-        // for the disk (and the figure is the disk's, not the client's).
+        // Each run starts empty: the files of a run go before the next, so that the runs together
+        // neither fill the memory nor, on the disk, pass the kernel's dirty-data limit.
         std::error_code ignored;
         std::filesystem::remove_all(video, ignored);
         std::filesystem::create_directories(video);
