@@ -1,12 +1,17 @@
 // Downloads one hour (by default) of 1280x720 recording by time through CStreamDownloader from
-// kestrel-devsim running as its own process, so the client's CPU is measured alone. For comparison
-// the same span is first read raw through the SDK (the data callback only counts bytes, and the read
-// is timed to its last block), which shows what the emulator can send. Without --minutes the span
-// grows from one hour until a raw read lasts about 2.5 s. Prints throughput, the client's CPU per
-// megabyte and the emulator's CPU share for both; exits 1 when a goal is missed. Run by hand:
+// kestrel-devsim running as its own process, so the client's CPU is measured alone. Beside it, at the
+// same time, the same span is read raw through the SDK from a second emulator process of the same
+// recordings (the data callback only counts bytes, and the read is timed to its last block), which
+// shows what a device can send: each side has an emulator core of its own, so neither figure is the
+// other's emulator, and both see the same load of the machine. The files go to memory (tmpfs) where
+// it can, so that the disk does not set the figure. Without --minutes the span grows from
+// one hour until a raw read alone lasts about 3 s. Prints throughput, the client's CPU per megabyte
+// (the raw read's is its reading thread's; the downloader's the rest of the process) and each
+// emulator's CPU share; exits 1 when a goal is missed. Run by hand:
 //   bench_download [--minutes N] [--runs N] [--no-fail]
 
 #include <signal.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,11 +77,13 @@ struct Run
 
 std::atomic<uint64_t> g_rawBytes{0};
 std::atomic<Clock::rep> g_rawLast{0};  // when the last block came (the raw read's end)
+std::atomic<double> g_rawThreadCpu{0};  // the reading thread's CPU seconds at its last block
 
 void CountBytes(int32_t, uint32_t, uint8_t*, uint32_t size, void*)
 {
     g_rawBytes.fetch_add(size);
     g_rawLast.store(Clock::now().time_since_epoch().count());
+    g_rawThreadCpu.store(KestrelBench::ThreadCpuSeconds());
 }
 
 class DoneWatch : public Kestrel::CObserver
@@ -99,39 +106,84 @@ private:
     Kestrel::CStreamDownloader* m_downloader;
 };
 
-// The span read through the SDK with a callback that only counts, timed to its last block.
+// The span read through the SDK with a callback that only counts, timed to its last block; its
+// client CPU is that of the SDK's reading thread, so that it can run beside the downloader.
+class CRawRead
+{
+public:
+    bool Start(int32_t user, long begin, long end, pid_t emulator)
+    {
+        m_emulator = emulator;
+        g_rawBytes = 0;
+        g_rawLast = 0;
+        g_rawThreadCpu = 0;
+        NET_KX_TIME start = Kestrel::ToNetTime(begin);
+        NET_KX_TIME stop = Kestrel::ToNetTime(end);
+        m_emu0 = ProcessCpuSeconds(emulator);
+        m_t0 = Clock::now();
+        m_handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
+        if (m_handle < 0)
+        {
+            std::fprintf(stderr, "raw playback refused: %u\n", NET_KX_GetLastError());
+            return false;
+        }
+        NET_KX_SetPlayDataCallBack(m_handle, &CountBytes, nullptr);
+        NET_KX_PlayBackControl(m_handle, NET_KX_PLAYSTART, 0, nullptr);
+        return true;
+    }
+    // True once the read ended (whole or broken); the sample is then taken.
+    bool Ended()
+    {
+        if (m_handle < 0)
+        {
+            return true;
+        }
+        uint32_t pos = 0;
+        if (NET_KX_PlayBackControl(m_handle, NET_KX_PLAYGETPOS, 0, &pos) && pos < 100)
+        {
+            return false;
+        }
+        // Timed to its last block, not to the poll that saw the end.
+        m_sample.wall =
+            std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - m_t0).count();
+        m_sample.clientCpu = g_rawThreadCpu.load();
+        m_sample.emulatorCpu = ProcessCpuSeconds(m_emulator) - m_emu0;
+        m_sample.bytes = g_rawBytes.load();
+        m_whole = pos == 100;
+        if (!m_whole)
+        {
+            std::fprintf(stderr, "raw playback broke at %u\n", pos);
+        }
+        NET_KX_StopPlayBack(m_handle);
+        m_handle = -1;
+        return true;
+    }
+    bool Whole() const { return m_whole; }
+    const Sample& Result() const { return m_sample; }
+
+private:
+    pid_t m_emulator = -1;
+    int32_t m_handle = -1;
+    double m_emu0 = 0;
+    Clock::time_point m_t0;
+    bool m_whole = false;
+    Sample m_sample;
+};
+
+// The raw read alone, waited for.
 bool RawRead(int32_t user, long begin, long end, pid_t emulator, Sample* raw)
 {
-    NET_KX_TIME start = Kestrel::ToNetTime(begin);
-    NET_KX_TIME stop = Kestrel::ToNetTime(end);
-    const double cpu0 = SelfCpuSeconds();
-    const double emu0 = ProcessCpuSeconds(emulator);
-    const auto t0 = Clock::now();
-    const int32_t handle = NET_KX_PlayBackByTime(user, 1, &start, &stop, nullptr);
-    if (handle < 0)
+    CRawRead read;
+    if (!read.Start(user, begin, end, emulator))
     {
-        std::fprintf(stderr, "raw playback refused: %u\n", NET_KX_GetLastError());
         return false;
     }
-    NET_KX_SetPlayDataCallBack(handle, &CountBytes, nullptr);
-    NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr);
-    uint32_t pos = 0;
-    while (NET_KX_PlayBackControl(handle, NET_KX_PLAYGETPOS, 0, &pos) && pos < 100)
+    while (!read.Ended())
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    // Timed to its last block, not to the poll that saw the end.
-    raw->wall = std::chrono::duration<double>(Clock::time_point(Clock::duration(g_rawLast.load())) - t0).count();
-    raw->clientCpu = SelfCpuSeconds() - cpu0;
-    raw->emulatorCpu = ProcessCpuSeconds(emulator) - emu0;
-    raw->bytes = g_rawBytes.exchange(0);
-    NET_KX_StopPlayBack(handle);
-    if (pos != 100)
-    {
-        std::fprintf(stderr, "raw playback broke at %u\n", pos);
-        return false;
-    }
-    return true;
+    *raw = read.Result();
+    return read.Whole();
 }
 
 // The first span of `seconds` that consecutive files cover without a gap; false when none.
@@ -193,38 +245,68 @@ int main(int argc, char** argv)
     KestrelTest::InstallTemplate();
     auto* cfgMgr = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance();
     cfgMgr->InitSystemMgr();
-    const std::string video = KestrelTest::ProgramDir() + "/video/";
+    // The downloads go to a folder of this run in memory (tmpfs) where there is one: gigabytes
+    // written to the disk's page cache meet the kernel's dirty-data limit, which other programs'
+    // writes share, and then the figure is the disk's, not the client's.
+    std::string videoRoot = KestrelTest::ProgramDir();
+    std::string memoryFolder = "/dev/shm/kestrel-bench-download-XXXXXX";
+    if (std::filesystem::is_directory("/dev/shm") && mkdtemp(memoryFolder.data()) != nullptr)
+    {
+        videoRoot = memoryFolder;
+    }
+    else
+    {
+        memoryFolder.clear();
+    }
+    const std::string video = videoRoot + "/video/";
     std::filesystem::create_directories(video);
     cfgMgr->GetSystemCfg()->SetVideoFile(video);
+    std::printf("downloads into %s (%s)\n", video.c_str(), memoryFolder.empty() ? "disk" : "memory");
+    std::fflush(stdout);  // before the emulators are forked with a copy of the buffer
 
-    // The device listens on a port of its own choosing; the control port tells it.
-    CEmulatorProcess emulator;
-    const uint16_t controlPort = KestrelBench::RunControlPort();
-    const std::string devices =
-        "{\"control\":{\"port\":" + std::to_string(controlPort) +
-        "},\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":0,"
-        "\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
-        "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
-        "\"recordDays\":9,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
+    // Two emulators of the same recordings: the downloader's and the raw read's. Each device listens
+    // on a port of its own choosing; the control port tells it.
+    const auto devices = [](uint16_t controlPort) {
+        return "{\"control\":{\"port\":" + std::to_string(controlPort) +
+               "},\"devices\":[{\"name\":\"rec\",\"type\":90,\"serial\":\"BENCH-DL\",\"port\":0,"
+               "\"analogChannels\":1,\"users\":[{\"name\":\"admin\",\"password\":\"Bench12345\"}],"
+               "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
+               "\"recordDays\":9,\"recordFileSeconds\":3600,\"lockAfterFailures\":0}]}";
+    };
+    CEmulatorProcess emulator;     // serves the downloader
+    CEmulatorProcess rawEmulator;  // serves the raw read
     auto finish = [&](int code) {
         NET_KX_Cleanup();
         emulator.Stop();
+        rawEmulator.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(video, ignored);
+        if (!memoryFolder.empty())
+        {
+            std::filesystem::remove_all(memoryFolder, ignored);
+        }
         return code;
     };
-    if (!emulator.Start(KestrelTest::ProgramDir(), devices, controlPort) || emulator.Port("rec") == 0)
+    const std::string folders[2] = {KestrelTest::ProgramDir() + "/downloader", KestrelTest::ProgramDir() + "/raw"};
+    for (const std::string& folder : folders)
     {
-        std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
+        std::filesystem::create_directories(folder);
+    }
+    const uint16_t controlPort = KestrelBench::RunControlPort();
+    if (!emulator.Start(folders[0], devices(controlPort), controlPort) || emulator.Port("rec") == 0 ||
+        !rawEmulator.Start(folders[1], devices(0), 0) || rawEmulator.Port("rec") == 0)
+    {
+        std::fprintf(stderr, "an emulator did not start (see %s/*/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return finish(1);
     }
     const pid_t child = emulator.Pid();
-    const uint16_t port = emulator.Port("rec");
+    const pid_t rawChild = rawEmulator.Pid();
 
     NET_KX_Init();
     NET_KX_SetConnectTime(3000, 1);
-    const int32_t user = NET_KX_Login_V30("127.0.0.1", port, "admin", "Bench12345", nullptr);
-    if (user < 0)
+    const int32_t user = NET_KX_Login_V30("127.0.0.1", emulator.Port("rec"), "admin", "Bench12345", nullptr);
+    const int32_t rawUser = NET_KX_Login_V30("127.0.0.1", rawEmulator.Port("rec"), "admin", "Bench12345", nullptr);
+    if (user < 0 || rawUser < 0)
     {
         std::fprintf(stderr, "login failed: %u\n", NET_KX_GetLastError());
         return finish(1);
@@ -245,36 +327,36 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no gapless span of %ld s among %zu files\n", seconds, files.size());
         return finish(1);
     }
-    if (!minutesGiven)
+    // The raw read alone: the span's bytes, and without --minutes the span's length.
+    Sample probe;
+    if (!RawRead(rawUser, begin, begin + seconds, rawChild, &probe))
     {
-        // A span long enough that the raw read lasts about 2.5 s, so both transfers can be measured.
-        Sample probe;
-        if (!RawRead(user, begin, begin + seconds, child, &probe))
+        return finish(1);
+    }
+    // Without --minutes, a span long enough that the raw read lasts about 3 s, so that both transfers
+    // can be measured; grown again while a read falls short (a short read's start weighs more).
+    const long longest = LongestSpan(files);
+    for (int step = 0; !minutesGiven && step < 5 && probe.wall < kMeasurableSeconds * 1.25 && seconds < longest; ++step)
+    {
+        const long grown = long(std::ceil(seconds * kMeasurableSeconds * 1.5 / std::max(probe.wall, 0.01)));
+        seconds = std::min(longest, grown);
+        CoveredSpan(files, seconds, &begin);
+        if (!RawRead(rawUser, begin, begin + seconds, rawChild, &probe))
         {
             return finish(1);
         }
-        if (probe.wall < kMeasurableSeconds * 1.25)
-        {
-            const long grown = long(std::ceil(seconds * kMeasurableSeconds * 1.25 / std::max(probe.wall, 0.01)));
-            seconds = std::min(LongestSpan(files), grown);
-            CoveredSpan(files, seconds, &begin);
-        }
     }
     const long end = begin + seconds;
-    std::printf("span: %ld s of 1280x720 at 25 fps, emulator pid %d\n", seconds, int(child));
+    std::printf("span: %ld s of 1280x720 at 25 fps (%.1f MB; raw read alone %.2f s), emulator pids %d and %d\n",
+                seconds, double(probe.bytes) / 1e6, probe.wall, int(child), int(rawChild));
 
     std::vector<Run> runs;
     for (int run = 0; run < runCount; ++run)
     {
         std::printf("run %d\n", run + 1);
-        // Raw: the SDK's stream with a callback that only counts.
+        // Side by side: the downloader writes the span to a registered local file while the raw read
+        // takes it from the other emulator with a callback that only counts.
         Sample raw;
-        if (!RawRead(user, begin, end, child, &raw))
-        {
-            return finish(1);
-        }
-
-        // The downloader: the same span written to a registered local file.
         Sample dl;
         Sample transfer;
         {
@@ -286,32 +368,55 @@ int main(int argc, char** argv)
             param.m_strGroupName = "Bench";
             param.m_strStreamName = "Camera";
             downloader.SetParams(&param);
+            CRawRead rawRead;
             const double cpu0 = SelfCpuSeconds();
             const double emu0 = ProcessCpuSeconds(child);
             const auto t0 = Clock::now();
+            if (!rawRead.Start(rawUser, begin, end, rawChild))
+            {
+                return finish(1);
+            }
             if (!downloader.DownloadByTime(files, begin, end))
             {
                 std::fprintf(stderr, "download refused: %llx\n",
                              static_cast<unsigned long long>(downloader.GetLastErrorCode()));
+                rawRead.Ended();
                 return finish(1);
             }
-            // Transfer phase: until every byte the raw read got is written; then the file is finished
+            // The downloader's CPU is the process's less the raw read's reading thread.
+            const auto downloaderCpu = [&] { return SelfCpuSeconds() - cpu0 - g_rawThreadCpu.load(); };
+            // Transfer phase: until every byte of the span is written; then the file is finished
             // (scanned for its times, thumbnail, rename, record).
             double arrived = 0;
-            while (watch.m_end.load() == 0)
+            bool rawEnded = false;
+            for (;;)
             {
-                if (arrived == 0 && downloader.GetDoneBytes() >= raw.bytes)
+                const bool dlEnded = watch.m_end.load() != 0;
+                if (arrived == 0 && downloader.GetDoneBytes() >= probe.bytes)
                 {
                     arrived = std::chrono::duration<double>(Clock::now() - t0).count();
-                    transfer.clientCpu = SelfCpuSeconds() - cpu0;
+                    transfer.clientCpu = downloaderCpu();
                     transfer.emulatorCpu = ProcessCpuSeconds(child) - emu0;
+                }
+                if (dl.wall == 0 && dlEnded)
+                {
+                    dl.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+                    dl.clientCpu = downloaderCpu();
+                    dl.emulatorCpu = ProcessCpuSeconds(child) - emu0;
+                    dl.bytes = downloader.GetDoneBytes();
+                }
+                rawEnded = rawEnded || rawRead.Ended();
+                if (dlEnded && rawEnded)
+                {
+                    break;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            dl.wall = std::chrono::duration<double>(Clock::now() - t0).count();
-            dl.clientCpu = SelfCpuSeconds() - cpu0;
-            dl.emulatorCpu = ProcessCpuSeconds(child) - emu0;
-            dl.bytes = downloader.GetDoneBytes();
+            raw = rawRead.Result();
+            if (!rawRead.Whole())
+            {
+                return finish(1);
+            }
             if (arrived == 0)  // the last bytes and the end came within one look
             {
                 arrived = dl.wall;
@@ -319,19 +424,26 @@ int main(int argc, char** argv)
                 transfer.emulatorCpu = dl.emulatorCpu;
             }
             transfer.wall = arrived;
-            transfer.bytes = raw.bytes;
+            transfer.bytes = probe.bytes;
             if (watch.m_end.load() != Kestrel::CObservableStreamDownloader::STATE_DOWNLOAD_FINISHED)
             {
                 std::fprintf(stderr, "download ended with an exception\n");
+                return finish(1);
+            }
+            // The emulators hold the same recordings (a file's own stream header and the packets
+            // at its joins make the download a little longer).
+            if (raw.bytes != probe.bytes)
+            {
+                std::fprintf(stderr, "the raw reads differ: %llu bytes alone, %llu beside the downloader\n",
+                             static_cast<unsigned long long>(probe.bytes), static_cast<unsigned long long>(raw.bytes));
                 return finish(1);
             }
             std::printf("downloaded file: %llu bytes (%s)\n",
                         static_cast<unsigned long long>(std::filesystem::file_size(downloader.GetFinalPath())),
                         std::filesystem::path(downloader.GetFinalPath()).filename().c_str());
         }
-        // Each run starts from the same page cache: the files of a run go before the next, so that
-        // the runs together never pass the kernel's dirty-data limit, after which every write waits
-        // for the disk (and the figure is the disk's, not the client's).
+        // Each run starts empty: the files of a run go before the next, so that the runs together
+        // neither fill the memory nor, on the disk, pass the kernel's dirty-data limit.
         std::error_code ignored;
         std::filesystem::remove_all(video, ignored);
         std::filesystem::create_directories(video);

@@ -85,6 +85,9 @@ CStreamDownloader::CStreamDownloader()
 {
     m_stream.SetCallBack(&CStreamDownloader::StreamCallBack, this);
     m_storage.SetWriteBuffer(kWriteBufferBytes);
+    // The facts follow the file as it is written, on the storage's writer thread, so that the
+    // stream's thread only copies.
+    m_storage.SetTap([this](const unsigned char* data, size_t size) { m_facts.Feed(data, size); });
 }
 
 CStreamDownloader::~CStreamDownloader()
@@ -129,10 +132,6 @@ void CStreamDownloader::StreamCallBack(int32_t, uint32_t dataType, uint8_t* buff
         if (written > 0)
         {
             self->m_doneBytes += uint64_t(written);
-        }
-        if (written == int32_t(size))
-        {
-            self->m_facts.Feed(buffer, size);
         }
     }
     catch (const CStorageException&)

@@ -16,9 +16,9 @@
 // releases around each notification and while it waits up to 40 ms for the stream's end (woken by
 // the end; a source that does not tell it is polled, sooner while its end nears: PollWait); it
 // also makes the early thumbnail. The stream callback runs on the SDK's
-// thread: it writes into m_storage (whose own writer thread writes full buffers) and m_facts and
-// adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed; the owner starts and
-// stops the stream only while the worker is not running.
+// thread: it writes into m_storage (whose own writer thread writes full buffers and feeds m_facts
+// with what it wrote) and adds to m_doneBytes (atomic), posts m_semHeader, and sets m_bWriteFailed;
+// the owner starts and stops the stream only while the worker is not running.
 // Notifications are serialised by the observable's mutex; observers read GetState, GetValue and
 // GetLastFile inside Update.
 
@@ -193,8 +193,10 @@ private:
     void Notify(int32_t state, int32_t value = -1);
 
     CRemoteStream m_stream;
+    // Fed by m_storage's tap with what reached the file (so it outlives m_storage); reset before a
+    // stream starts, read after the storage stopped.
+    CStreamFileFacts m_facts;
     CStorageStreamEx m_storage;
-    CStreamFileFacts m_facts;  // fed beside m_storage; reset before a stream starts, read after it stopped
     bool m_earlyTried = false;    // the worker (or the owner while it is not running)
     std::string m_earlyPicture;   // the thumbnail made while the file came; empty when none
     std::unique_ptr<CStreamDownloaderParam> m_pParam;

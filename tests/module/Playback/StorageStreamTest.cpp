@@ -248,4 +248,77 @@ TEST_F(StorageStreamTest, FailedBufferedWriteIsThrownWhereTheBufferIsWritten)
     signal(SIGXFSZ, ignored);
     EXPECT_LE(std::filesystem::file_size(path), 500u);
 }
+// The tap is shown exactly the bytes that reached the file, in order, with or without a write
+// buffer: all of them once Flush or StopStorage returns, and after a failed write only the part that
+// the file took.
+TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t buffer;
+        bool limited;  // the file may not pass 500 bytes
+    };
+    const Case cases[] = {
+        {"unbuffered", 0, false},
+        {"buffered", 1000, false},
+        {"unbuffered, failing", 0, true},
+        {"buffered, failing", 1000, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_folder + "tapped-" + std::to_string(c.buffer) + (c.limited ? "-limited" : "");
+        const auto ignored = signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        CStorageStream s;
+        std::string tapped;
+        s.SetTap([&](const unsigned char* data, size_t size) { tapped.append(reinterpret_cast<const char*>(data), size); });
+        s.SetWriteBuffer(c.buffer);
+        ASSERT_TRUE(s.StartStorage(path));
+        if (c.limited)
+        {
+            rlimit limit = old;
+            limit.rlim_cur = 500;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::string sent;
+        for (int i = 0; i < 12; ++i)
+        {
+            const std::string block(size_t(70 + 97 * i % 1300), char('a' + i));
+            try
+            {
+                s.InputData(reinterpret_cast<const unsigned char*>(block.data()), unsigned(block.size()));
+                sent += block;
+            }
+            catch (const CStorageException&)
+            {
+                break;
+            }
+        }
+        try
+        {
+            s.Flush();
+        }
+        catch (const CStorageException&)
+        {
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, ignored);
+        const std::string flushed = tapped;
+        s.StopStorage("");
+        const std::string file = KestrelTest::ReadFile(path);
+        EXPECT_EQ(tapped, file);
+        EXPECT_EQ(flushed, file);
+        if (c.limited)
+        {
+            EXPECT_EQ(file.size(), 500u);
+        }
+        else
+        {
+            EXPECT_EQ(file, sent);
+        }
+    }
+}
 }  // namespace

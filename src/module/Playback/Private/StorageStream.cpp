@@ -36,7 +36,7 @@ class CStorageStream::CWriter
 public:
     static constexpr size_t kDepth = 16;
 
-    explicit CWriter(OSAL_FILE_HANDLE file) : m_file(file), m_thread([this] { Loop(); }) {}
+    CWriter(OSAL_FILE_HANDLE file, const Tap& tap) : m_file(file), m_tap(tap), m_thread([this] { Loop(); }) {}
     ~CWriter()
     {
         {
@@ -116,6 +116,10 @@ private:
             uint32_t written = 0;
             const bool ok = OSAL_WriteFile(m_file, buffer.data(), uint32_t(buffer.size()), &written) == 0 &&
                             written == buffer.size();
+            if (m_tap && written > 0)
+            {
+                m_tap(buffer.data(), written);
+            }
             if (!ok)
             {
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
@@ -139,6 +143,7 @@ private:
     }
 
     const OSAL_FILE_HANDLE m_file;
+    const Tap m_tap;  // called on this thread only
     std::mutex m_mutex;
     std::condition_variable m_wake;  // the writer: work or stop
     std::condition_variable m_room;  // the owner: room in the queue, or all written
@@ -216,7 +221,12 @@ void CStorageStream::SetWriteBuffer(uint32_t bytes)
 void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
 {
     uint32_t written = 0;
-    if (OSAL_WriteFile(m_hFile, data, len, &written) != 0 || written != len)
+    const bool ok = OSAL_WriteFile(m_hFile, data, len, &written) == 0 && written == len;
+    if (m_tap && written > 0)
+    {
+        m_tap(data, written);
+    }
+    if (!ok)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
                  OSAL_GetLastError());
@@ -228,7 +238,7 @@ void CStorageStream::Hand(std::vector<unsigned char>& buffer)
 {
     if (!m_writer)
     {
-        m_writer = std::make_unique<CWriter>(m_hFile);
+        m_writer = std::make_unique<CWriter>(m_hFile, m_tap);
     }
     if (!m_writer->Put(buffer))
     {

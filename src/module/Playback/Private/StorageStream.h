@@ -8,14 +8,19 @@
 // held up by a busy machine does not hold the stream up at once); Flush and
 // StopStorage wait until everything is written. A failed write is thrown by the next call that
 // hands a buffer over or waits, and every block after it is refused by a throw, as an unbuffered
-// write would fail; the bytes it lost are not counted.
+// write would fail; the bytes it lost are not counted. A tap (SetTap) is shown every byte that
+// reached the file, in order, right after it was written, so that a reader of the stream need
+// not hold up the one who feeds it.
 //
 // Threads: no lock; the owner calls it from one thread at a time (the writer thread keeps to its
 // own members, CWriter says how). GetWritten may be read from any thread (m_uWritten is atomic).
+// The tap runs on the writer thread (on the owner's without a write buffer); once Flush or
+// StopStorage returns it has been shown everything written.
 
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +49,10 @@ public:
     bool StartStorage(const std::string& path);
     // Bytes gathered before a write; 0 (the default) writes every block as it comes.
     void SetWriteBuffer(uint32_t bytes);
+    // Shown the bytes of each write that reached the file (a failed write's part that did
+    // included); set while no file is open.
+    using Tap = std::function<void(const unsigned char* data, size_t size)>;
+    void SetTap(Tap tap) { m_tap = std::move(tap); }
     // -1 when no file is open; else the bytes written. Throws CStorageException on a failed write.
     virtual int32_t InputData(const unsigned char* data, unsigned len);
     // Writes what the buffer holds. Throws CStorageException on a failed write (what it held is lost).
@@ -74,6 +83,7 @@ private:
     // Gives a full buffer to the writer (started when needed) and takes an empty one back.
     void Hand(std::vector<unsigned char>& buffer);
 
+    Tap m_tap;
     uint32_t m_bufferSize = 0;
     std::vector<unsigned char> m_buffer;  // gathered, not yet handed over
     std::unique_ptr<CWriter> m_writer;    // while a buffered file is open
