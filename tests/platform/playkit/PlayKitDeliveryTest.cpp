@@ -129,7 +129,8 @@ std::vector<uint8_t> Packet(uint32_t type, uint32_t payloadSize, uint32_t number
 
 // The decoding thread is woken by a whole picture or a new stream description, not by sound or by
 // the first pieces of a picture; data it cannot follow wakes it every time until a block starts
-// with a header again.
+// with a header again. Data that ends inside a picture is told apart (its rest will wake the
+// thread), from sound and other data, which a sleeping thread is woken for.
 TEST(PlayKitScanner, WakesForWholePicturesOnly)
 {
     const std::vector<uint8_t> video = Packet(KxStream::kPacketVideo, 3000);
@@ -151,25 +152,31 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
         return out;
     };
     const std::vector<uint8_t> headerBlock(header, header + sizeof(header));
+    const std::vector<uint8_t> videoStart(video.begin(), video.begin() + 100);
     struct Row
     {
         const char* name;
         std::vector<std::vector<uint8_t>> blocks;
         std::vector<bool> wakes;
+        std::vector<bool> inPicture;  // after each block
     } rows[] = {
-        {"picture_in_one_block", {video}, {true}},
-        {"sound_alone", {audio, audio}, {false, false}},
+        {"picture_in_one_block", {video}, {true}, {false}},
+        {"sound_alone", {audio, audio}, {false, false}, {false, false}},
         {"picture_in_pieces",
          {std::vector<uint8_t>(video.begin(), video.begin() + 30),
           std::vector<uint8_t>(video.begin() + 30, video.begin() + 2000),
           std::vector<uint8_t>(video.begin() + 2000, video.end())},
-         {false, false, true}},
-        {"sound_then_picture_in_one_block", {join({audio, key})}, {true}},
-        {"picture_without_payload", {empty}, {true}},
-        {"stream_header", {headerBlock, audio}, {true, false}},
+         {false, false, true},
+         {false, true, false}},
+        {"sound_then_picture_in_one_block", {join({audio, key})}, {true}, {false}},
+        {"sound_then_the_first_piece_of_a_picture", {join({audio, videoStart})}, {false}, {true}},
+        {"picture_then_the_first_piece_of_the_next", {join({key, videoStart})}, {true}, {true}},
+        {"picture_without_payload", {empty}, {true}, {false}},
+        {"stream_header", {headerBlock, audio}, {true, false}, {false, false}},
         {"lost_until_a_block_starts_with_a_header",
          {garbage, join({garbage, audio}), audio, join({audio, garbage}), audio, join({audio, video})},
-         {true, true, false, true, false, true}},
+         {true, true, false, true, false, true},
+         {false, false, false, false, false, false}},
     };
     for (const Row& row : rows)
     {
@@ -178,6 +185,7 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
         for (size_t i = 0; i < row.blocks.size(); ++i)
         {
             EXPECT_EQ(scanner.Scan(row.blocks[i].data(), row.blocks[i].size()), row.wakes[i]) << "block " << i;
+            EXPECT_EQ(scanner.InPicture(), row.inPicture[i]) << "block " << i;
         }
     }
 }
@@ -416,7 +424,7 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
 
 // A sink's own memory for its RGB pictures (memory a display server reads): a fixed set of
 // buffers of one size, each free again when its image goes.
-class CLender : public PlayKit::IRgbBuffers
+class CLender : public PlayKit::IRgbBuffers, public std::enable_shared_from_this<CLender>
 {
 public:
     CLender(int count, int width, int height) : m_width(width), m_height(height), m_free(size_t(count), true)
@@ -436,7 +444,7 @@ public:
         *free = false;
         const size_t index = size_t(free - m_free.begin());
         bits = m_memory.data() + index * Bytes();
-        return std::make_shared<CImage>(this, index, bits);
+        return std::make_shared<CImage>(shared_from_this(), index, bits);
     }
     bool Holds(const uint8_t* data) const
     {
@@ -454,12 +462,13 @@ private:
     class CImage : public PlayKit::CRgbImage
     {
     public:
-        CImage(CLender* owner, size_t index, const uint8_t* data) : m_owner(owner), m_index(index)
+        CImage(std::shared_ptr<CLender> owner, size_t index, const uint8_t* data)
+            : m_owner(std::move(owner)), m_index(index)
         {
             m_data = data;
-            m_width = owner->m_width;
-            m_height = owner->m_height;
-            m_stride = owner->m_width * 4 + 16;
+            m_width = m_owner->m_width;
+            m_height = m_owner->m_height;
+            m_stride = m_owner->m_width * 4 + 16;
         }
         ~CImage() override
         {
@@ -468,7 +477,7 @@ private:
         }
 
     private:
-        CLender* m_owner;
+        std::shared_ptr<CLender> m_owner;  // pictures may outlive the test's own reference
         size_t m_index;
     };
     size_t Bytes() const { return size_t(m_width * 4 + 16) * size_t(m_height); }
