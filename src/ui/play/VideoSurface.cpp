@@ -383,6 +383,11 @@ void CVideoSurface::DrawOverlay(CDrawWithPainter& drawer, const QSize& size)
 
 void CVideoSurface::PaintToWindow()
 {
+    if (static_cast<unsigned long>(internalWinId()) != m_pX11->WindowId())
+    {
+        SetToWindow(false);  // a new native window: through the backing store from now on
+        return;
+    }
     const QSize area = size();
     const PlayKit::RgbImagePtr rgb = m_picture ? m_picture->Rgb() : nullptr;
     if (rgb && rgb->Width() == area.width() && rgb->Height() == area.height() && m_pX11->Owns(rgb))
@@ -419,6 +424,24 @@ void CVideoSurface::PaintToWindow()
     {
         SetToWindow(false);  // through the backing store from now on
         return;
+    }
+    if (m_picture && (m_pNotice == nullptr || m_pNotice->isHidden()))
+    {
+        // A picture without RGB of this size (a dewarped view, a resize) is scaled straight into the
+        // composing buffer; RGB of this size in other memory is copied there.
+        if (!m_pScaler)
+        {
+            m_pScaler = std::make_unique<PlayKit::CScaler>();
+        }
+        if (m_pScaler->ToRgb32(*m_picture, area.width(), area.height(), target->bits(), int(target->bytesPerLine())))
+        {
+            QPainter painter(target);
+            CDrawWithPainter drawer(&painter, area);
+            DrawOverlay(drawer, area);
+            painter.end();
+            m_pX11->PutComposed();
+            return;
+        }
     }
     {
         QPainter painter(target);

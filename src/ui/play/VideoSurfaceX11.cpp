@@ -250,6 +250,10 @@ std::unique_ptr<CX11Presenter> CX11Presenter::Make(unsigned long window)
 
 CX11Presenter::~CX11Presenter()
 {
+    if (QGuiApplication::instance() == nullptr)
+    {
+        return;  // the connection is gone with the application
+    }
     Display* display = static_cast<Display*>(m_display);
     if (m_buffers)
     {

@@ -47,6 +47,7 @@ public:
     void PutComposed();
     // Lets go of the images the server has read.
     void Collect();
+    unsigned long WindowId() const { return m_window; }
 
 private:
     struct Pending
