@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev zlib1g-dev
   qt6-svg-dev breeze-icon-theme
   qt6-webengine-dev libqt6webenginecore6-bin
+  libx11-dev libxext-dev libxcb1-dev
   xvfb xauth libgl1-mesa-dri fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -222,6 +222,18 @@ bool CVideoFeed::RgbSize(int& width, int& height) const
     return size != 0;
 }
 
+void CVideoFeed::SetRgbBuffers(std::shared_ptr<IRgbBuffers> buffers)
+{
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    m_buffers.swap(buffers);
+}
+
+std::shared_ptr<IRgbBuffers> CVideoFeed::RgbBuffers() const
+{
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    return m_buffers;
+}
+
 void CVideoFeed::NotifyDrawn(void* context)
 {
     if (!m_active || !InRange(m_port))

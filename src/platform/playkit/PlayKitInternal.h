@@ -78,6 +78,11 @@ class CPacketScanner
 public:
     // True when the data completes a video packet or a stream header, or the scanner is out of step.
     bool Scan(const uint8_t* data, size_t size);
+    // Whether the data so far ends inside a video packet (the rest of a picture is still to come).
+    bool InPicture() const
+    {
+        return m_synced && m_need > 0 && (m_type == KxStream::kPacketVideoKey || m_type == KxStream::kPacketVideo);
+    }
     void Reset();
 
 private:
@@ -89,12 +94,13 @@ private:
 };
 
 // Bounded source buffer of stream mode. The decoding thread is woken when a whole picture (a
-// video packet, or a new stream description) has come in, not for every block: other data (sound,
-// the first pieces of a picture) waits at most one frame period, up to 40 ms.
+// video packet, or a new stream description) has come in, not for every block, and sleeps while
+// nothing is pending: other data (sound) wakes it when it sleeps so and then waits at most one
+// frame period, up to 40 ms; the first pieces of a picture wait for the rest of it.
 // Threads: Input, Remain and Reset on any thread (the feeder, control calls); Next and Wake on
 // the decoding thread as CSource says. m_mutex guards m_incoming, m_marks, m_inputEnd,
-// m_resetPending, m_wake, m_due, m_scanner and the input times; the parser, m_taken and m_period
-// belong to the decoding thread.
+// m_resetPending, m_wake, m_due, m_idle, m_scanner and the input times; the parser, m_taken and
+// m_period belong to the decoding thread.
 class CStreamSource : public CSource
 {
 public:
@@ -126,9 +132,9 @@ private:
     bool m_resetPending = false;
     bool m_wake = false;
     bool m_due = false;  // m_incoming holds a whole picture (or so much that it is worth a wake)
+    bool m_idle = false;  // the decoding thread sleeps with nothing pending
     CPacketScanner m_scanner;
     Clock::time_point m_pendingSince;  // when the oldest byte of m_incoming came
-    Clock::time_point m_lastInput;
     std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
 
     // Decoding thread.

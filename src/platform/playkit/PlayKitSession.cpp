@@ -75,9 +75,20 @@ struct RasterOut
 {
     ~RasterOut() { av_buffer_pool_uninit(&pool); }  // buffers still held are freed on release
 
-    // The picture scaled to width x height in a buffer of the pool; null when it cannot be made.
-    RgbImagePtr Make(const CPicture& picture, int width, int height)
+    // The picture scaled to width x height in a buffer the sink lends, else in one of the pool;
+    // null when it cannot be made.
+    RgbImagePtr Make(const CPicture& picture, int width, int height, IRgbBuffers* lent)
     {
+        if (lent != nullptr)
+        {
+            uint8_t* bits = nullptr;
+            RgbImagePtr image = lent->Take(width, height, bits);
+            if (image && bits != nullptr && image->Width() == width && image->Height() == height &&
+                scaler.ToRgb32(picture, width, height, bits, image->Stride()))
+            {
+                return image;
+            }
+        }
         const int stride = (width * 4 + 63) & ~63;
         const size_t size = size_t(stride) * size_t(height);
         if (size != poolSize)
@@ -672,7 +683,8 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     if (feed && feed->RgbSize(rgbW, rgbH))
     {
         picture = std::make_shared<CAvPicture>(shown, region, stamp, packed, ++m_sequence, arrival);
-        picture->SetRgb(m_dec->raster.Make(*picture, rgbW, rgbH));
+        const std::shared_ptr<IRgbBuffers> lent = feed->RgbBuffers();
+        picture->SetRgb(m_dec->raster.Make(*picture, rgbW, rgbH, lent.get()));
     }
     if (display)
     {

@@ -41,6 +41,20 @@ protected:
 
 typedef std::shared_ptr<const CRgbImage> RgbImagePtr;
 
+// Memory a raster sink lends for its RGB pictures, so that the decoding thread scales straight into
+// what the sink hands to its display (memory the display server reads itself) and the sink draws
+// without a copy. A buffer goes back to the sink when its image is released.
+// Threads: Take on the decoding threads, at the same time as the sink's own thread.
+class IRgbBuffers
+{
+public:
+    virtual ~IRgbBuffers() = default;
+    // A free buffer of width x height: the image that owns it, with its writable rows (stride
+    // bytes apart, at least width * 4). Null when none is free or the size is not the sink's: the
+    // player uses its own memory then.
+    virtual RgbImagePtr Take(int width, int height, uint8_t*& bits) = 0;
+};
+
 // One decoded picture, immutable and shared by reference count. Its planes stay valid as long as
 // the object lives; the decoder reuses their memory afterwards.
 class CPicture
@@ -107,6 +121,9 @@ public:
     void SetRgbSize(int width, int height);
     // The size asked for; false when none.
     bool RgbSize(int& width, int& height) const;
+    // The sink's buffers for those pictures (null: the player's own). Any thread.
+    void SetRgbBuffers(std::shared_ptr<IRgbBuffers> buffers);
+    std::shared_ptr<IRgbBuffers> RgbBuffers() const;
 
     uint64_t Published() const { return m_published.load(); }
     uint64_t Taken() const { return m_taken.load(); }
@@ -129,6 +146,8 @@ private:
     std::atomic<uint64_t> m_dropped{0};
     std::atomic<bool> m_active{true};
     std::atomic<uint32_t> m_rgbSize{0};  // width << 16 | height
+    mutable std::mutex m_buffersMutex;   // guards m_buffers
+    std::shared_ptr<IRgbBuffers> m_buffers;
 };
 
 typedef std::shared_ptr<CVideoFeed> FeedPtr;

@@ -190,7 +190,6 @@ bool CStreamSource::Input(const uint8_t* data, uint32_t size)
         }
         m_incoming.insert(m_incoming.end(), data, data + size);
         m_inputEnd += size;
-        m_lastInput = now;
         if (m_marks.size() >= 4096)
         {
             m_marks.pop_front();
@@ -199,8 +198,11 @@ bool CStreamSource::Input(const uint8_t* data, uint32_t size)
         // A quarter of the buffer waiting is worth a wake as well, so that no input is refused
         // while the decoding thread sleeps.
         const bool due = m_scanner.Scan(data, size) || m_incoming.size() >= m_capacity / 4;
-        wake = due && !m_due;
+        // Data that is no part of a picture to come gets its frame period from the decoding thread.
+        const bool loose = !due && m_idle && !m_scanner.InPicture();
+        wake = (due && !m_due) || loose;
         m_due = m_due || due;
+        m_idle = m_idle && !wake;
     }
     if (wake)
     {
@@ -311,24 +313,22 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
             const auto until = Clock::now() + wait;
             while (!m_due && !m_resetPending && !m_wake)
             {
-                // Data short of a picture is taken one frame period after it came; while data keeps
-                // coming, an idle wait lasts one frame period, so that no such data waits longer.
+                // Data short of a picture is taken one frame period after it came; with nothing
+                // pending the wait lasts until input wakes it (see Input).
                 const auto now = Clock::now();
                 auto deadline = until;
                 if (!m_incoming.empty())
                 {
                     deadline = std::min(until, m_pendingSince + m_period);
                 }
-                else if (now - m_lastInput < std::chrono::seconds(1))
-                {
-                    deadline = std::min(until, now + m_period);
-                }
                 if (now >= deadline)
                 {
                     break;
                 }
+                m_idle = m_incoming.empty();
                 m_cv.wait_until(lock, deadline);
             }
+            m_idle = false;
             // A wake (pause, stop) returns before anything is taken, so the session sees it first.
             const bool woken = m_wake;
             m_wake = false;

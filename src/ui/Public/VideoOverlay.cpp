@@ -103,6 +103,20 @@ CDrawWithPainter::CDrawWithPainter(QPainter* painter, const QSize& target)
 {
 }
 
+CDrawWithPainter::CDrawWithPainter(std::function<QPainter*()> begin, const QSize& target)
+    : m_pPainter(nullptr), m_begin(std::move(begin)), m_target(target), m_colour(Qt::white)
+{
+}
+
+QPainter* CDrawWithPainter::Painter()
+{
+    if (m_pPainter == nullptr && m_begin)
+    {
+        m_pPainter = m_begin();
+    }
+    return m_pPainter;
+}
+
 void CDrawWithPainter::SetColor(int r, int g, int b)
 {
     m_colour = QColor(r, g, b);
@@ -125,19 +139,24 @@ void CDrawWithPainter::StrokePolygon(const QPointF* points, int count, bool clos
     {
         m_nLineWidth = 1;
     }
-    m_pPainter->save();
-    m_pPainter->setRenderHint(QPainter::Antialiasing, false);
-    m_pPainter->setPen(QPen(QBrush(m_colour), m_nLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    m_pPainter->setBrush(Qt::NoBrush);
+    QPainter* painter = Painter();
+    if (painter == nullptr)
+    {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(QBrush(m_colour), m_nLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
     if (closed)
     {
-        m_pPainter->drawPolygon(points, count);
+        painter->drawPolygon(points, count);
     }
     else
     {
-        m_pPainter->drawPolyline(points, count);
+        painter->drawPolyline(points, count);
     }
-    m_pPainter->restore();
+    painter->restore();
 }
 
 void CDrawWithPainter::DrawLine(QPoint p1, QPoint p2, int width, int height)
@@ -171,7 +190,10 @@ void CDrawWithPainter::DrawSolidRect(QPoint p1, QPoint p2, int width, int height
 {
     const QPointF a = ToTarget(qKestrel::WidgetToNormalised(p1, width, height));
     const QPointF b = ToTarget(qKestrel::WidgetToNormalised(p2, width, height));
-    m_pPainter->fillRect(QRectF(a, b).normalized(), m_colour);
+    if (QPainter* painter = Painter())
+    {
+        painter->fillRect(QRectF(a, b).normalized(), m_colour);
+    }
 }
 
 // ---- CTextFrame ----

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QGridLayout;
 class QLabel;
 class QPainter;
@@ -55,6 +57,8 @@ class CDrawWithPainter
 {
 public:
     CDrawWithPainter(QPainter* painter, const QSize& target);
+    // The painter comes from begin at the first drawing operation (nothing asked: nothing drawn).
+    CDrawWithPainter(std::function<QPainter*()> begin, const QSize& target);
 
     void SetColor(int r, int g, int b);
     void SetLineWidth(int width);
@@ -71,8 +75,10 @@ public:
 
 private:
     void StrokePolygon(const QPointF* points, int count, bool closed);
+    QPainter* Painter();
 
     QPainter* m_pPainter;
+    std::function<QPainter*()> m_begin;
     QSize m_target;
     QColor m_colour;
     int m_nLineWidth = 1;

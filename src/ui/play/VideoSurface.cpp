@@ -18,6 +18,7 @@
 #include "VideoDrawContext.h"
 #include "VideoOverlay.h"
 #include "VideoSurfaceGl.h"
+#include "VideoSurfaceX11.h"
 
 namespace {
 // The one display-rate timer of the GUI thread: it runs while any surface is visible and pulls the
@@ -153,6 +154,11 @@ CVideoSurface::CVideoSurface(QWidget* parent) : QFrame(parent)
         m_pScaler = std::make_unique<PlayKit::CScaler>();
     }
     m_hSurface = reinterpret_cast<void*>(CreateNativeWindow());
+    if (m_pGlView == nullptr && devicePixelRatioF() == 1.0)
+    {
+        m_pX11 = CX11Presenter::Make(static_cast<unsigned long>(winId()));
+        SetToWindow(true);
+    }
     PlayKit::RegisterVideoSink(m_hSurface, this);
 }
 
@@ -235,10 +241,13 @@ void CVideoSurface::SetNotice(const QString& text)
         {
             m_pNotice->hide();
             m_pNotice->clear();
+            SetToWindow(true);
             Redraw();
         }
         return;
     }
+    // The label is a widget over the picture: both go through the backing store meanwhile.
+    SetToWindow(false);
     if (m_pNotice == nullptr)
     {
         m_pNotice = new QLabel(this);
@@ -270,12 +279,18 @@ void CVideoSurface::AskRgbSize(const PlayKit::FeedPtr& feed)
     // A hidden surface asks for no RGB picture: decoding goes on, converting stops until it shows.
     if (m_pGlView == nullptr && feed)
     {
-        feed->SetRgbSize(m_bShown ? width() : 0, m_bShown ? height() : 0);
+        const QSize wanted = m_bShown ? size() : QSize();
+        feed->SetRgbBuffers(m_pX11 && !wanted.isEmpty() ? m_pX11->Buffers(wanted) : nullptr);
+        feed->SetRgbSize(wanted.width(), wanted.height());
     }
 }
 
 void CVideoSurface::Pull()
 {
+    if (m_pX11)
+    {
+        m_pX11->Collect();
+    }
     const PlayKit::FeedPtr feed = Feed();
     if (feed != m_pulledFrom)
     {
@@ -312,6 +327,16 @@ void CVideoSurface::Redraw()
 }
 
 void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
+{
+    PaintPicture(painter, size);
+    if (m_picture)
+    {
+        CDrawWithPainter drawer(&painter, size);
+        DrawOverlay(drawer, size);
+    }
+}
+
+void CVideoSurface::PaintPicture(QPainter& painter, const QSize& size)
 {
     const QRect target(QPoint(0, 0), size);
     if (!m_picture)
@@ -350,15 +375,98 @@ void CVideoSurface::PaintRaster(QPainter& painter, const QSize& size)
     {
         painter.fillRect(target, QColor(0, 0, 0, 150));  // a state told over the picture
     }
+}
+
+void CVideoSurface::DrawOverlay(CDrawWithPainter& drawer, const QSize& size)
+{
     const PlayKit::FeedPtr feed = Feed();
     if (feed)
     {
-        CDrawWithPainter drawer(&painter, size);
         CVideoDrawContext context;
         context.pPainter = &drawer;
         context.nWidth = size.width();
         context.nHeight = size.height();
         feed->NotifyDrawn(&context);
+    }
+}
+
+void CVideoSurface::PaintToWindow()
+{
+    if (static_cast<unsigned long>(internalWinId()) != m_pX11->WindowId())
+    {
+        SetToWindow(false);  // a new native window: through the backing store from now on
+        return;
+    }
+    const QSize area = size();
+    const PlayKit::RgbImagePtr rgb = m_picture ? m_picture->Rgb() : nullptr;
+    if (rgb && rgb->Width() == area.width() && rgb->Height() == area.height() && m_pX11->Owns(rgb))
+    {
+        // The picture goes to the window as the decoding thread made it, unless the draw callback
+        // draws over it: then both are composed first.
+        QPainter composer;
+        CDrawWithPainter drawer(
+            [&]() -> QPainter* {
+                QImage* target = m_pX11->Composer(area);
+                if (target == nullptr || !composer.begin(target))
+                {
+                    return nullptr;
+                }
+                composer.drawImage(0, 0, QImage(rgb->Data(), rgb->Width(), rgb->Height(), rgb->Stride(),
+                                                QImage::Format_RGB32));
+                return &composer;
+            },
+            area);
+        DrawOverlay(drawer, area);
+        if (composer.isActive())
+        {
+            composer.end();
+            m_pX11->PutComposed();
+        }
+        else
+        {
+            m_pX11->Put(rgb);
+        }
+        return;
+    }
+    QImage* target = m_pX11->Composer(area);
+    if (target == nullptr)
+    {
+        SetToWindow(false);  // through the backing store from now on
+        return;
+    }
+    if (m_picture && (m_pNotice == nullptr || m_pNotice->isHidden()))
+    {
+        // A picture without RGB of this size (a dewarped view, a resize) is scaled straight into the
+        // composing buffer; RGB of this size in other memory is copied there.
+        if (!m_pScaler)
+        {
+            m_pScaler = std::make_unique<PlayKit::CScaler>();
+        }
+        if (m_pScaler->ToRgb32(*m_picture, area.width(), area.height(), target->bits(), int(target->bytesPerLine())))
+        {
+            QPainter painter(target);
+            CDrawWithPainter drawer(&painter, area);
+            DrawOverlay(drawer, area);
+            painter.end();
+            m_pX11->PutComposed();
+            return;
+        }
+    }
+    {
+        QPainter painter(target);
+        PaintRaster(painter, area);
+    }
+    m_pX11->PutComposed();
+}
+
+void CVideoSurface::SetToWindow(bool on)
+{
+    const bool toWindow = on && m_pX11 != nullptr;
+    if (toWindow != m_bToWindow)
+    {
+        m_bToWindow = toWindow;
+        setAttribute(Qt::WA_PaintOnScreen, toWindow);
+        update();
     }
 }
 
@@ -371,6 +479,13 @@ void CVideoSurface::paintEvent(QPaintEvent* event)
     }
     if (width() <= 0 || height() <= 0)
     {
+        return;
+    }
+    // A grab or render paints into its own device, not into the window.
+    QPoint offset;
+    if (m_bToWindow && redirected(&offset) == nullptr && sharedPainter() == nullptr)
+    {
+        PaintToWindow();
         return;
     }
     QPainter painter(this);

@@ -4,11 +4,13 @@
 // at construction: its ancestors become native too, their siblings do not) and shows the newest
 // picture of the feed the player attaches. One display-rate timer of the GUI thread takes the
 // newest picture of every visible surface. With an OpenGL context on a hardware renderer the
-// picture's planes are uploaded as textures and converted in a shader; otherwise (the offscreen
-// platform, no context, or a software rasteriser such as Mesa's llvmpipe, where drawing a picture
-// costs many times its decoding) the surface draws the RGB picture the player's raster path made
-// at the surface's size. After each drawing the port's draw callback runs with a
-// CVideoDrawContext.
+// picture's planes are uploaded as textures and converted in a shader; otherwise (the offscreen platform, no context, or a software rasteriser such as Mesa's
+// llvmpipe, where drawing a picture costs many times its decoding) the surface draws the RGB
+// picture the player's raster path made at the surface's size. On X11 that picture is made in
+// memory the X server reads, and the surface puts it into its window without a copy (see
+// VideoSurfaceX11.h); elsewhere, and while a notice shows, it is drawn through Qt's backing store.
+// After each drawing the port's draw callback runs with a CVideoDrawContext (on X11 the picture is
+// composed with what the callback draws before it goes to the window).
 //
 // The idle background stands in for switching Qt's updates off while video plays: with it on, a
 // surface whose feed went away forgets its last picture and shows the idle look; with it off the
@@ -27,7 +29,9 @@
 
 #include "PlayKitSink.h"
 
+class CDrawWithPainter;
 class CVideoGlView;
+class CX11Presenter;
 class QLabel;
 
 class CVideoSurface : public QFrame, public PlayKit::IVideoSink
@@ -71,6 +75,8 @@ public:
     // Draws the current picture and the port's overlay with a painter onto a size x size target
     // (the raster path's drawing; also what the GL view falls back on for grabs).
     void PaintRaster(QPainter& painter, const QSize& size);
+    // Whether the raster path puts its pictures straight into the window (X shared memory) now.
+    bool DrawsToWindow() const { return m_bToWindow; }
 
     // Whether the surfaces of this process draw with OpenGL (asked once): a context can be made
     // current and its renderer is not a software rasteriser (unless that is allowed).
@@ -84,6 +90,9 @@ public:
     // OpenGL path under Xvfb); takes effect only before the first check.
     static void AllowSoftwareOpenGL(bool allowed);
 
+    // None: the raster path paints through Qt's backing store, or into the window itself.
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +105,10 @@ private:
     WId CreateNativeWindow();
     void AskRgbSize(const PlayKit::FeedPtr& feed);
     void Redraw();
+    void PaintPicture(QPainter& painter, const QSize& size);
+    void DrawOverlay(CDrawWithPainter& drawer, const QSize& size);
+    void PaintToWindow();
+    void SetToWindow(bool on);
 
     void* m_hSurface = nullptr;
     CVideoGlView* m_pGlView = nullptr;
@@ -106,6 +119,8 @@ private:
     PlayKit::FeedPtr m_pulledFrom;  // the feed m_picture came from (GUI thread)
     std::unique_ptr<PlayKit::CScaler> m_pScaler;
     QImage m_frame;  // the raster target when the picture's RGB is not of the surface's size
+    std::unique_ptr<CX11Presenter> m_pX11;  // X11 only
+    bool m_bToWindow = false;               // painting on screen through m_pX11
 
     mutable std::mutex m_feedMutex;
     PlayKit::FeedPtr m_feed;  // guarded by m_feedMutex

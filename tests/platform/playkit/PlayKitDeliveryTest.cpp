@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "PlayKitFixture.h"
@@ -128,7 +129,8 @@ std::vector<uint8_t> Packet(uint32_t type, uint32_t payloadSize, uint32_t number
 
 // The decoding thread is woken by a whole picture or a new stream description, not by sound or by
 // the first pieces of a picture; data it cannot follow wakes it every time until a block starts
-// with a header again.
+// with a header again. Data that ends inside a picture is told apart (its rest will wake the
+// thread), from sound and other data, which a sleeping thread is woken for.
 TEST(PlayKitScanner, WakesForWholePicturesOnly)
 {
     const std::vector<uint8_t> video = Packet(KxStream::kPacketVideo, 3000);
@@ -150,25 +152,31 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
         return out;
     };
     const std::vector<uint8_t> headerBlock(header, header + sizeof(header));
+    const std::vector<uint8_t> videoStart(video.begin(), video.begin() + 100);
     struct Row
     {
         const char* name;
         std::vector<std::vector<uint8_t>> blocks;
         std::vector<bool> wakes;
+        std::vector<bool> inPicture;  // after each block
     } rows[] = {
-        {"picture_in_one_block", {video}, {true}},
-        {"sound_alone", {audio, audio}, {false, false}},
+        {"picture_in_one_block", {video}, {true}, {false}},
+        {"sound_alone", {audio, audio}, {false, false}, {false, false}},
         {"picture_in_pieces",
          {std::vector<uint8_t>(video.begin(), video.begin() + 30),
           std::vector<uint8_t>(video.begin() + 30, video.begin() + 2000),
           std::vector<uint8_t>(video.begin() + 2000, video.end())},
-         {false, false, true}},
-        {"sound_then_picture_in_one_block", {join({audio, key})}, {true}},
-        {"picture_without_payload", {empty}, {true}},
-        {"stream_header", {headerBlock, audio}, {true, false}},
+         {false, false, true},
+         {false, true, false}},
+        {"sound_then_picture_in_one_block", {join({audio, key})}, {true}, {false}},
+        {"sound_then_the_first_piece_of_a_picture", {join({audio, videoStart})}, {false}, {true}},
+        {"picture_then_the_first_piece_of_the_next", {join({key, videoStart})}, {true}, {true}},
+        {"picture_without_payload", {empty}, {true}, {false}},
+        {"stream_header", {headerBlock, audio}, {true, false}, {false, false}},
         {"lost_until_a_block_starts_with_a_header",
          {garbage, join({garbage, audio}), audio, join({audio, garbage}), audio, join({audio, video})},
-         {true, true, false, true, false, true}},
+         {true, true, false, true, false, true},
+         {false, false, false, false, false, false}},
     };
     for (const Row& row : rows)
     {
@@ -177,6 +185,7 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
         for (size_t i = 0; i < row.blocks.size(); ++i)
         {
             EXPECT_EQ(scanner.Scan(row.blocks[i].data(), row.blocks[i].size()), row.wakes[i]) << "block " << i;
+            EXPECT_EQ(scanner.InPicture(), row.inPicture[i]) << "block " << i;
         }
     }
 }
@@ -411,6 +420,151 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesAtItsSize)
                                    keptBytes.data() + size_t(y) * kept->Width() * 4, size_t(kept->Width()) * 4) == 0;
     }
     EXPECT_TRUE(same);
+}
+
+// A sink's own memory for its RGB pictures (memory a display server reads): a fixed set of
+// buffers of one size, each free again when its image goes.
+class CLender : public PlayKit::IRgbBuffers, public std::enable_shared_from_this<CLender>
+{
+public:
+    CLender(int count, int width, int height) : m_width(width), m_height(height), m_free(size_t(count), true)
+    {
+        m_memory.assign(size_t(count) * Bytes(), 0xEE);
+    }
+    PlayKit::RgbImagePtr Take(int width, int height, uint8_t*& bits) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_asked;
+        const auto free = std::find(m_free.begin(), m_free.end(), true);
+        // Hands out its size whatever is asked: the player must not write a buffer of another size.
+        if (free == m_free.end())
+        {
+            return nullptr;
+        }
+        *free = false;
+        const size_t index = size_t(free - m_free.begin());
+        bits = m_memory.data() + index * Bytes();
+        return std::make_shared<CImage>(shared_from_this(), index, bits);
+    }
+    bool Holds(const uint8_t* data) const
+    {
+        return data >= m_memory.data() && data < m_memory.data() + m_memory.size();
+    }
+    int Asked()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_asked;
+    }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    class CImage : public PlayKit::CRgbImage
+    {
+    public:
+        CImage(std::shared_ptr<CLender> owner, size_t index, const uint8_t* data)
+            : m_owner(std::move(owner)), m_index(index)
+        {
+            m_data = data;
+            m_width = m_owner->m_width;
+            m_height = m_owner->m_height;
+            m_stride = m_owner->m_width * 4 + 16;
+        }
+        ~CImage() override
+        {
+            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+            m_owner->m_free[m_index] = true;
+        }
+
+    private:
+        std::shared_ptr<CLender> m_owner;  // pictures may outlive the test's own reference
+        size_t m_index;
+    };
+    size_t Bytes() const { return size_t(m_width * 4 + 16) * size_t(m_height); }
+
+    const int m_width;
+    const int m_height;
+    std::mutex m_mutex;
+    std::vector<bool> m_free;
+    std::vector<uint8_t> m_memory;
+    int m_asked = 0;
+};
+
+// A raster sink that lends its memory gets its pictures made in it, the same pixels the player's
+// own memory would hold; when it has nothing free, or its buffers are of another size than asked,
+// the player makes the picture in its own memory and writes nothing of the sink's.
+TEST_F(PlayKitDelivery, RasterSinkGetsPicturesInItsOwnMemoryWhereItLendsIt)
+{
+    CTestSink sink;
+    PlayKit::RegisterVideoSink(kWindow, &sink);
+    const Stream s = MakeStream(30, kBase, 704, 576);
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, kWindow));
+    PlayKit::FeedPtr feed = sink.Feed();
+    ASSERT_TRUE(feed);
+    struct Row
+    {
+        const char* name;
+        int lenderWidth;  // the size of the sink's buffers
+        int lenderHeight;
+        bool holdAll;     // the sink keeps every buffer it lent
+        bool inLent;      // the picture is made in the sink's memory
+    } rows[] = {
+        {"lent", 352, 288, false, true},
+        {"none_free", 352, 288, true, false},
+        {"other_size", 176, 144, false, false},
+    };
+    size_t sent = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto lender = std::make_shared<CLender>(3, row.lenderWidth, row.lenderHeight);
+        std::vector<PlayKit::RgbImagePtr> held;
+        uint8_t* bits = nullptr;
+        for (int i = 0; row.holdAll && i < 3; ++i)
+        {
+            held.push_back(lender->Take(row.lenderWidth, row.lenderHeight, bits));
+        }
+        const int asked = lender->Asked();
+        feed->SetRgbBuffers(lender);
+        feed->SetRgbSize(352, 288);
+        const size_t end = s.packetEnds[sent + 9];
+        const size_t begin = sent ? s.packetEnds[sent - 1] : 0;
+        const uint64_t published = feed->Published();
+        ASSERT_TRUE(PlayKit_InputData(m_port, s.data.data() + begin, uint32_t(end - begin)));
+        sent += 10;
+        ASSERT_TRUE(WaitFor([&] { return feed->Published() == published + 10; }));
+        const PlayKit::PicturePtr picture = feed->TakeNewest();
+        ASSERT_TRUE(picture);
+        const PlayKit::RgbImagePtr image = picture->Rgb();
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(lender->Asked(), asked);
+        EXPECT_EQ(lender->Holds(image->Data()), row.inLent);
+        ASSERT_EQ(image->Width(), 352);
+        ASSERT_EQ(image->Height(), 288);
+        PlayKit::CScaler scaler;
+        std::vector<uint8_t> expected(size_t(352) * 4 * 288);
+        ASSERT_TRUE(scaler.ToRgb32(CPlanesOf(*picture), 352, 288, expected.data(), 352 * 4));
+        bool same = true;
+        for (int y = 0; y < 288; ++y)
+        {
+            same = same && std::memcmp(image->Data() + size_t(y) * image->Stride(),
+                                       expected.data() + size_t(y) * 352 * 4, size_t(352) * 4) == 0;
+        }
+        EXPECT_TRUE(same);
+        if (!row.inLent)
+        {
+            // Untouched: still the lender's fill.
+            std::vector<uint8_t> bytes(size_t(row.lenderWidth * 4 + 16) * size_t(row.lenderHeight));
+            uint8_t* first = nullptr;
+            held.clear();
+            const PlayKit::RgbImagePtr any = lender->Take(row.lenderWidth, row.lenderHeight, first);
+            ASSERT_NE(any, nullptr);
+            EXPECT_TRUE(std::all_of(first, first + bytes.size(), [](uint8_t b) { return b == 0xEE; }));
+        }
+    }
+    feed->SetRgbBuffers(nullptr);
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
 }
 
 // The scaler writes the picture's pixels and nothing around them: not past the width of a row

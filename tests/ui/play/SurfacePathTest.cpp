@@ -1,5 +1,5 @@
-// The video surface on its drawing path (raster offscreen, OpenGL under Xvfb) against a live
-// preview of the emulator's test picture.
+// The video surface on its drawing path (raster offscreen, OpenGL under Xvfb, raster into the X
+// window under Xvfb) against a live preview of the emulator's test picture.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,9 +14,14 @@
 #ifndef KESTREL_SURFACE_GL
 #define KESTREL_SURFACE_GL 0
 #endif
-// One suite name per path, so that the OpenGL cases can be told apart by name.
+#ifndef KESTREL_SURFACE_X11
+#define KESTREL_SURFACE_X11 0
+#endif
+// One suite name per path, so that the cases of each path can be told apart by name.
 #if KESTREL_SURFACE_GL
 #define SURFACE_PATH_TEST SurfaceGlPathTest
+#elif KESTREL_SURFACE_X11
+#define SURFACE_PATH_TEST SurfaceX11PathTest
 #else
 #define SURFACE_PATH_TEST SurfaceRasterPathTest
 #endif
@@ -34,6 +39,7 @@ protected:
     {
         KestrelUiTest::CCoreTest::SetUp();
         ASSERT_EQ(m_view.surface->IsOpenGL(), bool(KESTREL_SURFACE_GL));
+        ASSERT_EQ(m_view.surface->DrawsToWindow(), bool(KESTREL_SURFACE_X11));
         m_pane.SetParem(m_core.Stream(kDevice, 1));
     }
     void TearDown() override
@@ -117,9 +123,45 @@ TEST_F(SURFACE_PATH_TEST, TheDrawCallbackDrawsOverThePictureOnTheGuiThread)
     ASSERT_TRUE(m_pane.RegisterDrawFun(nullptr, 0));
     m_pane.StopPreview();
 }
+
+// What the screen shows of the draw callback's rectangle, and of the picture again once the
+// callback is gone.
+TEST_F(SURFACE_PATH_TEST, TheScreenShowsTheOverlayWhileTheCallbackDraws)
+{
+    CVideoSurface& surface = *m_view.surface;
+    COverlay overlay;
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_pane.RegisterDrawFun(&DrawRectangle, reinterpret_cast<intptr_t>(&overlay)));
+    const auto screen = [&] { return QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage(); };
+    QImage shown;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RedEdgeAt(shown = screen(), overlay); }, 20000));
+    EXPECT_EQ(WrongBars(shown), "");
+    ASSERT_TRUE(m_pane.RegisterDrawFun(nullptr, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RedEdgeAt(shown = screen(), overlay); }, 10000));
+    EXPECT_EQ(WrongBars(shown), "");
+}
+
+// A notice dims the picture on the screen; without it the picture shows as it is again.
+TEST_F(SURFACE_PATH_TEST, TheScreenShowsTheNoticeOverThePicture)
+{
+    CVideoSurface& surface = *m_view.surface;
+    ASSERT_TRUE(Start());
+    const auto screen = [&] { return QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage(); };
+    std::string wrong = "no picture";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (wrong = WrongBars(screen())).empty(); }, 20000)) << wrong;
+    const QPoint bar = BarPoint(0);
+    surface.SetNotice(QStringLiteral("Lost"));
+    EXPECT_FALSE(surface.DrawsToWindow());
+    // The first bar (white) dimmed to well below its colour.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().pixelColor(bar).lightness() < 160; }, 10000))
+        << screen().pixelColor(bar).name().toStdString();
+    surface.SetNotice(QString());
+    EXPECT_EQ(surface.DrawsToWindow(), bool(KESTREL_SURFACE_X11));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (wrong = WrongBars(screen())).empty(); }, 10000)) << wrong;
+}
 }  // namespace
 
-#if !KESTREL_SURFACE_GL
+#if !KESTREL_SURFACE_GL && !KESTREL_SURFACE_X11
 // Software rasterisers draw a picture at many times the cost of decoding it: the surfaces keep to
 // the raster path on them.
 TEST(VideoSurfaceRendererTest, SoftwareRenderersAreToldFromHardwareOnes)

@@ -26,6 +26,7 @@ namespace
 const uint8_t kDirClientToServer[4] = {'C', '2', 'S', '0'};
 const uint8_t kDirServerToClient[4] = {'S', '2', 'C', '0'};
 constexpr auto kFrameGrace = std::chrono::seconds(5);
+constexpr size_t kReadBlock = 64 * 1024;
 
 int RemainingMs(Clock::time_point deadline)
 {
@@ -466,11 +467,52 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
     deadline = std::min(deadline, limit);
     while (done < size)
     {
-        ssize_t n = ::recv(m_fd, data + done, size - done, 0);
+        if (m_inStart < m_inEnd)
+        {
+            const size_t n = std::min(size - done, m_inEnd - m_inStart);
+            memcpy(data + done, m_inBlock.data() + m_inStart, n);
+            m_inStart += n;
+            done += n;
+            *begun = true;
+            continue;
+        }
+        if (m_drained)
+        {
+            // The last recv emptied the socket: wait for more before asking again.
+            m_drained = false;
+            if (m_shutdown.load())
+            {
+                return ReadResult::Closed;
+            }
+            pollfd p{m_fd, POLLIN, 0};
+            const int wait = RemainingMs(deadline);
+            if (poll(&p, 1, wait < 0 ? 200 : std::min(wait, 200)) < 0 && errno != EINTR)
+            {
+                return ReadResult::Closed;
+            }
+            continue;
+        }
+        // Large rests straight into place; anything shorter through the block, with what follows it.
+        const bool direct = size - done >= kReadBlock;
+        if (!direct && m_inBlock.size() < kReadBlock)
+        {
+            m_inBlock.resize(kReadBlock);
+        }
+        const size_t want = direct ? size - done : kReadBlock;
+        ssize_t n = ::recv(m_fd, direct ? data + done : m_inBlock.data(), want, 0);
         if (n > 0)
         {
-            done += static_cast<size_t>(n);
-            *begun = true;
+            m_drained = static_cast<size_t>(n) < want;
+            if (direct)
+            {
+                done += static_cast<size_t>(n);
+                *begun = true;
+            }
+            else
+            {
+                m_inStart = 0;
+                m_inEnd = static_cast<size_t>(n);
+            }
             continue;
         }
         if (n == 0)

@@ -112,6 +112,12 @@ private:
     std::mutex m_sendLock;
     std::vector<uint8_t> m_sendBuffer;  // guarded by m_sendLock
     std::vector<uint8_t> m_recvBuffer;  // reader thread only
+    // Reader thread only: bytes taken off the socket ahead of the frame being read (a frame and those
+    // right behind it come in one recv), and whether the last recv emptied the socket.
+    std::vector<uint8_t> m_inBlock;
+    size_t m_inStart = 0;
+    size_t m_inEnd = 0;
+    bool m_drained = false;
     std::shared_ptr<TrafficCounter> m_traffic;  // set before the link is shared; the counter is atomic
 };
 }  // namespace kxwire
