@@ -289,7 +289,7 @@ QMenu* CPlaybackWnd::BuildContextMenu()
     {
         if (sub != nullptr)
         {
-            menu->addMenu(sub);
+            menu->addMenu(sub)->setEnabled(sub->isEnabled());
         }
     }
     menu->addSeparator();

@@ -475,7 +475,8 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
 {
     CPlaybackWnd* empty = m_page->Window(3);
     const std::string idle =
-        "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|-|Snapshot|Start Recording|DownLoad|Open Sound|-|"
+        "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|Tag Control|Smart Search|-|Snapshot|Start Recording|"
+        "DownLoad|Open Sound|-|"
         "Fisheye Expansion|Full Screen";
     std::unique_ptr<QMenu> menu(empty->BuildContextMenu());
     EXPECT_EQ(Texts(menu.get()), idle);
@@ -519,7 +520,8 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
     ASSERT_TRUE(WaitUntil([&] { return m_page->Form().m_pPlayAreaWidget->isFullScreen(); }));
     menu.reset(wnd->BuildContextMenu());
     EXPECT_EQ(Texts(menu.get()),
-              "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|-|Snapshot|Stop Recording|DownLoad|Open Sound|-|"
+              "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|Tag Control|Smart Search|-|Snapshot|Stop Recording|"
+              "DownLoad|Open Sound|-|"
               "Fisheye Expansion|Exit Full Screen");
     m_page->Form().m_pPlayAreaWidget->ExitFullScreen();
     wnd->OnRecord();
