@@ -322,7 +322,7 @@ TEST_F(CCloudPagesTest, TheDeviceListFitsItsDialog)
     auto dialog = OpenCloud({Area(314, "Asia")});
     SignIn(*dialog);
     const CTableView* table = dialog->Form().m_pTableKXdeviceList;
-    QTRY_VERIFY(table->isVisible());
+    ASSERT_TRUE(ShellTest::WaitUntil([&] { return table->isVisible(); })) << "the device list was never shown";
     const QByteArray shots = qgetenv("KESTREL_SCREENSHOT_DIR");
     if (!shots.isEmpty())
     {

@@ -35,6 +35,7 @@
 #include "TabScene.h"
 #include "TestSupport.h"
 #include "UiHelper.h"
+#include "UiTestHelpers.h"
 #include "User.h"
 #include "WarningDlg.h"
 
@@ -431,7 +432,7 @@ TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadin
     // The type name the program sets at start-up.
     snprintf(g_struStrResource.szAlarmType[3], sizeof(g_struStrResource.szAlarmType[3]), "%s", "Motion Detection Alarm");
     ASSERT_EQ(0u, m_core.Sim().Control("alarm DVR-Lobby motion 1").rfind("OK", 0));
-    QTRY_VERIFY_WITH_TIMEOUT(spot->IsAlarm(), 30000);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return spot->IsAlarm(); }, 30000)) << "the spot never went into alarm";
     const QRegularExpression text(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d Motion Detection Alarm$"));
     EXPECT_TRUE(text.match(spot->AlarmEntries().at(0)).hasMatch()) << spot->AlarmEntries().at(0).toStdString();
     // Two grabs a blink apart differ at the badge.
@@ -447,7 +448,8 @@ TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadin
 
     // The alarm ends: nothing blinks any more.
     CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->HotRegionNodes().at(0)->IsAlarm(), 30000);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !page->HotRegionNodes().at(0)->IsAlarm(); }, 30000))
+        << "the region still blinks after the alarms were cleared";
     EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm());
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
 }
@@ -467,7 +469,8 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
             m_core.Sim().Control("alarm DVR-Lobby motion " + std::to_string(channel));
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(page->CameraNodes().at(0)->IsAlarm(), 30000);
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return page->CameraNodes().at(0)->IsAlarm(); }, 30000))
+        << "the spot never went into alarm";
     delete page;
     page = nullptr;
     QCoreApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 #include "UiCoreFixture.h"
+#include "UiTestHelpers.h"
 #include "User.h"
 #include "UserDataProcess.h"
 
@@ -59,17 +60,7 @@ QList<CPicLabel*> Labels(const CImportDevTree& tree, uint group)
 // Waits until every thumbnail has its final picture.
 bool Settled(const CImportDevTree& tree)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (tree.IsLoadingPictures() || tree.HasPendingPictures())
-    {
-        if (clock.elapsed() > 60000)
-        {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
+    return KestrelUiTest::WaitUntil([&] { return !tree.IsLoadingPictures() && !tree.HasPendingPictures(); }, 60000);
 }
 
 std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
@@ -130,7 +121,8 @@ TEST_F(ImportDevTreeTest, AnUnreadableRowBetweenTwoGoodOnes)
 
     QSignalSpy modify(&tree, &CImportDevTree::SignalDeviceTreeModify);
     QSignalSpy config(&tree, &CImportDevTree::SignalDeviceTreeConfig);
-    QTRY_VERIFY(TitleBar(tree, "IPC-Yard-PTZ") != nullptr);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
+        << "the third device never got its title bar";
     CTitleBar* third = TitleBar(tree, "IPC-Yard-PTZ");
     third->Button(CImportDevTree::BTN_MODIFY)->click();
     third->Button(CImportDevTree::BTN_CONFIG)->click();
@@ -154,7 +146,8 @@ TEST_F(ImportDevTreeTest, AnUnreadableRowBetweenTwoGoodOnes)
     ASSERT_TRUE(devices.RemoveDevice(0));
     ASSERT_EQ(tree.GroupNumbers().size(), 2);
     EXPECT_EQ(tree.GroupNumbers().at(0), 0u);
-    QTRY_VERIFY(TitleBar(tree, "IPC-Yard-PTZ") != nullptr);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
+        << "the third device never got its title bar";
     TitleBar(tree, "IPC-Yard-PTZ")->Button(CImportDevTree::BTN_MODIFY)->click();
     ASSERT_EQ(modify.size(), 2);
     EXPECT_EQ(modify.at(1).at(0).toUInt(), Lsh(m_core.Device("IPC-Yard-PTZ")));
@@ -231,7 +224,9 @@ TEST_F(ImportDevTreeTest, RemovingADeviceWhileItsSnapshotsAreTaken)
     ASSERT_EQ(tree.SetModel(&devices), 0);
     ASSERT_NE(tree.PictureLoader(), nullptr);
     const int queued = tree.PictureLoader()->PendingCount();
-    QTRY_VERIFY(tree.PictureLoader()->PendingCount() < queued);  // the first snapshots are under way
+    // The first snapshots are under way.
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return tree.PictureLoader()->PendingCount() < queued; }))
+        << "the loader never took a snapshot";
     ASSERT_TRUE(devices.RemoveDevice(0));
     ASSERT_TRUE(Settled(tree));
     ASSERT_EQ(tree.GroupNumbers().size(), 2);
@@ -420,7 +415,9 @@ TEST_F(ImportDevTreeTest, ADoubleClickPreviewsOnlyWithThePreviewRight)
         ASSERT_FALSE(labels.isEmpty());
         QSignalSpy clicked(tree.PictureGroup(), &CPictureGroup::SignalPicDbClicked);
         QTest::mouseDClick(labels.first(), Qt::LeftButton);
-        QTRY_COMPARE(clicked.size(), 1);
+        ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !clicked.isEmpty(); }))
+            << "the double click was never reported";
+        EXPECT_EQ(clicked.size(), 1);
         // The handler runs from the queued click: a refusal is told (and nothing opens), a preview runs
         // modally until the closer ends it.
         auto told = [&] {
@@ -435,9 +432,10 @@ TEST_F(ImportDevTreeTest, ADoubleClickPreviewsOnlyWithThePreviewRight)
         };
         if (row.refused)
         {
-            QTRY_VERIFY(told());
+            EXPECT_TRUE(KestrelUiTest::WaitUntil(told)) << "the refusal was never told";
         }
-        QTRY_COMPARE(opened, row.opened);
+        EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return opened >= row.opened; })) << "no preview opened";
+        EXPECT_EQ(opened, row.opened);
         EXPECT_EQ(told(), row.refused);
         notices.clear();
     }

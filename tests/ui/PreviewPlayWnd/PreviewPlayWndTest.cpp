@@ -27,6 +27,7 @@
 #include "RealStream.h"
 #include "StreamLookup.h"
 #include "TestSupport.h"
+#include "UiTestHelpers.h"
 #include "User.h"
 #include "UserMgr.h"
 #include "VideoSurface.h"
@@ -585,8 +586,9 @@ TEST_P(PreviewPlayWndLossTest, ALostStreamIsToldAtOnceAndItsRecoveryWhenPictures
     ASSERT_TRUE(told) << Told().join("; ").toStdString();
     EXPECT_LT(tookMs, 5000);
     EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " ")) << Told().back().toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(wnd->PreviewSurface()->Notice(), lost, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(Notice().contains(lost), 5000);
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return wnd->PreviewSurface()->Notice() == lost; }, 5000))
+        << wnd->PreviewSurface()->Notice().toStdString();
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Notice().contains(lost); }, 5000)) << Notice().toStdString();
     EXPECT_TRUE(wnd->PreviewSurface()->CurrentPicture() != nullptr) << "the last picture stays under the notice";
     EXPECT_TRUE(wnd->IsPreviewing());
 

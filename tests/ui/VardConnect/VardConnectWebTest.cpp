@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "../support/UiTestHelpers.h"
 #include "ClientConfigMgr.h"
 #include "CloudTestSupport.h"
 #include "Singleton.h"
@@ -127,7 +128,9 @@ TEST_F(VardConnectWebTest, SignsInOnTheCloudsPageAndHandsBackTheToken)
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
     ASSERT_NE(nullptr, dialog.WebView());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Logic().GetState(), CVardConnectLoginLogic::STATE_SHOWN, kLoadMs);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
+        << "the page was never shown, state " << dialog.Logic().GetState();
     EXPECT_TRUE(dialog.WebView()->isVisible());
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("m_pLabelInfo"))->isHidden());
     const std::string page = "/oauth/ddns/" + std::string(KestrelTest::kAppKey) + "?areaId=3";
@@ -136,7 +139,8 @@ TEST_F(VardConnectWebTest, SignsInOnTheCloudsPageAndHandsBackTheToken)
 
     const long before = static_cast<long>(QDateTime::currentSecsSinceEpoch());
     dialog.WebView()->page()->runJavaScript(QStringLiteral("document.getElementById('login').submit();"));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), kLoadMs);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return dialog.result() == int(QDialog::Accepted); }, kLoadMs))
+        << "the sign-in was never accepted";
     const long after = static_cast<long>(QDateTime::currentSecsSinceEpoch());
     QString token;
     QString area;
@@ -158,9 +162,13 @@ TEST_F(VardConnectWebTest, ForeignAreaDomainKeepsTheDialogOpen)
     m_cloud->SetLoginRedirect(m_cloud->LoginRedirect("stolen", "https://eu.example.com", "3600"));
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Logic().GetState(), CVardConnectLoginLogic::STATE_SHOWN, kLoadMs);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
+        << "the page was never shown, state " << dialog.Logic().GetState();
     dialog.WebView()->page()->runJavaScript(QStringLiteral("document.getElementById('login').submit();"));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.WebView()->url().fragment().contains(QLatin1String("stolen")), kLoadMs);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] { return dialog.WebView()->url().fragment().contains(QLatin1String("stolen")); }, kLoadMs))
+        << "the redirect never reached the view: " << dialog.WebView()->url().toString().toStdString();
     QTest::qWait(200);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(int(QDialog::Accepted), dialog.result());
@@ -176,7 +184,9 @@ TEST_F(VardConnectWebTest, UntrustedCertificateIsRefused)
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
     ASSERT_NE(nullptr, dialog.WebView());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Logic().GetState(), CVardConnectLoginLogic::STATE_FAILED, kLoadMs);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_FAILED; }, kLoadMs))
+        << "the refused page never failed the mount, state " << dialog.Logic().GetState();
     ExpectMountFailed(dialog);
     EXPECT_FALSE(dialog.WebView()->isVisible());
     EXPECT_TRUE(m_cloud->RequestsTo("/oauth/ddns/" + std::string(KestrelTest::kAppKey) + "?areaId=3").empty());

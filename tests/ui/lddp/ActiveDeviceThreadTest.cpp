@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "../support/UiTestHelpers.h"
 #include "ActiveDeviceThread.h"
 #include "LddpEvent.h"
 #include "LddpUiFixture.h"
@@ -59,7 +60,7 @@ Results RunWorker(const QList<Kestrel::tagDeviceData>& records, int mode, bool s
         worker.OnStopThread();
     }
     worker.start();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(results.over, 60000); }();
+    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return results.over; }, 60000)) << "the worker never said it was over";
     return results;
 }
 }  // namespace
@@ -139,10 +140,14 @@ TEST_F(LddpUiFixture, ThroughDiscoveryTheFailedDeviceGetsItsOwnCode)
     CSink sink;
     ASSERT_EQ(LDDP_Start_V30(&LddpDataCallBack, 1, static_cast<QObject*>(&sink)), 1);
     ASSERT_EQ(LDDP_SendInquiry(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(sink.serials.contains(QString::fromStdString(Serial("IPC-New2"))) &&
-                                 sink.serials.contains(QString::fromStdString(Serial("IPC-New"))) &&
-                                 sink.serials.contains(QString::fromStdString(Serial("IPC-Gate"))),
-                             20000);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] {
+            return sink.serials.contains(QString::fromStdString(Serial("IPC-New2"))) &&
+                   sink.serials.contains(QString::fromStdString(Serial("IPC-New"))) &&
+                   sink.serials.contains(QString::fromStdString(Serial("IPC-Gate")));
+        },
+        20000))
+        << "the emulated devices were never discovered";
     uint32_t error = 0;
     EXPECT_FALSE(Login("IPC-New2", "Zyxwvuts9876", &error));
     EXPECT_EQ(error, 250u);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../support/UiTestHelpers.h"
 #include "LddpEvent.h"
 #include "LddpUiFixture.h"
 
@@ -91,7 +92,7 @@ TEST(LddpEventTest, RecordsAreDroppedOrCopiedBounded)
     LddpDataCallBack(&noUser, nullptr);
     const tagLDDP_DEVICE_INFO last = Record("LAST");
     LddpDataCallBack(&last, static_cast<QObject*>(&receiver));
-    QTRY_VERIFY(Has(receiver, "LAST"));
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return Has(receiver, "LAST"); })) << "the last event never arrived";
     EXPECT_EQ(receiver.events.size(), 3u);
     EXPECT_FALSE(Has(receiver, "NO-USER"));
     for (const Received& e : receiver.events)
@@ -121,8 +122,9 @@ TEST_F(LddpUiFixture, DiscoveredDevicesArriveAsPostedEvents)
     CReceiver receiver;
     ASSERT_EQ(LDDP_Start_V30(&LddpDataCallBack, 1, static_cast<QObject*>(&receiver)), 1);
     ASSERT_EQ(LDDP_SendInquiry(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(Has(receiver, Serial("IPC-New").c_str()) && Has(receiver, Serial("DVR-Lobby").c_str()),
-                             20000);
+    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+        [&] { return Has(receiver, Serial("IPC-New").c_str()) && Has(receiver, Serial("DVR-Lobby").c_str()); }, 20000))
+        << "the emulated devices were never discovered";
     ASSERT_EQ(LDDP_Stop(), 1);
     for (const Received& e : receiver.events)
     {
