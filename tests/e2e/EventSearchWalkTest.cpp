@@ -219,25 +219,9 @@ bool ClipPlaying(CBasePlayWnd* player)
 // The quiet demo with DVR-Lobby recording a motion event every quarter hour for two days.
 std::string DenseDemo(std::string* error)
 {
-    const std::string quiet = QuietEphemeralDemo(error);
-    if (quiet.empty())
-    {
-        return quiet;
-    }
-    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(quiet)).object();
-    QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
-    for (int i = 0; i < devices.size(); ++i)
-    {
-        QJsonObject device = devices[i].toObject();
-        if (device.value(QStringLiteral("name")).toString() == kDevice)
-        {
-            device.insert(QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay);
-            device.insert(QStringLiteral("recordDays"), 2);
-            devices[i] = device;
-        }
-    }
-    root.insert(QStringLiteral("devices"), devices);
-    return QJsonDocument(root).toJson().toStdString();
+    return QuietDemoWith(kDevice, {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay},
+                                   {QStringLiteral("recordDays"), 2}},
+                         error);
 }
 
 class CEventSearchWalk

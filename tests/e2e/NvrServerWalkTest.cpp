@@ -100,25 +100,9 @@ bool PortFree(uint16_t port)
 // The quiet demo with the stream-media server on the ports a new user reads about.
 std::string FixedServerDemo(std::string* error)
 {
-    const std::string quiet = QuietEphemeralDemo(error);
-    if (quiet.empty())
-    {
-        return quiet;
-    }
-    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(quiet)).object();
-    QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
-    for (int i = 0; i < devices.size(); ++i)
-    {
-        QJsonObject device = devices[i].toObject();
-        if (device.value(QStringLiteral("name")).toString() == kServer)
-        {
-            device.insert(QStringLiteral("rtspPort"), kRelayPort);
-            device.insert(QStringLiteral("privatePort"), kManagementPort);
-            devices[i] = device;
-        }
-    }
-    root.insert(QStringLiteral("devices"), devices);
-    return QJsonDocument(root).toJson().toStdString();
+    return QuietDemoWith(kServer, {{QStringLiteral("rtspPort"), kRelayPort},
+                                   {QStringLiteral("privatePort"), kManagementPort}},
+                         error);
 }
 
 // The LAN discovery port of the emulator's listing; 0 when it names none.

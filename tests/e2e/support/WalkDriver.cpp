@@ -94,6 +94,31 @@ std::string QuietEphemeralDemo(std::string* error)
     return QJsonDocument(root).toJson().toStdString();
 }
 
+std::string QuietDemoWith(const QString& deviceName, const QJsonObject& settings, std::string* error)
+{
+    const std::string quiet = QuietEphemeralDemo(error);
+    if (quiet.empty())
+    {
+        return quiet;
+    }
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(quiet)).object();
+    QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
+    for (int i = 0; i < devices.size(); ++i)
+    {
+        QJsonObject device = devices[i].toObject();
+        if (device.value(QStringLiteral("name")).toString() == deviceName)
+        {
+            for (auto it = settings.begin(); it != settings.end(); ++it)
+            {
+                device.insert(it.key(), it.value());
+            }
+            devices[i] = device;
+        }
+    }
+    root.insert(QStringLiteral("devices"), devices);
+    return QJsonDocument(root).toJson().toStdString();
+}
+
 // ---- the client and the emulator
 
 CWalkClient::CWalkClient(const QString& name) : m_shots(QDir(QStringLiteral(KESTREL_E2E_SHOTS_ROOT)).filePath(name)) {}

@@ -19,6 +19,7 @@
 //
 // Threads: GUI thread; steps run from the walk's timer inside the client's event loops.
 
+#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QString>
@@ -54,6 +55,9 @@ bool FindListed(const QString& listing, const QString& name, ListedDevice& devic
 
 // The demo device file with every port left to the system and no random or scripted alarm.
 std::string QuietEphemeralDemo(std::string* error);
+
+// The quiet demo with the given settings merged into the named device.
+std::string QuietDemoWith(const QString& deviceName, const QJsonObject& settings, std::string* error);
 
 // The program folder and the emulator of one walk: the folder "client" in the test's program
 // folder with the shipped files only (no database, no settings), the client pointed at it, and
