@@ -266,7 +266,7 @@ void* CPlayBackSearch::SearchProcess(void* param)
                 filesSearched = true;
                 if (files.empty())
                 {
-                    qDebug() << "record search: the day has no record file";
+                    qDebug() << "record search: the day has no record file:" << date.toString(Qt::ISODate);
                 }
             }
             else

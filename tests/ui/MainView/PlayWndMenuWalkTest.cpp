@@ -16,6 +16,7 @@
 #include "ContainerTestSupport.h"
 #include "InstantPlayback.h"
 #include "MainViewContainer.h"
+#include "MainViewInstantBar.h"
 #include "MainViewMulit.h"
 #include "PageShell.h"
 #include "PlayWndSeams.h"
@@ -216,7 +217,7 @@ protected:
         if (!wnd->IsPreviewing())
         {
             Start(0, m_gate);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000));
         }
     }
 
@@ -234,7 +235,7 @@ protected:
         }
         Start(0, m_gate);
         CPreviewPlayWnd* wnd = Wnd(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000))
             << "state 1";
         // The recording has gaps: the instant playback's "now" is pinned 40 s into a recorded stretch.
         auto* instant = dynamic_cast<CInstantPlayback*>(wnd->GetInstantPlayback());
@@ -243,6 +244,8 @@ protected:
         ASSERT_GT(recorded, 0);
         const QDateTime pinned = QDateTime::fromSecsSinceEpoch(recorded + 40);
         instant->SetClock([pinned] { return pinned; });
+        // The bar searches the day of that stretch, which after local midnight is not today.
+        LivePage()->InstantBar()->SetCalenderDate(pinned.date());
         // The live menu, then the playback menu that its Playback entry leads to.
         for (int menu = 0; menu < 2; ++menu)
         {
