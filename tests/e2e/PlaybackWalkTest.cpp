@@ -57,6 +57,7 @@
 #include "DateTimePair.h"
 #include "DeviceManage.h"
 #include "DiskSpace.h"
+#include "CutModeWidget.h"
 #include "FishEyeDialog.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
@@ -355,6 +356,35 @@ QVector<CTimeRectSeries::RecordData> MarksOnFirstRow(int level)
 {
     const QVector<CTimeRectSeries*> rows = PlaybackPage()->Form().m_pMultiTimeSlider->RowSeries();
     return rows.isEmpty() ? QVector<CTimeRectSeries::RecordData>() : rows.front()->GetSegments().value(level);
+}
+
+// The visible views of the fisheye dialog that show a picture.
+int PlayingViews()
+{
+    int playing = 0;
+    for (ViewWidget* view : ViewWidget::viewList())
+    {
+        playing += view->isVisible() && view->surface()->CurrentPicture() ? 1 : 0;
+    }
+    return playing;
+}
+
+// The open fisheye dialog's visible mode button of that tool tip.
+QToolButton* FisheyeModeButton(const QString& text)
+{
+    auto* dialog = ActiveModal<FishEyeDialog>();
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    for (QToolButton* button : dialog->panel()->findChildren<QToolButton*>())
+    {
+        if (button->isVisible() && button->toolTip() == text)
+        {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 // The quiet demo with DVR-Lobby recording two days in short files with a motion event every
@@ -902,7 +932,12 @@ void CPlaybackWalk::AddSmartSearch()
              for (const CDateTimePair& hit : PlaybackPage()->Private()->m_mapSmartPairs.value(0))
              {
                  const long begin = long(hit.m_startTime.toSecsSinceEpoch());
-                 if (begin > m_smartFrom + 5 && PictureTime(0) >= begin - 1 && PictureTime(0) <= begin + 6)
+                 // The window's time label shows it too.
+                 const long shown = long(QDateTime::fromString(PlaybackPage()->Window(0)->TimeText(),
+                                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                             .toSecsSinceEpoch());
+                 if (begin > m_smartFrom + 5 && PictureTime(0) >= begin - 1 && PictureTime(0) <= begin + 6 &&
+                     std::abs(shown - PictureTime(0)) <= 2)
                  {
                      return true;
                  }
@@ -1096,32 +1131,33 @@ void CPlaybackWalk::AddFisheyeDialog()
                  Qt::QueuedConnection);
          },
          QString(), {}, {}});
-    Add({"the fisheye dialog with dewarped views",
-         [this] {
+    Add({"the fisheye dialog with its picture",
+         [] {
              auto* dialog = ActiveModal<FishEyeDialog>();
-             if (dialog == nullptr || dialog->findChild<CMultiTimeSlider*>() == nullptr)
+             return dialog != nullptr && dialog->findChild<CMultiTimeSlider*>() != nullptr &&
+                    FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")) != nullptr && PlayingViews() >= 1;
+         },
+         [] { QTest::mouseClick(FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")), Qt::LeftButton); }, "fisheye-dialog",
+         {"FishEyeDialog"}, {}});
+    Add({"the fisheye picture and three dewarped views",
+         [this] {
+             if (PlayingViews() < 4)
              {
                  return false;
              }
-             for (ViewWidget* view : ViewWidget::viewList())
+             // Half a minute into the last long file: away from where the window plays.
+             m_moment = -1;
+             for (Kestrel::CPlaybackFile* f : RecordFiles(0))
              {
-                 if (view->isVisible() && view->surface()->CurrentPicture())
+                 if (f->GetStreamEndTime() - f->GetStreamBegTime() > 60)
                  {
-                     m_moment = -1;
-                     for (Kestrel::CPlaybackFile* f : RecordFiles(0))
-                     {
-                         if (f->GetStreamEndTime() - f->GetStreamBegTime() > 60)
-                         {
-                             m_moment = f->GetStreamBegTime() + 30;
-                         }
-                     }
-                     return m_moment > 0;
+                     m_moment = f->GetStreamBegTime() + 30;
                  }
              }
-             return false;
+             return m_moment > 0;
          },
          [this] { ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment); },
-         "fisheye-dialog", {"FishEyeDialog"}, {}});
+         "fisheye-views", {"FishEyeDialog"}, {}});
     Add({"the fisheye dialog's picture and time at the moment sought",
          [this] {
              auto* label = ActiveModal<FishEyeDialog>()->findChild<QLabel*>(QStringLiteral("labelOSD"));
