@@ -369,6 +369,20 @@ int PlayingViews()
     return playing;
 }
 
+// The pictures of the visible views of the fisheye dialog, in view order (null: none yet).
+std::vector<const void*> ViewPictures()
+{
+    std::vector<const void*> pictures;
+    for (ViewWidget* view : ViewWidget::viewList())
+    {
+        if (view->isVisible())
+        {
+            pictures.push_back(view->surface()->CurrentPicture().get());
+        }
+    }
+    return pictures;
+}
+
 // The open fisheye dialog's visible mode button of that tool tip.
 QToolButton* FisheyeModeButton(const QString& text)
 {
@@ -460,6 +474,7 @@ private:
     int m_fileRow = -1;
     int m_tags = 0;
     QPointer<CPlaybackWnd> m_fisheyeWnd;
+    std::vector<const void*> m_viewPictures;
 };
 
 void CPlaybackWalk::Add(Step step)
@@ -1156,13 +1171,25 @@ void CPlaybackWalk::AddFisheyeDialog()
              }
              return m_moment > 0;
          },
-         [this] { ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment); },
+         [this] {
+             m_viewPictures = ViewPictures();
+             ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment);
+         },
          "fisheye-views", {"FishEyeDialog"}, {}});
     Add({"the fisheye dialog's picture and time at the moment sought",
          [this] {
              auto* label = ActiveModal<FishEyeDialog>()->findChild<QLabel*>(QStringLiteral("labelOSD"));
              const QDateTime shown = QDateTime::fromString(label->text().right(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-             return std::abs(PictureTime(0) - m_moment) <= 5 && shown.isValid() &&
+             // Every view shows a picture of the new place.
+             const std::vector<const void*> now = ViewPictures();
+             for (size_t i = 0; i < now.size(); ++i)
+             {
+                 if (now[i] == nullptr || (i < m_viewPictures.size() && now[i] == m_viewPictures[i]))
+                 {
+                     return false;
+                 }
+             }
+             return now.size() >= 4 && std::abs(PictureTime(0) - m_moment) <= 5 && shown.isValid() &&
                     std::abs(shown.toSecsSinceEpoch() - m_moment) <= 5;
          },
          [] { ActiveModal<FishEyeDialog>()->reject(); }, "fisheye-sought", {"FishEyeDialog"}, {}});
