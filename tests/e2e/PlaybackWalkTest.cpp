@@ -1219,7 +1219,7 @@ void CPlaybackWalk::AddStopAndQuit()
 }
 }  // namespace
 
-TEST(PlaybackWalk, NewUserPlaysThreeCamerasInStepAndDownloadsByFileAndByTime)
+TEST(PlaybackWalk, NewUserPlaysThreeCamerasInStepUsesTheWindowToolsDownloadsAndExpandsAFisheye)
 {
     CWalkClient client(QStringLiteral("playback"));
     std::string error;
