@@ -8,9 +8,15 @@
 //   4. synchronous playback switched on and the bar clicked where all three recorded: the three
 //      windows play in step;
 //   5. faster, then a single frame and play again;
-//   6. a download by file and one by time from the first window (the period's bar runs to its
+//   6. the first window's tools: a snapshot from its button (a JPEG), a clip started from its menu
+//      and stopped from its button (an MP4), a default tag from the tag tool bar (its yellow mark
+//      and its row in the tag list), a smart search over an area dragged on the picture (the hits
+//      on the bar, "Next Event" moves the picture);
+//   7. a download by file and one by time from the first window (the period's bar runs to its
 //      end); each downloaded file opens in our player;
-//   7. playback stopped, the client closed through its title bar.
+//   8. "Hall fisheye" played alone and expanded from its window's menu: the dialog's views show
+//      pictures and its time follows a seek on its own bar;
+//   9. playback stopped, the client closed through its title bar.
 // The device file gives DVR-Lobby a motion event every quarter hour and short files, so that the
 // searched span holds what the steps need at any hour. Every wait is bounded; a screenshot per step
 // goes to build/e2e/playback/. Each step is a function of its own, so that steps can be appended.
@@ -23,7 +29,10 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStandardItemModel>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,14 +46,18 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "AddDvrDialog.h"
 #include "CalendarWidget.h"
+#include "ChartSeriesKinds.h"
+#include "DateTimePair.h"
 #include "DeviceManage.h"
 #include "DiskSpace.h"
+#include "CutModeWidget.h"
 #include "FishEyeDialog.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
@@ -53,10 +66,12 @@
 #include "PlayBackWidget.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlaybackDownLoad.h"
+#include "PlaybackEditTag.h"
 #include "PlaybackFile.h"
 #include "PlaybackGroupModel.h"
 #include "PlaybackLocal.h"
 #include "PlaybackRemote.h"
+#include "PlaybackTagToolBar.h"
 #include "PlaybackWnd.h"
 #include "Singleton.h"
 #include "StandardItemModel.h"
@@ -66,6 +81,11 @@
 #include "ViewWidget.h"
 #include "WalkDriver.h"
 #include "WindowTitle.h"
+
+extern "C"
+{
+#include <libavformat/avformat.h>
+}
 
 namespace {
 using namespace KestrelE2E;
@@ -260,17 +280,122 @@ long RecordedSeconds(int w)
     return seconds;
 }
 
-// A visible tool button of that name anywhere in the client (the page's floating bars are windows).
-QToolButton* VisibleButton(const QString& name)
+// What libavformat reads of a picture or clip file.
+struct CProbe
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
+    bool opened = false;
+    AVCodecID codec = AV_CODEC_ID_NONE;
+    int width = 0;
+    int packets = 0;
+};
+
+CProbe Probe(const QString& path)
+{
+    CProbe probe;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
     {
-        for (QToolButton* button : top->findChildren<QToolButton*>(name))
+        return probe;
+    }
+    const int index = avformat_find_stream_info(format, nullptr) >= 0
+                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+                          : -1;
+    if (index >= 0)
+    {
+        probe.opened = true;
+        probe.codec = format->streams[index]->codecpar->codec_id;
+        probe.width = format->streams[index]->codecpar->width;
+        AVPacket* packet = av_packet_alloc();
+        while (av_read_frame(format, packet) >= 0)
         {
-            if (button->isVisible())
+            probe.packets += packet->stream_index == index ? 1 : 0;
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&format);
+    return probe;
+}
+
+// The action of that text in the open popup menu; null while none is open.
+QAction* MenuAction(const QString& text)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible())
+    {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions())
+    {
+        if (action->text() == text && action->isEnabled())
+        {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// A click on that entry of the open popup menu, from the event loop: the menu's own loop ends first.
+void ClickMenuAction(const QString& text)
+{
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QPoint at = menu->actionGeometry(MenuAction(text)).center();
+    QMetaObject::invokeMethod(
+        menu.data(),
+        [menu, at] {
+            if (menu)
             {
-                return button;
+                QTest::mouseClick(menu.data(), Qt::LeftButton, Qt::NoModifier, at);
             }
+        },
+        Qt::QueuedConnection);
+}
+
+// The segments of that level on the first window's row of the page's time bar.
+QVector<CTimeRectSeries::RecordData> MarksOnFirstRow(int level)
+{
+    const QVector<CTimeRectSeries*> rows = PlaybackPage()->Form().m_pMultiTimeSlider->RowSeries();
+    return rows.isEmpty() ? QVector<CTimeRectSeries::RecordData>() : rows.front()->GetSegments().value(level);
+}
+
+// The visible views of the fisheye dialog that show a picture.
+int PlayingViews()
+{
+    int playing = 0;
+    for (ViewWidget* view : ViewWidget::viewList())
+    {
+        playing += view->isVisible() && view->surface()->CurrentPicture() ? 1 : 0;
+    }
+    return playing;
+}
+
+// The pictures of the visible views of the fisheye dialog, in view order (null: none yet).
+std::vector<const void*> ViewPictures()
+{
+    std::vector<const void*> pictures;
+    for (ViewWidget* view : ViewWidget::viewList())
+    {
+        if (view->isVisible())
+        {
+            pictures.push_back(view->surface()->CurrentPicture().get());
+        }
+    }
+    return pictures;
+}
+
+// The open fisheye dialog's visible mode button of that tool tip.
+QToolButton* FisheyeModeButton(const QString& text)
+{
+    auto* dialog = ActiveModal<FishEyeDialog>();
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    for (QToolButton* button : dialog->panel()->findChildren<QToolButton*>())
+    {
+        if (button->isVisible() && button->toolTip() == text)
+        {
+            return button;
         }
     }
     return nullptr;
@@ -321,12 +446,11 @@ private:
     void AddSingleFrame();
     void AddDownloadByFile();
     void AddDownloadByTime();
-    // Steps of the window's tools; out of the run until the window has them (Build says which).
-    [[maybe_unused]] void AddSnapshot();
-    [[maybe_unused]] void AddClip();
-    [[maybe_unused]] void AddTag();
-    [[maybe_unused]] void AddSmartSearch();
-    [[maybe_unused]] void AddFisheyeDialog();
+    void AddSnapshot();
+    void AddClip();
+    void AddTag();
+    void AddSmartSearch();
+    void AddFisheyeDialog();
     void AddStopAndQuit();
 
     // Clicks the camera rows of the group in the page's tree until `count` are checked (a zero
@@ -344,11 +468,13 @@ private:
     QStringList m_checked;
     bool m_searchedBack = false;
     long m_moment = -1;
+    long m_smartFrom = -1;
     const void* m_frame = nullptr;
     QStringList m_before;
     int m_fileRow = -1;
     int m_tags = 0;
     QPointer<CPlaybackWnd> m_fisheyeWnd;
+    std::vector<const void*> m_viewPictures;
 };
 
 void CPlaybackWalk::Add(Step step)
@@ -373,13 +499,13 @@ bool CPlaybackWalk::Build(QString* error)
     // From here on a download's notices may show at any step.
     m_background << QStringLiteral("*Download Completed.")
                  << QString::fromStdString(KestrelTest::ProgramDir()) + QStringLiteral("/client/*");
-    // AddSnapshot(): joins the run when the window's snapshot command is built.
-    // AddClip(): joins the run when the window's clip command is built.
-    // AddTag(): joins the run when the window's tag tool bar is built.
-    // AddSmartSearch(): joins the run when the window's smart search is built.
+    AddSnapshot();
+    AddClip();
+    AddTag();
+    AddSmartSearch();
     AddDownloadByFile();
     AddDownloadByTime();
-    // AddFisheyeDialog(): joins the run when the window opens the fisheye dialog.
+    AddFisheyeDialog();
     AddStopAndQuit();
     return true;
 }
@@ -615,7 +741,7 @@ void CPlaybackWalk::AddSingleFrame()
          [] {}, "9-playing-again", {}, {}});
 }
 
-// The first window's snapshot: a JPEG in the capture folder and its notice.
+// The first window's snapshot from its button: a JPEG in the capture folder and its notice.
 void CPlaybackWalk::AddSnapshot()
 {
     Add({"the first window's snapshot button enabled",
@@ -628,31 +754,46 @@ void CPlaybackWalk::AddSnapshot()
     Add({"the snapshot saved",
          [this] {
              CSnapshotInfoWnd* notice = CSnapshotInfoWnd::Current();
-             const QStringList added = NewFiles(m_before, GetSnapshotPicPath());
-             return notice != nullptr && notice->isVisible() && added.size() == 1 &&
-                    added.first().endsWith(QStringLiteral(".jpg")) && QImage(added.first()).width() > 0;
+             return notice != nullptr && notice->isVisible() && !NewFiles(m_before, GetSnapshotPicPath()).isEmpty();
          },
-         [] {}, "snapshot", {}, {"*"}});
+         [this] {
+             const QStringList added = NewFiles(m_before, GetSnapshotPicPath());
+             const CProbe probe = added.size() == 1 ? Probe(added.first()) : CProbe();
+             if (!added.first().endsWith(QStringLiteral(".jpg")) || !probe.opened ||
+                 probe.codec != AV_CODEC_ID_MJPEG || probe.width <= 0)
+             {
+                 m_walk.Fail(QStringLiteral("snapshots written: %1; not one JPEG that libavformat opens")
+                                 .arg(added.join(", ")));
+             }
+         },
+         "snapshot", {}, {"*"}});
 }
 
-// The first window's clip: recording for a few seconds of the stream, then stopped; the file opens.
+// The first window's clip: started from the window's menu, stopped from its button after some of
+// the stream; the MP4 (written with a picture beside it) opens in libavformat and in our player.
 void CPlaybackWalk::AddClip()
 {
     Add({"the first window's record button enabled",
-         [] { return PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->isEnabled(); },
+         [] {
+             return QApplication::activePopupWidget() == nullptr &&
+                    PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->isEnabled();
+         },
          [this] {
              m_before = FilesIn(GetRecordPath());
-             PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord"));
+             OpenContextMenu(PlaybackPage()->Window(0)->VideoSurface());
          },
-         QString(), {}, {}});
+         QString(), {}, {"*"}});
+    Add({"the window's menu with Start Recording",
+         [] { return MenuAction(QStringLiteral("Start Recording")) != nullptr; },
+         [] { ClickMenuAction(QStringLiteral("Start Recording")); }, "clip-menu", {}, {"*"}});
     Add({"the clip recording",
          [this] {
-             const QStringList added = NewFiles(m_before, GetRecordPath());
+             const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});
              return PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->toolTip() ==
                         QStringLiteral("Stop Recording") &&
-                    added.size() == 1 && QFileInfo(added.first()).size() > kClipBytes;
+                    !added.isEmpty() && QFileInfo(added.first()).size() > kClipBytes;
          },
-         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord")); }, "clip-recording", {}, {}});
+         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord")); }, "clip-recording", {}, {"*"}});
     Add({"the clip written",
          [] {
              return PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->toolTip() ==
@@ -660,17 +801,33 @@ void CPlaybackWalk::AddClip()
          },
          [this] {
              QString why;
-             const QStringList added = NewFiles(m_before, GetRecordPath());
+             const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});
              const long now = long(QDateTime::currentSecsSinceEpoch());
-             if (added.size() != 1 || !OpensInOurPlayer(added.first(), m_moment - 86400, now, &why))
+             if (added.isEmpty())
              {
-                 m_walk.Fail(added.size() == 1 ? why : QStringLiteral("clips written: %1").arg(added.join(", ")));
+                 m_walk.Fail(QStringLiteral("no clip in %1").arg(GetRecordPath()));
+             }
+             // A clip that runs into the next recorded file goes on in a part of its own.
+             for (const QString& part : added)
+             {
+                 const CProbe probe = Probe(part);
+                 if (!probe.opened || probe.width <= 0 || probe.packets == 0)
+                 {
+                     m_walk.Fail(QStringLiteral("libavformat finds no pictures in %1").arg(part));
+                     return;
+                 }
+                 if (!OpensInOurPlayer(part, m_moment - 86400, now, &why))
+                 {
+                     m_walk.Fail(why);
+                     return;
+                 }
              }
          },
-         QString(), {}, {"*"}});
+         "clip-written", {}, {"*"}});
 }
 
-// A default tag from the tag tool bar: one more tag of the window, named "TAG", marked on its row.
+// A default tag from the tag tool bar: one more tag of the window, its yellow mark on the window's
+// row of the bar and its row "TAG" in the tag list the bar opens.
 void CPlaybackWalk::AddTag()
 {
     Add({"the first window's tag button enabled",
@@ -679,60 +836,131 @@ void CPlaybackWalk::AddTag()
              m_tags = int(PlaybackPage()->Private()->m_mapTagFiles.value(0).size());
              QTest::mouseClick(PlaybackPage()->Window(0)->Button("playback_pOpenTagBtn"), Qt::LeftButton);
          },
-         QString(), {}, {}});
-    Add({"the tag tool bar", [] { return VisibleButton(QStringLiteral("m_pDefaultAddTagBtn")) != nullptr; },
-         [] { QTest::mouseClick(VisibleButton(QStringLiteral("m_pDefaultAddTagBtn")), Qt::LeftButton); }, "tag-bar",
-         {}, {}});
-    Add({"the tag added",
+         QString(), {}, {"*"}});
+    Add({"the tag tool bar over the first window",
+         [] {
+             CPlaybackTagToolBar* bar = PlaybackPage()->Private()->m_pTagToolBar;
+             return bar->isVisible() && bar->Form().m_pDefaultAddTagBtn->isEnabled();
+         },
+         [] {
+             QTest::mouseClick(PlaybackPage()->Private()->m_pTagToolBar->Form().m_pDefaultAddTagBtn, Qt::LeftButton);
+         },
+         "tag-bar", {}, {"*"}});
+    Add({"the tag's mark on the first row",
          [this] {
              const std::vector<Kestrel::CPlaybackFile*> tags = PlaybackPage()->Private()->m_mapTagFiles.value(0);
-             return int(tags.size()) == m_tags + 1 && !PlaybackPage()->Private()->m_mapTagPairs.value(0).isEmpty();
+             return int(tags.size()) == m_tags + 1 && int(MarksOnFirstRow(qKestrel::TIME_LEVEL_TAG).size()) == m_tags + 1;
          },
-         [] {}, "tag-added", {}, {}});
+         [this] {
+             for (const CTimeRectSeries::RecordData& mark : MarksOnFirstRow(qKestrel::TIME_LEVEL_TAG))
+             {
+                 if (mark.brush.color() != QColor(255, 239, 11) || mark.end.x() - mark.start.x() != 1)
+                 {
+                     m_walk.Fail(QStringLiteral("a tag mark of %1 s in %2").arg(mark.end.x() - mark.start.x()).arg(
+                         mark.brush.color().name()));
+                     return;
+                 }
+             }
+             QTest::mouseClick(PlaybackPage()->Private()->m_pTagToolBar->Form().m_pOpeBtn, Qt::LeftButton);
+         },
+         "tag-added", {}, {"*"}});
+    Add({"the tag list with the new tag",
+         [this] {
+             CPlaybackEditTag* list = PlaybackPage()->Window(0)->EditTagDialog();
+             if (list == nullptr || !list->isVisible() || list->Model()->rowCount() != m_tags + 1)
+             {
+                 return false;
+             }
+             for (Kestrel::CPlaybackFile* tag : PlaybackPage()->Private()->m_mapTagFiles.value(0))
+             {
+                 const QString at =
+                     QDateTime::fromSecsSinceEpoch(tag->m_tBegin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                 for (int row = 0; row < list->Model()->rowCount(); ++row)
+                 {
+                     if (list->Model()->index(row, 1).data().toString() == QStringLiteral("TAG") &&
+                         list->Model()->index(row, 2).data().toString() == at)
+                     {
+                         return true;
+                     }
+                 }
+             }
+             return false;
+         },
+         [] { PlaybackPage()->Window(0)->EditTagDialog()->close(); }, "tag-list", {}, {"*"}});
 }
 
-// Smart search over the whole picture: the hits on the first row, "Next Event" plays one.
+// Smart search over an area dragged on the picture: the hits on the first row, "Next Event" moves
+// the picture to the next one.
 void CPlaybackWalk::AddSmartSearch()
 {
     Add({"the first window's smart search button enabled",
-         [] { return PlaybackPage()->Window(0)->Button("playback_pOpenDynamicBtn")->isEnabled(); },
+         [] {
+             CPlaybackEditTag* list = PlaybackPage()->Window(0)->EditTagDialog();
+             return (list == nullptr || !list->isVisible()) &&
+                    PlaybackPage()->Window(0)->Button("playback_pOpenDynamicBtn")->isEnabled();
+         },
          [] { QTest::mouseClick(PlaybackPage()->Window(0)->Button("playback_pOpenDynamicBtn"), Qt::LeftButton); },
+         QString(), {}, {"*"}});
+    Add({"the smart search frame over the first window",
+         [] {
+             CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
+             return d->m_pDynamicFrame->isVisible() && !d->m_pTagToolBar->isVisible() && d->m_pBtnDrawArea->isEnabled();
+         },
+         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnDrawArea, Qt::LeftButton); }, "smart-frame", {},
+         {"*"}});
+    Add({"draw-area mode",
+         [] { return PlaybackPage()->Window(0)->IsDrawArea(); },
+         [] {
+             QWidget* video = PlaybackPage()->Window(0)->VideoSurface();
+             const QPoint from(video->width() / 4, video->height() / 4);
+             const QPoint to(video->width() * 3 / 4, video->height() * 3 / 4);
+             QTest::mousePress(video, Qt::LeftButton, Qt::NoModifier, from);
+             QTest::mouseMove(video, (from + to) / 2);
+             QTest::mouseMove(video, to);
+             QTest::mouseRelease(video, Qt::LeftButton, Qt::NoModifier, to);
+         },
          QString(), {}, {}});
-    Add({"the smart search bar",
+    Add({"the area dragged over the picture",
          [] {
-             CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
-             return d->m_pDynamicFrame != nullptr && d->m_pDynamicFrame->isVisible() && d->m_pBtnAllArea->isEnabled();
+             const KestrelPlayback::CSmartArea area = PlaybackPage()->Window(0)->PublishedArea();
+             return !area.allArea && std::abs(area.left - 0.25) < 0.02 && std::abs(area.bottom - 0.75) < 0.02;
          },
-         [] {
-             CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
-             QTest::mouseClick(d->m_pBtnAllArea, Qt::LeftButton);
-             PostClick(d->m_pBtnAnalysis);
-         },
-         "smart-bar", {}, {}});
+         [] { PostClick(PlaybackPage()->Private()->m_pBtnAnalysis); }, "smart-area", {}, {}});
     Add({"the motion hits on the first row",
          [] {
              CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
              return VisibleActiveModal() == nullptr && !d->m_mapSmartPairs.value(0).isEmpty() &&
-                    d->m_pBtnNextEvent->isEnabled();
+                    !MarksOnFirstRow(qKestrel::TIME_LEVEL_SMART).isEmpty() && d->m_pBtnNextEvent->isEnabled();
          },
          [this] {
-             m_moment = PictureTime(0);
+             m_smartFrom = PictureTime(0);
+             m_frame = PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get();
              QTest::mouseClick(PlaybackPage()->Private()->m_pBtnNextEvent, Qt::LeftButton);
          },
          "smart-hits", {"ChaseDialog"}, {"Searching completed."}});
     Add({"the next hit playing",
          [this] {
+             if (PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get() == m_frame)
+             {
+                 return false;
+             }
              for (const CDateTimePair& hit : PlaybackPage()->Private()->m_mapSmartPairs.value(0))
              {
                  const long begin = long(hit.m_startTime.toSecsSinceEpoch());
-                 if (begin > m_moment && std::abs(PictureTime(0) - begin) <= 3)
+                 // The window's time label shows it too.
+                 const long shown = long(QDateTime::fromString(PlaybackPage()->Window(0)->TimeText(),
+                                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                             .toSecsSinceEpoch());
+                 if (begin > m_smartFrom + 5 && PictureTime(0) >= begin - 1 && PictureTime(0) <= begin + 6 &&
+                     std::abs(shown - PictureTime(0)) <= 2)
                  {
                      return true;
                  }
              }
              return false;
          },
-         [] {}, "smart-next", {}, {"Searching completed."}});
+         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnCloseAnalysis, Qt::LeftButton); }, "smart-next", {},
+         {"Searching completed."}});
 }
 
 int CPlaybackWalk::FileRowHolding(long t) const
@@ -918,38 +1146,56 @@ void CPlaybackWalk::AddFisheyeDialog()
                  Qt::QueuedConnection);
          },
          QString(), {}, {}});
-    Add({"the fisheye dialog with dewarped views",
-         [this] {
+    Add({"the fisheye dialog with its picture",
+         [] {
              auto* dialog = ActiveModal<FishEyeDialog>();
-             if (dialog == nullptr || dialog->findChild<CMultiTimeSlider*>() == nullptr)
+             return dialog != nullptr && dialog->findChild<CMultiTimeSlider*>() != nullptr &&
+                    FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")) != nullptr && PlayingViews() >= 1;
+         },
+         [] { QTest::mouseClick(FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")), Qt::LeftButton); }, "fisheye-dialog",
+         {"FishEyeDialog"}, {}});
+    Add({"the fisheye picture and three dewarped views",
+         [this] {
+             if (PlayingViews() < 4)
              {
                  return false;
              }
-             for (ViewWidget* view : ViewWidget::viewList())
+             // Half a minute into the last long file: away from where the window plays.
+             m_moment = -1;
+             for (Kestrel::CPlaybackFile* f : RecordFiles(0))
              {
-                 if (view->isVisible() && view->surface()->CurrentPicture())
+                 if (f->GetStreamEndTime() - f->GetStreamBegTime() > 60)
                  {
-                     m_moment = -1;
-                     for (Kestrel::CPlaybackFile* f : RecordFiles(0))
-                     {
-                         if (f->GetStreamEndTime() - f->GetStreamBegTime() > 60)
-                         {
-                             m_moment = f->GetStreamBegTime() + 30;
-                         }
-                     }
-                     return m_moment > 0;
+                     m_moment = f->GetStreamBegTime() + 30;
                  }
              }
-             return false;
+             return m_moment > 0;
          },
-         [this] { ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment); },
-         "fisheye-dialog", {"FishEyeDialog"}, {}});
-    Add({"the fisheye dialog's picture at the moment sought",
-         [this] { return std::abs(PictureTime(0) - m_moment) <= 5; },
+         [this] {
+             m_viewPictures = ViewPictures();
+             ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment);
+         },
+         "fisheye-views", {"FishEyeDialog"}, {}});
+    Add({"the fisheye dialog's picture and time at the moment sought",
+         [this] {
+             auto* label = ActiveModal<FishEyeDialog>()->findChild<QLabel*>(QStringLiteral("labelOSD"));
+             const QDateTime shown = QDateTime::fromString(label->text().right(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+             // Every view shows a picture of the new place.
+             const std::vector<const void*> now = ViewPictures();
+             for (size_t i = 0; i < now.size(); ++i)
+             {
+                 if (now[i] == nullptr || (i < m_viewPictures.size() && now[i] == m_viewPictures[i]))
+                 {
+                     return false;
+                 }
+             }
+             return now.size() >= 4 && std::abs(PictureTime(0) - m_moment) <= 5 && shown.isValid() &&
+                    std::abs(shown.toSecsSinceEpoch() - m_moment) <= 5;
+         },
          [] { ActiveModal<FishEyeDialog>()->reject(); }, "fisheye-sought", {"FishEyeDialog"}, {}});
 }
 
-// 7. Stop all, then the client closed through its title bar.
+// 9. Stop all, then the client closed through its title bar.
 void CPlaybackWalk::AddStopAndQuit()
 {
     Add({"the page with its dialogs closed",
@@ -973,7 +1219,7 @@ void CPlaybackWalk::AddStopAndQuit()
 }
 }  // namespace
 
-TEST(PlaybackWalk, NewUserPlaysThreeCamerasInStepAndDownloadsByFileAndByTime)
+TEST(PlaybackWalk, NewUserPlaysThreeCamerasInStepUsesTheWindowToolsDownloadsAndExpandsAFisheye)
 {
     CWalkClient client(QStringLiteral("playback"));
     std::string error;

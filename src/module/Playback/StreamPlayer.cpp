@@ -246,6 +246,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
     {
         // a post left over from a header that came after an earlier time-out
     }
+    m_streamFileBegin.store(file ? file->m_tBegin : -1);
     m_bOpening.store(true);
     if (!RequestStream(file))
     {
@@ -373,7 +374,7 @@ void CStreamPlayer::InputData(uint8_t* buffer, uint32_t size, bool header)
         }
         m_clips.SetStreamHead(buffer);
         m_clips.ResetWindow();
-        if (clipping && !m_clips.StartClips(m_clipParam, CurrentFileBegin(), true, m_player.GetOSDTime()))
+        if (clipping && !m_clips.StartClips(m_clipParam, m_streamFileBegin.load(), true, m_player.GetOSDTime()))
         {
             m_bClips.store(false);
             NotifyObservers(StateClipFailed);

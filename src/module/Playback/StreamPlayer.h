@@ -9,9 +9,10 @@
 // worker (Run) polls the remote stream every 40 ms; stream data and headers arrive on the device
 // SDK's (or the disk-file library's) thread. m_playMutex (re-entrant) guards the file list
 // position (m_curIndex, m_nvrIndex, m_curFile), seeking and the position poll. The header path
-// meets the opener only through m_semHeader (one semaphore for the player's life) and the atomic
-// m_bOpening. Stopping first makes the data path drop what it gets and releases a blocked input,
-// then stops the remote stream (which waits for its callback), then the player, so a late header
+// meets the opener only through m_semHeader (one semaphore for the player's life) and the atomics
+// m_bOpening and m_streamFileBegin. Stopping first makes the data path drop what it gets and
+// releases a blocked input, then stops the remote stream (which waits for its callback), then the
+// player, so a late header
 // can never reopen a stopped player. Notifications run on the thread that causes them (states 2,
 // 6, 7 and 18 from the worker); an observer must not call StopPlayback, SetPlaybackTime or another
 // locking operation of the same player from inside Update.
@@ -254,6 +255,9 @@ protected:
     tagSnapshotFileData m_lastSnapshot;
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // for the player's whole life
     std::atomic<bool> m_bOpening{false};
+    // The begin of the file whose stream was last requested: the header path's clip start reads it
+    // instead of m_curFile, whose lock the opener holds while it waits for that header.
+    std::atomic<long> m_streamFileBegin{-1};
     std::atomic<bool> m_bStopping{false};
     std::atomic<unsigned> m_headerWaitMs{kHeaderWaitMs};
     OSAL_Mutex m_playMutex{OSAL_MUTEX_RECURSIVE};

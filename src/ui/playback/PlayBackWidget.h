@@ -121,8 +121,11 @@ private:
     void ChangeLayout(SplitType type);
     bool AnyOpen() const;
     void MakeDynamicFrame();
-    // The hidden tag tool bar, told by every window whether adding is allowed.
+    // The tag tool bar, hidden until a window asks for it, told by every window whether adding is
+    // allowed.
     void MakeTagToolBar();
+    // A floating bar shown over the top left of window n's picture, below its title strip.
+    void PlaceBar(QWidget* bar, int n);
 
     CPlayBackWidgetPrivate* m_pPrivate = nullptr;
     CPlaybackGroupModel* m_pGroupModel = nullptr;  // the registry's

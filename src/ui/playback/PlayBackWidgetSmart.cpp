@@ -85,5 +85,9 @@ void CPlayBackWidget::OnShowDynamicFrame(int n)
     else if (d->m_mapOpenBar.value(n, 0) != 0)
     {
         OnHideTagToolBar();
+        if (d->m_mapOpenBar.value(n, 0) == 1)
+        {
+            PlaceBar(d->m_pDynamicFrame, n);
+        }
     }
 }

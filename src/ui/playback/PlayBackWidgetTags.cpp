@@ -19,6 +19,20 @@ void CPlayBackWidget::MakeTagToolBar()
     connect(bar, &CPlaybackTagToolBar::SignalHideTag, this, &CPlayBackWidget::OnHideTagToolBar);
 }
 
+void CPlayBackWidget::PlaceBar(QWidget* bar, int n)
+{
+    CPlaybackWnd* wnd = Window(n);
+    if (wnd == nullptr || !isVisible())
+    {
+        return;
+    }
+    constexpr int kMargin = 2;
+    constexpr int kTitleHeight = 18;
+    bar->move(wnd->mapToGlobal(QPoint(kMargin, kMargin + kTitleHeight)));
+    bar->show();
+    bar->raise();
+}
+
 void CPlayBackWidget::OnShowTagToolBar(int n)
 {
     CPlaybackTagToolBar* bar = m_pPrivate->m_pTagToolBar;
@@ -40,6 +54,10 @@ void CPlayBackWidget::OnShowTagToolBar(int n)
         if (m_pPrivate->m_pDynamicFrame != nullptr)
         {
             m_pPrivate->m_pDynamicFrame->hide();
+        }
+        if (m_pPrivate->m_mapOpenBar.value(n, 0) == 2)
+        {
+            PlaceBar(bar, n);
         }
     }
     else

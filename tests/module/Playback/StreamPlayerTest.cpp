@@ -209,6 +209,27 @@ std::string DeviceTimeText(time_t t)
     return text;
 }
 
+// The next file's header comes in while the worker that asked for it holds the file position: a
+// clip that runs on must not wait for that lock, or the header is never taken.
+TEST_F(StreamPlayerTest, AClipRunsOnIntoTheNextFile)
+{
+    CStreamPlayer player(true);
+    previewtest::CStateLog log(&player, [&] { return player.GetState(); });
+    ASSERT_TRUE(player.SetParams(Param()));
+    ASSERT_TRUE(player.SetPlaybackFiles({Own(m_begin, m_begin + 3), Own(m_begin + 3, m_begin + 6)}));
+    ASSERT_TRUE(player.StartPlayback(long(m_begin)));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return player.GetOSDTime() >= time_t(m_begin + 1); }));
+    ASSERT_TRUE(player.StartClips());
+    player.SetSpeedTo(3);
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return log.Count(State::StatePlayEnd) == 1; }, std::chrono::seconds(20)))
+        << "the second file's header was not taken";
+    EXPECT_EQ(log.Count(State::StatePlayChanged), 1);
+    EXPECT_EQ(log.Count(State::StateHeaderTimeout), 0);
+    EXPECT_EQ(log.Count(State::StatePlayException), 0);
+    EXPECT_EQ(log.Count(State::StateClipFailed), 0);
+    EXPECT_GE(log.Count(State::StateClipSaved), 1);
+}
+
 TEST_F(StreamPlayerTest, ClipsAreRegisteredMp4WithTheDeviceTimes)
 {
     CStreamPlayer player(true);

@@ -279,13 +279,15 @@ TEST_F(PlaybackSmartTest, DrawAreaModeTheWholePictureAndCloseAnalysisThroughTheP
     EXPECT_FALSE(Wnd()->IsDrawArea());
     EXPECT_FALSE(d->m_pBtnDrawArea->property("pressed").toBool());
 
-    // The smart button asks for the frame, a second press on the selected window takes it back;
-    // the page keeps it hidden.
+    // The smart button shows the frame over the window's picture, a second press on the selected
+    // window takes it back.
     Wnd()->Button("playback_pOpenDynamicBtn")->click();
     EXPECT_EQ(d->m_mapOpenBar.value(0), 1);
-    EXPECT_FALSE(d->m_pDynamicFrame->isVisible());
+    EXPECT_TRUE(d->m_pDynamicFrame->isVisible());
+    EXPECT_TRUE(Wnd()->rect().contains(Wnd()->mapFromGlobal(d->m_pDynamicFrame->pos())));
     Wnd()->Button("playback_pOpenDynamicBtn")->click();
     EXPECT_EQ(d->m_mapOpenBar.value(0), 0);
+    EXPECT_FALSE(d->m_pDynamicFrame->isVisible());
 
     // The end of playback leaves smart search: no area, no draw mode, button and menu off.
     Wnd()->OnDrawArea();

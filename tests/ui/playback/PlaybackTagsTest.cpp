@@ -310,7 +310,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(PlaybackTagsTest, TheTagControlsFollowTheCameraAndThePlaybackAndTheBarStaysHidden)
+TEST_F(PlaybackTagsTest, TheTagControlsFollowTheCameraAndThePlaybackAndTheBarShowsOverTheWindow)
 {
     QToolButton* button = Wnd()->Button("playback_pOpenTagBtn");
     ASSERT_NE(button, nullptr);
@@ -330,9 +330,11 @@ TEST_F(PlaybackTagsTest, TheTagControlsFollowTheCameraAndThePlaybackAndTheBarSta
     EXPECT_TRUE(WaitUntil([add] { return !add->isEnabled(); }, kWaitMs)) << "nothing open";
     EXPECT_FALSE(TagBar()->Form().m_pCustomAddTagBtn->isEnabled());
 
-    // The button asks for the bar and asks again to put it away; the page never shows it.
+    // The button shows the bar over the window's picture and puts it away again.
     button->click();
     EXPECT_EQ(Data()->m_mapOpenBar.value(0), 2);
+    EXPECT_TRUE(TagBar()->isVisible());
+    EXPECT_TRUE(Wnd()->rect().contains(Wnd()->mapFromGlobal(TagBar()->pos())));
     button->click();
     EXPECT_EQ(Data()->m_mapOpenBar.value(0), 0);
     EXPECT_FALSE(TagBar()->isVisible());
