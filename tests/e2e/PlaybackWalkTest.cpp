@@ -405,26 +405,10 @@ QToolButton* FisheyeModeButton(const QString& text)
 // quarter hour.
 std::string DenseDemo(std::string* error)
 {
-    const std::string quiet = QuietEphemeralDemo(error);
-    if (quiet.empty())
-    {
-        return quiet;
-    }
-    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(quiet)).object();
-    QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
-    for (int i = 0; i < devices.size(); ++i)
-    {
-        QJsonObject device = devices[i].toObject();
-        if (device.value(QStringLiteral("name")).toString() == kDvr)
-        {
-            device.insert(QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay);
-            device.insert(QStringLiteral("recordDays"), 2);
-            device.insert(QStringLiteral("recordFileSeconds"), kFileSeconds);
-            devices[i] = device;
-        }
-    }
-    root.insert(QStringLiteral("devices"), devices);
-    return QJsonDocument(root).toJson().toStdString();
+    return QuietDemoWith(kDvr, {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay},
+                                {QStringLiteral("recordDays"), 2},
+                                {QStringLiteral("recordFileSeconds"), kFileSeconds}},
+                         error);
 }
 
 class CPlaybackWalk
