@@ -26,8 +26,9 @@ steps=("$@")
 # alarm records to the GUI thread through Qt's event queue, neither of which TSan can see ordered
 # (its reports name only Qt's allocations and the records' reuse after delivery).
 # The broadcast list's tests are left out for the same reason: its check-box header paints through
-# Qt's own thread pool, and so does the small players' sound test (its reports name only Qt's pooled threads).
-tsan_excluded='^(BroadcastTest|SmallPlayerSoundTest)\.'
+# Qt's own thread pool, and so does the small players' sound test (its reports name only Qt's pooled threads),
+# and so does the video surface drawing a notice over the picture.
+tsan_excluded='^(BroadcastTest|SmallPlayerSoundTest)\.|^SurfaceRasterPathTest\.TheScreenShowsTheNoticeOverThePicture$'
 tsan_folders=(
   tests/module/Public tests/module/InfoMgr/DataProcess tests/module/InfoMgr/EmapMgr tests/module/PreviewEx
   tests/module/Playback tests/module/Alarm tests/module/Log tests/module/InfoMgr/LocalLogMgr tests/module/ExceptionMgr
