@@ -791,9 +791,16 @@ void CPlaybackWalk::AddClip()
              {
                  m_walk.Fail(QStringLiteral("no clip in %1").arg(GetRecordPath()));
              }
-             // A clip that runs into the next recorded file goes on in a part of its own.
+             // A clip that runs into the next recorded file goes on in a part of its own. A part that
+             // holds no whole picture cannot be timed and is kept as it came, with zero times in its name.
+             int pictures = 0;
              for (const QString& part : added)
              {
+                 if (QFileInfo(part).fileName().contains(QStringLiteral("_00000000000000_00000000000000")))
+                 {
+                     continue;
+                 }
+                 ++pictures;
                  const CProbe probe = Probe(part);
                  if (!probe.opened || probe.width <= 0 || probe.packets == 0)
                  {
@@ -805,6 +812,10 @@ void CPlaybackWalk::AddClip()
                      m_walk.Fail(why);
                      return;
                  }
+             }
+             if (pictures == 0)
+             {
+                 m_walk.Fail(QStringLiteral("no part of the clip holds pictures"));
              }
          },
          "clip-written", {}, {"*"}});
