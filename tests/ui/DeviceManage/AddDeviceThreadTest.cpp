@@ -141,6 +141,17 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
             records << Record(address.c_str(), 30000 + i);
             addresses << QString::fromStdString(address);
         }
+        // The worker counts the core's records: the model's rows must all be there first.
+        ASSERT_TRUE(ShellTest::WaitUntil(
+            [&] {
+                std::vector<Kestrel::CHandle<Kestrel::CDevice>> devices;
+                std::vector<Kestrel::CHandle<Kestrel::CNVR>> nvrs;
+                Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetAllDevices(devices);
+                Kestrel::CSingleton<Kestrel::CNVRMgr>::Instance()->GetAllNVRs(nvrs);
+                const size_t count = row.mode == CAddDeviceThread::MODE_NVR ? nvrs.size() : devices.size();
+                return int(count) >= row.present;
+            },
+            30000));
         CAddDeviceThread worker(records, QStringLiteral("admin"), QStringLiteral("x"), row.mode, false);
         const Result result = RunWorker(worker);
         EXPECT_TRUE(result.reachMax);
