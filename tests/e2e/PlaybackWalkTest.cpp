@@ -515,21 +515,7 @@ bool CPlaybackWalk::AddFisheyeThroughDvrManagement(QString* error)
          [] { return DvrManagement() != nullptr && DvrManagement()->isVisible(); },
          [] { PostClick(DvrManagement()->Form().m_pAddBtn); }, QString(), {}, {}});
     Add({"the add device dialog over DVR Management", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-         [device] {
-             CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
-             const auto& form = dialog->Form();
-             QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
-             TypeInto(form.m_pNickNameLEdit, kFisheyeDevice);
-             TypeInto(form.m_pIpLEdit, device.address);
-             TypeInto(form.m_pPortLEdit, device.port);
-             TypeInto(form.m_pUserNameLEdit, device.user);
-             TypeInto(form.m_pPasswordLEdit, device.password);
-             if (!form.m_pImportCheck->isChecked())
-             {
-                 QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
-             }
-             PostClick(dialog->GetConfirmBtn());
-         },
+         [device] { AddDeviceByAddress(device, kFisheyeDevice); },
          QString(), {"CAddDvrDialog"}, {}});
     Add({"IPC-Fisheye's camera in its group",
          [] {

@@ -455,6 +455,23 @@ void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index)
     }
 }
 
+void AddDeviceByAddress(const ListedDevice& device, const QString& name)
+{
+    CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
+    const auto& form = dialog->Form();
+    QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
+    TypeInto(form.m_pNickNameLEdit, name);
+    TypeInto(form.m_pIpLEdit, device.address);
+    TypeInto(form.m_pPortLEdit, device.port);
+    TypeInto(form.m_pUserNameLEdit, device.user);
+    TypeInto(form.m_pPasswordLEdit, device.password);
+    if (!form.m_pImportCheck->isChecked())
+    {
+        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
+    }
+    PostClick(dialog->GetConfirmBtn());
+}
+
 void OpenFromControlPanel(int frameType)
 {
     auto* panel = MainWindow() != nullptr ? MainWindow()->findChild<CControlPanelFrame*>() : nullptr;
@@ -497,21 +514,7 @@ bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, c
               [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
               [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); }, QString(), {}, {}});
     walk.Add({"the add device dialog", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-              [device, name] {
-                  CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
-                  const auto& form = dialog->Form();
-                  QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
-                  TypeInto(form.m_pNickNameLEdit, name);
-                  TypeInto(form.m_pIpLEdit, device.address);
-                  TypeInto(form.m_pPortLEdit, device.port);
-                  TypeInto(form.m_pUserNameLEdit, device.user);
-                  TypeInto(form.m_pPasswordLEdit, device.password);
-                  if (!form.m_pImportCheck->isChecked())
-                  {
-                      QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
-                  }
-                  PostClick(dialog->GetConfirmBtn());
-              },
+              [device, name] { AddDeviceByAddress(device, name); },
               QString(), {"CAddDvrDialog"}, {}});
     CWalk* notices = &walk;
     walk.Add({"the device's cameras imported",

@@ -169,6 +169,9 @@ QModelIndex RowNamed(const QAbstractItemModel* model, const QString& name);
 void PostClick(QWidget* widget);
 // Clicks into the field, selects all, deletes and types the text.
 void TypeInto(QLineEdit* edit, const QString& text);
+// Fills the open add-device dialog with the device's address and login, ticks "Import to Group" and
+// confirms.
+void AddDeviceByAddress(const ListedDevice& device, const QString& name);
 // A double click on the row as the window system delivers it: press, release, press, double
 // click, release.
 void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index);
