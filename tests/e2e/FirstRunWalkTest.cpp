@@ -128,21 +128,7 @@ bool CFirstRunWalk::Build(QString* error)
                 {}});
     m_walk.Add({"the add device dialog",
                 [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-                [listed] {
-                    CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
-                    const auto& form = dialog->Form();
-                    QTest::mouseClick(form.m_pRadioBtnIP, Qt::LeftButton);
-                    TypeInto(form.m_pNickNameLEdit, kDvr);
-                    TypeInto(form.m_pIpLEdit, listed.address);
-                    TypeInto(form.m_pPortLEdit, listed.port);
-                    TypeInto(form.m_pUserNameLEdit, listed.user);
-                    TypeInto(form.m_pPasswordLEdit, listed.password);
-                    if (!form.m_pImportCheck->isChecked())
-                    {
-                        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
-                    }
-                    PostClick(dialog->GetConfirmBtn());
-                },
+                [listed] { AddDeviceByAddress(listed, kDvr); },
                 QString(),
                 {"CAddDvrDialog"},
                 {}});
