@@ -11,7 +11,8 @@
 //
 // Threads: the owner's (GUI) thread constructs, posts, calls InitThread and UninitThread and
 // deletes; Run, StartCurPreview, InitInstance and ExitInstance run on the worker. m_mutex guards
-// m_bStart, m_stream and m_hWnd; m_bPending is atomic and written under m_mutex.
+// m_bStart, m_stream and m_hWnd; m_bPending is atomic and written under m_mutex, so the
+// re-read after a copy sees a request posted meanwhile.
 
 #include <QObject>
 
@@ -60,6 +61,7 @@ private:
 
     std::mutex m_mutex;
     std::atomic<bool> m_bPending{false};
+    std::atomic<bool> m_bClosing{false};  // UninitThread began: no request is taken or started
     bool m_bStart = false;
     Kestrel::CHandle<Kestrel::CStream> m_stream;
     void* m_hWnd = nullptr;

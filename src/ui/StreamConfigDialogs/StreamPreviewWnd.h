@@ -133,6 +133,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -143,7 +144,7 @@ private:
         Release,
     };
     void DispatchMouse(MouseStep step, const QPoint& pos);
-    void SetVideoShown(bool playing);
+    void RefreshSurface();
     static void DrawFun(int port, void* context, intptr_t user);
 
     CPreviewStreamMgr* m_pPreviewMgr = nullptr;
