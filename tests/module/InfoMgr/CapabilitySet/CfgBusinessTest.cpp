@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CapabilityApp.h"
 #include "DevSim.h"
 #include "DeviceCfgBusiness.h"
 #include "KXNetSDK.h"
@@ -71,6 +72,7 @@ protected:
         nvr.ptzProtocols = Protocols(250);
         nvr.channelPtzProtocols = {{{5, "CH33-ONLY"}}};
         nvr.ptzDecoder = {9, 3, 0, 0, 0, 5, 2};
+        nvr.abilityDocuments = {{"BasicCapability", ""}, {"CameraPara", "<CameraPara><ChannelList>"}};
         config.devices.push_back(nvr);
 
         std::string error;
@@ -293,10 +295,7 @@ TEST_F(CfgBusinessTest, CommandsReadWriteAndRefuse)
         if (c.setCommand == 0)
         {
             // What the wrapper gave is the device's block.
-            if (c.getCommand != NET_KX_WIRE_PTZPROTOCOL)
-            {
-                EXPECT_EQ(DeviceCopy(c.device, c.getCommand, c.channel < 0 ? -1 : c.channel, c.size), block);
-            }
+            EXPECT_EQ(DeviceCopy(c.device, c.getCommand, c.channel < 0 ? -1 : c.channel, c.size), block);
         }
         else
         {
@@ -435,6 +434,56 @@ TEST_F(CfgBusinessTest, LoginDroppedAsTheWriteArrives)
     Sim("ptz")->SetConfigWriteHook(nullptr);
     // Neither stored nor answered; the reader's own login is another connection and still works.
     EXPECT_EQ(before, DeviceCopy("ptz", NET_KX_GET_DECODERCFG_V30, 1, sizeof(block)));
+}
+
+TEST_F(CfgBusinessTest, AbilityDocumentsOfTheDevice)
+{
+    const int ptz = m_login["ptz"];
+    unsigned error = 99;
+    // The emulator's own documents.
+    VideoPicAbility picture;
+    ASSERT_TRUE(CCapabilityApp::GetVideoPicAbility(picture, error, ptz, 1, std::string()));
+    EXPECT_EQ(0u, error);
+    EXPECT_TRUE(picture.bVideoLoss);
+    EXPECT_EQ(6u, picture.osd.dateFormats.size());
+    JpegCaptureAbility jpeg;
+    ASSERT_TRUE(CCapabilityApp::GetJpegCaptureAbility(jpeg, error, ptz, 1, std::string()));
+    EXPECT_TRUE(jpeg.timingCap.bPresent && jpeg.eventCap.capTimes.bPresent);
+    ChannelInputAbility input;
+    ASSERT_TRUE(CCapabilityApp::GetChannelInputAbility(input, error, ptz, 1, std::string()));
+    EXPECT_EQ(1, input.channelNO);
+    EXPECT_EQ(60, input.recordPlan.recorderDuration.nMax);
+    AudioVideoCompressInfo compress;
+    ASSERT_TRUE(CCapabilityApp::GetAudioVideoCompressInfo(compress, {1}, {1}, {1}, error, ptz));
+    ASSERT_EQ(1u, compress.videoCompressInfo.ChannelList.size());
+    EXPECT_TRUE(compress.videoCompressInfo.ChannelList[0].mainChannel.bVideoCabac);
+    EXPECT_TRUE(compress.audioCompressInfo.Audio.entries.at(0).bAudioInType);
+    AlarmAbility alarm;
+    ASSERT_TRUE(CCapabilityApp::GetAlarmAbility(alarm, error, ptz, {1}));
+    EXPECT_TRUE(alarm.bPresent);
+    BasicCapability basic;
+    ASSERT_TRUE(CCapabilityApp::GetBasicCapability(basic, error, ptz));
+    EXPECT_EQ(1, basic.softwareCapability.UploadFTP);
+    CameraPara para;
+    ASSERT_TRUE(CCapabilityApp::GetCameraParam(para, error, ptz, {1}));
+    EXPECT_TRUE(para.bPresent);
+
+    // Failures reset the record and name the reason: a refused ability, a document that does not
+    // parse, a channel the device does not have, no login (nothing sent then).
+    EXPECT_FALSE(CCapabilityApp::GetBasicCapability(basic, error, m_login["nvr"]));
+    EXPECT_EQ(static_cast<unsigned>(NET_KX_NOSUPPORT), error);
+    EXPECT_FALSE(basic.bPresent);
+    EXPECT_FALSE(CCapabilityApp::GetCameraParam(para, error, m_login["nvr"], {33}));
+    EXPECT_EQ(static_cast<unsigned>(NET_KX_NETWORK_ERRORDATA), error);
+    EXPECT_FALSE(para.bPresent);
+    EXPECT_FALSE(CCapabilityApp::GetVideoPicAbility(picture, error, ptz, 9, std::string()));
+    EXPECT_EQ(static_cast<unsigned>(NET_KX_CHANNEL_ERROR), error);
+    EXPECT_FALSE(picture.bPresent);
+    const uint64_t sent = Sim("ptz")->ConfigRequests();
+    EXPECT_FALSE(CCapabilityApp::GetJpegCaptureAbility(jpeg, error, -1, 1, std::string()));
+    EXPECT_EQ(static_cast<unsigned>(NET_KX_USERNOTEXIST), error);
+    EXPECT_FALSE(jpeg.bPresent);
+    EXPECT_EQ(sent, Sim("ptz")->ConfigRequests());
 }
 
 TEST(CfgBusinessText, BitrateCodesAndResolutionLabels)
