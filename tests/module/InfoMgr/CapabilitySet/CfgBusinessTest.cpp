@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -484,6 +485,29 @@ TEST_F(CfgBusinessTest, AbilityDocumentsOfTheDevice)
     EXPECT_EQ(static_cast<unsigned>(NET_KX_USERNOTEXIST), error);
     EXPECT_FALSE(jpeg.bPresent);
     EXPECT_EQ(sent, Sim("ptz")->ConfigRequests());
+}
+
+TEST(CfgBusinessBounds, AbilityListsAreCutToTheirRoom)
+{
+    struct Row
+    {
+        uint32_t lists, nodes;
+        uint32_t keptLists, keptNodes;
+    };
+    const Row rows[] = {{0, 0, 0, 0}, {12, 256, 12, 256}, {13, 257, 12, 256}, {0xFFFFFFFFu, 0xFFFFFFFFu, 12, 256}};
+    auto ability = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
+    for (const Row& row : rows)
+    {
+        ability->dwAbilityNum = row.lists;
+        for (NET_KX_ABILITY_LIST& list : ability->struAbilityNode)
+        {
+            list.dwNodeNum = row.nodes;
+        }
+        CStreamCfgBusiness::BoundAbilityLists(ability.get());
+        EXPECT_EQ(row.keptLists, ability->dwAbilityNum) << row.lists;
+        EXPECT_EQ(row.keptNodes, ability->struAbilityNode[11].dwNodeNum) << row.nodes;
+    }
+    CStreamCfgBusiness::BoundAbilityLists(nullptr);
 }
 
 TEST(CfgBusinessText, BitrateCodesAndResolutionLabels)
