@@ -124,7 +124,10 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
         ShowNullStreamInfo();
     }
     m_copySelection.ClearAll();
-    m_ui.m_pSMSCBox->setModel(CSingleton<CModelManager>::Instance()->GetModel(kServerModelKey));
+    if (QAbstractItemModel* servers = CSingleton<CModelManager>::Instance()->GetModel(kServerModelKey))
+    {
+        m_ui.m_pSMSCBox->setModel(servers);
+    }
 }
 
 CStreamConfig::~CStreamConfig()

@@ -28,6 +28,8 @@ void CStreamConfigTest::TearDown()
 {
     if (m_view != nullptr)
     {
+        // Edits left on a page are dropped.
+        CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
         m_view->IsClose();
         m_view->OnClose();
         m_view.reset();
