@@ -103,6 +103,13 @@ void CStreamConfigTest::CountCommands(const std::string& name)
     });
 }
 
+void CStreamConfigTest::OpenPtzOf(const std::string& device)
+{
+    ASSERT_TRUE(Show(Camera(device)));
+    ClickPage(8);
+    ASSERT_EQ(View()->CurrentPage(), 8);
+}
+
 int CStreamConfigTest::Reads(const std::string& device, uint32_t command)
 {
     std::lock_guard<std::mutex> lock(g_countLock);

@@ -33,6 +33,8 @@ protected:
     // Shows the camera in the view; false when ChangeToStream refused it.
     bool Show(const Kestrel::CHandle<Kestrel::CStream>& camera);
     void ClickPage(int page);
+    // Shows the camera of the device's first channel on its PTZ page.
+    void OpenPtzOf(const std::string& device);
 
     // Reads of a command the device answered (or refused) since the hook was set, per device.
     void CountCommands(const std::string& device);
