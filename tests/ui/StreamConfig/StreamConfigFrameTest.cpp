@@ -10,6 +10,8 @@
 #include "Channel.h"
 #include "Device.h"
 #include "KXRecords.h"
+#include "BaseDialog.h"
+#include "NextModal.h"
 #include "PTZControlWnd.h"
 #include "SimDevice.h"
 #include "StreamConfig.h"
@@ -261,6 +263,42 @@ TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
     }
     EXPECT_TRUE(form.m_pbtnPTZSave->isEnabled());
     EXPECT_TRUE(form.m_pbtnPTZCopy->isEnabled());
+}
+TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)
+{
+    ASSERT_TRUE(Show(Camera("IPC-Yard-PTZ")));
+    struct Row
+    {
+        QPushButton* button;
+        const char* title;
+        const char* page;
+    };
+    const Row rows[] = {
+        {View()->Form().m_pBtnNVRMgt, "NVR Management", "CNVRManage"},
+        {View()->Form().m_pBtnSMSMgt, "Stream Media Server Management", "CSMSManage"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.title);
+        QString title;
+        QSize size;
+        bool hasPage = false;
+        KestrelUiTest::OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<CBaseDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->GetTitle();
+            size = dialog->size();
+            for (QWidget* child : dialog->findChildren<QWidget*>())
+            {
+                hasPage = hasPage || QString::fromLatin1(child->metaObject()->className()) == row.page;
+            }
+            dialog->reject();
+        });
+        row.button->click();
+        EXPECT_EQ(title, QString::fromLatin1(row.title));
+        EXPECT_EQ(size, QSize(CStreamConfig::kManageDialogWidth, CStreamConfig::kManageDialogHeight));
+        EXPECT_TRUE(hasPage);
+    }
 }
 }  // namespace
 }  // namespace StreamConfigTest
