@@ -236,7 +236,14 @@ TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
     ASSERT_TRUE(Show(Camera("IPC-Yard-PTZ")));
     CStreamPreviewWnd* pane = View()->PreviewWnd();
     ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->IsPreviewing(); }, 20000));
+    // "Test" opens the PTZ panel on the running preview.
+    View()->Form().m_pbtnPTZTest->click();
+    CPTZControlWnd* panel = View()->PtzPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), QSize(CStreamConfig::kPtzPanelWidth, CStreamConfig::kPtzPanelHeight));
+    EXPECT_EQ(panel->GetStream(), Camera("IPC-Yard-PTZ"));
     EXPECT_TRUE(View()->IsClose());
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
 }
 
