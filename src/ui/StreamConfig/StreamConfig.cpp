@@ -132,6 +132,13 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 
 CStreamConfig::~CStreamConfig()
 {
+    // The pane reports its last stop while it goes; the view no longer listens then.
+    if (m_pPreviewWnd != nullptr)
+    {
+        disconnect(m_pPreviewWnd, nullptr, this, nullptr);
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->OnClose();
+    }
     delete m_pPtzControlWnd;
     m_pPtzControlWnd = nullptr;
 }
@@ -824,7 +831,7 @@ void CStreamConfig::OnPreviewFailed()
 
 void CStreamConfig::ConnectPtzControl(bool on)
 {
-    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreviewStream == nullptr)
+    if (m_pPtzControlWnd == nullptr || m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreviewStream == nullptr)
     {
         return;
     }
