@@ -364,8 +364,8 @@ bool CStreamPreviewWnd::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pSurface)
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+            type == QEvent::MouseButtonRelease)
         {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint pos = m_pSurface->mapTo(this, mouse->position().toPoint());

@@ -150,7 +150,10 @@ protected:
         EXPECT_TRUE(m_pane->StartPreview(stream));
     }
 
-    bool Outcomes(int count) { return WaitUntil([&] { return m_outcomes.size() >= count; }, kWaitMs); }
+    bool Outcomes(int count)
+    {
+        return WaitUntil([&] { return m_outcomes.size() >= count; }, kWaitMs);
+    }
 
     // An operator with the preview right on A and B only.
     void LoginOperatorWithoutX()
@@ -444,8 +447,7 @@ TEST_F(StreamPreviewWndTest, BeforeAnyStartAStopDoesNothingAndClosingEndsEveryth
         const QStringList atClose = m_outcomes;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(m_outcomes.size() == atClose.size() ||
-                    (m_outcomes.mid(atClose.size()) == QStringList{"Stopped"}))
+        EXPECT_TRUE(m_outcomes.size() == atClose.size() || (m_outcomes.mid(atClose.size()) == QStringList{"Stopped"}))
             << m_outcomes.join(", ").toStdString();
         EXPECT_NE(m_outcomes.isEmpty() ? QString() : m_outcomes.last(), QStringLiteral("Started"))
             << m_outcomes.join(", ").toStdString();
@@ -613,8 +615,8 @@ TEST_F(StreamPreviewWndTest, TheGridIsDrawnOverThePlayingCamera)
         for (const QPoint& p : {QPoint(24, 16), QPoint(24, 31), QPoint(16, 24), QPoint(31, 24), QPoint(56, 32),
                                 QPoint(344, rows * 16 - 16)})
         {
-            EXPECT_TRUE(red(marked, p.x(), p.y())) << p.x() << "," << p.y() << " "
-                                                     << marked.pixelColor(p).name().toStdString();
+            EXPECT_TRUE(red(marked, p.x(), p.y()))
+                << p.x() << "," << p.y() << " " << marked.pixelColor(p).name().toStdString();
         }
 
         m_pane->SetAllMotionCellEnable(false);
@@ -625,6 +627,25 @@ TEST_F(StreamPreviewWndTest, TheGridIsDrawnOverThePlayingCamera)
             redLeft += red(clear, p.x(), p.y()) ? 1 : 0;
         }
         EXPECT_LT(redLeft, 4) << "the outlines stayed without cells";
+
+        // While a drag is under way its block is filled green, on top.
+        QTest::mousePress(m_pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(88, 136));
+        QTest::mouseMove(m_pane.get(), QPoint(136, 168));
+        const QImage dragging = PaneRaster();
+        if (!shots.isEmpty())
+        {
+            dragging.save(QString::fromLocal8Bit(shots) + QStringLiteral("/StreamPreviewWnd-drag-%1.png").arg(rows));
+        }
+        for (const QPoint& p : {QPoint(100, 150), QPoint(130, 160)})
+        {
+            const QColor colour = dragging.pixelColor(p);
+            EXPECT_TRUE(colour.green() > 200 && colour.red() < 60 && colour.blue() < 60)
+                << p.x() << "," << p.y() << " " << colour.name().toStdString();
+        }
+        QTest::mouseRelease(m_pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(136, 168));
+        QVector<bool> dragged;
+        m_pane->GetMotionCellInfo(dragged);
+        EXPECT_EQ(dragged.count(true), 3 * 4) << "rows 8 to 10, columns 5 to 8";
         m_pane->OnClose();
     }
 }
