@@ -10,9 +10,9 @@
 //
 // The surface (a child covering the pane, its mouse events taken as the pane's) keeps Qt's updates
 // on while video plays, with its idle background on: when the preview stops, by the worker or
-// otherwise, it shows the idle look again instead of the last picture. Results that the worker
-// sends after OnClose are dropped. Drawing modes 2 to 4 have their places in the callback and the
-// mouse dispatch; they draw nothing yet.
+// otherwise, it shows the idle look again instead of the last picture. A start or failure that the
+// worker reports after OnClose is dropped (a stop is told whenever it comes). Drawing modes 2 to 4
+// have their places in the callback and the mouse dispatch; they draw nothing yet.
 //
 // Threads: GUI thread only. The draw callback runs in the surface's drawing pass on the GUI thread
 // (with the surface's CVideoDrawContext); the motion handler still guards its cells for a port that

@@ -18,6 +18,7 @@
 #include <atomic>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -447,14 +448,60 @@ TEST_F(StreamPreviewWndTest, BeforeAnyStartAStopDoesNothingAndClosingEndsEveryth
         const QStringList atClose = m_outcomes;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(m_outcomes.size() == atClose.size() || (m_outcomes.mid(atClose.size()) == QStringList{"Stopped"}))
-            << m_outcomes.join(", ").toStdString();
-        EXPECT_NE(m_outcomes.isEmpty() ? QString() : m_outcomes.last(), QStringLiteral("Started"))
-            << m_outcomes.join(", ").toStdString();
+        // Stops are true whenever they arrive; a start or failure after closing is dropped, and
+        // A's start never shows.
+        const QString outcomes = m_outcomes.join(", ");
+        EXPECT_EQ(m_outcomes.mid(atClose.size()).count("Stopped"), m_outcomes.size() - atClose.size())
+            << outcomes.toStdString();
+        EXPECT_EQ(m_outcomes.count("Started"), round >= 2 ? 1 : 0) << outcomes.toStdString();
+        EXPECT_EQ(m_outcomes.count("Failed"), 0) << outcomes.toStdString();
+        if (round >= 2)
+        {
+            EXPECT_EQ(m_outcomes.last(), "Stopped") << "B's stop is told";
+        }
         Start("A");
         EXPECT_EQ(m_pane->PreviewThread(), nullptr);
         EXPECT_TRUE(m_pane->StopPreview());
         EXPECT_FALSE(m_pane->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE));
+    }
+}
+
+// The core's state notices as the manager hands them on: a lost stream and a regained one are told
+// with the camera's name; other states, the all-ones key and a key no entry has tell nothing.
+TEST_F(StreamPreviewWndTest, StreamLossAndRecoveryAreToldWithTheCamerasName)
+{
+    struct Case
+    {
+        const char* name;
+        int state;
+        bool knownKey;
+        bool allOnes;
+        const char* prefix;  // of the told text after "<name> "; null for nothing told
+    };
+    const std::vector<Case> cases{
+        {"lost", 8, true, false, "Get stream failed, begin reconnect."},
+        {"regained", 7, true, false, "Reconnect successful."},
+        {"stopped", 2, true, false, nullptr},
+        {"all_ones_key", 8, false, true, nullptr},
+        {"unknown_key", 7, false, false, nullptr},
+    };
+    MakePane();
+    const QString name = QString::fromStdString(m_cameras["A"]->GetName());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = Told().size();
+        const uint key = c.knownKey ? m_cameras["A"]->GetLSH() : c.allOnes ? 4294967295u : 987654u;
+        m_pane->OnUpdatePreviewState(static_cast<CPreviewStream::StateType>(c.state), key);
+        const std::vector<std::string> all = Told();
+        if (c.prefix == nullptr)
+        {
+            EXPECT_EQ(all.size(), before);
+            continue;
+        }
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_EQ(QString::fromStdString(all.back()).left(name.size() + 1 + int(strlen(c.prefix))),
+                  name + QLatin1Char(' ') + QLatin1String(c.prefix));
     }
 }
 
