@@ -372,7 +372,6 @@ TEST_F(CutTextPlayback, PlaybackTags)
     page->OnStopAllPlayback();
 }
 
-// The pages that come in later versions show their placeholder.
 // The local log page with today's operation rows found, one with a clip and one with a snapshot.
 TEST_F(CutTextPages, LocalLog)
 {
@@ -412,12 +411,10 @@ TEST_F(CutTextPages, LocalLog)
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
 }
 
+// The pages that come in later versions show their placeholder.
 TEST_F(CutTextPages, LaterPages)
 {
-    for (int type : {13})
-    {
-        CheckPage(type);
-    }
+    CheckPage(13);
 }
 }  // namespace
 }  // namespace CutTextTest
