@@ -164,6 +164,25 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_FISHEYE_PTZ_POS:
         case NET_KX_SET_FISHEYE_PTZ_POS:
             return sizeof(NET_VCA_POINT);
+        case NET_KX_GET_ALARMOUTCFG_V30:
+        case NET_KX_SET_ALARMOUTCFG_V30:
+            return sizeof(NET_KX_ALARMOUTCFG_V30);
+        case NET_KX_GET_VIDEOOUTCFG_V30:
+        case NET_KX_SET_VIDEOOUTCFG_V30:
+            return sizeof(NET_KX_VIDEOOUT_V30);
+        case NET_KX_GET_DECODERCFG_V30:
+        case NET_KX_SET_DECODERCFG_V30:
+            return sizeof(NET_KX_DECODERCFG_V30);
+        case NET_KX_GET_IPALARMOUTCFG:
+        case NET_KX_SET_IPALARMOUTCFG:
+            return sizeof(NET_KX_IPALARMOUTCFG);
+        case NET_KX_GET_DEVICECFG_V40:
+            return sizeof(NET_KX_DEVICECFG_V40);
+        case NET_KX_GET_AUDIO_INPUT:
+        case NET_KX_SET_AUDIO_INPUT:
+            return sizeof(tagNET_KX_AUDIO_INPUT_PARAM);
+        case NET_KX_WIRE_PTZPROTOCOL:
+            return sizeof(NET_KX_PTZCFG);
         default:
             return 0;
     }

@@ -284,6 +284,10 @@ int NET_KX_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, ui
                            uint16_t value);
 int NET_KX_GetPTZCruise(int32_t userId, int32_t channel, int32_t route, NET_KX_CRUISE_RET* cruise);
 int NET_KX_PTZSelZoomIn_EX(int32_t userId, int32_t channel, NET_KX_POINT_FRAME* frame);
+// The PTZ protocols the device offers, and those of one channel. The block is the device's as sent:
+// dwPtzNum may exceed the 200 entries it holds.
+int NET_KX_GetPTZProtocol(int32_t userId, NET_KX_PTZCFG* ptzCfg);
+int NET_KX_GetPTZProtocol_Ex(int32_t userId, int32_t channel, NET_KX_PTZCFG* ptzCfg);
 
 // ---- Voice talk and broadcast ------------------------------------------------------------------
 // Audio is 8 kHz mono; the SDK captures the microphone and plays the device's audio itself (silently

@@ -98,3 +98,13 @@ int NET_KX_PTZSelZoomIn_EX(int32_t userId, int32_t channel, NET_KX_POINT_FRAME* 
     }
     return PtzCall(userId, kxwire::OP_PTZ_SEL_ZOOM, channel, 0, 0, 0, 0, frame, sizeof(*frame), nullptr);
 }
+
+int NET_KX_GetPTZProtocol(int32_t userId, NET_KX_PTZCFG* ptzCfg)
+{
+    return NET_KX_GetDVRConfig(userId, NET_KX_WIRE_PTZPROTOCOL, -1, ptzCfg, sizeof(NET_KX_PTZCFG), nullptr);
+}
+
+int NET_KX_GetPTZProtocol_Ex(int32_t userId, int32_t channel, NET_KX_PTZCFG* ptzCfg)
+{
+    return NET_KX_GetDVRConfig(userId, NET_KX_WIRE_PTZPROTOCOL, channel, ptzCfg, sizeof(NET_KX_PTZCFG), nullptr);
+}

@@ -19,8 +19,10 @@ struct CameraParaChannelEntry
 class CameraPara
 {
 public:
-    // An empty text gives a record without channels. The document's own elements are read by the
-    // camera-parameter pages of the configuration, which are not part of this layer yet.
+    // Set when the document listed at least one channel entry: the device has the ability.
+    bool bPresent = false;
+
+    // An empty text (or one that does not parse) gives a record without channels.
     explicit CameraPara(const std::string& document = std::string());
 
     const std::string& GetDocument() const { return m_strDocument; }

@@ -1059,6 +1059,163 @@ struct NET_KX_FLOW_INFO
 };
 static_assert(sizeof(NET_KX_FLOW_INFO) == 32, "flow report is 32 bytes");
 
+// ---- Camera settings ---------------------------------------------------------------------------
+// Command 1100: the device's extended parameters. The first 132 bytes are command 100's record.
+struct NET_KX_DEVICECFG_V40
+{
+    uint32_t dwSize;                  // 0: 244
+    uint8_t sDVRName[32];             // 4
+    uint32_t dwDVRID;                 // 36
+    uint32_t dwRecycleRecord;         // 40
+    uint8_t sSerialNumber[48];        // 44
+    uint32_t dwSoftwareVersion;       // 92
+    uint32_t dwSoftwareBuildDate;     // 96
+    uint32_t dwDSPSoftwareVersion;    // 100
+    uint32_t dwDSPSoftwareBuildDate;  // 104
+    uint32_t dwPanelVersion;          // 108
+    uint32_t dwHardwareVersion;       // 112
+    uint8_t byAlarmInPortNum;         // 116
+    uint8_t byAlarmOutPortNum;        // 117
+    uint8_t byRS232Num;               // 118
+    uint8_t byRS485Num;               // 119
+    uint8_t byNetworkPortNum;         // 120
+    uint8_t byDiskCtrlNum;            // 121
+    uint8_t byDiskNum;                // 122
+    uint8_t byDVRType;                // 123
+    uint8_t byChanNum;                // 124: analog channels
+    uint8_t byStartChan;              // 125
+    uint8_t byDecordChans;            // 126
+    uint8_t byVGANum;                 // 127
+    uint8_t byUSBNum;                 // 128
+    uint8_t byAuxoutNum;              // 129
+    uint8_t byAudioNum;               // 130
+    uint8_t byIPChanNum;              // 131
+    uint8_t byZeroChanNum;            // 132
+    uint8_t bySupport;                // 133: NET_KX_DEVICECFG_SUPPORT_* bits
+    uint8_t byEsataUseage;            // 134
+    uint8_t byIPCPlug;                // 135
+    uint8_t byStorageMode;            // 136
+    uint8_t bySupport1;               // 137
+    uint16_t wDevType;                // 138: the device type code
+    uint8_t byDevTypeName[24];        // 140
+    uint8_t byRes[80];                // 164
+};
+static_assert(sizeof(NET_KX_DEVICECFG_V40) == 244, "extended device parameters are 244 bytes");
+static_assert(offsetof(NET_KX_DEVICECFG_V40, byChanNum) == 124, "analog channels at 124");
+static_assert(offsetof(NET_KX_DEVICECFG_V40, bySupport) == 133, "support flags at 133");
+static_assert(offsetof(NET_KX_DEVICECFG_V40, wDevType) == 138, "device type at 138");
+// bySupport: the device answers the binary compression ability (1024).
+#define NET_KX_DEVICECFG_SUPPORT_COMPRESS_ABILITY 0x04
+
+// Command 1028 (get) / 1029 (set): the video output.
+struct NET_KX_VIDEOOUT_V30
+{
+    uint32_t dwSize;            // 0: 64
+    uint8_t byRes1[10];         // 4
+    uint8_t byVideoFormat;      // 14: video standard, 0 PAL, otherwise NTSC
+    uint8_t byMenuAlphaValue;   // 15
+    uint16_t wScreenSaveTime;   // 16
+    uint8_t byRes2[46];         // 18
+};
+static_assert(sizeof(NET_KX_VIDEOOUT_V30) == 64, "video output is 64 bytes");
+static_assert(offsetof(NET_KX_VIDEOOUT_V30, byVideoFormat) == 14, "video standard at 14");
+
+// One IP alarm output: byIPID is the IP device (1-based, 0 unassigned), byAlarmOut its output number.
+struct NET_KX_IPALARMOUTINFO
+{
+    uint8_t byIPID;      // 0
+    uint8_t byAlarmOut;  // 1
+    uint8_t byRes[18];   // 2
+};
+static_assert(sizeof(NET_KX_IPALARMOUTINFO) == 20, "IP alarm output is 20 bytes");
+
+// Command 1052 (get) / 1053 (set): the IP alarm output table.
+struct NET_KX_IPALARMOUTCFG
+{
+    uint32_t dwSize;                            // 0: 1284
+    NET_KX_IPALARMOUTINFO struIPAlarmOutInfo[64];  // 4
+};
+static_assert(sizeof(NET_KX_IPALARMOUTCFG) == 1284, "IP alarm output table is 1284 bytes");
+
+// One time span of a day's schedule.
+struct NET_KX_SCHEDTIME
+{
+    uint8_t byStartHour;  // 0
+    uint8_t byStartMin;   // 1
+    uint8_t byStopHour;   // 2
+    uint8_t byStopMin;    // 3
+    uint8_t byRes[4];     // 4
+};
+static_assert(sizeof(NET_KX_SCHEDTIME) == 8, "time span is 8 bytes");
+
+// Command 1026 (get) / 1027 (set): one alarm output; the channel number is the output index (0 to 31
+// the device's own, 32 + j its IP output j). An output exists when dwSize is not 0.
+struct NET_KX_ALARMOUTCFG_V30
+{
+    uint32_t dwSize;                           // 0: 280
+    uint8_t sAlarmOutName[32];                 // 4
+    uint32_t dwAlarmOutDelay;                  // 36
+    NET_KX_SCHEDTIME struAlarmOutTime[7][4];   // 40
+    uint8_t byRes[16];                         // 264
+};
+static_assert(sizeof(NET_KX_ALARMOUTCFG_V30) == 280, "alarm output is 280 bytes");
+#define NET_KX_MAX_ALARMOUT_V30 96  // analog and IP outputs one device has at most
+
+// A holiday handling block (276 bytes, its length first).
+struct tagNET_KX_HOLIDAY_HANDLE
+{
+    uint32_t dwSize;     // 0: 276
+    uint8_t byRes[272];  // 4
+};
+static_assert(sizeof(tagNET_KX_HOLIDAY_HANDLE) == 276, "holiday block is 276 bytes");
+
+// Command 3201 (get) / 3202 (set): a channel's audio input. No length field.
+struct tagNET_KX_AUDIO_INPUT_PARAM
+{
+    uint8_t byAudioInputType;  // 0: 0 microphone, 1 line in
+    uint8_t byRes[7];          // 1
+};
+static_assert(sizeof(tagNET_KX_AUDIO_INPUT_PARAM) == 8, "audio input is 8 bytes");
+
+// Command 1042 (get) / 1043 (set): a channel's PTZ decoder (serial line to the PTZ unit).
+struct NET_KX_DECODERCFG_V30
+{
+    uint32_t dwSize;            // 0: 784
+    uint32_t dwBaudRate;        // 4: code 0 to 14 (50 to 115200 baud)
+    uint8_t byDataBit;          // 8: 0 to 3 (5 to 8 bits)
+    uint8_t byStopBit;          // 9: 0 one, 1 two
+    uint8_t byParity;           // 10: 0 none, 1 odd, 2 even
+    uint8_t byFlowcontrol;      // 11: 0 none, 1 software, 2 hardware
+    uint16_t wDecoderType;      // 12: protocol code, one of the device's list
+    uint16_t wDecoderAddress;   // 14: 0 to 255
+    uint8_t bySetPreset[256];   // 16
+    uint8_t bySetCruise[256];   // 272
+    uint8_t bySetTrack[256];    // 528
+};
+static_assert(sizeof(NET_KX_DECODERCFG_V30) == 784, "PTZ decoder is 784 bytes");
+static_assert(offsetof(NET_KX_DECODERCFG_V30, wDecoderType) == 12, "protocol at 12");
+static_assert(offsetof(NET_KX_DECODERCFG_V30, wDecoderAddress) == 14, "address at 14");
+
+// One PTZ protocol: its code and its name (device code page, not always terminated).
+struct NET_KX_PTZ_PROTOCOL
+{
+    uint32_t dwType;          // 0
+    uint8_t byDescribe[16];   // 4
+};
+static_assert(sizeof(NET_KX_PTZ_PROTOCOL) == 20, "PTZ protocol is 20 bytes");
+#define NET_KX_MAX_PTZ_PROTOCOLS 200
+
+// The PTZ protocols of a device or channel (NET_KX_GetPTZProtocol, NET_KX_GetPTZProtocol_Ex).
+struct NET_KX_PTZCFG
+{
+    uint32_t dwSize;                                    // 0: 4016
+    NET_KX_PTZ_PROTOCOL struPtz[NET_KX_MAX_PTZ_PROTOCOLS];  // 4
+    uint32_t dwPtzNum;                                  // 4004: entries used (a device may claim more)
+    uint8_t byRes[8];                                   // 4008
+};
+static_assert(sizeof(NET_KX_PTZCFG) == 4016, "PTZ protocol list is 4016 bytes");
+static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004");
+
 #pragma pack(pop)
 
 // Message commands of the alarm callback.
@@ -1123,3 +1280,28 @@ static_assert(sizeof(NET_KX_FLOW_INFO) == 32, "flow report is 32 bytes");
 #define NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL 0x400
 #define NET_KX_COMPRESSIONCFG_ABILITY_STREAM 0x401
 #define NET_KX_PIC_CAPTURE_ABILITY 0x402
+
+// Parameter-block commands of the camera settings.
+#define NET_KX_GET_ALARMOUTCFG_V30 1026
+#define NET_KX_SET_ALARMOUTCFG_V30 1027
+#define NET_KX_GET_VIDEOOUTCFG_V30 1028
+#define NET_KX_SET_VIDEOOUTCFG_V30 1029
+#define NET_KX_GET_DECODERCFG_V30 1042
+#define NET_KX_SET_DECODERCFG_V30 1043
+#define NET_KX_GET_IPALARMOUTCFG 1052
+#define NET_KX_SET_IPALARMOUTCFG 1053
+#define NET_KX_GET_DEVICECFG_V40 1100
+#define NET_KX_GET_AUDIO_INPUT 3201
+#define NET_KX_SET_AUDIO_INPUT 3202
+// The PTZ protocol lists on the wire: a read of NET_KX_PTZCFG, channel -1 for the device's list.
+#define NET_KX_WIRE_PTZPROTOCOL 0x7E10
+
+// XML ability documents (NET_KX_GetDeviceAbility): the input is a request document, the answer a
+// document terminated by a zero byte.
+#define NET_KX_JPEG_CAPTURE_ABILITY 15
+#define NET_KX_CHANNEL_INPUT_ABILITY 17
+#define NET_KX_BASIC_CAPABILITY 0x7E01
+#define NET_KX_AUDIO_VIDEO_COMPRESS_INFO 0x7E02
+#define NET_KX_ALARM_ABILITY 0x7E03
+#define NET_KX_CAMERA_PARA_ABILITY 0x7E04
+#define NET_KX_VIDEO_PIC_ABILITY 0x7E05

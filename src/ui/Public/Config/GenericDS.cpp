@@ -315,12 +315,16 @@ bool CXMLManager::LoadXML(const QString& path)
     // Read up to the bound whatever size the file claims (a growing file).
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     file.close();
+    return ParseXML(*m_pDomDocument, bytes, path);
+}
+
+bool CXMLManager::ParseXML(QDomDocument& document, const QByteArray& bytes, const QString& source)
+{
     if (bytes.size() > MaxFileBytes)
     {
-        LogRefused(path, TooLarge());
+        LogRefused(source, TooLarge());
         return false;
     }
-
     const QString declaration = DeclarationOf(bytes);
     const QString encoding = EncodingOf(declaration);
     bool parsed = false;
@@ -328,10 +332,10 @@ bool CXMLManager::LoadXML(const QString& path)
     {
         if (!WithinDepth(bytes, MaxDepth))
         {
-            LogRefused(path, TooDeep());
+            LogRefused(source, TooDeep());
             return false;
         }
-        parsed = static_cast<bool>(m_pDomDocument->setContent(bytes, false));
+        parsed = static_cast<bool>(document.setContent(bytes, false));
     }
     else
     {
@@ -345,14 +349,14 @@ bool CXMLManager::LoadXML(const QString& path)
         const QString text = codec->ToUnicode(bytes);
         if (!WithinDepth(text, MaxDepth))
         {
-            LogRefused(path, TooDeep());
+            LogRefused(source, TooDeep());
             return false;
         }
-        parsed = static_cast<bool>(m_pDomDocument->setContent(text, false));
+        parsed = static_cast<bool>(document.setContent(text, false));
     }
     if (parsed)
     {
-        KeepDeclaration(*m_pDomDocument, declaration);
+        KeepDeclaration(document, declaration);
     }
     return parsed;
 }
@@ -410,6 +414,20 @@ CGenericDS::CGenericDS(const QDomElement& element)
     {
         m_element = element;
     }
+}
+
+bool CGenericDS::LoadFromMemory(const QByteArray& bytes)
+{
+    QDomDocument document;
+    if (!CXMLManager::ParseXML(document, bytes, QStringLiteral("(document in memory)")))
+    {
+        m_element = QDomElement();
+        m_document = QDomDocument();
+        return false;
+    }
+    m_document = document;
+    m_element = m_document.documentElement();
+    return true;
 }
 
 bool CGenericDS::LoadXML(const QString& path)

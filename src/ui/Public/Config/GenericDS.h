@@ -5,6 +5,7 @@
 //
 // Threads: GUI thread only. The current document is process-wide and has no lock: a user loads or
 // creates, changes and saves one file completely before the next.
+// A CGenericDS loaded from memory holds a document of its own, which one thread at a time may use.
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -32,6 +33,9 @@ public:
     // the encoding is unknown, the text does not parse or the file is beyond the bounds above
     // (the bounds and the kind of file are logged).
     bool LoadXML(const QString& path);
+    // The reader behind LoadXML and CGenericDS::LoadFromMemory: parses bytes into document under the
+    // same bounds and encodings; source names them in the log.
+    static bool ParseXML(QDomDocument& document, const QByteArray& bytes, const QString& source);
     // Writes the current document in the encoding its declaration names (UTF-8 without one),
     // through a temporary file that replaces the old one only when everything was written.
     bool SaveXML(const QString& path);
@@ -54,6 +58,9 @@ public:
 
     // Loads into the current document; on success holds its root element.
     bool LoadXML(const QString& path);
+    // Parses bytes (a file's content, same bounds and encodings as LoadXML) into a document of its
+    // own, not the current one; on success holds its root element. Copies share that document.
+    bool LoadFromMemory(const QByteArray& bytes);
     // Saves the current document, whichever element this holds.
     bool SaveXML(const QString& path);
     // A new current document with the declaration version "1.0", encoding "GB2312", and a root
@@ -99,4 +106,5 @@ private:
     QDomText TextNode() const;
 
     QDomElement m_element;
+    QDomDocument m_document;  // set by LoadFromMemory only
 };

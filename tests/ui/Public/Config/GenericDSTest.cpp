@@ -124,21 +124,57 @@ TEST(GenericDS, DepthAndSizeAreBounded)
         {"utf16_thirty_thousand_deep", utf16(nested(30000, QByteArray())), false},
         {"quiet_markup_at_the_bound", nested(CXMLManager::MaxDepth, "<!DOCTYPE e [ <!ENTITY x '>'> ]>", quiet), true},
         {"quiet_markup_one_deeper", nested(CXMLManager::MaxDepth + 1, QByteArray(), quiet), false},
-        {"past_the_size", "<r>" + QByteArray(CXMLManager::MaxFileBytes, ' ') + "</r>", false},
+        {"at_the_size", "<e>" + QByteArray(CXMLManager::MaxFileBytes - 7, ' ') + "</e>", true},
+        {"past_the_size", "<e>" + QByteArray(CXMLManager::MaxFileBytes - 6, ' ') + "</e>", false},
     };
-    for (const Row& row : rows)
+    // The file reader and the memory reader share the bounds.
+    for (const bool fromMemory : {false, true})
     {
-        SCOPED_TRACE(row.name);
-        const QString path = TestPath("bounded.xml");
-        WriteBytes(path, row.text);
-        CGenericDS root;
-        EXPECT_EQ(root.LoadXML(path), row.loads);
-        EXPECT_EQ(root.IsNull(), !row.loads);
-        if (row.loads)
+        for (const Row& row : rows)
         {
-            EXPECT_EQ(root.GetName(), "e");
+            SCOPED_TRACE(std::string(row.name) + (fromMemory ? " (memory)" : " (file)"));
+            CGenericDS root;
+            if (fromMemory)
+            {
+                EXPECT_EQ(root.LoadFromMemory(row.text), row.loads);
+            }
+            else
+            {
+                const QString path = TestPath("bounded.xml");
+                WriteBytes(path, row.text);
+                EXPECT_EQ(root.LoadXML(path), row.loads);
+            }
+            EXPECT_EQ(root.IsNull(), !row.loads);
+            if (row.loads)
+            {
+                EXPECT_EQ(root.GetName(), "e");
+            }
         }
     }
+}
+
+TEST(GenericDS, MemoryDocumentIsItsOwn)
+{
+    const QString path = TestPath("current.xml");
+    WriteBytes(path, "<file><a/></file>");
+    CGenericDS file;
+    ASSERT_TRUE(file.LoadXML(path));
+
+    CGenericDS copy;
+    {
+        CGenericDS memory;
+        ASSERT_TRUE(memory.LoadFromMemory("<?xml version=\"1.0\" encoding=\"GB2312\"?><doc><b>\xD6\xD0</b></doc>"));
+        copy = memory.GetChildByName("b");
+    }
+    // The copy keeps the document alive; the current document is untouched.
+    EXPECT_EQ(copy.GetValue(), QString::fromUtf8("\xE4\xB8\xAD"));
+    EXPECT_EQ(CXMLManager::m_sInstance.GetDomDocument()->documentElement().tagName(), QStringLiteral("file"));
+    EXPECT_EQ(file.GetChildByName("a").GetName(), "a");
+
+    CGenericDS broken;
+    EXPECT_FALSE(broken.LoadFromMemory("<doc><b></doc>"));
+    EXPECT_TRUE(broken.IsNull());
+    EXPECT_FALSE(broken.LoadFromMemory(QByteArray()));
 }
 
 TEST(GenericDS, TypedValues)

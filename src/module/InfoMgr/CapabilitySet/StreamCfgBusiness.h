@@ -1,0 +1,50 @@
+#pragma once
+// Channel parameter blocks of the camera settings: one synchronous SDK request each. Every wrapper
+// returns 0 on success and -1 on failure: -1 at once, without a call, for a negative login id or
+// channel or a null block; a reader fills a zeroed buffer and copies it to the target only on success
+// (a failed read leaves the target untouched); a writer sends the block as the caller left it.
+//
+// The wrappers of one page live in a .cpp file of their own (StreamCfgBusinessPtz.cpp,
+// StreamCfgBusinessAudio.cpp, ...); all use CfgCall.h.
+//
+// Threads: any; each call blocks until the device answers.
+
+#include <cstdint>
+#include <string>
+
+#include "KXRecords.h"
+
+namespace Kestrel
+{
+class CStreamCfgBusiness
+{
+public:
+    // ---- Audio input (StreamCfgBusinessAudio.cpp) ----
+    // Commands 3201 / 3202, 8 bytes.
+    static int GetAudioInputParameters(int loginId, int channel, tagNET_KX_AUDIO_INPUT_PARAM* param);
+    static int SetAudioInputParameters(int loginId, int channel, tagNET_KX_AUDIO_INPUT_PARAM* param);
+
+    // ---- PTZ (StreamCfgBusinessPtz.cpp) ----
+    // Commands 1042 / 1043, 784 bytes; the writer keeps the size field as the caller left it.
+    static int GetPTZParameters(int loginId, int channel, NET_KX_DECODERCFG_V30* cfg);
+    static int SetPTZParameters(int loginId, int channel, NET_KX_DECODERCFG_V30* cfg);
+    // The device's protocol list, and one channel's. The count is cut to the 200 entries the block
+    // holds, whatever the device claims.
+    static int GetPTZProtocol(int loginId, NET_KX_PTZCFG* list);
+    static int GetPTZProtocolEx(int loginId, int channel, NET_KX_PTZCFG* list);
+    // The name of a list entry: its bytes up to the first zero, at most 16, as the device sent them
+    // (its code page; the caller decodes).
+    static std::string PTZProtocolName(const NET_KX_PTZ_PROTOCOL& entry);
+
+    // ---- Bounds of device answers (StreamCfgBusinessBounds.cpp) ----
+    // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its
+    // 256 nodes, whatever the device claims.
+    static void BoundAbilityLists(tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+
+    // ---- Bitrate and resolution labels (StreamCfgBusinessText.cpp) ----
+    // Kbps of a bitrate code: bit 31 set gives bits 10 to 30 (a self-defined rate); codes above 30 give 0.
+    static int TransCompresstoNum(unsigned int code);
+    // The display label of a resolution name (PAL or NTSC size where they differ).
+    static std::string TransResolution(const std::string& name, bool pal);
+};
+}  // namespace Kestrel
