@@ -120,6 +120,132 @@ bool HexToBytes(const std::string& text, std::vector<uint8_t>* out)
     return true;
 }
 
+bool ReadProtocols(const Json::Value& list, std::vector<SimPtzProtocol>* out, std::string* error)
+{
+    if (!list.isArray() || list.size() > 255)
+    {
+        *error = "a PTZ protocol list must be a list of at most 255 protocols";
+        return false;
+    }
+    for (const Json::Value& entry : list)
+    {
+        SimPtzProtocol protocol;
+        if (!entry.isObject() || !ReadNumber(entry, "code", 0, 0xFFFFFFFFLL, &protocol.code, error) ||
+            !ReadText(entry, "name", 16, &protocol.name, error))
+        {
+            if (error->empty())
+            {
+                *error = "a PTZ protocol must be an object";
+            }
+            return false;
+        }
+        out->push_back(protocol);
+    }
+    return true;
+}
+
+// The camera settings part of a device (docs/devsim-settings.md).
+bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
+{
+    if (d.isMember("videoStandard"))
+    {
+        const std::string standard = d["videoStandard"].isString() ? d["videoStandard"].asString() : "";
+        if (standard != "PAL" && standard != "NTSC")
+        {
+            *error = "\"videoStandard\" must be PAL or NTSC";
+            return false;
+        }
+        c->ntsc = standard == "NTSC";
+    }
+    if (!ReadBool(d, "compressionAbility", &c->compressionAbility, error) ||
+        !ReadNumber(d, "audioInputType", 0, 255, &c->audioInputType, error))
+    {
+        return false;
+    }
+    if (d.isMember("ptzProtocols") && !ReadProtocols(d["ptzProtocols"], &c->ptzProtocols, error))
+    {
+        return false;
+    }
+    if (d.isMember("channelPtzProtocols"))
+    {
+        const Json::Value& lists = d["channelPtzProtocols"];
+        if (!lists.isArray() || lists.size() > 64)
+        {
+            *error = "\"channelPtzProtocols\" must be a list of protocol lists";
+            return false;
+        }
+        for (const Json::Value& list : lists)
+        {
+            c->channelPtzProtocols.emplace_back();
+            if (!ReadProtocols(list, &c->channelPtzProtocols.back(), error))
+            {
+                return false;
+            }
+        }
+    }
+    if (d.isMember("ptzDecoder"))
+    {
+        const Json::Value& p = d["ptzDecoder"];
+        SimPtzDecoder& decoder = c->ptzDecoder;
+        if (!p.isObject() || !ReadNumber(p, "baud", 0, 0xFFFFFFFFLL, &decoder.baud, error) ||
+            !ReadNumber(p, "dataBits", 0, 255, &decoder.dataBits, error) ||
+            !ReadNumber(p, "stopBits", 0, 255, &decoder.stopBits, error) ||
+            !ReadNumber(p, "parity", 0, 255, &decoder.parity, error) ||
+            !ReadNumber(p, "flowControl", 0, 255, &decoder.flowControl, error) ||
+            !ReadNumber(p, "protocol", 0, 65535, &decoder.protocol, error) ||
+            !ReadNumber(p, "address", 0, 65535, &decoder.address, error))
+        {
+            if (error->empty())
+            {
+                *error = "\"ptzDecoder\" must be an object";
+            }
+            return false;
+        }
+    }
+    if (d.isMember("ipAlarmOutputs"))
+    {
+        const Json::Value& list = d["ipAlarmOutputs"];
+        if (!list.isArray() || list.size() > 64)
+        {
+            *error = "\"ipAlarmOutputs\" must be a list of at most 64 outputs";
+            return false;
+        }
+        for (const Json::Value& entry : list)
+        {
+            SimIpAlarmOut output;
+            if (!entry.isObject() || !ReadNumber(entry, "ipDevice", 1, 255, &output.ipDevice, error) ||
+                !ReadNumber(entry, "output", 1, 255, &output.output, error))
+            {
+                if (error->empty())
+                {
+                    *error = "an IP alarm output must be an object";
+                }
+                return false;
+            }
+            c->ipAlarmOutputs.push_back(output);
+        }
+    }
+    if (d.isMember("abilityDocuments"))
+    {
+        const Json::Value& documents = d["abilityDocuments"];
+        if (!documents.isObject())
+        {
+            *error = "\"abilityDocuments\" must be an object of texts";
+            return false;
+        }
+        for (const std::string& name : documents.getMemberNames())
+        {
+            if (!documents[name].isString() || documents[name].asString().size() > 256 * 1024)
+            {
+                *error = "an ability document must be a text of at most 262144 bytes";
+                return false;
+            }
+            c->abilityDocuments[name] = documents[name].asString();
+        }
+    }
+    return true;
+}
+
 bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
 {
     if (!d.isObject())
@@ -370,6 +496,10 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
             return false;
         }
         c->linkKeyEnabled = true;
+    }
+    if (!ParseSettings(d, c, error))
+    {
+        return false;
     }
     if (d.isMember("script"))
     {

@@ -2,6 +2,7 @@
 // The emulator's device descriptions, read from a JSON file.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,33 @@ struct SimDisk
     uint32_t freeMB = 953864;
 };
 
+// One PTZ protocol a device offers: its code and name (at most 16 bytes).
+struct SimPtzProtocol
+{
+    uint32_t code = 0;
+    std::string name;
+};
+
+// The PTZ decoder block a channel starts with (codes as the block holds them; any value, so that a
+// device can report one outside the ranges it accepts on a write).
+struct SimPtzDecoder
+{
+    uint32_t baud = 9;  // 9600
+    int dataBits = 3;   // 8
+    int stopBits = 0;   // 1
+    int parity = 0;
+    int flowControl = 0;
+    uint16_t protocol = 0;
+    uint16_t address = 0;
+};
+
+// An IP alarm output of an NVR: the IP device (1-based) and its output number.
+struct SimIpAlarmOut
+{
+    int ipDevice = 1;
+    int output = 1;
+};
+
 struct SimDeviceConfig
 {
     std::string name;
@@ -96,6 +124,18 @@ struct SimDeviceConfig
                                 // virtual-PTZ presets and patrol paths
     int fisheyeGroups = 3;      // pages the fisheye lists are delivered in
     int fisheyeMounting = 0;    // mounting code of the fisheye record (0 ceiling, 1 floor, 2 wall)
+    // Camera settings (docs/devsim-settings.md).
+    bool ntsc = false;                     // "videoStandard": "PAL" or "NTSC"
+    bool compressionAbility = true;        // the binary compression ability flag of 1100
+    int audioInputType = 0;                // 0 microphone, 1 line in
+    std::vector<SimPtzProtocol> ptzProtocols;  // the device's list (up to 255: a device may claim more than 200)
+    // Per channel in channel order; a channel without its own list offers the device's.
+    std::vector<std::vector<SimPtzProtocol>> channelPtzProtocols;
+    SimPtzDecoder ptzDecoder;
+    std::vector<SimIpAlarmOut> ipAlarmOutputs;  // at most 64
+    // Ability documents by root element name, in place of the generated ones; an empty text makes
+    // the device refuse that ability.
+    std::map<std::string, std::string> abilityDocuments;
     int64_t clockOffsetSeconds = 0;  // device clock minus host clock
     std::vector<std::string> channelNames;
     SimStreamSize mainStream{704, 576, 25};

@@ -1,4 +1,5 @@
 #include "SimDevice.h"
+#include "SimSettings.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -41,6 +42,7 @@ enum class Scope
     AlarmIn,
     Zero,
     Time,
+    AlarmOut,  // 0 to 31 the device's own outputs, 32 + j its IP alarm output j
 };
 
 struct BlockDef
@@ -49,6 +51,7 @@ struct BlockDef
     uint32_t set;
     uint32_t size;
     Scope scope;
+    bool lengthFirst = true;  // the record leads with its size
 };
 
 const BlockDef kBlocks[] = {
@@ -66,13 +69,19 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_NETCFG_MULTI, NET_KX_SET_NETCFG_MULTI, sizeof(NET_KX_NETCFG_MULTI), Scope::Device},
     {NET_KX_GET_NETWORK_BONDING, NET_KX_SET_NETWORK_BONDING, sizeof(NET_KX_NETWORK_BONDING), Scope::Device},
     {NET_KX_GET_FISHEYECFG, NET_KX_SET_FISHEYECFG, NET_KX_FISHEYECFG_SIZE, Scope::Channel},
+    {NET_KX_GET_DEVICECFG_V40, 0, sizeof(NET_KX_DEVICECFG_V40), Scope::Device},
+    {NET_KX_GET_VIDEOOUTCFG_V30, NET_KX_SET_VIDEOOUTCFG_V30, sizeof(NET_KX_VIDEOOUT_V30), Scope::Device},
+    {NET_KX_GET_IPALARMOUTCFG, NET_KX_SET_IPALARMOUTCFG, sizeof(NET_KX_IPALARMOUTCFG), Scope::Device},
+    {NET_KX_GET_ALARMOUTCFG_V30, NET_KX_SET_ALARMOUTCFG_V30, sizeof(NET_KX_ALARMOUTCFG_V30), Scope::AlarmOut},
+    {NET_KX_GET_DECODERCFG_V30, NET_KX_SET_DECODERCFG_V30, sizeof(NET_KX_DECODERCFG_V30), Scope::Channel},
+    {NET_KX_GET_AUDIO_INPUT, NET_KX_SET_AUDIO_INPUT, sizeof(tagNET_KX_AUDIO_INPUT_PARAM), Scope::Channel, false},
 };
 
 const BlockDef* FindBlock(uint32_t command, bool set)
 {
     for (const BlockDef& b : kBlocks)
     {
-        if ((set ? b.set : b.get) == command)
+        if (command != 0 && (set ? b.set : b.get) == command)
         {
             return &b;
         }
@@ -682,6 +691,10 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
     }
     kxwire::ConfigRequest req;
     memcpy(&req, request.data(), sizeof(req));
+    if (req.op == kxwire::OP_GET_CONFIG || req.op == kxwire::OP_SET_CONFIG || req.op == kxwire::OP_GET_ABILITY)
+    {
+        m_configRequests.fetch_add(1);
+    }
     const uint8_t* extra = request.data() + sizeof(req);
     const size_t extraSize = request.size() - sizeof(req);
     std::vector<uint8_t> data;
@@ -723,6 +736,20 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             }
             break;
         case kxwire::OP_SET_CONFIG:
+        {
+            bool drop = false;
+            {
+                std::lock_guard<std::mutex> lock(m_hookLock);
+                drop = m_configWriteHook && m_configWriteHook(req.command, req.channel);
+            }
+            if (drop)
+            {
+                // The login ends as the write arrives: nothing is stored or answered.
+                session.link->Shutdown();
+                reply->clear();
+                return;
+            }
+        }
             if (!FisheyeConfig(req.op, req.command, req.channel, extra, static_cast<uint32_t>(extraSize), 0, req.size,
                                &data, &status))
             {
@@ -921,8 +948,31 @@ std::string CSimDevice::ChannelName(int channel) const
     return m_config.name.substr(0, 16) + " " + name;
 }
 
+int CSimDevice::ChannelPosition(int channel) const
+{
+    const std::vector<int> channels = Channels();
+    const auto it = std::find(channels.begin(), channels.end(), channel);
+    return it == channels.end() ? -1 : static_cast<int>(it - channels.begin());
+}
+
 uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std::vector<uint8_t>* out)
 {
+    if (command == NET_KX_WIRE_PTZPROTOCOL)
+    {
+        // Made from the configuration on each read: channel -1 the device's list.
+        if (size != sizeof(NET_KX_PTZCFG))
+        {
+            return kErrParameter;
+        }
+        if (channel != -1 && !HasChannel(channel))
+        {
+            return kErrChannel;
+        }
+        out->assign(sizeof(NET_KX_PTZCFG), 0);
+        FillProtocols(ProtocolsOf(m_config, channel == -1 ? -1 : ChannelPosition(channel)),
+                      reinterpret_cast<NET_KX_PTZCFG*>(out->data()));
+        return 0;
+    }
     const BlockDef* def = FindBlock(command, false);
     if (!def)
     {
@@ -970,6 +1020,13 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
         case Scope::Device:
             channel = 0;
             break;
+        case Scope::AlarmOut:
+            if (!(channel >= 0 && channel < m_config.alarmOutputs) &&
+                !(channel >= 32 && channel - 32 < static_cast<int>(m_config.ipAlarmOutputs.size())))
+            {
+                return kErrChannel;
+            }
+            break;
         case Scope::Time:
         {
             int64_t offset;
@@ -993,7 +1050,10 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
     }
     std::vector<uint8_t> block(def->size, 0);
     uint8_t* p = block.data();
-    memcpy(p, &def->size, sizeof(uint32_t));  // every record leads with its size
+    if (def->lengthFirst)
+    {
+        memcpy(p, &def->size, sizeof(uint32_t));
+    }
     const SimDeviceConfig& c = m_config;
     switch (def->get)
     {
@@ -1194,6 +1254,68 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             break;
         }
+        case NET_KX_GET_DEVICECFG_V40:
+        {
+            auto* r = reinterpret_cast<NET_KX_DEVICECFG_V40*>(p);
+            CopyText(r->sDVRName, sizeof(r->sDVRName), c.name);
+            CopyText(r->sSerialNumber, sizeof(r->sSerialNumber), c.serial);
+            r->dwSoftwareVersion = (3u << 16) | 2u;
+            r->dwSoftwareBuildDate = (24u << 16) | (6u << 8) | 1u;
+            r->byAlarmInPortNum = static_cast<uint8_t>(c.alarmInputs);
+            r->byAlarmOutPortNum = static_cast<uint8_t>(c.alarmOutputs);
+            r->byNetworkPortNum = 1;
+            r->byDiskNum = static_cast<uint8_t>(c.disks);
+            r->byDVRType = static_cast<uint8_t>(c.deviceType & 0xFF);
+            r->byChanNum = static_cast<uint8_t>(c.analogChannels);
+            r->byStartChan = static_cast<uint8_t>(c.startChannel);
+            r->byAudioNum = 1;
+            r->byIPChanNum = static_cast<uint8_t>(c.ipChannels);
+            r->byZeroChanNum = static_cast<uint8_t>(c.zeroChannels);
+            r->bySupport = c.compressionAbility ? NET_KX_DEVICECFG_SUPPORT_COMPRESS_ABILITY : 0;
+            r->wDevType = c.deviceType;
+            CopyText(r->byDevTypeName, sizeof(r->byDevTypeName), c.typeName);
+            break;
+        }
+        case NET_KX_GET_VIDEOOUTCFG_V30:
+            reinterpret_cast<NET_KX_VIDEOOUT_V30*>(p)->byVideoFormat = c.ntsc ? 1 : 0;
+            break;
+        case NET_KX_GET_IPALARMOUTCFG:
+        {
+            auto* r = reinterpret_cast<NET_KX_IPALARMOUTCFG*>(p);
+            for (size_t j = 0; j < c.ipAlarmOutputs.size() && j < 64; ++j)
+            {
+                r->struIPAlarmOutInfo[j].byIPID = static_cast<uint8_t>(c.ipAlarmOutputs[j].ipDevice);
+                r->struIPAlarmOutInfo[j].byAlarmOut = static_cast<uint8_t>(c.ipAlarmOutputs[j].output);
+            }
+            break;
+        }
+        case NET_KX_GET_ALARMOUTCFG_V30:
+        {
+            auto* r = reinterpret_cast<NET_KX_ALARMOUTCFG_V30*>(p);
+            char name[32];
+            snprintf(name, sizeof(name), channel < 32 ? "AlarmOut %02d" : "IP AlarmOut %02d",
+                     channel < 32 ? channel + 1 : channel - 31);
+            CopyText(r->sAlarmOutName, sizeof(r->sAlarmOutName), name);
+            r->dwAlarmOutDelay = 5;
+            for (auto& day : r->struAlarmOutTime)
+            {
+                day[0].byStopHour = 24;
+            }
+            break;
+        }
+        case NET_KX_GET_DECODERCFG_V30:
+            FillDecoder(c, reinterpret_cast<NET_KX_DECODERCFG_V30*>(p));
+            break;
+        case NET_KX_GET_AUDIO_INPUT:
+        {
+            auto* r = reinterpret_cast<tagNET_KX_AUDIO_INPUT_PARAM*>(p);
+            r->byAudioInputType = static_cast<uint8_t>(c.audioInputType);
+            for (size_t i = 0; i < sizeof(r->byRes); ++i)
+            {
+                r->byRes[i] = static_cast<uint8_t>(0x50 + i);
+            }
+            break;
+        }
         case NET_KX_GET_NETCFG_MULTI:
             reinterpret_cast<NET_KX_NETCFG_MULTI*>(p)->byNetworkCardNum = static_cast<uint8_t>(c.networkCards);
             break;
@@ -1268,6 +1390,20 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     {
         return status;
     }
+    // Values outside what the device accepts.
+    if (def->set == NET_KX_SET_DECODERCFG_V30)
+    {
+        NET_KX_DECODERCFG_V30 decoder;
+        memcpy(&decoder, data, sizeof(decoder));
+        if (!DecoderInRange(decoder, ProtocolsOf(m_config, ChannelPosition(channel))))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_AUDIO_INPUT && data[0] > 1)
+    {
+        return kErrParameter;
+    }
     std::lock_guard<std::mutex> lock(m_lock);
     m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);
     return 0;
@@ -1276,6 +1412,37 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
 uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSize, uint32_t outSize,
                                 std::vector<uint8_t>* out)
 {
+    const std::string root = AbilityRoot(type);
+    if (!root.empty())
+    {
+        // XML documents: the request names the channel; the answer ends with a zero byte.
+        const int channel = RequestChannel(std::string(reinterpret_cast<const char*>(in), inSize));
+        if (channel >= 0 && !HasChannel(channel))
+        {
+            return kErrChannel;
+        }
+        std::string document;
+        const auto overridden = m_config.abilityDocuments.find(root);
+        if (overridden != m_config.abilityDocuments.end())
+        {
+            if (overridden->second.empty())
+            {
+                return kErrNotSupported;
+            }
+            document = overridden->second;
+        }
+        else
+        {
+            document = DefaultAbilityDocument(type, m_config, channel, Channels());
+        }
+        if (document.size() + 1 > outSize)
+        {
+            return kErrParameter;
+        }
+        out->assign(document.begin(), document.end());
+        out->push_back(0);
+        return 0;
+    }
     if (type != NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL && type != NET_KX_COMPRESSIONCFG_ABILITY_STREAM &&
         type != NET_KX_PIC_CAPTURE_ABILITY)
     {

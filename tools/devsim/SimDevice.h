@@ -71,6 +71,13 @@ public:
         std::lock_guard<std::mutex> lock(m_hookLock);
         m_configReplyHook = std::move(hook);
     }
+    // Test hook: sees every parameter write (command, channel) before it is applied; returning true
+    // drops the login there, as a broken connection would: the write is neither stored nor answered.
+    void SetConfigWriteHook(std::function<bool(uint32_t command, int channel)> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookLock);
+        m_configWriteHook = std::move(hook);
+    }
     // Refuses every parameter read or write (and fisheye PTZ request) of that command number with
     // the error number; 0 takes the refusal back.
     void SetRefuseConfig(uint32_t command, uint32_t sdkError);
@@ -93,6 +100,8 @@ public:
     int ActiveStreams() const;
     // Connections whose thread still runs (a logged-in session counts as one).
     int OpenConnections();
+    // Parameter reads, writes and ability requests received so far, whether served or refused.
+    uint64_t ConfigRequests() const { return m_configRequests.load(); }
     // Stream connections asked for so far, whether served or refused.
     uint64_t StreamRequests() const { return m_streamRequests.load(); }
     int ArmedSessions() const;
@@ -158,6 +167,8 @@ public:
     int ChannelIndex(int channel) const { return channel - m_config.startChannel; }
     std::string ChannelName(int channel) const;
     std::vector<int> Channels() const;
+    // The channel's position in Channels(); -1 for none.
+    int ChannelPosition(int channel) const;
 
 private:
     struct Session
@@ -280,15 +291,17 @@ private:
     std::atomic<uint32_t> m_refuseError{0};
     std::atomic<uint64_t> m_framesSent{0};
     std::atomic<uint64_t> m_streamRequests{0};
+    std::atomic<uint64_t> m_configRequests{0};
     std::atomic<bool> m_holdHeader{false};
     std::atomic<bool> m_holdVoice{false};
     std::atomic<int> m_heldVoice{0};  // requests waiting in the hold
 
     mutable std::mutex m_lock;
     std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock
-    std::mutex m_hookLock;  // guards m_configReplyHook, m_searchRecordsHook, m_lddpApplyHook and m_refusedConfig
+    std::mutex m_hookLock;  // guards the config hooks, m_searchRecordsHook, m_lddpApplyHook and m_refusedConfig
     std::map<uint32_t, uint32_t> m_refusedConfig;  // command number to error number
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
+    std::function<bool(uint32_t, int)> m_configWriteHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
     std::function<void(uint32_t)> m_lddpApplyHook;
     std::condition_variable m_wake;  // silent cleared or stopping

@@ -148,6 +148,12 @@ TEST_F(ParamTest, BadRequestsGiveTheirErrors)
         {"no_such_zero_channel", m_dvr, 1102, 2, 48, NET_KX_CHANNEL_ERROR},
         {"ip_channel_on_dvr", m_dvr, 1002, 33, 7752, NET_KX_CHANNEL_ERROR},
         {"login_not_valid", 9999, 100, 0, 132, NET_KX_USERNOTEXIST},
+        {"decoder_too_small", m_dvr, 1042, 1, 783, NET_KX_PARAMETER_ERROR},
+        {"device_v40_too_large", m_dvr, 1100, 0, 245, NET_KX_PARAMETER_ERROR},
+        {"audio_input_of_no_channel", m_dvr, 3201, 9, 8, NET_KX_CHANNEL_ERROR},
+        {"alarm_output_not_there", m_dvr, 1026, 0, 280, NET_KX_CHANNEL_ERROR},
+        {"protocols_too_small", m_dvr, NET_KX_WIRE_PTZPROTOCOL, -1, 4015, NET_KX_PARAMETER_ERROR},
+        {"protocols_of_no_channel", m_dvr, NET_KX_WIRE_PTZPROTOCOL, 9, 4016, NET_KX_CHANNEL_ERROR},
     };
     for (const Case& c : cases)
     {
@@ -179,6 +185,21 @@ TEST_F(ParamTest, WorkStateAbilityAndSnapshot)
     EXPECT_EQ(NET_KX_GetDeviceAbility(m_dvr, 0x777, nullptr, 0, reinterpret_cast<char*>(ability.get()), 100),
               0);
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NOSUPPORT));
+    // An ability document comes with its terminating zero, and only into room enough for both.
+    std::vector<char> document(64 * 1024, 'x');
+    std::string request = "<JpegCaptureAbility><channelNO>2</channelNO></JpegCaptureAbility>";
+    ASSERT_EQ(NET_KX_GetDeviceAbility(m_dvr, NET_KX_JPEG_CAPTURE_ABILITY, request.data(),
+                                      static_cast<uint32_t>(request.size()), document.data(),
+                                      static_cast<uint32_t>(document.size())),
+              1);
+    const std::string text(document.data());
+    EXPECT_EQ(text.rfind("</JpegCaptureAbility>"), text.size() - 21);
+    EXPECT_NE(text.find("<channelNO>2</channelNO>"), std::string::npos);
+    EXPECT_EQ(NET_KX_GetDeviceAbility(m_dvr, NET_KX_JPEG_CAPTURE_ABILITY, request.data(),
+                                      static_cast<uint32_t>(request.size()), document.data(),
+                                      static_cast<uint32_t>(text.size())),
+              0);
+    EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PARAMETER_ERROR));
 
     std::string path = KestrelTest::ProgramDir() + "/snap.jpg";
     NET_KX_JPEGPARA jpeg{static_cast<uint16_t>(ability->struAbilityNode[0].struDescNode[0].iValue), 0};

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DevSim.h"
@@ -75,6 +76,16 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"abilities_not_a_byte", R"({"devices":[{"name":"a","abilities":256}]})", "\"abilities\""},
         {"default_password_too_long", R"({"devices":[{"name":"a","defaultPassword":"12345678901234567"}]})",
          "\"defaultPassword\""},
+        {"unknown_video_standard", R"({"devices":[{"name":"a","videoStandard":"SECAM"}]})", "\"videoStandard\""},
+        {"protocol_name_too_long", R"({"devices":[{"name":"a","ptzProtocols":[{"code":1,"name":"12345678901234567"}]}]})",
+         "\"name\""},
+        {"protocols_not_a_list", R"({"devices":[{"name":"a","ptzProtocols":{"code":1}}]})", "PTZ protocol list"},
+        {"decoder_not_an_object", R"({"devices":[{"name":"a","ptzDecoder":9}]})", "\"ptzDecoder\""},
+        {"decoder_address_too_large", R"({"devices":[{"name":"a","ptzDecoder":{"address":65536}}]})", "\"address\""},
+        {"ip_alarm_output_device_zero", R"({"devices":[{"name":"a","ipAlarmOutputs":[{"ipDevice":0}]}]})",
+         "\"ipDevice\""},
+        {"ability_document_not_a_text", R"({"devices":[{"name":"a","abilityDocuments":{"OSD":1}}]})",
+         "ability document"},
     };
     for (const Case& c : cases)
     {
@@ -83,6 +94,49 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         EXPECT_FALSE(devsim::ParseConfig(c.json, &config, &error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+TEST(DevSimConfigTest, CameraSettingsAreRead)
+{
+    SimConfig config;
+    std::string error;
+    ASSERT_TRUE(devsim::ParseConfig(R"({"devices":[{"name":"a","videoStandard":"NTSC","compressionAbility":false,
+        "audioInputType":1,"ptzProtocols":[{"code":3,"name":"ABCDEFGHIJKLMNOP"}],
+        "channelPtzProtocols":[[],[{"code":9,"name":"own"}]],
+        "ptzDecoder":{"baud":15,"protocol":3,"address":300},"ipAlarmOutputs":[{"ipDevice":2,"output":4}],
+        "abilityDocuments":{"BasicCapability":""}}]})",
+                                    &config, &error))
+        << error;
+    const devsim::SimDeviceConfig& d = config.devices.at(0);
+    EXPECT_TRUE(d.ntsc);
+    EXPECT_FALSE(d.compressionAbility);
+    EXPECT_EQ(1, d.audioInputType);
+    ASSERT_EQ(1u, d.ptzProtocols.size());
+    EXPECT_EQ("ABCDEFGHIJKLMNOP", d.ptzProtocols[0].name);
+    ASSERT_EQ(2u, d.channelPtzProtocols.size());
+    EXPECT_EQ(9u, d.channelPtzProtocols[1].at(0).code);
+    // Defaults a device may start with although it would refuse them on a write.
+    EXPECT_EQ(15u, d.ptzDecoder.baud);
+    EXPECT_EQ(300, d.ptzDecoder.address);
+    EXPECT_EQ(3, d.ptzDecoder.dataBits) << "unnamed fields keep their defaults";
+    EXPECT_EQ(4, d.ipAlarmOutputs.at(0).output);
+    EXPECT_EQ(1u, d.abilityDocuments.count("BasicCapability"));
+
+    // The demo's PTZ camera offers protocols and starts on one of them.
+    ASSERT_TRUE(
+        devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error));
+    bool found = false;
+    for (const auto& device : config.devices)
+    {
+        if (device.name == "IPC-Yard-PTZ")
+        {
+            found = true;
+            EXPECT_GE(device.ptzProtocols.size(), 2u);
+            EXPECT_TRUE(std::any_of(device.ptzProtocols.begin(), device.ptzProtocols.end(),
+                                    [&](const devsim::SimPtzProtocol& p) { return p.code == device.ptzDecoder.protocol; }));
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 class ControlTest : public ::testing::Test

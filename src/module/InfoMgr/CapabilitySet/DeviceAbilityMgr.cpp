@@ -36,7 +36,7 @@ const CDeviceAbilityMgr::DeviceType kDeviceTypes[] = {
 
 // The ability table: which type codes have which ability, first and last of each run. The types
 // 4401 to 4403 (the 4400 series) and 4601 to 4602 (continuous capture) are ours and named by no other
-// run (docs/device-types.md).
+// run (docs/capability-documents.md).
 using R = CDeviceAbilityMgr::AbilityRun;
 constexpr uint32_t kATM = CDeviceAbilityMgr::ABILITY_ATM;
 constexpr uint32_t kNet = CDeviceAbilityMgr::ABILITY_NETWORK_STATUS;

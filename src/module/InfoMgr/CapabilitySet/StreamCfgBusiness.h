@@ -36,6 +36,11 @@ public:
     // (its code page; the caller decodes).
     static std::string PTZProtocolName(const NET_KX_PTZ_PROTOCOL& entry);
 
+    // ---- Bounds of device answers (StreamCfgBusinessBounds.cpp) ----
+    // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its
+    // 256 nodes, whatever the device claims.
+    static void BoundAbilityLists(tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+
     // ---- Bitrate and resolution labels (StreamCfgBusinessText.cpp) ----
     // Kbps of a bitrate code: bit 31 set gives bits 10 to 30 (a self-defined rate); codes above 30 give 0.
     static int TransCompresstoNum(unsigned int code);

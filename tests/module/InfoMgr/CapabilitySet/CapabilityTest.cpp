@@ -102,6 +102,117 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"largest", 65535, false, false}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
+// The settings predicates: every run's first and last type and the numbers just outside, and our own
+// 4400-series and continuous-capture types, which no other list names.
+TEST(DeviceTypeTable, SettingsPredicates)
+{
+    using Predicate = bool (CDeviceAbilityMgr::*)(int) const;
+    const std::pair<const char*, Predicate> predicates[] = {
+        {"mt4400", &CDeviceAbilityMgr::IsDeviceTypeMT4400},
+        {"ip", &CDeviceAbilityMgr::IsIPDevice},
+        {"continuous", &CDeviceAbilityMgr::IsSupportContinuousCfg},
+        {"snapcfg", &CDeviceAbilityMgr::IsSupportEnableSnapshotCfg},
+        {"getaccess", &CDeviceAbilityMgr::IsSupportGetAccessCameraInfo},
+        {"setaccess", &CDeviceAbilityMgr::IsSupportSetAccessCameraInfo},
+        {"holiday", &CDeviceAbilityMgr::IsSupportHolidaySettings},
+        {"osdsize", &CDeviceAbilityMgr::IsSupportSetOSDSize},
+        {"snaplink", &CDeviceAbilityMgr::IsSupportSnapshotLinkage},
+        {"snapsched", &CDeviceAbilityMgr::IsSupportSnapshotSched},
+        {"effect", &CDeviceAbilityMgr::IsSupportVideoEffectModeSettings},
+    };
+    struct Row
+    {
+        int type;
+        const char* granted;  // the predicates that hold, separated by blanks
+    };
+    const Row rows[] = {
+        {0, ""},
+        {29, ""},
+        {30, "ip snapcfg snaplink"},
+        {31, "ip snapcfg snaplink"},
+        {32, "ip"},
+        {33, ""},
+        {35, "ip"},
+        {36, "ip"},
+        {37, ""},
+        {38, "ip"},
+        {39, ""},
+        {40, "ip"},
+        {41, "ip snapcfg snaplink"},
+        {44, "ip"},
+        {45, ""},
+        {119, ""},
+        {120, "snapcfg snaplink"},
+        {121, ""},
+        {184, ""},
+        {185, "snapcfg holiday snaplink snapsched effect"},
+        {191, "snapcfg holiday snaplink snapsched effect"},
+        {192, ""},
+        {193, ""},
+        {194, "snapcfg holiday snaplink snapsched effect"},
+        {198, "snapcfg holiday snaplink snapsched effect"},
+        {199, "snapcfg holiday snaplink snapsched"},
+        {200, ""},
+        {203, ""},
+        {204, "snapcfg getaccess holiday osdsize snaplink snapsched"},
+        {205, "getaccess setaccess osdsize snaplink"},
+        {206, ""},
+        {2000, ""},
+        {2001, "snapcfg holiday snaplink snapsched effect"},
+        {2002, "holiday snaplink effect"},
+        {2003, ""},
+        {2004, "snapcfg holiday snaplink snapsched effect"},
+        {2005, "snapcfg holiday snaplink snapsched"},
+        {2006, ""},
+        {2007, "holiday osdsize"},
+        {2008, "snapcfg snapsched"},
+        {2011, "snapcfg snapsched"},
+        {2012, "snapsched"},
+        {2013, "snapcfg snapsched"},
+        {2014, ""},
+        {2015, ""},
+        {2016, "snapcfg"},
+        {2017, ""},
+        {2099, ""},
+        {2100, "snapcfg snapsched"},
+        {2107, "snapcfg snapsched"},
+        {2108, ""},
+        {2200, ""},
+        {2201, "snapcfg holiday snaplink snapsched"},
+        {2204, "snapcfg holiday snaplink snapsched"},
+        {2205, "snapcfg holiday"},
+        {2206, ""},
+        {2500, ""},
+        {2501, "snapsched"},
+        {2504, "snapsched"},
+        {2505, ""},
+        {4400, ""},
+        {4401, "mt4400"},
+        {4403, "mt4400"},
+        {4404, ""},
+        {4600, ""},
+        {4601, "continuous"},
+        {4602, "continuous"},
+        {4603, ""},
+        {65535, ""},
+    };
+    const CDeviceAbilityMgr* mgr = CSingleton<CDeviceAbilityMgr>::Instance();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const std::string granted = std::string(" ") + row.granted + " ";
+        for (const auto& predicate : predicates)
+        {
+            const bool expected = granted.find(std::string(" ") + predicate.first + " ") != std::string::npos;
+            EXPECT_EQ(expected, (mgr->*predicate.second)(row.type)) << predicate.first;
+        }
+        // Every type but 30 and 31; and every type at all.
+        EXPECT_EQ(row.type != 30 && row.type != 31, mgr->IsSupportSnapResolutionTmp(row.type));
+        EXPECT_TRUE(mgr->IsSupportMASK(row.type) && mgr->IsSupportMotion(row.type) && mgr->IsSupportCover(row.type) &&
+                    mgr->IsSupportSchedule(row.type));
+    }
+}
+
 TEST(DeviceTypeTable, EveryTypeListedOnce)
 {
     const auto& types = CSingleton<CDeviceAbilityMgr>::Instance()->GetTypes();

@@ -1,0 +1,37 @@
+#pragma once
+// The camera settings a device serves (docs/devsim-settings.md): its ability documents, PTZ protocol
+// lists and the ranges it accepts on writes.
+//
+// Threads: any; no state.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DevSimConfig.h"
+#include "KXRecords.h"
+
+namespace devsim
+{
+// The root element name of an XML ability type; empty for other types.
+std::string AbilityRoot(uint32_t type);
+// The document a device gives for the ability of a channel (or the device, channel < 0) when its
+// configuration does not override it.
+std::string DefaultAbilityDocument(uint32_t type, const SimDeviceConfig& config, int channel,
+                                   const std::vector<int>& channels);
+// The first <channelNO> of a request; -1 when there is none or it is not a number.
+int RequestChannel(const std::string& request);
+
+// A channel's protocol list (index in channel order; -1 the device's list).
+const std::vector<SimPtzProtocol>& ProtocolsOf(const SimDeviceConfig& config, int channelIndex);
+// The answer block: up to 200 entries, the count as the list has it (a device may claim more).
+void FillProtocols(const std::vector<SimPtzProtocol>& protocols, NET_KX_PTZCFG* block);
+
+// The channel's decoder block as the device starts with it; the bytes no page shows are non-zero,
+// so that a writer that keeps them shows it.
+void FillDecoder(const SimDeviceConfig& config, NET_KX_DECODERCFG_V30* block);
+// Whether a written decoder block is within the device's ranges: baud 0 to 14, data bits 0 to 3, stop
+// bits 0 to 1, parity and flow control 0 to 2, address 0 to 255, and a protocol of the channel's list
+// (0 when the list is empty).
+bool DecoderInRange(const NET_KX_DECODERCFG_V30& block, const std::vector<SimPtzProtocol>& protocols);
+}  // namespace devsim
