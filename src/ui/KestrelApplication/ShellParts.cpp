@@ -29,6 +29,7 @@
 #include "SMSManage.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
+#include "StreamConfig.h"
 #include "UserLoginDialog.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
@@ -59,6 +60,7 @@ void RegisterShellParts()
     InstallRemoteConfigFrame();
     // The pages that are built; every other type of the page table shows its placeholder.
     CViewStoregeManager::SetPageMaker(1, [] { return new CControlPanelFrame(nullptr); });
+    CViewStoregeManager::SetPageMaker(CStreamConfig::kPageType, [] { return new CStreamConfig(nullptr); });
     // The four live views, pages of the live view container, with their shared PTZ panel.
     CMainViewContainer::SetPtzPanelMaker(&MakePtzPanel);
     CMainViewContainer::Install();

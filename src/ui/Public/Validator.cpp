@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "ClientConfigMgr.h"
+#include "Singleton.h"
 #include "TextConvert.h"
 #include "UiHelper.h"
 
@@ -76,6 +78,11 @@ QValidator::State CRegExpValidator::validate(QString& input, int& pos) const
     }
     RemoveBeforeCursor(input, pos);
     return Intermediate;
+}
+
+CDeviceRegExpValidator::CDeviceRegExpValidator(int limit, QObject* parent) : CRegExpValidator(limit, parent)
+{
+    SetTextCodec(Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetDeviceCodec());
 }
 
 CIntValidator::CIntValidator(QObject* parent) : QIntValidator(parent) {}

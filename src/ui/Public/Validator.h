@@ -1,7 +1,7 @@
 #pragma once
-// Input validators (a byte limit in a code page with a pattern of forbidden text; an integer
-// range that never lets an out-of-range number stand), an integer spin box with two more
-// refusals, and directory creation.
+// Input validators (a byte limit in a code page with a pattern of forbidden text, also one fixed
+// to the device code page; an integer range that never lets an out-of-range number stand), an
+// integer spin box with two more refusals, and directory creation.
 //
 // Threads: GUI thread (validators run inside the line edits that own them); CDir on any thread.
 
@@ -39,6 +39,16 @@ public:
 private:
     int m_nLimit = -1;
     const qKestrel::CTextCodec* m_pTextCodec = nullptr;
+};
+
+// A byte limit counted in the device code page (the client configuration's), for texts that go to
+// devices.
+class CDeviceRegExpValidator : public CRegExpValidator
+{
+    Q_OBJECT
+
+public:
+    CDeviceRegExpValidator(int limit, QObject* parent);
 };
 
 class CIntValidator : public QIntValidator

@@ -42,6 +42,10 @@
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "SelectCutNum.h"
+#include "StreamCfgCopy.h"
+#include "StreamConfig.h"
+#include "StreamConfigRules.h"
+#include "WarningDlg.h"
 #include "ViewStoregeManager.h"
 
 namespace CutTextTest {
@@ -411,10 +415,46 @@ TEST_F(CutTextPages, LocalLog)
     KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
 }
 
-// The pages that come in later versions show their placeholder.
-TEST_F(CutTextPages, LaterPages)
+// The camera settings view on each of its pages, showing the PTZ camera, and its copy dialog.
+TEST_F(CutTextPages, CameraSettings)
 {
-    CheckPage(13);
+    CBaseFrame* page = ShowPage(CStreamConfig::kPageType);
+    auto* view = dynamic_cast<CStreamConfig*>(page);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ChangeToStream(m_core.Stream("IPC-Yard-PTZ", 1)));
+    QToolButton* const buttons[] = {view->Form().btnPicture, view->Form().btnQuality,   view->Form().btnShedule,
+                                    view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
+                                    view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
+    // The info box of every page is 600 x 60; the two-line texts need more.
+    const QList<CCutTextException> known = {
+        {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+        {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+        {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+        {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+        {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+    };
+    for (int n = 0; n < 9; ++n)
+    {
+        if (!buttons[n]->isEnabled())
+        {
+            continue;
+        }
+        buttons[n]->click();
+        ASSERT_EQ(view->CurrentPage(), n + 1);
+        SCOPED_TRACE(testing::Message() << "settings page " << n + 1);
+        Grab(MainWindow(), QStringLiteral("camera-settings-%1").arg(n + 1));
+        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    }
+    StreamCfgCopy copy(view);
+    copy.SetTitle(QStringLiteral("Copy to"));
+    auto* model = Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP);
+    const QModelIndex group = model->index(0, 0);
+    copy.AddCamerasToTable(model, group, 0, KestrelStreamConfig::CopyPtz);
+    CheckDialog(&copy);
+    Grab(&copy, QStringLiteral("camera-settings-copy"));
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
+    view->IsClose();
+    view->OnClose();
 }
 }  // namespace
 }  // namespace CutTextTest

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ClientConfigMgr.h"
@@ -277,3 +279,84 @@ TEST(ToolkitDir, MkPathCreatesMissingLevelsWithDefaultPermissions)
     EXPECT_FALSE(CDir::MkPath(base + QStringLiteral("/file/sub")));
 }
 }  // namespace
+
+namespace
+{
+// Loads a Setup.xml with the given children into the client configuration.
+bool LoadSetup(const QString& children)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+    {
+        return false;
+    }
+    QFile file(dir.filePath(QStringLiteral("Setup.xml")));
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        return false;
+    }
+    file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").toUtf8());
+    file.close();
+    ClientConfigMgr* config = Kestrel::CSingleton<ClientConfigMgr>::Instance();
+    config->Clear();
+    return config->LoadConfigXml(file.fileName());
+}
+}  // namespace
+
+// The device validator counts bytes in the device code page of the configuration: GBK while
+// "Translator" is missing, 0 or 1, the locale's otherwise; whatever the GUI codec is.
+TEST_F(ToolkitValidator, DeviceValidatorCountsTheDeviceCodePage)
+{
+    struct Row
+    {
+        const char* name;
+        const char* setup;  // children of Setup.xml; null: no file
+        bool needsUtf8Locale;
+        QString text;
+        bool accepted;  // false: the last character is cut
+    };
+    const QString ascii32 = QString(32, QLatin1Char('a'));
+    const QString gbk32 = kChinese + kChinese.left(6);  // 32 GBK bytes, 48 UTF-8 bytes
+    const Row rows[] = {
+        {"ascii_at_limit", nullptr, false, ascii32, true},
+        {"ascii_over_limit", nullptr, false, ascii32 + QLatin1Char('b'), false},
+        {"gbk_at_limit", nullptr, false, gbk32, true},
+        {"gbk_over_limit", nullptr, false, gbk32 + kChinese.mid(6, 1), false},
+        {"translator_1_is_gbk", "<Translator><Value>1</Value></Translator>", false, gbk32, true},
+        {"translator_2_is_locale_over", "<Translator><Value>2</Value></Translator>", true, kChinese + kChinese.left(1),
+         false},
+        {"translator_2_is_locale_at", "<Translator><Value>2</Value></Translator>", true,
+         kChinese + QStringLiteral("ab"), true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        if (row.needsUtf8Locale && !LocaleIsUtf8())
+        {
+            continue;
+        }
+        if (row.setup != nullptr)
+        {
+            ASSERT_TRUE(LoadSetup(QString::fromLatin1(row.setup)));
+        }
+        else
+        {
+            Kestrel::CSingleton<ClientConfigMgr>::Instance()->Clear();
+        }
+        CDeviceRegExpValidator validator(32, nullptr);
+        QString text = row.text;
+        int pos = int(text.size());
+        EXPECT_EQ(validator.validate(text, pos), row.accepted ? QValidator::Acceptable : QValidator::Intermediate);
+        EXPECT_EQ(text, row.accepted ? row.text : row.text.left(row.text.size() - 1));
+    }
+    Kestrel::CSingleton<ClientConfigMgr>::Instance()->Clear();
+}
+
+// Typed into a line edit, a device-bound name stops at 32 device bytes.
+TEST_F(ToolkitValidator, DeviceValidatorStopsTypingAtTheLimit)
+{
+    QLineEdit edit;
+    edit.setValidator(new CDeviceRegExpValidator(32, &edit));
+    TypeText(&edit, kChinese + kChinese);  // 20 characters, 40 GBK bytes
+    EXPECT_EQ(edit.text(), kChinese + kChinese.left(6));
+}

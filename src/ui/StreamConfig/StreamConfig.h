@@ -1,0 +1,230 @@
+#pragma once
+// The camera settings view, page type 13: one camera at a time, chosen in the camera combo box,
+// on nine pages beside a live preview. Each page is read from the device when it is first shown
+// after a camera load (one needs-load flag per page), edited in a working copy and saved page by
+// page; leaving an edited page or the camera asks whether to save. Five pages also save to the
+// cameras chosen with "Copy to ...".
+//
+// The sources are split by concern: StreamConfig.cpp the frame (construction, camera loading,
+// lazy pages, availability, unsaved changes, life as a page), StreamConfigButtons.cpp the buttons
+// that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
+// StreamConfigPtz.cpp the PTZ page, StreamConfigInterim.cpp the pages that come later.
+//
+// Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
+// runs on the pane's worker and reports by queued signals.
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "BaseFrame.h"
+#include "CameraPara.h"
+#include "CapabilityRecords.h"
+#include "Handle.h"
+#include "KXRecords.h"
+#include "LogDataProcess.h"
+#include "PlayWndSeams.h"
+#include "Stream.h"
+#include "StreamConfigRules.h"
+#include "ui_CStreamConfig.h"
+
+class QToolButton;
+class QPushButton;
+class CIntValidator;
+class CPTZControlWnd;
+class CStreamPreviewWnd;
+
+class CStreamConfig : public CBaseFrame, public IStreamConfigPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageType = 13;
+    // Room the PTZ test panel takes beside the preview.
+    static constexpr int kPtzPanelWidth = 205;
+    static constexpr int kPtzPanelHeight = 390;
+    static constexpr int kPtzPanelOffset = 354;
+    static constexpr int kManageDialogWidth = 868;
+    static constexpr int kManageDialogHeight = 600;
+
+    explicit CStreamConfig(QWidget* parent = nullptr);
+    ~CStreamConfig() override;
+
+    // ---- life as a page ----
+    int GetType() override { return kPageType; }
+    void ShowInTab() override;
+    bool IsClose() override;
+    void OnUpdate() override;
+    void OnClose() override;
+
+    // Selects the camera in the combo box, which loads it; false when it is in no group.
+    bool ChangeToStream(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    void ChangeToStream(Kestrel::CHandle<Kestrel::CStream>& stream) override;
+
+    // ---- the save helpers every page uses ----
+    // The camera's device channel number; -1 when the entry or its channel is empty.
+    static int GetChannelID(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    // Appends the entry's name and one blank.
+    static void SetFailedStreamInfo(QString& list, const Kestrel::CHandle<Kestrel::CStream>& stream);
+    // One operation-log row for the camera (its group and entry keys, the current user).
+    static void SaveStreamConfigOperLog(const Kestrel::CHandle<Kestrel::CStream>& stream,
+                                        enum Kestrel::tagOperationLog::LogType type, const QString& text);
+
+    // The login id of the camera's device, logging it in when needed; -1 on failure. Also kept as
+    // the view's login id.
+    int GetUserID(const Kestrel::CHandle<Kestrel::CStream>& stream);
+
+    // ---- what tests and neighbours read ----
+    KestrelUiForMac::Ui_CStreamConfigClass& Form() { return m_ui; }
+    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+    CPTZControlWnd* PtzPanel() const { return m_pPtzControlWnd; }
+    Kestrel::CHandle<Kestrel::CStream> CurrentStream() const { return m_hCurStream; }
+    int CurrentPage() const { return m_nCurPage; }
+    int UserID() const { return m_nUserID; }
+    int ChannelNo() const { return m_nChannelNo; }
+    int MotionGridRows() const { return m_nMotionGridRows; }
+    bool IsActive() const { return m_bActive; }
+    int DeviceType() const { return m_struDeviceCfgV40.wDevType; }
+    const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_struPtz; }
+    const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_struPtzDevice; }
+    const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
+
+    // The page's question about unsaved changes.
+    static QString PageQuestion(int page);
+    // The tool tip of the buttons of a page that comes in a later version.
+    static QString LaterVersionText();
+    // The text a page shows when its settings could not be read.
+    static QString ReadFailedText();
+
+public slots:
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void ClickedLeftBtn();
+    void OnBtnDvrCfgClick();
+    void OnBtnNVRMgtClick();
+    void OnBtnSMSMgtClick();
+    void OnSMSConfig();
+    void OnBtnPTZTestClick();
+    void ClickedCopytoBtn();
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+    bool GetFirstStreamConfig();
+    void InitialMembers();
+
+    // PTZ page.
+    void GetStreamConfig_Ptz();
+    void ShowStreamInfo_Ptz();
+    void OnBtnSavePTZ();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // ---- frame (StreamConfig.cpp) ----
+    void InitialControls();
+    void ConnectControls();
+    void ShowStreamInfo(Kestrel::CHandle<Kestrel::CStream> stream);
+    // Zeroes the per-camera data and sets every load flag.
+    void ResetCameraData();
+    // Step 2 of a load: channel, device, login; false when a handle emptied.
+    bool TakeCameraDevice(const Kestrel::CHandle<Kestrel::CStream>& stream, Kestrel::CHandle<Kestrel::CChannel>& channel);
+    void ApplyAvailability(const KestrelStreamConfig::Availability& availability);
+    void CheckIsPageChange();
+    void SetCurrentPage(int page);
+    void GetStreamShowPageConfig(int page);
+    void ReadPage(int page);
+    void ShowPage(int page);
+    void ShowLeftBtn();
+    void SetStreamConfigEnable(bool on);
+    void ShowNullStreamInfo();
+    void ShowStreamPreview();
+    void StopStreamPreview();
+    void ConnectPtzControl(bool on);
+    QToolButton* PageButton(int page) const;
+    int PageOfButton(const QObject* button) const;
+    // The page's working copy differs from its device copy (after collecting the controls).
+    bool IsPageChanged(int page);
+    void SavePage(int page);
+    void RestorePage(int page);
+    void ShowPageInfo();
+    bool CanCheckPageChange();
+
+    // ---- interim pages (StreamConfigInterim.cpp) ----
+    void SetupInterimPages();
+
+    // ---- save frame (StreamConfigSave.cpp) ----
+    // Writes one chosen camera: (entry, login id, channel) -> success.
+    using CameraWriter = std::function<bool(const Kestrel::CHandle<Kestrel::CStream>&, int, int)>;
+    // The chosen cameras of the kind, then the kind's choice is used up. Appends failures.
+    bool SaveToChosenCameras(int kind, const CameraWriter& write, enum Kestrel::tagOperationLog::LogType type,
+                             const QString& logText, QString& failed);
+    // The entry of a chosen key, in any group of the group model; empty when it is gone.
+    static Kestrel::CHandle<Kestrel::CStream> FindChosenStream(uint32_t key);
+    void ReportSave(bool ok, const QString& success, const QString& title, const QString& failed);
+    // A notice with an event-list entry.
+    void Notify(const QString& text);
+    // A save of the current camera may start: its entry and channel, the channel enabled, right 5
+    // (asked again) and a device login.
+    bool CanSaveCurrent();
+    // The device login of another camera (logged in when needed); -1 when it fails.
+    static int LoginOf(const Kestrel::CHandle<Kestrel::CStream>& stream);
+
+    // ---- PTZ page (StreamConfigPtz.cpp) ----
+    bool SavePagePTZ();
+    void ResetPtz();
+    void ShowPtzReadState();
+
+    KestrelUiForMac::Ui_CStreamConfigClass m_ui;
+
+    Kestrel::CHandle<Kestrel::CStream> m_hCurStream;
+    int m_nUserID = -1;
+    int m_nChannelNo = -1;
+    QString m_strDeviceName;
+    int m_nCurPage = KestrelStreamConfig::PagePicture;
+    KestrelStreamConfig::CPageLoadFlags m_loadFlags;
+    int m_nGroupRow = 0;
+    int m_nStreamRow = 0;
+    bool m_bShownOnce = false;
+    bool m_bActive = false;
+    bool m_bZeroChannel = false;
+    bool m_bLoginFreeChannel = false;
+    bool m_bEditable = false;
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
+    CPTZControlWnd* m_pPtzControlWnd = nullptr;
+    QToolButton* m_pCurPageBtn = nullptr;
+    KestrelStreamConfig::CCopySelection m_copySelection;
+    int m_nLanguageNo = 0;
+    int m_nMotionGridRows = 18;
+    int m_nMotionGridCols = 22;
+    CIntValidator* m_pPtzAddressValidator = nullptr;
+
+    // Read once per camera load.
+    NET_KX_DEVICECFG_V40 m_struDeviceCfgV40{};
+    tagNET_KX_IPPARACFG_V40 m_struIPParaCfgV40{};
+    NET_KX_ALARMOUTCFG_V30 m_struAlarmOutCfg[NET_KX_MAX_ALARMOUT_V30]{};
+    NET_KX_IPALARMOUTCFG m_struIPAlarmOutCfg{};
+    NET_KX_VIDEOOUT_V30 m_struVideoOut{};
+    tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInput{};
+    Kestrel::AudioVideoCompressInfo m_audioVideoCompressInfo;
+    unsigned m_nAudioVideoCompressError = 0;
+    Kestrel::CameraPara m_cameraPara;
+    unsigned m_nCameraParaError = 0;
+    Kestrel::BasicCapability m_basicCapability;
+    unsigned m_nBasicCapabilityError = 0;
+    Kestrel::AlarmAbility m_alarmAbility;
+    unsigned m_nAlarmAbilityError = 0;
+    Kestrel::VideoPicAbility m_videoPicAbility;
+    unsigned m_nVideoPicAbilityError = 0;
+
+    // PTZ page: protocol list, working and device copies, and whether the block was read.
+    NET_KX_PTZCFG m_struPtzProtocols{};
+    NET_KX_DECODERCFG_V30 m_struPtz{};
+    NET_KX_DECODERCFG_V30 m_struPtzDevice{};
+    KestrelStreamConfig::BlockState m_ptzState = KestrelStreamConfig::BlockState::NotRead;
+    QString m_strPtzInfo;
+};

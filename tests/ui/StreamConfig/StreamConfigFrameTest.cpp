@@ -1,0 +1,266 @@
+// The view's frame against the emulator: camera loading, availability, lazy pages, the preview's
+// size, ChangeToStream and the view's life as a page.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <functional>
+#include <string>
+
+#include "Channel.h"
+#include "Device.h"
+#include "KXRecords.h"
+#include "PTZControlWnd.h"
+#include "SimDevice.h"
+#include "StreamConfig.h"
+#include "StreamConfigRules.h"
+#include "StreamConfigTestSupport.h"
+#include "StreamPreviewWnd.h"
+#include "User.h"
+
+using namespace Kestrel;
+using namespace KestrelStreamConfig;
+
+namespace StreamConfigTest {
+namespace {
+constexpr uint32_t kPtzRead = NET_KX_GET_DECODERCFG_V30;
+constexpr uint32_t kDeviceRead = NET_KX_GET_DEVICECFG_V40;
+
+struct FrameCase
+{
+    const char* name;
+    std::string device;
+    // The emulator's devices before they start.
+    std::function<void(devsim::SimDeviceConfig&)> configure;
+    // The client side before the camera is shown (channel kind, user, logins).
+    std::function<void(KestrelUiTest::CCoreFixture&, const CHandle<CStream>&)> prepare;
+    bool area;                  // pages usable
+    bool connectionOnly;        // only the Connection page, shown
+    bool streamType;            // the Connection page's stream-type box
+    int frameHeight;
+    int gridRows;
+    int ptzReads;               // reads of the PTZ block after visiting the PTZ page twice
+    const char* told;           // a refusal told, or empty
+    bool login;                 // the view holds a device login
+};
+
+void SetKind(const CHandle<CStream>& camera, int kind)
+{
+    camera->GetChannel()->SetChannelType(kind);
+}
+
+void OperatorWithout5(KestrelUiTest::CCoreFixture& core, const CHandle<CStream>& camera)
+{
+    CUser* user = core.AddUser("Operator 1", tagUserData::Operator);
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->SetPermis(1, camera->GetLSH()));
+    ASSERT_TRUE(core.LoginAs("Operator 1"));
+}
+
+std::string DeviceOf(const FrameCase& row)
+{
+    return row.device;
+}
+
+class FrameTest : public CStreamConfigTest, public ::testing::WithParamInterface<FrameCase>
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        const FrameCase& row = GetParam();
+        if (row.configure)
+        {
+            options.configure = [row](devsim::SimConfig& config) {
+                for (devsim::SimDeviceConfig& device : config.devices)
+                {
+                    if (device.name == row.device)
+                    {
+                        row.configure(device);
+                    }
+                }
+            };
+        }
+        return options;
+    }
+};
+
+TEST_P(FrameTest, LoadsTheCameraAsItsKindRightAndDeviceAllow)
+{
+    const FrameCase& row = GetParam();
+    const CHandle<CStream> camera = Camera(row.device);
+    ASSERT_FALSE(camera.IsEmpty());
+    if (row.prepare)
+    {
+        row.prepare(m_core, camera);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    CountCommands(DeviceOf(row));
+    ASSERT_TRUE(Show(camera));
+    CStreamConfig* view = View();
+    EXPECT_EQ(view->CurrentStream(), camera);
+    EXPECT_EQ(view->UserID() >= 0, row.login);
+    auto& form = view->Form();
+    EXPECT_EQ(form.stackedWidget->isEnabled(), row.area);
+    EXPECT_EQ(form.m_pConfigTypeFrm->isEnabled(), row.area);
+    if (row.connectionOnly)
+    {
+        EXPECT_EQ(view->CurrentPage(), PageConnection);
+        for (QToolButton* other : {form.btnPicture, form.btnQuality, form.btnShedule, form.btnOSD, form.btnMotion,
+                                   form.btnCover, form.btnVideoLoss, form.btnPTZ})
+        {
+            EXPECT_FALSE(other->isEnabled()) << other->objectName().toStdString();
+        }
+        EXPECT_TRUE(form.btnConnection->isEnabled());
+        EXPECT_EQ(form.m_pcomboBox_Connection_Stream->isEnabled(), row.streamType);
+    }
+    if (row.area && !row.connectionOnly)
+    {
+        EXPECT_TRUE(form.btnPTZ->isEnabled());
+        ClickPage(PagePtz);
+        EXPECT_EQ(view->CurrentPage(), PagePtz);
+        ClickPage(PagePicture);
+        ClickPage(PageQuality);
+        ClickPage(PagePtz);
+        EXPECT_EQ(form.stackedWidget->currentWidget(), form.pagePTZ);
+    }
+    EXPECT_EQ(Reads(row.device, kPtzRead), row.ptzReads);
+    if (row.frameHeight > 0)
+    {
+        EXPECT_EQ(form.m_pFrameView->height(), row.frameHeight);
+        EXPECT_EQ(view->MotionGridRows(), row.gridRows);
+        EXPECT_EQ(view->PreviewWnd()->PreviewHeight(), row.frameHeight);
+    }
+    if (*row.told != '\0')
+    {
+        EXPECT_TRUE(Told().contains(QString::fromStdString(camera->GetName()) + " " + row.told))
+            << Told().join("; ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, FrameTest,
+    ::testing::Values(
+        FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true},
+        FrameCase{"ntsc_camera", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.ntsc = true; }, nullptr, true,
+                  false, true, 240, 15, 1, "", true},
+        FrameCase{"locked_device_type", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.deviceType = 705; },
+                  nullptr, false, false, true, 288, 18, 0, "", true},
+        FrameCase{"zero_channel", "IPC-Gate", nullptr,
+                  [](KestrelUiTest::CCoreFixture&, const CHandle<CStream>& c) { SetKind(c, ChannelZero); }, true, true,
+                  false, 0, 0, 0, "", true},
+        FrameCase{"login_free_channel_without_login", "IPC-Gate", nullptr,
+                  [](KestrelUiTest::CCoreFixture& core, const CHandle<CStream>& c) {
+                      SetKind(c, ChannelLoginFree);
+                      ASSERT_TRUE(core.RefuseLogins("IPC-Gate", 1));
+                      ASSERT_TRUE(core.DropConnections("IPC-Gate"));
+                      core.Device("IPC-Gate")->Logout();
+                  },
+                  true, true, true, 0, 0, 0, "", false},
+        FrameCase{"login_free_channel_without_right", "IPC-Gate", nullptr,
+                  [](KestrelUiTest::CCoreFixture& core, const CHandle<CStream>& c) {
+                      SetKind(c, ChannelLoginFree);
+                      OperatorWithout5(core, c);
+                  },
+                  false, false, true, 0, 0, 0, "No camera configure privilege.", true},
+        FrameCase{"no_configuration_right", "IPC-Yard-PTZ", nullptr, OperatorWithout5, false, false, true, 0, 0, 0,
+                  "No camera configure privilege.", true},
+        FrameCase{"device_without_login", "IPC-Gate", nullptr,
+                  [](KestrelUiTest::CCoreFixture& core, const CHandle<CStream>&) {
+                      ASSERT_TRUE(core.RefuseLogins("IPC-Gate", 1));
+                      ASSERT_TRUE(core.DropConnections("IPC-Gate"));
+                      core.Device("IPC-Gate")->Logout();
+                  },
+                  false, false, true, 0, 0, 0, "", false}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
+class FrameLifeTest : public CStreamConfigTest
+{
+};
+
+TEST_F(FrameLifeTest, FirstShowLoadsTheFirstCameraThenTheOneAskedFor)
+{
+    CountCommands("DVR-Lobby");
+    CountCommands("IPC-Yard-PTZ");
+    CStreamConfig* view = View();
+    const CHandle<CStream> first = m_core.Streams().front();
+    EXPECT_EQ(view->CurrentStream(), first);
+    EXPECT_EQ(Reads("DVR-Lobby", kDeviceRead), 1);
+
+    const CHandle<CStream> yard = Camera("IPC-Yard-PTZ");
+    ASSERT_TRUE(view->ChangeToStream(yard));
+    EXPECT_EQ(view->CurrentStream(), yard);
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+    // The camera shown again: nothing is read.
+    ASSERT_TRUE(view->ChangeToStream(yard));
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+    // A camera in no group.
+    EXPECT_FALSE(view->ChangeToStream(CHandle<CStream>()));
+    EXPECT_EQ(view->CurrentStream(), yard);
+    EXPECT_TRUE(Questions().isEmpty());
+}
+
+TEST_F(FrameLifeTest, CloseAndReopenReadsAgainShowingAgainOnlyRestartsThePreview)
+{
+    const CHandle<CStream> yard = Camera("IPC-Yard-PTZ");
+    CountCommands("IPC-Yard-PTZ");
+    ASSERT_TRUE(Show(yard));
+    ClickPage(PagePtz);
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kPtzRead), 1);
+
+    View()->ShowInTab();
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 1);
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kPtzRead), 1);
+
+    EXPECT_TRUE(View()->IsClose());
+    EXPECT_FALSE(View()->IsActive());
+    EXPECT_FALSE(View()->PtzPanel()->isVisible());
+    View()->ShowInTab();
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kDeviceRead), 2);
+    EXPECT_EQ(Reads("IPC-Yard-PTZ", kPtzRead), 2) << "the page shown is read with the camera";
+
+    // While the view is not in front another camera is only remembered.
+    EXPECT_TRUE(View()->IsClose());
+    CountCommands("IPC-Gate");
+    ASSERT_TRUE(Show(Camera("IPC-Gate")));
+    EXPECT_EQ(Reads("IPC-Gate", kDeviceRead), 0);
+    View()->ShowInTab();
+    EXPECT_EQ(Reads("IPC-Gate", kDeviceRead), 1);
+}
+
+TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
+{
+    ASSERT_TRUE(Show(Camera("IPC-Yard-PTZ")));
+    CStreamPreviewWnd* pane = View()->PreviewWnd();
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->IsPreviewing(); }, 20000));
+    EXPECT_TRUE(View()->IsClose());
+    EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
+}
+
+TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
+{
+    const CHandle<CStream> yard = Camera("IPC-Yard-PTZ");
+    ASSERT_TRUE(Show(yard));
+    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Yard-PTZ");
+    const uint64_t before = device->ConfigRequests();
+    auto& form = View()->Form();
+    for (int page : {PagePicture, PageQuality, PageSchedule, PageDisplay, PageMotion, PageTampering, PageConnection})
+    {
+        ClickPage(page);
+        EXPECT_EQ(View()->CurrentPage(), page);
+    }
+    EXPECT_EQ(device->ConfigRequests(), before);
+    for (QPushButton* button : {form.m_pbtnQalitySave, form.m_pbtnQalityCopy, form.m_pbtnScheduleSave,
+                                form.m_pbtnScheduleCopy, form.m_pbtnDisplaySave, form.m_pbtnDisplayCopy,
+                                form.m_pbtnMotionSave, form.m_pbtnCoverSave, form.m_pbtnVideoLossSave,
+                                form.m_pbtnConnectionSave, form.m_pbtnConnectionCopy})
+    {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_EQ(button->toolTip(), CStreamConfig::LaterVersionText());
+    }
+    EXPECT_TRUE(form.m_pbtnPTZSave->isEnabled());
+    EXPECT_TRUE(form.m_pbtnPTZCopy->isEnabled());
+}
+}  // namespace
+}  // namespace StreamConfigTest
