@@ -1,0 +1,302 @@
+// The local log searches over a million rows in each log table (30 days, six users, the types in
+// the shares a client sees). For each search of the page: the queries the core runs, their time
+// and plan, first on a database of an older client (only the time indexes), then after the first
+// start has added the search indexes (its time is reported); the log writer's batch cost without
+// and with them. Exits 1 when a goal is missed. Run by hand (offscreen works):
+//   bench_locallog [--rows N] [--no-fail]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseProcess.h"
+#include "BenchVerdicts.h"
+#include "DbTestSupport.h"
+#include "LocalLogMgr.h"
+#include "LogBenchData.h"
+#include "LogQueryProbe.h"
+#include "SystemCfgMgr.h"
+#include "TestSupport.h"
+
+namespace {
+using namespace Kestrel;
+using KestrelBench::CLogBenchData;
+typedef std::chrono::steady_clock Clock;
+
+constexpr double kFirstPageGoalMs = 200;
+constexpr unsigned kCap = 10000;
+constexpr int kWriterRows = 1000;  // per table and batch
+constexpr double kWriterGoalMs = 500;  // half the writer's period for 3000 rows
+const unsigned kAll = static_cast<unsigned>(-1);
+
+double Ms(Clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+struct CSearch
+{
+    const char* name;
+    unsigned logType;  // 0 alarm, 1 operation, 2 system
+    unsigned subType;
+    std::vector<unsigned> users;
+    unsigned group;
+    unsigned camera;
+    long begin;
+    long end;
+};
+
+std::vector<unsigned> AllUsers()
+{
+    std::vector<unsigned> users;
+    for (unsigned u = 1; u <= CLogBenchData::kUsers; ++u)
+    {
+        users.push_back(u);
+    }
+    return users;
+}
+
+std::vector<CSearch> Searches()
+{
+    const long first = static_cast<long>(CLogBenchData::FirstDay());
+    const long last = static_cast<long>(CLogBenchData::LastSecond());
+    const long day = first + 14 * 86400;
+    const std::vector<unsigned> all = AllUsers();
+    const std::vector<unsigned> one = {CLogBenchData::kRareUser};
+    return {
+        {"alarm, a month, all users, types and groups", 0, kAll, all, kAll, kAll, first, last},
+        {"operation, a month, all users and categories", 1, kAll, all, kAll, kAll, first, last},
+        {"system, a month, all users and types", 2, kAll, all, kAll, kAll, first, last},
+        {"operation, one day", 1, kAll, all, kAll, kAll, day, day + 86399},
+        {"system, one day", 2, kAll, all, kAll, kAll, day, day + 86399},
+        {"alarm, a month, one user", 0, kAll, one, kAll, kAll, first, last},
+        {"operation, a month, one user", 1, kAll, one, kAll, kAll, first, last},
+        {"system, a month, one user", 2, kAll, one, kAll, kAll, first, last},
+        {"alarm, a month, a rare type", 0, static_cast<unsigned>(CLogBenchData::kRareAlarmType), all, kAll, kAll,
+         first, last},
+        {"operation, a month, a rare category", 1, static_cast<unsigned>(CLogBenchData::kRareCategory), all, kAll,
+         kAll, first, last},
+        {"system, a month, a rare type", 2, static_cast<unsigned>(CLogBenchData::kRareSystemType), all, kAll, kAll,
+         first, last},
+        {"operation, a month, a group and camera", 1, kAll, all, CLogBenchData::kGroup, CLogBenchData::kCamera, first,
+         last},
+    };
+}
+
+// The groups as the group manager gives them: group g holds cameras (g - 1) * 8 + 1 to g * 8, camera
+// s shows channel s of device (s - 1) / 4 + 1.
+CLogGroupSource BenchGroups()
+{
+    CLogGroupSource source;
+    source.m_allGroups = [] {
+        std::vector<unsigned> groups;
+        for (unsigned g = 1; g <= CLogBenchData::kGroups; ++g)
+        {
+            groups.push_back(g);
+        }
+        return groups;
+    };
+    source.m_devicesAndChannels = [](unsigned group, std::vector<unsigned>& devices, std::vector<unsigned>& channels) {
+        if (group < 1 || group > CLogBenchData::kGroups)
+        {
+            return false;
+        }
+        for (unsigned s = (group - 1) * CLogBenchData::kCamerasPerGroup + 1; s <= group * CLogBenchData::kCamerasPerGroup;
+             ++s)
+        {
+            channels.push_back(s);
+            const unsigned device = (s - 1) / CLogBenchData::kChannelsPerDevice + 1;
+            if (std::find(devices.begin(), devices.end(), device) == devices.end())
+            {
+                devices.push_back(device);
+            }
+        }
+        return true;
+    };
+    source.m_streamChannel = [](unsigned group, unsigned stream, unsigned& device, unsigned& channel) {
+        if (group < 1 || group > CLogBenchData::kGroups || (stream - 1) / CLogBenchData::kCamerasPerGroup + 1 != group)
+        {
+            return false;
+        }
+        channel = stream;
+        device = (stream - 1) / CLogBenchData::kChannelsPerDevice + 1;
+        return true;
+    };
+    return source;
+}
+
+// The queries of the search thread for one search; the number of entries it keeps.
+size_t RunQueries(const CSearch& search)
+{
+    CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();
+    switch (search.logType)
+    {
+        case 0:
+        {
+            std::vector<tagALarmLog> rows;
+            std::vector<tagALarmLog> decoder;
+            logs->FindAlarmLogs(rows, static_cast<enum tagALarmLog::LogType>(search.subType), search.users,
+                                search.group, search.camera, search.begin, search.end, kCap);
+            logs->FindDecoderAlarmLogs(decoder, static_cast<enum tagALarmLog::LogType>(search.subType), search.users,
+                                       search.begin, search.end);
+            return std::min<size_t>(rows.size() + decoder.size(), kCap);
+        }
+        case 1:
+        {
+            std::vector<tagOperationLog> rows;
+            logs->FindOperationLogs(rows, static_cast<tagOperationLog::LogCategories>(search.subType), search.users,
+                                    search.group, search.camera, search.begin, search.end, kCap);
+            return std::min<size_t>(rows.size(), kCap);
+        }
+        default:
+        {
+            std::vector<tagSystemLog> rows;
+            logs->FindSystemLogs(rows, static_cast<enum tagSystemLog::LogType>(search.subType), search.users,
+                                 search.begin, search.end);
+            return std::min<size_t>(rows.size(), kCap);
+        }
+    }
+}
+
+// Runs every search's queries once, prints time and plan; returns the slowest search in ms.
+void QueryPass(KestrelBench::CLogQueryProbe& probe, bool judge)
+{
+    for (const CSearch& search : Searches())
+    {
+        probe.Take();
+        const auto start = Clock::now();
+        const size_t kept = RunQueries(search);
+        const double ms = Ms(start);
+        const std::vector<KestrelBench::CLogStatement> statements = probe.Take();
+        bool slowPlan = false;
+        std::printf("  %-46s %8.1f ms, %5zu rows", search.name, ms, kept);
+        if (judge)
+        {
+            std::printf(" (goal < %.0f ms: %s)", kFirstPageGoalMs, KestrelBench::Judge(ms < kFirstPageGoalMs));
+        }
+        std::printf("\n");
+        for (const KestrelBench::CLogStatement& statement : statements)
+        {
+            const std::vector<std::string> plan = probe.Plan(statement.sql);
+            slowPlan = slowPlan || KestrelBench::CLogQueryProbe::IsSlowPlan(plan);
+            std::printf("      query %.1f ms: %.160s%s\n", statement.ms, statement.sql.c_str(),
+                        statement.sql.size() > 160 ? "..." : "");
+            for (const std::string& line : plan)
+            {
+                std::printf("        %s\n", line.c_str());
+            }
+        }
+        (void)slowPlan;
+    }
+}
+
+// One batch of the writer: kWriterRows rows per table, outside every searched span.
+double WriterBatchMs(CLocalLogMgr& writer, int round)
+{
+    const long when = static_cast<long>(CLogBenchData::LastSecond()) + 3600 + round;
+    for (int i = 0; i < kWriterRows; ++i)
+    {
+        writer.AddAlarmLog(1 + i % 16, 1 + i % 64, kAll, kAll, when, tagALarmLog::MOTION_DETECTION,
+                           "Alarm 3 on channel", "Device 1, channel 1", 1 + i % 6);
+        writer.AddOperationLog(1 + i % 16, 1 + i % 8, 1 + i % 64, when, static_cast<enum tagOperationLog::LogType>(200),
+                               "Operation 200", 1 + i % 6, false, kAll, false, kAll);
+        writer.AddSystemLog(when, tagSystemLog::USER_LOGIN, "Login of user 1", 1 + i % 6);
+    }
+    const auto start = Clock::now();
+    writer.UninitLocalLogMgr();  // writes the queued rows in one transaction
+    return Ms(start);
+}
+
+double MedianWriterBatchMs(CLocalLogMgr& writer)
+{
+    std::vector<double> batches;
+    for (int round = 0; round < 5; ++round)
+    {
+        batches.push_back(WriterBatchMs(writer, round));
+    }
+    std::sort(batches.begin(), batches.end());
+    return batches[batches.size() / 2];
+}
+
+int CountIndexes()
+{
+    int count = 0;
+    CBaseProcess::Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name LIKE 'TLog_%'", {},
+                        [&](const CSQLite3Recordset& rs) { count = rs.GetInt(0); });
+    return count;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    KestrelBench::TakeNoFail(argc, argv);
+    int rows = 1000000;
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--rows") == 0)
+        {
+            rows = std::max(1000, std::atoi(argv[++i]));
+        }
+    }
+    KestrelTest::SetUpProgramDir();
+    KestrelTest::InstallTemplate();  // also the time zone of the data
+
+    const std::string cacheDir = std::filesystem::path(KestrelTest::ProgramDir()).parent_path().string();
+    std::string error;
+    const double prepared = CLogBenchData::Prepare(KestrelTest::TemplatePath(), cacheDir,
+                                                   KestrelTest::ProgramDir() + "/RevUzi.db", rows, &error);
+    if (prepared < 0)
+    {
+        std::fprintf(stderr, "data: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("database: %d rows in each log table over %d days, ready in %.1f s (cache in %s)\n", rows,
+                CLogBenchData::kDays, prepared, cacheDir.c_str());
+
+    CSingleton<CSystemCfgMgr>::Instance()->InitSystemMgr();
+    CLocalLogMgr* logs = CSingleton<CLocalLogMgr>::Instance();
+    logs->SetGroupSource(BenchGroups());
+    KestrelBench::CLogQueryProbe probe(CBaseProcess::GetSQLite3Conn()->m_pDB);
+    const time_t clock = CLogBenchData::LastSecond() + 7200;
+
+    CLocalLogMgr writer;
+    writer.SetClock([clock] { return clock; });
+    const double writerBefore = MedianWriterBatchMs(writer);
+    std::printf("writer, time indexes only: %d rows per table in one batch, median %.1f ms\n", kWriterRows,
+                writerBefore);
+
+    std::printf("searches on the older database (%d log-table indexes):\n", CountIndexes());
+    QueryPass(probe, false);
+
+    CLocalLogMgr firstStart;
+    firstStart.SetClock([clock] { return clock; });
+    firstStart.SetPeriod(3600 * 1000);
+    const auto startAt = Clock::now();
+    firstStart.InitLocalLogMgr();
+    const double startMs = Ms(startAt);
+    firstStart.UninitLocalLogMgr();
+    std::printf("first start on this database (adds the search indexes, deletes expired rows): %.0f ms\n", startMs);
+    const auto againAt = Clock::now();
+    firstStart.InitLocalLogMgr();
+    const double againMs = Ms(againAt);
+    firstStart.UninitLocalLogMgr();
+    std::printf("a later start: %.1f ms\n", againMs);
+
+    std::printf("searches with the search indexes (%d log-table indexes):\n", CountIndexes());
+    QueryPass(probe, true);
+
+    const double writerAfter = MedianWriterBatchMs(writer);
+    std::printf("goal: writer with the search indexes: %d rows per table in one batch, median %.1f ms (%.1f us a row, "
+                "before %.1f ms), goal < %.0f ms: %s\n",
+                kWriterRows, writerAfter, 1000.0 * writerAfter / (3 * kWriterRows), writerBefore, kWriterGoalMs,
+                KestrelBench::Judge(writerAfter < kWriterGoalMs));
+
+    CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    return KestrelBench::Verdicts().ExitCode();
+}
