@@ -101,6 +101,15 @@ void ReadSystem(const CSQLite3Recordset& rs, tagSystemLog& row)
     row.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(4));
 }
 
+// The searches hand their rows over oldest first, so a limit keeps the oldest rows.
+const char kOldestFirst[] = " ORDER BY HappenTime";
+
+// SQLite reads a negative limit as none.
+int64_t SqlLimit(unsigned limit)
+{
+    return limit == kNoLimit ? int64_t(-1) : static_cast<int64_t>(limit);
+}
+
 const char kAlarmHead[] = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 const char kOperationHead[] = "SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND HappenTime <= ?";
 
@@ -216,12 +225,13 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, enum tagALarmL
     search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ")");
     search.AddKeys(" AND (1 = 0", " OR DeviceLSH = ?", devices, ")");
     search.AddKeys(" AND (ChannelLSH = -1", " OR ChannelLSH = ?", channels, "))");
-    search.Add(" LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CAlarmLogDataProcess::Select", ReadAlarm);
 }
 
 void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, enum tagALarmLog::LogType type,
-                                            std::vector<unsigned> users, long begin, long end)
+                                            std::vector<unsigned> users, long begin, long end, unsigned limit)
 {
     if (type != tagALarmLog::ILLEGAL_ACCESS && type != tagALarmLog::ALL_TYPES)
     {
@@ -230,6 +240,8 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, enum
     CSearch search(kAlarmHead, begin, end, 2000);
     search.Add(" AND DecoderLSH <> -1");
     search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, "))");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CAlarmLogDataProcess::Select", ReadAlarm);
 }
 
@@ -258,7 +270,9 @@ void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOpe
             search.Add(" AND StreamLSH = ?", streamLsh);
         }
     }
-    search.Add(") LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(")");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "COperationLogDataProcess::Select", ReadOperation);
 }
 
@@ -268,7 +282,9 @@ void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& 
 {
     rows.clear();
     CSearch search = OperationSearch(category, users, begin, end);
-    search.Add(" AND GroupLSH = -1) LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(" AND GroupLSH = -1)");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "COperationLogDataProcess::SelectWithoutGroup", ReadOperation);
 }
 
@@ -289,7 +305,7 @@ void CSystemLogDataProcess::InsertInto(const tagSystemLog& row)
 }
 
 void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, enum tagSystemLog::LogType type,
-                                   std::vector<unsigned> users, long begin, long end)
+                                   std::vector<unsigned> users, long begin, long end, unsigned limit)
 {
     rows.clear();
     CSearch search("SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ? ", begin, end, 1000);
@@ -298,7 +314,9 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, enum tagSyst
         search.Add(" AND LogType = ?", static_cast<int32_t>(type));
     }
     search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ") ");
-    search.Add("); ");
+    search.Add(")");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CSystemLogDataProcess::Select", ReadSystem);
 }
 

@@ -401,14 +401,15 @@ void CLocalLogMgr::FindAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog
 }
 
 void CLocalLogMgr::FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
-                                        const std::vector<unsigned>& userLSHs, long begin, long end) const
+                                        const std::vector<unsigned>& userLSHs, long begin, long end,
+                                        unsigned maxCount) const
 {
     out.clear();
     if (userLSHs.empty())
     {
         return;
     }
-    CAlarmLogDataProcess::SelectDecoderLog(out, logType, userLSHs, begin, end);
+    CAlarmLogDataProcess::SelectDecoderLog(out, logType, userLSHs, begin, end, maxCount);
 }
 
 void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOperationLog::LogCategories category,
@@ -426,10 +427,11 @@ void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOpera
 }
 
 void CLocalLogMgr::FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
-                                  const std::vector<unsigned>& userLSHs, long begin, long end) const
+                                  const std::vector<unsigned>& userLSHs, long begin, long end,
+                                  unsigned maxCount) const
 {
     out.clear();
-    CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end);
+    CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end, maxCount);
 }
 
 void CLocalLogMgr::SetGroupSource(const CLogGroupSource& source)

@@ -69,18 +69,21 @@ public:
     void AddLogCmd(CLocalLogCmd* cmd);
 
     // Each clears out first. -1 for the type, group or camera entry means all; an empty user
-    // list finds nothing; both bounds of [begin, end] count; maxCount caps each table query.
+    // list finds nothing; both bounds of [begin, end] count; maxCount caps each table query, which
+    // hands its rows over oldest first.
     void FindAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
                        const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH, long begin,
                        long end, unsigned maxCount) const;
     void FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
-                              const std::vector<unsigned>& userLSHs, long begin, long end) const;
+                              const std::vector<unsigned>& userLSHs, long begin, long end,
+                              unsigned maxCount = kNoLimit) const;
     // For one group also the rows written without a group (up to twice maxCount rows).
     void FindOperationLogs(std::vector<tagOperationLog>& out, tagOperationLog::LogCategories category,
                            const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH, long begin,
                            long end, unsigned maxCount) const;
     void FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
-                        const std::vector<unsigned>& userLSHs, long begin, long end) const;
+                        const std::vector<unsigned>& userLSHs, long begin, long end,
+                        unsigned maxCount = kNoLimit) const;
 
     // Deletes the rows stamped before local midnight of the day (retention days) ago and plans
     // the next deletion for the next local midnight.

@@ -83,7 +83,7 @@ TEST_F(LogTablesTest, AlarmSearchStatementAsGiven)
     ASSERT_EQ(1u, trace.m_statements.size());
     EXPECT_EQ("SELECT * FROM TLog_Alarm WHERE (HappenTime >= '2013-05-01 00:00:00' AND HappenTime <= '2013-05-01 "
               "23:59:59' AND LogType = 3 AND (1 = 0 OR CurrentUserLSH = 1) AND (1 = 0 OR DeviceLSH = 2 OR DeviceLSH = "
-              "5) AND (ChannelLSH = -1 OR ChannelLSH = 7)) LIMIT 10000",
+              "5) AND (ChannelLSH = -1 OR ChannelLSH = 7)) ORDER BY HappenTime LIMIT 10000",
               trace.m_statements[0]);
 }
 
