@@ -31,7 +31,7 @@ typedef std::chrono::steady_clock Clock;
 
 constexpr double kFirstPageGoalMs = 200;
 constexpr unsigned kCap = 10000;
-constexpr int kWriterRows = 1000;  // per table and batch
+constexpr int kWriterRows = 1000;      // per table and batch
 constexpr double kWriterGoalMs = 500;  // half the writer's period for 3000 rows
 const unsigned kAll = static_cast<unsigned>(-1);
 
@@ -78,10 +78,10 @@ std::vector<CSearch> Searches()
         {"alarm, a month, one user", 0, kAll, one, kAll, kAll, first, last},
         {"operation, a month, one user", 1, kAll, one, kAll, kAll, first, last},
         {"system, a month, one user", 2, kAll, one, kAll, kAll, first, last},
-        {"alarm, a month, a rare type", 0, static_cast<unsigned>(CLogBenchData::kRareAlarmType), all, kAll, kAll,
+        {"alarm, a month, a rare type", 0, static_cast<unsigned>(CLogBenchData::kRareAlarmType), all, kAll, kAll, first,
+         last},
+        {"operation, a month, a rare category", 1, static_cast<unsigned>(CLogBenchData::kRareCategory), all, kAll, kAll,
          first, last},
-        {"operation, a month, a rare category", 1, static_cast<unsigned>(CLogBenchData::kRareCategory), all, kAll,
-         kAll, first, last},
         {"system, a month, a rare type", 2, static_cast<unsigned>(CLogBenchData::kRareSystemType), all, kAll, kAll,
          first, last},
         {"operation, a month, a group and camera", 1, kAll, all, CLogBenchData::kGroup, CLogBenchData::kCamera, first,
@@ -107,8 +107,8 @@ CLogGroupSource BenchGroups()
         {
             return false;
         }
-        for (unsigned s = (group - 1) * CLogBenchData::kCamerasPerGroup + 1; s <= group * CLogBenchData::kCamerasPerGroup;
-             ++s)
+        for (unsigned s = (group - 1) * CLogBenchData::kCamerasPerGroup + 1;
+             s <= group * CLogBenchData::kCamerasPerGroup; ++s)
         {
             channels.push_back(s);
             const unsigned device = (s - 1) / CLogBenchData::kChannelsPerDevice + 1;
@@ -144,7 +144,7 @@ size_t RunQueries(const CSearch& search)
             logs->FindAlarmLogs(rows, static_cast<enum tagALarmLog::LogType>(search.subType), search.users,
                                 search.group, search.camera, search.begin, search.end, kCap);
             logs->FindDecoderAlarmLogs(decoder, static_cast<enum tagALarmLog::LogType>(search.subType), search.users,
-                                       search.begin, search.end);
+                                       search.begin, search.end, kCap);
             return std::min<size_t>(rows.size() + decoder.size(), kCap);
         }
         case 1:
@@ -158,7 +158,7 @@ size_t RunQueries(const CSearch& search)
         {
             std::vector<tagSystemLog> rows;
             logs->FindSystemLogs(rows, static_cast<enum tagSystemLog::LogType>(search.subType), search.users,
-                                 search.begin, search.end);
+                                 search.begin, search.end, kCap);
             return std::min<size_t>(rows.size(), kCap);
         }
     }
@@ -292,10 +292,11 @@ int main(int argc, char** argv)
     QueryPass(probe, true);
 
     const double writerAfter = MedianWriterBatchMs(writer);
-    std::printf("goal: writer with the search indexes: %d rows per table in one batch, median %.1f ms (%.1f us a row, "
-                "before %.1f ms), goal < %.0f ms: %s\n",
-                kWriterRows, writerAfter, 1000.0 * writerAfter / (3 * kWriterRows), writerBefore, kWriterGoalMs,
-                KestrelBench::Judge(writerAfter < kWriterGoalMs));
+    std::printf(
+        "goal: writer with the search indexes: %d rows per table in one batch, median %.1f ms (%.1f us a row, "
+        "before %.1f ms), goal < %.0f ms: %s\n",
+        kWriterRows, writerAfter, 1000.0 * writerAfter / (3 * kWriterRows), writerBefore, kWriterGoalMs,
+        KestrelBench::Judge(writerAfter < kWriterGoalMs));
 
     CSingleton<CSystemCfgMgr>::Instance()->UninitSystemMgr();
     return KestrelBench::Verdicts().ExitCode();

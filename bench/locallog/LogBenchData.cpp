@@ -64,8 +64,8 @@ std::string Objects()
     sql += Rows(CLogBenchData::kDevices) +
            "INSERT INTO TInfo_Device (LSH, Name, Address, Port, InputChanNum, RealChanNum, DVRType) SELECT i + 1, "
            "'Device ' || (i + 1), '127.0.0.1', 1, " +
-           std::to_string(CLogBenchData::kChannelsPerDevice) + ", " + std::to_string(CLogBenchData::kChannelsPerDevice) +
-           ", 90 FROM n;";
+           std::to_string(CLogBenchData::kChannelsPerDevice) + ", " +
+           std::to_string(CLogBenchData::kChannelsPerDevice) + ", 90 FROM n;";
     sql += Rows(channels) +
            "INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelNo) SELECT i + 1, 'Channel ' || (i + 1), i / " +
            std::to_string(CLogBenchData::kChannelsPerDevice) + " + 1, i % " +
@@ -93,9 +93,8 @@ std::string AlarmRows(time_t first, int rows)
                              " < 980 THEN 5 WHEN " + m + " < 990 THEN 1101 WHEN " + m + " < 996 THEN 1102 WHEN " + m +
                              " < 999 THEN 1201 ELSE 1202 END";
     const std::string channels = std::to_string(CLogBenchData::kDevices * CLogBenchData::kChannelsPerDevice);
-    return Rows(rows) +
-           ", r AS (SELECT i, " + Moment(first, rows) + " AS t, " + type + " AS type, " + Mille(2) + " AS decoder, 1 + " +
-           Mille(3) + " % " + channels + " AS ch, " + User(4) +
+    return Rows(rows) + ", r AS (SELECT i, " + Moment(first, rows) + " AS t, " + type + " AS type, " + Mille(2) +
+           " AS decoder, 1 + " + Mille(3) + " % " + channels + " AS ch, " + User(4) +
            " AS user FROM n) "
            "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, Details, "
            "CurrentUserLSH, Comment) SELECT "
@@ -142,8 +141,8 @@ std::string SystemRows(time_t first, int rows)
 {
     // Login 47 %, logout 47 %, lock 5.5 %, unlock 0.5 %.
     const std::string m = Mille(21);
-    const std::string type = "CASE WHEN " + m + " < 470 THEN 0 WHEN " + m + " < 940 THEN 1 WHEN " + m +
-                             " < 995 THEN 2 ELSE 3 END";
+    const std::string type =
+        "CASE WHEN " + m + " < 470 THEN 0 WHEN " + m + " < 940 THEN 1 WHEN " + m + " < 995 THEN 2 ELSE 3 END";
     return Rows(rows) + ", r AS (SELECT " + Moment(first, rows) + " AS t, " + type + " AS type, " + User(22) +
            " AS user FROM n) INSERT INTO TLog_System (HappenTime, LogType, Content, CurrentUserLSH) SELECT t, type, "
            "CASE type WHEN 0 THEN 'Login' WHEN 1 THEN 'Logout' WHEN 2 THEN 'Lock' ELSE 'Unlock' END || ' of user ' || "

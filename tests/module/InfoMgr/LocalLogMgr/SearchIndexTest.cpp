@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "BaseProcess.h"
 #include "DbTestSupport.h"
 #include "LocalLogMgr.h"
+#include "LogDataProcess.h"
 #include "RevUziVersion.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
@@ -23,8 +25,8 @@ std::map<std::string, std::string> LogIndexes(CSQLite3Conn& conn)
 {
     std::map<std::string, std::string> indexes;
     CSQLite3Recordset rs;
-    conn.Execute("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name LIKE 'TLog_%' AND sql IS NOT NULL",
-                 rs);
+    conn.Execute(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name LIKE 'TLog_%' AND sql IS NOT NULL", rs);
     for (; !rs.m_bEOF; rs.Next())
     {
         indexes[rs.GetString(0)] = rs.GetString(1);
@@ -49,7 +51,8 @@ protected:
     {
         const std::string path = KestrelTest::ProgramDir() + "/old-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
-        std::filesystem::copy_file(KestrelTest::TemplatePath(), path, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(KestrelTest::TemplatePath(), path,
+                                   std::filesystem::copy_options::overwrite_existing);
         CSQLite3Conn conn;
         conn.Open(path);
         for (const std::string& name : dropped)
@@ -159,5 +162,120 @@ TEST_F(SearchIndexTest, StartOnAReadOnlyDatabaseGoesOn)
 
     EXPECT_TRUE(CLocalLogMgr::CreateSearchIndexes(*shared));
     EXPECT_EQ(m_template, LogIndexes(*shared));
+}
+
+// The plans of the searches' statements: each reads through the index that keeps its rows in
+// time order and sorts nothing, so that a capped search stops at its cap.
+TEST_F(SearchIndexTest, SearchesReadThroughTheirIndexes)
+{
+    const unsigned all = static_cast<unsigned>(-1);
+    const std::vector<unsigned> one = {3};
+    const std::vector<unsigned> users = {1, 2, 3};
+    const auto alarmType = static_cast<enum tagALarmLog::LogType>(1202);
+    const auto category = static_cast<tagOperationLog::LogCategories>(13);
+    const auto allCategories = tagOperationLog::ALL_CATEGORIES;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> search;
+        const char* index;  // of every statement the search runs
+    };
+    const std::vector<Case> cases = {
+        {"alarm, all",
+         [&] {
+             std::vector<tagALarmLog> r;
+             CAlarmLogDataProcess::Select(r, tagALarmLog::ALL_TYPES, users, {1, 2}, {4}, 0, 1e9, 10000);
+         },
+         "IX_Alarm_HappenTime"},
+        {"alarm, one user",
+         [&] {
+             std::vector<tagALarmLog> r;
+             CAlarmLogDataProcess::Select(r, tagALarmLog::ALL_TYPES, one, {1, 2}, {4}, 0, 1e9, 10000);
+         },
+         "IX_Alarm_User"},
+        {"alarm, one type",
+         [&] {
+             std::vector<tagALarmLog> r;
+             CAlarmLogDataProcess::Select(r, alarmType, users, {1, 2}, {4}, 0, 1e9, 10000);
+         },
+         "IX_Alarm_Type"},
+        {"decoder alarms, one user",
+         [&] {
+             std::vector<tagALarmLog> r;
+             CAlarmLogDataProcess::SelectDecoderLog(r, tagALarmLog::ALL_TYPES, one, 0, 1e9, 10000);
+         },
+         "IX_Alarm_Decoder"},
+        {"operation, all",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::Select(r, allCategories, users, all, all, 0, 1e9, 10000);
+         },
+         "IX_Operation_HappenTime"},
+        {"operation, one user",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::Select(r, allCategories, one, all, all, 0, 1e9, 10000);
+         },
+         "IX_Operation_User"},
+        {"operation, a category of one type",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::Select(r, category, users, all, all, 0, 1e9, 10000);
+         },
+         "IX_Operation_Type"},
+        {"operation, a group and camera",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::Select(r, allCategories, users, 2, 9, 0, 1e9, 10000);
+         },
+         "IX_Operation_Group"},
+        {"operation, without a group",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::SelectWithoutGroup(r, allCategories, users, 0, 1e9, 10000);
+         },
+         "IX_Operation_Group"},
+        {"system, all",
+         [&] {
+             std::vector<tagSystemLog> r;
+             CSystemLogDataProcess::Select(r, tagSystemLog::ALL_TYPES, users, 0, 1e9, 10000);
+         },
+         "IX_System_HappenTime"},
+        {"system, one user",
+         [&] {
+             std::vector<tagSystemLog> r;
+             CSystemLogDataProcess::Select(r, tagSystemLog::ALL_TYPES, one, 0, 1e9, 10000);
+         },
+         "IX_System_User"},
+        {"system, one type",
+         [&] {
+             std::vector<tagSystemLog> r;
+             CSystemLogDataProcess::Select(r, tagSystemLog::UNLOCK, users, 0, 1e9, 10000);
+         },
+         "IX_System_Type"},
+    };
+    sqlite3* db = CBaseProcess::GetSQLite3Conn()->m_pDB;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> statements;
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT,
+            [](unsigned, void* context, void* statement, void*) {
+                char* text = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                static_cast<std::vector<std::string>*>(context)->push_back(text != nullptr ? text : "");
+                sqlite3_free(text);
+                return 0;
+            },
+            &statements);
+        c.search();
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        ASSERT_EQ(1u, statements.size());
+        std::string plan;
+        CBaseProcess::Query("EXPLAIN QUERY PLAN " + statements[0], {},
+                            [&](const CSQLite3Recordset& rs) { plan += rs.GetString(3) + "\n"; });
+        EXPECT_NE(std::string::npos, plan.find(std::string("USING INDEX ") + c.index + " ")) << plan;
+        EXPECT_EQ(std::string::npos, plan.find("TEMP B-TREE")) << plan;
+    }
 }
 }  // namespace
