@@ -296,6 +296,7 @@ CREATE INDEX IX_Operation_HappenTime ON TLog_Operation (HappenTime);
 CREATE INDEX IX_Operation_Type ON TLog_Operation (LogType, HappenTime);
 CREATE INDEX IX_Operation_User ON TLog_Operation (CurrentUserLSH, HappenTime);
 CREATE INDEX IX_Operation_Group ON TLog_Operation (GroupLSH, HappenTime);
+CREATE INDEX IX_Operation_Stream ON TLog_Operation (GroupLSH, StreamLSH, HappenTime);
 
 CREATE TABLE TLog_System (
     LSH INTEGER PRIMARY KEY AUTOINCREMENT,

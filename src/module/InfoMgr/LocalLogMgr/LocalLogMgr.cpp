@@ -35,8 +35,8 @@ std::string Cut(const std::string& text)
     return text.substr(0, 256);
 }
 
-// The indexes of the searches, as in RevUzi.sql: a type, a user or a group with the time keep
-// the rows in time order, so a capped search reads no more than it returns.
+// The indexes of the searches, as in RevUzi.sql: a type, a user, a group or a group's camera with
+// the time keep the rows in time order, so a capped search reads no more than it returns.
 const char* const kSearchIndexes[] = {
     "CREATE INDEX IF NOT EXISTS IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime)",
     "CREATE INDEX IF NOT EXISTS IX_Alarm_User ON TLog_Alarm (CurrentUserLSH, HappenTime)",
@@ -44,6 +44,7 @@ const char* const kSearchIndexes[] = {
     "CREATE INDEX IF NOT EXISTS IX_Operation_Type ON TLog_Operation (LogType, HappenTime)",
     "CREATE INDEX IF NOT EXISTS IX_Operation_User ON TLog_Operation (CurrentUserLSH, HappenTime)",
     "CREATE INDEX IF NOT EXISTS IX_Operation_Group ON TLog_Operation (GroupLSH, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Operation_Stream ON TLog_Operation (GroupLSH, StreamLSH, HappenTime)",
     "CREATE INDEX IF NOT EXISTS IX_System_Type ON TLog_System (LogType, HappenTime)",
     "CREATE INDEX IF NOT EXISTS IX_System_User ON TLog_System (CurrentUserLSH, HappenTime)",
 };

@@ -85,8 +85,9 @@ protected:
 
 TEST_F(SearchIndexTest, TemplateHasTheSearchIndexes)
 {
-    for (const char* name : {"IX_Alarm_Type", "IX_Alarm_User", "IX_Alarm_Decoder", "IX_Operation_Type",
-                             "IX_Operation_User", "IX_Operation_Group", "IX_System_Type", "IX_System_User"})
+    for (const char* name :
+         {"IX_Alarm_Type", "IX_Alarm_User", "IX_Alarm_Decoder", "IX_Operation_Type", "IX_Operation_User",
+          "IX_Operation_Group", "IX_Operation_Stream", "IX_System_Type", "IX_System_User"})
     {
         EXPECT_EQ(1u, m_template.count(name)) << name;
     }
@@ -227,6 +228,12 @@ TEST_F(SearchIndexTest, SearchesReadThroughTheirIndexes)
          [&] {
              std::vector<tagOperationLog> r;
              COperationLogDataProcess::Select(r, allCategories, users, 2, 9, 0, 1e9, 10000);
+         },
+         "IX_Operation_Stream"},
+        {"operation, a group",
+         [&] {
+             std::vector<tagOperationLog> r;
+             COperationLogDataProcess::Select(r, allCategories, users, 2, all, 0, 1e9, 10000);
          },
          "IX_Operation_Group"},
         {"operation, without a group",
