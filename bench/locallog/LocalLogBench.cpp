@@ -15,7 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+
 #include "BaseProcess.h"
+#include "DeviceMgr.h"
+#include "GroupMgr.h"
+#include "PageBench.h"
+#include "UserMgr.h"
 #include "BenchVerdicts.h"
 #include "DbTestSupport.h"
 #include "LocalLogMgr.h"
@@ -196,6 +202,80 @@ void QueryPass(KestrelBench::CLogQueryProbe& probe, bool judge)
     }
 }
 
+// Every search through the page's thread and table; judges the first page and the flat pages.
+// Per page the best of kPageRuns runs, so that a figure is the search's and not the machine's.
+constexpr int kPageRuns = 3;
+
+KestrelBench::CPageTimes BestOf(const std::vector<KestrelBench::CPageTimes>& runs)
+{
+    KestrelBench::CPageTimes best = runs.front();
+    for (const KestrelBench::CPageTimes& run : runs)
+    {
+        best.finished = best.finished && run.finished && run.rows == best.rows;
+        best.firstPageMs = std::min(best.firstPageMs, run.firstPageMs);
+        best.totalMs = std::min(best.totalMs, run.totalMs);
+        for (size_t i = 0; i < best.laterMs.size() && i < run.laterMs.size(); ++i)
+        {
+            best.laterMs[i] = std::min(best.laterMs[i], run.laterMs[i]);
+        }
+        for (size_t i = 0; i < best.guiMs.size() && i < run.guiMs.size(); ++i)
+        {
+            best.guiMs[i] = std::min(best.guiMs[i], run.guiMs[i]);
+        }
+    }
+    return best;
+}
+
+void PagePass(KestrelBench::CLogQueryProbe& probe)
+{
+    for (const CSearch& search : Searches())
+    {
+        std::vector<KestrelBench::CPageTimes> runs;
+        double queryMs = 1e9;
+        for (int run = 0; run < kPageRuns; ++run)
+        {
+            probe.Take();
+            runs.push_back(KestrelBench::SearchThroughThread(search.logType, search.subType, search.users, search.group,
+                                                             search.camera, search.begin, search.end));
+            double ms = 0;
+            for (const KestrelBench::CLogStatement& statement : probe.Take())
+            {
+                ms += statement.ms;
+            }
+            queryMs = std::min(queryMs, ms);
+        }
+        const KestrelBench::CPageTimes times = BestOf(runs);
+        std::printf("  %-46s %5d rows in %6.1f ms (queries %.1f ms)%s\n", search.name, times.rows, times.totalMs,
+                    queryMs, times.finished ? "" : " (NOT FINISHED)");
+        std::printf("    goal: \"Search\" to the first page %.1f ms, goal < %.0f ms: %s\n", times.firstPageMs,
+                    kFirstPageGoalMs, KestrelBench::Judge(times.finished && times.firstPageMs < kFirstPageGoalMs));
+        if (!times.laterMs.empty())
+        {
+            const double median = KestrelBench::Median(times.laterMs);
+            const double slowest = KestrelBench::Max(times.laterMs);
+            std::printf(
+                "    goal: %zu later pages, StartNow to rows shown median %.1f ms, slowest %.1f ms, goal <= "
+                "1.5 x median: %s\n",
+                times.laterMs.size(), median, slowest, KestrelBench::Judge(slowest <= 1.5 * median));
+        }
+        std::printf("    per page, GUI thread ms:");
+        for (double ms : times.guiMs)
+        {
+            std::printf(" %.1f", ms);
+        }
+        std::printf("\n    per later page, StartNow to rows shown ms:");
+        for (double ms : times.laterMs)
+        {
+            std::printf(" %.1f", ms);
+        }
+        std::printf("\n");
+        const double guiMedian = KestrelBench::Median(times.guiMs);
+        const double guiSlowest = KestrelBench::Max(times.guiMs);
+        std::printf("    goal: GUI thread per page median %.1f ms, slowest %.1f ms, goal <= 1.5 x median: %s\n",
+                    guiMedian, guiSlowest, KestrelBench::Judge(guiSlowest <= 1.5 * guiMedian));
+    }
+}
+
 // One batch of the writer: kWriterRows rows per table, outside every searched span.
 double WriterBatchMs(CLocalLogMgr& writer, int round)
 {
@@ -244,6 +324,11 @@ int main(int argc, char** argv)
             rows = std::max(1000, std::atoi(argv[++i]));
         }
     }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();  // also the time zone of the data
 
@@ -290,6 +375,16 @@ int main(int argc, char** argv)
 
     std::printf("searches with the search indexes (%d log-table indexes):\n", CountIndexes());
     QueryPass(probe, true);
+
+    CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
+    CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
+    CSingleton<CUserMgr>::Instance()->InitUserMgr();
+    std::printf("the page's searches (thread and table, offscreen at 1024 x 768; per page the best of %d runs):\n",
+                kPageRuns);
+    PagePass(probe);
+    CSingleton<CUserMgr>::Instance()->UninitUserMgr();
+    CSingleton<CGroupMgr>::Instance()->UninitGroupMgr();
+    CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();
 
     const double writerAfter = MedianWriterBatchMs(writer);
     std::printf(
