@@ -13,6 +13,9 @@
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "LoadLogFile.h"
+#include "LocalLogWidget.h"
+#include "LogActionOpener.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
@@ -41,7 +44,7 @@ void RegisterTitleOpeners()
     Title::SetMenuOpener(Title::MENU_OPEN_VIDEO, [](Title* title) {
         CBasePlayWnd::ShowFilePlayer(title, QString::fromLatin1(Title::kLocalPlayWndName));
     });
-    Title::SetMenuOpener(Title::MENU_OPEN_LOG, Title::LaterVersionOpener(Title::MENU_OPEN_LOG));
+    Title::SetMenuOpener(Title::MENU_OPEN_LOG, [](Title* title) { OpenLogFileViewer(title); });
     Title::SetMenuOpener(Title::MENU_SYSTEM_OPTION, Title::LaterVersionOpener(Title::MENU_SYSTEM_OPTION));
     Title::SetMenuOpener(Title::MENU_IMPORT_CONFIG, [](Title* title) { CConfigTransfer::ImportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_EXPORT_CONFIG, [](Title* title) { CConfigTransfer::ExportConfigFile(title); });
@@ -68,6 +71,17 @@ void RegisterShellParts()
     });
     CSnapshotInfoWnd::SetViewerOpener([](QWidget* parent, const QString& path) { OpenSnapshotViewer(parent, path); });
     RegisterUserManagementPage();
+    RegisterLocalLogPage();
+    // The local log page's and the log file viewer's snapshots: the owner's one picture window.
+    LogActionOpener::SetSnapshotShower([](QWidget* owner, const QString& path) {
+        auto* viewer = owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        if (viewer == nullptr)
+        {
+            viewer = new SnapShotDialog(owner);
+        }
+        viewer->SetSnapFile(path);
+        viewer->show();
+    });
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
     RegisterNVRManagePage();

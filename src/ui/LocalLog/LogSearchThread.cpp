@@ -12,6 +12,7 @@
 #include "GroupMgr.h"
 #include "Handle.h"
 #include "LocalLogMgr.h"
+#include "LocalLogRules.h"
 #include "Singleton.h"
 #include "Stream.h"
 #include "TextConvert.h"
@@ -43,8 +44,8 @@ QString Text(const std::string& text)
 }
 }  // namespace
 
-const char* const COperatorLogSearchData::kClipIcon = ":/images/MenuBar/Video.png";
-const char* const COperatorLogSearchData::kSnapshotIcon = ":images/MainView/Preview/snapshot.png";
+const char* const COperatorLogSearchData::kClipIcon = LocalLogRules::kClipIconPath;
+const char* const COperatorLogSearchData::kSnapshotIcon = LocalLogRules::kSnapshotIconPath;
 
 void CLogSearchData::SetUserName(const LogUserNames& names, unsigned user)
 {

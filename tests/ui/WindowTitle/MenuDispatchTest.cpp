@@ -15,6 +15,7 @@
 #include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "KXNetSDK.h"
+#include "LoadLogFile.h"
 #include "Singleton.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
@@ -41,6 +42,7 @@ enum class Effect
     Player,  // the title's video file player shows (the same one each time)
     Guide,   // value: the guide's result; finished (1), the control panel shows
     Viewer,  // the snapshot viewer's opener runs with the title
+    LogViewer,  // the log file viewer shows without waiting (the same one while it is open)
 };
 
 struct DispatchCase
@@ -160,6 +162,20 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         EXPECT_EQ(title->GetLocalPlayWnd(), player) << "one player for the whole run";
         EXPECT_TRUE(player->isVisible());
     }
+    const QList<LoadLogFile*> logViewers = title->findChildren<LoadLogFile*>();
+    ASSERT_EQ(logViewers.size(), row.effect == Effect::LogViewer ? 1 : 0);
+    if (row.effect == Effect::LogViewer)
+    {
+        LoadLogFile* viewer = logViewers.front();
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_FALSE(viewer->isModal());
+        EXPECT_EQ(viewer->GetTitle(), QStringLiteral("Log File"));
+        title->SelectMenu(action);
+        EXPECT_EQ(title->findChildren<LoadLogFile*>(), logViewers) << "one viewer while it is open";
+        QPointer<LoadLogFile> closed(viewer);
+        viewer->close();
+        EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed.isNull(); }, 5000)) << "deleted when closed";
+    }
     if (row.effect == Effect::Size)
     {
         EXPECT_TRUE(title->GetSizeAction(row.number)->isChecked());
@@ -177,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
     testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Viewer, 0},
                     DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
-                    DispatchCase{"open_log_file", 3, Effect::Notice, 0},
+                    DispatchCase{"open_log_file_shows_the_viewer", 3, Effect::LogViewer, 0},
                     DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
                     DispatchCase{"lock", 257, Effect::Login, 2},
                     DispatchCase{"switch_user", 259, Effect::Login, 1},
