@@ -1,8 +1,10 @@
 // The local log searches over a million rows in each log table (30 days, six users, the types in
 // the shares a client sees). For each search of the page: the queries the core runs, their time
 // and plan, first on a database of an older client (only the time indexes), then after the first
-// start has added the search indexes (its time is reported); the log writer's batch cost without
-// and with them. Exits 1 when a goal is missed. Run by hand (offscreen works):
+// start has added the search indexes (its time is reported); then the page's own search of each
+// (the page and its thread, offscreen): "Search" to the first page, each later page and the GUI
+// thread's time per page; the backup of the last search's 10,000 rows; the log writer's batch
+// cost without and with the indexes. Exits 1 when a goal is missed. Run by hand (offscreen works):
 //   bench_locallog [--rows N] [--no-fail]
 
 #include <algorithm>
@@ -25,6 +27,9 @@
 #include "BenchVerdicts.h"
 #include "DbTestSupport.h"
 #include "LocalLogMgr.h"
+#include "LocalLogWidget.h"
+#include "ModelManager.h"
+#include "UserModel.h"
 #include "LogBenchData.h"
 #include "LogQueryProbe.h"
 #include "SystemCfgMgr.h"
@@ -226,17 +231,36 @@ KestrelBench::CPageTimes BestOf(const std::vector<KestrelBench::CPageTimes>& run
     return best;
 }
 
-void PagePass(KestrelBench::CLogQueryProbe& probe)
+void PrintSeries(const char* what, const std::vector<double>& values)
+{
+    std::printf("    %s:", what);
+    for (double ms : values)
+    {
+        std::printf(" %.1f", ms);
+    }
+    std::printf("\n");
+}
+
+// Every search on the page; judges the first page and the flat pages. Leaves the page holding
+// the rows of the last search.
+void PagePass(CLocalLogWidget& page, KestrelBench::CLogQueryProbe& probe)
 {
     for (const CSearch& search : Searches())
     {
+        KestrelBench::CPageSearch onPage;
+        onPage.logType = static_cast<int>(search.logType);
+        onPage.subType = static_cast<int>(search.subType);
+        onPage.users = search.users;
+        onPage.group = search.group;
+        onPage.camera = search.camera;
+        onPage.begin = search.begin;
+        onPage.end = search.end;
         std::vector<KestrelBench::CPageTimes> runs;
         double queryMs = 1e9;
         for (int run = 0; run < kPageRuns; ++run)
         {
             probe.Take();
-            runs.push_back(KestrelBench::SearchThroughThread(search.logType, search.subType, search.users, search.group,
-                                                             search.camera, search.begin, search.end));
+            runs.push_back(KestrelBench::SearchOnPage(page, onPage));
             double ms = 0;
             for (const KestrelBench::CLogStatement& statement : probe.Take())
             {
@@ -245,10 +269,17 @@ void PagePass(KestrelBench::CLogQueryProbe& probe)
             queryMs = std::min(queryMs, ms);
         }
         const KestrelBench::CPageTimes times = BestOf(runs);
+        if (!times.filtersSet)
+        {
+            std::printf("  %-46s the page does not offer these filters: %s\n", search.name, KestrelBench::Judge(false));
+            continue;
+        }
         std::printf("  %-46s %5d rows in %6.1f ms (queries %.1f ms)%s\n", search.name, times.rows, times.totalMs,
                     queryMs, times.finished ? "" : " (NOT FINISHED)");
         std::printf("    goal: \"Search\" to the first page %.1f ms, goal < %.0f ms: %s\n", times.firstPageMs,
                     kFirstPageGoalMs, KestrelBench::Judge(times.finished && times.firstPageMs < kFirstPageGoalMs));
+        PrintSeries("per page, GUI thread ms", times.guiMs);
+        PrintSeries("per later page, StartNow to rows shown ms", times.laterMs);
         if (!times.laterMs.empty())
         {
             const double median = KestrelBench::Median(times.laterMs);
@@ -258,17 +289,6 @@ void PagePass(KestrelBench::CLogQueryProbe& probe)
                 "1.5 x median: %s\n",
                 times.laterMs.size(), median, slowest, KestrelBench::Judge(slowest <= 1.5 * median));
         }
-        std::printf("    per page, GUI thread ms:");
-        for (double ms : times.guiMs)
-        {
-            std::printf(" %.1f", ms);
-        }
-        std::printf("\n    per later page, StartNow to rows shown ms:");
-        for (double ms : times.laterMs)
-        {
-            std::printf(" %.1f", ms);
-        }
-        std::printf("\n");
         const double guiMedian = KestrelBench::Median(times.guiMs);
         const double guiSlowest = KestrelBench::Max(times.guiMs);
         std::printf("    goal: GUI thread per page median %.1f ms, slowest %.1f ms, goal <= 1.5 x median: %s\n",
@@ -304,12 +324,37 @@ double MedianWriterBatchMs(CLocalLogMgr& writer)
     return batches[batches.size() / 2];
 }
 
+// The users the rows name, keys 1 to 6: the super user (logged in), then operators.
+bool RegisterUsers()
+{
+    CUserMgr* users = CSingleton<CUserMgr>::Instance();
+    users->InitUserMgr();
+    const char* password = "Bench12345";
+    CUser* admin = users->RegisterSuperAdmin("admin", password);
+    bool keys = admin != nullptr && admin->GetLSH() == 1;
+    for (unsigned u = 2; u <= CLogBenchData::kUsers; ++u)
+    {
+        CUser* user = users->RegisterUser("operator" + std::to_string(u - 1), password, tagUserData::Operator);
+        keys = keys && user != nullptr && user->GetLSH() == u;
+    }
+    return keys && users->Login("admin", password);
+}
+
 int CountIndexes()
 {
     int count = 0;
     CBaseProcess::Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name LIKE 'TLog_%'", {},
                         [&](const CSQLite3Recordset& rs) { count = rs.GetInt(0); });
     return count;
+}
+
+// Qt's offscreen platform notes what it cannot do (window masks, size hints) on every dialog.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (!text.startsWith(QStringLiteral("This plugin does not support")))
+    {
+        std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(text));
+    }
 }
 }  // namespace
 
@@ -328,6 +373,7 @@ int main(int argc, char** argv)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();  // also the time zone of the data
@@ -378,10 +424,26 @@ int main(int argc, char** argv)
 
     CSingleton<CDeviceMgr>::Instance()->InitDeviceMgr();
     CSingleton<CGroupMgr>::Instance()->InitGroupMgr();
-    CSingleton<CUserMgr>::Instance()->InitUserMgr();
-    std::printf("the page's searches (thread and table, offscreen at 1024 x 768; per page the best of %d runs):\n",
-                kPageRuns);
-    PagePass(probe);
+    if (!RegisterUsers())
+    {
+        std::fprintf(stderr, "the users 1 to %d were not registered and logged in\n", CLogBenchData::kUsers);
+        return 1;
+    }
+    qobject_cast<UserModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_USER))->Reload();
+    {
+        CLocalLogWidget page;
+        page.resize(1024, 768);
+        page.show();
+        QCoreApplication::processEvents();
+        std::printf("the page's searches (offscreen at 1024 x 768; per page the best of %d runs):\n", kPageRuns);
+        PagePass(page, probe);
+        const std::string backup = KestrelTest::ProgramDir() + "/backup.xml";
+        const double backupMs = KestrelBench::BackupMs(page, backup.c_str());
+        std::error_code ignored;
+        std::printf("backup of the table's %d rows: %.0f ms, %.1f MB\n", page.Form().pLocalLogTreeView->GetRowCount(),
+                    backupMs, std::filesystem::file_size(backup, ignored) / 1e6);
+    }
+    CSingleton<CModelManager>::Instance()->Clear();
     CSingleton<CUserMgr>::Instance()->UninitUserMgr();
     CSingleton<CGroupMgr>::Instance()->UninitGroupMgr();
     CSingleton<CDeviceMgr>::Instance()->UninitDeviceMgr();

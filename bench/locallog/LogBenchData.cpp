@@ -54,12 +54,6 @@ bool Run(sqlite3* db, const std::string& sql, std::string* error)
 std::string Objects()
 {
     std::string sql;
-    for (int u = 1; u <= CLogBenchData::kUsers; ++u)
-    {
-        sql += "INSERT INTO TInfo_User (LSH, Name, Type) VALUES (" + std::to_string(u) + ", '" +
-               (u == 1 ? std::string("admin") : "operator" + std::to_string(u - 1)) + "', " + (u == 1 ? "0" : "1") +
-               ");";
-    }
     const int channels = CLogBenchData::kDevices * CLogBenchData::kChannelsPerDevice;
     sql += Rows(CLogBenchData::kDevices) +
            "INSERT INTO TInfo_Device (LSH, Name, Address, Port, InputChanNum, RealChanNum, DVRType) SELECT i + 1, "

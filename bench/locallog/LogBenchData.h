@@ -1,7 +1,8 @@
 #pragma once
-// The benchmark's database: the template with six users, 16 devices of four channels, eight
-// groups of eight cameras and a million rows in each log table over 30 days from kFirstDay, in
-// the shares a client sees (a few heavy users, common types and some rare ones). Generated inside
+// The benchmark's database: the template with 16 devices of four channels, eight groups of eight
+// cameras and a million rows in each log table over 30 days from kFirstDay, in the shares a
+// client sees (a few heavy users, common types and some rare ones). The rows name users 1 to 6,
+// which the benchmark registers (admin first). Generated inside
 // SQLite in one transaction per table; cached beside the program folders, keyed by kVersion.
 
 #include <ctime>
@@ -10,7 +11,7 @@
 namespace KestrelBench {
 struct CLogBenchData
 {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static constexpr int kDays = 30;
     static constexpr int kUsers = 6;
     static constexpr int kDevices = 16;

@@ -1,84 +1,145 @@
 #include "PageBench.h"
 
 #include <QApplication>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include "LocalLogEvent.h"
-#include "LogSearchThread.h"
+#include "LocalLogRules.h"
+#include "LocalLogWidget.h"
+#include "LogWriteThread.h"
 #include "TableView.h"
 
 namespace KestrelBench {
 namespace {
-// The page's handling of a search's pages: posted to itself, appended, scrolled to, StartNow.
-class CResultTable : public QWidget
+// When each page reached the page, and when the page had shown it (its progress signal follows
+// StartNow).
+class CPageClock : public QObject
 {
 public:
-    CResultTable(CLogSearchThread& worker, CPageTimes& times) : m_worker(worker), m_times(times)
+    explicit CPageClock(CLocalLogWidget& page) : m_page(page)
     {
-        auto* layout = new QVBoxLayout(this);
-        m_pTable = new CTableView(this);
-        m_pTable->SetHeaderLabels({"ID", "Operation Time", "Contents", "User Name", "Server Name", "Alarm Detail",
-                                   "Action", "Alarm Notation"});
-        layout->addWidget(m_pTable);
-        connect(&m_worker, &CLogSearchThread::SetInfoToView, this,
-                [this](QList<CTreeViewItem*> items, int shown, int total) {
-                    QCoreApplication::postEvent(this, new LocalLogEvent(items, shown, total));
-                });
-        resize(1024, 768);
-        show();
+        m_page.installEventFilter(this);
+        connect(&m_page, &CLocalLogWidget::SetProgressChanged, this,
+                [this](ProgressInfo) { m_shown.push_back(Now()); });
+        m_clock.start();
     }
+    ~CPageClock() override { m_page.removeEventFilter(this); }
 
-    void Start() { m_clock.start(); }
+    double Now() const { return m_clock.nsecsElapsed() / 1e6; }
+    std::vector<double> m_arrived;
+    std::vector<double> m_shown;
 
 protected:
-    void customEvent(QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != LocalLogEvent::kType)
+        if (watched == &m_page && event->type() == LocalLogEvent::kType)
         {
-            QWidget::customEvent(event);
-            return;
+            m_arrived.push_back(Now());
         }
-        const auto* page = static_cast<LocalLogEvent*>(event);
-        const double arrived = m_clock.nsecsElapsed() / 1e6;
-        m_pTable->AddTopLevelItems(page->GetKvp());
-        if (m_pTable->GetRowCount() > 0)
-        {
-            m_pTable->scrollTo(m_pTable->SetIndex(m_pTable->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-        }
-        const double shown = m_clock.nsecsElapsed() / 1e6;
-        if (m_times.firstPageMs < 0)
-        {
-            m_times.firstPageMs = shown;
-        }
-        else
-        {
-            m_times.laterMs.push_back(shown - m_lastStartNow);
-        }
-        m_worker.StartNow();
-        m_lastStartNow = m_clock.nsecsElapsed() / 1e6;
-        m_times.guiMs.push_back(m_lastStartNow - arrived);
-        m_times.rows = m_pTable->GetRowCount();
-        if (page->Shown() >= page->Total())
-        {
-            m_times.totalMs = m_lastStartNow;
-            m_times.finished = true;
-        }
+        return false;
     }
 
 private:
-    CLogSearchThread& m_worker;
-    CPageTimes& m_times;
-    CTableView* m_pTable = nullptr;
+    CLocalLogWidget& m_page;
     QElapsedTimer m_clock;
-    double m_lastStartNow = 0;
 };
+
+// Picks the first row of the box for which the page reads what is wanted.
+bool Pick(QComboBox* box, const std::function<bool()>& wanted)
+{
+    for (int row = 0; row < box->count(); ++row)
+    {
+        box->setCurrentIndex(row);
+        if (wanted())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SetFilters(CLocalLogWidget& page, const CPageSearch& search)
+{
+    const KestrelUiForMac::Ui_CLocalLogWidgetClass& form = page.Form();
+    form.pLogTypeCbox->setCurrentIndex(search.logType);
+    form.pStartTime->setDateTime(QDateTime::fromSecsSinceEpoch(search.begin));
+    form.pEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(search.end));
+    const bool set = Pick(form.pMinorTypeCbox, [&] { return page.ReadFilters().subType == search.subType; }) &&
+                     Pick(form.pUserCbox, [&] { return page.ReadFilters().users == search.users; }) &&
+                     (!form.pGroupCbox->isEnabled() ||
+                      (Pick(form.pGroupCbox, [&] { return page.ReadFilters().group == search.group; }) &&
+                       Pick(form.pStreamCBox, [&] { return page.ReadFilters().camera == search.camera; })));
+    const CLocalLogWidget::Filters read = page.ReadFilters();
+    return set && read.logType == search.logType && read.group == search.group && read.camera == search.camera;
+}
 }  // namespace
+
+CPageTimes SearchOnPage(CLocalLogWidget& page, const CPageSearch& search)
+{
+    CPageTimes times;
+    times.filtersSet = SetFilters(page, search);
+    if (!times.filtersSet)
+    {
+        return times;
+    }
+    QCoreApplication::processEvents();
+    // A search that never ends closes its progress dialog after two minutes.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+        {
+            modal->close();
+        }
+    });
+    guard.start(120000);
+    CPageClock clock(page);
+    const double clicked = clock.Now();
+    page.on_pSearchBtn_clicked();
+    page.SearchThread().wait();
+    times.finished = guard.isActive() && !clock.m_shown.empty();
+    times.rows = page.Form().pLocalLogTreeView->GetRowCount();
+    for (size_t i = 0; i < clock.m_shown.size(); ++i)
+    {
+        if (i == 0)
+        {
+            times.firstPageMs = clock.m_shown[0] - clicked;
+        }
+        else
+        {
+            times.laterMs.push_back(clock.m_shown[i] - clock.m_shown[i - 1]);
+        }
+        if (i < clock.m_arrived.size())
+        {
+            times.guiMs.push_back(clock.m_shown[i] - clock.m_arrived[i]);
+        }
+    }
+    times.totalMs = clock.m_shown.empty() ? 0 : clock.m_shown.back() - clicked;
+    return times;
+}
+
+double BackupMs(CLocalLogWidget& page, const char* path)
+{
+    CLogWriteThread writer;
+    writer.m_strFilePath = QString::fromLocal8Bit(path);
+    writer.m_nLogType = page.LastLogType();
+    writer.m_pModel = page.Form().pLocalLogTreeView->model();
+    QSignalSpy over(&writer, &CLogWriteThread::SendWriteOver);
+    QElapsedTimer clock;
+    clock.start();
+    writer.start();
+    const bool ended = over.wait(120000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    return ended && over.first().first().toInt() == LocalLogRules::WRITE_DONE ? ms : -1;
+}
 
 double Median(std::vector<double> values)
 {
@@ -93,25 +154,5 @@ double Median(std::vector<double> values)
 double Max(const std::vector<double>& values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-CPageTimes SearchThroughThread(unsigned logType, unsigned subType, const std::vector<unsigned>& users, unsigned group,
-                               unsigned camera, long begin, long end)
-{
-    CPageTimes times;
-    CLogSearchThread worker;
-    CResultTable table(worker, times);
-    QCoreApplication::processEvents();
-    table.Start();
-    worker.SetLogInfo(logType, subType, users, group, camera, begin, end);
-    worker.StartThread();
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!times.finished && deadline.elapsed() < 120000)
-    {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    worker.wait();
-    return times;
 }
 }  // namespace KestrelBench
