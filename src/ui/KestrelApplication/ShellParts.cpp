@@ -29,6 +29,7 @@
 #include "SMSManage.h"
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
+#include "SystemOptionWidget.h"
 #include "UserLoginDialog.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
@@ -45,7 +46,14 @@ void RegisterTitleOpeners()
         CBasePlayWnd::ShowFilePlayer(title, QString::fromLatin1(Title::kLocalPlayWndName));
     });
     Title::SetMenuOpener(Title::MENU_OPEN_LOG, [](Title* title) { OpenLogFileViewer(title); });
-    Title::SetMenuOpener(Title::MENU_SYSTEM_OPTION, Title::LaterVersionOpener(Title::MENU_SYSTEM_OPTION));
+    // The live views that exist take a changed picture scale.
+    CSystemOptionWidget::SetLiveViewScaleApplier([](int scale) {
+        if (CMainViewContainer* views = CMainViewContainer::Existing())
+        {
+            views->SetPlayWndScale(scale);
+        }
+    });
+    Title::SetPageMenuOpener(Title::MENU_SYSTEM_OPTION, [](Title* title, int page) { RunSystemOptionDialog(title, page); });
     Title::SetMenuOpener(Title::MENU_IMPORT_CONFIG, [](Title* title) { CConfigTransfer::ImportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_EXPORT_CONFIG, [](Title* title) { CConfigTransfer::ExportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_DEVICE_SETALARM, [](Title* title) { CDeviceSetalarm(title).exec(); });
