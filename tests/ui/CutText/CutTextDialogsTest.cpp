@@ -35,6 +35,7 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "Singleton.h"
+#include "SystemOptionWidget.h"
 #include "StandardItemModel.h"
 #include "EditPatrolDlg.h"
 #include "FishEyeDialog.h"
@@ -227,6 +228,18 @@ TEST_F(CutTextDialogs, UserEditor)
 {
     CUserConfig dialog(nullptr, nullptr);
     CheckDialog(&dialog);
+}
+
+TEST_F(CutTextDialogs, SystemOptions)
+{
+    CSystemOptionWidget dialog(nullptr);
+    for (int page = CSystemOptionWidget::PAGE_GENERAL; page <= CSystemOptionWidget::PAGE_EMAIL; ++page)
+    {
+        SCOPED_TRACE(page);
+        dialog.OnShowSystemOption(page);
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("CSystemOptionWidget-%1").arg(page));
+    }
 }
 
 TEST_F(CutTextDialogs, StreamMediaServerDialogs)
