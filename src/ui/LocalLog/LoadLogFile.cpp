@@ -72,6 +72,13 @@ bool OpenForReading(QFile& file)
     return true;
 }
 
+// A cell's text, also as its tool tip (columns are narrower than long texts).
+void SetText(CTreeViewItem* row, int column, const QString& text)
+{
+    row->SetData(column, Qt::DisplayRole, text);
+    row->SetData(column, Qt::ToolTipRole, text);
+}
+
 enum class FileKind
 {
     None,
@@ -92,6 +99,8 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
     m_form.pCBox->SetFileMode(QFileDialog::ExistingFile);
     m_form.pCBox->SetPathTitle(tr("Open Log File"));
     m_form.pCBox->SetFilter(tr("Log Files (*.xml)"));
+    // A long path shows cut (its tool tip holds it) instead of squeezing the kind label.
+    m_form.pCBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_form.pCBox, &QComboBox::currentTextChanged, this, &LoadLogFile::OnComboBoxChanged);
     InitLocalTable();
     InitRemoteTable();
@@ -273,11 +282,11 @@ void LoadLogFile::LoadLocalLog(const QString& path)
             }
             else if (const int column = IndexOf(kLocalFields, 6, name); column >= 0)
             {
-                row->SetData(column, Qt::DisplayRole, xml.readElementText());
+                SetText(row, column, xml.readElementText());
             }
             else if (name == QLatin1String("Notation"))
             {
-                row->SetData(7, Qt::DisplayRole, xml.readElementText());
+                SetText(row, 7, xml.readElementText());
                 complete = true;
             }
             else if (name == QLatin1String("Action"))
@@ -343,7 +352,7 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
             {
                 continue;
             }
-            row->SetData(column, Qt::DisplayRole, xml.readElementText());
+            SetText(row, column, xml.readElementText());
             // The row ends with its description.
             complete = column == 8;
         }

@@ -270,13 +270,17 @@ CTreeViewItem* CLogSearchThread::BuildRow(CLogSearchData& data, int number, int 
                                           const QIcon& snapshotIcon)
 {
     auto* item = new CTreeViewItem(nullptr);
-    item->SetData(0, Qt::DisplayRole, QString::number(number));
-    item->SetData(1, Qt::DisplayRole,
-                  QDateTime::fromSecsSinceEpoch(data.GetHappenTime()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    item->SetData(2, Qt::DisplayRole, Text(data.GetContent()));
-    item->SetData(3, Qt::DisplayRole, Text(data.GetUserName()));
-    item->SetData(4, Qt::DisplayRole, Text(data.GetServerName()));
-    item->SetData(5, Qt::DisplayRole, Text(logType == 0 ? data.GetAlarmDetail() : data.GetChannelName()));
+    // Texts carry themselves as tool tip: the columns are narrower than long texts.
+    const auto setText = [item](int column, const QString& text) {
+        item->SetData(column, Qt::DisplayRole, text);
+        item->SetData(column, Qt::ToolTipRole, text);
+    };
+    setText(0, QString::number(number));
+    setText(1, QDateTime::fromSecsSinceEpoch(data.GetHappenTime()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    setText(2, Text(data.GetContent()));
+    setText(3, Text(data.GetUserName()));
+    setText(4, Text(data.GetServerName()));
+    setText(5, Text(logType == 0 ? data.GetAlarmDetail() : data.GetChannelName()));
     const std::string icon = data.GetIconName();
     if (!icon.empty())
     {
@@ -289,7 +293,7 @@ CTreeViewItem* CLogSearchThread::BuildRow(CLogSearchData& data, int number, int 
         item->SetData(6, kClipRole, data.GetClipFileLSH());
         item->SetData(6, kSnapshotRole, data.GetSnapshotLSH());
     }
-    item->SetData(7, Qt::DisplayRole, Text(data.GetComment()));
+    setText(7, Text(data.GetComment()));
     return item;
 }
 
