@@ -39,9 +39,34 @@ public:
         m_sql += close;
     }
 
+    // " AND <column> = ?" for one key, which the column's index with the time serves in time
+    // order; otherwise " AND (1 = 0 OR <column> = ? ...)", which keeps the search on the time
+    // index (the column's index would read and sort every row of all the keys).
+    void AddAnyOf(const char* column, const CSQLParams& keys)
+    {
+        if (keys.size() == 1)
+        {
+            m_sql += std::string(" AND ") + column + " = ?";
+            m_params.push_back(keys.front());
+            return;
+        }
+        m_sql += " AND (1 = 0";
+        for (const CSQLParam& key : keys)
+        {
+            m_sql += std::string(" OR ") + column + " = ?";
+            m_params.push_back(key);
+        }
+        m_sql += ")";
+    }
+
     std::string m_sql;
     CSQLParams m_params;
 };
+
+CSQLParams Keys(const std::vector<unsigned>& keys)
+{
+    return CSQLParams(keys.begin(), keys.end());
+}
 
 template <typename T, typename Reader>
 void RunSearch(const CSearch& search, std::vector<T>& rows, const char* operation, Reader read)
@@ -121,14 +146,14 @@ CSearch OperationSearch(tagOperationLog::LogCategories category, const std::vect
     CSearch search(kOperationHead, begin, end, 1000);
     if (!types.empty())
     {
-        search.Add(" AND (1 = 0");
+        CSQLParams values;
         for (enum tagOperationLog::LogType type : types)
         {
-            search.Add(" OR LogType = ?", static_cast<int32_t>(type));
+            values.push_back(static_cast<int32_t>(type));
         }
-        search.Add(") ");
+        search.AddAnyOf("LogType", values);
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ") ");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
     return search;
 }
 }  // namespace
@@ -222,7 +247,7 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, enum tagALarmL
     {
         search.Add(" AND LogType = ?", static_cast<int32_t>(type));
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ")");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
     search.AddKeys(" AND (1 = 0", " OR DeviceLSH = ?", devices, ")");
     search.AddKeys(" AND (ChannelLSH = -1", " OR ChannelLSH = ?", channels, "))");
     search.Add(kOldestFirst);
@@ -238,6 +263,7 @@ void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, enum
         return;
     }
     CSearch search(kAlarmHead, begin, end, 2000);
+    // The users stay a list for one user too: the decoder rows' own index reads fewer rows.
     search.Add(" AND DecoderLSH <> -1");
     search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, "))");
     search.Add(kOldestFirst);
@@ -313,7 +339,7 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, enum tagSyst
     {
         search.Add(" AND LogType = ?", static_cast<int32_t>(type));
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ") ");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
     search.Add(")");
     search.Add(kOldestFirst);
     search.Add(" LIMIT ?", SqlLimit(limit));

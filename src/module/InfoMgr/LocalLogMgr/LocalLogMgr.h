@@ -22,6 +22,7 @@
 #include "BaseThread.h"
 #include "LocalLogCmd.h"
 #include "LogDataProcess.h"
+#include "SQLite3Conn.h"
 #include "Singleton.h"
 #include "osal.h"
 
@@ -45,7 +46,8 @@ public:
     CLocalLogMgr();
     ~CLocalLogMgr() override;
 
-    // Deletes the expired rows, then starts the worker.
+    // Adds the search indexes a database of an older client lacks, deletes the expired rows,
+    // then starts the worker.
     void InitLocalLogMgr();
     // Stops the worker, then writes what is still queued.
     void UninitLocalLogMgr();
@@ -87,6 +89,9 @@ public:
     // the next deletion for the next local midnight.
     void ClearExpiredLog();
     static void DeleteAll();
+    // Creates the indexes of the log searches that are missing (the template has them all); a
+    // failure (a read-only file, a full disk) is logged and ends the creation. False on failure.
+    static bool CreateSearchIndexes(CSQLite3Conn& conn);
 
     void SetGroupSource(const CLogGroupSource& source);
     // The current time in seconds since 1970 (time() unless replaced).
