@@ -24,7 +24,7 @@ struct SurfacePhase
     double cpu = 0;                 // CPU seconds of the process
     double xcpu = 0;                // CPU seconds of the X server, when there is one
     double seconds = 0;             // wall seconds
-    std::vector<long> shown;        // distinct pictures per surface
+    std::vector<long> shown;        // pictures each surface took to show
     std::vector<uint64_t> dropped;  // per surface: pictures replaced in its feed before it took them
 
     uint64_t Dropped() const
@@ -52,39 +52,32 @@ inline uint64_t DroppedPictures(const std::vector<CVideoSurface*>& surfaces, std
     return dropped;
 }
 
-// Runs the event loop for the seconds while counting the distinct pictures each surface shows
-// (polled every 5 ms); xserver -1 when there is none to measure.
+// Runs the event loop for the seconds and counts the pictures each surface took to show (the
+// surfaces' own counters, so that measuring adds no work of its own); xserver -1 when there is
+// none to measure.
 inline SurfacePhase MeasureSurfaces(const std::vector<CVideoSurface*>& surfaces, int seconds, pid_t xserver)
 {
     SurfacePhase phase;
-    phase.shown.assign(surfaces.size(), 0);
-    std::vector<const void*> last(surfaces.size(), nullptr);
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        for (size_t i = 0; i < surfaces.size(); ++i)
-        {
-            const void* picture = surfaces[i]->CurrentPicture().get();
-            if (picture != nullptr && picture != last[i])
-            {
-                last[i] = picture;
-                ++phase.shown[i];
-            }
-        }
-    });
+    std::vector<uint64_t> taken0;
+    for (CVideoSurface* s : surfaces)
+    {
+        taken0.push_back(s->TakenPictures());
+    }
     const double cpu0 = SelfCpuSeconds();
     const double xcpu0 = xserver > 0 ? ProcessCpuSeconds(xserver) : 0;
     std::vector<uint64_t> dropped0;
     DroppedPictures(surfaces, &dropped0);
     const auto t0 = std::chrono::steady_clock::now();
-    poll.start();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    poll.stop();
     phase.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     phase.cpu = SelfCpuSeconds() - cpu0;
     phase.xcpu = xserver > 0 ? ProcessCpuSeconds(xserver) - xcpu0 : 0;
+    for (size_t i = 0; i < surfaces.size(); ++i)
+    {
+        phase.shown.push_back(long(surfaces[i]->TakenPictures() - taken0[i]));
+    }
     DroppedPictures(surfaces, &phase.dropped);
     for (size_t i = 0; i < surfaces.size(); ++i)
     {

@@ -274,6 +274,9 @@ CREATE TABLE TLog_Alarm (
     Comment VARCHAR(256) DEFAULT ''
 );
 CREATE INDEX IX_Alarm_HappenTime ON TLog_Alarm (HappenTime);
+CREATE INDEX IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime);
+CREATE INDEX IX_Alarm_User ON TLog_Alarm (CurrentUserLSH, HappenTime);
+CREATE INDEX IX_Alarm_Decoder ON TLog_Alarm (HappenTime) WHERE DecoderLSH <> -1;
 
 CREATE TABLE TLog_Operation (
     LSH INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -290,6 +293,10 @@ CREATE TABLE TLog_Operation (
     ClipFileLSH INTEGER DEFAULT -1
 );
 CREATE INDEX IX_Operation_HappenTime ON TLog_Operation (HappenTime);
+CREATE INDEX IX_Operation_Type ON TLog_Operation (LogType, HappenTime);
+CREATE INDEX IX_Operation_User ON TLog_Operation (CurrentUserLSH, HappenTime);
+CREATE INDEX IX_Operation_Group ON TLog_Operation (GroupLSH, HappenTime);
+CREATE INDEX IX_Operation_Stream ON TLog_Operation (GroupLSH, StreamLSH, HappenTime);
 
 CREATE TABLE TLog_System (
     LSH INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -299,6 +306,8 @@ CREATE TABLE TLog_System (
     CurrentUserLSH INTEGER DEFAULT -1
 );
 CREATE INDEX IX_System_HappenTime ON TLog_System (HappenTime);
+CREATE INDEX IX_System_Type ON TLog_System (LogType, HappenTime);
+CREATE INDEX IX_System_User ON TLog_System (CurrentUserLSH, HappenTime);
 
 CREATE TABLE TInfo_ClipFile (
     LSH INTEGER PRIMARY KEY AUTOINCREMENT,

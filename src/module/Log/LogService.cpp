@@ -1,5 +1,7 @@
 #include "LogService.h"
 
+#include <chrono>
+
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -116,6 +118,7 @@ int LogService::ServiceStop(bool wait)
         m_bWriterDiscard = !wait;
         m_bWriterStop = true;
     }
+    WakeWriter(false);
     // The writer is always joined: it reads the ring, which is freed below.
     OSAL_Thread_Wait(m_hWriter);
     m_hWriter = OSAL_INVALID_THREAD;
@@ -213,29 +216,44 @@ int LogService::PushData(const char* text, unsigned length)
     {
         return -6;
     }
-    QueueGuard queue(m_hQueueLock);
-    if (!m_bStarted || m_pRing == nullptr)
     {
-        return -2;
+        QueueGuard queue(m_hQueueLock);
+        if (!m_bStarted || m_pRing == nullptr)
+        {
+            return -2;
+        }
+        if (m_nFreeBytes < length)
+        {
+            return -4;
+        }
+        uint32_t position = 0;
+        if (!FindPlace(length, &position))
+        {
+            return -4;
+        }
+        if (!QueuePush(Entry{position, length}))
+        {
+            return -4;
+        }
+        std::memcpy(m_pRing + position, text, length);
+        m_pRing[position + length - 1] = '\0';
+        m_nWritePos = position + length;
+        m_nFreeBytes -= length;
     }
-    if (m_nFreeBytes < length)
-    {
-        return -4;
-    }
-    uint32_t position = 0;
-    if (!FindPlace(length, &position))
-    {
-        return -4;
-    }
-    if (!QueuePush(Entry{position, length}))
-    {
-        return -4;
-    }
-    std::memcpy(m_pRing + position, text, length);
-    m_pRing[position + length - 1] = '\0';
-    m_nWritePos = position + length;
-    m_nFreeBytes -= length;
+    WakeWriter(true);
     return 0;
+}
+
+void LogService::WakeWriter(bool pushed)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        if (pushed)
+        {
+            ++m_nPushes;
+        }
+    }
+    m_wakeCv.notify_all();
 }
 
 // ---- Writer ------------------------------------------------------------------------------------
@@ -246,6 +264,11 @@ void* LogService::WriteLogProc(void* arg)
     {
         Entry entry{0, 0};
         const char* line = nullptr;
+        uint64_t pushes = 0;
+        {
+            std::lock_guard<std::mutex> lock(self->m_wakeMutex);
+            pushes = self->m_nPushes;  // read before the queue: a line queued after it wakes the wait below
+        }
         {
             QueueGuard queue(self->m_hQueueLock);
             if (self->m_bWriterDiscard)
@@ -268,7 +291,11 @@ void* LogService::WriteLogProc(void* arg)
         }
         if (line == nullptr)
         {
-            OSAL_Sleep(5);
+            // Until a new line or a stop; the bound only guards against a missed wake.
+            std::unique_lock<std::mutex> lock(self->m_wakeMutex);
+            self->m_wakeCv.wait_for(lock, std::chrono::milliseconds(200), [&] {
+                return self->m_nPushes != pushes || self->m_bWriterStop.load() || self->m_bWriterDiscard.load();
+            });
             continue;
         }
         if (self->m_bStdoutTarget)

@@ -3,7 +3,9 @@
 // in order to standard output, the debug output and numbered "ClientLog_" files.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,7 @@ private:
     void StopWriteFile();
 
     bool QueuePush(const Entry& entry);  // under m_hQueueLock; false when the queue cannot grow
+    void WakeWriter(bool pushed);        // without m_hQueueLock
     void ClearQueue();                   // under m_hQueueLock
     bool FindPlace(uint32_t length, uint32_t* position) const;  // under m_hQueueLock
     void CloseFile();                                           // under m_fileLock
@@ -129,6 +132,10 @@ private:
     OSAL_THREAD_HANDLE m_hWriter = OSAL_INVALID_THREAD;  // m_serviceLock
     std::atomic<bool> m_bWriterStop{false};
     std::atomic<bool> m_bWriterDiscard{false};
+    // The idle writer waits on m_wakeCv for a new line or a stop instead of polling the queue.
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wakeCv;
+    uint64_t m_nPushes = 0;  // lines queued so far (m_wakeMutex)
 
     // Guarded by m_hQueueLock.
     OSAL_MUTEX_HANDLE m_hQueueLock = nullptr;

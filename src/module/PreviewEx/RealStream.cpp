@@ -368,8 +368,21 @@ bool CRealStream::Run()
         CheckLoss();
     }
     // The cycle's pause; a stop request ends it at once.
-    WaitForStop(kCycleMs);
+    WaitForStop(CycleWaitMs());
     return true;
+}
+
+unsigned CRealStream::CycleWaitMs() const
+{
+    const int64_t lastData = m_tLastDataMs.load();
+    if (lastData < 0 || m_tLossMs >= 0 || m_iStreamHandle.load() == -1)
+    {
+        return kCycleMs;  // connecting, or watching for the pictures to come back
+    }
+    // Data flows: nothing can happen before the loss time, so the worker sleeps until then (at most
+    // kSteadyWaitMs) instead of waking every cycle for a clock comparison.
+    const int64_t untilLoss = std::max(lastData, m_tConnectedMs) + kLossMs - MonotonicMs();
+    return unsigned(std::clamp<int64_t>(untilLoss, kCycleMs, kSteadyWaitMs));
 }
 
 void CRealStream::FollowConsumers()

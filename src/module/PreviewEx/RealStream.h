@@ -138,6 +138,8 @@ public:
     static constexpr int64_t kReconnectSeconds = 20;
     static constexpr unsigned kCycleMs = 40;
     static constexpr int64_t kLossMs = 1500;
+    // The longest pause of the worker while data flows (the loss time bounds it too).
+    static constexpr unsigned kSteadyWaitMs = 500;
 
     explicit CRealStream(const RealStreamParam& param);
     ~CRealStream() override;
@@ -195,6 +197,8 @@ private:
     bool MayAttempt(int64_t lastData);
     // The loss report and the recovery report of the worker's cycle.
     void CheckLoss();
+    // The worker's pause after a cycle: kCycleMs while connecting or lost, else until the loss time.
+    unsigned CycleWaitMs() const;
     // Before a reconnection: the request the consumers ask for now, when they agree on another.
     void FollowConsumers();
     friend class CRealStreamMgr;

@@ -13,6 +13,9 @@
 #include "FishEyeDialog.h"
 #include "GuideDialog.h"
 #include "InformationDlg.h"
+#include "LoadLogFile.h"
+#include "LocalLogWidget.h"
+#include "LogActionOpener.h"
 #include "ImportStream.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
@@ -27,6 +30,7 @@
 #include "PageShellFactory.h"
 #include "SnapShotDialog.h"
 #include "StreamConfig.h"
+#include "SystemOptionWidget.h"
 #include "UserLoginDialog.h"
 #include "UserManagement.h"
 #include "ViewStoregeManager.h"
@@ -42,8 +46,15 @@ void RegisterTitleOpeners()
     Title::SetMenuOpener(Title::MENU_OPEN_VIDEO, [](Title* title) {
         CBasePlayWnd::ShowFilePlayer(title, QString::fromLatin1(Title::kLocalPlayWndName));
     });
-    Title::SetMenuOpener(Title::MENU_OPEN_LOG, Title::LaterVersionOpener(Title::MENU_OPEN_LOG));
-    Title::SetMenuOpener(Title::MENU_SYSTEM_OPTION, Title::LaterVersionOpener(Title::MENU_SYSTEM_OPTION));
+    Title::SetMenuOpener(Title::MENU_OPEN_LOG, [](Title* title) { OpenLogFileViewer(title); });
+    // The live views that exist take a changed picture scale.
+    CSystemOptionWidget::SetLiveViewScaleApplier([](int scale) {
+        if (CMainViewContainer* views = CMainViewContainer::Existing())
+        {
+            views->SetPlayWndScale(scale);
+        }
+    });
+    Title::SetPageMenuOpener(Title::MENU_SYSTEM_OPTION, [](Title* title, int page) { RunSystemOptionDialog(title, page); });
     Title::SetMenuOpener(Title::MENU_IMPORT_CONFIG, [](Title* title) { CConfigTransfer::ImportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_EXPORT_CONFIG, [](Title* title) { CConfigTransfer::ExportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_DEVICE_SETALARM, [](Title* title) { CDeviceSetalarm(title).exec(); });
@@ -70,6 +81,17 @@ void RegisterShellParts()
     });
     CSnapshotInfoWnd::SetViewerOpener([](QWidget* parent, const QString& path) { OpenSnapshotViewer(parent, path); });
     RegisterUserManagementPage();
+    RegisterLocalLogPage();
+    // The local log page's and the log file viewer's snapshots: the owner's one picture window.
+    LogActionOpener::SetSnapshotShower([](QWidget* owner, const QString& path) {
+        auto* viewer = owner->findChild<SnapShotDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        if (viewer == nullptr)
+        {
+            viewer = new SnapShotDialog(owner);
+        }
+        viewer->SetSnapFile(path);
+        viewer->show();
+    });
     RegisterImportStreamPage();
     RegisterDeviceManagePage();
     RegisterNVRManagePage();

@@ -78,7 +78,8 @@ void CMotionAreaHandler::DrawRectWithOpenGL(Drawer& drawer, int width, int heigh
     }
     if (m_bDragging)
     {
-        const QPoint topLeft(qMin(m_ptDragStart.x(), m_ptDragCurrent.x()), qMin(m_ptDragStart.y(), m_ptDragCurrent.y()));
+        const QPoint topLeft(qMin(m_ptDragStart.x(), m_ptDragCurrent.x()),
+                             qMin(m_ptDragStart.y(), m_ptDragCurrent.y()));
         const QPoint bottomRight(qMax(m_ptDragStart.x(), m_ptDragCurrent.x()),
                                  qMax(m_ptDragStart.y(), m_ptDragCurrent.y()));
         drawer.DrawRect(topLeft, bottomRight, width, height);

@@ -3,7 +3,8 @@
 // taken), stops what the pane's preview plays and starts the requested camera in the pane's
 // window, logging its device in first. Outcomes go out as signals emitted on the worker; the pane
 // connects them automatically, so its slots run queued on the GUI thread. Notices (no preview
-// right) go through the notification facade, which queues them to the GUI thread.
+// right) go through the notification facade, which queues them to the GUI thread. The right check
+// and the device login run here, so a slow login blocks the worker, never the GUI.
 //
 // Shutdown (UninitThread): the stop flag is set and the waiting request cleared, the thread is
 // joined, and only then is a running preview stopped, so a pass under way cannot start a new one

@@ -99,13 +99,13 @@ bool CStreamPreviewWnd::StartPreview(CHandle<CStream>& stream)
     if (m_pPreviewThread == nullptr)
     {
         m_pPreviewThread = new StreamConfigPreviewThread(m_pPreviewStream);
-        m_pPreviewThread->InitThread();
         connect(m_pPreviewThread, &StreamConfigPreviewThread::SignalPreviewStopped, this,
                 &CStreamPreviewWnd::OnPreviewStopped);
         connect(m_pPreviewThread, &StreamConfigPreviewThread::SingalPreviewStarted, this,
                 &CStreamPreviewWnd::OnPreviewStarted);
         connect(m_pPreviewThread, &StreamConfigPreviewThread::SingalPreviewFailed, this,
                 &CStreamPreviewWnd::OnPreviewFailed);
+        m_pPreviewThread->InitThread();
     }
     m_pPreviewThread->ThreadStartPreview(stream, m_pSurface->Handle());
     return true;
@@ -364,8 +364,8 @@ bool CStreamPreviewWnd::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pSurface)
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+            type == QEvent::MouseButtonRelease)
         {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint pos = m_pSurface->mapTo(this, mouse->position().toPoint());

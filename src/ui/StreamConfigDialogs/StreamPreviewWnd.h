@@ -8,8 +8,11 @@
 // SignalPreviewStopped. The view writes and reads the drawing data (the public arrays below)
 // directly, on the GUI thread.
 //
-// The surface's idle background stands in for switching Qt's updates off while video plays: it is
-// off while a preview runs, so the last picture stays, and on again when it stopped.
+// The surface (a child covering the pane, its mouse events taken as the pane's) keeps Qt's updates
+// on while video plays, with its idle background on: when the preview stops, by the worker or
+// otherwise, it shows the idle look again instead of the last picture. A start or failure that the
+// worker reports after OnClose is dropped (a stop is told whenever it comes). Drawing modes 2 to 4
+// have their places in the callback and the mouse dispatch; they draw nothing yet.
 //
 // Threads: GUI thread only. The draw callback runs in the surface's drawing pass on the GUI thread
 // (with the surface's CVideoDrawContext); the motion handler still guards its cells for a port that

@@ -84,6 +84,8 @@ public:
     using UrlOpener = std::function<bool(const QUrl& url)>;
     // Opens what a menu entry names over the title (the dialog's parent).
     using MenuOpener = std::function<void(CWindowTitle* title)>;
+    // The same for an entry that other screens open on a page (System Option).
+    using PageOpener = std::function<void(CWindowTitle* title, int page)>;
 
     // An empty runner leaves none: the lock, switch-user and guide entries are disabled.
     static void SetLoginDialogRunner(LoginDialogRunner runner);
@@ -94,6 +96,8 @@ public:
     // System Option, the configuration import and export, Device Setalarm, Voice Broadcast); an
     // empty function takes it away. Titles made afterwards, and every menu as it opens, follow.
     static void SetMenuOpener(int number, MenuOpener opener);
+    // An opener that is told the page asked for (0 from the menu).
+    static void SetPageMenuOpener(int number, PageOpener opener);
     // The entry's later-version notice as its opener.
     static MenuOpener LaterVersionOpener(int number);
     // Whether the entry can be chosen: the title's own entries always, the others with an opener.
@@ -164,8 +168,8 @@ private:
     void InitMenu();
     // Enables the entries that have an opener.
     void UpdateMenuOpeners();
-    // Runs the entry's opener; false when it has none.
-    bool RunOpener(int number);
+    // Runs the entry's opener on the page; false when it has none.
+    bool RunOpener(int number, int page = 0);
     void UpdateSizeBtn(bool maximized = false);
     // A fixed normal size: restores, resizes, marks the action and keeps it as the last normal size.
     void ChangeSizeToNormal(int width, int height, QAction* action, int number);

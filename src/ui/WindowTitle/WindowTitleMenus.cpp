@@ -37,9 +37,9 @@ CWindowTitle::UrlOpener& Opener()
     return s_opener;
 }
 
-std::map<int, CWindowTitle::MenuOpener>& MenuOpeners()
+std::map<int, CWindowTitle::PageOpener>& MenuOpeners()
 {
-    static std::map<int, CWindowTitle::MenuOpener> s_openers;
+    static std::map<int, CWindowTitle::PageOpener> s_openers;
     return s_openers;
 }
 
@@ -80,6 +80,18 @@ void CWindowTitle::SetMenuOpener(int number, MenuOpener opener)
 {
     if (opener)
     {
+        SetPageMenuOpener(number, [opener = std::move(opener)](CWindowTitle* title, int) { opener(title); });
+    }
+    else
+    {
+        MenuOpeners().erase(number);
+    }
+}
+
+void CWindowTitle::SetPageMenuOpener(int number, PageOpener opener)
+{
+    if (opener)
+    {
         MenuOpeners()[number] = std::move(opener);
     }
     else
@@ -116,7 +128,7 @@ bool CWindowTitle::HasOpener(int number)
     }
 }
 
-bool CWindowTitle::RunOpener(int number)
+bool CWindowTitle::RunOpener(int number, int page)
 {
     const auto found = MenuOpeners().find(number);
     if (found == MenuOpeners().end())
@@ -124,8 +136,8 @@ bool CWindowTitle::RunOpener(int number)
         return false;
     }
     // A copy: the opener may register openers itself.
-    const MenuOpener opener = found->second;
-    opener(this);
+    const PageOpener opener = found->second;
+    opener(this, page);
     return true;
 }
 
@@ -332,8 +344,7 @@ void CWindowTitle::OnOpenLogFile()
 
 void CWindowTitle::OnOpenSystemOption(int page)
 {
-    (void)page;
-    RunOpener(MENU_SYSTEM_OPTION);
+    RunOpener(MENU_SYSTEM_OPTION, page);
 }
 
 void CWindowTitle::OnMenuDeviceSetalarm()

@@ -4,9 +4,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -16,6 +13,7 @@
 #include "AlarmMgr.h"
 #include "LogService.h"
 #include "Singleton.h"
+#include "SoundPlayer.h"
 #include "SystemCfgMgr.h"
 #include "TextConvert.h"
 #include "UiHelper.h"
@@ -385,6 +383,11 @@ QString CAlarmModel::SoundFileOf(int type)
     return qKestrel::ConvertToUnicode(path, sizeof(params.MotionSoundFile), false);
 }
 
+QString CAlarmModel::LastSound() const
+{
+    return m_pSound != nullptr ? m_pSound->LastSound() : QString();
+}
+
 void CAlarmModel::PlaySound(int type)
 {
     const QString stored = SoundFileOf(type);
@@ -392,19 +395,11 @@ void CAlarmModel::PlaySound(int type)
     {
         return;
     }
-    m_strLastSound = qKestrel::GetTargetPathFile(stored);
-    // Silent without an audio device.
-    if (QMediaDevices::audioOutputs().isEmpty())
-    {
-        return;
-    }
     if (m_pSound == nullptr)
     {
-        m_pSound = new QSoundEffect(this);
+        m_pSound = new CSoundPlayer(this);
     }
-    m_pSound->stop();
-    m_pSound->setSource(QUrl::fromLocalFile(m_strLastSound));
-    m_pSound->play();
+    m_pSound->Play(qKestrel::GetTargetPathFile(stored));
 }
 
 QList<QModelIndex> CAlarmModel::GetValidPreviewIndexs() const

@@ -30,7 +30,7 @@
 
 #include "AlarmListener.h"
 
-class QSoundEffect;
+class CSoundPlayer;
 class QTimer;
 
 // One alarm record across threads: type 1000 for a started alarm, 1001 for an ended one. Owns its
@@ -121,7 +121,7 @@ public:
     // The sound file path of the system parameters that a type plays; empty for none.
     static QString SoundFileOf(int type);
     // The sound last asked for (absolute path); empty before any.
-    QString LastSound() const { return m_strLastSound; }
+    QString LastSound() const;
 
 signals:
     // A previewable row was added.
@@ -190,8 +190,7 @@ private:
     bool m_bVoice = false;
     int m_nAlarmCounter = 0;
     bool m_bAutoPreview = false;
-    QSoundEffect* m_pSound = nullptr;  // made on the first sound
-    QString m_strLastSound;
+    CSoundPlayer* m_pSound = nullptr;  // made on the first sound
     QStringList m_headers;
     std::deque<CRow> m_rows;        // the list, newest first
     std::vector<CRow> m_batch;      // built, not listed yet, oldest first

@@ -310,6 +310,7 @@ void CVideoSurface::Pull()
     if (picture)
     {
         m_picture = std::move(picture);
+        ++m_nTakenPictures;
         Redraw();
     }
 }

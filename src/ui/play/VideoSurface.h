@@ -61,6 +61,8 @@ public:
     PlayKit::PicturePtr CurrentPicture() const { return m_picture; }
     // Pictures of the attached feed replaced before the surface took them; 0 without a feed.
     uint64_t DroppedPictures() const;
+    // Pictures the surface has taken from its feeds to show, since it was made (GUI thread).
+    uint64_t TakenPictures() const { return m_nTakenPictures; }
     bool HasFeed() const;
     // The feed the player plays into this surface now; null when none.
     PlayKit::FeedPtr Feed() const;
@@ -116,6 +118,7 @@ private:
     bool m_bIdleBackground = true;
     bool m_bShown = false;  // between a show and a hide event: only then are RGB pictures asked for
     PlayKit::PicturePtr m_picture;
+    uint64_t m_nTakenPictures = 0;
     PlayKit::FeedPtr m_pulledFrom;  // the feed m_picture came from (GUI thread)
     std::unique_ptr<PlayKit::CScaler> m_pScaler;
     QImage m_frame;  // the raster target when the picture's RGB is not of the surface's size

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 #include "MapFiles.h"
 #include "ModelManager.h"
 #include "Singleton.h"
+#include "SystemOptionWidget.h"
 #include "StandardItemModel.h"
 #include "EditPatrolDlg.h"
 #include "FishEyeDialog.h"
@@ -50,6 +53,7 @@
 #include "PTZControlWnd.h"
 #include "QtLddp.h"
 #include "LddpComebackDlg.h"
+#include "LoadLogFile.h"
 #include "GroupInfoWnd.h"
 #include "CyclePreviewParams.h"
 #include "DeviceSetalarm.h"
@@ -229,6 +233,18 @@ TEST_F(CutTextDialogs, UserEditor)
     CheckDialog(&dialog);
 }
 
+TEST_F(CutTextDialogs, SystemOptions)
+{
+    CSystemOptionWidget dialog(nullptr);
+    for (int page = CSystemOptionWidget::PAGE_GENERAL; page <= CSystemOptionWidget::PAGE_EMAIL; ++page)
+    {
+        SCOPED_TRACE(page);
+        dialog.OnShowSystemOption(page);
+        CheckDialog(&dialog);
+        Grab(&dialog, QStringLiteral("CSystemOptionWidget-%1").arg(page));
+    }
+}
+
 TEST_F(CutTextDialogs, StreamMediaServerDialogs)
 {
     const Kestrel::CHandle<Kestrel::CSMS> relay =
@@ -355,6 +371,44 @@ TEST_F(CutTextDialogs, EventSearchDialogs)
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.SetSnapFile(path);
         CheckDialog(&dialog);
+    }
+}
+
+// The log file viewer with a local backup and with a device log file.
+TEST_F(CutTextDialogs, LogFileViewer)
+{
+    const QString folder = QString::fromStdString(KestrelTest::ProgramDir());
+    const auto write = [&folder](const char* name, const QByteArray& content) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    QByteArray local = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><AlarmLog/><OperationLog><Logs>";
+    QByteArray device = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><RemoteLog><Logs>";
+    for (int i = 1; i <= 12; ++i)
+    {
+        const QByteArray id = QByteArray::number(i);
+        local += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>Start Local "
+                 "Playback</Contents><UserName>admin</UserName><ServerName>DVR-Lobby</ServerName><ChannelName>"
+                 "Camera 01</ChannelName><Action ClipFileLsh=\"" + id + "\" CaptureLsh=\"4294967295\" Pixmap=\"" +
+                 (i % 2 == 0 ? QByteArray(":/images/MenuBar/Video.png") : QByteArray()) +
+                 "\"/><Notation></Notation></Log>";
+        device += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><MajorType>Operation"
+                  "</MajorType><MinorType>Remote Login</MinorType><RemoteOperator>admin</RemoteOperator>"
+                  "<LocalOperator>admin</LocalOperator><RemoteHostAddress>127.0.0.1</RemoteHostAddress>"
+                  "<ChannelName>D1</ChannelName><Description>Login</Description></Log>";
+    }
+    local += "</Logs></OperationLog><SystemLog/></LogTypes>\n";
+    device += "</Logs></RemoteLog></LogTypes>\n";
+    for (const QString& path : {write("local-backup.xml", local), write("device-log.xml", device)})
+    {
+        LoadLogFile dialog(nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.Form().pCBox->addItem(path);
+        ASSERT_GT(dialog.Form().pViewLog->GetRowCount() + dialog.Form().m_pViewRemoteLog->GetRowCount(), 0);
+        CheckDialog(&dialog);
+        Grab(&dialog, QFileInfo(path).baseName());
     }
 }
 

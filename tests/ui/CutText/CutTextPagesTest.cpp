@@ -28,6 +28,10 @@
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
 #include "MainWindow.h"
+#include "BaseProcess.h"
+#include "LocalLogWidget.h"
+#include "StringResource.h"
+#include "UserMgr.h"
 #include "NextModal.h"
 #include "ChartSeriesKinds.h"
 #include "MultiTimeSlider.h"
@@ -372,10 +376,43 @@ TEST_F(CutTextPlayback, PlaybackTags)
     page->OnStopAllPlayback();
 }
 
-// The pages that come in later versions show their placeholder.
-TEST_F(CutTextPages, LaterPages)
+// The local log page with today's operation rows found, one with a clip and one with a snapshot.
+TEST_F(CutTextPages, LocalLog)
 {
-    CheckPage(7);
+    Kestrel::tagUserData user;
+    ASSERT_TRUE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->GetCurrentUserData(user));
+    const long noon = static_cast<long>(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch());
+    {
+        Kestrel::CDBTransaction transaction;
+        for (int i = 0; i < 30; ++i)
+        {
+            Kestrel::tagOperationLog row;
+            row.HappenTime = noon + i;
+            row.LogType = static_cast<enum Kestrel::tagOperationLog::LogType>(1000);
+            Kestrel::CopyToField(row.Content, std::string("Start Local Playback of the lobby camera's clip"));
+            row.CurrentUserLSH = user.LSH;
+            row.IsClip = i % 3 == 0;
+            row.ClipFileLSH = 1;
+            row.IsSnapshot = i % 3 == 1;
+            row.SnapShotFileLSH = 1;
+            Kestrel::COperationLogDataProcess::InsertInto(row);
+        }
+        transaction.Commit();
+    }
+    auto* page = qobject_cast<CLocalLogWidget*>(ShowPage(7));
+    ASSERT_NE(page, nullptr);
+    page->Form().pLogTypeCbox->setCurrentIndex(1);
+    {
+        KestrelUiTest::ModalAnswer guard([](QWidget*) {});
+        page->on_pSearchBtn_clicked();
+    }
+    ASSERT_TRUE(Settle([page] { return page->SearchThread().isFinished() && page->Form().pLocalLogTreeView->GetRowCount() > 0; }));
+    Grab(MainWindow(), QStringLiteral("page-7"));
+    const QList<CCutTextException> known = {
+        {"CDateTimeEdit#pStartTime", nullptr, "the page gives its date-time editors 160 px"},
+        {"CDateTimeEdit#pEndTime", nullptr, "the page gives its date-time editors 160 px"},
+    };
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
 }
 
 // The camera settings view on each of its pages, showing the PTZ camera, and its copy dialog.

@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QFormLayout>
 #include <QSlider>
@@ -410,6 +411,32 @@ TEST_F(StreamConfigForm, ToolTipsAndIconsOfTheDrawingTools)
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/StreamConfig/Setting/btnArea_Background.png")));
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/StreamConfig/Setting/btn_selected_background.png")));
     EXPECT_EQ(qobject_cast<QSlider*>(m_ui.m_pSlider_Sensitivity)->orientation(), Qt::Horizontal);
+}
+
+// Texts go through the form's own context; info labels and value labels stay empty.
+TEST_F(StreamConfigForm, TextsAreTranslatedInTheFormsContext)
+{
+    class CMarks : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("KestrelUiForMac::CStreamConfigClass")
+                       ? QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } marks;
+    QCoreApplication::installTranslator(&marks);
+    Build();
+    QCoreApplication::removeTranslator(&marks);
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("<CStreamConfig>"));
+    EXPECT_EQ(m_ui.label_232->text(), QStringLiteral("<Date Bits:>"));
+    EXPECT_EQ(m_ui.btnConnection->text(), QStringLiteral("<Connection>"));
+    EXPECT_EQ(m_ui.m_pbtnWhole->toolTip(), QStringLiteral("<Whole Area>"));
+    EXPECT_TRUE(m_ui.m_pPtzInfoLabel->text().isEmpty());
+    EXPECT_TRUE(m_ui.m_label_Mainstream->text().isEmpty());
+    EXPECT_TRUE(m_ui.btnHueDecrease->text().isEmpty());
 }
 
 TEST_F(StreamConfigForm, FrameNameSizeAndTitle)

@@ -18,6 +18,7 @@
 #include <atomic>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -150,7 +151,10 @@ protected:
         EXPECT_TRUE(m_pane->StartPreview(stream));
     }
 
-    bool Outcomes(int count) { return WaitUntil([&] { return m_outcomes.size() >= count; }, kWaitMs); }
+    bool Outcomes(int count)
+    {
+        return WaitUntil([&] { return m_outcomes.size() >= count; }, kWaitMs);
+    }
 
     // An operator with the preview right on A and B only.
     void LoginOperatorWithoutX()
@@ -444,15 +448,60 @@ TEST_F(StreamPreviewWndTest, BeforeAnyStartAStopDoesNothingAndClosingEndsEveryth
         const QStringList atClose = m_outcomes;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(m_outcomes.size() == atClose.size() ||
-                    (m_outcomes.mid(atClose.size()) == QStringList{"Stopped"}))
-            << m_outcomes.join(", ").toStdString();
-        EXPECT_NE(m_outcomes.isEmpty() ? QString() : m_outcomes.last(), QStringLiteral("Started"))
-            << m_outcomes.join(", ").toStdString();
+        // Stops are true whenever they arrive; a start or failure after closing is dropped, and
+        // A's start never shows.
+        const QString outcomes = m_outcomes.join(", ");
+        EXPECT_EQ(m_outcomes.mid(atClose.size()).count("Stopped"), m_outcomes.size() - atClose.size())
+            << outcomes.toStdString();
+        EXPECT_EQ(m_outcomes.count("Started"), round >= 2 ? 1 : 0) << outcomes.toStdString();
+        EXPECT_EQ(m_outcomes.count("Failed"), 0) << outcomes.toStdString();
+        if (round >= 2)
+        {
+            EXPECT_EQ(m_outcomes.last(), "Stopped") << "B's stop is told";
+        }
         Start("A");
         EXPECT_EQ(m_pane->PreviewThread(), nullptr);
         EXPECT_TRUE(m_pane->StopPreview());
         EXPECT_FALSE(m_pane->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE));
+    }
+}
+
+// The core's state notices as the manager hands them on: a lost stream and a regained one are told
+// with the camera's name; other states, the all-ones key and a key no entry has tell nothing.
+TEST_F(StreamPreviewWndTest, StreamLossAndRecoveryAreToldWithTheCamerasName)
+{
+    struct Case
+    {
+        const char* name;
+        int state;
+        bool knownKey;
+        bool allOnes;
+        const char* prefix;  // of the told text after "<name> "; null for nothing told
+    };
+    const std::vector<Case> cases{
+        {"lost", 8, true, false, "Get stream failed, begin reconnect."},
+        {"regained", 7, true, false, "Reconnect successful."},
+        {"stopped", 2, true, false, nullptr},
+        {"all_ones_key", 8, false, true, nullptr},
+        {"unknown_key", 7, false, false, nullptr},
+    };
+    MakePane();
+    const QString name = QString::fromStdString(m_cameras["A"]->GetName());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = Told().size();
+        const uint key = c.knownKey ? m_cameras["A"]->GetLSH() : c.allOnes ? 4294967295u : 987654u;
+        m_pane->OnUpdatePreviewState(static_cast<CPreviewStream::StateType>(c.state), key);
+        const std::vector<std::string> all = Told();
+        if (c.prefix == nullptr)
+        {
+            EXPECT_EQ(all.size(), before);
+            continue;
+        }
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_EQ(QString::fromStdString(all.back()).left(name.size() + 1 + int(strlen(c.prefix))),
+                  name + QLatin1Char(' ') + QLatin1String(c.prefix));
     }
 }
 
@@ -613,8 +662,8 @@ TEST_F(StreamPreviewWndTest, TheGridIsDrawnOverThePlayingCamera)
         for (const QPoint& p : {QPoint(24, 16), QPoint(24, 31), QPoint(16, 24), QPoint(31, 24), QPoint(56, 32),
                                 QPoint(344, rows * 16 - 16)})
         {
-            EXPECT_TRUE(red(marked, p.x(), p.y())) << p.x() << "," << p.y() << " "
-                                                     << marked.pixelColor(p).name().toStdString();
+            EXPECT_TRUE(red(marked, p.x(), p.y()))
+                << p.x() << "," << p.y() << " " << marked.pixelColor(p).name().toStdString();
         }
 
         m_pane->SetAllMotionCellEnable(false);
@@ -625,6 +674,25 @@ TEST_F(StreamPreviewWndTest, TheGridIsDrawnOverThePlayingCamera)
             redLeft += red(clear, p.x(), p.y()) ? 1 : 0;
         }
         EXPECT_LT(redLeft, 4) << "the outlines stayed without cells";
+
+        // While a drag is under way its block is filled green, on top.
+        QTest::mousePress(m_pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(88, 136));
+        QTest::mouseMove(m_pane.get(), QPoint(136, 168));
+        const QImage dragging = PaneRaster();
+        if (!shots.isEmpty())
+        {
+            dragging.save(QString::fromLocal8Bit(shots) + QStringLiteral("/StreamPreviewWnd-drag-%1.png").arg(rows));
+        }
+        for (const QPoint& p : {QPoint(100, 150), QPoint(130, 160)})
+        {
+            const QColor colour = dragging.pixelColor(p);
+            EXPECT_TRUE(colour.green() > 200 && colour.red() < 60 && colour.blue() < 60)
+                << p.x() << "," << p.y() << " " << colour.name().toStdString();
+        }
+        QTest::mouseRelease(m_pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(136, 168));
+        QVector<bool> dragged;
+        m_pane->GetMotionCellInfo(dragged);
+        EXPECT_EQ(dragged.count(true), 3 * 4) << "rows 8 to 10, columns 5 to 8";
         m_pane->OnClose();
     }
 }

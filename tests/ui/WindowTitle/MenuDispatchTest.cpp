@@ -15,10 +15,12 @@
 #include "BroadCastWidget.h"
 #include "BroadcastCtrl.h"
 #include "KXNetSDK.h"
+#include "LoadLogFile.h"
 #include "Singleton.h"
 #include "BaseDragFrame.h"
 #include "TitleMenus.h"
 #include "ShellParts.h"
+#include "SystemOptionWidget.h"
 #include "UserLoginDialog.h"
 #include "TitleTestSupport.h"
 #include "UiHelper.h"
@@ -41,6 +43,8 @@ enum class Effect
     Player,  // the title's video file player shows (the same one each time)
     Guide,   // value: the guide's result; finished (1), the control panel shows
     Viewer,  // the snapshot viewer's opener runs with the title
+    LogViewer,  // the log file viewer shows without waiting (the same one while it is open)
+    Options,  // value: the system options dialog opens modally on that page
 };
 
 struct DispatchCase
@@ -94,7 +98,12 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     m_nGuideResult = row.effect == Effect::Guide ? row.value : 0;
 
     QString aboutTitle;
-    ModalAnswer answer([&aboutTitle](QWidget* modal) {
+    int optionsPage = -1;
+    ModalAnswer answer([&aboutTitle, &optionsPage](QWidget* modal) {
+        if (auto* options = qobject_cast<CSystemOptionWidget*>(modal))
+        {
+            optionsPage = options->Form().m_pListWidget->currentRow();
+        }
         if (auto* dialog = qobject_cast<CBaseDialog*>(modal))
         {
             aboutTitle = dialog->GetTitle();
@@ -118,10 +127,12 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     EXPECT_TRUE(m_vecFileDialogs.empty());
     EXPECT_EQ(m_vecOpened.size(), row.effect == Effect::Licence ? 1u : 0u);
     EXPECT_EQ(!m_pTarget->isVisible(), row.effect == Effect::Close);
-    const QString modalTitle = row.effect == Effect::About    ? QStringLiteral("About")
-                               : row.effect == Effect::Arming ? QStringLiteral("Device Setalarm")
-                                                              : QString();
+    const QString modalTitle = row.effect == Effect::About     ? QStringLiteral("About")
+                               : row.effect == Effect::Arming  ? QStringLiteral("Device Setalarm")
+                               : row.effect == Effect::Options ? QStringLiteral("System Option")
+                                                               : QString();
     EXPECT_EQ(aboutTitle, modalTitle);
+    EXPECT_EQ(optionsPage, row.effect == Effect::Options ? row.value : -1);
     const QList<CBroadCastWidget*> broadcast = title->findChildren<CBroadCastWidget*>();
     ASSERT_EQ(broadcast.size(), row.effect == Effect::Broadcast ? 1 : 0);
     if (row.effect == Effect::Broadcast)
@@ -160,6 +171,20 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         EXPECT_EQ(title->GetLocalPlayWnd(), player) << "one player for the whole run";
         EXPECT_TRUE(player->isVisible());
     }
+    const QList<LoadLogFile*> logViewers = title->findChildren<LoadLogFile*>();
+    ASSERT_EQ(logViewers.size(), row.effect == Effect::LogViewer ? 1 : 0);
+    if (row.effect == Effect::LogViewer)
+    {
+        LoadLogFile* viewer = logViewers.front();
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_FALSE(viewer->isModal());
+        EXPECT_EQ(viewer->GetTitle(), QStringLiteral("Log File"));
+        title->SelectMenu(action);
+        EXPECT_EQ(title->findChildren<LoadLogFile*>(), logViewers) << "one viewer while it is open";
+        QPointer<LoadLogFile> closed(viewer);
+        viewer->close();
+        EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed.isNull(); }, 5000)) << "deleted when closed";
+    }
     if (row.effect == Effect::Size)
     {
         EXPECT_TRUE(title->GetSizeAction(row.number)->isChecked());
@@ -177,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
     testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Viewer, 0},
                     DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
-                    DispatchCase{"open_log_file", 3, Effect::Notice, 0},
+                    DispatchCase{"open_log_file_shows_the_viewer", 3, Effect::LogViewer, 0},
                     DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
                     DispatchCase{"lock", 257, Effect::Login, 2},
                     DispatchCase{"switch_user", 259, Effect::Login, 1},
-                    DispatchCase{"system_option", 261, Effect::Notice, 0},
+                    DispatchCase{"system_option_opens_on_general", 261, Effect::Options, 0},
                     DispatchCase{"import_config", 262, Effect::Transfer, 1},
                     DispatchCase{"export_config", 263, Effect::Transfer, 0},
                     DispatchCase{"size_1024", 513, Effect::Size, 0},
@@ -361,7 +386,7 @@ TEST_F(MenuTest, LockButtonRunsTheLockDialogOnly)
     EXPECT_FALSE(m_pTarget->isMinimized());
 }
 
-TEST_F(MenuTest, SystemOptionFromTheContainerShowsTheNotice)
+TEST_F(MenuTest, SystemOptionFromTheContainerOpensTheDialog)
 {
     m_pTarget = std::make_unique<CTargetWindow>(CWindowTitle::kMinimizeEvent);
     auto* container = new CBaseDragFrame(m_pTarget.get());
@@ -369,9 +394,35 @@ TEST_F(MenuTest, SystemOptionFromTheContainerShowsTheNotice)
     m_pTarget->resize(1024, 768);
     m_pTarget->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTarget.get()));
-    // Page type 14 is the system options dialog, which the container asks the title for.
-    container->ShowPageByType(14);
-    EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(qKestrel::TitleMenuText(261)));
+    struct Seen
+    {
+        int page = -1;
+        QWidget* parent = nullptr;
+    };
+    for (int page : {0, 4})
+    {
+        Seen seen;
+        ModalAnswer answer([&seen](QWidget* modal) {
+            if (auto* options = qobject_cast<CSystemOptionWidget*>(modal))
+            {
+                seen = {options->Form().m_pListWidget->currentRow(), options->parentWidget()};
+            }
+            modal->close();
+        });
+        // Page type 14 is the system options dialog, which the container asks the title for; other
+        // screens ask the title for a page.
+        if (page == 0)
+        {
+            container->ShowPageByType(14);
+        }
+        else
+        {
+            container->OnOpenSystem(page);
+        }
+        EXPECT_EQ(seen.page, page);
+        EXPECT_EQ(seen.parent, container->GetWindowTitle());
+        EXPECT_EQ(NoticeText(), QString());
+    }
 }
 }  // namespace
 }  // namespace TitleTest

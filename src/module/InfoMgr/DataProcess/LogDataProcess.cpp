@@ -39,9 +39,34 @@ public:
         m_sql += close;
     }
 
+    // " AND <column> = ?" for one key, which the column's index with the time serves in time
+    // order; otherwise " AND (1 = 0 OR <column> = ? ...)", which keeps the search on the time
+    // index (the column's index would read and sort every row of all the keys).
+    void AddAnyOf(const char* column, const CSQLParams& keys)
+    {
+        if (keys.size() == 1)
+        {
+            m_sql += std::string(" AND ") + column + " = ?";
+            m_params.push_back(keys.front());
+            return;
+        }
+        m_sql += " AND (1 = 0";
+        for (const CSQLParam& key : keys)
+        {
+            m_sql += std::string(" OR ") + column + " = ?";
+            m_params.push_back(key);
+        }
+        m_sql += ")";
+    }
+
     std::string m_sql;
     CSQLParams m_params;
 };
+
+CSQLParams Keys(const std::vector<unsigned>& keys)
+{
+    return CSQLParams(keys.begin(), keys.end());
+}
 
 template <typename T, typename Reader>
 void RunSearch(const CSearch& search, std::vector<T>& rows, const char* operation, Reader read)
@@ -101,6 +126,15 @@ void ReadSystem(const CSQLite3Recordset& rs, tagSystemLog& row)
     row.CurrentUserLSH = static_cast<uint32_t>(rs.GetInt(4));
 }
 
+// The searches hand their rows over oldest first, so a limit keeps the oldest rows.
+const char kOldestFirst[] = " ORDER BY HappenTime";
+
+// SQLite reads a negative limit as none.
+int64_t SqlLimit(unsigned limit)
+{
+    return limit == kNoLimit ? int64_t(-1) : static_cast<int64_t>(limit);
+}
+
 const char kAlarmHead[] = "SELECT * FROM TLog_Alarm WHERE (HappenTime >= ? AND HappenTime <= ?";
 const char kOperationHead[] = "SELECT * FROM TLog_Operation WHERE (HappenTime >= ? AND HappenTime <= ?";
 
@@ -112,14 +146,14 @@ CSearch OperationSearch(tagOperationLog::LogCategories category, const std::vect
     CSearch search(kOperationHead, begin, end, 1000);
     if (!types.empty())
     {
-        search.Add(" AND (1 = 0");
+        CSQLParams values;
         for (enum tagOperationLog::LogType type : types)
         {
-            search.Add(" OR LogType = ?", static_cast<int32_t>(type));
+            values.push_back(static_cast<int32_t>(type));
         }
-        search.Add(") ");
+        search.AddAnyOf("LogType", values);
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ") ");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
     return search;
 }
 }  // namespace
@@ -213,23 +247,27 @@ void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, enum tagALarmL
     {
         search.Add(" AND LogType = ?", static_cast<int32_t>(type));
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ")");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
     search.AddKeys(" AND (1 = 0", " OR DeviceLSH = ?", devices, ")");
     search.AddKeys(" AND (ChannelLSH = -1", " OR ChannelLSH = ?", channels, "))");
-    search.Add(" LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CAlarmLogDataProcess::Select", ReadAlarm);
 }
 
 void CAlarmLogDataProcess::SelectDecoderLog(std::vector<tagALarmLog>& rows, enum tagALarmLog::LogType type,
-                                            std::vector<unsigned> users, long begin, long end)
+                                            std::vector<unsigned> users, long begin, long end, unsigned limit)
 {
     if (type != tagALarmLog::ILLEGAL_ACCESS && type != tagALarmLog::ALL_TYPES)
     {
         return;
     }
     CSearch search(kAlarmHead, begin, end, 2000);
+    // The users stay a list for one user too: the decoder rows' own index reads fewer rows.
     search.Add(" AND DecoderLSH <> -1");
     search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, "))");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CAlarmLogDataProcess::Select", ReadAlarm);
 }
 
@@ -258,7 +296,9 @@ void COperationLogDataProcess::Select(std::vector<tagOperationLog>& rows, tagOpe
             search.Add(" AND StreamLSH = ?", streamLsh);
         }
     }
-    search.Add(") LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(")");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "COperationLogDataProcess::Select", ReadOperation);
 }
 
@@ -268,7 +308,9 @@ void COperationLogDataProcess::SelectWithoutGroup(std::vector<tagOperationLog>& 
 {
     rows.clear();
     CSearch search = OperationSearch(category, users, begin, end);
-    search.Add(" AND GroupLSH = -1) LIMIT ?", static_cast<int64_t>(limit));
+    search.Add(" AND GroupLSH = -1)");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "COperationLogDataProcess::SelectWithoutGroup", ReadOperation);
 }
 
@@ -289,7 +331,7 @@ void CSystemLogDataProcess::InsertInto(const tagSystemLog& row)
 }
 
 void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, enum tagSystemLog::LogType type,
-                                   std::vector<unsigned> users, long begin, long end)
+                                   std::vector<unsigned> users, long begin, long end, unsigned limit)
 {
     rows.clear();
     CSearch search("SELECT * FROM TLog_System WHERE (HappenTime >= ? AND HappenTime <= ? ", begin, end, 1000);
@@ -297,8 +339,10 @@ void CSystemLogDataProcess::Select(std::vector<tagSystemLog>& rows, enum tagSyst
     {
         search.Add(" AND LogType = ?", static_cast<int32_t>(type));
     }
-    search.AddKeys(" AND (1 = 0", " OR CurrentUserLSH = ?", users, ") ");
-    search.Add("); ");
+    search.AddAnyOf("CurrentUserLSH", Keys(users));
+    search.Add(")");
+    search.Add(kOldestFirst);
+    search.Add(" LIMIT ?", SqlLimit(limit));
     RunSearch(search, rows, "CSystemLogDataProcess::Select", ReadSystem);
 }
 

@@ -99,6 +99,9 @@ struct tagSystemLog
     uint32_t CurrentUserLSH;
 };
 
+// A search limit that limits nothing. Every search hands its rows over oldest first.
+constexpr unsigned kNoLimit = 0xFFFFFFFFu;
+
 // The operation-log types of a category, ascending; empty for -1. Throws CError of kind 2 for a
 // category the table does not list.
 std::vector<enum tagOperationLog::LogType> MappingOperatorLogType(tagOperationLog::LogCategories category);
@@ -122,7 +125,7 @@ public:
                        unsigned limit);
     // Appends the rows that concern a decoder; only for the types 8 and -1.
     static void SelectDecoderLog(std::vector<tagALarmLog>& rows, enum tagALarmLog::LogType type,
-                                 std::vector<unsigned> users, long begin, long end);
+                                 std::vector<unsigned> users, long begin, long end, unsigned limit = kNoLimit);
 };
 
 class COperationLogDataProcess
@@ -143,7 +146,7 @@ class CSystemLogDataProcess
 public:
     static void InsertInto(const tagSystemLog& row);
     static void Select(std::vector<tagSystemLog>& rows, enum tagSystemLog::LogType type, std::vector<unsigned> users,
-                       long begin, long end);
+                       long begin, long end, unsigned limit = kNoLimit);
     static void DeleteBefor(long moment);
     static void DeleteAll();
 };

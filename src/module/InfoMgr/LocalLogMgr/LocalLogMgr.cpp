@@ -35,6 +35,20 @@ std::string Cut(const std::string& text)
     return text.substr(0, 256);
 }
 
+// The indexes of the searches, as in RevUzi.sql: a type, a user, a group or a group's camera with
+// the time keep the rows in time order, so a capped search reads no more than it returns.
+const char* const kSearchIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS IX_Alarm_Type ON TLog_Alarm (LogType, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Alarm_User ON TLog_Alarm (CurrentUserLSH, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Alarm_Decoder ON TLog_Alarm (HappenTime) WHERE DecoderLSH <> -1",
+    "CREATE INDEX IF NOT EXISTS IX_Operation_Type ON TLog_Operation (LogType, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Operation_User ON TLog_Operation (CurrentUserLSH, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Operation_Group ON TLog_Operation (GroupLSH, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_Operation_Stream ON TLog_Operation (GroupLSH, StreamLSH, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_System_Type ON TLog_System (LogType, HappenTime)",
+    "CREATE INDEX IF NOT EXISTS IX_System_User ON TLog_System (CurrentUserLSH, HappenTime)",
+};
+
 void SortUnique(std::vector<unsigned>& keys)
 {
     std::sort(keys.begin(), keys.end());
@@ -71,7 +85,28 @@ CLocalLogMgr::~CLocalLogMgr()
 
 void CLocalLogMgr::InitLocalLogMgr()
 {
-    ClearExpiredLog();
+    try
+    {
+        CSQLite3Conn* conn = CBaseProcess::GetSQLite3Conn();
+        if (conn != nullptr && conn->IsOpen())
+        {
+            CreateSearchIndexes(*conn);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::InitLocalLogMgr]No database: %s", error.what());
+    }
+    try
+    {
+        ClearExpiredLog();
+    }
+    catch (const std::exception& error)
+    {
+        // A read-only file: the writer starts all the same; its batches try the deletion again.
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::InitLocalLogMgr]Deleting expired rows failed: %s",
+                 error.what());
+    }
     m_bQuit = false;
     if (m_hWake != nullptr)
     {
@@ -221,6 +256,27 @@ void CLocalLogMgr::DeleteAll()
     transaction.Commit();
 }
 
+bool CLocalLogMgr::CreateSearchIndexes(CSQLite3Conn& conn)
+{
+    for (const char* statement : kSearchIndexes)
+    {
+        try
+        {
+            if (!conn.Execute(statement))
+            {
+                return false;
+            }
+        }
+        catch (const std::exception& error)
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::CreateSearchIndexes]%s: %s", statement,
+                     error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 void CLocalLogMgr::AddLogCmd(CLocalLogCmd* cmd)
 {
     if (cmd == nullptr)
@@ -346,14 +402,15 @@ void CLocalLogMgr::FindAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog
 }
 
 void CLocalLogMgr::FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
-                                        const std::vector<unsigned>& userLSHs, long begin, long end) const
+                                        const std::vector<unsigned>& userLSHs, long begin, long end,
+                                        unsigned maxCount) const
 {
     out.clear();
     if (userLSHs.empty())
     {
         return;
     }
-    CAlarmLogDataProcess::SelectDecoderLog(out, logType, userLSHs, begin, end);
+    CAlarmLogDataProcess::SelectDecoderLog(out, logType, userLSHs, begin, end, maxCount);
 }
 
 void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOperationLog::LogCategories category,
@@ -371,10 +428,11 @@ void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOpera
 }
 
 void CLocalLogMgr::FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
-                                  const std::vector<unsigned>& userLSHs, long begin, long end) const
+                                  const std::vector<unsigned>& userLSHs, long begin, long end,
+                                  unsigned maxCount) const
 {
     out.clear();
-    CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end);
+    CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end, maxCount);
 }
 
 void CLocalLogMgr::SetGroupSource(const CLogGroupSource& source)

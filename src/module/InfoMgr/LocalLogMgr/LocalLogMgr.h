@@ -22,6 +22,7 @@
 #include "BaseThread.h"
 #include "LocalLogCmd.h"
 #include "LogDataProcess.h"
+#include "SQLite3Conn.h"
 #include "Singleton.h"
 #include "osal.h"
 
@@ -45,7 +46,8 @@ public:
     CLocalLogMgr();
     ~CLocalLogMgr() override;
 
-    // Deletes the expired rows, then starts the worker.
+    // Adds the search indexes a database of an older client lacks, deletes the expired rows,
+    // then starts the worker.
     void InitLocalLogMgr();
     // Stops the worker, then writes what is still queued.
     void UninitLocalLogMgr();
@@ -67,23 +69,29 @@ public:
     void AddLogCmd(CLocalLogCmd* cmd);
 
     // Each clears out first. -1 for the type, group or camera entry means all; an empty user
-    // list finds nothing; both bounds of [begin, end] count; maxCount caps each table query.
+    // list finds nothing; both bounds of [begin, end] count; maxCount caps each table query, which
+    // hands its rows over oldest first.
     void FindAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
                        const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH, long begin,
                        long end, unsigned maxCount) const;
     void FindDecoderAlarmLogs(std::vector<tagALarmLog>& out, enum tagALarmLog::LogType logType,
-                              const std::vector<unsigned>& userLSHs, long begin, long end) const;
+                              const std::vector<unsigned>& userLSHs, long begin, long end,
+                              unsigned maxCount = kNoLimit) const;
     // For one group also the rows written without a group (up to twice maxCount rows).
     void FindOperationLogs(std::vector<tagOperationLog>& out, tagOperationLog::LogCategories category,
                            const std::vector<unsigned>& userLSHs, unsigned groupLSH, unsigned streamLSH, long begin,
                            long end, unsigned maxCount) const;
     void FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
-                        const std::vector<unsigned>& userLSHs, long begin, long end) const;
+                        const std::vector<unsigned>& userLSHs, long begin, long end,
+                        unsigned maxCount = kNoLimit) const;
 
     // Deletes the rows stamped before local midnight of the day (retention days) ago and plans
     // the next deletion for the next local midnight.
     void ClearExpiredLog();
     static void DeleteAll();
+    // Creates the indexes of the log searches that are missing (the template has them all); a
+    // failure (a read-only file, a full disk) is logged and ends the creation. False on failure.
+    static bool CreateSearchIndexes(CSQLite3Conn& conn);
 
     void SetGroupSource(const CLogGroupSource& source);
     // The current time in seconds since 1970 (time() unless replaced).

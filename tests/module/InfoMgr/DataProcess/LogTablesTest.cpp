@@ -74,17 +74,34 @@ protected:
     }
 };
 
+// One user is compared on its own, so that its index serves the search; several stay a list.
 TEST_F(LogTablesTest, AlarmSearchStatementAsGiven)
 {
-    StatementTrace trace;
-    std::vector<tagALarmLog> rows;
-    CAlarmLogDataProcess::Select(rows, tagALarmLog::MOTION_DETECTION, {1}, {2, 5}, {7}, Moment(1, 0),
-                                 Moment(1, 23, 59) + 59, 10000);
-    ASSERT_EQ(1u, trace.m_statements.size());
-    EXPECT_EQ("SELECT * FROM TLog_Alarm WHERE (HappenTime >= '2013-05-01 00:00:00' AND HappenTime <= '2013-05-01 "
-              "23:59:59' AND LogType = 3 AND (1 = 0 OR CurrentUserLSH = 1) AND (1 = 0 OR DeviceLSH = 2 OR DeviceLSH = "
-              "5) AND (ChannelLSH = -1 OR ChannelLSH = 7)) LIMIT 10000",
-              trace.m_statements[0]);
+    struct Case
+    {
+        std::vector<unsigned> users;
+        const char* userTerm;
+    };
+    const Case cases[] = {
+        {{1}, "CurrentUserLSH = 1"},
+        {{1, 2}, "(1 = 0 OR CurrentUserLSH = 1 OR CurrentUserLSH = 2)"},
+        {{}, "(1 = 0)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.userTerm);
+        StatementTrace trace;
+        std::vector<tagALarmLog> rows;
+        CAlarmLogDataProcess::Select(rows, tagALarmLog::MOTION_DETECTION, c.users, {2, 5}, {7}, Moment(1, 0),
+                                     Moment(1, 23, 59) + 59, 10000);
+        ASSERT_EQ(1u, trace.m_statements.size());
+        EXPECT_EQ(std::string("SELECT * FROM TLog_Alarm WHERE (HappenTime >= '2013-05-01 00:00:00' AND HappenTime <= "
+                              "'2013-05-01 23:59:59' AND LogType = 3 AND ") +
+                      c.userTerm +
+                      " AND (1 = 0 OR DeviceLSH = 2 OR DeviceLSH = 5) AND (ChannelLSH = -1 OR ChannelLSH = 7)) "
+                      "ORDER BY HappenTime LIMIT 10000",
+                  trace.m_statements[0]);
+    }
 }
 
 TEST_F(LogTablesTest, AlarmSearchFilters)

@@ -1,0 +1,51 @@
+#include "LocalLogRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace LocalLogRules {
+SpanCheck CheckSpan(long long start, long long stop)
+{
+    if (stop < start)
+    {
+        return SpanCheck::StopBeforeStart;
+    }
+    if (start + kMaxSpanSeconds < stop)
+    {
+        return SpanCheck::TooLong;
+    }
+    return SpanCheck::Ok;
+}
+
+QString BackupPath(const QString& path)
+{
+    const QString suffix = QStringLiteral(".xml");
+    return path.contains(suffix, Qt::CaseSensitive) ? path : path + suffix;
+}
+
+ColumnLayout LayoutFor(int logType)
+{
+    const bool alarm = logType == 0;
+    return {alarm, !alarm, alarm};
+}
+
+bool IsRelatedWithStream(int logType, int subType)
+{
+    static const int kAlarm[] = {-1, 0, 2, 3, 6, 9, 10, 901, 904, 1001, 1101, 1102, 1201, 1202};
+    static const int kOperation[] = {-1, 2, 3, 4, 5, 6, 8};
+    switch (logType)
+    {
+    case 0:
+        return std::find(std::begin(kAlarm), std::end(kAlarm), subType) != std::end(kAlarm);
+    case 1:
+        return std::find(std::begin(kOperation), std::end(kOperation), subType) != std::end(kOperation);
+    default:
+        return false;
+    }
+}
+
+bool IsActionIconPath(const QString& path)
+{
+    return path == QLatin1String(kClipIconPath) || path == QLatin1String(kSnapshotIconPath);
+}
+}  // namespace LocalLogRules

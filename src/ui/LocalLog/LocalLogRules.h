@@ -1,0 +1,51 @@
+#pragma once
+// The checks and choices of the local log page and the log file viewer, free of widgets: the
+// searched span, the backup file name, the columns a log type shows, which filters concern a
+// camera, the writer's results and the icon paths a backup file may name.
+//
+// Threads: any.
+
+#include <QString>
+
+namespace LocalLogRules {
+// The stop time may lie at most 30 days less one second after the start time.
+constexpr long long kMaxSpanSeconds = 2591999;
+
+enum class SpanCheck
+{
+    Ok,
+    StopBeforeStart,
+    TooLong,
+};
+SpanCheck CheckSpan(long long start, long long stop);
+
+// The path with ".xml" appended unless it holds ".xml" anywhere (case-sensitive).
+QString BackupPath(const QString& path);
+
+// The result table's layout for a log type: the alarm log shows the alarm details in column 5,
+// its notation in column 7 and no server column; the others the channel name and the server.
+struct ColumnLayout
+{
+    bool alarmDetail;   // column 5's header: "Alarm Detail" (true) or "Channel Name"
+    bool showServer;    // column 4
+    bool showNotation;  // column 7
+};
+ColumnLayout LayoutFor(int logType);
+
+// Whether the group and camera filters apply to the log type and sub-type (-1: all).
+bool IsRelatedWithStream(int logType, int subType);
+
+// The backup writer's results.
+enum WriteResult : int
+{
+    WRITE_OPEN_FAILED = 0,
+    WRITE_DONE = 1,
+    // The file opened but a write or the close failed (a full disk).
+    WRITE_FAILED = 2,
+};
+
+// The icons of the page's action cells; a backup file's other paths are never read.
+inline constexpr const char* kClipIconPath = ":/images/MenuBar/Video.png";
+inline constexpr const char* kSnapshotIconPath = ":images/MainView/Preview/snapshot.png";
+bool IsActionIconPath(const QString& path);
+}  // namespace LocalLogRules

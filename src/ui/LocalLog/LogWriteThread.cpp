@@ -1,0 +1,101 @@
+#include "LogWriteThread.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <QXmlStreamWriter>
+#include <QtDebug>
+
+#include "LocalLogRules.h"
+
+namespace {
+const char* const kTypeNames[] = {"AlarmLog", "OperationLog", "SystemLog"};
+const char* const kFieldNames[] = {"ID",         "OperationTime", "Contents", "UserName",
+                                   "ServerName", "ChannelName",   "Action",   "Notation"};
+constexpr int kActionColumn = 6;
+constexpr int kFieldCount = 8;
+constexpr int kClipRole = Qt::UserRole + 114;
+constexpr int kSnapshotRole = Qt::UserRole + 115;
+constexpr int kIconRole = Qt::UserRole + 104;
+
+QString AttributeText(const QModelIndex& cell, int role)
+{
+    const QVariant value = cell.data(role);
+    return value.isValid() ? value.toString() : QString();
+}
+
+void WriteRow(QXmlStreamWriter& xml, const QAbstractItemModel& model, int row)
+{
+    xml.writeStartElement(QStringLiteral("Log"));
+    const int columns = std::min(model.columnCount(), kFieldCount);
+    for (int column = 0; column < columns; ++column)
+    {
+        const QModelIndex cell = model.index(row, column);
+        const QString name = QString::fromLatin1(kFieldNames[column]);
+        if (column == kActionColumn)
+        {
+            xml.writeStartElement(name);
+            xml.writeAttribute(QStringLiteral("ClipFileLsh"), AttributeText(cell, kClipRole));
+            xml.writeAttribute(QStringLiteral("CaptureLsh"), AttributeText(cell, kSnapshotRole));
+            xml.writeAttribute(QStringLiteral("Pixmap"), AttributeText(cell, kIconRole));
+            xml.writeEndElement();
+        }
+        else
+        {
+            xml.writeTextElement(name, cell.data(Qt::DisplayRole).toString());
+        }
+    }
+    xml.writeEndElement();
+}
+}  // namespace
+
+CLogWriteThread::CLogWriteThread() = default;
+
+CLogWriteThread::~CLogWriteThread()
+{
+    wait();
+}
+
+void CLogWriteThread::run()
+{
+    emit SendWriteOver(Write());
+}
+
+int CLogWriteThread::Write()
+{
+    QFile file(m_strFilePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        qDebug() << "Error: cannot write file";
+        return LocalLogRules::WRITE_OPEN_FAILED;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("LogTypes"));
+    for (int type = 0; type < 3; ++type)
+    {
+        xml.writeStartElement(QString::fromLatin1(kTypeNames[type]));
+        const int rows = (type == m_nLogType && m_pModel != nullptr) ? m_pModel->rowCount() : 0;
+        if (rows > 0)
+        {
+            xml.writeStartElement(QStringLiteral("Logs"));
+            for (int row = 0; row < rows; ++row)
+            {
+                WriteRow(xml, *m_pModel, row);
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    const bool written = !xml.hasError() && file.flush() && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+    {
+        qDebug() << "Error: cannot write file" << file.errorString();
+        return LocalLogRules::WRITE_FAILED;
+    }
+    return LocalLogRules::WRITE_DONE;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Writes the rows of the local log page's table to an XML backup file: root LogTypes with
+// AlarmLog, OperationLog and SystemLog, the backed-up type holding Logs with one Log per row.
+// Emits SendWriteOver once: 1 written and closed, 0 the file did not open, 2 a write or the close
+// failed after it opened.
+//
+// Threads: run on the worker; it reads the model without a lock, so the caller keeps the model
+// unchanged (a modal busy dialog) until SendWriteOver arrives. The destructor waits for run.
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <QThread>
+
+class CLogWriteThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CLogWriteThread();
+    ~CLogWriteThread() override;
+
+    QString m_strFilePath;
+    int m_nLogType = 0;
+    QAbstractItemModel* m_pModel = nullptr;  // not owned
+
+signals:
+    void SendWriteOver(int result);
+
+protected:
+    void run() override;
+
+private:
+    int Write();
+};

@@ -1,0 +1,89 @@
+// The local log page's rules as tables: the searched span, the backup file name, the columns per
+// log type, the filters that concern a camera and the icon paths a backup file may name.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "LocalLogRules.h"
+
+using namespace LocalLogRules;
+
+namespace {
+TEST(LocalLogRulesTest, SpanOfAtMostThirtyDaysLessASecond)
+{
+    const long long start = 1700000000;
+    const struct
+    {
+        long long stop;
+        SpanCheck expected;
+    } cases[] = {
+        {start, SpanCheck::Ok},
+        {start + 29 * 86400 + 23 * 3600 + 59 * 60 + 59, SpanCheck::Ok},
+        {start + 30 * 86400, SpanCheck::TooLong},
+        {start - 1, SpanCheck::StopBeforeStart},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CheckSpan(start, c.stop), c.expected) << c.stop - start;
+    }
+}
+
+TEST(LocalLogRulesTest, BackupPathGetsXmlUnlessItHoldsIt)
+{
+    const struct
+    {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/tmp/logs", "/tmp/logs.xml"},
+        {"/tmp/logs.xml", "/tmp/logs.xml"},
+        {"/tmp/logs.xml.old", "/tmp/logs.xml.old"},
+        {"/tmp/a.xml/logs", "/tmp/a.xml/logs"},
+        {"/tmp/LOGS.XML", "/tmp/LOGS.XML.xml"},
+        {"/tmp/logs.Xml", "/tmp/logs.Xml.xml"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(BackupPath(QString::fromLatin1(c.path)), QString::fromLatin1(c.expected)) << c.path;
+    }
+}
+
+TEST(LocalLogRulesTest, ColumnsFollowTheLogType)
+{
+    for (int type : {0, 1, 2})
+    {
+        const ColumnLayout layout = LayoutFor(type);
+        EXPECT_EQ(layout.alarmDetail, type == 0) << type;
+        EXPECT_EQ(layout.showNotation, type == 0) << type;
+        EXPECT_EQ(layout.showServer, type != 0) << type;
+    }
+}
+
+TEST(LocalLogRulesTest, GroupAndCameraConcernSomeSubTypes)
+{
+    const struct
+    {
+        int logType;
+        int subType;
+        bool related;
+    } cases[] = {
+        {0, -1, true},   {0, 0, true},    {0, 3, true},    {0, 1202, true}, {0, 1, false},  {0, 4, false},
+        {0, 5, false},   {0, 7, false},   {0, 8, false},   {1, -1, true},   {1, 2, true},   {1, 8, true},
+        {1, 0, false},   {1, 13, false},  {2, -1, false},  {2, 0, false},   {3, -1, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(IsRelatedWithStream(c.logType, c.subType), c.related) << c.logType << "/" << c.subType;
+    }
+}
+
+TEST(LocalLogRulesTest, OnlyThePagesIconsAreActionIcons)
+{
+    EXPECT_TRUE(IsActionIconPath(QStringLiteral(":/images/MenuBar/Video.png")));
+    EXPECT_TRUE(IsActionIconPath(QStringLiteral(":images/MainView/Preview/snapshot.png")));
+    for (const char* path : {"/dev/zero", "", ":/images/MainView/Preview/snapshot.png", "/tmp/Video.png"})
+    {
+        EXPECT_FALSE(IsActionIconPath(QString::fromLatin1(path))) << path;
+    }
+}
+}  // namespace
