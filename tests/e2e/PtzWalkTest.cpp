@@ -43,16 +43,23 @@ const QString kCamera = QStringLiteral("IPC-Yard-PTZ");
 const QString kPresetName = QStringLiteral("Yard gate");
 
 // The live view's shared panel (a tool window of its own).
+// The live view's PTZ panel: the one shown (other screens, such as the camera settings view, keep
+// hidden panels of their own).
 CPTZControlWnd* Panel()
 {
+    CPTZControlWnd* hidden = nullptr;
     for (QWidget* widget : QApplication::allWidgets())
     {
         if (auto* panel = qobject_cast<CPTZControlWnd*>(widget))
         {
-            return panel;
+            if (panel->isVisible())
+            {
+                return panel;
+            }
+            hidden = hidden != nullptr ? hidden : panel;
         }
     }
-    return nullptr;
+    return hidden;
 }
 
 // The "PTZ Control" entry of the open popup menu; null when none is open.

@@ -79,7 +79,6 @@ COperatorLogSearchData::COperatorLogSearchData(const tagOperationLog* record, in
     {
         m_strIconName = kSnapshotIcon;
     }
-    LookUpNames();
 }
 
 void COperatorLogSearchData::LookUpNames()
@@ -118,7 +117,6 @@ CAlarmLogSearchData::CAlarmLogSearchData(const tagALarmLog* record, int maxNum, 
     : CLogSearchData(1, maxNum), m_pRecord(record)
 {
     SetUserName(names, record->CurrentUserLSH);
-    LookUpNames();
 }
 
 void CAlarmLogSearchData::LookUpNames()

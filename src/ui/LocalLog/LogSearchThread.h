@@ -51,8 +51,16 @@ public:
     virtual unsigned GetClipFileLSH() { return m_uClipFileLSH; }
     virtual unsigned GetSnapshotLSH() { return m_uSnapshotLSH; }
     virtual std::string GetUserName() { return m_strUserName; }
-    virtual std::string GetServerName() { return m_strServerName; }
-    virtual std::string GetChannelName() { return m_strChannelName; }
+    virtual std::string GetServerName()
+    {
+        EnsureNames();
+        return m_strServerName;
+    }
+    virtual std::string GetChannelName()
+    {
+        EnsureNames();
+        return m_strChannelName;
+    }
     virtual std::string GetIconName() { return m_strIconName; }
     virtual int GetLogType() = 0;
     virtual std::string GetComment() = 0;
@@ -60,6 +68,17 @@ public:
 
 protected:
     void SetUserName(const LogUserNames& names, unsigned user);
+    // The device and channel names, looked up once when first asked: a search makes up to 10,000
+    // entries, and only the page being built needs its names.
+    virtual void LookUpNames() {}
+    void EnsureNames()
+    {
+        if (!m_bNamesKnown)
+        {
+            m_bNamesKnown = true;
+            LookUpNames();
+        }
+    }
 
     int m_nID;
     int m_nMaxNum;
@@ -72,6 +91,7 @@ protected:
     std::string m_strUserName;
     std::string m_strServerName;
     std::string m_strIconName;
+    bool m_bNamesKnown = false;
 };
 
 class CSystemLogSearchData : public CLogSearchData
@@ -110,7 +130,7 @@ public:
     std::string GetComment() override { return std::string(); }
 
 private:
-    void LookUpNames();
+    void LookUpNames() override;
 
     const Kestrel::tagOperationLog* m_pRecord;
 };
@@ -131,7 +151,7 @@ public:
     std::string GetAlarmDetail() override { return m_pRecord->Details; }
 
 private:
-    void LookUpNames();
+    void LookUpNames() override;
 
     const Kestrel::tagALarmLog* m_pRecord;
 };
