@@ -44,6 +44,7 @@
 #include "SelectCutNum.h"
 #include "StreamCfgCopy.h"
 #include "StreamConfig.h"
+#include "StreamConfigCutTexts.h"
 #include "StreamConfigRules.h"
 #include "WarningDlg.h"
 #include "ViewStoregeManager.h"
@@ -426,13 +427,14 @@ TEST_F(CutTextPages, CameraSettings)
                                     view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
     // The info box of every page is 600 x 60; the two-line texts need more.
-    const QList<CCutTextException> known = {
+    QList<CCutTextException> known = {
         {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
         {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
         {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
         {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
         {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
     };
+    known += StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
     {
         if (!buttons[n]->isEnabled())

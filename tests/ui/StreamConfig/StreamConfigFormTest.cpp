@@ -33,6 +33,7 @@
 #include "CutTextCheck.h"
 #include "KestrelStyle.h"
 #include "ScreenTest.h"
+#include "StreamConfigCutTexts.h"
 #include "UiTestHelpers.h"
 #include "ui_CStreamConfig.h"
 #include "ui_StreamCfgCopyDlg.h"
@@ -705,24 +706,6 @@ void Grab(QWidget* window, const QString& name)
     }
 }
 
-// Sizes the form fixes that are too small for their text at the program's font.
-const QList<KestrelUiTest::CCutTextException> kFixedTooSmall = {
-    {"QLabel#label_16", "Camera:", "the camera caption is fixed at 60 px"},
-    {"QToolButton#btnPicture", "Settings", "a two-line caption, measured as one line; both lines show whole"},
-    {"QToolButton#btnCover", "Tampering", "the page button is at most 66 px wide"},
-    {"QWidget#pagePicture/QToolButton", nullptr, "the minus and plus markers draw their icon at 6 x 16"},
-    {"CPushButton#m_pbtn", "Copy to ...", "the caption itself ends in three dots and shows whole"},
-    {"QLabel#m_plabelCamInfo", "Camera Information:", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_10", "Main Image Quality:", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_9", "Main Stream(Normal):", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_12", "Sub Image Quality:", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_17", "Event Image Quality:", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_2", "Main Stream(Event):", "the Quality page's captions are fixed at 130 px"},
-    {"QLabel#label_98", "Record schedule:", "the record caption is fixed at 120 px"},
-    {"QLabel#m_pSnapshotScheLabel", "Snapshot schedule:", "the capture caption is fixed at 130 px"},
-    {"QLabel#label_364", "Stream Media Server:", "the server caption is fixed at 140 px"},
-    {"CPushButton#m_pBtnSMSMgt", "Stream Media Servers", "the server button is fixed at 160 px"},
-};
 
 TEST_F(StreamConfigForm, EveryPageShowsItsTextsWholeAt1024x768)
 {
@@ -738,7 +721,7 @@ TEST_F(StreamConfigForm, EveryPageShowsItsTextsWholeAt1024x768)
         SCOPED_TRACE(page->objectName().toStdString());
         m_ui.stackedWidget->setCurrentIndex(index);
         ASSERT_TRUE(KestrelUiTest::WaitUntil([page] { return page->isVisible(); }));
-        KestrelUiTest::ExpectNoCutTexts(m_frame.get(), kFixedTooSmall);
+        KestrelUiTest::ExpectNoCutTexts(m_frame.get(), StreamConfigCutTexts::kFixedTooSmall);
         Grab(m_frame.get(), QStringLiteral("streamconfig-form-%1-%2").arg(index).arg(page->objectName()));
     }
 }
