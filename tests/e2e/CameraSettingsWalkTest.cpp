@@ -30,6 +30,7 @@
 #include "Singleton.h"
 #include "StreamConfig.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 #include "WindowTitle.h"
 
 namespace {
@@ -188,9 +189,5 @@ TEST(CameraSettingsWalk, NewUserChangesThePtzSettingsFromTheLiveWindow)
     walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
     QString failure;
     ASSERT_TRUE(Build(walk, client, &failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("Camera settings walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "Camera settings walk");
 }

@@ -56,6 +56,7 @@
 #include "TestSupport.h"
 #include "VideoSurface.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 #include "WarningDlg.h"
 #include "WindowTitle.h"
 
@@ -579,9 +580,5 @@ TEST(EventSearchWalk, NewUserFindsAndPlaysTheLastDaysMotionEvents)
     CEventSearchWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("Event search walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "Event search walk");
 }

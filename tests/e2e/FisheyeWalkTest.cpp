@@ -40,6 +40,7 @@
 #include "VideoSurface.h"
 #include "ViewWidget.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 
 namespace {
 using namespace KestrelE2E;
@@ -262,9 +263,5 @@ TEST(FisheyeWalk, NewUserExpandsTheFisheyeSavesAPresetAndFindsTheModeAgain)
     CFisheyeWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("Fisheye walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "Fisheye walk");
 }

@@ -33,6 +33,7 @@
 #include "TableView.h"
 #include "TestSupport.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 #include "WindowTitle.h"
 
 namespace {
@@ -283,9 +284,5 @@ TEST(LocalLogWalk, NewUserSavesAnOptionAndFindsBacksUpAndReopensItsLogs)
     CLocalLogWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("Local log walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "Local log walk");
 }

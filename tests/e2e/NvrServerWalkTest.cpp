@@ -64,6 +64,7 @@
 #include "TableView.h"
 #include "VideoSurface.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 #include "WarningDlg.h"
 #include "WindowTitle.h"
 
@@ -610,9 +611,5 @@ TEST(NvrServerWalk, NewUserAddsTheNvrAndTheStreamServer)
     CNvrServerWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("NVR and server walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "NVR and server walk");
 }

@@ -80,6 +80,7 @@
 #include "VideoSurface.h"
 #include "ViewWidget.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 #include "WindowTitle.h"
 
 extern "C"
@@ -1212,9 +1213,5 @@ TEST(PlaybackWalk, NewUserPlaysThreeCamerasInStepUsesTheWindowToolsDownloadsAndE
     CPlaybackWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("Playback walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "Playback walk");
 }

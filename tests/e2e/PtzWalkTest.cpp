@@ -33,6 +33,7 @@
 #include "PreviewPlayWnd.h"
 #include "VideoSurface.h"
 #include "WalkDriver.h"
+#include "WalkExpect.h"
 
 namespace {
 using namespace KestrelE2E;
@@ -220,9 +221,5 @@ TEST(PtzWalk, NewUserSteersTheCameraSavesAPresetAndCallsItBack)
     CPtzWalk steps(client, walk);
     QString failure;
     ASSERT_TRUE(steps.Build(&failure)) << failure.toStdString();
-    const int status = client.Run(walk);
-    EXPECT_TRUE(walk.Failures().isEmpty()) << walk.Failures().join("\n").toStdString();
-    EXPECT_EQ(walk.Finished(), walk.Steps()) << "the walk stopped early";
-    EXPECT_EQ(status, 0);
-    std::printf("PTZ walk screenshots: %s\n", client.Shots().toLocal8Bit().constData());
+    ExpectWalkRan(client, walk, "PTZ walk");
 }
