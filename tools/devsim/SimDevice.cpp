@@ -75,6 +75,14 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_ALARMOUTCFG_V30, NET_KX_SET_ALARMOUTCFG_V30, sizeof(NET_KX_ALARMOUTCFG_V30), Scope::AlarmOut},
     {NET_KX_GET_DECODERCFG_V30, NET_KX_SET_DECODERCFG_V30, sizeof(NET_KX_DECODERCFG_V30), Scope::Channel},
     {NET_KX_GET_AUDIO_INPUT, NET_KX_SET_AUDIO_INPUT, sizeof(tagNET_KX_AUDIO_INPUT_PARAM), Scope::Channel, false},
+    // picture page
+
+    // quality page
+
+    // schedule page
+
+    // recording and capture dialogs
+
 };
 
 const BlockDef* FindBlock(uint32_t command, bool set)

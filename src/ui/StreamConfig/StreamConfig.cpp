@@ -633,18 +633,43 @@ void CStreamConfig::GetStreamShowPageConfig(int page)
 
 void CStreamConfig::ReadPage(int page)
 {
-    if (page == PagePtz)
+    switch (page)
     {
+    case PagePicture:
+        GetStreamConfig_Picture();
+        break;
+    case PageQuality:
+        GetStreamConfig_Quality();
+        break;
+    case PageSchedule:
+        GetStreamConfig_Schedule();
+        break;
+    case PagePtz:
         GetStreamConfig_Ptz();
+        break;
+    default:
+        break;  // the other pages read nothing in this version
     }
-    // The other pages read nothing in this version.
 }
 
 void CStreamConfig::ShowPage(int page)
 {
-    if (page == PagePtz)
+    switch (page)
     {
+    case PagePicture:
+        ShowStreamInfo_Picture();
+        break;
+    case PageQuality:
+        ShowStreamInfo_Quality();
+        break;
+    case PageSchedule:
+        ShowStreamInfo_Schedule();
+        break;
+    case PagePtz:
         ShowStreamInfo_Ptz();
+        break;
+    default:
+        break;
     }
 }
 
@@ -739,28 +764,54 @@ bool CStreamConfig::CanCheckPageChange()
 
 bool CStreamConfig::IsPageChanged(int page)
 {
-    if (page == PagePtz)
+    switch (page)
     {
+    case PageQuality:
+        return IsQualityPageChanged();
+    case PageSchedule:
+        return IsSchedulePageChanged();
+    case PagePtz:
         SavePagePTZ();
         return MayWriteBlock(m_ptzState) && BlocksDiffer(&m_struPtz, &m_struPtzDevice, sizeof m_struPtz);
+    default:
+        return false;
     }
-    return false;
 }
 
 void CStreamConfig::SavePage(int page)
 {
-    if (page == PagePtz)
+    switch (page)
     {
+    case PageQuality:
+        OnBtnSaveQuality();
+        break;
+    case PageSchedule:
+        OnBtnSaveSchedule();
+        break;
+    case PagePtz:
         OnBtnSavePTZ();
+        break;
+    default:
+        break;
     }
 }
 
 void CStreamConfig::RestorePage(int page)
 {
-    if (page == PagePtz)
+    switch (page)
     {
+    case PageQuality:
+        RestoreQualityPage();
+        break;
+    case PageSchedule:
+        RestoreSchedulePage();
+        break;
+    case PagePtz:
         m_struPtz = m_struPtzDevice;
         ShowStreamInfo_Ptz();
+        break;
+    default:
+        break;
     }
 }
 

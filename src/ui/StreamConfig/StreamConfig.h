@@ -8,7 +8,8 @@
 // The sources are split by concern: StreamConfig.cpp the frame (construction, camera loading,
 // lazy pages, availability, unsaved changes, life as a page), StreamConfigButtons.cpp the buttons
 // that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
-// StreamConfigPtz.cpp the PTZ page, StreamConfigInterim.cpp the pages that come later.
+// StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp and StreamConfigPtz.cpp
+// their pages, StreamConfigInterim.cpp the pages that come later.
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
@@ -174,6 +175,24 @@ private:
     // The device login of another camera (logged in when needed); -1 when it fails.
     static int LoginOf(const Kestrel::CHandle<Kestrel::CStream>& stream);
 
+    // ---- Picture page (StreamConfigPicture.cpp) ----
+    void GetStreamConfig_Picture();
+    void ShowStreamInfo_Picture();
+
+    // ---- Quality page (StreamConfigQuality.cpp) ----
+    void GetStreamConfig_Quality();
+    void ShowStreamInfo_Quality();
+    bool IsQualityPageChanged();
+    void OnBtnSaveQuality();
+    void RestoreQualityPage();
+
+    // ---- Schedule page (StreamConfigSchedule.cpp) ----
+    void GetStreamConfig_Schedule();
+    void ShowStreamInfo_Schedule();
+    bool IsSchedulePageChanged();
+    void OnBtnSaveSchedule();
+    void RestoreSchedulePage();
+
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
     void ResetPtz();
@@ -220,6 +239,12 @@ private:
     unsigned m_nAlarmAbilityError = 0;
     Kestrel::VideoPicAbility m_videoPicAbility;
     unsigned m_nVideoPicAbilityError = 0;
+
+    // ---- Picture page state ----
+
+    // ---- Quality page state ----
+
+    // ---- Schedule page state ----
 
     // PTZ page: protocol list, working and device copies, and whether the block was read.
     NET_KX_PTZCFG m_struPtzProtocols{};

@@ -5,9 +5,21 @@
 void CStreamConfig::SetupInterimPages()
 {
     for (QPushButton* button :
-         {m_ui.m_pbtnQalitySave, m_ui.m_pbtnQalityCopy, m_ui.m_pbtnScheduleSave, m_ui.m_pbtnScheduleCopy,
-          m_ui.m_pbtnDisplaySave, m_ui.m_pbtnDisplayCopy, m_ui.m_pbtnMotionSave, m_ui.m_pbtnCoverSave,
-          m_ui.m_pbtnVideoLossSave, m_ui.m_pbtnConnectionSave, m_ui.m_pbtnConnectionCopy})
+         {
+             m_ui.m_pbtnQalitySave, m_ui.m_pbtnQalityCopy,
+
+             m_ui.m_pbtnScheduleSave, m_ui.m_pbtnScheduleCopy,
+
+             m_ui.m_pbtnDisplaySave, m_ui.m_pbtnDisplayCopy,
+
+             m_ui.m_pbtnMotionSave,
+
+             m_ui.m_pbtnCoverSave,
+
+             m_ui.m_pbtnVideoLossSave,
+
+             m_ui.m_pbtnConnectionSave, m_ui.m_pbtnConnectionCopy,
+         })
     {
         button->setEnabled(false);
         button->setToolTip(LaterVersionText());

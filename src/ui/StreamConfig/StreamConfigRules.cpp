@@ -25,7 +25,14 @@ int CopyKindOfPage(int page)
 
 bool IsPageBuilt(int page)
 {
-    return page == PagePtz;
+    switch (page)
+    {
+    case PagePtz:
+        return true;
+
+    default:
+        return false;
+    }
 }
 
 Availability AvailabilityOf(const CameraFacts& facts)

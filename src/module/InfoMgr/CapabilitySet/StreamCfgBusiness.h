@@ -36,6 +36,14 @@ public:
     // (its code page; the caller decodes).
     static std::string PTZProtocolName(const NET_KX_PTZ_PROTOCOL& entry);
 
+    // ---- Picture (StreamCfgBusinessPicture.cpp) ----
+
+    // ---- Quality (StreamCfgBusinessQuality.cpp) ----
+
+    // ---- Schedule (StreamCfgBusinessSchedule.cpp) ----
+
+    // ---- Recording and capture dialogs (StreamCfgBusinessRecord.cpp) ----
+
     // ---- Bounds of device answers (StreamCfgBusinessBounds.cpp) ----
     // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its
     // 256 nodes, whatever the device claims.

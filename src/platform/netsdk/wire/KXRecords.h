@@ -1216,6 +1216,14 @@ struct NET_KX_PTZCFG
 static_assert(sizeof(NET_KX_PTZCFG) == 4016, "PTZ protocol list is 4016 bytes");
 static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004");
 
+// ---- Picture page records ----
+
+// ---- Quality page records ----
+
+// ---- Schedule page records ----
+
+// ---- Recording and capture dialogs records ----
+
 #pragma pack(pop)
 
 // Message commands of the alarm callback.
@@ -1295,6 +1303,15 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 #define NET_KX_SET_AUDIO_INPUT 3202
 // The PTZ protocol lists on the wire: a read of NET_KX_PTZCFG, channel -1 for the device's list.
 #define NET_KX_WIRE_PTZPROTOCOL 0x7E10
+
+// ---- Picture page commands ----
+
+// ---- Quality page commands ----
+
+// ---- Schedule page commands ----
+
+// ---- Recording and capture dialogs commands ----
+
 
 // XML ability documents (NET_KX_GetDeviceAbility): the input is a request document, the answer a
 // document terminated by a zero byte.
