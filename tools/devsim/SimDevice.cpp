@@ -717,15 +717,34 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
             memcpy(&multi, request.data(), sizeof(multi));
             command = multi.command;
         }
+        const bool levels = req.op == kxwire::OP_GET_VIDEO_EFFECT || req.op == kxwire::OP_SET_VIDEO_EFFECT;
+        if (levels)
+        {
+            command = NET_KX_WIRE_VIDEOEFFECT;
+        }
         std::lock_guard<std::mutex> lock(m_hookLock);
         const auto refused = m_refusedConfig.find(command);
         if (refused != m_refusedConfig.end() &&
             (req.op == kxwire::OP_GET_CONFIG || req.op == kxwire::OP_SET_CONFIG || req.op == kxwire::OP_REMOTE_CONTROL ||
-             req.op == kxwire::OP_GET_DEVICE_CONFIG || req.op == kxwire::OP_GET_DEVICE_STATUS))
+             req.op == kxwire::OP_GET_DEVICE_CONFIG || req.op == kxwire::OP_GET_DEVICE_STATUS || levels))
         {
             AppendStatus(reply, refused->second);
             return;
         }
+    }
+    if (PictureWriteDrops(session, req))
+    {
+        reply->clear();
+        return;
+    }
+    if (PictureConfig(request, &data, &status))
+    {
+        AppendStatus(reply, status);
+        if (status == 0)
+        {
+            reply->insert(reply->end(), data.begin(), data.end());
+        }
+        return;
     }
     switch (req.op)
     {
@@ -847,40 +866,6 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
                 if (s->channel == req.channel && s->zero == zero && (zero || s->sub == (req.command == 1)))
                 {
                     s->keyFrame.store(true);
-                }
-            }
-            break;
-        }
-        case kxwire::OP_GET_VIDEO_EFFECT:
-        case kxwire::OP_SET_VIDEO_EFFECT:
-        {
-            if (!HasChannel(req.channel))
-            {
-                status = kErrChannel;
-                break;
-            }
-            std::lock_guard<std::mutex> lock(m_lock);
-            auto it = m_effects.emplace(req.channel, kxwire::VideoEffect{6, 6, 6, 6}).first;
-            if (req.op == kxwire::OP_GET_VIDEO_EFFECT)
-            {
-                data.resize(sizeof(kxwire::VideoEffect));
-                memcpy(data.data(), &it->second, sizeof(it->second));
-            }
-            else if (extraSize != sizeof(kxwire::VideoEffect))
-            {
-                status = kErrParameter;
-            }
-            else
-            {
-                kxwire::VideoEffect effect;
-                memcpy(&effect, extra, sizeof(effect));
-                if (effect.brightness > 10 || effect.contrast > 10 || effect.saturation > 10 || effect.hue > 10)
-                {
-                    status = kErrParameter;
-                }
-                else
-                {
-                    it->second = effect;
                 }
             }
             break;

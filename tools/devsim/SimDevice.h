@@ -23,6 +23,7 @@
 #include "KXLogin.h"
 #include "KXSecureLink.h"
 #include "LddpWire.h"
+#include "SimPicture.h"
 #include "SimPtz.h"
 #include "SimRecordings.h"
 #include "SimStream.h"
@@ -236,6 +237,11 @@ private:
     // PTZ and fisheye requests; false when the operation is not one of them.
     bool HandlePtzRequest(const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
     // Fisheye blocks: true when the command is one (status set).
+    // The picture calls (SimDevicePicture.cpp): levels, video input effect, defaults and single
+    // values. False when the request is none of them.
+    bool PictureConfig(const std::vector<uint8_t>& request, std::vector<uint8_t>* out, uint32_t* status);
+    // A picture write that the write hook drops: the session's link is shut and nothing answered.
+    bool PictureWriteDrops(Session& session, const kxwire::ConfigRequest& request);
     bool FisheyeConfig(uint32_t op, uint32_t command, int channel, const uint8_t* in, uint32_t inSize,
                        uint32_t count, uint32_t outSize, std::vector<uint8_t>* out, uint32_t* status);
     void PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
@@ -318,7 +324,7 @@ private:
     std::mutex m_keyLock;
     std::map<std::string, DerivedKey> m_passwordKeys;  // guarded by m_keyLock
     std::map<std::pair<uint32_t, int>, std::vector<uint8_t>> m_store;  // (block, channel) -> record
-    std::map<int, kxwire::VideoEffect> m_effects;
+    CSimPictures m_pictures;  // locks itself
     int64_t m_clockOffset = 0;
     uint32_t m_nextSession = 1;
     std::map<uint32_t, std::shared_ptr<Session>> m_sessions;

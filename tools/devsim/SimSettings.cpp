@@ -1,4 +1,5 @@
 #include "SimSettings.h"
+#include "SimPicture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +57,23 @@ std::string Stream(const char* element, const SimStreamSize& size, bool cabac)
            ResolutionEntry(size.width, size.height, size.frameRate) +
            ResolutionEntry(352, 288, std::min(size.frameRate, 25)) + "</VideoResolutionList>" +
            "<IntervalBPFrame>0,1,2</IntervalBPFrame>" + (cabac ? "<VideoCabac/>" : "") + "</" + element + ">";
+}
+
+// Devices with effect modes report all five modes and the sharpness and noise reduction ranges;
+// the others two modes and the four colours.
+std::string PictureEffectElements(uint16_t deviceType)
+{
+    const bool modes = (deviceType >= 185 && deviceType <= 191) || (deviceType >= 194 && deviceType <= 198) ||
+                       deviceType == 2001 || deviceType == 2002 || deviceType == 2004;
+    const std::string colours = "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+                                "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>";
+    if (!modes)
+    {
+        return "<mode opt=\"Mode1,Mode2\"/>" + colours;
+    }
+    return "<mode opt=\"selfDefine,standard,mode1,mode2,mode3\"/>" + colours +
+           "<sharpness min=\"0\" max=\"" + std::to_string(CSimPictures::kMaxSharpness) + "\"/>" +
+           "<denoising min=\"0\" max=\"" + std::to_string(CSimPictures::kMaxDenoising) + "\"/>";
 }
 }  // namespace
 
@@ -122,11 +140,10 @@ std::string DefaultAbilityDocument(uint32_t type, const SimDeviceConfig& config,
         case NET_KX_ALARM_ABILITY:
             return open + ChannelEntries(asked, "") + close;
         case NET_KX_CAMERA_PARA_ABILITY:
-            return open + ChannelEntries(asked, "<Brightness/><Contrast/><Saturation/><Sharpness/>") + close;
+            return open + ChannelEntries(asked, "<Brightness/><Contrast/><Saturation/><Hue/><Sharpness/>") + close;
         case NET_KX_VIDEO_PIC_ABILITY:
-            return open + channelNo + "<VideoInputEffect><mode opt=\"Mode1,Mode2\"/>" +
-                   "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>" +
-                   "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/></VideoInputEffect>" +
+            return open + channelNo + "<VideoInputEffect>" + PictureEffectElements(config.deviceType) +
+                   "</VideoInputEffect>" +
                    "<OSD><OSDType opt=\"xxxx-xx-xxYMD,xx-xx-xxxxMDY,xxxxYxxMxxD,xxMxxDxxxxY,xx-xx-xxxxDMY," +
                    "xxDxxMxxxxY\"/></OSD><VideoLoss/>" + close;
         default:

@@ -181,6 +181,9 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_AUDIO_INPUT:
         case NET_KX_SET_AUDIO_INPUT:
             return sizeof(tagNET_KX_AUDIO_INPUT_PARAM);
+        case NET_KX_GET_VIDEO_INPUT_EFFECT:
+        case NET_KX_SET_VIDEO_INPUT_EFFECT:
+            return sizeof(NET_KX_VIDEO_INPUT_EFFECT);
         case NET_KX_WIRE_PTZPROTOCOL:
             return sizeof(NET_KX_PTZCFG);
         default:
@@ -820,6 +823,51 @@ int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_
     kxwire::VideoEffect effect{brightness, contrast, saturation, hue};
     return SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0,
                                                       &effect, sizeof(effect)));
+}
+
+int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                          uint32_t* saturation, uint32_t* hue)
+{
+    if (!CSdk::Instance().FindLogin(userId))
+    {
+        return 0;
+    }
+    if (!brightness || !contrast || !saturation || !hue || channel < 0)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    std::vector<uint8_t> reply;
+    if (!SimpleCall(userId, ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, NET_KX_WIRE_VIDEOEFFECT, channel, 0), &reply))
+    {
+        return 0;
+    }
+    kxwire::VideoEffect effect;
+    if (reply.size() != sizeof(effect))
+    {
+        return Fail(NET_KX_NETWORK_ERRORDATA);
+    }
+    memcpy(&effect, reply.data(), sizeof(effect));
+    *brightness = effect.brightness;
+    *contrast = effect.contrast;
+    *saturation = effect.saturation;
+    *hue = effect.hue;
+    return 1;
+}
+
+int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                          uint32_t saturation, uint32_t hue)
+{
+    if (!CSdk::Instance().FindLogin(userId))
+    {
+        return 0;
+    }
+    if (brightness > 10 || contrast > 10 || saturation > 10 || hue > 10 || channel < 0)
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    kxwire::VideoEffect effect{brightness, contrast, saturation, hue};
+    return SimpleCall(userId, ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, NET_KX_WIRE_VIDEOEFFECT, channel, 0, &effect,
+                                            sizeof(effect)));
 }
 
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user)

@@ -148,6 +148,12 @@ int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32
                                 uint32_t* hue);
 int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
                                 uint32_t hue);
+// The same levels by login and channel (no stream needed): each value 1 to 10; a device refuses
+// them under NET_KX_WIRE_VIDEOEFFECT.
+int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
+                          uint32_t* saturation, uint32_t* hue);
+int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
+                          uint32_t saturation, uint32_t hue);
 // Replaces the data callback of a stream (null stops the delivery).
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);

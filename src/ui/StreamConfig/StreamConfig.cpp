@@ -115,6 +115,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     m_ui.stackedWidget->setCurrentWidget(m_ui.pagePicture);
     InitialControls();
     ConnectControls();
+    SetupPicturePage();
     SetupInterimPages();
     m_nGroupRow = 0;
     m_nStreamRow = 0;
@@ -353,6 +354,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
     m_nGroupRow = -1;
     m_nStreamRow = -1;
     m_ui.m_pBtnDvrCfg->setEnabled(false);
+    m_mapModeColor.clear();
     CGroupModel* model = GroupModel();
     qKestrel::ItemType type = qKestrel::ITEM_GROUP;
     if (model == nullptr || !index.isValid() || !model->GetItemType(index, type) || type != qKestrel::ITEM_STREAM)
@@ -378,6 +380,7 @@ void CStreamConfig::ResetCameraData()
     std::memset(m_struAlarmOutCfg, 0, sizeof m_struAlarmOutCfg);
     m_struIPAlarmOutCfg = {};
     m_struVideoOut = {};
+    ResetPicture();
     ResetPtz();
     m_loadFlags.SetAll();
 }
@@ -863,6 +866,7 @@ void CStreamConfig::StopStreamPreview()
 
 void CStreamConfig::OnPreviewStarted()
 {
+    ShowVideoEffect();
     if (m_pPreviewWnd != nullptr)
     {
         m_pPreviewWnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE);

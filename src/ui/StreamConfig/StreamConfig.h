@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "BaseFrame.h"
@@ -29,6 +30,8 @@
 #include "LogDataProcess.h"
 #include "PlayWndSeams.h"
 #include "Stream.h"
+#include "StreamCfgBusiness.h"
+#include "StreamConfigPictureRules.h"
 #include "StreamConfigRules.h"
 #include "ui_CStreamConfig.h"
 
@@ -92,6 +95,9 @@ public:
     const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_struPtz; }
     const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_struPtzDevice; }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
+    const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
+    const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
+    bool HasModeDefaults(int mode) const { return m_mapModeColor.count(mode) != 0; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -114,6 +120,17 @@ public slots:
     void OnPreviewFailed();
     bool GetFirstStreamConfig();
     void InitialMembers();
+
+    // Picture page.
+    void OnSliderBrightnessValueChanged(int value);
+    void OnSliderContrastValueChanged(int value);
+    void OnSliderSaturationValueChanged(int value);
+    void OnSliderHueValueChanged(int value);
+    void OnSliderSharonessValueChanged(int value);
+    void OnSliderNoiseValueChanged(int value);
+    void OnSliderChangedReleased(int value);
+    void OnVideoEffectModeChange(int index);
+    void OnBtnPictureDefault();
 
     // PTZ page.
     void GetStreamConfig_Ptz();
@@ -178,6 +195,31 @@ private:
     // ---- Picture page (StreamConfigPicture.cpp) ----
     void GetStreamConfig_Picture();
     void ShowStreamInfo_Picture();
+    void SetupPicturePage();
+    void ResetPicture();
+    // Fills the sliders from the camera (on every preview start).
+    void ShowVideoEffect();
+    // Connects or disconnects the six sliders' value slots.
+    void SetEffectChangeConnect(bool on);
+    // Writes the four colour levels; on refusal restores the sliders and tells. True on success.
+    bool SetCameraEffect(int loginId, int channel);
+    // Writes one picture value (type 0 brightness ... 5 noise reduction); tells a refusal.
+    bool SetSingleCameraEffect(int loginId, int channel, int type);
+    void InitVideoEffectModeCmb();
+    void FillVideoEffectModeCmb();
+    void SetVideoEffectControlVisiable(int mode);
+    void ApplyPictureRows(const KestrelStreamConfig::PictureRows& rows);
+    KestrelStreamConfig::PictureRows CurrentPictureRows() const;
+    bool IsEffectModeDevice() const;
+    // A slider moved by the user: keep and send the value of the type.
+    void OnEffectSliderChanged(int type, int value);
+    // The effect camera's defaults of the mode: from the cache or the camera (kept in the cache and,
+    // with intoBlock, in the effect block); false when neither has them.
+    bool FetchModeDefaults(int mode, bool intoBlock);
+    // Sets the first count sliders without sending.
+    void ShowPictureValues(const _tagPictureColor& values, int count);
+    // The camera's ability reports sharpness or noise reduction.
+    bool IsEffectCamera() const;
 
     // ---- Quality page (StreamConfigQuality.cpp) ----
     void GetStreamConfig_Quality();
@@ -241,6 +283,17 @@ private:
     unsigned m_nVideoPicAbilityError = 0;
 
     // ---- Picture page state ----
+    _tagPictureColor m_struPictureColor{6, 6, 6, 6, 0, 0};
+    // Last values known to be on the camera (or last logged), per slider.
+    std::array<int, 6> m_nEffectValue{{0, 0, 0, 0, 0, 0}};
+    // Values the camera confirmed last (shown from it or written to it), per slider.
+    std::array<int, 6> m_nEffectConfirmed{{0, 0, 0, 0, 0, 0}};
+    KestrelStreamConfig::BlockState m_effectState = KestrelStreamConfig::BlockState::NotRead;
+    tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
+    tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
+    std::map<int, _tagPictureColor> m_mapModeColor;
+    int m_nVideoEffectMode = 0;
+    bool m_bEffectConnected = false;
 
     // ---- Quality page state ----
 

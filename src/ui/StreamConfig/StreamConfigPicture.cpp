@@ -1,6 +1,532 @@
-// The Picture page: the camera's picture effects, adjusted live on the preview.
+// The Picture page: the camera's picture values, written live while the preview plays, and the
+// video effect modes of the devices that have them. The page has no save button and never takes
+// part in the unsaved-changes check.
 #include "StreamConfig.h"
 
-void CStreamConfig::GetStreamConfig_Picture() {}
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
 
-void CStreamConfig::ShowStreamInfo_Picture() {}
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "DeviceAbilityMgr.h"
+#include "Singleton.h"
+#include "Slider.h"
+#include "StreamConfigValueLists.h"
+#include "StreamPreviewWnd.h"
+
+using namespace Kestrel;
+using namespace KestrelStreamConfig;
+
+namespace {
+constexpr int kPictureLogType = 600;
+
+struct PictureRowWidgets
+{
+    QLabel* label;
+    CSlider* slider;
+    QToolButton* decrease;
+    QToolButton* increase;
+};
+
+std::array<PictureRowWidgets, kPictureTypeCount> PictureRowsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui)
+{
+    return {{{ui.m_pBrightnessLabel, ui.m_pSlider_Brightness, ui.btnBrightDecrease, ui.btnBrightEnlarge},
+             {ui.m_pContrastLabel, ui.m_pSlider_Contrast, ui.btnContrastDecrease, ui.btnContrastEnlarge},
+             {ui.m_pSaturationLabel, ui.m_pSlider_Saturation, ui.btnSaturationDecrease, ui.btnSaturationEnlarge},
+             {ui.m_pHueLabel, ui.m_pSlider_Hue, ui.btnHueDecrease, ui.btnHueEnlarge},
+             {ui.m_pSharpnessLabel, ui.m_pSlider_Sharpness, ui.m_pbtnSharpnessDecrease, ui.m_pbtnSharpnessEnlarge},
+             {ui.m_pNoiseLabel, ui.m_pSlider_Noisa, ui.m_pbtnNoiseDecrease, ui.m_pbtnNoiseEnlarge}}};
+}
+
+PictureAbility AbilityOf(const VideoPicAbility& ability)
+{
+    PictureAbility facts;
+    const Kestrel::VideoInputEffect& effect = ability.videoInputEffect;
+    facts.present = ability.bPresent;
+    facts.effectPresent = effect.bPresent;
+    facts.modes = effect.modes;
+    facts.bright = effect.bright.bPresent;
+    facts.contrast = effect.contrast.bPresent;
+    facts.saturation = effect.saturation.bPresent;
+    facts.hue = effect.hue.bPresent;
+    facts.sharpness = effect.sharpness.bPresent;
+    facts.denoising = effect.denoising.bPresent;
+    return facts;
+}
+
+ColourSupport SupportOf(const CameraPara& para, int channel)
+{
+    ColourSupport support;
+    if (!para.bPresent)
+    {
+        return support;
+    }
+    static const char* const kNames[kColourTypeCount] = {"Brightness", "Contrast", "Saturation", "Hue"};
+    for (const CameraParaChannelEntry& entry : para.GetChannels())
+    {
+        if (entry.channelNo != channel)
+        {
+            continue;
+        }
+        support.hasEntry = true;
+        for (int type = 0; type < kColourTypeCount; ++type)
+        {
+            support.supported[static_cast<size_t>(type)] =
+                std::find(entry.abilities.begin(), entry.abilities.end(), kNames[type]) != entry.abilities.end();
+        }
+        break;
+    }
+    return support;
+}
+
+QString ModeText(int mode)
+{
+    switch (mode)
+    {
+    case 0:
+        return CStreamConfig::tr("Standard");
+    case 1:
+        return CStreamConfig::tr("Mode1");
+    case 2:
+        return CStreamConfig::tr("Mode2");
+    case 3:
+        return CStreamConfig::tr("Mode3");
+    default:
+        return CStreamConfig::tr("Custom");
+    }
+}
+
+QString ReleaseText(int type)
+{
+    switch (type)
+    {
+    case PictureBrightness:
+        return CStreamConfig::tr("Picture Settings: Brightness");
+    case PictureContrast:
+        return CStreamConfig::tr("Picture Settings: Contrast");
+    case PictureSaturation:
+        return CStreamConfig::tr("Picture Settings: Saturation");
+    default:
+        return CStreamConfig::tr("Picture Settings: Hue");
+    }
+}
+
+QString SetFailedText()
+{
+    return CStreamConfig::tr("Set camera parameters failed. ");
+}
+}  // namespace
+
+// ---- set-up and reads -------------------------------------------------------------------------
+
+void CStreamConfig::SetupPicturePage()
+{
+    PictureRows hidden;
+    ApplyPictureRows(hidden);
+    SetEffectChangeConnect(true);
+    for (CSlider* slider : {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation,
+                            m_ui.m_pSlider_Hue})
+    {
+        connect(slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
+    }
+    connect(m_ui.m_pVideoEffectModeCmb, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CStreamConfig::OnVideoEffectModeChange);
+    connect(m_ui.m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+}
+
+void CStreamConfig::ResetPicture()
+{
+    m_struVideoInputEffect = {};
+    m_struVideoInputEffectDevice = {};
+    m_effectState = BlockState::NotRead;
+}
+
+bool CStreamConfig::IsEffectModeDevice() const
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType());
+}
+
+bool CStreamConfig::IsEffectCamera() const
+{
+    return KestrelStreamConfig::IsEffectCamera(AbilityOf(m_videoPicAbility));
+}
+
+void CStreamConfig::GetStreamConfig_Picture()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    if (!IsEffectModeDevice())
+    {
+        return;
+    }
+    if (CStreamCfgBusiness::GetVideoInputEffect(m_nUserID, m_nChannelNo, &m_struVideoInputEffect) == 0)
+    {
+        m_effectState = BlockState::Read;
+    }
+    else
+    {
+        m_struVideoInputEffect = {};
+        m_effectState = BlockState::ReadFailed;
+    }
+    m_struVideoInputEffectDevice = m_struVideoInputEffect;
+}
+
+// ---- rows and modes ---------------------------------------------------------------------------
+
+PictureRows CStreamConfig::CurrentPictureRows() const
+{
+    PictureRows rows;
+    auto& ui = const_cast<KestrelUiForMac::Ui_CStreamConfigClass&>(m_ui);
+    const auto widgets = PictureRowsOf(ui);
+    for (size_t type = 0; type < widgets.size(); ++type)
+    {
+        rows.rows[type] = !widgets[type].slider->isHidden();
+    }
+    rows.defaultButton = !m_ui.m_pbtnPictureDefault->isHidden();
+    return rows;
+}
+
+void CStreamConfig::ApplyPictureRows(const PictureRows& rows)
+{
+    const auto widgets = PictureRowsOf(m_ui);
+    for (size_t type = 0; type < widgets.size(); ++type)
+    {
+        for (QWidget* widget : std::initializer_list<QWidget*>{widgets[type].label, widgets[type].slider,
+                                                               widgets[type].decrease, widgets[type].increase})
+        {
+            widget->setVisible(rows.rows[type]);
+        }
+    }
+    m_ui.m_pbtnPictureDefault->setVisible(rows.defaultButton);
+}
+
+void CStreamConfig::SetVideoEffectControlVisiable(int mode)
+{
+    ApplyPictureRows(RowsForMode(CurrentPictureRows(), AbilityOf(m_videoPicAbility),
+                                 SupportOf(m_cameraPara, m_nChannelNo), mode));
+}
+
+void CStreamConfig::InitVideoEffectModeCmb()
+{
+    m_ui.m_pVideoEffectModeCmb->clear();
+    for (const int mode : DefaultEffectModes())
+    {
+        m_ui.m_pVideoEffectModeCmb->addItem(ModeText(mode), mode);
+    }
+}
+
+void CStreamConfig::FillVideoEffectModeCmb()
+{
+    const QSignalBlocker quiet(m_ui.m_pVideoEffectModeCmb);
+    if (m_videoPicAbility.bPresent)
+    {
+        m_ui.m_pVideoEffectModeCmb->clear();
+        for (const int mode : EffectModesOf(m_videoPicAbility.videoInputEffect.modes))
+        {
+            m_ui.m_pVideoEffectModeCmb->addItem(ModeText(mode), mode);
+        }
+    }
+    else if (m_ui.m_pVideoEffectModeCmb->count() != static_cast<int>(DefaultEffectModes().size()))
+    {
+        InitVideoEffectModeCmb();
+    }
+    if (!StreamConfigLists::SelectByCode(m_ui.m_pVideoEffectModeCmb, m_struVideoInputEffect.wEffectMode))
+    {
+        m_ui.m_pVideoEffectModeCmb->setCurrentIndex(-1);
+    }
+}
+
+void CStreamConfig::ShowStreamInfo_Picture()
+{
+    const PictureAbility ability = AbilityOf(m_videoPicAbility);
+    const Kestrel::VideoInputEffect& effect = m_videoPicAbility.videoInputEffect;
+    const std::pair<const MinMaxElement*, CSlider*> ranges[] = {{&effect.sharpness, m_ui.m_pSlider_Sharpness},
+                                                                {&effect.denoising, m_ui.m_pSlider_Noisa}};
+    for (const auto& [reported, slider] : ranges)
+    {
+        if (ability.present && reported->bPresent)
+        {
+            const QSignalBlocker quiet(slider);
+            slider->setRange(reported->nMin, reported->nMax);
+            slider->SetShowToolTip(true);
+        }
+    }
+    const bool modes = IsEffectModeDevice();
+    m_ui.m_pVideoEffectModeLabel->setVisible(modes);
+    m_ui.m_pVideoEffectModeCmb->setVisible(modes);
+    int mode = kModeCustom;
+    if (modes)
+    {
+        FillVideoEffectModeCmb();
+        mode = m_struVideoInputEffect.wEffectMode;
+        m_nVideoEffectMode = mode;
+    }
+    ApplyPictureRows(RowsForCamera(CurrentPictureRows(), ability, SupportOf(m_cameraPara, m_nChannelNo), mode));
+    // Read after the preview started: the sliders show the camera now.
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing())
+    {
+        ShowVideoEffect();
+    }
+}
+
+// ---- showing and writing values ----------------------------------------------------------------
+
+void CStreamConfig::SetEffectChangeConnect(bool on)
+{
+    using Slot = void (CStreamConfig::*)(int);
+    const std::pair<CSlider*, Slot> links[] = {
+        {m_ui.m_pSlider_Brightness, &CStreamConfig::OnSliderBrightnessValueChanged},
+        {m_ui.m_pSlider_Contrast, &CStreamConfig::OnSliderContrastValueChanged},
+        {m_ui.m_pSlider_Saturation, &CStreamConfig::OnSliderSaturationValueChanged},
+        {m_ui.m_pSlider_Hue, &CStreamConfig::OnSliderHueValueChanged},
+        {m_ui.m_pSlider_Sharpness, &CStreamConfig::OnSliderSharonessValueChanged},
+        {m_ui.m_pSlider_Noisa, &CStreamConfig::OnSliderNoiseValueChanged}};
+    for (const auto& [slider, slot] : links)
+    {
+        if (on)
+        {
+            connect(slider, &QSlider::valueChanged, this, slot, Qt::UniqueConnection);
+        }
+        else
+        {
+            disconnect(slider, &QSlider::valueChanged, this, slot);
+        }
+    }
+    m_bEffectConnected = on;
+}
+
+void CStreamConfig::ShowPictureValues(const _tagPictureColor& values, int count)
+{
+    const bool connected = m_bEffectConnected;
+    SetEffectChangeConnect(false);
+    const auto widgets = PictureRowsOf(m_ui);
+    for (int type = 0; type < count && type < kPictureTypeCount; ++type)
+    {
+        widgets[static_cast<size_t>(type)].slider->setValue(PictureField(values, type));
+    }
+    SetEffectChangeConnect(connected);
+}
+
+void CStreamConfig::ShowVideoEffect()
+{
+    m_struPictureColor.nBrightness = m_struPictureColor.nContrast = 0;
+    m_struPictureColor.nSaturation = m_struPictureColor.nHue = 0;
+    if (GetChannelID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    CStreamCfgBusiness::GetVideoPictureParameters(m_nUserID, m_nChannelNo, &m_struPictureColor);
+    int count = kColourTypeCount;
+    if (IsEffectCamera())
+    {
+        // The sliders and the values they send are the effect block's.
+        m_struPictureColor = PictureOfEffect(m_struVideoInputEffect.struVideoEffect);
+        count = kPictureTypeCount;
+    }
+    ShowPictureValues(m_struPictureColor, count);
+    for (int type = 0; type < count; ++type)
+    {
+        m_nEffectValue[static_cast<size_t>(type)] = PictureField(m_struPictureColor, type);
+        m_nEffectConfirmed[static_cast<size_t>(type)] = PictureField(m_struPictureColor, type);
+    }
+}
+
+bool CStreamConfig::SetCameraEffect(int loginId, int channel)
+{
+    _tagPictureColor colours = m_struPictureColor;
+    if (CStreamCfgBusiness::SetVideoPictureParameters(loginId, channel, &colours) == 0)
+    {
+        for (int type = 0; type < kColourTypeCount; ++type)
+        {
+            m_nEffectConfirmed[static_cast<size_t>(type)] = PictureField(m_struPictureColor, type);
+        }
+        return true;
+    }
+    // Back to what the camera holds.
+    for (int type = 0; type < kColourTypeCount; ++type)
+    {
+        SetPictureField(m_struPictureColor, type, m_nEffectConfirmed[static_cast<size_t>(type)]);
+    }
+    ShowPictureValues(m_struPictureColor, kColourTypeCount);
+    Notify(SetFailedText());
+    return false;
+}
+
+bool CStreamConfig::SetSingleCameraEffect(int loginId, int channel, int type)
+{
+    NET_KX_VIDEOPARA_V40 command = SingleEffectCommand(channel, type, m_struPictureColor);
+    if (CStreamCfgBusiness::SetSingleVideoEffect(loginId, channel, &command) != 0)
+    {
+        Notify(SetFailedText());
+        return false;
+    }
+    if (type >= 0 && type < kPictureTypeCount)
+    {
+        m_nEffectConfirmed[static_cast<size_t>(type)] = PictureField(m_struPictureColor, type);
+    }
+    return true;
+}
+
+void CStreamConfig::OnEffectSliderChanged(int type, int value)
+{
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    {
+        return;
+    }
+    SetPictureField(m_struPictureColor, type, value);
+    if (SendsSingleValue(AbilityOf(m_videoPicAbility)))
+    {
+        SetSingleCameraEffect(m_nUserID, m_nChannelNo, type);
+    }
+    else
+    {
+        SetCameraEffect(m_nUserID, m_nChannelNo);
+    }
+}
+
+void CStreamConfig::OnSliderBrightnessValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureBrightness, value);
+}
+
+void CStreamConfig::OnSliderContrastValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureContrast, value);
+}
+
+void CStreamConfig::OnSliderSaturationValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureSaturation, value);
+}
+
+void CStreamConfig::OnSliderHueValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureHue, value);
+}
+
+void CStreamConfig::OnSliderSharonessValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureSharpness, value);
+}
+
+void CStreamConfig::OnSliderNoiseValueChanged(int value)
+{
+    OnEffectSliderChanged(PictureNoise, value);
+}
+
+void CStreamConfig::OnSliderChangedReleased(int value)
+{
+    const auto widgets = PictureRowsOf(m_ui);
+    for (int type = 0; type < kColourTypeCount; ++type)
+    {
+        if (sender() != widgets[static_cast<size_t>(type)].slider)
+        {
+            continue;
+        }
+        const size_t slot = static_cast<size_t>(type);
+        if (LogsRelease(value, m_nEffectValue[slot], m_nEffectConfirmed[slot]))
+        {
+            m_nEffectValue[slot] = value;
+            SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(kPictureLogType),
+                                    ReleaseText(type));
+        }
+        return;
+    }
+}
+
+// ---- modes and defaults -----------------------------------------------------------------------
+
+bool CStreamConfig::FetchModeDefaults(int mode, bool intoBlock)
+{
+    if (m_mapModeColor.count(mode) != 0)
+    {
+        return true;
+    }
+    NET_KX_DEFAULT_VIDEO_COND condition = DefaultEffectCondition(m_nChannelNo, mode);
+    NET_KX_VIDEO_EFFECT answer{};
+    unsigned int status = 0;
+    if (CStreamCfgBusiness::GetDefaultVideoEffect(m_nUserID, 1, &condition, &answer, status) != 0 || status != 0)
+    {
+        return false;
+    }
+    if (intoBlock)
+    {
+        std::memcpy(&m_struVideoInputEffect.struVideoEffect, &answer, offsetof(NET_KX_VIDEO_EFFECT, byRes));
+    }
+    m_mapModeColor[mode] = PictureOfEffect(answer);
+    return true;
+}
+
+void CStreamConfig::OnVideoEffectModeChange(int /*index*/)
+{
+    if (GetUserID(m_hCurStream) < 0 || m_ui.m_pVideoEffectModeCmb->currentIndex() < 0)
+    {
+        return;
+    }
+    const int mode = m_ui.m_pVideoEffectModeCmb->currentData().toInt();
+    SetVideoEffectControlVisiable(mode);
+    m_ui.pagePicture->update();
+    m_struVideoInputEffect.wEffectMode = static_cast<uint16_t>(mode);
+    m_nVideoEffectMode = mode;
+    if (IsEffectCamera())
+    {
+        // Without defaults the sliders keep their values.
+        if (FetchModeDefaults(mode, true))
+        {
+            ShowPictureValues(m_mapModeColor[mode], kPictureTypeCount);
+        }
+    }
+    else if (mode == kModeCustom)
+    {
+        ShowVideoEffect();
+    }
+    if (!MayWriteBlock(m_effectState))
+    {
+        Notify(ReadFailedText());
+        return;
+    }
+    tagNET_KX_VIDEO_INPUT_EFFECT block = m_struVideoInputEffect;
+    if (CStreamCfgBusiness::SetVideoInputEffect(m_nUserID, m_nChannelNo, &block) == 0)
+    {
+        m_struVideoInputEffectDevice = m_struVideoInputEffect;
+    }
+}
+
+void CStreamConfig::OnBtnPictureDefault()
+{
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    {
+        return;
+    }
+    if (IsEffectCamera())
+    {
+        if (FetchModeDefaults(m_nVideoEffectMode, false))
+        {
+            m_struPictureColor = m_mapModeColor[m_nVideoEffectMode];
+        }
+        // Connected: each slider that changes writes its value.
+        const _tagPictureColor target = m_struPictureColor;
+        const auto widgets = PictureRowsOf(m_ui);
+        for (int type = 0; type < kPictureTypeCount; ++type)
+        {
+            widgets[static_cast<size_t>(type)].slider->setValue(PictureField(target, type));
+        }
+        return;
+    }
+    m_struPictureColor.nBrightness = m_struPictureColor.nContrast = kDefaultLevel;
+    m_struPictureColor.nSaturation = m_struPictureColor.nHue = kDefaultLevel;
+    if (!SetCameraEffect(m_nUserID, m_nChannelNo))
+    {
+        return;
+    }
+    const auto widgets = PictureRowsOf(m_ui);
+    for (int type = 0; type < kColourTypeCount; ++type)
+    {
+        widgets[static_cast<size_t>(type)].slider->setValue(kDefaultLevel);
+    }
+}

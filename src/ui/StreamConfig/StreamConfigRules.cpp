@@ -27,6 +27,7 @@ bool IsPageBuilt(int page)
 {
     switch (page)
     {
+    case PagePicture:
     case PagePtz:
         return true;
 

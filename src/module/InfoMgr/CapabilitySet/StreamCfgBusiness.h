@@ -14,6 +14,18 @@
 
 #include "KXRecords.h"
 
+// The picture values of the settings view: brightness, contrast, saturation and hue as levels 1 to
+// 10, sharpness and noise reduction as the camera gives them.
+struct _tagPictureColor
+{
+    int32_t nBrightness;
+    int32_t nContrast;
+    int32_t nSaturation;
+    int32_t nHue;
+    int32_t nSharpness;
+    int32_t nDenoising;
+};
+
 namespace Kestrel
 {
 class CStreamCfgBusiness
@@ -37,6 +49,20 @@ public:
     static std::string PTZProtocolName(const NET_KX_PTZ_PROTOCOL& entry);
 
     // ---- Picture (StreamCfgBusinessPicture.cpp) ----
+    // Commands 1286 / 1287, 248 bytes.
+    static int GetVideoInputEffect(int loginId, int channel, tagNET_KX_VIDEO_INPUT_EFFECT* effect);
+    static int SetVideoInputEffect(int loginId, int channel, tagNET_KX_VIDEO_INPUT_EFFECT* effect);
+    // The four colour levels (1 to 10) of the channel; sharpness and noise reduction are neither read
+    // nor written.
+    static int GetVideoPictureParameters(int loginId, int channel, _tagPictureColor* color);
+    static int SetVideoPictureParameters(int loginId, int channel, _tagPictureColor* color);
+    // The default values of effect modes (6105): count conditions of 44 bytes in, count answers of 36
+    // bytes out. status receives the first non-zero entry status (0 when all succeeded); the answers
+    // are copied out only when the call succeeds.
+    static int GetDefaultVideoEffect(int loginId, int count, tagNET_KX_DEFAULT_VIDEO_COND* condition,
+                                     tagNET_KX_VIDEO_EFFECT* effect, unsigned int& status);
+    // One picture value (remote control 6106, 24 bytes); the channel travels in the command.
+    static int SetSingleVideoEffect(int loginId, int channel, tagNET_KX_VIDEOPARA_V40* command);
 
     // ---- Quality (StreamCfgBusinessQuality.cpp) ----
 

@@ -1218,6 +1218,58 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 
 // ---- Picture page records ----
 
+// Six picture values of a camera: brightness, contrast, saturation and hue 0 to 255, then
+// sharpness and noise reduction in the camera's own range (36 bytes).
+struct NET_KX_VIDEO_EFFECT
+{
+    uint32_t dwBrightValue;      // 0
+    uint32_t dwContrastValue;    // 4
+    uint32_t dwSaturationValue;  // 8
+    uint32_t dwHueValue;         // 12
+    uint32_t dwSharpness;        // 16
+    uint32_t dwDenoising;        // 20
+    uint8_t byRes[12];           // 24
+};
+static_assert(sizeof(NET_KX_VIDEO_EFFECT) == 36, "video effect is 36 bytes");
+typedef NET_KX_VIDEO_EFFECT tagNET_KX_VIDEO_EFFECT;
+
+// A channel's video input effect (commands 1286 / 1287, 248 bytes): the effect mode and the values.
+struct NET_KX_VIDEO_INPUT_EFFECT
+{
+    uint32_t dwSize;                       // 0: 248
+    uint16_t wEffectMode;                  // 4: 0 standard, 1 to 3 mode 1 to 3, 255 custom
+    uint8_t byRes1[146];                   // 6
+    NET_KX_VIDEO_EFFECT struVideoEffect;   // 152
+    uint8_t byRes2[60];                    // 188
+};
+static_assert(sizeof(NET_KX_VIDEO_INPUT_EFFECT) == 248, "video input effect is 248 bytes");
+static_assert(offsetof(NET_KX_VIDEO_INPUT_EFFECT, wEffectMode) == 4, "effect mode at 4");
+static_assert(offsetof(NET_KX_VIDEO_INPUT_EFFECT, struVideoEffect) == 152, "effect values at 152");
+typedef NET_KX_VIDEO_INPUT_EFFECT tagNET_KX_VIDEO_INPUT_EFFECT;
+
+// One entry of the default effect request (6105): channel and mode (44 bytes).
+struct NET_KX_DEFAULT_VIDEO_COND
+{
+    uint32_t dwSize;       // 0: 44
+    uint32_t dwChannel;    // 4
+    uint32_t dwVideoMode;  // 8
+    uint8_t byRes[32];     // 12
+};
+static_assert(sizeof(NET_KX_DEFAULT_VIDEO_COND) == 44, "default effect condition is 44 bytes");
+typedef NET_KX_DEFAULT_VIDEO_COND tagNET_KX_DEFAULT_VIDEO_COND;
+
+// One picture value (remote control 6106, 24 bytes).
+struct NET_KX_VIDEOPARA_V40
+{
+    uint32_t dwChannel;          // 0
+    uint32_t dwVideoParamType;   // 4: 0 brightness, 1 contrast, 2 saturation, 3 hue, 4 sharpness, 5 noise
+    uint32_t dwVideoParamValue;  // 8: 0 to 255 for types 0 to 3
+    uint8_t byRes[12];           // 12
+};
+static_assert(sizeof(NET_KX_VIDEOPARA_V40) == 24, "single effect is 24 bytes");
+static_assert(offsetof(NET_KX_VIDEOPARA_V40, dwVideoParamValue) == 8, "value at 8");
+typedef NET_KX_VIDEOPARA_V40 tagNET_KX_VIDEOPARA_V40;
+
 // ---- Quality page records ----
 
 // ---- Schedule page records ----
@@ -1305,6 +1357,18 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 #define NET_KX_WIRE_PTZPROTOCOL 0x7E10
 
 // ---- Picture page commands ----
+#define NET_KX_GET_VIDEO_INPUT_EFFECT 1286
+#define NET_KX_SET_VIDEO_INPUT_EFFECT 1287
+// NET_KX_GetDeviceConfig: NET_KX_DEFAULT_VIDEO_COND in, NET_KX_VIDEO_EFFECT out, per entry.
+#define NET_KX_GET_DEFAULT_VIDEO_EFFECT 6105
+// NET_KX_RemoteControl with NET_KX_VIDEOPARA_V40.
+#define NET_KX_SET_SINGLE_VIDEO_EFFECT 6106
+// The command number under which a device refuses the picture levels of a channel
+// (NET_KX_GetVideoEffect / NET_KX_SetVideoEffect and the stream's NET_KX_Client... calls).
+#define NET_KX_WIRE_VIDEOEFFECT 0x7E11
+// Picture effect modes.
+#define NET_KX_VIDEO_EFFECT_STANDARD 0
+#define NET_KX_VIDEO_EFFECT_CUSTOM 255
 
 // ---- Quality page commands ----
 
