@@ -267,8 +267,8 @@ void CStreamConfig::ShowStreamInfo_Picture()
         m_nVideoEffectMode = mode;
     }
     ApplyPictureRows(RowsForCamera(CurrentPictureRows(), ability, SupportOf(m_cameraPara, m_nChannelNo), mode));
-    // Read after the preview started: the sliders show the camera now.
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing())
+    // An effect block read after the preview started: the sliders show it now.
+    if (IsEffectCamera() && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing())
     {
         ShowVideoEffect();
     }
