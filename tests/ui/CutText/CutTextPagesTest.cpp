@@ -458,5 +458,47 @@ TEST_F(CutTextPages, CameraSettings)
     view->IsClose();
     view->OnClose();
 }
+
+// The Picture page of a camera with effect modes: the mode box and all six rows, filled by the
+// running preview.
+class CutTextPictureEffects : public CutTextPages
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.configure = [](devsim::SimConfig& config) {
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == "DVR-Lobby")
+                {
+                    device.deviceType = 185;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(CutTextPictureEffects, CameraSettingsPicture)
+{
+    auto* view = dynamic_cast<CStreamConfig*>(ShowPage(CStreamConfig::kPageType));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ChangeToStream(m_core.Stream("DVR-Lobby", 1)));
+    auto& form = view->Form();
+    ASSERT_TRUE(Settle([&form] {
+        return form.m_pVideoEffectModeCmb->isVisible() && form.m_pSlider_Noisa->isVisible() &&
+               form.m_pSlider_Sharpness->value() == 50;
+    }));
+    Grab(MainWindow(), QStringLiteral("camera-settings-picture-effects"));
+    QList<CCutTextException> known = {
+        {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
+    };
+    known += StreamConfigCutTexts::kFixedTooSmall;
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
+    view->IsClose();
+    view->OnClose();
+}
 }  // namespace
 }  // namespace CutTextTest
