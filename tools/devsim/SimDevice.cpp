@@ -78,6 +78,10 @@ const BlockDef kBlocks[] = {
     // picture page
 
     // quality page
+    {NET_KX_GET_AUDIO_COMPRESSCFG, NET_KX_SET_AUDIO_COMPRESSCFG, sizeof(tagNET_KX_COMPRESSION_AUDIO), Scope::Channel,
+     false},
+    {NET_KX_GET_ACCESS_CAMERA_INFO, 0, sizeof(tagNET_KX_ACCESS_CAMERA_INFO), Scope::Channel},
+    {NET_KX_GET_CCDPARAMCFG, 0, sizeof(tagNET_KX_CAMERAPARAMCFG), Scope::Channel},
 
     // schedule page
 

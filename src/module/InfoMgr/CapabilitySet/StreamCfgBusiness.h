@@ -39,6 +39,19 @@ public:
     // ---- Picture (StreamCfgBusinessPicture.cpp) ----
 
     // ---- Quality (StreamCfgBusinessQuality.cpp) ----
+    // Commands 1040 / 1041, 116 bytes; the writer sends the block as the caller left it.
+    static int GetCompressionParameters(int loginId, int channel, NET_KX_COMPRESSIONCFG_V30* cfg);
+    static int SetCompressionParameters(int loginId, int channel, NET_KX_COMPRESSIONCFG_V30* cfg);
+    // Ability 1024 with the 4-byte channel number as its condition; the whole 160232 bytes, the counts
+    // bounded (BoundAbilityLists).
+    static int GetCompressionAbility(int loginId, int channel, tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+    // Commands 1058 / 1059, 8 bytes.
+    static int GetAudioParameters(int loginId, int channel, tagNET_KX_COMPRESSION_AUDIO* audio);
+    static int SetAudioParameters(int loginId, int channel, tagNET_KX_COMPRESSION_AUDIO* audio);
+    // Command 6201, 68 bytes (read only; written by NET_KX_SetAccessCameraInfo).
+    static int GetAccessCameraInfo(int loginId, int channel, tagNET_KX_ACCESS_CAMERA_INFO* info);
+    // Command 1067, 152 bytes (read only).
+    static int GetCCDParameters(int loginId, int channel, tagNET_KX_CAMERAPARAMCFG* cfg);
 
     // ---- Schedule (StreamCfgBusinessSchedule.cpp) ----
 

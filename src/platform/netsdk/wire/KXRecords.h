@@ -1219,6 +1219,32 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 // ---- Picture page records ----
 
 // ---- Quality page records ----
+// Command 1058 (get) / 1059 (set): a channel's audio encoding. No length field.
+struct tagNET_KX_COMPRESSION_AUDIO
+{
+    uint8_t byAudioEncType;  // 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
+    uint8_t byRes[7];        // 1
+};
+static_assert(sizeof(tagNET_KX_COMPRESSION_AUDIO) == 8, "audio encoding is 8 bytes");
+
+// Command 6201 (get) and NET_KX_SetAccessCameraInfo: the camera attached to a channel.
+struct tagNET_KX_ACCESS_CAMERA_INFO
+{
+    uint32_t dwSize;           // 0: 68
+    uint8_t sCameraInfo[32];   // 4: device code page, not always terminated
+    uint8_t byInterfaceType;   // 36: video interface type code
+    uint8_t byRes[31];         // 37
+};
+static_assert(sizeof(tagNET_KX_ACCESS_CAMERA_INFO) == 68, "access camera block is 68 bytes");
+static_assert(offsetof(tagNET_KX_ACCESS_CAMERA_INFO, byInterfaceType) == 36, "interface type at 36");
+
+// Command 1067 (get only): the camera's image parameters. The client reads it whole and edits nothing.
+struct tagNET_KX_CAMERAPARAMCFG
+{
+    uint32_t dwSize;       // 0: 152
+    uint8_t byRes[148];    // 4
+};
+static_assert(sizeof(tagNET_KX_CAMERAPARAMCFG) == 152, "image parameters are 152 bytes");
 
 // ---- Schedule page records ----
 
@@ -1307,6 +1333,17 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 // ---- Picture page commands ----
 
 // ---- Quality page commands ----
+#define NET_KX_GET_AUDIO_COMPRESSCFG 1058
+#define NET_KX_SET_AUDIO_COMPRESSCFG 1059
+#define NET_KX_GET_CCDPARAMCFG 1067
+#define NET_KX_GET_ACCESS_CAMERA_INFO 6201
+// The access-camera request of NET_KX_SetAccessCameraInfo on a remote configuration connection; its
+// input is the 32-bit channel number, then the 68-byte block.
+#define NET_KX_SET_ACCESS_CAMERA_INFO 6202
+// Status words of a long configuration request.
+#define NET_KX_LONGCFG_SUCCEEDED 1
+#define NET_KX_LONGCFG_FAILED 2
+#define NET_KX_LONGCFG_PROCESSING 3
 
 // ---- Schedule page commands ----
 
