@@ -1328,6 +1328,16 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             break;
         }
+        // quality page
+        case NET_KX_GET_AUDIO_COMPRESSCFG:
+            FillAudioCompression(c, reinterpret_cast<tagNET_KX_COMPRESSION_AUDIO*>(p));
+            break;
+        case NET_KX_GET_ACCESS_CAMERA_INFO:
+            FillAccessCamera(c, channel, reinterpret_cast<tagNET_KX_ACCESS_CAMERA_INFO*>(p));
+            break;
+        case NET_KX_GET_CCDPARAMCFG:
+            FillCameraParam(reinterpret_cast<tagNET_KX_CAMERAPARAMCFG*>(p));
+            break;
         case NET_KX_GET_NETCFG_MULTI:
             reinterpret_cast<NET_KX_NETCFG_MULTI*>(p)->byNetworkCardNum = static_cast<uint8_t>(c.networkCards);
             break;
@@ -1415,6 +1425,25 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     if (def->set == NET_KX_SET_AUDIO_INPUT && data[0] > 1)
     {
         return kErrParameter;
+    }
+    // quality page
+    if (def->set == NET_KX_SET_COMPRESSCFG_V30)
+    {
+        NET_KX_COMPRESSIONCFG_V30 block;
+        memcpy(&block, data, sizeof(block));
+        if (!CompressionInRange(block))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_AUDIO_COMPRESSCFG)
+    {
+        tagNET_KX_COMPRESSION_AUDIO block;
+        memcpy(&block, data, sizeof(block));
+        if (!AudioCompressionInRange(block))
+        {
+            return kErrParameter;
+        }
     }
     std::lock_guard<std::mutex> lock(m_lock);
     m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);

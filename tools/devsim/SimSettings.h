@@ -35,3 +35,21 @@ void FillDecoder(const SimDeviceConfig& config, NET_KX_DECODERCFG_V30* block);
 // (0 when the list is empty).
 bool DecoderInRange(const NET_KX_DECODERCFG_V30& block, const std::vector<SimPtzProtocol>& protocols);
 }  // namespace devsim
+
+namespace devsim
+{
+// ---- quality page (SimSettingsQuality.cpp) ----
+// A written compression block: in each of the main, event and sub records a stream type of 0 or 1
+// (the event record's bit 7 aside), bitrate type 0 or 1, quality 0 to 5, a bitrate code 1 to 27 or a
+// self-defined 32 to 16384 Kbps, frame rate code 0 to 16, I-frame interval 1 to 400, frame type 0 to
+// 2, encoding 0, 1, 2, 7 or 255 and complexity 0 to 2.
+bool CompressionInRange(const NET_KX_COMPRESSIONCFG_V30& block);
+// Audio encodings 0, 1, 2 and 6.
+bool AudioCompressionInRange(const tagNET_KX_COMPRESSION_AUDIO& block);
+// Interface types 0 to 5.
+bool AccessCameraInRange(const tagNET_KX_ACCESS_CAMERA_INFO& block);
+// The blocks as a device starts with them; the bytes no page shows are non-zero.
+void FillAudioCompression(const SimDeviceConfig& config, tagNET_KX_COMPRESSION_AUDIO* block);
+void FillAccessCamera(const SimDeviceConfig& config, int channel, tagNET_KX_ACCESS_CAMERA_INFO* block);
+void FillCameraParam(tagNET_KX_CAMERAPARAMCFG* block);
+}  // namespace devsim

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "BaseFrame.h"
@@ -92,6 +93,12 @@ public:
     const NET_KX_DECODERCFG_V30& PtzWorkingCopy() const { return m_struPtz; }
     const NET_KX_DECODERCFG_V30& PtzDeviceCopy() const { return m_struPtzDevice; }
     const KestrelStreamConfig::CCopySelection& CopySelection() const { return m_copySelection; }
+    const NET_KX_COMPRESSIONCFG_V30& CompressionWorkingCopy() const { return m_struCompressionCfg; }
+    const NET_KX_COMPRESSIONCFG_V30& CompressionDeviceCopy() const { return m_struCompressionCfgOrig; }
+    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraWorkingCopy() const { return m_struAccessCameraInfo; }
+    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
+    // The handle of the latest access-camera request; -1 when none is open.
+    int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -119,6 +126,10 @@ public slots:
     void GetStreamConfig_Ptz();
     void ShowStreamInfo_Ptz();
     void OnBtnSavePTZ();
+
+signals:
+    // Quality page: a status of an access-camera request, emitted on the library's thread.
+    void SetAccessCameraInfo(long handle, long status);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -185,6 +196,24 @@ private:
     bool IsQualityPageChanged();
     void OnBtnSaveQuality();
     void RestoreQualityPage();
+    void ResetQuality();
+    void SetupQualityPage();
+    bool SavePageQuality();
+    void SaveCompression();
+    bool SaveCompressionParam(const Kestrel::CHandle<Kestrel::CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
+                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input);
+    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    static void SetAccessCameraInfoCallback(int32_t handle, uint32_t status, void* user);
+    void OnSetAccessCameraInfo(long handle, long status);
+    void CloseAccessCameraRequest();
+    void OnBtnAdvVideoCfgClick();
+    void ShowRecordSizePerDay();
+    void SetEventQualityVisiable(bool visible);
+    void ShowQualityLists();
+    void ShowQualityAudio();
+    void ShowQualityReadState();
+    bool IsPalForamt(int videoFormat) const { return videoFormat == 0; }
+    static int GetSDKQualityValueFromUiRank(int level);
 
     // ---- Schedule page (StreamConfigSchedule.cpp) ----
     void GetStreamConfig_Schedule();
@@ -243,6 +272,23 @@ private:
     // ---- Picture page state ----
 
     // ---- Quality page state ----
+    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
+    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
+    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
+    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
+    tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
+    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
+    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
+    // The channel's binary compression ability (1024), 160232 bytes.
+    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
+    KestrelStreamConfig::BlockState m_compressionState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_audioState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_audioInputState = KestrelStreamConfig::BlockState::NotRead;
+    int m_nAdvStreamIndex = -1;
+    // The latest access-camera request and the camera entry it was made for.
+    int32_t m_hAccessCameraCfg = -1;
+    uint32_t m_nAccessCameraKey = 0;
+    QString m_strQualityInfo;
 
     // ---- Schedule page state ----
 

@@ -27,6 +27,7 @@ bool IsPageBuilt(int page)
 {
     switch (page)
     {
+    case PageQuality:
     case PagePtz:
         return true;
 
