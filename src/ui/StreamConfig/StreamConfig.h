@@ -207,6 +207,9 @@ private:
     void OnSetAccessCameraInfo(long handle, long status);
     void CloseAccessCameraRequest();
     void OnBtnAdvVideoCfgClick();
+    // The advanced video compression dialog on a copy of the block for m_nAdvStreamIndex; true when
+    // confirmed (StreamConfigQualityAdvanced.cpp).
+    bool RunAdvancedCompression(NET_KX_COMPRESSIONCFG_V30& block);
     void ShowRecordSizePerDay();
     void SetEventQualityVisiable(bool visible);
     void ShowQualityLists();

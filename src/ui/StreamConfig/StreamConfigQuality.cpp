@@ -12,7 +12,6 @@
 #include <tuple>
 #include <utility>
 
-#include "AdvancedResolutionCfg.h"
 #include "BusinessInterfaceMgr.h"
 #include "DeviceAbilityMgr.h"
 #include "KXNetSDK.h"
@@ -381,20 +380,10 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
             record->byResolution = static_cast<uint8_t>(StreamConfigLists::CurrentCode(box, record->byResolution));
         }
     }
-    AdvancedResolutionCfg dialog(this, false);
-    dialog.SetTitle(tr("Advanced Settings"));
-    dialog.m_iLoginID = m_nUserID;
-    dialog.m_iChannel = m_nChannelNo;
-    dialog.m_iStreamIndex = m_nAdvStreamIndex;
-    dialog.m_struCompression = m_struCompressionCfg;
-    dialog.m_pCompressionAbility = m_pCompressionAbility.get();
-    dialog.m_wDeviceType = m_struDeviceCfgV40.wDevType;
-    dialog.m_pAVCompressInfo = &m_audioVideoCompressInfo;
-    dialog.SetSupportDrawnFrame(false);
-    dialog.ShowCompressionInfo();
-    if (dialog.exec() == QDialog::Accepted)
+    NET_KX_COMPRESSIONCFG_V30 copy = m_struCompressionCfg;
+    if (RunAdvancedCompression(copy))
     {
-        m_struCompressionCfg = dialog.m_struCompression;
+        m_struCompressionCfg = copy;
         ShowRecordSizePerDay();
     }
 }
