@@ -101,7 +101,7 @@ void CSimDevice::ServeAccessCamera(const std::shared_ptr<kxwire::CSecureLink>& l
             }
         }
         bool stored = false;
-        if (AccessCameraInRange(block))
+        if (AccessCameraInRange(block) && !m_failAccessCamera.load())
         {
             std::vector<uint8_t> current;
             if (GetConfig(NET_KX_GET_ACCESS_CAMERA_INFO, channel, sizeof(block), &current) == 0)

@@ -83,6 +83,8 @@ public:
     void SetRefuseConfig(uint32_t command, uint32_t sdkError);
     // Test hook: while held, an access-camera request reports "in progress" and waits for its verdict.
     void HoldAccessCamera(bool hold);
+    // Test hook: access-camera requests end with status 2 (failed) and store nothing.
+    void FailAccessCamera(bool fail) { m_failAccessCamera.store(fail); }
     // Test hook: may change the records a search of that kind found (whole records only) before
     // they are served; called on the connection's thread under the hook lock only.
     void SetSearchRecordsHook(std::function<void(uint32_t kind, std::vector<uint8_t>* records)> hook)
@@ -305,6 +307,7 @@ private:
     std::mutex m_hookLock;  // guards the config hooks, m_searchRecordsHook, m_lddpApplyHook and m_refusedConfig
     std::map<uint32_t, uint32_t> m_refusedConfig;  // command number to error number
     std::atomic<bool> m_holdAccessCamera{false};
+    std::atomic<bool> m_failAccessCamera{false};
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::function<bool(uint32_t, int)> m_configWriteHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;
