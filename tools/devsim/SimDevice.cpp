@@ -1493,6 +1493,29 @@ uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSiz
     {
         return kErrParameter;
     }
+    if (type == NET_KX_COMPRESSIONCFG_ABILITY_STREAM)
+    {
+        // One stream, given the settings being edited.
+        NET_KX_COMPRESSION_ABILITY_COND query;
+        if (inSize != sizeof(query))
+        {
+            return kErrParameter;
+        }
+        memcpy(&query, in, sizeof(query));
+        if (query.dwSize != sizeof(query))
+        {
+            return kErrParameter;
+        }
+        if (!HasChannel(static_cast<int>(query.dwChannel)))
+        {
+            return kErrChannel;
+        }
+        out->assign(sizeof(NET_KX_COMPRESSIONCFG_ABILITY), 0);
+        return FillStreamCompressionAbility(m_config, query,
+                                            reinterpret_cast<NET_KX_COMPRESSIONCFG_ABILITY*>(out->data()))
+                   ? 0
+                   : kErrParameter;
+    }
     if (type != NET_KX_COMPRESSIONCFG_ABILITY_STREAM)
     {
         int32_t channel = 0;

@@ -34,6 +34,13 @@ void FillDecoder(const SimDeviceConfig& config, NET_KX_DECODERCFG_V30* block);
 // bits 0 to 1, parity and flow control 0 to 2, address 0 to 255, and a protocol of the channel's list
 // (0 when the list is empty).
 bool DecoderInRange(const NET_KX_DECODERCFG_V30& block, const std::vector<SimPtzProtocol>& protocols);
+
+// The stream compression ability (0x401) for a stream of the condition (1 main, 2 sub, 3 event): a
+// frame-rate group (type 4) up to the stream's frame rate and a bitrate group (type 6) up to 16384
+// Kbps for pictures of 1280 x 720 and more as the condition's record sets them, else 4096 Kbps.
+// False for another stream number.
+bool FillStreamCompressionAbility(const SimDeviceConfig& config, const NET_KX_COMPRESSION_ABILITY_COND& query,
+                                  NET_KX_COMPRESSIONCFG_ABILITY* answer);
 }  // namespace devsim
 
 namespace devsim

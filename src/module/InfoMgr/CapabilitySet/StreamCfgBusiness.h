@@ -62,6 +62,12 @@ public:
     // 256 nodes, whatever the device claims.
     static void BoundAbilityLists(tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
 
+    // ---- Stream compression ability (StreamCfgBusinessCompression.cpp) ----
+    // Ability 0x401 for one stream, given the settings being edited (the 140-byte condition): a
+    // zeroed answer, bounded as above, copied to the caller only on success.
+    static int GetStreamCompressionAbility(int loginId, const CompressionAbilityQuery* query,
+                                           tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+
     // ---- Bitrate and resolution labels (StreamCfgBusinessText.cpp) ----
     // Kbps of a bitrate code: bit 31 set gives bits 10 to 30 (a self-defined rate); codes above 30 give 0.
     static int TransCompresstoNum(unsigned int code);

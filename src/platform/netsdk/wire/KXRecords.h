@@ -468,6 +468,19 @@ struct NET_KX_COMPRESSIONCFG_ABILITY
 typedef NET_KX_COMPRESSIONCFG_ABILITY tagNET_KX_COMPRESSIONCFG_ABILITY;
 static_assert(sizeof(NET_KX_COMPRESSIONCFG_ABILITY) == 160232, "compression ability is 160232 bytes");
 
+// Condition of ability 0x401: one stream of a channel, given the settings being edited.
+struct NET_KX_COMPRESSION_ABILITY_COND
+{
+    uint32_t dwSize;                               // 0: 140
+    uint32_t dwChannel;                            // 4
+    uint8_t byStream;                              // 8: 1 main, 2 sub, 3 event
+    uint8_t byRes[15];                             // 9: zero
+    NET_KX_COMPRESSIONCFG_V30 struCompressionCfg;  // 24
+};
+typedef NET_KX_COMPRESSION_ABILITY_COND CompressionAbilityQuery;
+static_assert(sizeof(NET_KX_COMPRESSION_ABILITY_COND) == 140, "stream ability condition is 140 bytes");
+static_assert(offsetof(NET_KX_COMPRESSION_ABILITY_COND, struCompressionCfg) == 24, "settings at 24");
+
 // ---- Pictures ----------------------------------------------------------------------------------
 struct NET_KX_JPEGPARA
 {
