@@ -162,6 +162,12 @@ bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
     {
         return false;
     }
+    if (!ReadNumber(d, "audioEncodeType", 0, 255, &c->audioEncodeType, error) ||
+        !ReadText(d, "accessCameraInfo", 28, &c->accessCameraInfo, error) ||
+        !ReadNumber(d, "accessCameraInterface", 0, 255, &c->accessCameraInterface, error))
+    {
+        return false;
+    }
     if (d.isMember("ptzProtocols") && !ReadProtocols(d["ptzProtocols"], &c->ptzProtocols, error))
     {
         return false;

@@ -128,6 +128,9 @@ struct SimDeviceConfig
     bool ntsc = false;                     // "videoStandard": "PAL" or "NTSC"
     bool compressionAbility = true;        // the binary compression ability flag of 1100
     int audioInputType = 0;                // 0 microphone, 1 line in
+    int audioEncodeType = 1;               // 1058's byte 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
+    std::string accessCameraInfo = "Analog camera";  // 6201's text, the channel number after it
+    int accessCameraInterface = 2;         // 6201's interface type (1 VGA ... 5 OPT)
     std::vector<SimPtzProtocol> ptzProtocols;  // the device's list (up to 255: a device may claim more than 200)
     // Per channel in channel order; a channel without its own list offers the device's.
     std::vector<std::vector<SimPtzProtocol>> channelPtzProtocols;

@@ -78,6 +78,10 @@ const BlockDef kBlocks[] = {
     // picture page
 
     // quality page
+    {NET_KX_GET_AUDIO_COMPRESSCFG, NET_KX_SET_AUDIO_COMPRESSCFG, sizeof(tagNET_KX_COMPRESSION_AUDIO), Scope::Channel,
+     false},
+    {NET_KX_GET_ACCESS_CAMERA_INFO, 0, sizeof(tagNET_KX_ACCESS_CAMERA_INFO), Scope::Channel},
+    {NET_KX_GET_CCDPARAMCFG, 0, sizeof(tagNET_KX_CAMERAPARAMCFG), Scope::Channel},
 
     // schedule page
 
@@ -1309,6 +1313,16 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             }
             break;
         }
+        // quality page
+        case NET_KX_GET_AUDIO_COMPRESSCFG:
+            FillAudioCompression(c, reinterpret_cast<tagNET_KX_COMPRESSION_AUDIO*>(p));
+            break;
+        case NET_KX_GET_ACCESS_CAMERA_INFO:
+            FillAccessCamera(c, channel, reinterpret_cast<tagNET_KX_ACCESS_CAMERA_INFO*>(p));
+            break;
+        case NET_KX_GET_CCDPARAMCFG:
+            FillCameraParam(reinterpret_cast<tagNET_KX_CAMERAPARAMCFG*>(p));
+            break;
         case NET_KX_GET_NETCFG_MULTI:
             reinterpret_cast<NET_KX_NETCFG_MULTI*>(p)->byNetworkCardNum = static_cast<uint8_t>(c.networkCards);
             break;
@@ -1397,6 +1411,25 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     {
         return kErrParameter;
     }
+    // quality page
+    if (def->set == NET_KX_SET_COMPRESSCFG_V30)
+    {
+        NET_KX_COMPRESSIONCFG_V30 block;
+        memcpy(&block, data, sizeof(block));
+        if (!CompressionInRange(block))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_AUDIO_COMPRESSCFG)
+    {
+        tagNET_KX_COMPRESSION_AUDIO block;
+        memcpy(&block, data, sizeof(block));
+        if (!AudioCompressionInRange(block))
+        {
+            return kErrParameter;
+        }
+    }
     std::lock_guard<std::mutex> lock(m_lock);
     m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);
     return 0;
@@ -1444,6 +1477,29 @@ uint32_t CSimDevice::GetAbility(uint32_t type, const uint8_t* in, uint32_t inSiz
     if (outSize != sizeof(NET_KX_COMPRESSIONCFG_ABILITY))
     {
         return kErrParameter;
+    }
+    if (type == NET_KX_COMPRESSIONCFG_ABILITY_STREAM)
+    {
+        // One stream, given the settings being edited.
+        NET_KX_COMPRESSION_ABILITY_COND query;
+        if (inSize != sizeof(query))
+        {
+            return kErrParameter;
+        }
+        memcpy(&query, in, sizeof(query));
+        if (query.dwSize != sizeof(query))
+        {
+            return kErrParameter;
+        }
+        if (!HasChannel(static_cast<int>(query.dwChannel)))
+        {
+            return kErrChannel;
+        }
+        out->assign(sizeof(NET_KX_COMPRESSIONCFG_ABILITY), 0);
+        return FillStreamCompressionAbility(m_config, query,
+                                            reinterpret_cast<NET_KX_COMPRESSIONCFG_ABILITY*>(out->data()))
+                   ? 0
+                   : kErrParameter;
     }
     if (type != NET_KX_COMPRESSIONCFG_ABILITY_STREAM)
     {

@@ -82,6 +82,10 @@ public:
     // Refuses every parameter read or write (and fisheye PTZ request) of that command number with
     // the error number; 0 takes the refusal back.
     void SetRefuseConfig(uint32_t command, uint32_t sdkError);
+    // Test hook: while held, an access-camera request reports "in progress" and waits for its verdict.
+    void HoldAccessCamera(bool hold);
+    // Test hook: access-camera requests end with status 2 (failed) and store nothing.
+    void FailAccessCamera(bool fail) { m_failAccessCamera.store(fail); }
     // Test hook: may change the records a search of that kind found (whole records only) before
     // they are served; called on the connection's thread under the hook lock only.
     void SetSearchRecordsHook(std::function<void(uint32_t kind, std::vector<uint8_t>* records)> hook)
@@ -222,6 +226,8 @@ private:
     void VoiceLoop(const std::shared_ptr<kxwire::CSecureLink>& link, bool talk);
     void ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void RemoteConfigLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t command);
+    // The access-camera request of a remote configuration connection (SimAccessCamera.cpp).
+    void ServeAccessCamera(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void ServeFlowTest(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request);
     void FlowTestLoop(const std::shared_ptr<kxwire::CSecureLink>& link, uint32_t cardIndex, uint32_t interval);
     // The disks of the configuration: its sizes, or `disks` disks of the default size.
@@ -306,6 +312,8 @@ private:
     std::map<int, ChannelState> m_channelStates;  // by channel number, under m_lock
     std::mutex m_hookLock;  // guards the config hooks, m_searchRecordsHook, m_lddpApplyHook and m_refusedConfig
     std::map<uint32_t, uint32_t> m_refusedConfig;  // command number to error number
+    std::atomic<bool> m_holdAccessCamera{false};
+    std::atomic<bool> m_failAccessCamera{false};
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_configReplyHook;
     std::function<bool(uint32_t, int)> m_configWriteHook;
     std::function<void(uint32_t, std::vector<uint8_t>*)> m_searchRecordsHook;

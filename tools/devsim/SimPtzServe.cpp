@@ -417,6 +417,11 @@ void CSimDevice::ServeRemoteConfig(const std::shared_ptr<kxwire::CSecureLink>& l
     if (request.size() >= sizeof(req))
     {
         memcpy(&req, request.data(), sizeof(req));
+        if (req.command == NET_KX_SET_ACCESS_CAMERA_INFO)
+        {
+            ServeAccessCamera(link, request);
+            return;
+        }
         std::lock_guard<std::mutex> lock(m_lock);
         proven = ProvesSession(req.sessionId, req.proof, *link, ticket);
         if (request.size() != sizeof(req) + req.inSize)

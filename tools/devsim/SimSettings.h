@@ -34,4 +34,29 @@ void FillDecoder(const SimDeviceConfig& config, NET_KX_DECODERCFG_V30* block);
 // bits 0 to 1, parity and flow control 0 to 2, address 0 to 255, and a protocol of the channel's list
 // (0 when the list is empty).
 bool DecoderInRange(const NET_KX_DECODERCFG_V30& block, const std::vector<SimPtzProtocol>& protocols);
+
+// The stream compression ability (0x401) for a stream of the condition (1 main, 2 sub, 3 event): a
+// frame-rate group (type 4) up to the stream's frame rate and a bitrate group (type 6) up to 16384
+// Kbps for pictures of 1280 x 720 and more as the condition's record sets them, else 4096 Kbps.
+// False for another stream number.
+bool FillStreamCompressionAbility(const SimDeviceConfig& config, const NET_KX_COMPRESSION_ABILITY_COND& query,
+                                  NET_KX_COMPRESSIONCFG_ABILITY* answer);
+}  // namespace devsim
+
+namespace devsim
+{
+// ---- quality page (SimSettingsQuality.cpp) ----
+// A written compression block: in each of the main, event and sub records a stream type of 0 or 1
+// (the event record's bit 7 aside), bitrate type 0 or 1, quality 0 to 5, a bitrate code 1 to 27 or a
+// self-defined 32 to 16384 Kbps, frame rate code 0 to 16, I-frame interval 1 to 400, frame type 0 to
+// 2, encoding 0, 1, 2, 7 or 255 and complexity 0 to 2.
+bool CompressionInRange(const NET_KX_COMPRESSIONCFG_V30& block);
+// Audio encodings 0, 1, 2 and 6.
+bool AudioCompressionInRange(const tagNET_KX_COMPRESSION_AUDIO& block);
+// Interface types 0 to 5.
+bool AccessCameraInRange(const tagNET_KX_ACCESS_CAMERA_INFO& block);
+// The blocks as a device starts with them; the bytes no page shows are non-zero.
+void FillAudioCompression(const SimDeviceConfig& config, tagNET_KX_COMPRESSION_AUDIO* block);
+void FillAccessCamera(const SimDeviceConfig& config, int channel, tagNET_KX_ACCESS_CAMERA_INFO* block);
+void FillCameraParam(tagNET_KX_CAMERAPARAMCFG* block);
 }  // namespace devsim

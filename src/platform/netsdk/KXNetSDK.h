@@ -322,6 +322,14 @@ int32_t NET_KX_StartRemoteConfig(int32_t userId, uint32_t command, void* inBuffe
                                  REMOTECONFIGCALLBACK callback, void* user);
 int NET_KX_SendRemoteConfig(int32_t handle, uint32_t type, void* inBuffer, uint32_t inSize);
 int NET_KX_StopRemoteConfig(int32_t handle);
+// A long configuration request on a remote configuration connection: the device reports its status
+// words (NET_KX_LONGCFG_*: 3 in progress, then 1 succeeded or 2 failed) to the callback, on the
+// connection's own thread, with the request's handle. Returns the handle, -1 when the device did not
+// take the request. Once NET_KX_CloseLongCfgHandle returns, the callback no longer runs and never will.
+typedef void (*LONGCFGCALLBACK)(int32_t handle, uint32_t status, void* user);
+int32_t NET_KX_SetAccessCameraInfo(int32_t userId, int32_t channel, tagNET_KX_ACCESS_CAMERA_INFO* info,
+                                   LONGCFGCALLBACK callback, void* user);
+int NET_KX_CloseLongCfgHandle(int32_t handle);
 
 // ---- Network flow test -------------------------------------------------------------------------
 // Measures one interface of the device (card index of the parameters) and reports its send and receive

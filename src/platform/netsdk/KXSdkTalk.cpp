@@ -254,6 +254,16 @@ public:
         m_thread = std::thread([self] { self->ReadLoop(); });
     }
 
+    // A long configuration request: only its status words reach the callback.
+    void StartLong(LONGCFGCALLBACK callback, void* user)
+    {
+        m_long = true;
+        m_status.Set(callback, user);
+        auto self = shared_from_this();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        m_thread = std::thread([self] { self->ReadLoop(); });
+    }
+
     bool Send(uint32_t type, const void* data, uint32_t size)
     {
         kxwire::RemoteConfigHead head{type, size};
@@ -271,6 +281,7 @@ public:
     {
         m_stopping.store(true);
         m_callback.Close();
+        m_status.Close();
         m_link->Shutdown();
         std::lock_guard<std::mutex> lock(m_threadLock);
         JoinOrDetach(m_thread);
@@ -303,11 +314,25 @@ private:
                 SdkLog(1, "Remote configuration %d: report of wrong length, connection closed", m_handle);
                 break;
             }
+            if (m_long)
+            {
+                ReportLong(head, payload);
+                continue;
+            }
             m_callback.Invoke([&](REMOTECONFIGCALLBACK fn, void* user) {
                 fn(head.type, payload.data() + sizeof(head), head.length, user);
             });
         }
         m_link->Shutdown();
+        if (m_long)
+        {
+            // A connection that ended before the device's verdict: the request failed.
+            if (!m_stopping.load() && !m_finished)
+            {
+                InvokeLong(NET_KX_LONGCFG_FAILED);
+            }
+            return;
+        }
         if (!m_stopping.load())
         {
             uint32_t status = kConfigEnded;
@@ -317,10 +342,35 @@ private:
         }
     }
 
+    void ReportLong(const kxwire::RemoteConfigHead& head, const std::vector<uint8_t>& payload)
+    {
+        uint32_t status = 0;
+        if (head.type != NET_KX_REMOTECONFIG_STATUS || head.length != sizeof(status) || m_finished)
+        {
+            return;
+        }
+        memcpy(&status, payload.data() + sizeof(head), sizeof(status));
+        if (status != NET_KX_LONGCFG_PROCESSING && status != NET_KX_LONGCFG_SUCCEEDED &&
+            status != NET_KX_LONGCFG_FAILED)
+        {
+            return;
+        }
+        m_finished = status != NET_KX_LONGCFG_PROCESSING;
+        InvokeLong(status);
+    }
+
+    void InvokeLong(uint32_t status)
+    {
+        m_status.Invoke([&](LONGCFGCALLBACK fn, void* user) { fn(m_handle, status, user); });
+    }
+
     const int32_t m_handle;
     const int32_t m_userId;
     std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
     CCallbackSlot<REMOTECONFIGCALLBACK> m_callback;
+    CCallbackSlot<LONGCFGCALLBACK> m_status;
+    bool m_long = false;      // set before the thread starts
+    bool m_finished = false;  // the read thread's own: the device gave its verdict
     std::atomic<bool> m_stopping{false};
     std::mutex m_threadLock;
     std::thread m_thread;  // guarded by m_threadLock
@@ -776,6 +826,47 @@ int NET_KX_StopRemoteConfig(int32_t handle)
     config->Stop();
     SetLastError(NET_KX_NOERROR);
     return 1;
+}
+
+int32_t NET_KX_SetAccessCameraInfo(int32_t userId, int32_t channel, tagNET_KX_ACCESS_CAMERA_INFO* info,
+                                   LONGCFGCALLBACK callback, void* user)
+{
+    auto login = CSdk::Instance().FindLogin(userId);
+    if (!login)
+    {
+        return -1;
+    }
+    if (channel < 0 || info == nullptr)
+    {
+        SetLastError(NET_KX_PARAMETER_ERROR);
+        return -1;
+    }
+    std::vector<uint8_t> input(sizeof(channel) + sizeof(*info));
+    memcpy(input.data(), &channel, sizeof(channel));
+    memcpy(input.data() + sizeof(channel), info, sizeof(*info));
+    int32_t handle;
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        handle = kxsdk::g_nextConfig++;
+    }
+    auto config = std::make_shared<kxsdk::CRemoteConfig>(handle, userId);
+    if (!config->Open(login, NET_KX_SET_ACCESS_CAMERA_INFO, input.data(), static_cast<uint32_t>(input.size())))
+    {
+        kxsdk::SdkLog(1, "Login %d: access camera request refused (%u)", userId, NET_KX_GetLastError());
+        return -1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kxsdk::g_lock);
+        kxsdk::g_configs[handle] = config;
+    }
+    config->StartLong(callback, user);
+    SetLastError(NET_KX_NOERROR);
+    return handle;
+}
+
+int NET_KX_CloseLongCfgHandle(int32_t handle)
+{
+    return NET_KX_StopRemoteConfig(handle);
 }
 
 int32_t NET_KX_StartNetworkFlowTest(int32_t userId, NET_KX_FLOW_TEST_PARAM* params, FLOWTESTCALLBACK callback,

@@ -117,6 +117,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     ConnectControls();
     SetupPicturePage();
     SetupInterimPages();
+    SetupQualityPage();
     m_nGroupRow = 0;
     m_nStreamRow = 0;
     const QModelIndex current = m_ui.m_pGroupStreamCmb->GetCurrentIndex();
@@ -133,6 +134,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
 
 CStreamConfig::~CStreamConfig()
 {
+    CloseAccessCameraRequest();
     // The pane reports its last stop while it goes; the view no longer listens then.
     if (m_pPreviewWnd != nullptr)
     {
@@ -184,8 +186,8 @@ void CStreamConfig::ShowPageInfo()
 {
     m_ui.m_pPictureSettingsInfoLabel->setText(
         InfoText(tr("Configure video parameters "), tr("(e.g., brightness, hue, contrast, saturation, etc.).")));
-    m_ui.m_pQualityInfoLabel->setText(
-        InfoText(tr("Configure image quality, resolution and other parameters for the video.")));
+    m_strQualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
+    m_ui.m_pQualityInfoLabel->setText(m_strQualityInfo);
     m_ui.m_pScheduleInfoLabel->setText(InfoText(tr("Configure record schedule.")));
     m_ui.m_pDisplayInfoLabel->setText(
         InfoText(tr("Configure display parameters, including OSD, privacy mask, etc.")));
@@ -382,6 +384,7 @@ void CStreamConfig::ResetCameraData()
     m_struVideoOut = {};
     ResetPicture();
     ResetPtz();
+    ResetQuality();
     m_loadFlags.SetAll();
 }
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "BaseFrame.h"
@@ -98,6 +99,12 @@ public:
     const _tagPictureColor& PictureColor() const { return m_struPictureColor; }
     const tagNET_KX_VIDEO_INPUT_EFFECT& VideoInputEffect() const { return m_struVideoInputEffect; }
     bool HasModeDefaults(int mode) const { return m_mapModeColor.count(mode) != 0; }
+    const NET_KX_COMPRESSIONCFG_V30& CompressionWorkingCopy() const { return m_struCompressionCfg; }
+    const NET_KX_COMPRESSIONCFG_V30& CompressionDeviceCopy() const { return m_struCompressionCfgOrig; }
+    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraWorkingCopy() const { return m_struAccessCameraInfo; }
+    const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
+    // The handle of the latest access-camera request; -1 when none is open.
+    int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -136,6 +143,10 @@ public slots:
     void GetStreamConfig_Ptz();
     void ShowStreamInfo_Ptz();
     void OnBtnSavePTZ();
+
+signals:
+    // Quality page: a status of an access-camera request, emitted on the library's thread.
+    void SetAccessCameraInfo(long handle, long status);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -227,6 +238,27 @@ private:
     bool IsQualityPageChanged();
     void OnBtnSaveQuality();
     void RestoreQualityPage();
+    void ResetQuality();
+    void SetupQualityPage();
+    bool SavePageQuality();
+    void SaveCompression();
+    bool SaveCompressionParam(const Kestrel::CHandle<Kestrel::CStream>& stream, NET_KX_COMPRESSIONCFG_V30& compression,
+                              tagNET_KX_COMPRESSION_AUDIO& audio, tagNET_KX_AUDIO_INPUT_PARAM& input);
+    bool SaveAccessCameraInfo(const Kestrel::CHandle<Kestrel::CStream>& stream);
+    static void SetAccessCameraInfoCallback(int32_t handle, uint32_t status, void* user);
+    void OnSetAccessCameraInfo(long handle, long status);
+    void CloseAccessCameraRequest();
+    void OnBtnAdvVideoCfgClick();
+    // The advanced video compression dialog on a copy of the block for m_nAdvStreamIndex; true when
+    // confirmed (StreamConfigQualityAdvanced.cpp).
+    bool RunAdvancedCompression(NET_KX_COMPRESSIONCFG_V30& block);
+    void ShowRecordSizePerDay();
+    void SetEventQualityVisiable(bool visible);
+    void ShowQualityLists();
+    void ShowQualityAudio();
+    void ShowQualityReadState();
+    bool IsPalForamt(int videoFormat) const { return videoFormat == 0; }
+    static int GetSDKQualityValueFromUiRank(int level);
 
     // ---- Schedule page (StreamConfigSchedule.cpp) ----
     void GetStreamConfig_Schedule();
@@ -296,6 +328,23 @@ private:
     bool m_bEffectConnected = false;
 
     // ---- Quality page state ----
+    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
+    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
+    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
+    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
+    tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
+    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
+    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
+    // The channel's binary compression ability (1024), 160232 bytes.
+    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
+    KestrelStreamConfig::BlockState m_compressionState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_audioState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_audioInputState = KestrelStreamConfig::BlockState::NotRead;
+    int m_nAdvStreamIndex = -1;
+    // The latest access-camera request and the camera entry it was made for.
+    int32_t m_hAccessCameraCfg = -1;
+    uint32_t m_nAccessCameraKey = 0;
+    QString m_strQualityInfo;
 
     // ---- Schedule page state ----
 

@@ -6,7 +6,6 @@ void CStreamConfig::SetupInterimPages()
 {
     for (QPushButton* button :
          {
-             m_ui.m_pbtnQalitySave, m_ui.m_pbtnQalityCopy,
 
              m_ui.m_pbtnScheduleSave, m_ui.m_pbtnScheduleCopy,
 

@@ -28,6 +28,7 @@ bool IsPageBuilt(int page)
     switch (page)
     {
     case PagePicture:
+    case PageQuality:
     case PagePtz:
         return true;
 

@@ -65,6 +65,19 @@ public:
     static int SetSingleVideoEffect(int loginId, int channel, tagNET_KX_VIDEOPARA_V40* command);
 
     // ---- Quality (StreamCfgBusinessQuality.cpp) ----
+    // Commands 1040 / 1041, 116 bytes; the writer sends the block as the caller left it.
+    static int GetCompressionParameters(int loginId, int channel, NET_KX_COMPRESSIONCFG_V30* cfg);
+    static int SetCompressionParameters(int loginId, int channel, NET_KX_COMPRESSIONCFG_V30* cfg);
+    // Ability 1024 with the 4-byte channel number as its condition; the whole 160232 bytes, the counts
+    // bounded (BoundAbilityLists).
+    static int GetCompressionAbility(int loginId, int channel, tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+    // Commands 1058 / 1059, 8 bytes.
+    static int GetAudioParameters(int loginId, int channel, tagNET_KX_COMPRESSION_AUDIO* audio);
+    static int SetAudioParameters(int loginId, int channel, tagNET_KX_COMPRESSION_AUDIO* audio);
+    // Command 6201, 68 bytes (read only; written by NET_KX_SetAccessCameraInfo).
+    static int GetAccessCameraInfo(int loginId, int channel, tagNET_KX_ACCESS_CAMERA_INFO* info);
+    // Command 1067, 152 bytes (read only).
+    static int GetCCDParameters(int loginId, int channel, tagNET_KX_CAMERAPARAMCFG* cfg);
 
     // ---- Schedule (StreamCfgBusinessSchedule.cpp) ----
 
@@ -74,6 +87,12 @@ public:
     // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its
     // 256 nodes, whatever the device claims.
     static void BoundAbilityLists(tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+
+    // ---- Stream compression ability (StreamCfgBusinessCompression.cpp) ----
+    // Ability 0x401 for one stream, given the settings being edited (the 140-byte condition): a
+    // zeroed answer, bounded as above, copied to the caller only on success.
+    static int GetStreamCompressionAbility(int loginId, const CompressionAbilityQuery* query,
+                                           tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
 
     // ---- Bitrate and resolution labels (StreamCfgBusinessText.cpp) ----
     // Kbps of a bitrate code: bit 31 set gives bits 10 to 30 (a self-defined rate); codes above 30 give 0.

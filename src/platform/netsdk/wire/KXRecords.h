@@ -468,6 +468,19 @@ struct NET_KX_COMPRESSIONCFG_ABILITY
 typedef NET_KX_COMPRESSIONCFG_ABILITY tagNET_KX_COMPRESSIONCFG_ABILITY;
 static_assert(sizeof(NET_KX_COMPRESSIONCFG_ABILITY) == 160232, "compression ability is 160232 bytes");
 
+// Condition of ability 0x401: one stream of a channel, given the settings being edited.
+struct NET_KX_COMPRESSION_ABILITY_COND
+{
+    uint32_t dwSize;                               // 0: 140
+    uint32_t dwChannel;                            // 4
+    uint8_t byStream;                              // 8: 1 main, 2 sub, 3 event
+    uint8_t byRes[15];                             // 9: zero
+    NET_KX_COMPRESSIONCFG_V30 struCompressionCfg;  // 24
+};
+typedef NET_KX_COMPRESSION_ABILITY_COND CompressionAbilityQuery;
+static_assert(sizeof(NET_KX_COMPRESSION_ABILITY_COND) == 140, "stream ability condition is 140 bytes");
+static_assert(offsetof(NET_KX_COMPRESSION_ABILITY_COND, struCompressionCfg) == 24, "settings at 24");
+
 // ---- Pictures ----------------------------------------------------------------------------------
 struct NET_KX_JPEGPARA
 {
@@ -1271,6 +1284,32 @@ static_assert(offsetof(NET_KX_VIDEOPARA_V40, dwVideoParamValue) == 8, "value at 
 typedef NET_KX_VIDEOPARA_V40 tagNET_KX_VIDEOPARA_V40;
 
 // ---- Quality page records ----
+// Command 1058 (get) / 1059 (set): a channel's audio encoding. No length field.
+struct tagNET_KX_COMPRESSION_AUDIO
+{
+    uint8_t byAudioEncType;  // 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
+    uint8_t byRes[7];        // 1
+};
+static_assert(sizeof(tagNET_KX_COMPRESSION_AUDIO) == 8, "audio encoding is 8 bytes");
+
+// Command 6201 (get) and NET_KX_SetAccessCameraInfo: the camera attached to a channel.
+struct tagNET_KX_ACCESS_CAMERA_INFO
+{
+    uint32_t dwSize;           // 0: 68
+    uint8_t sCameraInfo[32];   // 4: device code page, not always terminated
+    uint8_t byInterfaceType;   // 36: video interface type code
+    uint8_t byRes[31];         // 37
+};
+static_assert(sizeof(tagNET_KX_ACCESS_CAMERA_INFO) == 68, "access camera block is 68 bytes");
+static_assert(offsetof(tagNET_KX_ACCESS_CAMERA_INFO, byInterfaceType) == 36, "interface type at 36");
+
+// Command 1067 (get only): the camera's image parameters. The client reads it whole and edits nothing.
+struct tagNET_KX_CAMERAPARAMCFG
+{
+    uint32_t dwSize;       // 0: 152
+    uint8_t byRes[148];    // 4
+};
+static_assert(sizeof(tagNET_KX_CAMERAPARAMCFG) == 152, "image parameters are 152 bytes");
 
 // ---- Schedule page records ----
 
@@ -1371,6 +1410,17 @@ typedef NET_KX_VIDEOPARA_V40 tagNET_KX_VIDEOPARA_V40;
 #define NET_KX_VIDEO_EFFECT_CUSTOM 255
 
 // ---- Quality page commands ----
+#define NET_KX_GET_AUDIO_COMPRESSCFG 1058
+#define NET_KX_SET_AUDIO_COMPRESSCFG 1059
+#define NET_KX_GET_CCDPARAMCFG 1067
+#define NET_KX_GET_ACCESS_CAMERA_INFO 6201
+// The access-camera request of NET_KX_SetAccessCameraInfo on a remote configuration connection; its
+// input is the 32-bit channel number, then the 68-byte block.
+#define NET_KX_SET_ACCESS_CAMERA_INFO 6202
+// Status words of a long configuration request.
+#define NET_KX_LONGCFG_SUCCEEDED 1
+#define NET_KX_LONGCFG_FAILED 2
+#define NET_KX_LONGCFG_PROCESSING 3
 
 // ---- Schedule page commands ----
 
