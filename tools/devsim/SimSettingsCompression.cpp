@@ -7,17 +7,14 @@
 
 #include "SimSettings.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 // Frame-rate codes by rate, with the frames per second each stands for (0: the full rate).
 const std::pair<int, int> kFrameRates[] = {{5, 1},   {6, 2},   {7, 4},   {8, 6},   {9, 8},   {10, 10},
                                            {11, 12}, {14, 15}, {12, 16}, {15, 18}, {13, 20}, {16, 22}};
 // Bitrate codes with their Kbps.
-const std::pair<int, int> kBitrates[] = {{2, 32},    {7, 128},   {11, 256},  {15, 512},  {19, 1024},
-                                         {21, 1536}, {23, 2048}, {24, 3072}, {25, 4096}, {26, 8192},
-                                         {27, 16384}};
+const std::pair<int, int> kBitrates[] = {{2, 32},    {7, 128},   {11, 256},  {15, 512},  {19, 1024}, {21, 1536},
+                                         {23, 2048}, {24, 3072}, {25, 4096}, {26, 8192}, {27, 16384}};
 // Pictures of this resolution code and above may use the whole bitrate table.
 constexpr int kLargeResolution = 19;
 constexpr int kSmallPictureKbps = 4096;

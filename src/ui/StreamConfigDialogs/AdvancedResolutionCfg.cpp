@@ -36,7 +36,10 @@ void Fill(QComboBox* box, const ChoiceList& items)
 }
 
 // The first item whose code equals the value becomes current; none: no current item.
-void Select(QComboBox* box, int code) { box->setCurrentIndex(box->findData(code)); }
+void Select(QComboBox* box, int code)
+{
+    box->setCurrentIndex(box->findData(code));
+}
 
 // A list without a current item keeps the stored code.
 int CodeOr(const QComboBox* box, int stored)
@@ -44,7 +47,10 @@ int CodeOr(const QComboBox* box, int stored)
     return box->currentIndex() < 0 ? stored : box->currentData().toInt();
 }
 
-int CurrentCode(const QComboBox* box) { return box->currentIndex() < 0 ? 0 : box->currentData().toInt(); }
+int CurrentCode(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
 }  // namespace
 
 AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool /*complexity*/)
@@ -77,7 +83,10 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool /*complexity*
     m_form.m_pTransDrawnFrameChk->hide();
 }
 
-AdvancedResolutionCfg::~AdvancedResolutionCfg() { delete m_pStreamAbility; }
+AdvancedResolutionCfg::~AdvancedResolutionCfg()
+{
+    delete m_pStreamAbility;
+}
 
 void AdvancedResolutionCfg::SetSupportDrawnFrame(bool support)
 {
@@ -86,13 +95,22 @@ void AdvancedResolutionCfg::SetSupportDrawnFrame(bool support)
     setFixedSize(kDrawnFrameWidth, support ? kDrawnFrameShownHeight : kDrawnFrameHiddenHeight);
 }
 
-void AdvancedResolutionCfg::SetEnableDrawnFrame(bool enable) { m_form.m_pTransDrawnFrameChk->setChecked(enable); }
+void AdvancedResolutionCfg::SetEnableDrawnFrame(bool enable)
+{
+    m_form.m_pTransDrawnFrameChk->setChecked(enable);
+}
 
-bool AdvancedResolutionCfg::GetEnableDrawnFrame() const { return m_form.m_pTransDrawnFrameChk->isChecked(); }
+bool AdvancedResolutionCfg::GetEnableDrawnFrame() const
+{
+    return m_form.m_pTransDrawnFrameChk->isChecked();
+}
 
 // ---- List operations ----
 
-QString AdvancedResolutionCfg::GetMaxBitrateDesByValue(int code) const { return CCompressionChoices::BitrateText(code); }
+QString AdvancedResolutionCfg::GetMaxBitrateDesByValue(int code) const
+{
+    return CCompressionChoices::BitrateText(code);
+}
 
 bool AdvancedResolutionCfg::IsSelfDefineBitrate(const QString& text) const
 {
@@ -109,7 +127,10 @@ bool AdvancedResolutionCfg::VideoRange20Capable() const
     return CCompressionChoices::VideoRange20Capable(CurrentPart(), CurrentStreamResolution());
 }
 
-bool AdvancedResolutionCfg::VideoRange10Capable() const { return CCompressionChoices::VideoRange10Capable(CurrentPart()); }
+bool AdvancedResolutionCfg::VideoRange10Capable() const
+{
+    return CCompressionChoices::VideoRange10Capable(CurrentPart());
+}
 
 std::vector<int> AdvancedResolutionCfg::GetVideoFrameRateMain20() const
 {
@@ -387,9 +408,8 @@ void AdvancedResolutionCfg::SlotSettings()
         return;
     }
     if (CurrentCode(m_form.m_pcomboBox_MaxBitrate) < 0 &&
-        Refuse(m_form.m_plineEdit_customise,
-               CCompressionChoices::CheckSelfDefined(m_form.m_plineEdit_customise->text(), m_iMinBitrate,
-                                                     m_iMaxBitrate)))
+        Refuse(m_form.m_plineEdit_customise, CCompressionChoices::CheckSelfDefined(m_form.m_plineEdit_customise->text(),
+                                                                                   m_iMinBitrate, m_iMaxBitrate)))
     {
         return;
     }
@@ -408,9 +428,7 @@ uint32_t AdvancedResolutionCfg::BitrateValue(bool fromField) const
 
 void AdvancedResolutionCfg::WriteRecord(NET_KX_COMPRESSION_INFO_V30* record) const
 {
-    const auto byteOf = [](const QComboBox* box, uint8_t stored) {
-        return static_cast<uint8_t>(CodeOr(box, stored));
-    };
+    const auto byteOf = [](const QComboBox* box, uint8_t stored) { return static_cast<uint8_t>(CodeOr(box, stored)); };
     const QComboBox* bitrate = m_form.m_pcomboBox_MaxBitrate;
     const bool bitrateFromField = m_iStreamIndex == KestrelStreamConfig::StreamMain && bitrate->isHidden();
     if (bitrate->currentIndex() >= 0 || bitrateFromField)
@@ -433,9 +451,9 @@ void AdvancedResolutionCfg::WriteRecord(NET_KX_COMPRESSION_INFO_V30* record) con
         record->byIntervalBPFrame = byteOf(m_form.m_pcomboBox_FrameType, record->byIntervalBPFrame);
     }
     record->wIntervalFrameI = static_cast<uint16_t>(m_form.m_plineEdit_IFrame->text().trimmed().toInt());
-    const bool encoding = record->byVideoEncType != 255 && m_bVideoEncTypeShown &&
-                          (m_iStreamIndex != KestrelStreamConfig::StreamMain ||
-                           !m_form.m_pcomboBox_VideoEncType->isHidden());
+    const bool encoding =
+        record->byVideoEncType != 255 && m_bVideoEncTypeShown &&
+        (m_iStreamIndex != KestrelStreamConfig::StreamMain || !m_form.m_pcomboBox_VideoEncType->isHidden());
     if (encoding)
     {
         record->byVideoEncType = byteOf(m_form.m_pcomboBox_VideoEncType, record->byVideoEncType);

@@ -12,7 +12,10 @@ namespace KestrelStreamConfig {
 namespace {
 const char* const kContext = "AdvancedResolutionCfg";
 
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
 
 // Kbps of the dialog's bitrate codes 0 to 27.
 constexpr int kBitrateKbps[] = {0,   16,  32,  48,  64,  80,   96,   128,  160,  192,  224,  256,  320,  384,
@@ -21,8 +24,22 @@ constexpr int kLastBitrateCode = 27;
 
 // Frame-rate texts by code; only "Full Frame" is translated.
 const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"),
-                                       "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12",
-                                       "16", "20", "15", "18", "22"};
+                                       "1/16",
+                                       "1/8",
+                                       "1/4",
+                                       "1/2",
+                                       "1",
+                                       "2",
+                                       "4",
+                                       "6",
+                                       "8",
+                                       "10",
+                                       "12",
+                                       "16",
+                                       "20",
+                                       "15",
+                                       "18",
+                                       "22"};
 constexpr int kLastFrameRateCode = 16;
 // The fixed list by rate: 15 fps (14) before 16 (12), 18 (15) before 20 (13).
 constexpr int kFrameRatesByRate[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 15, 13, 16};
@@ -34,14 +51,20 @@ constexpr int kSelfDefineCeilingKbps = 16384;
 constexpr uint32_t kSelfDefineCeilingValue = 0x81000000u;
 constexpr int kIFrameMin = 1;
 
-bool Holds(const std::vector<int>& codes, int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+bool Holds(const std::vector<int>& codes, int code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 uint32_t GroupCount(const tagNET_KX_COMPRESSIONCFG_ABILITY& ability)
 {
     return std::min(ability.dwAbilityNum, kMaxGroups);
 }
 
-uint32_t ItemCount(const NET_KX_ABILITY_LIST& group) { return std::min(group.dwNodeNum, kMaxItems); }
+uint32_t ItemCount(const NET_KX_ABILITY_LIST& group)
+{
+    return std::min(group.dwNodeNum, kMaxItems);
+}
 
 // The item's 32-byte text, always ending within its field.
 QByteArray Description(const NET_KX_DESC_NODE& item)
@@ -139,7 +162,10 @@ bool CCompressionChoices::FrameRateChoice(int code, Choice* out)
     return true;
 }
 
-ChoiceList CCompressionChoices::FixedFrameRates() { return FrameRatesOfCodes({std::begin(kFrameRatesByRate), std::end(kFrameRatesByRate)}); }
+ChoiceList CCompressionChoices::FixedFrameRates()
+{
+    return FrameRatesOfCodes({std::begin(kFrameRatesByRate), std::end(kFrameRatesByRate)});
+}
 
 ChoiceList CCompressionChoices::StreamTypes()
 {
@@ -153,9 +179,15 @@ ChoiceList CCompressionChoices::BitrateTypes()
             {Tr(QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Constant")), 1}};
 }
 
-ChoiceList CCompressionChoices::EventFrameTypes() { return {{QStringLiteral("BBP"), 0}, {QStringLiteral("P"), 2}}; }
+ChoiceList CCompressionChoices::EventFrameTypes()
+{
+    return {{QStringLiteral("BBP"), 0}, {QStringLiteral("P"), 2}};
+}
 
-QString CCompressionChoices::SelfDefineText() { return Tr(QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "self-define")); }
+QString CCompressionChoices::SelfDefineText()
+{
+    return Tr(QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "self-define"));
+}
 
 uint32_t CCompressionChoices::EncodeSelfDefined(int kbps)
 {
@@ -182,8 +214,7 @@ NET_KX_COMPRESSION_INFO_V30* CCompressionChoices::StreamRecord(NET_KX_COMPRESSIO
     }
 }
 
-const NET_KX_COMPRESSION_INFO_V30* CCompressionChoices::StreamRecord(const NET_KX_COMPRESSIONCFG_V30& block,
-                                                                     int stream)
+const NET_KX_COMPRESSION_INFO_V30* CCompressionChoices::StreamRecord(const NET_KX_COMPRESSIONCFG_V30& block, int stream)
 {
     return StreamRecord(const_cast<NET_KX_COMPRESSIONCFG_V30&>(block), stream);
 }
@@ -245,10 +276,12 @@ std::vector<int> CCompressionChoices::GetVideoFrameRateMain20(const Kestrel::Mai
     return {};
 }
 
-ChoiceList CCompressionChoices::DefaultBitrates() { return BitratesWithin(BitrateKbps(1), BitrateKbps(kLastBitrateCode)); }
+ChoiceList CCompressionChoices::DefaultBitrates()
+{
+    return BitratesWithin(BitrateKbps(1), BitrateKbps(kLastBitrateCode));
+}
 
-bool CCompressionChoices::BitratesFromChannelAbility(const tagNET_KX_COMPRESSIONCFG_ABILITY* ability,
-                                                     ChoiceList* out)
+bool CCompressionChoices::BitratesFromChannelAbility(const tagNET_KX_COMPRESSIONCFG_ABILITY* ability, ChoiceList* out)
 {
     if (ability == nullptr)
     {
@@ -443,7 +476,7 @@ OfferedChoices CCompressionChoices::Complexities(const Kestrel::MainChannel* par
 }
 
 CompressionAbilityQuery CCompressionChoices::StreamAbilityQuery(int channel, int stream,
-                                                                 const NET_KX_COMPRESSIONCFG_V30& block)
+                                                                const NET_KX_COMPRESSIONCFG_V30& block)
 {
     CompressionAbilityQuery query;
     std::memset(&query, 0, sizeof(query));

@@ -4,8 +4,7 @@
 #include "KXNetSDK.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetStreamCompressionAbility(int loginId, const CompressionAbilityQuery* query,
                                                     tagNET_KX_COMPRESSIONCFG_ABILITY* ability)
 {
@@ -16,8 +15,9 @@ int CStreamCfgBusiness::GetStreamCompressionAbility(int loginId, const Compressi
     auto condition = std::make_unique<CompressionAbilityQuery>(*query);
     auto answer = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
     std::memset(answer.get(), 0, sizeof(*answer));
-    if (!NET_KX_GetDeviceAbility(loginId, NET_KX_COMPRESSIONCFG_ABILITY_STREAM, reinterpret_cast<char*>(condition.get()),
-                                 sizeof(*condition), reinterpret_cast<char*>(answer.get()), sizeof(*answer)))
+    if (!NET_KX_GetDeviceAbility(loginId, NET_KX_COMPRESSIONCFG_ABILITY_STREAM,
+                                 reinterpret_cast<char*>(condition.get()), sizeof(*condition),
+                                 reinterpret_cast<char*>(answer.get()), sizeof(*answer)))
     {
         return -1;
     }
