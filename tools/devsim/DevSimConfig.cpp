@@ -162,6 +162,10 @@ bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
     {
         return false;
     }
+    if (!ReadBool(d, "holidays", &c->holidays, error))
+    {
+        return false;
+    }
     if (d.isMember("ptzProtocols") && !ReadProtocols(d["ptzProtocols"], &c->ptzProtocols, error))
     {
         return false;

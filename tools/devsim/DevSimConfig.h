@@ -128,6 +128,7 @@ struct SimDeviceConfig
     bool ntsc = false;                     // "videoStandard": "PAL" or "NTSC"
     bool compressionAbility = true;        // the binary compression ability flag of 1100
     int audioInputType = 0;                // 0 microphone, 1 line in
+    bool holidays = false;                 // the holiday table has an enabled holiday
     std::vector<SimPtzProtocol> ptzProtocols;  // the device's list (up to 255: a device may claim more than 200)
     // Per channel in channel order; a channel without its own list offers the device's.
     std::vector<std::vector<SimPtzProtocol>> channelPtzProtocols;

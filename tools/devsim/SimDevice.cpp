@@ -80,6 +80,9 @@ const BlockDef kBlocks[] = {
     // quality page
 
     // schedule page
+    {NET_KX_GET_HOLIDAY_PARAM_CFG, 0, sizeof(tagNET_KX_HOLIDAY_PARAM_CFG), Scope::Device},
+    {NET_KX_GET_HOLIDAY_RECORD, NET_KX_SET_HOLIDAY_RECORD, sizeof(tagNET_KX_HOLIDAY_RECORD), Scope::Channel},
+    {NET_KX_GET_SCHED_CAPTURECFG, NET_KX_SET_SCHED_CAPTURECFG, sizeof(tagNET_KX_SCHED_CAPTURECFG), Scope::Channel},
 
     // recording and capture dialogs
 
@@ -1334,6 +1337,15 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             r->byNum = c.bonding ? static_cast<uint8_t>(c.networkCards) : 0;
             break;
         }
+        case NET_KX_GET_HOLIDAY_PARAM_CFG:
+            FillHolidayTable(c, reinterpret_cast<tagNET_KX_HOLIDAY_PARAM_CFG*>(p));
+            break;
+        case NET_KX_GET_HOLIDAY_RECORD:
+            FillHolidayRecord(reinterpret_cast<tagNET_KX_HOLIDAY_RECORD*>(p));
+            break;
+        case NET_KX_GET_SCHED_CAPTURECFG:
+            FillCaptureSchedule(reinterpret_cast<tagNET_KX_SCHED_CAPTURECFG*>(p));
+            break;
         default:
             break;  // network disks, IP alarm inputs: empty tables
     }
@@ -1411,6 +1423,24 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     if (def->set == NET_KX_SET_AUDIO_INPUT && data[0] > 1)
     {
         return kErrParameter;
+    }
+    if (def->set == NET_KX_SET_HOLIDAY_RECORD)
+    {
+        tagNET_KX_HOLIDAY_RECORD holiday;
+        memcpy(&holiday, data, sizeof(holiday));
+        if (!HolidayRecordInRange(holiday))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_SCHED_CAPTURECFG)
+    {
+        tagNET_KX_SCHED_CAPTURECFG capture;
+        memcpy(&capture, data, sizeof(capture));
+        if (!CaptureScheduleInRange(capture))
+        {
+            return kErrParameter;
+        }
     }
     std::lock_guard<std::mutex> lock(m_lock);
     m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);

@@ -34,4 +34,14 @@ void FillDecoder(const SimDeviceConfig& config, NET_KX_DECODERCFG_V30* block);
 // bits 0 to 1, parity and flow control 0 to 2, address 0 to 255, and a protocol of the channel's list
 // (0 when the list is empty).
 bool DecoderInRange(const NET_KX_DECODERCFG_V30& block, const std::vector<SimPtzProtocol>& protocols);
+// Schedule page (SimSettingsSchedule.cpp). The holiday table: entry 0 enabled when the device has
+// holidays.
+void FillHolidayTable(const SimDeviceConfig& config, tagNET_KX_HOLIDAY_PARAM_CFG* table);
+// A channel's holiday record schedule and capture schedule as the device starts: all day, type 0.
+void FillHolidayRecord(tagNET_KX_HOLIDAY_RECORD* block);
+void FillCaptureSchedule(tagNET_KX_SCHED_CAPTURECFG* block);
+// Whether a written holiday record or capture schedule is within the device's ranges: flags 0 or 1,
+// types 0 to 13, spans from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00, or all zero.
+bool HolidayRecordInRange(const tagNET_KX_HOLIDAY_RECORD& block);
+bool CaptureScheduleInRange(const tagNET_KX_SCHED_CAPTURECFG& block);
 }  // namespace devsim

@@ -181,6 +181,14 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_AUDIO_INPUT:
         case NET_KX_SET_AUDIO_INPUT:
             return sizeof(tagNET_KX_AUDIO_INPUT_PARAM);
+        case NET_KX_GET_HOLIDAY_PARAM_CFG:
+            return sizeof(tagNET_KX_HOLIDAY_PARAM_CFG);
+        case NET_KX_GET_HOLIDAY_RECORD:
+        case NET_KX_SET_HOLIDAY_RECORD:
+            return sizeof(tagNET_KX_HOLIDAY_RECORD);
+        case NET_KX_GET_SCHED_CAPTURECFG:
+        case NET_KX_SET_SCHED_CAPTURECFG:
+            return sizeof(tagNET_KX_SCHED_CAPTURECFG);
         case NET_KX_WIRE_PTZPROTOCOL:
             return sizeof(NET_KX_PTZCFG);
         default:

@@ -41,6 +41,17 @@ public:
     // ---- Quality (StreamCfgBusinessQuality.cpp) ----
 
     // ---- Schedule (StreamCfgBusinessSchedule.cpp) ----
+    // Commands 1252 / 1253, 92 bytes; the writer sets the size field to 92.
+    static int GetRecordHolidayParameters(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD* cfg);
+    static int SetRecordHolidayParameters(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD* cfg);
+    // Commands 1282 / 1283, 596 bytes; the writer sets the size field to 596.
+    static int GetSnapshotSchedParameters(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG* cfg);
+    static int SetSnapshotSchedParameters(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG* cfg);
+    // The device's holidays are switched on: any entry of its holiday table (command 1240, channel -1)
+    // is enabled; false when none is or the read fails.
+    static bool ParaseAllHolidayEnable(int loginId);
+    // Any holiday entry enabled that lies wholly within the bytes the device returned.
+    static bool AnyHolidayEnabled(const tagNET_KX_HOLIDAY_PARAM_CFG& table, uint32_t returned);
 
     // ---- Recording and capture dialogs (StreamCfgBusinessRecord.cpp) ----
 

@@ -1222,6 +1222,82 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 
 // ---- Schedule page records ----
 
+// A time span of a schedule with its record or capture type; a span to the end of the day stops at
+// hour 24, minute 0; an empty span is all zero.
+struct NET_KX_TYPEDSCHED
+{
+    uint8_t byStartHour;  // 0
+    uint8_t byStartMin;   // 1
+    uint8_t byStopHour;   // 2
+    uint8_t byStopMin;    // 3
+    uint8_t byType;       // 4: record or capture type code
+    uint8_t byRes[3];     // 5
+};
+static_assert(sizeof(NET_KX_TYPEDSCHED) == 8, "typed time span is 8 bytes");
+#define NET_KX_SCHED_SLOTS 8
+
+// Command 1252 (get) / 1253 (set): a channel's holiday record schedule.
+struct tagNET_KX_HOLIDAY_RECORD
+{
+    uint32_t dwSize;                                   // 0: 92
+    uint16_t wAllDayRecord;                            // 4: record the whole holiday
+    uint8_t byRecordType;                              // 6: its record type
+    uint8_t byRes1;                                    // 7
+    NET_KX_TYPEDSCHED struRecordSched[NET_KX_SCHED_SLOTS];  // 8
+    uint8_t byRes2[20];                                // 72
+};
+static_assert(sizeof(tagNET_KX_HOLIDAY_RECORD) == 92, "holiday record schedule is 92 bytes");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, wAllDayRecord) == 4, "holiday all-day flag at 4");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, byRecordType) == 6, "holiday all-day type at 6");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, struRecordSched) == 8, "holiday spans at 8");
+
+// One holiday of the device's table; the rest of the entry is carried as read.
+struct NET_KX_HOLIDAY_PARAM
+{
+    uint8_t byEnable;    // 0
+    uint8_t byRes[67];   // 1
+};
+static_assert(sizeof(NET_KX_HOLIDAY_PARAM) == 68, "holiday entry is 68 bytes");
+#define NET_KX_MAX_HOLIDAY_NUM 32
+
+// Command 1240, channel -1: the device's holiday table.
+struct tagNET_KX_HOLIDAY_PARAM_CFG
+{
+    uint32_t dwSize;                                          // 0: 2340
+    NET_KX_HOLIDAY_PARAM struHolidayParam[NET_KX_MAX_HOLIDAY_NUM];  // 4
+    uint8_t byRes[160];                                       // 2180
+};
+static_assert(sizeof(tagNET_KX_HOLIDAY_PARAM_CFG) == 2340, "holiday table is 2340 bytes");
+static_assert(offsetof(tagNET_KX_HOLIDAY_PARAM_CFG, struHolidayParam) == 4, "holidays at 4");
+static_assert(offsetof(tagNET_KX_HOLIDAY_PARAM_CFG, byRes) == 2180, "reserved tail at 2180");
+
+// The all-day entry of a capture day.
+struct NET_KX_CAPTURE_ALLDAY
+{
+    uint8_t byAllDayCapture;  // 0: capture the whole day
+    uint8_t byCaptureType;    // 1
+    uint8_t byRes[2];         // 2
+};
+static_assert(sizeof(NET_KX_CAPTURE_ALLDAY) == 4, "capture all-day entry is 4 bytes");
+
+// Command 1282 (get) / 1283 (set): a channel's picture capture schedule.
+struct tagNET_KX_SCHED_CAPTURECFG
+{
+    uint32_t dwSize;                                          // 0: 596
+    uint8_t byEnable;                                         // 4: scheduled capture on
+    uint8_t byRes1[3];                                        // 5
+    NET_KX_CAPTURE_ALLDAY struAllDay[7];                      // 8
+    NET_KX_TYPEDSCHED struCaptureSched[7][NET_KX_SCHED_SLOTS];  // 36
+    NET_KX_CAPTURE_ALLDAY struHolidayAllDay;                  // 484
+    NET_KX_TYPEDSCHED struHolidaySched[NET_KX_SCHED_SLOTS];   // 488
+    uint8_t byRes2[44];                                       // 552
+};
+static_assert(sizeof(tagNET_KX_SCHED_CAPTURECFG) == 596, "capture schedule is 596 bytes");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struAllDay) == 8, "capture all-day entries at 8");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struCaptureSched) == 36, "capture spans at 36");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struHolidayAllDay) == 484, "capture holiday entry at 484");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struHolidaySched) == 488, "capture holiday spans at 488");
+
 // ---- Recording and capture dialogs records ----
 
 #pragma pack(pop)
@@ -1309,6 +1385,11 @@ static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004
 // ---- Quality page commands ----
 
 // ---- Schedule page commands ----
+#define NET_KX_GET_HOLIDAY_PARAM_CFG 1240
+#define NET_KX_GET_HOLIDAY_RECORD 1252
+#define NET_KX_SET_HOLIDAY_RECORD 1253
+#define NET_KX_GET_SCHED_CAPTURECFG 1282
+#define NET_KX_SET_SCHED_CAPTURECFG 1283
 
 // ---- Recording and capture dialogs commands ----
 
