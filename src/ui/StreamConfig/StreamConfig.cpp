@@ -116,6 +116,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     InitialControls();
     ConnectControls();
     SetupInterimPages();
+    SetupSchedulePage();
     m_nGroupRow = 0;
     m_nStreamRow = 0;
     const QModelIndex current = m_ui.m_pGroupStreamCmb->GetCurrentIndex();
@@ -379,6 +380,7 @@ void CStreamConfig::ResetCameraData()
     m_struIPAlarmOutCfg = {};
     m_struVideoOut = {};
     ResetPtz();
+    ResetSchedule();
     m_loadFlags.SetAll();
 }
 

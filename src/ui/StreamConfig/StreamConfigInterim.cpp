@@ -8,7 +8,6 @@ void CStreamConfig::SetupInterimPages()
          {
              m_ui.m_pbtnQalitySave, m_ui.m_pbtnQalityCopy,
 
-             m_ui.m_pbtnScheduleSave, m_ui.m_pbtnScheduleCopy,
 
              m_ui.m_pbtnDisplaySave, m_ui.m_pbtnDisplayCopy,
 

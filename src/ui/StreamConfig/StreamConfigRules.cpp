@@ -28,6 +28,7 @@ bool IsPageBuilt(int page)
     switch (page)
     {
     case PagePtz:
+    case PageSchedule:
         return true;
 
     default:
