@@ -164,7 +164,8 @@ bool ParseSettings(const Json::Value& d, SimDeviceConfig* c, std::string* error)
     }
     if (!ReadNumber(d, "audioEncodeType", 0, 255, &c->audioEncodeType, error) ||
         !ReadText(d, "accessCameraInfo", 28, &c->accessCameraInfo, error) ||
-        !ReadNumber(d, "accessCameraInterface", 0, 255, &c->accessCameraInterface, error))
+        !ReadNumber(d, "accessCameraInterface", 0, 255, &c->accessCameraInterface, error) ||
+        !ReadBool(d, "holidays", &c->holidays, error))
     {
         return false;
     }

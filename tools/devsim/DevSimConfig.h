@@ -131,6 +131,7 @@ struct SimDeviceConfig
     int audioEncodeType = 1;               // 1058's byte 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
     std::string accessCameraInfo = "Analog camera";  // 6201's text, the channel number after it
     int accessCameraInterface = 2;         // 6201's interface type (1 VGA ... 5 OPT)
+    bool holidays = false;                 // the holiday table has an enabled holiday
     std::vector<SimPtzProtocol> ptzProtocols;  // the device's list (up to 255: a device may claim more than 200)
     // Per channel in channel order; a channel without its own list offers the device's.
     std::vector<std::vector<SimPtzProtocol>> channelPtzProtocols;

@@ -84,6 +84,9 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_CCDPARAMCFG, 0, sizeof(tagNET_KX_CAMERAPARAMCFG), Scope::Channel},
 
     // schedule page
+    {NET_KX_GET_HOLIDAY_PARAM_CFG, 0, sizeof(tagNET_KX_HOLIDAY_PARAM_CFG), Scope::Device},
+    {NET_KX_GET_HOLIDAY_RECORD, NET_KX_SET_HOLIDAY_RECORD, sizeof(tagNET_KX_HOLIDAY_RECORD), Scope::Channel},
+    {NET_KX_GET_SCHED_CAPTURECFG, NET_KX_SET_SCHED_CAPTURECFG, sizeof(tagNET_KX_SCHED_CAPTURECFG), Scope::Channel},
 
     // recording and capture dialogs
 
@@ -1333,6 +1336,15 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             r->byNum = c.bonding ? static_cast<uint8_t>(c.networkCards) : 0;
             break;
         }
+        case NET_KX_GET_HOLIDAY_PARAM_CFG:
+            FillHolidayTable(c, reinterpret_cast<tagNET_KX_HOLIDAY_PARAM_CFG*>(p));
+            break;
+        case NET_KX_GET_HOLIDAY_RECORD:
+            FillHolidayRecord(reinterpret_cast<tagNET_KX_HOLIDAY_RECORD*>(p));
+            break;
+        case NET_KX_GET_SCHED_CAPTURECFG:
+            FillCaptureSchedule(reinterpret_cast<tagNET_KX_SCHED_CAPTURECFG*>(p));
+            break;
         default:
             break;  // network disks, IP alarm inputs: empty tables
     }
@@ -1426,6 +1438,24 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
         tagNET_KX_COMPRESSION_AUDIO block;
         memcpy(&block, data, sizeof(block));
         if (!AudioCompressionInRange(block))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_HOLIDAY_RECORD)
+    {
+        tagNET_KX_HOLIDAY_RECORD holiday;
+        memcpy(&holiday, data, sizeof(holiday));
+        if (!HolidayRecordInRange(holiday))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_SCHED_CAPTURECFG)
+    {
+        tagNET_KX_SCHED_CAPTURECFG capture;
+        memcpy(&capture, data, sizeof(capture));
+        if (!CaptureScheduleInRange(capture))
         {
             return kErrParameter;
         }

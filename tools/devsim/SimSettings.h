@@ -59,4 +59,14 @@ bool AccessCameraInRange(const tagNET_KX_ACCESS_CAMERA_INFO& block);
 void FillAudioCompression(const SimDeviceConfig& config, tagNET_KX_COMPRESSION_AUDIO* block);
 void FillAccessCamera(const SimDeviceConfig& config, int channel, tagNET_KX_ACCESS_CAMERA_INFO* block);
 void FillCameraParam(tagNET_KX_CAMERAPARAMCFG* block);
+// Schedule page (SimSettingsSchedule.cpp). The holiday table: entry 0 enabled when the device has
+// holidays.
+void FillHolidayTable(const SimDeviceConfig& config, tagNET_KX_HOLIDAY_PARAM_CFG* table);
+// A channel's holiday record schedule and capture schedule as the device starts: all day, type 0.
+void FillHolidayRecord(tagNET_KX_HOLIDAY_RECORD* block);
+void FillCaptureSchedule(tagNET_KX_SCHED_CAPTURECFG* block);
+// Whether a written holiday record or capture schedule is within the device's ranges: flags 0 or 1,
+// types 0 to 13, spans from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00, or all zero.
+bool HolidayRecordInRange(const tagNET_KX_HOLIDAY_RECORD& block);
+bool CaptureScheduleInRange(const tagNET_KX_SCHED_CAPTURECFG& block);
 }  // namespace devsim

@@ -184,6 +184,14 @@ uint32_t RecordSize(uint32_t command)
         case NET_KX_GET_VIDEO_INPUT_EFFECT:
         case NET_KX_SET_VIDEO_INPUT_EFFECT:
             return sizeof(NET_KX_VIDEO_INPUT_EFFECT);
+        case NET_KX_GET_HOLIDAY_PARAM_CFG:
+            return sizeof(tagNET_KX_HOLIDAY_PARAM_CFG);
+        case NET_KX_GET_HOLIDAY_RECORD:
+        case NET_KX_SET_HOLIDAY_RECORD:
+            return sizeof(tagNET_KX_HOLIDAY_RECORD);
+        case NET_KX_GET_SCHED_CAPTURECFG:
+        case NET_KX_SET_SCHED_CAPTURECFG:
+            return sizeof(tagNET_KX_SCHED_CAPTURECFG);
         case NET_KX_WIRE_PTZPROTOCOL:
             return sizeof(NET_KX_PTZCFG);
         default:

@@ -118,6 +118,7 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     SetupPicturePage();
     SetupInterimPages();
     SetupQualityPage();
+    SetupSchedulePage();
     m_nGroupRow = 0;
     m_nStreamRow = 0;
     const QModelIndex current = m_ui.m_pGroupStreamCmb->GetCurrentIndex();
@@ -385,6 +386,7 @@ void CStreamConfig::ResetCameraData()
     ResetPicture();
     ResetPtz();
     ResetQuality();
+    ResetSchedule();
     m_loadFlags.SetAll();
 }
 

@@ -34,6 +34,7 @@
 #include "StreamCfgBusiness.h"
 #include "StreamConfigPictureRules.h"
 #include "StreamConfigRules.h"
+#include "StreamConfigScheduleRules.h"
 #include "ui_CStreamConfig.h"
 
 class QToolButton;
@@ -105,6 +106,12 @@ public:
     const tagNET_KX_ACCESS_CAMERA_INFO& AccessCameraDeviceCopy() const { return m_struAccessCameraInfoOrig; }
     // The handle of the latest access-camera request; -1 when none is open.
     int32_t AccessCameraRequest() const { return m_hAccessCameraCfg; }
+    const NET_KX_RECORD_V30& RecordWorkingCopy() const { return m_struRecord; }
+    const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_struRecordDevice; }
+    const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_struHolidayRecord; }
+    const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_struSnapshotSched; }
+    const tagNET_KX_STREAM_CABAC& CabacWorkingCopy() const { return m_struCabac; }
+    const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_struJpegCapture; }
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
@@ -138,6 +145,13 @@ public slots:
     void OnSliderChangedReleased(int value);
     void OnVideoEffectModeChange(int index);
     void OnBtnPictureDefault();
+    // Schedule page.
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
+    void SetRecordState();
+    void OnSlotEnableSnapshotTemp();
+    void OnBtnAdvRecordCfgClick();
+    void OnBtnAdvSnapshotCfgClick();
 
     // PTZ page.
     void GetStreamConfig_Ptz();
@@ -266,6 +280,24 @@ private:
     bool IsSchedulePageChanged();
     void OnBtnSaveSchedule();
     void RestoreSchedulePage();
+    void SetupSchedulePage();
+    void ResetSchedule();
+    KestrelStreamConfig::CaptureFacts ScheduleCaptureFacts() const;
+    KestrelStreamConfig::ScheduleSupport ScheduleSupportOf() const;
+    bool SavePageSchedule();
+    void SetSnapshotCfgVisiable();
+    void ShowScheduleTemplates();
+    void ShowNvrName();
+    void ShowSnapshotState();
+    // The page's writes to one camera (login id, channel); false when refused.
+    static bool SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block);
+    static bool SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block);
+    // True without a write when the device type keeps no holiday schedules.
+    static bool SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType);
+    static bool SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block);
+    static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block);
+    // A copy target: the blocks the current camera writes, the keeping duration at most 60 days.
+    bool SaveScheduleCopy(int loginId, int channel, const KestrelStreamConfig::ScheduleBlocks& blocks);
 
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
@@ -347,6 +379,24 @@ private:
     QString m_strQualityInfo;
 
     // ---- Schedule page state ----
+    // Working and device copies of the page's five blocks, and where each stands.
+    NET_KX_RECORD_V30 m_struRecord{};
+    NET_KX_RECORD_V30 m_struRecordDevice{};
+    tagNET_KX_STREAM_CABAC m_struCabac{};
+    tagNET_KX_STREAM_CABAC m_struCabacDevice{};
+    tagNET_KX_HOLIDAY_RECORD m_struHolidayRecord{};
+    tagNET_KX_HOLIDAY_RECORD m_struHolidayRecordDevice{};
+    tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSched{};
+    tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSchedDevice{};
+    tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCapture{};
+    tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCaptureDevice{};
+    KestrelStreamConfig::ScheduleStates m_scheduleStates;
+    Kestrel::JpegCaptureAbility m_jpegCaptureAbility;
+    unsigned m_nJpegCaptureAbilityError = 0;
+    Kestrel::ChannelInputAbility m_channelInputAbility;
+    unsigned m_nChannelInputAbilityError = 0;
+    // The device-wide holiday switch, asked when the page is shown.
+    bool m_bHolidayEnabled = false;
 
     // PTZ page: protocol list, working and device copies, and whether the block was read.
     NET_KX_PTZCFG m_struPtzProtocols{};

@@ -7,7 +7,6 @@ void CStreamConfig::SetupInterimPages()
     for (QPushButton* button :
          {
 
-             m_ui.m_pbtnScheduleSave, m_ui.m_pbtnScheduleCopy,
 
              m_ui.m_pbtnDisplaySave, m_ui.m_pbtnDisplayCopy,
 

@@ -30,6 +30,7 @@ bool IsPageBuilt(int page)
     case PagePicture:
     case PageQuality:
     case PagePtz:
+    case PageSchedule:
         return true;
 
     default:

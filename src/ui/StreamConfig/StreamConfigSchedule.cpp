@@ -1,15 +1,600 @@
 // The Schedule page: the recording and picture capture schedules and their advanced dialogs.
 #include "StreamConfig.h"
 
-void CStreamConfig::GetStreamConfig_Schedule() {}
+#include <QLabel>
 
-void CStreamConfig::ShowStreamInfo_Schedule() {}
+#include <cstring>
+
+#include "AdvancedRecordCfg.h"
+#include "AdvancedSnapshotCfg.h"
+#include "CapabilityApp.h"
+#include "Channel.h"
+#include "DeviceAbilityMgr.h"
+#include "DeviceCfgBusiness.h"
+#include "PathComboBox.h"
+#include "ScheduleConversion.h"
+#include "ScheduleWidget.h"
+#include "Singleton.h"
+#include "StreamCfgBusiness.h"
+#include "TextConvert.h"
+#include "User.h"
+#include "UserMgr.h"
+
+using namespace Kestrel;
+using namespace KestrelStreamConfig;
+
+namespace {
+constexpr int kRecordLogType = 601;
+constexpr int kNoAdvancedDeviceType = 200;
+
+CDeviceAbilityMgr* Abilities()
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance();
+}
+
+bool HasRecordRight()
+{
+    return CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(kRecordRight, CUser::s_uNoneParam);
+}
+
+ScheduleWeek ToEditorWeek(const WeekSpans& spans)
+{
+    ScheduleWeek week;
+    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
+    {
+        std::vector<ScheduleData>& day = week[it.key()];
+        for (const WeekSpan& span : it.value())
+        {
+            day.push_back({span.start, span.end, span.type});
+        }
+    }
+    return week;
+}
+
+WeekSpans FromEditorWeek(const ScheduleWeek& week)
+{
+    WeekSpans spans;
+    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
+    {
+        std::vector<WeekSpan>& day = spans[it.key()];
+        for (const ScheduleData& data : it.value())
+        {
+            day.push_back({data.start, data.end, data.type});
+        }
+    }
+    return spans;
+}
+
+// An editor as the page builds it for one schedule.
+struct EditorSetup
+{
+    const CScheduleConversion& conversion;
+    bool holidayRow = false;
+    bool alarmAbility = false;
+    bool ipDevice = false;
+};
+
+void Prepare(ScheduleWidget& editor, const EditorSetup& setup)
+{
+    if (setup.conversion.PcNvrMode())
+    {
+        editor.SetPCNVRMode();
+    }
+    if (setup.ipDevice)
+    {
+        editor.SetMaxItemNum(SpansPerDayOf(true));
+    }
+}
+
+// The name of the stored template equal to the week (the last name when none is).
+QString MatchingTemplate(const EditorSetup& setup, const WeekSpans& week)
+{
+    ScheduleWidget editor(setup.conversion.EditorOptions(), setup.holidayRow, nullptr, setup.alarmAbility);
+    Prepare(editor, setup);
+    return editor.GetTempTextByIndex(TemplateNumberOf(editor.CompareRecordParameters(ToEditorWeek(week))));
+}
+
+struct EditorResult
+{
+    bool accepted = false;
+    WeekSpans week;
+    QString templateText;
+};
+
+EditorResult RunEditor(QWidget* parent, const EditorSetup& setup, const WeekSpans& week)
+{
+    ScheduleWidget editor(setup.conversion.EditorOptions(), setup.holidayRow, parent, setup.alarmAbility);
+    Prepare(editor, setup);
+    editor.SetRecordParameters(ToEditorWeek(week));
+    EditorResult result;
+    if (editor.exec() != QDialog::Accepted)
+    {
+        return result;
+    }
+    result.accepted = true;
+    result.week = FromEditorWeek(editor.GetRecordParameters());
+    result.templateText = editor.GetTempText();
+    return result;
+}
+
+void ShowTemplateName(QComboBox* box, const QString& name)
+{
+    box->clear();
+    box->addItem(name);
+    box->setToolTip(name);
+}
+
+template <typename T, typename ReadFn>
+BlockState ReadBlock(T& working, T& device, ReadFn read)
+{
+    working = {};
+    const bool ok = read(&working) == 0;
+    if (!ok)
+    {
+        working = {};
+    }
+    device = working;
+    return ok ? BlockState::Read : BlockState::ReadFailed;
+}
+}  // namespace
+
+void CStreamConfig::SetupSchedulePage()
+{
+    m_ui.label_NVRName->setTextFormat(Qt::PlainText);
+    connect(m_ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowRecordTemp);
+    connect(m_ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowSnapshotTemp);
+    connect(m_ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
+    connect(m_ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(m_ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(m_ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+    connect(m_ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+}
+
+void CStreamConfig::ResetSchedule()
+{
+    m_struRecord = {};
+    m_struRecordDevice = {};
+    m_struCabac = {};
+    m_struCabacDevice = {};
+    m_struHolidayRecord = {};
+    m_struHolidayRecordDevice = {};
+    m_struSnapshotSched = {};
+    m_struSnapshotSchedDevice = {};
+    m_struJpegCapture = {};
+    m_struJpegCaptureDevice = {};
+    m_scheduleStates = {};
+    m_jpegCaptureAbility = JpegCaptureAbility();
+    m_channelInputAbility = ChannelInputAbility();
+    m_bHolidayEnabled = false;
+}
+
+CaptureFacts CStreamConfig::ScheduleCaptureFacts() const
+{
+    const TimingCap& timing = m_jpegCaptureAbility.timingCap;
+    CaptureFacts facts;
+    facts.schedCapture = m_jpegCaptureAbility.bSchedCapture;
+    facts.timingResolutions = !timing.ResolutionList.empty();
+    facts.timingInterval = timing.interval.bPresent;
+    facts.timingSchedule =
+        timing.bRecorderDuration || timing.bDayCapture || timing.bTimeSlot || timing.bHolidayDay || timing.bHolidayTimeSlot;
+    facts.snapshotSchedType = Abilities()->IsSupportSnapshotSched(DeviceType());
+    return facts;
+}
+
+ScheduleSupport CStreamConfig::ScheduleSupportOf() const
+{
+    const CaptureFacts facts = ScheduleCaptureFacts();
+    const std::vector<ChannelEntryOfVCI>& channels = m_audioVideoCompressInfo.videoCompressInfo.ChannelList;
+    ScheduleSupport support;
+    support.videoCabac = !channels.empty() && channels.front().mainChannel.bVideoCabac;
+    support.holidaySettings = Abilities()->IsSupportHolidaySettings(DeviceType());
+    support.captureCfg = IsSupportSnapshotConfig(facts);
+    support.captureSched = IsSupportSnapshotSched(facts);
+    return support;
+}
+
+void CStreamConfig::GetStreamConfig_Schedule()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    const int login = m_nUserID;
+    const int channel = m_nChannelNo;
+    m_jpegCaptureAbility = JpegCaptureAbility();
+    m_channelInputAbility = ChannelInputAbility();
+    CCapabilityApp::GetJpegCaptureAbility(m_jpegCaptureAbility, m_nJpegCaptureAbilityError, login, channel, std::string());
+    CCapabilityApp::GetChannelInputAbility(m_channelInputAbility, m_nChannelInputAbilityError, login, channel,
+                                           std::string());
+    m_scheduleStates.record = ReadBlock(m_struRecord, m_struRecordDevice, [&](NET_KX_RECORD_V30* block) {
+        return CStreamCfgBusiness::GetRecordParameters(login, channel, block);
+    });
+    m_scheduleStates.cabac = ReadBlock(m_struCabac, m_struCabacDevice, [&](tagNET_KX_STREAM_CABAC* block) {
+        return CStreamCfgBusiness::GetCabacPatameters(login, channel, block);
+    });
+    const ScheduleSupport support = ScheduleSupportOf();
+    if (support.holidaySettings)
+    {
+        m_scheduleStates.holiday =
+            ReadBlock(m_struHolidayRecord, m_struHolidayRecordDevice, [&](tagNET_KX_HOLIDAY_RECORD* block) {
+                return CStreamCfgBusiness::GetRecordHolidayParameters(login, channel, block);
+            });
+    }
+    if (support.captureSched)
+    {
+        m_scheduleStates.captureSched =
+            ReadBlock(m_struSnapshotSched, m_struSnapshotSchedDevice, [&](tagNET_KX_SCHED_CAPTURECFG* block) {
+                return CStreamCfgBusiness::GetSnapshotSchedParameters(login, channel, block);
+            });
+    }
+    if (support.captureCfg)
+    {
+        m_scheduleStates.captureCfg =
+            ReadBlock(m_struJpegCapture, m_struJpegCaptureDevice, [&](tagNET_KX_JPEG_CAPTURE_CFG* block) {
+                return CStreamCfgBusiness::GetSnapshotCfgParameters(login, channel, block);
+            });
+    }
+}
+
+void CStreamConfig::SetSnapshotCfgVisiable()
+{
+    const ScheduleSupport support = ScheduleSupportOf();
+    const SnapshotVisibility shown = SnapshotVisibilityOf(support.captureSched, support.captureCfg);
+    m_ui.m_pChkBoxSnapshot->setVisible(shown.checkBox);
+    m_ui.m_pSnapshotScheLabel->setVisible(shown.scheduleLabel);
+    m_ui.m_pSnapshotScheCmb->setVisible(shown.scheduleCombo);
+    m_ui.m_pSnapshotFrame->setVisible(shown.frame);
+    m_ui.m_pSnapshotLabel->setVisible(shown.plainLabel);
+    m_ui.m_pShapshotAdvBtn->setVisible(shown.advancedButton);
+}
+
+void CStreamConfig::ShowStreamInfo_Schedule()
+{
+    SetSnapshotCfgVisiable();
+    m_ui.m_pBtnAdvanced->setVisible(DeviceType() != kNoAdvancedDeviceType);
+    {
+        const QSignalBlocker blocker(m_ui.m_pcheckBox_DVR);
+        m_ui.m_pcheckBox_DVR->setChecked(m_struRecord.recordEnabled != 0);
+    }
+    const ScheduleControls record = ScheduleControlsOf(m_ui.m_pcheckBox_DVR->isChecked(), HasRecordRight());
+    m_ui.m_pcheckBox_DVR->setEnabled(record.boxEnabled);
+    m_ui.label_98->setEnabled(record.labelEnabled);
+    m_ui.m_pcomboBox_RecordSchedule->setEnabled(record.comboEnabled);
+    m_bHolidayEnabled = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    ShowScheduleTemplates();
+    ShowNvrName();
+    ShowSnapshotState();
+}
+
+void CStreamConfig::ShowScheduleTemplates()
+{
+    const int type = DeviceType();
+    const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
+    const bool ip = Abilities()->IsIPDevice(type);
+    const CScheduleConversion record(ScheduleKind::Record, type);
+    const bool recordHoliday = record.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
+    const EditorSetup recordSetup{record, m_bHolidayEnabled, m_alarmAbility.bPresent, ip};
+    const WeekSpans recordWeek = record.ToWeek(&m_struRecord, sizeof m_struRecord,
+                                               recordHoliday ? &m_struHolidayRecord : nullptr, sizeof m_struHolidayRecord);
+    ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, MatchingTemplate(recordSetup, recordWeek));
+    if (!ScheduleSupportOf().captureSched)
+    {
+        return;
+    }
+    const CScheduleConversion capture(ScheduleKind::Capture, type);
+    const bool captureHoliday = capture.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
+    const EditorSetup captureSetup{capture, m_bHolidayEnabled, false, ip};
+    const WeekSpans captureWeek = capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
+                                                 captureHoliday ? &m_struSnapshotSched : nullptr,
+                                                 sizeof m_struSnapshotSched);
+    ShowTemplateName(m_ui.m_pSnapshotScheCmb, MatchingTemplate(captureSetup, captureWeek));
+}
+
+void CStreamConfig::ShowNvrName()
+{
+    QString text = tr("Camera is not added in NVR");
+    try
+    {
+        const CHandle<CChannel> channel = m_hCurStream.IsEmpty() ? CHandle<CChannel>() : m_hCurStream->GetChannel();
+        if (channel.IsEmpty())
+        {
+            m_ui.label_NVRName->clear();
+            return;
+        }
+        const CHandle<CNVR> nvr = channel->GetNVR();
+        if (!nvr.IsEmpty())
+        {
+            text = qKestrel::ConvertToUnicode(nvr->GetName().c_str(), false);
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+    m_ui.label_NVRName->setText(text);
+}
+
+void CStreamConfig::ShowSnapshotState()
+{
+    const ScheduleSupport support = ScheduleSupportOf();
+    bool checked = SnapshotCheckedByDefault(Abilities()->IsSupportEnableSnapshotCfg(DeviceType()), support.captureCfg);
+    if (support.captureSched)
+    {
+        checked = m_struSnapshotSched.byEnable != 0;
+    }
+    {
+        const QSignalBlocker blocker(m_ui.m_pChkBoxSnapshot);
+        m_ui.m_pChkBoxSnapshot->setChecked(checked);
+    }
+    m_ui.m_pChkBoxSnapshot->setEnabled(HasRecordRight());
+    if (support.captureSched)
+    {
+        OnSlotEnableSnapshotTemp();
+    }
+}
+
+void CStreamConfig::SetRecordState()
+{
+    const bool checked = m_ui.m_pcheckBox_DVR->isChecked();
+    const bool right = HasRecordRight();
+    const ScheduleControls controls = ScheduleControlsOf(checked, right);
+    m_ui.label_98->setEnabled(controls.labelEnabled);
+    m_ui.m_pcomboBox_RecordSchedule->setEnabled(controls.comboEnabled);
+    if (!controls.comboEnabled || !RecordsAllDayOnTick(checked, m_struRecord.recordEnabled))
+    {
+        return;
+    }
+    const CScheduleConversion record(ScheduleKind::Record, DeviceType());
+    ScheduleWidget editor(record.EditorOptions(), m_bHolidayEnabled, nullptr, false);
+    ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, editor.GetTempTextByIndex(0));
+    for (int day = 0; day < NET_KX_RECORD_DAYS; ++day)
+    {
+        std::memset(m_struRecord.schedule[day], 0, sizeof m_struRecord.schedule[day]);
+        m_struRecord.allDay[day].allDayRecord = 1;
+    }
+}
+
+void CStreamConfig::OnSlotEnableSnapshotTemp()
+{
+    const ScheduleControls controls = ScheduleControlsOf(m_ui.m_pChkBoxSnapshot->isChecked(), HasRecordRight());
+    m_ui.m_pSnapshotScheLabel->setEnabled(controls.labelEnabled);
+    m_ui.m_pSnapshotScheCmb->setEnabled(controls.comboEnabled);
+}
+
+void CStreamConfig::OnShowRecordTemp()
+{
+    const int type = DeviceType();
+    const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
+    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    const CScheduleConversion record(ScheduleKind::Record, type);
+    const bool holidayRow = record.HolidayRowShown(holidaySupported, holidaySwitch);
+    const EditorSetup setup{record, holidaySwitch, m_alarmAbility.bPresent, Abilities()->IsIPDevice(type)};
+    const EditorResult result = RunEditor(
+        this, setup,
+        record.ToWeek(&m_struRecord, sizeof m_struRecord, holidayRow ? &m_struHolidayRecord : nullptr,
+                      sizeof m_struHolidayRecord));
+    if (!result.accepted)
+    {
+        return;
+    }
+    if (record.PcNvrMode() && !PcNvrWeekAllowed(result.week, holidaySupported))
+    {
+        Notify(tr("Unsupported record type."));
+        return;
+    }
+    ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, result.templateText);
+    const bool holidayWritten = record.HolidayWritten(holidaySupported, result.week);
+    record.FromWeek(result.week, &m_struRecord, sizeof m_struRecord, holidayWritten ? &m_struHolidayRecord : nullptr,
+                    sizeof m_struHolidayRecord);
+}
+
+void CStreamConfig::OnShowSnapshotTemp()
+{
+    const int type = DeviceType();
+    const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
+    const bool holidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    const CScheduleConversion capture(ScheduleKind::Capture, type);
+    const bool holidayRow = capture.HolidayRowShown(holidaySupported, holidaySwitch);
+    const EditorSetup setup{capture, holidaySwitch, false, Abilities()->IsIPDevice(type)};
+    const EditorResult result = RunEditor(
+        this, setup,
+        capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched, holidayRow ? &m_struSnapshotSched : nullptr,
+                       sizeof m_struSnapshotSched));
+    if (!result.accepted)
+    {
+        return;
+    }
+    ShowTemplateName(m_ui.m_pSnapshotScheCmb, result.templateText);
+    const bool holidayWritten = capture.HolidayWritten(holidaySupported, result.week);
+    capture.FromWeek(result.week, &m_struSnapshotSched, sizeof m_struSnapshotSched,
+                     holidayWritten ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched);
+}
+
+void CStreamConfig::OnBtnAdvRecordCfgClick()
+{
+    const int type = DeviceType();
+    AdvancedRecordCfg dialog(this);
+    if (type == kDeviceTypePcNvr)
+    {
+        dialog.RemoveNoLimit();
+    }
+    dialog.SetChannelInputAbility(m_channelInputAbility);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_deviceType = static_cast<uint16_t>(type);
+    dialog.m_recordCfg = m_struRecord;
+    dialog.m_cabacCfg = m_struCabac;
+    const SoftwareCapability& software = m_basicCapability.softwareCapability;
+    dialog.ShowAdvancedInfo(!(m_basicCapability.bPresent && software.bPresent && !software.RedundancyRecord));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        m_struRecord = dialog.m_recordCfg;
+        m_struCabac = dialog.m_cabacCfg;
+    }
+}
+
+void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    const int type = DeviceType();
+    AdvancedSnapshotCfg dialog(this);
+    dialog.SetSnapshotParam(m_nUserID, m_nChannelNo, &m_struJpegCapture, &m_jpegCaptureAbility,
+                            Abilities()->IsSupportContinuousCfg(type), Abilities()->IsSupportSnapResolutionTmp(type));
+    dialog.SetTitle(tr("Advanced Settings"));
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        dialog.GetSnapshotParam(m_struJpegCapture);
+    }
+}
+
+bool CStreamConfig::SavePageSchedule()
+{
+    m_struRecord.recordEnabled = m_ui.m_pcheckBox_DVR->isChecked() ? 1 : 0;
+    if (ScheduleSupportOf().captureSched)
+    {
+        m_struSnapshotSched.byEnable = m_ui.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    }
+    return true;
+}
 
 bool CStreamConfig::IsSchedulePageChanged()
 {
-    return false;
+    SavePageSchedule();
+    ScheduleBlocks differs;
+    differs.record = BlocksDiffer(&m_struRecord, &m_struRecordDevice, sizeof m_struRecord);
+    differs.cabac = BlocksDiffer(&m_struCabac, &m_struCabacDevice, sizeof m_struCabac);
+    differs.holiday = BlocksDiffer(&m_struHolidayRecord, &m_struHolidayRecordDevice, sizeof m_struHolidayRecord);
+    differs.captureCfg = BlocksDiffer(&m_struJpegCapture, &m_struJpegCaptureDevice, sizeof m_struJpegCapture);
+    differs.captureSched = BlocksDiffer(&m_struSnapshotSched, &m_struSnapshotSchedDevice, sizeof m_struSnapshotSched);
+    return IsScheduleChanged(WritableBlocks(m_scheduleStates, ScheduleSupportOf()), differs);
 }
 
-void CStreamConfig::OnBtnSaveSchedule() {}
+void CStreamConfig::RestoreSchedulePage()
+{
+    m_struRecord = m_struRecordDevice;
+    m_struCabac = m_struCabacDevice;
+    m_struHolidayRecord = m_struHolidayRecordDevice;
+    m_struSnapshotSched = m_struSnapshotSchedDevice;
+    m_struJpegCapture = m_struJpegCaptureDevice;
+    ShowStreamInfo_Schedule();
+}
 
-void CStreamConfig::RestoreSchedulePage() {}
+bool CStreamConfig::SaveRecordParam(int loginId, int channel, NET_KX_RECORD_V30 block)
+{
+    return CStreamCfgBusiness::SetRecordParameters(loginId, channel, &block) == 0;
+}
+
+bool CStreamConfig::SaveCabacPara(int loginId, int channel, tagNET_KX_STREAM_CABAC block)
+{
+    return CStreamCfgBusiness::SetCabacPatameters(loginId, channel, &block) == 0;
+}
+
+bool CStreamConfig::SaveScheduleHolidayParam(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD block, int deviceType)
+{
+    if (!Abilities()->IsSupportHolidaySettings(deviceType))
+    {
+        return true;
+    }
+    return CStreamCfgBusiness::SetRecordHolidayParameters(loginId, channel, &block) == 0;
+}
+
+bool CStreamConfig::SaveSnapshotSched(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG block)
+{
+    return CStreamCfgBusiness::SetSnapshotSchedParameters(loginId, channel, &block) == 0;
+}
+
+bool CStreamConfig::SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block)
+{
+    return CStreamCfgBusiness::SetSnapshotCfgParameters(loginId, channel, &block) == 0;
+}
+
+bool CStreamConfig::SaveScheduleCopy(int loginId, int channel, const ScheduleBlocks& blocks)
+{
+    bool ok = true;
+    if (blocks.record)
+    {
+        NET_KX_RECORD_V30 record = m_struRecord;
+        record.durationDays = CopyDurationDays(record.durationDays);
+        ok = SaveRecordParam(loginId, channel, record) && ok;
+    }
+    if (blocks.holiday)
+    {
+        NET_KX_DEVICECFG_V40 device{};
+        const int type = CDeviceCfgBusiness::GetDeviceV40Parameters(loginId, &device) == 0 ? device.wDevType : 0;
+        ok = SaveScheduleHolidayParam(loginId, channel, m_struHolidayRecord, type) && ok;
+    }
+    if (blocks.captureSched)
+    {
+        ok = SaveSnapshotSched(loginId, channel, m_struSnapshotSched) && ok;
+    }
+    if (blocks.captureCfg)
+    {
+        ok = SaveSnapshotCfg(loginId, channel, m_struJpegCapture) && ok;
+    }
+    return ok;
+}
+
+void CStreamConfig::OnBtnSaveSchedule()
+{
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    const ScheduleBlocks writable = WritableBlocks(m_scheduleStates, ScheduleSupportOf());
+    if (!writable.Any())
+    {
+        Notify(ReadFailedText());
+        return;
+    }
+    SavePageSchedule();
+    QString failed;
+    bool saved = true;
+    const auto attempt = [&](bool ok) {
+        if (!ok && saved)
+        {
+            SetFailedStreamInfo(failed, m_hCurStream);
+        }
+        saved = saved && ok;
+    };
+    const int login = m_nUserID;
+    const int channel = m_nChannelNo;
+    if (writable.record)
+    {
+        attempt(SaveRecordParam(login, channel, m_struRecord));
+        m_struRecordDevice = m_struRecord;
+    }
+    if (writable.cabac && BlocksDiffer(&m_struCabac, &m_struCabacDevice, sizeof m_struCabac))
+    {
+        attempt(SaveCabacPara(login, channel, m_struCabac));
+        m_struCabacDevice = m_struCabac;
+    }
+    if (writable.holiday)
+    {
+        attempt(SaveScheduleHolidayParam(login, channel, m_struHolidayRecord, DeviceType()));
+        m_struHolidayRecordDevice = m_struHolidayRecord;
+    }
+    if (writable.captureCfg)
+    {
+        attempt(SaveSnapshotCfg(login, channel, m_struJpegCapture));
+        m_struJpegCaptureDevice = m_struJpegCapture;
+    }
+    if (writable.captureSched)
+    {
+        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched));
+        m_struSnapshotSchedDevice = m_struSnapshotSched;
+    }
+    const QString logText = tr("Record configuration");
+    const auto logType = static_cast<enum tagOperationLog::LogType>(kRecordLogType);
+    if (saved)
+    {
+        SaveStreamConfigOperLog(m_hCurStream, logType, logText);
+    }
+    const bool copied = SaveToChosenCameras(
+        CopySchedule,
+        [this, &writable](const CHandle<CStream>&, int copyLogin, int copyChannel) {
+            return SaveScheduleCopy(copyLogin, copyChannel, writable);
+        },
+        logType, logText, failed);
+    ReportSave(saved && copied, tr("Save successful."), logText, failed);
+}

@@ -80,8 +80,31 @@ public:
     static int GetCCDParameters(int loginId, int channel, tagNET_KX_CAMERAPARAMCFG* cfg);
 
     // ---- Schedule (StreamCfgBusinessSchedule.cpp) ----
+    // Commands 1252 / 1253, 92 bytes; the writer sets the size field to 92.
+    static int GetRecordHolidayParameters(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD* cfg);
+    static int SetRecordHolidayParameters(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD* cfg);
+    // Commands 1282 / 1283, 596 bytes; the writer sets the size field to 596.
+    static int GetSnapshotSchedParameters(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG* cfg);
+    static int SetSnapshotSchedParameters(int loginId, int channel, tagNET_KX_SCHED_CAPTURECFG* cfg);
+    // The device's holidays are switched on: any entry of its holiday table (command 1240, channel -1)
+    // is enabled; false when none is or the read fails.
+    static bool ParaseAllHolidayEnable(int loginId);
+    // Any holiday entry enabled that lies wholly within the bytes the device returned.
+    static bool AnyHolidayEnabled(const tagNET_KX_HOLIDAY_PARAM_CFG& table, uint32_t returned);
 
     // ---- Recording and capture dialogs (StreamCfgBusinessRecord.cpp) ----
+    // Commands 1004 / 1005, 508 bytes; the writer sets the size field to 508 first.
+    static int GetRecordParameters(int loginId, int channel, NET_KX_RECORD_V30* out);
+    static int SetRecordParameters(int loginId, int channel, NET_KX_RECORD_V30* cfg);
+    // Commands 6118 / 6119, 36 bytes; the writer sets the size field to 36 first.
+    static int GetCabacPatameters(int loginId, int channel, tagNET_KX_STREAM_CABAC* out);
+    static int SetCabacPatameters(int loginId, int channel, tagNET_KX_STREAM_CABAC* cfg);
+    // Commands 1280 / 1281, 1840 bytes; the writer sets the size field to 1840 first.
+    static int GetSnapshotCfgParameters(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG* out);
+    static int SetSnapshotCfgParameters(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG* cfg);
+    // The capture resolutions of a channel (ability 1026, the channel number as condition), the
+    // counts bounded as BoundAbilityLists does; on failure the answer is untouched.
+    static int GetCaptureResolutionAbility(int loginId, int channel, tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
 
     // ---- Bounds of device answers (StreamCfgBusinessBounds.cpp) ----
     // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its

@@ -1313,7 +1313,163 @@ static_assert(sizeof(tagNET_KX_CAMERAPARAMCFG) == 152, "image parameters are 152
 
 // ---- Schedule page records ----
 
+// A time span of a schedule with its record or capture type; a span to the end of the day stops at
+// hour 24, minute 0; an empty span is all zero.
+struct NET_KX_TYPEDSCHED
+{
+    uint8_t byStartHour;  // 0
+    uint8_t byStartMin;   // 1
+    uint8_t byStopHour;   // 2
+    uint8_t byStopMin;    // 3
+    uint8_t byType;       // 4: record or capture type code
+    uint8_t byRes[3];     // 5
+};
+static_assert(sizeof(NET_KX_TYPEDSCHED) == 8, "typed time span is 8 bytes");
+#define NET_KX_SCHED_SLOTS 8
+
+// Command 1252 (get) / 1253 (set): a channel's holiday record schedule.
+struct tagNET_KX_HOLIDAY_RECORD
+{
+    uint32_t dwSize;                                   // 0: 92
+    uint16_t wAllDayRecord;                            // 4: record the whole holiday
+    uint8_t byRecordType;                              // 6: its record type
+    uint8_t byRes1;                                    // 7
+    NET_KX_TYPEDSCHED struRecordSched[NET_KX_SCHED_SLOTS];  // 8
+    uint8_t byRes2[20];                                // 72
+};
+static_assert(sizeof(tagNET_KX_HOLIDAY_RECORD) == 92, "holiday record schedule is 92 bytes");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, wAllDayRecord) == 4, "holiday all-day flag at 4");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, byRecordType) == 6, "holiday all-day type at 6");
+static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, struRecordSched) == 8, "holiday spans at 8");
+
+// One holiday of the device's table; the rest of the entry is carried as read.
+struct NET_KX_HOLIDAY_PARAM
+{
+    uint8_t byEnable;    // 0
+    uint8_t byRes[67];   // 1
+};
+static_assert(sizeof(NET_KX_HOLIDAY_PARAM) == 68, "holiday entry is 68 bytes");
+#define NET_KX_MAX_HOLIDAY_NUM 32
+
+// Command 1240, channel -1: the device's holiday table.
+struct tagNET_KX_HOLIDAY_PARAM_CFG
+{
+    uint32_t dwSize;                                          // 0: 2340
+    NET_KX_HOLIDAY_PARAM struHolidayParam[NET_KX_MAX_HOLIDAY_NUM];  // 4
+    uint8_t byRes[160];                                       // 2180
+};
+static_assert(sizeof(tagNET_KX_HOLIDAY_PARAM_CFG) == 2340, "holiday table is 2340 bytes");
+static_assert(offsetof(tagNET_KX_HOLIDAY_PARAM_CFG, struHolidayParam) == 4, "holidays at 4");
+static_assert(offsetof(tagNET_KX_HOLIDAY_PARAM_CFG, byRes) == 2180, "reserved tail at 2180");
+
+// The all-day entry of a capture day.
+struct NET_KX_CAPTURE_ALLDAY
+{
+    uint8_t byAllDayCapture;  // 0: capture the whole day
+    uint8_t byCaptureType;    // 1
+    uint8_t byRes[2];         // 2
+};
+static_assert(sizeof(NET_KX_CAPTURE_ALLDAY) == 4, "capture all-day entry is 4 bytes");
+
+// Command 1282 (get) / 1283 (set): a channel's picture capture schedule.
+struct tagNET_KX_SCHED_CAPTURECFG
+{
+    uint32_t dwSize;                                          // 0: 596
+    uint8_t byEnable;                                         // 4: scheduled capture on
+    uint8_t byRes1[3];                                        // 5
+    NET_KX_CAPTURE_ALLDAY struAllDay[7];                      // 8
+    NET_KX_TYPEDSCHED struCaptureSched[7][NET_KX_SCHED_SLOTS];  // 36
+    NET_KX_CAPTURE_ALLDAY struHolidayAllDay;                  // 484
+    NET_KX_TYPEDSCHED struHolidaySched[NET_KX_SCHED_SLOTS];   // 488
+    uint8_t byRes2[44];                                       // 552
+};
+static_assert(sizeof(tagNET_KX_SCHED_CAPTURECFG) == 596, "capture schedule is 596 bytes");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struAllDay) == 8, "capture all-day entries at 8");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struCaptureSched) == 36, "capture spans at 36");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struHolidayAllDay) == 484, "capture holiday entry at 484");
+static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struHolidaySched) == 488, "capture holiday spans at 488");
+
 // ---- Recording and capture dialogs records ----
+
+// One weekday's all-day entry of the record block.
+struct NET_KX_RECORDDAY
+{
+    uint16_t allDayRecord;  // 0: 1 record the whole day
+    uint8_t recordType;     // 2: record type code of the whole day
+    uint8_t res;            // 3
+};
+static_assert(sizeof(NET_KX_RECORDDAY) == 4, "all-day entry is 4 bytes");
+
+// One time slot of a weekday's record schedule; a slot to the end of the day stops at 24:00.
+struct NET_KX_RECORDSCHED
+{
+    uint8_t startHour;   // 0
+    uint8_t startMin;    // 1
+    uint8_t stopHour;    // 2
+    uint8_t stopMin;     // 3
+    uint8_t recordType;  // 4: record type code
+    uint8_t res[3];      // 5: written as 0
+};
+static_assert(sizeof(NET_KX_RECORDSCHED) == 8, "record slot is 8 bytes");
+#define NET_KX_RECORD_DAYS 7
+#define NET_KX_RECORD_SLOTS 8
+
+// Command 1004 (get) / 1005 (set): a channel's record parameters.
+struct NET_KX_RECORD_V30
+{
+    uint32_t size;                                                    // 0: 508
+    uint32_t recordEnabled;                                           // 4: 1 recording on
+    NET_KX_RECORDDAY allDay[NET_KX_RECORD_DAYS];                      // 8
+    NET_KX_RECORDSCHED schedule[NET_KX_RECORD_DAYS][NET_KX_RECORD_SLOTS];  // 36
+    uint32_t postRecordCode;                                          // 484: 0 "5s" to 6 "10m"
+    uint32_t preRecordCode;                                           // 488: 0 none to 6 "30s", 7 no limit
+    uint32_t durationDays;                                            // 492: days the device keeps recordings
+    uint8_t redundantRecord;                                          // 496
+    uint8_t audioRecord;                                              // 497
+    uint8_t res[10];                                                  // 498
+};
+static_assert(sizeof(NET_KX_RECORD_V30) == 508, "record parameters are 508 bytes");
+static_assert(offsetof(NET_KX_RECORD_V30, allDay) == 8, "all-day entries at 8");
+static_assert(offsetof(NET_KX_RECORD_V30, schedule) == 36, "schedule at 36");
+static_assert(offsetof(NET_KX_RECORD_V30, postRecordCode) == 484, "post-record code at 484");
+static_assert(offsetof(NET_KX_RECORD_V30, preRecordCode) == 488, "pre-record code at 488");
+static_assert(offsetof(NET_KX_RECORD_V30, durationDays) == 492, "duration at 492");
+static_assert(offsetof(NET_KX_RECORD_V30, redundantRecord) == 496, "redundant flag at 496");
+static_assert(offsetof(NET_KX_RECORD_V30, audioRecord) == 497, "audio flag at 497");
+
+// Command 6118 (get) / 6119 (set): a channel's CABAC switch.
+struct NET_KX_STREAM_CABAC
+{
+    uint32_t size;         // 0: 36
+    uint8_t cabacEnabled;  // 4: 0 off, 1 on
+    uint8_t res[31];       // 5
+};
+typedef NET_KX_STREAM_CABAC tagNET_KX_STREAM_CABAC;
+static_assert(sizeof(NET_KX_STREAM_CABAC) == 36, "CABAC block is 36 bytes");
+static_assert(offsetof(NET_KX_STREAM_CABAC, cabacEnabled) == 4, "CABAC switch at 4");
+
+// Command 1280 (get) / 1281 (set): a channel's picture capture. Qualities 0 high, 1 middle, 2 low;
+// an interval of 0 switches that kind of capture off.
+struct NET_KX_JPEG_CAPTURE_CFG
+{
+    uint32_t size;                  // 0: 1840
+    uint16_t continuousResolution;  // 4
+    uint16_t continuousQuality;     // 6
+    uint32_t continuousInterval;    // 8
+    uint8_t res1[12];               // 12
+    uint16_t eventResolution;       // 24
+    uint16_t eventQuality;          // 26
+    uint32_t eventInterval;         // 28
+    uint8_t res2[1728];             // 32
+    uint8_t captureCount;           // 1760: pictures per event
+    uint8_t res3[79];               // 1761
+};
+typedef NET_KX_JPEG_CAPTURE_CFG tagNET_KX_JPEG_CAPTURE_CFG;
+static_assert(sizeof(NET_KX_JPEG_CAPTURE_CFG) == 1840, "picture capture block is 1840 bytes");
+static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, continuousInterval) == 8, "continuous interval at 8");
+static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, eventResolution) == 24, "event resolution at 24");
+static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, eventInterval) == 28, "event interval at 28");
+static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, captureCount) == 1760, "capture count at 1760");
 
 #pragma pack(pop)
 
@@ -1423,8 +1579,19 @@ static_assert(sizeof(tagNET_KX_CAMERAPARAMCFG) == 152, "image parameters are 152
 #define NET_KX_LONGCFG_PROCESSING 3
 
 // ---- Schedule page commands ----
+#define NET_KX_GET_HOLIDAY_PARAM_CFG 1240
+#define NET_KX_GET_HOLIDAY_RECORD 1252
+#define NET_KX_SET_HOLIDAY_RECORD 1253
+#define NET_KX_GET_SCHED_CAPTURECFG 1282
+#define NET_KX_SET_SCHED_CAPTURECFG 1283
 
 // ---- Recording and capture dialogs commands ----
+#define NET_KX_GET_RECORDCFG_V30 1004
+#define NET_KX_SET_RECORDCFG_V30 1005
+#define NET_KX_GET_JPEG_CAPTURE_CFG 1280
+#define NET_KX_SET_JPEG_CAPTURE_CFG 1281
+#define NET_KX_GET_STREAM_CABAC 6118
+#define NET_KX_SET_STREAM_CABAC 6119
 
 
 // XML ability documents (NET_KX_GetDeviceAbility): the input is a request document, the answer a
