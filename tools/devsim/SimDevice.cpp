@@ -82,6 +82,9 @@ const BlockDef kBlocks[] = {
     // schedule page
 
     // recording and capture dialogs
+    {NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(NET_KX_RECORD_V30), Scope::Channel},
+    {NET_KX_GET_STREAM_CABAC, NET_KX_SET_STREAM_CABAC, sizeof(tagNET_KX_STREAM_CABAC), Scope::Channel},
+    {NET_KX_GET_JPEG_CAPTURE_CFG, NET_KX_SET_JPEG_CAPTURE_CFG, sizeof(tagNET_KX_JPEG_CAPTURE_CFG), Scope::Channel},
 
 };
 
@@ -1334,6 +1337,16 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
             r->byNum = c.bonding ? static_cast<uint8_t>(c.networkCards) : 0;
             break;
         }
+        // recording and capture dialogs
+        case NET_KX_GET_RECORDCFG_V30:
+            FillRecord(reinterpret_cast<NET_KX_RECORD_V30*>(p));
+            break;
+        case NET_KX_GET_STREAM_CABAC:
+            FillCabac(reinterpret_cast<tagNET_KX_STREAM_CABAC*>(p));
+            break;
+        case NET_KX_GET_JPEG_CAPTURE_CFG:
+            FillJpegCapture(reinterpret_cast<tagNET_KX_JPEG_CAPTURE_CFG*>(p));
+            break;
         default:
             break;  // network disks, IP alarm inputs: empty tables
     }
@@ -1411,6 +1424,36 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     if (def->set == NET_KX_SET_AUDIO_INPUT && data[0] > 1)
     {
         return kErrParameter;
+    }
+    // recording and capture dialogs
+    if (def->set == NET_KX_SET_RECORDCFG_V30)
+    {
+        NET_KX_RECORD_V30 record;
+        memcpy(&record, data, sizeof(record));
+        const int max = RecordDurationMax(
+            AbilityDocumentOf(NET_KX_CHANNEL_INPUT_ABILITY, m_config, channel, Channels()));
+        if (!RecordInRange(record, max))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_STREAM_CABAC)
+    {
+        tagNET_KX_STREAM_CABAC cabac;
+        memcpy(&cabac, data, sizeof(cabac));
+        if (!CabacInRange(cabac))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_JPEG_CAPTURE_CFG)
+    {
+        tagNET_KX_JPEG_CAPTURE_CFG capture;
+        memcpy(&capture, data, sizeof(capture));
+        if (!JpegCaptureInRange(capture, AbilityDocumentOf(NET_KX_JPEG_CAPTURE_ABILITY, m_config, channel, Channels())))
+        {
+            return kErrParameter;
+        }
     }
     std::lock_guard<std::mutex> lock(m_lock);
     m_store[{def->get, def->scope == Scope::Device ? 0 : channel}].assign(data, data + size);
