@@ -353,6 +353,8 @@ private:
     // Values the camera confirmed last (shown from it or written to it), per slider.
     std::array<int, 6> m_nEffectConfirmed{{0, 0, 0, 0, 0, 0}};
     KestrelStreamConfig::BlockState m_effectState = KestrelStreamConfig::BlockState::NotRead;
+    // The image parameter block, read with the page and not shown.
+    tagNET_KX_CAMERAPARAMCFG m_struCameraParam{};
     tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
     tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
     std::map<int, _tagPictureColor> m_mapModeColor;

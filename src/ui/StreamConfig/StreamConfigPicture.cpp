@@ -139,6 +139,7 @@ void CStreamConfig::SetupPicturePage()
 
 void CStreamConfig::ResetPicture()
 {
+    m_struCameraParam = {};
     m_struVideoInputEffect = {};
     m_struVideoInputEffectDevice = {};
     m_effectState = BlockState::NotRead;
@@ -160,6 +161,7 @@ void CStreamConfig::GetStreamConfig_Picture()
     {
         return;
     }
+    CStreamCfgBusiness::GetCCDParameters(m_nUserID, m_nChannelNo, &m_struCameraParam);
     if (!IsEffectModeDevice())
     {
         return;
