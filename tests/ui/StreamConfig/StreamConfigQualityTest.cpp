@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "AdvancedResolutionCfg.h"
 #include "BusinessInterfaceMgr.h"
 #include "NextModal.h"
 #include "RankButton.h"
@@ -241,6 +242,54 @@ TEST_F(QualityPageTest, SavesResolutionAndLevelsAndTheDeviceHoldsThem)
     EXPECT_EQ(rows.front().StreamLSH, Camera(kLobby)->GetLSH());
     EXPECT_STREQ(rows.front().Content, "Quality configuration");
     EXPECT_FALSE(AsksOnLeaving());
+}
+
+TEST_F(QualityPageTest, AdvancedDialogEditsTheClickedStreamOfACopy)
+{
+    OpenQuality(Camera(kLobby));
+    auto& form = View()->Form();
+    const NET_KX_COMPRESSIONCFG_V30 before = View()->CompressionWorkingCopy();
+    struct Row
+    {
+        const char* name;
+        bool confirm;
+    };
+    for (const Row& row : {Row{"cancelled", false}, Row{"confirmed", true}})
+    {
+        SCOPED_TRACE(row.name);
+        // The list's resolution goes into the record before the dialog opens, either way.
+        ASSERT_TRUE(SelectData(form.m_pcomboBox_Mainstream, 1));
+        bool opened = false;
+        KestrelUiTest::OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<AdvancedResolutionCfg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            EXPECT_EQ(dialog->m_iStreamIndex, 0);
+            EXPECT_EQ(dialog->m_struCompression.struNormHighRecordPara.byResolution, 1);
+            ASSERT_TRUE(SelectData(dialog->Form().m_pcomboBox_MaxBitrate, 19));
+            if (row.confirm)
+            {
+                dialog->GetConfirmBtn()->click();
+            }
+            else
+            {
+                dialog->reject();
+            }
+        });
+        form.m_pBtnAdvMainStreamCfg->click();
+        ASSERT_TRUE(opened);
+        NET_KX_COMPRESSIONCFG_V30 expected = before;
+        expected.struNormHighRecordPara.byResolution = 1;
+        if (row.confirm)
+        {
+            expected.struNormHighRecordPara.dwVideoBitrate = 19;
+        }
+        EXPECT_EQ(View()->CompressionWorkingCopy().struNormHighRecordPara.dwVideoBitrate,
+                  expected.struNormHighRecordPara.dwVideoBitrate);
+        EXPECT_EQ(form.m_label_Mainstream->text(), row.confirm ? "10.5G" : "21.1G");
+        EXPECT_EQ(std::memcmp(&View()->CompressionWorkingCopy().struNetPara, &before.struNetPara, sizeof before.struNetPara), 0)
+            << "the other streams as they were";
+    }
 }
 
 TEST_F(QualityPageTest, RebootTextForAnAudioEncodingChangeOnly)
