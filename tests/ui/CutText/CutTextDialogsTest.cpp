@@ -20,6 +20,10 @@
 #include <vector>
 
 #include "ActiveDeviceDialog.h"
+#include "AdvancedResolutionCfg.h"
+#include "CapabilityApp.h"
+#include "Device.h"
+#include "KXNetSDK.h"
 #include "AddDvrDialog.h"
 #include "AddSMSDlg.h"
 #include "AddNvrDialog.h"
@@ -389,12 +393,15 @@ TEST_F(CutTextDialogs, LogFileViewer)
     for (int i = 1; i <= 12; ++i)
     {
         const QByteArray id = QByteArray::number(i);
-        local += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>Start Local "
+        local += "<Log><ID>" + id +
+                 "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>Start Local "
                  "Playback</Contents><UserName>admin</UserName><ServerName>DVR-Lobby</ServerName><ChannelName>"
-                 "Camera 01</ChannelName><Action ClipFileLsh=\"" + id + "\" CaptureLsh=\"4294967295\" Pixmap=\"" +
+                 "Camera 01</ChannelName><Action ClipFileLsh=\"" +
+                 id + "\" CaptureLsh=\"4294967295\" Pixmap=\"" +
                  (i % 2 == 0 ? QByteArray(":/images/MenuBar/Video.png") : QByteArray()) +
                  "\"/><Notation></Notation></Log>";
-        device += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><MajorType>Operation"
+        device += "<Log><ID>" + id +
+                  "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><MajorType>Operation"
                   "</MajorType><MinorType>Remote Login</MinorType><RemoteOperator>admin</RemoteOperator>"
                   "<LocalOperator>admin</LocalOperator><RemoteHostAddress>127.0.0.1</RemoteHostAddress>"
                   "<ChannelName>D1</ChannelName><Description>Login</Description></Log>";
@@ -420,8 +427,8 @@ TEST_F(CutTextDialogs, PlaybackDownloadDialog)
     CPlayBackWidgetPrivate page(nullptr);
     for (long i = 0; i < 8; ++i)
     {
-        owned.push_back(std::make_unique<Kestrel::CSimplePlaybackFile>("f", 0xF0000000u, first + 600 * i,
-                                                                       first + 600 * i + 599));
+        owned.push_back(
+            std::make_unique<Kestrel::CSimplePlaybackFile>("f", 0xF0000000u, first + 600 * i, first + 600 * i + 599));
         page.m_mapRecordFiles[0].push_back(owned.back().get());
         owned.push_back(std::make_unique<Kestrel::CDVRLabelFile>("Entrance door opened", "L", first + 600 * i + 30));
         page.m_mapTagFiles[0].push_back(owned.back().get());
@@ -497,8 +504,8 @@ TEST_F(CutTextDialogs, EMapDialogs)
     ASSERT_NE(model, nullptr);
     const QModelIndex demo = model->index(0, 0);
     const QModelIndex other = model->index(1, 0);
-    const QString plan =
-        EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")), QStringLiteral("plan.png"), 800, 600);
+    const QString plan = EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")),
+                                                     QStringLiteral("plan.png"), 800, 600);
     ASSERT_TRUE(model->addMap(demo, plan, QStringLiteral("Lobby floor")));
     ASSERT_TRUE(model->addMap(other, plan, QStringLiteral("Second floor")));
     const QModelIndex camera = model->index(1, 0, demo);
@@ -593,6 +600,55 @@ TEST_F(CutTextDialogs, MessagesAndNotices)
         CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Synchronize time successful."), nullptr);
         ASSERT_NE(CInformationDlg::Current(), nullptr);
         CheckDialog(CInformationDlg::Current());
+    }
+}
+
+// The compression dialog of each stream as the Quality page opens it on a demo camera.
+TEST_F(CutTextDialogs, CompressionDialog)
+{
+    const int login = m_core.Device("DVR-Lobby")->GetUserID();
+    ASSERT_GE(login, 0);
+    NET_KX_COMPRESSIONCFG_V30 block{};
+    uint32_t returned = 0;
+    ASSERT_EQ(NET_KX_GetDVRConfig(login, NET_KX_GET_COMPRESSCFG_V30, 1, &block, sizeof(block), &returned), 1);
+    Kestrel::AudioVideoCompressInfo info;
+    unsigned error = 0;
+    ASSERT_TRUE(Kestrel::CCapabilityApp::GetAudioVideoCompressInfo(info, {1}, {1}, {1}, error, login));
+    auto ability = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
+    int32_t channel = 1;
+    ASSERT_EQ(NET_KX_GetDeviceAbility(login, NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL, reinterpret_cast<char*>(&channel),
+                                      sizeof(channel), reinterpret_cast<char*>(ability.get()), sizeof(*ability)),
+              1);
+    // The three streams, then the main stream with a self-defined bitrate (its Kbps row shown).
+    for (int view : {0, 1, 2, 3})
+    {
+        const int stream = view % 3;
+        SCOPED_TRACE(testing::Message() << "view " << view);
+        NET_KX_COMPRESSIONCFG_V30 shown = block;
+        if (view == 3)
+        {
+            shown.struNormHighRecordPara.dwVideoBitrate = 0x80000000u | (100u * 1024u);
+        }
+        AdvancedResolutionCfg dialog(nullptr, false);
+        dialog.SetTitle(QStringLiteral("Advanced Settings"));
+        dialog.m_iLoginID = login;
+        dialog.m_iChannel = 1;
+        dialog.m_iStreamIndex = stream;
+        dialog.m_struCompression = shown;
+        dialog.m_pCompressionAbility = ability.get();
+        dialog.m_wDeviceType = 90;
+        dialog.m_pAVCompressInfo = &info;
+        dialog.SetSupportDrawnFrame(false);
+        dialog.ShowCompressionInfo();
+        ASSERT_GT(dialog.Form().m_pcomboBox_MaxBitrate->count(), 0);
+        ASSERT_GT(dialog.Form().m_pcomboBox_FrameRate->count(), 0);
+        // The form fixes these labels' widths (130, and at least 150) below what their texts need.
+        const QList<CCutTextException> known = {
+            {"label_7", "Video Encode Type:", "the form gives the label 130 px"},
+            {"m_plabel_VideoEncComplexity", "Video Encode Complexity:", "the form gives the label 150 px"},
+        };
+        CheckDialog(&dialog, known);
+        Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));
     }
 }
 }  // namespace
