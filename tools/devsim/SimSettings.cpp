@@ -40,10 +40,16 @@ std::string ResolutionEntry(int width, int height, int frameRate)
             name = size.name;
         }
     }
-    std::string rates;
-    for (int rate = 1; rate <= frameRate; rate = rate < 5 ? rate + 1 : rate + 5)
+    // Frame-rate codes: 0 the full rate, then by rate those up to the stream's (code, frames per second).
+    static const int kRateCodes[][2] = {{5, 1},   {6, 2},   {7, 4},   {8, 6},   {9, 8},   {10, 10},
+                                        {11, 12}, {14, 15}, {12, 16}, {15, 18}, {13, 20}, {16, 22}};
+    std::string rates = "0";
+    for (const auto& code : kRateCodes)
     {
-        rates += (rates.empty() ? "" : ",") + std::to_string(rate);
+        if (code[1] <= frameRate)
+        {
+            rates += "," + std::to_string(code[0]);
+        }
     }
     return "<VideoResolutionEntry><Index>" + std::to_string(index) + "</Index><Name>" + name +
            "</Name><VideoFrameRate>" + rates + "</VideoFrameRate><VideoBitrate><Min>32</Min><Max>8192</Max>" +

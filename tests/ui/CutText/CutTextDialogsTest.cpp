@@ -20,6 +20,10 @@
 #include <vector>
 
 #include "ActiveDeviceDialog.h"
+#include "AdvancedResolutionCfg.h"
+#include "CapabilityApp.h"
+#include "Device.h"
+#include "KXNetSDK.h"
 #include "AddDvrDialog.h"
 #include "AddSMSDlg.h"
 #include "AddNvrDialog.h"
@@ -593,6 +597,55 @@ TEST_F(CutTextDialogs, MessagesAndNotices)
         CInformationDlg::ShowInformationAtScreenRightBottom(QStringLiteral("Synchronize time successful."), nullptr);
         ASSERT_NE(CInformationDlg::Current(), nullptr);
         CheckDialog(CInformationDlg::Current());
+    }
+}
+
+// The compression dialog of each stream as the Quality page opens it on a demo camera.
+TEST_F(CutTextDialogs, CompressionDialog)
+{
+    const int login = m_core.Device("DVR-Lobby")->GetUserID();
+    ASSERT_GE(login, 0);
+    NET_KX_COMPRESSIONCFG_V30 block{};
+    uint32_t returned = 0;
+    ASSERT_EQ(NET_KX_GetDVRConfig(login, NET_KX_GET_COMPRESSCFG_V30, 1, &block, sizeof(block), &returned), 1);
+    Kestrel::AudioVideoCompressInfo info;
+    unsigned error = 0;
+    ASSERT_TRUE(Kestrel::CCapabilityApp::GetAudioVideoCompressInfo(info, {1}, {1}, {1}, error, login));
+    auto ability = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
+    int32_t channel = 1;
+    ASSERT_EQ(NET_KX_GetDeviceAbility(login, NET_KX_COMPRESSIONCFG_ABILITY_CHANNEL, reinterpret_cast<char*>(&channel),
+                                      sizeof(channel), reinterpret_cast<char*>(ability.get()), sizeof(*ability)),
+              1);
+    // The three streams, then the main stream with a self-defined bitrate (its Kbps row shown).
+    for (int view : {0, 1, 2, 3})
+    {
+        const int stream = view % 3;
+        SCOPED_TRACE(testing::Message() << "view " << view);
+        NET_KX_COMPRESSIONCFG_V30 shown = block;
+        if (view == 3)
+        {
+            shown.struNormHighRecordPara.dwVideoBitrate = 0x80000000u | (100u * 1024u);
+        }
+        AdvancedResolutionCfg dialog(nullptr, false);
+        dialog.SetTitle(QStringLiteral("Advanced Settings"));
+        dialog.m_iLoginID = login;
+        dialog.m_iChannel = 1;
+        dialog.m_iStreamIndex = stream;
+        dialog.m_struCompression = shown;
+        dialog.m_pCompressionAbility = ability.get();
+        dialog.m_wDeviceType = 90;
+        dialog.m_pAVCompressInfo = &info;
+        dialog.SetSupportDrawnFrame(false);
+        dialog.ShowCompressionInfo();
+        ASSERT_GT(dialog.Form().m_pcomboBox_MaxBitrate->count(), 0);
+        ASSERT_GT(dialog.Form().m_pcomboBox_FrameRate->count(), 0);
+        // The form fixes these labels' widths (130, and at least 150) below what their texts need.
+        const QList<CCutTextException> known = {
+            {"label_7", "Video Encode Type:", "the form gives the label 130 px"},
+            {"m_plabel_VideoEncComplexity", "Video Encode Complexity:", "the form gives the label 150 px"},
+        };
+        CheckDialog(&dialog, known);
+        Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));
     }
 }
 }  // namespace
