@@ -85,6 +85,9 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_SCHED_CAPTURECFG, NET_KX_SET_SCHED_CAPTURECFG, sizeof(tagNET_KX_SCHED_CAPTURECFG), Scope::Channel},
 
     // recording and capture dialogs
+    {NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(NET_KX_RECORD_V30), Scope::Channel},
+    {NET_KX_GET_STREAM_CABAC, NET_KX_SET_STREAM_CABAC, sizeof(tagNET_KX_STREAM_CABAC), Scope::Channel},
+    {NET_KX_GET_JPEG_CAPTURE_CFG, NET_KX_SET_JPEG_CAPTURE_CFG, sizeof(tagNET_KX_JPEG_CAPTURE_CFG), Scope::Channel},
 
 };
 
@@ -1346,6 +1349,16 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
         case NET_KX_GET_SCHED_CAPTURECFG:
             FillCaptureSchedule(reinterpret_cast<tagNET_KX_SCHED_CAPTURECFG*>(p));
             break;
+        // recording and capture dialogs
+        case NET_KX_GET_RECORDCFG_V30:
+            FillRecord(reinterpret_cast<NET_KX_RECORD_V30*>(p));
+            break;
+        case NET_KX_GET_STREAM_CABAC:
+            FillCabac(reinterpret_cast<tagNET_KX_STREAM_CABAC*>(p));
+            break;
+        case NET_KX_GET_JPEG_CAPTURE_CFG:
+            FillJpegCapture(reinterpret_cast<tagNET_KX_JPEG_CAPTURE_CFG*>(p));
+            break;
         default:
             break;  // network disks, IP alarm inputs: empty tables
     }
@@ -1433,11 +1446,41 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
             return kErrParameter;
         }
     }
+    // recording and capture dialogs
+    if (def->set == NET_KX_SET_RECORDCFG_V30)
+    {
+        NET_KX_RECORD_V30 record;
+        memcpy(&record, data, sizeof(record));
+        const int max = RecordDurationMax(
+            AbilityDocumentOf(NET_KX_CHANNEL_INPUT_ABILITY, m_config, channel, Channels()));
+        if (!RecordInRange(record, max))
+        {
+            return kErrParameter;
+        }
+    }
     if (def->set == NET_KX_SET_SCHED_CAPTURECFG)
     {
         tagNET_KX_SCHED_CAPTURECFG capture;
         memcpy(&capture, data, sizeof(capture));
         if (!CaptureScheduleInRange(capture))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_STREAM_CABAC)
+    {
+        tagNET_KX_STREAM_CABAC cabac;
+        memcpy(&cabac, data, sizeof(cabac));
+        if (!CabacInRange(cabac))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_JPEG_CAPTURE_CFG)
+    {
+        tagNET_KX_JPEG_CAPTURE_CFG capture;
+        memcpy(&capture, data, sizeof(capture));
+        if (!JpegCaptureInRange(capture, AbilityDocumentOf(NET_KX_JPEG_CAPTURE_ABILITY, m_config, channel, Channels())))
         {
             return kErrParameter;
         }

@@ -44,4 +44,21 @@ void FillCaptureSchedule(tagNET_KX_SCHED_CAPTURECFG* block);
 // types 0 to 13, spans from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00, or all zero.
 bool HolidayRecordInRange(const tagNET_KX_HOLIDAY_RECORD& block);
 bool CaptureScheduleInRange(const tagNET_KX_SCHED_CAPTURECFG& block);
+// ---- Recording and capture dialogs (SimSettingsRecord.cpp) ----
+// The document a device gives for an ability of a channel: its configuration's override, else the
+// generated one.
+std::string AbilityDocumentOf(uint32_t type, const SimDeviceConfig& config, int channel,
+                              const std::vector<int>& channels);
+// The blocks as a channel starts with them; the bytes no dialog names are non-zero, so that a
+// writer that keeps them shows it.
+void FillRecord(NET_KX_RECORD_V30* block);
+void FillCabac(tagNET_KX_STREAM_CABAC* block);
+void FillJpegCapture(tagNET_KX_JPEG_CAPTURE_CFG* block);
+// The keeping duration's maximum of a channel input ability document: its recorderDuration's "max",
+// 60 when there is none.
+int RecordDurationMax(const std::string& channelInputDocument);
+// Whether a written block is within the device's ranges (docs/devsim-settings.md).
+bool RecordInRange(const NET_KX_RECORD_V30& block, int durationMax);
+bool CabacInRange(const tagNET_KX_STREAM_CABAC& block);
+bool JpegCaptureInRange(const tagNET_KX_JPEG_CAPTURE_CFG& block, const std::string& jpegAbilityDocument);
 }  // namespace devsim
