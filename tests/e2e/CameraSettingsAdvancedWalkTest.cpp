@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "AdvancedRecordCfg.h"
@@ -25,7 +27,6 @@
 #include "GroupComboBox.h"
 #include "GroupModel.h"
 #include "ModelManager.h"
-#include "PageShell.h"
 #include "RadioEditComb.h"
 #include "ScheduleWidget.h"
 #include "Singleton.h"
