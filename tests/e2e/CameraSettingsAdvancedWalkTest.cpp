@@ -180,17 +180,19 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
               },
               "9-schedule", {}, {kSaved}});
     walk.Add({"the schedule editor", [] { return ActiveModal<ScheduleWidget>() != nullptr; },
-              [] {
+              [chosen] {
                   ScheduleWidget* editor = ActiveModal<ScheduleWidget>();
+                  chosen->schedule = editor->Ui().pWorkDayFrame->GetText();
                   editor->Ui().pWorkDayFrame->RadioButton()->click();
                   PostClick(editor->GetConfirmBtn());
               },
               "10-schedule-editor", {"ScheduleWidget"}, {}});
-    walk.Add({"a template chosen", [] { return VisibleActiveModal() == nullptr; },
+    walk.Add({"the chosen template's name shown",
               [chosen] {
-                  chosen->schedule = Settings()->Form().m_pcomboBox_RecordSchedule->currentText();
-                  PostClick(Settings()->Form().m_pBtnAdvanced);
+                  return VisibleActiveModal() == nullptr && !chosen->schedule.isEmpty() &&
+                         Settings()->Form().m_pcomboBox_RecordSchedule->currentText() == chosen->schedule;
               },
+              [] { PostClick(Settings()->Form().m_pBtnAdvanced); },
               "11-template-chosen", {"ScheduleWidget"}, {}});
     walk.Add({"the advanced recording dialog", [] { return ActiveModal<AdvancedRecordCfg>() != nullptr; },
               [chosen] {
@@ -222,7 +224,7 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
               [chosen] {
                   auto& form = Settings()->Form();
                   return ShownCamera() == chosen->camera && Settings()->CurrentPage() == 3 &&
-                         form.m_pcheckBox_DVR->isChecked() && !chosen->schedule.isEmpty() &&
+                         form.m_pcheckBox_DVR->isChecked() &&
                          Settings()->RecordDeviceCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
               [] { PostClick(Settings()->Form().btnQuality); }, "16-schedule-back", {}, {kSaved}});
