@@ -94,15 +94,11 @@ private:
     uint32_t BitrateValue(bool fromField) const;
     int CurrentStreamResolution() const;
     const Kestrel::MainChannel* CurrentPart() const;
-    // Selection kept for a stored code no item has: written back unless the user picked an item.
-    bool Picked(const QComboBox* box) const;
 
     KestrelUiForMac::Ui_AdvancedResolutionCfgClass m_form;
     tagNET_KX_COMPRESSIONCFG_ABILITY* m_pStreamAbility = nullptr;  // answer of 1025 (or the channel's)
     bool m_bSupportDrawnFrame = false;
     bool m_bVideoEncTypeShown = false;
-    bool m_bFilling = false;
     int m_iMinBitrate = 0;
     int m_iMaxBitrate = 0;
-    std::vector<const QComboBox*> m_picked;
 };
