@@ -370,7 +370,8 @@ private:
     tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
     tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
     // The channel's binary compression ability (1024), 160232 bytes.
-    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
+    std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility =
+        std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
     KestrelStreamConfig::BlockState m_compressionState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_audioState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_audioInputState = KestrelStreamConfig::BlockState::NotRead;

@@ -76,8 +76,6 @@ uint32_t KeyOf(const CHandle<CStream>& stream)
 
 void CStreamConfig::SetupQualityPage()
 {
-    m_pCompressionAbility = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
-    std::memset(m_pCompressionAbility.get(), 0, sizeof(tagNET_KX_COMPRESSIONCFG_ABILITY));
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
     connect(m_ui.m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
     for (QPushButton* button : {m_ui.m_pBtnAdvMainStreamCfg, m_ui.m_pBtnAdvSubStreamCfg, m_ui.m_pBtnAdvEventStreamCfg})
@@ -497,6 +495,11 @@ bool CStreamConfig::SaveAccessCameraInfo(const CHandle<CStream>& stream)
     tagNET_KX_ACCESS_CAMERA_INFO info = m_struAccessCameraInfo;
     m_hAccessCameraCfg = NET_KX_SetAccessCameraInfo(loginId, channel, &info, &CStreamConfig::SetAccessCameraInfoCallback, this);
     m_nAccessCameraKey = KeyOf(stream);
+    if (m_hAccessCameraCfg < 0)
+    {
+        // The device did not take the request: no status will come.
+        Notify(AccessStatusText(NET_KX_LONGCFG_FAILED));
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 // access-camera request and its statuses, and copies to other cameras.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -12,6 +13,7 @@
 
 #include "AdvancedResolutionCfg.h"
 #include "BusinessInterfaceMgr.h"
+#include "CutTextCheck.h"
 #include "NextModal.h"
 #include "RankButton.h"
 #include "SimDevice.h"
@@ -19,6 +21,7 @@
 #include "StreamCfgBusiness.h"
 #include "StreamCfgCopy.h"
 #include "StreamConfig.h"
+#include "StreamConfigCutTexts.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigTestSupport.h"
 #include "TableView.h"
@@ -292,6 +295,31 @@ TEST_F(QualityPageTest, AdvancedDialogEditsTheClickedStreamOfACopy)
     }
 }
 
+TEST_F(QualityPageTest, StoredCodesTheListsDoNotOfferAreKept)
+{
+    NET_KX_COMPRESSIONCFG_V30 before{};
+    ASSERT_TRUE(ReadCompression(kLobby, 1, &before));
+    before.struNormHighRecordPara.byResolution = 3;  // 4CIF: not offered
+    before.struNetPara.byResolution = 27;
+    before.struEventRecordPara.byResolution = 2;
+    ASSERT_TRUE(WriteCompression(kLobby, 1, before));
+    OpenQuality(Camera(kLobby));
+    auto& form = View()->Form();
+    EXPECT_EQ(form.m_pcomboBox_Mainstream->currentIndex(), -1);
+    EXPECT_EQ(form.m_pcomboBox_Substream->currentIndex(), -1);
+    EXPECT_EQ(form.m_pcomboBox_Eventstream->currentData().toInt(), 19) << "the event list's first item stands";
+    EXPECT_FALSE(AsksOnLeaving()) << "the event code's replacement is no edit";
+    form.m_pRankBtnSub->SetRank(1);
+    Save();
+    ASSERT_TRUE(WaitNotices(1));
+    NET_KX_COMPRESSIONCFG_V30 after{};
+    ASSERT_TRUE(ReadCompression(kLobby, 1, &after));
+    EXPECT_EQ(after.struNormHighRecordPara.byResolution, 3);
+    EXPECT_EQ(after.struNetPara.byResolution, 27);
+    EXPECT_EQ(after.struEventRecordPara.byResolution, 19);
+    EXPECT_EQ(after.struNetPara.byPicQuality, 5);
+}
+
 TEST_F(QualityPageTest, RebootTextForAnAudioEncodingChangeOnly)
 {
     OpenQuality(Camera(kLobby));
@@ -336,7 +364,9 @@ TEST_F(QualityPageTest, LoginDroppedAsTheAudioInputArrivesAfterTheCompressionWas
     NET_KX_COMPRESSIONCFG_V30 held{};
     ASSERT_TRUE(ReadCompression(kLobby, 1, &held));
     EXPECT_EQ(held.struNormHighRecordPara.byResolution, 1) << "the compression block reached the device";
-    EXPECT_TRUE(AsksOnLeaving());
+    // Still changed: the device copy keeps what was read (whether leaving asks depends on the new login).
+    EXPECT_EQ(View()->CompressionWorkingCopy().struNormHighRecordPara.byResolution, 1);
+    EXPECT_EQ(View()->CompressionDeviceCopy().struNormHighRecordPara.byResolution, 19);
 }
 
 TEST_F(QualityPageTest, TwoCopyTargetsTheFirstFailingBothTriedTheSecondLogged)
@@ -417,6 +447,32 @@ TEST_F(AccessCameraTest, FailedStatusLeavesThePageChanged)
     EXPECT_EQ(View()->AccessCameraWorkingCopy().byInterfaceType, 5);
     EXPECT_EQ(View()->AccessCameraDeviceCopy().byInterfaceType, 2);
     EXPECT_TRUE(AsksOnLeaving());
+}
+
+TEST_F(AccessCameraTest, EveryRowShowsItsTextWhole)
+{
+    OpenQuality(Camera(kGate));
+    View()->Form().m_pEventCheckBox->setChecked(true);
+    EXPECT_TRUE(View()->Form().m_pcomboBox_Eventstream->isEnabled());
+    KestrelUiTest::ExpectNoCutTexts(View(), StreamConfigCutTexts::kFixedTooSmall);
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        View()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/quality-access-camera.png"));
+    }
+}
+
+TEST_F(AccessCameraTest, ARefusedRequestIsTold)
+{
+    m_core.Sim().Find(kGate)->SetRefuseConfig(NET_KX_SET_ACCESS_CAMERA_INFO, kSdkError);
+    OpenQuality(Camera(kGate));
+    ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_InterfaceType, 5));
+    Save();
+    ASSERT_TRUE(WaitNotices(1));
+    EXPECT_TRUE(Told().contains("Set access camera info failed.")) << Told().join("; ").toStdString();
+    EXPECT_EQ(View()->AccessCameraRequest(), -1);
+    EXPECT_TRUE(AsksOnLeaving()) << "the interface type did not reach the device";
 }
 
 TEST_F(AccessCameraTest, AStatusAfterACameraSwitchChangesNothing)
