@@ -209,6 +209,7 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     KestrelUiTest::CCoreOptions options;
     options.devices.clear();
     options.group = "Bench";
+    options.logPeriodMs = 1000;  // the client's own pace for the local log, not the tests' 20 ms
     options.configure = [](devsim::SimConfig& config) { config.devices.clear(); };
     std::string error;
     if (!core.Start(options, &error))

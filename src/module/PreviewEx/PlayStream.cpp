@@ -63,7 +63,7 @@ bool CPlayStream::Play(const unsigned char* header, unsigned int headerLength, v
     }
     Stop();
     if (PlayKit_SetStreamOpenMode(port, realTime ? PLAYKIT_STREAM_REALTIME : PLAYKIT_STREAM_FILE) != TRUE ||
-        PlayKit_SetDisplayCallBack(port, DisplayCBFun) != TRUE ||
+        PlayKit_SetDisplayCallBack(port, nullptr) != TRUE ||
         PlayKit_OpenStream(port, header, header != nullptr ? headerLength : 0, kSourceBufferSize) != TRUE)
     {
         return PlayerFailed();
@@ -238,7 +238,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     }
     const std::string target = path.empty() ? folder + name : path;
 
-    const CSnapshotHandOver::Result result = m_snapshot.Request(target, kSnapshotWaitMs);
+    const CSnapshotHandOver::Result result = RequestSnapshot(target, {});
     const bool ok = result == CSnapshotHandOver::SNAPSHOT_OK;
     if (result == CSnapshotHandOver::SNAPSHOT_TIMEOUT)
     {
@@ -276,9 +276,18 @@ bool CPlayStream::SnapshotOfData(const unsigned char* header, unsigned int heade
     {
         return false;
     }
-    const CSnapshotHandOver::Result result =
-        m_snapshot.Request(path, kSnapshotWaitMs, [&] { InputStreamData(data, length); });
+    const CSnapshotHandOver::Result result = RequestSnapshot(path, [&] { InputStreamData(data, length); });
     Stop();
     return result == CSnapshotHandOver::SNAPSHOT_OK;
+}
+
+CSnapshotHandOver::Result CPlayStream::RequestSnapshot(const std::string& path, const std::function<void()>& feed)
+{
+    // The player hands pictures to the display callback only while a snapshot waits for one.
+    const int port = getPort();
+    PlayKit_SetDisplayCallBack(port, DisplayCBFun);
+    const CSnapshotHandOver::Result result = m_snapshot.Request(path, kSnapshotWaitMs, feed);
+    PlayKit_SetDisplayCallBack(port, nullptr);
+    return result;
 }
 }  // namespace Kestrel

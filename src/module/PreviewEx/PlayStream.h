@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "FileDataProcess.h"
@@ -81,6 +82,9 @@ protected:
     void OnPortEvent(PortEvent event) override;
 
 private:
+    // The snapshot hand-over with the port's display callback set for its time.
+    CSnapshotHandOver::Result RequestSnapshot(const std::string& path, const std::function<void()>& feed);
+
     std::atomic<bool> m_bRealTime{true};
     unsigned char m_byStreamHead[40];  // written by Play and Stop on the owner's thread
 };

@@ -582,12 +582,12 @@ void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::L
 void CStream::ReadLoop()
 {
     kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
+    const uint8_t* payload = nullptr;
     bool haveHeader = false;
     while (!m_stopping.load())
     {
         kxwire::ReadResult result =
-            m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            m_link->ReadInPlace(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
         if (result == kxwire::ReadResult::Timeout)
         {
             continue;
@@ -601,12 +601,13 @@ void CStream::ReadLoop()
             break;  // the owner notices the silence and reconnects; no exception
         }
         uint32_t type;
-        if (header.type == kxwire::MSG_STREAM_HEADER && payload.size() == 40 && !haveHeader)
+        const uint32_t size = header.length;
+        if (header.type == kxwire::MSG_STREAM_HEADER && size == 40 && !haveHeader)
         {
             type = NET_KX_SYSHEAD;
             haveHeader = true;
         }
-        else if (header.type == kxwire::MSG_STREAM_DATA && haveHeader && !payload.empty())
+        else if (header.type == kxwire::MSG_STREAM_DATA && haveHeader && size > 0)
         {
             type = NET_KX_STREAMDATA;
         }
@@ -616,8 +617,9 @@ void CStream::ReadLoop()
             break;
         }
         const int32_t handle = m_handle;
-        m_data.Invoke([&](REALDATACALLBACK fn, void* user)
-                      { fn(handle, type, payload.data(), static_cast<uint32_t>(payload.size()), user); });
+        // The callback's data is the link's receive buffer itself, valid until the next read.
+        uint8_t* data = const_cast<uint8_t*>(payload);
+        m_data.Invoke([&](REALDATACALLBACK fn, void* user) { fn(handle, type, data, size, user); });
     }
     m_link->Shutdown();
 }

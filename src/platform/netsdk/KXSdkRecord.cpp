@@ -269,13 +269,13 @@ void CPlayback::WakeWaiters()
 void CPlayback::ReadLoop()
 {
     kxwire::FrameHeader header{};
-    std::vector<uint8_t> payload;
+    const uint8_t* payload = nullptr;
     bool haveHeader = false;
     auto lastHeard = Clock::now();
     while (!m_stopping.load())
     {
         kxwire::ReadResult result =
-            m_link->Read(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
+            m_link->ReadInPlace(&header, &payload, Clock::now() + std::chrono::milliseconds(500));
         if (result == kxwire::ReadResult::Timeout)
         {
             if (m_started.load() && Clock::now() - lastHeard > std::chrono::milliseconds(m_deadAfterMs))
@@ -301,17 +301,17 @@ void CPlayback::ReadLoop()
         }
         lastHeard = Clock::now();
         uint32_t type;
-        if (header.type == kxwire::MSG_STREAM_HEADER && payload.size() == KxStream::kStreamHeaderSize &&
-            !haveHeader)
+        const uint32_t size = header.length;
+        if (header.type == kxwire::MSG_STREAM_HEADER && size == KxStream::kStreamHeaderSize && !haveHeader)
         {
             type = NET_KX_SYSHEAD;
             haveHeader = true;
         }
-        else if (header.type == kxwire::MSG_STREAM_DATA && haveHeader && !payload.empty())
+        else if (header.type == kxwire::MSG_STREAM_DATA && haveHeader && size > 0)
         {
             type = NET_KX_STREAMDATA;
         }
-        else if (header.type == kxwire::MSG_PLAY_END && haveHeader && payload.empty())
+        else if (header.type == kxwire::MSG_PLAY_END && haveHeader && size == 0)
         {
             m_ended.store(true);
             SdkLog(3, "Playback %d: the whole span arrived (%llu bytes)", m_handle,
@@ -320,15 +320,16 @@ void CPlayback::ReadLoop()
         }
         else
         {
-            SdkLog(1, "Playback %d: unexpected frame %u of %zu bytes, connection closed", m_handle,
-                   header.type, payload.size());
+            SdkLog(1, "Playback %d: unexpected frame %u of %u bytes, connection closed", m_handle,
+                   header.type, size);
             m_broken.store(true);
             break;
         }
         const int32_t handle = m_handle;
-        m_data.Invoke([&](PLAYDATACALLBACK fn, void* user)
-                      { fn(handle, type, payload.data(), static_cast<uint32_t>(payload.size()), user); });
-        m_delivered.fetch_add(payload.size());
+        // The callback's data is the link's receive buffer itself, valid until the next read.
+        uint8_t* data = const_cast<uint8_t*>(payload);
+        m_data.Invoke([&](PLAYDATACALLBACK fn, void* user) { fn(handle, type, data, size, user); });
+        m_delivered.fetch_add(size);
     }
     if (!m_ended.load())
     {

@@ -56,7 +56,8 @@ public:
     enum Result
     {
         kUnit,
-        kWait,  // nothing now (stream mode: waits for input inside Next up to the given time)
+        kWait,  // nothing now (stream mode: waits for input inside Next, up to the given time once
+                // some is pending; with none, until input, a reset or Wake comes)
         kEnd,   // end of the file
     };
     virtual ~CSource() = default;

@@ -310,22 +310,26 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
         m_taken.clear();
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            const auto until = Clock::now() + wait;
+            auto until = Clock::now() + wait;
             while (!m_due && !m_resetPending && !m_wake)
             {
                 // Data short of a picture is taken one frame period after it came; with nothing
-                // pending the wait lasts until input wakes it (see Input).
-                const auto now = Clock::now();
-                auto deadline = until;
-                if (!m_incoming.empty())
+                // pending the wait lasts until input, a reset or a wake comes (see Input), with no
+                // timer to arm and cancel for every picture.
+                if (m_incoming.empty())
                 {
-                    deadline = std::min(until, m_pendingSince + m_period);
+                    m_idle = true;
+                    m_cv.wait(lock);
+                    until = Clock::now() + wait;
+                    continue;
                 }
+                const auto now = Clock::now();
+                const auto deadline = std::min(until, m_pendingSince + m_period);
                 if (now >= deadline)
                 {
                     break;
                 }
-                m_idle = m_incoming.empty();
+                m_idle = false;
                 m_cv.wait_until(lock, deadline);
             }
             m_idle = false;

@@ -6,12 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
 #include "KXSecureLink.h"
+#include "TestSupport.h"
 
 namespace {
 using kxwire::Clock;
@@ -56,6 +58,21 @@ std::vector<uint8_t> WireBytes(const std::vector<std::vector<uint8_t>>& payloads
     return bytes;
 }
 
+// Reads one frame through Read or, in place, through ReadInPlace (copied out for the comparison).
+ReadResult ReadFrame(CSecureLink& link, bool inPlace, FrameHeader* header, std::vector<uint8_t>* payload,
+                     Clock::time_point deadline)
+{
+    if (!inPlace)
+    {
+        return link.Read(header, payload, deadline);
+    }
+    const uint8_t* plain = nullptr;
+    const ReadResult result = link.ReadInPlace(header, &plain, deadline);
+    EXPECT_EQ(result == ReadResult::Ok, plain != nullptr);
+    payload->assign(plain, plain ? plain + header->length : plain);
+    return result;
+}
+
 TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
 {
     // Empty, small, around the size of one receive block, and far larger than it.
@@ -75,9 +92,11 @@ TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
         {"odd_pieces", 4093},
         {"blocks_and_one", 65537},
     };
+    for (const bool inPlace : {false, true})
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        SCOPED_TRACE(inPlace ? "in place" : "copied");
         int fds[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
         std::thread writer([&] {
@@ -96,7 +115,8 @@ TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
         {
             FrameHeader header{};
             std::vector<uint8_t> payload;
-            ASSERT_EQ(reader.Read(&header, &payload, Clock::now() + std::chrono::seconds(30)), ReadResult::Ok)
+            ASSERT_EQ(ReadFrame(reader, inPlace, &header, &payload, Clock::now() + std::chrono::seconds(30)),
+                      ReadResult::Ok)
                 << "frame " << i;
             EXPECT_EQ(header.type, 0x100 + i);
             EXPECT_EQ(header.requestId, i);
@@ -131,5 +151,129 @@ TEST(LinkReadTest, AReadAfterTheSocketRanDryWaitsForTheNextFrame)
     ASSERT_EQ(reader.Read(&header, &payload, Clock::now()), ReadResult::Ok);
     EXPECT_TRUE(payload == payloads[1]);
     close(fds[1]);
+}
+
+// Encrypted frames decrypt where they were received: a burst of frames that arrive in one block,
+// and frames too large for it, come out as they were sent, read in place or copied, in any order
+// of the two.
+TEST(LinkReadTest, EncryptedFramesDecryptInPlaceAsSent)
+{
+    std::vector<std::vector<uint8_t>> payloads;
+    for (int i = 0; i < 24; ++i)
+    {
+        payloads.push_back(Payload(size_t(i % 6) * 311, uint8_t(i)));
+    }
+    payloads.push_back(Payload(300000, 99));
+    payloads.push_back(Payload(65536, 98));
+    payloads.push_back(Payload(7, 97));
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    CSecureLink reader(fds[0]);
+    bool sent = true;
+    std::thread device([&] {
+        CSecureLink sender(fds[1]);
+        ReadResult result;
+        sent = sender.ServerHandshake(kxwire::LinkKeyConfig(), Clock::now() + std::chrono::seconds(30), &result);
+        for (size_t i = 0; sent && i < payloads.size(); ++i)
+        {
+            sent = sender.Send(uint16_t(0x200 + i), uint32_t(i), payloads[i].data(), payloads[i].size(),
+                               Clock::now() + std::chrono::seconds(30));
+        }
+        // Stays open until the reader has every frame.
+        FrameHeader header{};
+        std::vector<uint8_t> payload;
+        sender.Read(&header, &payload, Clock::now() + std::chrono::seconds(60));
+    });
+    ReadResult result;
+    const bool shaken =
+        reader.ClientHandshake(kxwire::LinkKeyConfig(), Clock::now() + std::chrono::seconds(30), &result);
+    EXPECT_TRUE(shaken);
+    for (size_t i = 0; shaken && i < payloads.size(); ++i)
+    {
+        FrameHeader header{};
+        std::vector<uint8_t> payload;
+        const ReadResult read = ReadFrame(reader, i % 3 != 0, &header, &payload, Clock::now() + std::chrono::seconds(30));
+        EXPECT_EQ(read, ReadResult::Ok) << "frame " << i;
+        if (read != ReadResult::Ok)
+        {
+            break;
+        }
+        EXPECT_EQ(header.type, 0x200 + i);
+        EXPECT_EQ(header.length, payloads[i].size());
+        EXPECT_TRUE(payload == payloads[i]) << "frame " << i << " of " << payloads[i].size() << " bytes";
+    }
+    reader.Send(0x300, 0, nullptr, 0);
+    reader.Shutdown();
+    device.join();
+    EXPECT_TRUE(sent);
+}
+
+// A read keeps to its deadline whatever its length: nothing there, it times out no earlier than
+// the deadline; a frame that comes while it waits is taken; a shutdown from another thread ends it.
+TEST(LinkReadTest, AWaitingReadEndsAtItsDeadlineOnDataOrOnShutdown)
+{
+    const std::vector<std::vector<uint8_t>> payloads = {Payload(120, 3)};
+    const std::vector<uint8_t> bytes = WireBytes(payloads);
+    struct Row
+    {
+        const char* name;
+        std::chrono::milliseconds wait;
+        enum
+        {
+            kNothing,
+            kFrame,
+            kShutdown
+        } then;
+    } rows[] = {
+        {"nothing_at_once", std::chrono::milliseconds(0), Row::kNothing},
+        {"nothing_short", std::chrono::milliseconds(60), Row::kNothing},
+        {"nothing_past_one_block", std::chrono::milliseconds(450), Row::kNothing},
+        {"frame_while_waiting", std::chrono::seconds(60), Row::kFrame},
+        {"shutdown_while_waiting", std::chrono::seconds(60), Row::kShutdown},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        int fds[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        CSecureLink reader(fds[0]);
+        ReadResult result = ReadResult::Ok;
+        FrameHeader header{};
+        const uint8_t* plain = nullptr;
+        std::atomic<bool> reading{false};
+        const auto start = Clock::now();
+        std::thread thread([&] {
+            reading = true;
+            result = reader.ReadInPlace(&header, &plain, start + row.wait);
+        });
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return reading.load(); }));
+        if (row.then == Row::kFrame)
+        {
+            EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        }
+        else if (row.then == Row::kShutdown)
+        {
+            reader.Shutdown();
+        }
+        thread.join();
+        const auto took = Clock::now() - start;
+        switch (row.then)
+        {
+            case Row::kNothing:
+                EXPECT_EQ(result, ReadResult::Timeout);
+                EXPECT_GE(took, row.wait);
+                break;
+            case Row::kFrame:
+                EXPECT_EQ(result, ReadResult::Ok);
+                EXPECT_TRUE(plain && std::vector<uint8_t>(plain, plain + header.length) == payloads[0]);
+                EXPECT_LT(took, row.wait / 2);
+                break;
+            case Row::kShutdown:
+                EXPECT_EQ(result, ReadResult::Closed);
+                EXPECT_LT(took, row.wait / 2);
+                break;
+        }
+        close(fds[1]);
+    }
 }
 }  // namespace

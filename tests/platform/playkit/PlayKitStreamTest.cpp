@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -418,6 +419,49 @@ TEST_F(PlayKitStream, NoCallbackAfterStopOrClose)
         EXPECT_EQ(Record(m_port).afterClose.load(), 0);
         feeding = false;
         feeder.join();
+    }
+}
+
+// A stream waiting for its first data sleeps without a timer: data, a pause and a stop still reach
+// its decoding thread, which ends with the stop instead of being left waiting.
+TEST_F(PlayKitStream, AnIdleStreamWakesForDataPauseAndStop)
+{
+    const auto threads = [] {
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        {
+            count += entry.is_directory() ? 1 : 0;
+        }
+        return count;
+    };
+    struct Row
+    {
+        const char* name;
+        bool pause;  // paused and resumed while idle
+        bool data;   // data comes after the idle wait
+    } rows[] = {{"stop", false, false}, {"pause_then_stop", true, false}, {"data_after_pause", true, true}};
+    const Stream s = MakeStream(25, kBase);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        const size_t before = threads();
+        OpenStream(s);
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        EXPECT_TRUE(WaitFor([&] { return threads() > before; }));
+        if (row.pause)
+        {
+            EXPECT_TRUE(PlayKit_Pause(m_port, TRUE));
+            EXPECT_TRUE(PlayKit_Pause(m_port, FALSE));
+        }
+        if (row.data)
+        {
+            EXPECT_TRUE(PlayKit_InputData(m_port, s.data.data(), uint32_t(s.data.size())));
+            EXPECT_TRUE(WaitFor([&] { return Record(m_port).count.load() > 0; }));
+        }
+        EXPECT_TRUE(PlayKit_Stop(m_port));
+        EXPECT_TRUE(PlayKit_CloseStream(m_port));
+        EXPECT_TRUE(WaitFor([&] { return threads() == before; }));
     }
 }
 

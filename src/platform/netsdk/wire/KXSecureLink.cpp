@@ -27,6 +27,10 @@ const uint8_t kDirClientToServer[4] = {'C', '2', 'S', '0'};
 const uint8_t kDirServerToClient[4] = {'S', '2', 'C', '0'};
 constexpr auto kFrameGrace = std::chrono::seconds(5);
 constexpr size_t kReadBlock = 64 * 1024;
+// A link's receive blocks in recv for at most this long (then the deadline and a shutdown are looked at
+// again); waits shorter than kBlockingFloorMs poll instead, so that no deadline is overrun.
+constexpr int kReceiveBlockMs = 200;
+constexpr int kBlockingFloorMs = 250;
 
 int RemainingMs(Clock::time_point deadline)
 {
@@ -146,6 +150,18 @@ int ConnectTcp(const std::string& address, uint16_t port, Clock::time_point dead
     return fd;
 }
 
+// A link's socket: sends never block (MSG_DONTWAIT), a receive with time to wait blocks in recv
+// itself for at most kReceiveBlockMs, so that a frame costs one system call, not a poll and a recv.
+void SetLinkMode(int fd)
+{
+    int flags = fcntl(fd, F_GETFL, 0);
+    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    timeval timeout{0, kReceiveBlockMs * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+}
+
 int ListenLoopback(int family, uint16_t port, uint16_t* boundPort)
 {
     int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -229,7 +245,7 @@ void Cleanse(void* data, size_t size)
 
 CSecureLink::CSecureLink(int fd) : m_fd(fd)
 {
-    SetNonBlocking(fd);
+    SetLinkMode(fd);
 }
 
 CSecureLink::~CSecureLink()
@@ -428,7 +444,7 @@ bool CSecureLink::WriteAll(const uint8_t* data, size_t size, Clock::time_point d
         {
             return false;
         }
-        ssize_t n = ::send(m_fd, data + done, size - done, MSG_NOSIGNAL);
+        ssize_t n = ::send(m_fd, data + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0)
         {
             done += static_cast<size_t>(n);
@@ -476,21 +492,26 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
             *begun = true;
             continue;
         }
+        // After a recv that emptied the socket the next one waits for data: blocking in recv when
+        // the deadline leaves time for a whole block, else after a poll of what is left.
+        bool blocking = false;
         if (m_drained)
         {
-            // The last recv emptied the socket: wait for more before asking again.
             m_drained = false;
             if (m_shutdown.load())
             {
                 return ReadResult::Closed;
             }
-            pollfd p{m_fd, POLLIN, 0};
             const int wait = RemainingMs(deadline);
-            if (poll(&p, 1, wait < 0 ? 200 : std::min(wait, 200)) < 0 && errno != EINTR)
+            blocking = wait < 0 || wait >= kBlockingFloorMs;
+            if (!blocking)
             {
-                return ReadResult::Closed;
+                pollfd p{m_fd, POLLIN, 0};
+                if (poll(&p, 1, wait) < 0 && errno != EINTR)
+                {
+                    return ReadResult::Closed;
+                }
             }
-            continue;
         }
         // Large rests straight into place; anything shorter through the block, with what follows it.
         const bool direct = size - done >= kReadBlock;
@@ -499,7 +520,7 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
             m_inBlock.resize(kReadBlock);
         }
         const size_t want = direct ? size - done : kReadBlock;
-        ssize_t n = ::recv(m_fd, direct ? data + done : m_inBlock.data(), want, 0);
+        ssize_t n = ::recv(m_fd, direct ? data + done : m_inBlock.data(), want, blocking ? 0 : MSG_DONTWAIT);
         if (n > 0)
         {
             m_drained = static_cast<size_t>(n) < want;
@@ -531,7 +552,6 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
         {
             return ReadResult::Closed;
         }
-        pollfd p{m_fd, POLLIN, 0};
         int wait = RemainingMs(deadline);
         if (wait == 0)
         {
@@ -550,11 +570,7 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
             // A cut frame cannot be resumed; the limit tells the caller its time ran out.
             return Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
         }
-        int r = poll(&p, 1, wait < 0 ? 200 : std::min(wait, 200));
-        if (r < 0 && errno != EINTR)
-        {
-            return ReadResult::Closed;
-        }
+        m_drained = true;  // nothing there: the next recv waits
     }
     return ReadResult::Ok;
 }
@@ -628,6 +644,23 @@ bool CSecureLink::SendRaw(const void* data, size_t size, Clock::time_point deadl
 ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline,
                              Clock::time_point limit)
 {
+    const uint8_t* plain = nullptr;
+    const ReadResult r = ReadInPlace(header, &plain, deadline, limit);
+    if (r == ReadResult::Ok)
+    {
+        payload->assign(plain, plain + header->length);
+    }
+    else if (r == ReadResult::Tampered)
+    {
+        payload->clear();
+    }
+    return r;
+}
+
+ReadResult CSecureLink::ReadInPlace(FrameHeader* header, const uint8_t** payload, Clock::time_point deadline,
+                                    Clock::time_point limit)
+{
+    *payload = nullptr;
     if (m_broken)
     {
         return ReadResult::Closed;
@@ -651,45 +684,50 @@ ReadResult CSecureLink::Read(FrameHeader* header, std::vector<uint8_t>* payload,
         return ReadResult::Oversized;
     }
     const size_t wireSize = header->length + (m_encrypted ? kTagSize : 0);
-    m_recvBuffer.resize(wireSize);
-    const auto rest = std::min(std::max(deadline, Clock::now() + kFrameGrace), limit);
-    bool payloadBegun = false;
-    r = ReadAll(m_recvBuffer.data(), wireSize, rest, limit, &payloadBegun);
-    if (r != ReadResult::Ok)
+    uint8_t* body;
+    if (m_inEnd - m_inStart >= wireSize)
     {
-        return r == ReadResult::Timeout && Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
+        // The whole frame came with the block read before: decrypted where it lies.
+        body = m_inBlock.data() + m_inStart;
+        m_inStart += wireSize;
     }
-    if (!m_encrypted)
+    else
     {
-        payload->assign(m_recvBuffer.begin(), m_recvBuffer.end());
-        m_broken = false;
-        CountReceived(wireSize);
-        return ReadResult::Ok;
+        m_recvBuffer.resize(wireSize);
+        const auto rest = std::min(std::max(deadline, Clock::now() + kFrameGrace), limit);
+        bool payloadBegun = false;
+        r = ReadAll(m_recvBuffer.data(), wireSize, rest, limit, &payloadBegun);
+        if (r != ReadResult::Ok)
+        {
+            return r == ReadResult::Timeout && Clock::now() >= limit ? ReadResult::Timeout : ReadResult::Closed;
+        }
+        body = m_recvBuffer.data();
     }
-    uint8_t nonce[12];
-    MakeNonce(m_isClientSide ? kDirServerToClient : kDirClientToServer, m_recvCounter, nonce);
-    payload->resize(header->length);
-    int length = 0;
-    uint8_t tag[kTagSize];
-    memcpy(tag, m_recvBuffer.data() + header->length, kTagSize);
-    bool ok = EVP_DecryptInit_ex(m_recvCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
-              EVP_DecryptUpdate(m_recvCtx, nullptr, &length, reinterpret_cast<uint8_t*>(header),
-                                sizeof(*header)) == 1;
-    if (ok && header->length)
+    if (m_encrypted)
     {
-        ok = EVP_DecryptUpdate(m_recvCtx, payload->data(), &length, m_recvBuffer.data(),
-                               static_cast<int>(header->length)) == 1;
+        uint8_t nonce[12];
+        MakeNonce(m_isClientSide ? kDirServerToClient : kDirClientToServer, m_recvCounter, nonce);
+        int length = 0;
+        uint8_t tag[kTagSize];
+        memcpy(tag, body + header->length, kTagSize);
+        bool ok = EVP_DecryptInit_ex(m_recvCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
+                  EVP_DecryptUpdate(m_recvCtx, nullptr, &length, reinterpret_cast<uint8_t*>(header),
+                                    sizeof(*header)) == 1;
+        if (ok && header->length)
+        {
+            ok = EVP_DecryptUpdate(m_recvCtx, body, &length, body, static_cast<int>(header->length)) == 1;
+        }
+        ok = ok && EVP_CIPHER_CTX_ctrl(m_recvCtx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+             EVP_DecryptFinal_ex(m_recvCtx, tag, &length) == 1;
+        if (!ok)
+        {
+            return ReadResult::Tampered;
+        }
+        ++m_recvCounter;
     }
-    ok = ok && EVP_CIPHER_CTX_ctrl(m_recvCtx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-         EVP_DecryptFinal_ex(m_recvCtx, tag, &length) == 1;
-    if (!ok)
-    {
-        payload->clear();
-        return ReadResult::Tampered;
-    }
-    ++m_recvCounter;
     m_broken = false;
     CountReceived(wireSize);
+    *payload = body;
     return ReadResult::Ok;
 }
 

@@ -69,6 +69,10 @@ public:
     // frame cut there ends the link's reading (Timeout, then Closed).
     ReadResult Read(FrameHeader* header, std::vector<uint8_t>* payload, Clock::time_point deadline,
                     Clock::time_point limit = Clock::time_point::max());
+    // The same, the plain text left where it was received: payload points at header->length bytes that
+    // stay valid until the next read of this link (null unless Ok).
+    ReadResult ReadInPlace(FrameHeader* header, const uint8_t** payload, Clock::time_point deadline,
+                           Clock::time_point limit = Clock::time_point::max());
     // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
     void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
