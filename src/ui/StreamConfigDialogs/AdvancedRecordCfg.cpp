@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <iterator>
+
 #include "AdvancedCfgRules.h"
 #include "DeviceAbilityMgr.h"
 #include "Singleton.h"

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "StreamCfgBusiness.h"

@@ -42,6 +42,10 @@
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "SelectCutNum.h"
+#include "AdvancedRecordCfg.h"
+#include "AdvancedSnapshotCfg.h"
+#include "CapabilityApp.h"
+#include "StreamCfgBusiness.h"
 #include "StreamCfgCopy.h"
 #include "StreamConfig.h"
 #include "StreamConfigCutTexts.h"
@@ -454,6 +458,34 @@ TEST_F(CutTextPages, CameraSettings)
     copy.AddCamerasToTable(model, group, 0, KestrelStreamConfig::CopyPtz);
     CheckDialog(&copy);
     Grab(&copy, QStringLiteral("camera-settings-copy"));
+    // The Schedule page's advanced dialogs on the camera's own blocks and abilities.
+    const int login = m_core.Device("IPC-Yard-PTZ")->GetUserID();
+    unsigned abilityError = 0;
+    AdvancedRecordCfg record(view);
+    Kestrel::ChannelInputAbility inputAbility;
+    Kestrel::CCapabilityApp::GetChannelInputAbility(inputAbility, abilityError, login, 1, {});
+    record.SetChannelInputAbility(inputAbility);
+    record.SetTitle(QStringLiteral("Advanced Settings"));
+    record.m_deviceType = static_cast<uint16_t>(m_core.Device("IPC-Yard-PTZ")->GetDeviceData().DVRType);
+    EXPECT_EQ(0, Kestrel::CStreamCfgBusiness::GetRecordParameters(login, 1, &record.m_recordCfg));
+    EXPECT_EQ(0, Kestrel::CStreamCfgBusiness::GetCabacPatameters(login, 1, &record.m_cabacCfg));
+    record.ShowAdvancedInfo(true);
+    CheckDialog(&record);
+    Grab(&record, QStringLiteral("camera-settings-advanced-record"));
+    tagNET_KX_JPEG_CAPTURE_CFG capture{};
+    EXPECT_EQ(0, Kestrel::CStreamCfgBusiness::GetSnapshotCfgParameters(login, 1, &capture));
+    Kestrel::JpegCaptureAbility captureAbility;
+    Kestrel::CCapabilityApp::GetJpegCaptureAbility(captureAbility, abilityError, login, 1, {});
+    // With the camera's capture ability, and without it (the resolutions asked of the device).
+    for (const Kestrel::JpegCaptureAbility* ability : {&captureAbility, static_cast<Kestrel::JpegCaptureAbility*>(nullptr)})
+    {
+        AdvancedSnapshotCfg snapshot(view);
+        snapshot.SetSnapshotParam(login, 1, &capture, ability, true, true);
+        snapshot.SetTitle(QStringLiteral("Advanced Settings"));
+        CheckDialog(&snapshot);
+        Grab(&snapshot, ability ? QStringLiteral("camera-settings-advanced-capture")
+                                : QStringLiteral("camera-settings-advanced-capture-fixed"));
+    }
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
     view->IsClose();
     view->OnClose();

@@ -193,6 +193,8 @@ TEST_F(AdvancedRecordCfgTest, FormAndConfirmByCase)
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         EXPECT_EQ(dialog->size(), QSize(AdvancedRecordCfg::kWidth, AdvancedRecordCfg::kHeight));
+        QWidget* close = dialog->findChild<QWidget*>("m_pCloseBtn");
+        EXPECT_TRUE(close->isVisible());
 
         EXPECT_EQ(row.preItems, f.m_pcomboBox_PreRecord->count());
         EXPECT_EQ(row.preShown, f.m_pcomboBox_PreRecord->currentText());
