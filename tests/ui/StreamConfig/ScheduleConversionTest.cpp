@@ -245,7 +245,7 @@ TEST(ScheduleConversionTest, WritingDays)
         EXPECT_EQ(day3[layout.spanBytes + 2], 0);
         if (layout.spanBytes == 8)
         {
-            EXPECT_EQ(day0[4], kind == ScheduleKind::Record ? 3 : 3);
+            EXPECT_EQ(day0[4], 3);  // event, for recording and capture alike
             EXPECT_EQ(day0[5], 0);  // reserved bytes written as 0
             EXPECT_EQ(day3[4], 0);
         }
