@@ -254,14 +254,13 @@ TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
     devsim::CSimDevice* device = m_core.Sim().Find("IPC-Yard-PTZ");
     const uint64_t before = device->ConfigRequests();
     auto& form = View()->Form();
-    for (int page : {PagePicture, PageSchedule, PageDisplay, PageMotion, PageTampering, PageConnection})
+    for (int page : {PageDisplay, PageMotion, PageTampering, PageConnection})
     {
         ClickPage(page);
         EXPECT_EQ(View()->CurrentPage(), page);
     }
     EXPECT_EQ(device->ConfigRequests(), before);
-    for (QPushButton* button : {form.m_pbtnScheduleSave,
-                                form.m_pbtnScheduleCopy, form.m_pbtnDisplaySave, form.m_pbtnDisplayCopy,
+    for (QPushButton* button : {form.m_pbtnDisplaySave, form.m_pbtnDisplayCopy,
                                 form.m_pbtnMotionSave, form.m_pbtnCoverSave, form.m_pbtnVideoLossSave,
                                 form.m_pbtnConnectionSave, form.m_pbtnConnectionCopy})
     {
@@ -272,6 +271,8 @@ TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
     EXPECT_TRUE(form.m_pbtnPTZCopy->isEnabled());
     EXPECT_TRUE(form.m_pbtnQalitySave->isEnabled());
     EXPECT_TRUE(form.m_pbtnQalityCopy->isEnabled());
+    EXPECT_TRUE(form.m_pbtnScheduleSave->isEnabled());
+    EXPECT_TRUE(form.m_pbtnScheduleCopy->isEnabled());
 }
 TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)
 {
