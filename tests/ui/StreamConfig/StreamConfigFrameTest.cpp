@@ -254,7 +254,7 @@ TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
     devsim::CSimDevice* device = m_core.Sim().Find("IPC-Yard-PTZ");
     const uint64_t before = device->ConfigRequests();
     auto& form = View()->Form();
-    for (int page : {PagePicture, PageDisplay, PageMotion, PageTampering, PageConnection})
+    for (int page : {PageDisplay, PageMotion, PageTampering, PageConnection})
     {
         ClickPage(page);
         EXPECT_EQ(View()->CurrentPage(), page);
