@@ -225,6 +225,7 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
                   auto& form = Settings()->Form();
                   return ShownCamera() == chosen->camera && Settings()->CurrentPage() == 3 &&
                          form.m_pcheckBox_DVR->isChecked() &&
+                         form.m_pcomboBox_RecordSchedule->currentText() == chosen->schedule &&
                          Settings()->RecordDeviceCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
               [] { PostClick(Settings()->Form().btnQuality); }, "16-schedule-back", {}, {kSaved}});
