@@ -58,10 +58,15 @@ std::string ResolutionEntry(int width, int height, int frameRate)
 
 std::string Stream(const char* element, const SimStreamSize& size, bool cabac)
 {
+    // The stream's own size, and CIF beside it unless that is its size.
+    std::string entries = ResolutionEntry(size.width, size.height, size.frameRate);
+    if (size.width != 352 || size.height != 288)
+    {
+        entries += ResolutionEntry(352, 288, std::min(size.frameRate, 25));
+    }
     return std::string("<") + element + "><VideoEncodeType>1</VideoEncodeType>" +
-           "<VideoEncodeEfficiency>0,1,2</VideoEncodeEfficiency><VideoResolutionList>" +
-           ResolutionEntry(size.width, size.height, size.frameRate) +
-           ResolutionEntry(352, 288, std::min(size.frameRate, 25)) + "</VideoResolutionList>" +
+           "<VideoEncodeEfficiency>0,1,2</VideoEncodeEfficiency><VideoResolutionList>" + entries +
+           "</VideoResolutionList>" +
            "<IntervalBPFrame>0,1,2</IntervalBPFrame>" + (cabac ? "<VideoCabac/>" : "") + "</" + element + ">";
 }
 

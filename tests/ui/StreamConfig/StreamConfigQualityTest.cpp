@@ -519,7 +519,7 @@ TEST_P(QualitySourceTest, ListsFromTheirSource)
 INSTANTIATE_TEST_SUITE_P(
     Sources, QualitySourceTest,
     ::testing::Values(
-        SourceCase{"xml_document", [](devsim::SimDeviceConfig&) {}, 1, {19, 1}, {1, 1}, {19, 1}, true},
+        SourceCase{"xml_document", [](devsim::SimDeviceConfig&) {}, 1, {19, 1}, {1}, {19, 1}, true},
         SourceCase{"binary_ability",
                    [](devsim::SimDeviceConfig& d) { d.abilityDocuments["AudioVideoCompressInfo"] = ""; }, 1,
                    {19, 16, 1}, {1, 2}, {19, 1}, false},
