@@ -3,6 +3,8 @@
 // device's bounds, refusals and the lost login. Read-backs go through a second login.
 #include <gtest/gtest.h>
 
+#include "CfgSimFixture.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -17,42 +19,21 @@ namespace
 {
 using namespace Kestrel;
 
-class CfgBusinessPictureTest : public ::testing::Test
+class CfgBusinessPictureTest : public cfgsimtest::CCfgSimTest
 {
 protected:
     void SetUp() override
     {
         devsim::SimConfig config;
-        devsim::SimDeviceConfig camera;
-        camera.name = "cam";
-        camera.deviceType = 185;
-        camera.serial = "CAM-0001";
-        camera.users = {{"admin", "Secret123", 0}};
-        camera.analogChannels = 2;
-        config.devices.push_back(camera);
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_SetConnectTime(2000, 1);
-        kxsdk::SetTimingForTest(100, 800, 2000);
+        config.devices.push_back(cfgsimtest::Device("cam", 185, "CAM-0001", 2));
+        ASSERT_NO_FATAL_FAILURE(StartSim(config));
         m_login = Login();
         m_reader = Login();
         ASSERT_GE(m_login, 0);
         ASSERT_GE(m_reader, 0);
     }
 
-    void TearDown() override
-    {
-        NET_KX_Cleanup();
-        m_sim.Stop();
-    }
-
-    int32_t Login()
-    {
-        NET_KX_DEVICEINFO_V30 info{};
-        return NET_KX_Login_V30("127.0.0.1", m_sim.Port("cam"), "admin", "Secret123", &info);
-    }
+    int32_t Login() { return CCfgSimTest::Login("cam"); }
 
     NET_KX_VIDEO_INPUT_EFFECT Block(int channel = 1)
     {
@@ -77,9 +58,8 @@ protected:
         return CStreamCfgBusiness::SetSingleVideoEffect(m_login, 1, &command);
     }
 
-    devsim::CSimDevice* Sim() { return m_sim.Find("cam"); }
+    devsim::CSimDevice* Sim() { return CCfgSimTest::Sim("cam"); }
 
-    devsim::CDevSim m_sim;
     int32_t m_login = -1;
     int32_t m_reader = -1;
 };

@@ -2,6 +2,8 @@
 // the emulator accepts for those blocks; read-backs go through a second login of the test's own.
 #include <gtest/gtest.h>
 
+#include "CfgSimFixture.h"
+
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -32,18 +34,13 @@ const char* const kListCapture =
     "<EventCap><interval min=\"1\" max=\"1\"/><capTimes min=\"2\" max=\"5\"/></EventCap></SchedCapture>"
     "</JpegCaptureAbility>";
 
-class CfgBusinessRecordTest : public ::testing::Test
+class CfgBusinessRecordTest : public cfgsimtest::CCfgSimTest
 {
 protected:
     void SetUp() override
     {
         devsim::SimConfig config;
-        devsim::SimDeviceConfig dvr;
-        dvr.name = "dvr";
-        dvr.deviceType = 90;
-        dvr.serial = "DVR-0001";
-        dvr.users = {{"admin", "Secret123", 0}};
-        dvr.analogChannels = 2;
+        devsim::SimDeviceConfig dvr = cfgsimtest::Device("dvr", 90, "DVR-0001", 2);
         dvr.startChannel = 1;
         dvr.mainStream = {320, 240, 25};
         dvr.subStream = {160, 120, 25};
@@ -54,12 +51,7 @@ protected:
         wide.abilityDocuments = {{"ChannelInputAbility", kWideChannelInput}, {"JpegCaptureAbility", kListCapture}};
         config.devices.push_back(wide);
 
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_SetConnectTime(2000, 1);
-        kxsdk::SetTimingForTest(100, 800, 2000);
+        ASSERT_NO_FATAL_FAILURE(StartSim(config));
         for (const char* name : {"dvr", "wide"})
         {
             m_login[name] = Login(name);
@@ -69,31 +61,13 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        NET_KX_Cleanup();
-        m_sim.Stop();
-    }
-
-    int32_t Login(const std::string& device)
-    {
-        NET_KX_DEVICEINFO_V30 info{};
-        return NET_KX_Login_V30("127.0.0.1", m_sim.Port(device), "admin", "Secret123", &info);
-    }
 
     std::vector<uint8_t> DeviceCopy(const std::string& device, uint32_t command, int channel, size_t size)
     {
-        std::vector<uint8_t> bytes(size, 0);
-        uint32_t returned = 0;
-        EXPECT_EQ(1, NET_KX_GetDVRConfig(m_reader[device], command, channel, bytes.data(),
-                                         static_cast<uint32_t>(size), &returned))
-            << command << " error " << NET_KX_GetLastError();
-        return bytes;
+        return ReadBlock(m_reader[device], command, channel, size);
     }
 
-    devsim::CSimDevice* Sim(const std::string& device) { return m_sim.Find(device); }
 
-    devsim::CDevSim m_sim;
     std::map<std::string, int32_t> m_login;
     std::map<std::string, int32_t> m_reader;
 };

@@ -2,6 +2,8 @@
 // capture schedule and the device's holiday table, with the emulator's defaults and ranges.
 #include <gtest/gtest.h>
 
+#include "CfgSimFixture.h"
+
 #include <cstring>
 #include <functional>
 #include <map>
@@ -19,7 +21,7 @@ using namespace Kestrel;
 
 constexpr uint32_t kSdkError = 17;
 
-class CfgBusinessScheduleTest : public ::testing::Test
+class CfgBusinessScheduleTest : public cfgsimtest::CCfgSimTest
 {
 protected:
     void SetUp() override
@@ -27,38 +29,20 @@ protected:
         devsim::SimConfig config;
         for (const auto& [name, holidays] : {std::pair<const char*, bool>{"on", true}, {"off", false}})
         {
-            devsim::SimDeviceConfig device;
-            device.name = name;
-            device.deviceType = 204;
-            device.serial = std::string("SCH-") + name;
+            devsim::SimDeviceConfig device = cfgsimtest::Device(name, 204, std::string("SCH-") + name, 2);
             device.typeName = "KX-NVR";
-            device.users = {{"admin", "Secret123", 0}};
-            device.analogChannels = 2;
             device.holidays = holidays;
             device.mainStream = {320, 240, 25};
             device.subStream = {160, 120, 25};
             config.devices.push_back(device);
         }
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_SetConnectTime(2000, 1);
-        kxsdk::SetTimingForTest(100, 800, 2000);
+        ASSERT_NO_FATAL_FAILURE(StartSim(config));
         for (const char* name : {"on", "off"})
         {
-            NET_KX_DEVICEINFO_V30 info{};
-            m_login[name] = NET_KX_Login_V30("127.0.0.1", m_sim.Port(name), "admin", "Secret123", &info);
+            m_login[name] = Login(name);
             ASSERT_GE(m_login[name], 0);
         }
     }
-    void TearDown() override
-    {
-        NET_KX_Cleanup();
-        m_sim.Stop();
-    }
-
-    devsim::CDevSim m_sim;
     std::map<std::string, int32_t> m_login;
 };
 

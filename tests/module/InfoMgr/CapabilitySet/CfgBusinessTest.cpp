@@ -2,6 +2,8 @@
 // through a second login of the test's own.
 #include <gtest/gtest.h>
 
+#include "CfgSimFixture.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -34,19 +36,14 @@ std::vector<devsim::SimPtzProtocol> Protocols(int count)
     return list;
 }
 
-class CfgBusinessTest : public ::testing::Test
+class CfgBusinessTest : public cfgsimtest::CCfgSimTest
 {
 protected:
     void SetUp() override
     {
         devsim::SimConfig config;
-        devsim::SimDeviceConfig ptz;
-        ptz.name = "ptz";
-        ptz.deviceType = 32;
-        ptz.serial = "PTZ-0001";
+        devsim::SimDeviceConfig ptz = cfgsimtest::Device("ptz", 32, "PTZ-0001", 1);
         ptz.typeName = "KX-PTZ-CAM";
-        ptz.users = {{"admin", "Secret123", 0}};
-        ptz.analogChannels = 1;
         ptz.alarmOutputs = 2;
         ptz.ntsc = true;
         ptz.compressionAbility = false;
@@ -76,12 +73,7 @@ protected:
         nvr.abilityDocuments = {{"BasicCapability", ""}, {"CameraPara", "<CameraPara><ChannelList>"}};
         config.devices.push_back(nvr);
 
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_SetConnectTime(2000, 1);
-        kxsdk::SetTimingForTest(100, 800, 2000);
+        ASSERT_NO_FATAL_FAILURE(StartSim(config));
         for (const char* name : {"ptz", "nvr"})
         {
             m_login[name] = Login(name);
@@ -91,32 +83,14 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        NET_KX_Cleanup();
-        m_sim.Stop();
-    }
-
-    int32_t Login(const std::string& device)
-    {
-        NET_KX_DEVICEINFO_V30 info{};
-        return NET_KX_Login_V30("127.0.0.1", m_sim.Port(device), "admin", "Secret123", &info);
-    }
 
     // The device's copy, read through the test's own login.
     std::vector<uint8_t> DeviceCopy(const std::string& device, uint32_t command, int channel, size_t size)
     {
-        std::vector<uint8_t> bytes(size, 0);
-        uint32_t returned = 0;
-        EXPECT_EQ(1, NET_KX_GetDVRConfig(m_reader[device], command, channel, bytes.data(),
-                                         static_cast<uint32_t>(size), &returned))
-            << command << " error " << NET_KX_GetLastError();
-        return bytes;
+        return ReadBlock(m_reader[device], command, channel, size);
     }
 
-    devsim::CSimDevice* Sim(const std::string& device) { return m_sim.Find(device); }
 
-    devsim::CDevSim m_sim;
     std::map<std::string, int32_t> m_login;
     std::map<std::string, int32_t> m_reader;
 };

@@ -3,6 +3,8 @@
 // success.
 #include <gtest/gtest.h>
 
+#include "CfgSimFixture.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,38 +47,21 @@ std::vector<Group> Groups(const tagNET_KX_COMPRESSIONCFG_ABILITY& answer)
     return groups;
 }
 
-class StreamCompressionAbilityTest : public ::testing::Test
+class StreamCompressionAbilityTest : public cfgsimtest::CCfgSimTest
 {
 protected:
     void SetUp() override
     {
         devsim::SimConfig config;
-        devsim::SimDeviceConfig dvr;
-        dvr.name = "dvr";
-        dvr.deviceType = 32;
-        dvr.serial = "DVR-0001";
-        dvr.users = {{"admin", "Secret123", 0}};
-        dvr.analogChannels = 2;
+        devsim::SimDeviceConfig dvr = cfgsimtest::Device("dvr", 32, "DVR-0001", 2);
         dvr.mainStream = {1280, 720, 25};
         dvr.subStream = {352, 288, 12};
         config.devices.push_back(dvr);
-        std::string error;
-        ASSERT_TRUE(m_sim.Configure(config, &error)) << error;
-        ASSERT_TRUE(m_sim.Start(&error)) << error;
-        ASSERT_EQ(NET_KX_Init(), 1);
-        NET_KX_SetConnectTime(2000, 1);
-        kxsdk::SetTimingForTest(100, 800, 2000);
-        NET_KX_DEVICEINFO_V30 info{};
-        m_login = NET_KX_Login_V30("127.0.0.1", m_sim.Port("dvr"), "admin", "Secret123", &info);
+        ASSERT_NO_FATAL_FAILURE(StartSim(config));
+        m_login = Login("dvr");
         ASSERT_GE(m_login, 0);
         m_answer = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
         std::memset(m_answer.get(), kUntouched, sizeof(*m_answer));
-    }
-
-    void TearDown() override
-    {
-        NET_KX_Cleanup();
-        m_sim.Stop();
     }
 
     // A condition as the dialog builds it: main and event at 1280 x 720, the sub stream at CIF.
@@ -107,7 +92,6 @@ protected:
         return true;
     }
 
-    devsim::CDevSim m_sim;
     int32_t m_login = -1;
     std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_answer;
 };
