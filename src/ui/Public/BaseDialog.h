@@ -69,6 +69,19 @@ public:
     // False for a null widget; otherwise adds it to the content layout (made on first use).
     bool SetContentWnd(QWidget* widget);
     QWidget* GetSetUpUiWidget() const;
+    // Builds a Designer form on the content widget, which keeps its own object name (the style
+    // sheet's) when it has one.
+    template <class Form>
+    void SetUpForm(Form& form)
+    {
+        QWidget* content = GetSetUpUiWidget();
+        const QString name = content->objectName();
+        form.setupUi(content);
+        if (!name.isEmpty())
+        {
+            content->setObjectName(name);
+        }
+    }
 
     void SetShowCloseBtn(bool show);
     void SetMaxBtnVisible(bool visible);

@@ -51,13 +51,7 @@ KestrelStreamConfig::CopyCandidate CandidateOf(CGroupModel* model, const QModelI
 
 StreamCfgCopy::StreamCfgCopy(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
-    QWidget* content = GetSetUpUiWidget();
-    const QString name = content->objectName();
-    m_form.setupUi(content);
-    if (!name.isEmpty())
-    {
-        content->setObjectName(name);
-    }
+    SetUpForm(m_form);
     setFixedSize(kWidth, kHeight);
     SetShowCloseBtn(true);
     m_form.m_ptableWidgetStream->SetHeaderLabels({tr("All")});

@@ -27,13 +27,7 @@ int CodeOf(const QComboBox* list)
 
 AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
-    QWidget* content = GetSetUpUiWidget();
-    const QString name = content->objectName();
-    m_form.setupUi(content);
-    if (!name.isEmpty())
-    {
-        content->setObjectName(name);
-    }
+    SetUpForm(m_form);
     setFixedSize(kWidth, kHeight);
     SetShowCloseBtn(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));

@@ -56,13 +56,7 @@ int CurrentCode(const QComboBox* box)
 AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* parent, bool /*complexity*/)
     : CBaseDialog(parent, true, true, true, false, true)
 {
-    QWidget* content = GetSetUpUiWidget();
-    const QString name = content->objectName();
-    m_form.setupUi(content);
-    if (!name.isEmpty())
-    {
-        content->setObjectName(name);
-    }
+    SetUpForm(m_form);
     setFixedSize(kWidth, kHeight);
     SetShowCloseBtn(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));

@@ -44,13 +44,7 @@ std::optional<int> CurrentData(const QComboBox* list)
 
 AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent) : CBaseDialog(parent, true, true, true, false, true)
 {
-    QWidget* content = GetSetUpUiWidget();
-    const QString name = content->objectName();
-    m_form.setupUi(content);
-    if (!name.isEmpty())
-    {
-        content->setObjectName(name);
-    }
+    SetUpForm(m_form);
     setFixedSize(kWidth, kHeight);
     SetShowCloseBtn(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));

@@ -76,14 +76,7 @@ CGroupModel* SharedGroupModel()
 CNVRChannel::CNVRChannel(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_pConfig(new NET_KX_IPPARACFG_V40())
 {
-    QWidget* content = GetSetUpUiWidget();
-    const bool named = !content->objectName().isEmpty();
-    const QString name = content->objectName();
-    m_form.setupUi(content);
-    if (named)
-    {
-        content->setObjectName(name);
-    }
+    SetUpForm(m_form);
     setFixedSize(400, 430);
     SetShowCloseBtn(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));
