@@ -328,13 +328,15 @@ private:
     int m_nMotionGridCols = 22;
     CIntValidator* m_pPtzAddressValidator = nullptr;
 
+    // Device blocks are packed records; they are kept 8-aligned here so that their 32-bit fields are.
+
     // Read once per camera load.
-    NET_KX_DEVICECFG_V40 m_struDeviceCfgV40{};
-    tagNET_KX_IPPARACFG_V40 m_struIPParaCfgV40{};
-    NET_KX_ALARMOUTCFG_V30 m_struAlarmOutCfg[NET_KX_MAX_ALARMOUT_V30]{};
-    NET_KX_IPALARMOUTCFG m_struIPAlarmOutCfg{};
-    NET_KX_VIDEOOUT_V30 m_struVideoOut{};
-    tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInput{};
+    alignas(8) NET_KX_DEVICECFG_V40 m_struDeviceCfgV40{};
+    alignas(8) tagNET_KX_IPPARACFG_V40 m_struIPParaCfgV40{};
+    alignas(8) NET_KX_ALARMOUTCFG_V30 m_struAlarmOutCfg[NET_KX_MAX_ALARMOUT_V30]{};
+    alignas(8) NET_KX_IPALARMOUTCFG m_struIPAlarmOutCfg{};
+    alignas(8) NET_KX_VIDEOOUT_V30 m_struVideoOut{};
+    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInput{};
     Kestrel::AudioVideoCompressInfo m_audioVideoCompressInfo;
     unsigned m_nAudioVideoCompressError = 0;
     Kestrel::CameraPara m_cameraPara;
@@ -354,21 +356,21 @@ private:
     std::array<int, 6> m_nEffectConfirmed{{0, 0, 0, 0, 0, 0}};
     KestrelStreamConfig::BlockState m_effectState = KestrelStreamConfig::BlockState::NotRead;
     // The image parameter block, read with the page and not shown.
-    tagNET_KX_CAMERAPARAMCFG m_struCameraParam{};
-    tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
-    tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
+    alignas(8) tagNET_KX_CAMERAPARAMCFG m_struCameraParam{};
+    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
+    alignas(8) tagNET_KX_VIDEO_INPUT_EFFECT m_struVideoInputEffectDevice{};
     std::map<int, _tagPictureColor> m_mapModeColor;
     int m_nVideoEffectMode = 0;
     bool m_bEffectConnected = false;
 
     // ---- Quality page state ----
-    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
-    NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
-    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
-    tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
-    tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
-    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
-    tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
+    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfg{};
+    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompressionCfgOrig{};
+    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompression{};
+    alignas(8) tagNET_KX_COMPRESSION_AUDIO m_struAudioCompressionOrig{};
+    alignas(8) tagNET_KX_AUDIO_INPUT_PARAM m_struAudioInputOrig{};
+    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfo{};
+    alignas(8) tagNET_KX_ACCESS_CAMERA_INFO m_struAccessCameraInfoOrig{};
     // The channel's binary compression ability (1024), 160232 bytes.
     std::unique_ptr<tagNET_KX_COMPRESSIONCFG_ABILITY> m_pCompressionAbility =
         std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
@@ -383,16 +385,16 @@ private:
 
     // ---- Schedule page state ----
     // Working and device copies of the page's five blocks, and where each stands.
-    NET_KX_RECORD_V30 m_struRecord{};
-    NET_KX_RECORD_V30 m_struRecordDevice{};
-    tagNET_KX_STREAM_CABAC m_struCabac{};
-    tagNET_KX_STREAM_CABAC m_struCabacDevice{};
-    tagNET_KX_HOLIDAY_RECORD m_struHolidayRecord{};
-    tagNET_KX_HOLIDAY_RECORD m_struHolidayRecordDevice{};
-    tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSched{};
-    tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSchedDevice{};
-    tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCapture{};
-    tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCaptureDevice{};
+    alignas(8) NET_KX_RECORD_V30 m_struRecord{};
+    alignas(8) NET_KX_RECORD_V30 m_struRecordDevice{};
+    alignas(8) tagNET_KX_STREAM_CABAC m_struCabac{};
+    alignas(8) tagNET_KX_STREAM_CABAC m_struCabacDevice{};
+    alignas(8) tagNET_KX_HOLIDAY_RECORD m_struHolidayRecord{};
+    alignas(8) tagNET_KX_HOLIDAY_RECORD m_struHolidayRecordDevice{};
+    alignas(8) tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSched{};
+    alignas(8) tagNET_KX_SCHED_CAPTURECFG m_struSnapshotSchedDevice{};
+    alignas(8) tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCapture{};
+    alignas(8) tagNET_KX_JPEG_CAPTURE_CFG m_struJpegCaptureDevice{};
     KestrelStreamConfig::ScheduleStates m_scheduleStates;
     Kestrel::JpegCaptureAbility m_jpegCaptureAbility;
     unsigned m_nJpegCaptureAbilityError = 0;
@@ -402,9 +404,9 @@ private:
     bool m_bHolidayEnabled = false;
 
     // PTZ page: protocol list, working and device copies, and whether the block was read.
-    NET_KX_PTZCFG m_struPtzProtocols{};
-    NET_KX_DECODERCFG_V30 m_struPtz{};
-    NET_KX_DECODERCFG_V30 m_struPtzDevice{};
+    alignas(8) NET_KX_PTZCFG m_struPtzProtocols{};
+    alignas(8) NET_KX_DECODERCFG_V30 m_struPtz{};
+    alignas(8) NET_KX_DECODERCFG_V30 m_struPtzDevice{};
     KestrelStreamConfig::BlockState m_ptzState = KestrelStreamConfig::BlockState::NotRead;
     QString m_strPtzInfo;
 };

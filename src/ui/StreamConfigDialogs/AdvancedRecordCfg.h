@@ -37,8 +37,8 @@ public:
     KestrelUiForMac::Ui_AdvancedRecordCfgClass& Form() { return m_form; }
 
     uint16_t m_deviceType = 0;
-    NET_KX_RECORD_V30 m_recordCfg{};
-    tagNET_KX_STREAM_CABAC m_cabacCfg{};
+    alignas(8) NET_KX_RECORD_V30 m_recordCfg{};
+    alignas(8) tagNET_KX_STREAM_CABAC m_cabacCfg{};
 
 public slots:
     // Reads the form back into the two blocks and accepts.

@@ -63,7 +63,7 @@ public:
     int m_iLoginID = -1;
     int m_iChannel = -1;
     int m_iStreamIndex = 0;
-    NET_KX_COMPRESSIONCFG_V30 m_struCompression{};
+    alignas(8) NET_KX_COMPRESSIONCFG_V30 m_struCompression{};
     tagNET_KX_COMPRESSIONCFG_ABILITY* m_pCompressionAbility = nullptr;
     uint16_t m_wDeviceType = 0;
     Kestrel::AudioVideoCompressInfo* m_pAVCompressInfo = nullptr;

@@ -63,7 +63,7 @@ private:
     Group Event();
 
     KestrelUiForMac::Ui_AdvancedSnapshotCfgClass m_form;
-    tagNET_KX_JPEG_CAPTURE_CFG m_snapshotCfg{};
+    alignas(8) tagNET_KX_JPEG_CAPTURE_CFG m_snapshotCfg{};
     const Kestrel::JpegCaptureAbility* m_pJpegAbility = nullptr;
     int m_loginId = -1;
     int m_channel = -1;
