@@ -441,6 +441,12 @@ TEST_F(PlayKitStream, AnIdleStreamWakesForDataPauseAndStop)
         bool data;   // data comes after the idle wait
     } rows[] = {{"stop", false, false}, {"pause_then_stop", true, false}, {"data_after_pause", true, true}};
     const Stream s = MakeStream(25, kBase);
+    // A stream opened and closed once first: threads that a runtime starts with the first thread
+    // the process makes (a sanitizer's, say) are there before the counts.
+    OpenStream(s);
+    ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+    EXPECT_TRUE(PlayKit_Stop(m_port));
+    EXPECT_TRUE(PlayKit_CloseStream(m_port));
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
