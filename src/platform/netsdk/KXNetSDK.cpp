@@ -785,21 +785,12 @@ int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel)
     return SimpleCall(userId, ConfigRequest(kxwire::OP_MAKE_KEYFRAME, 2, zeroChannel, 0));
 }
 
-int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
-                                uint32_t* saturation, uint32_t* hue)
+// Asks for a video effect and hands out its four levels: 1, or 0 with the error set.
+static int ReadVideoEffect(int32_t userId, const std::vector<uint8_t>& request, uint32_t* brightness, uint32_t* contrast,
+                    uint32_t* saturation, uint32_t* hue)
 {
-    auto stream = CSdk::Instance().FindStream(realHandle);
-    if (!stream)
-    {
-        return 0;
-    }
-    if (!brightness || !contrast || !saturation || !hue || stream->IsZero())
-    {
-        return Fail(NET_KX_PARAMETER_ERROR);
-    }
     std::vector<uint8_t> reply;
-    if (!SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, 0, stream->Channel(), 0),
-                    &reply))
+    if (!SimpleCall(userId, request, &reply))
     {
         return 0;
     }
@@ -814,6 +805,22 @@ int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32
     *saturation = effect.saturation;
     *hue = effect.hue;
     return 1;
+}
+
+int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
+                                uint32_t* saturation, uint32_t* hue)
+{
+    auto stream = CSdk::Instance().FindStream(realHandle);
+    if (!stream)
+    {
+        return 0;
+    }
+    if (!brightness || !contrast || !saturation || !hue || stream->IsZero())
+    {
+        return Fail(NET_KX_PARAMETER_ERROR);
+    }
+    return ReadVideoEffect(stream->UserId(), ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, 0, stream->Channel(), 0),
+                           brightness, contrast, saturation, hue);
 }
 
 int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
@@ -844,22 +851,8 @@ int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness,
     {
         return Fail(NET_KX_PARAMETER_ERROR);
     }
-    std::vector<uint8_t> reply;
-    if (!SimpleCall(userId, ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, NET_KX_WIRE_VIDEOEFFECT, channel, 0), &reply))
-    {
-        return 0;
-    }
-    kxwire::VideoEffect effect;
-    if (reply.size() != sizeof(effect))
-    {
-        return Fail(NET_KX_NETWORK_ERRORDATA);
-    }
-    memcpy(&effect, reply.data(), sizeof(effect));
-    *brightness = effect.brightness;
-    *contrast = effect.contrast;
-    *saturation = effect.saturation;
-    *hue = effect.hue;
-    return 1;
+    return ReadVideoEffect(userId, ConfigRequest(kxwire::OP_GET_VIDEO_EFFECT, NET_KX_WIRE_VIDEOEFFECT, channel, 0),
+                           brightness, contrast, saturation, hue);
 }
 
 int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
