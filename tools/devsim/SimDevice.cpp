@@ -88,6 +88,15 @@ const BlockDef kBlocks[] = {
     {NET_KX_GET_HOLIDAY_RECORD, NET_KX_SET_HOLIDAY_RECORD, sizeof(tagNET_KX_HOLIDAY_RECORD), Scope::Channel},
     {NET_KX_GET_SCHED_CAPTURECFG, NET_KX_SET_SCHED_CAPTURECFG, sizeof(tagNET_KX_SCHED_CAPTURECFG), Scope::Channel},
 
+    // display, motion, tampering and video-loss pages
+    {NET_KX_GET_SHOWSTRING_V30, NET_KX_SET_SHOWSTRING_V30, sizeof(NET_KX_SHOWSTRING_V30), Scope::Channel},
+    {NET_KX_GET_MOTION_HOLIDAY_HANDLE, NET_KX_SET_MOTION_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE),
+     Scope::Channel},
+    {NET_KX_GET_VILOST_HOLIDAY_HANDLE, NET_KX_SET_VILOST_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE),
+     Scope::Channel},
+    {NET_KX_GET_HIDE_HOLIDAY_HANDLE, NET_KX_SET_HIDE_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE),
+     Scope::Channel},
+
     // recording and capture dialogs
     {NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(NET_KX_RECORD_V30), Scope::Channel},
     {NET_KX_GET_STREAM_CABAC, NET_KX_SET_STREAM_CABAC, sizeof(tagNET_KX_STREAM_CABAC), Scope::Channel},
@@ -1082,16 +1091,11 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
         {
             auto* r = reinterpret_cast<NET_KX_PICCFG_V30*>(p);
             CopyText(r->sChanName, sizeof(r->sChanName), ChannelName(channel));
-            r->dwVideoFormat = 2;
-            r->dwShowChanName = 1;
-            r->wShowNameTopLeftX = 16;
-            r->wShowNameTopLeftY = 16;
-            r->struMotion.byMotionSensitive = 2;
-            r->dwShowOsd = 1;
-            r->wOSDTopLeftX = 400;
-            r->wOSDTopLeftY = 16;
-            r->byDispWeek = 1;
-            r->byFontSize = 1;
+            r->dwVideoFormat = c.ntsc ? 1 : 2;
+            FillPictureDisplay(c, r);
+            FillMotion(c, &r->struMotion);
+            FillCover(c, &r->struHideAlarm);
+            FillVideoLoss(c, &r->struVILost);
             break;
         }
         case NET_KX_GET_ALARMINCFG_V30:
@@ -1348,6 +1352,15 @@ uint32_t CSimDevice::GetConfig(uint32_t command, int channel, uint32_t size, std
         case NET_KX_GET_SCHED_CAPTURECFG:
             FillCaptureSchedule(reinterpret_cast<tagNET_KX_SCHED_CAPTURECFG*>(p));
             break;
+        // display, motion, tampering and video-loss pages
+        case NET_KX_GET_SHOWSTRING_V30:
+            FillShowString(c, reinterpret_cast<NET_KX_SHOWSTRING_V30*>(p));
+            break;
+        case NET_KX_GET_MOTION_HOLIDAY_HANDLE:
+        case NET_KX_GET_VILOST_HOLIDAY_HANDLE:
+        case NET_KX_GET_HIDE_HOLIDAY_HANDLE:
+            FillHolidayHandle(reinterpret_cast<tagNET_KX_HOLIDAY_HANDLE*>(p));
+            break;
         // recording and capture dialogs
         case NET_KX_GET_RECORDCFG_V30:
             FillRecord(reinterpret_cast<NET_KX_RECORD_V30*>(p));
@@ -1470,6 +1483,36 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
         tagNET_KX_SCHED_CAPTURECFG capture;
         memcpy(&capture, data, sizeof(capture));
         if (!CaptureScheduleInRange(capture))
+        {
+            return kErrParameter;
+        }
+    }
+    // display, motion, tampering and video-loss pages
+    if (def->set == NET_KX_SET_PICCFG_V30)
+    {
+        NET_KX_PICCFG_V30 picture;
+        memcpy(&picture, data, sizeof(picture));
+        if (!PictureDisplayInRange(m_config, picture) || !MotionInRange(m_config, picture.struMotion) ||
+            !CoverInRange(m_config, picture.struHideAlarm) || !VideoLossInRange(picture.struVILost))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_SHOWSTRING_V30)
+    {
+        NET_KX_SHOWSTRING_V30 strings;
+        memcpy(&strings, data, sizeof(strings));
+        if (!ShowStringInRange(m_config, strings))
+        {
+            return kErrParameter;
+        }
+    }
+    if (def->set == NET_KX_SET_MOTION_HOLIDAY_HANDLE || def->set == NET_KX_SET_VILOST_HOLIDAY_HANDLE ||
+        def->set == NET_KX_SET_HIDE_HOLIDAY_HANDLE)
+    {
+        tagNET_KX_HOLIDAY_HANDLE holiday;
+        memcpy(&holiday, data, sizeof(holiday));
+        if (!HolidayHandleInRange(holiday))
         {
             return kErrParameter;
         }

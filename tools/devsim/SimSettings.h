@@ -69,6 +69,25 @@ void FillCaptureSchedule(tagNET_KX_SCHED_CAPTURECFG* block);
 // types 0 to 13, spans from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00, or all zero.
 bool HolidayRecordInRange(const tagNET_KX_HOLIDAY_RECORD& block);
 bool CaptureScheduleInRange(const tagNET_KX_SCHED_CAPTURECFG& block);
+// ---- Display page (SimSettingsDisplay.cpp) ----
+// The picture configuration's name and date display and privacy masks as a channel starts with them.
+void FillPictureDisplay(const SimDeviceConfig& config, NET_KX_PICCFG_V30* block);
+// A written picture configuration's display fields and masks are within the device's ranges.
+bool PictureDisplayInRange(const SimDeviceConfig& config, const NET_KX_PICCFG_V30& block);
+// The text lines as a channel starts with them, and whether written ones are within range.
+void FillShowString(const SimDeviceConfig& config, NET_KX_SHOWSTRING_V30* block);
+bool ShowStringInRange(const SimDeviceConfig& config, const NET_KX_SHOWSTRING_V30& block);
+// ---- Motion page (SimSettingsMotion.cpp) ----
+void FillMotion(const SimDeviceConfig& config, NET_KX_MOTION_V30* block);
+bool MotionInRange(const SimDeviceConfig& config, const NET_KX_MOTION_V30& block);
+// The holiday rows of the arming schedules (1242, 1244, 1246).
+void FillHolidayHandle(tagNET_KX_HOLIDAY_HANDLE* block);
+bool HolidayHandleInRange(const tagNET_KX_HOLIDAY_HANDLE& block);
+// ---- Tampering and video-loss pages (SimSettingsAlarm.cpp) ----
+void FillCover(const SimDeviceConfig& config, NET_KX_HIDEALARM_V30* block);
+bool CoverInRange(const SimDeviceConfig& config, const NET_KX_HIDEALARM_V30& block);
+void FillVideoLoss(const SimDeviceConfig& config, NET_KX_VILOST_V30* block);
+bool VideoLossInRange(const NET_KX_VILOST_V30& block);
 // ---- Recording and capture dialogs (SimSettingsRecord.cpp) ----
 // The document a device gives for an ability of a channel: its configuration's override, else the
 // generated one.

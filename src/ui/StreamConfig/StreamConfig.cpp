@@ -116,9 +116,13 @@ CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent)
     InitialControls();
     ConnectControls();
     SetupPicturePage();
-    SetupInterimPages();
     SetupQualityPage();
     SetupSchedulePage();
+    SetupDisplayPage();
+    SetupMotionPage();
+    SetupAlarmPages();
+    SetupConnectionPage();
+    SetupDrawing();
     m_nGroupRow = 0;
     m_nStreamRow = 0;
     const QModelIndex current = m_ui.m_pGroupStreamCmb->GetCurrentIndex();
@@ -387,6 +391,10 @@ void CStreamConfig::ResetCameraData()
     ResetPtz();
     ResetQuality();
     ResetSchedule();
+    ResetDisplay();
+    ResetMotion();
+    ResetAlarmPages();
+    ResetConnection();
     m_loadFlags.SetAll();
 }
 
@@ -484,6 +492,7 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream)
         SetStreamConfigEnable(false);
     }
     GetStreamShowPageConfig(m_nCurPage);
+    InitDrawFunctionAndControl(m_nCurPage);
     ShowLeftBtn();
     ShowStreamPreview();
 }
@@ -496,7 +505,7 @@ void CStreamConfig::ApplyAvailability(const Availability& availability)
     }
     m_ui.m_pcomboBox_Connection_Stream->setEnabled(availability.streamTypeEnabled);
     m_ui.m_pcheckBox_VideoLoss->setEnabled(availability.pages[PageVideoLoss - 1]);
-    m_ui.m_pbtnVideoLossSave->setEnabled(availability.pages[PageVideoLoss - 1] && IsPageBuilt(PageVideoLoss));
+    m_ui.m_pbtnVideoLossSave->setEnabled(availability.pages[PageVideoLoss - 1]);
     if (availability.connectionOnly)
     {
         SetCurrentPage(PageConnection);
@@ -615,11 +624,7 @@ void CStreamConfig::SetCurrentPage(int page)
     }
     m_nCurPage = page;
     m_ui.stackedWidget->setCurrentIndex(page - 1);
-    if (m_pPreviewWnd != nullptr)
-    {
-        // The drawing modes of the pages come with their pages; no page draws yet.
-        m_pPreviewWnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE);
-    }
+    InitDrawFunctionAndControl(page);
     if (m_pCurPageBtn != nullptr)
     {
         m_pCurPageBtn->setStyleSheet(QString::fromLatin1(kUnselectedStyle));
@@ -652,11 +657,26 @@ void CStreamConfig::ReadPage(int page)
     case PageSchedule:
         GetStreamConfig_Schedule();
         break;
+    case PageDisplay:
+        GetStreamConfig_Display();
+        break;
+    case PageMotion:
+        GetStreamConfig_Motion();
+        break;
+    case PageTampering:
+        GetStreamConfig_Cover();
+        break;
+    case PageVideoLoss:
+        GetStreamConfig_VideoLoss();
+        break;
     case PagePtz:
         GetStreamConfig_Ptz();
         break;
+    case PageConnection:
+        GetStreamConfig_Connection();
+        break;
     default:
-        break;  // the other pages read nothing in this version
+        break;
     }
 }
 
@@ -673,8 +693,23 @@ void CStreamConfig::ShowPage(int page)
     case PageSchedule:
         ShowStreamInfo_Schedule();
         break;
+    case PageDisplay:
+        ShowStreamInfo_Display();
+        break;
+    case PageMotion:
+        ShowStreamInfo_Motion();
+        break;
+    case PageTampering:
+        ShowStreamInfo_Cover();
+        break;
+    case PageVideoLoss:
+        ShowStreamInfo_VideoLoss();
+        break;
     case PagePtz:
         ShowStreamInfo_Ptz();
+        break;
+    case PageConnection:
+        ShowStreamInfo_Connection();
         break;
     default:
         break;
@@ -719,6 +754,11 @@ void CStreamConfig::SetStreamConfigEnable(bool on)
     }
     SetCurrentPage(PagePicture);
     StopStreamPreview();
+}
+
+QString CStreamConfig::ReadFailedText()
+{
+    return tr("The settings of this page could not be read from the device.");
 }
 
 // ---- unsaved changes --------------------------------------------------------------------------
@@ -778,6 +818,16 @@ bool CStreamConfig::IsPageChanged(int page)
         return IsQualityPageChanged();
     case PageSchedule:
         return IsSchedulePageChanged();
+    case PageDisplay:
+        return IsDisplayPageChanged();
+    case PageMotion:
+        return IsMotionPageChanged();
+    case PageTampering:
+        return IsCoverPageChanged();
+    case PageVideoLoss:
+        return IsVideoLossPageChanged();
+    case PageConnection:
+        return IsConnectionPageChanged();
     case PagePtz:
         SavePagePTZ();
         return MayWriteBlock(m_ptzState) && BlocksDiffer(&m_struPtz, &m_struPtzDevice, sizeof m_struPtz);
@@ -796,6 +846,21 @@ void CStreamConfig::SavePage(int page)
     case PageSchedule:
         OnBtnSaveSchedule();
         break;
+    case PageDisplay:
+        OnBtnSaveDisplay();
+        break;
+    case PageMotion:
+        OnBtnSaveMotion();
+        break;
+    case PageTampering:
+        OnBtnSaveCover();
+        break;
+    case PageVideoLoss:
+        OnBtnSaveVideoLoss();
+        break;
+    case PageConnection:
+        OnBtnSaveConnection();
+        break;
     case PagePtz:
         OnBtnSavePTZ();
         break;
@@ -813,6 +878,21 @@ void CStreamConfig::RestorePage(int page)
         break;
     case PageSchedule:
         RestoreSchedulePage();
+        break;
+    case PageDisplay:
+        RestoreDisplayPage();
+        break;
+    case PageMotion:
+        RestoreMotionPage();
+        break;
+    case PageTampering:
+        RestoreCoverPage();
+        break;
+    case PageVideoLoss:
+        RestoreVideoLossPage();
+        break;
+    case PageConnection:
+        RestoreConnectionPage();
         break;
     case PagePtz:
         m_struPtz = m_struPtzDevice;
@@ -872,10 +952,7 @@ void CStreamConfig::StopStreamPreview()
 void CStreamConfig::OnPreviewStarted()
 {
     ShowVideoEffect();
-    if (m_pPreviewWnd != nullptr)
-    {
-        m_pPreviewWnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE);
-    }
+    SetDrawFunction(m_nCurPage);
     ConnectPtzControl(true);
 }
 

@@ -8,8 +8,9 @@
 // The sources are split by concern: StreamConfig.cpp the frame (construction, camera loading,
 // lazy pages, availability, unsaved changes, life as a page), StreamConfigButtons.cpp the buttons
 // that open other windows, StreamConfigSave.cpp the save helpers and the save frame,
-// StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp and StreamConfigPtz.cpp
-// their pages, StreamConfigInterim.cpp the pages that come later.
+// StreamConfigPicture.cpp, StreamConfigQuality.cpp, StreamConfigSchedule.cpp, StreamConfigDisplay.cpp,
+// StreamConfigMotion.cpp, StreamConfigAlarm.cpp (Tampering and Video Loss), StreamConfigPtz.cpp and
+// StreamConfigConnection.cpp their pages, StreamConfigDrawing.cpp the drawing over the preview.
 //
 // Threads: GUI thread only. Device reads and writes are synchronous SDK calls on it; the preview
 // runs on the pane's worker and reports by queued signals.
@@ -32,6 +33,10 @@
 #include "PlayWndSeams.h"
 #include "Stream.h"
 #include "StreamCfgBusiness.h"
+#include "StreamConfigAlarmRules.h"
+#include "StreamConfigConnectionRules.h"
+#include "StreamConfigDisplayRules.h"
+#include "StreamConfigDrawingRules.h"
 #include "StreamConfigPictureRules.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigScheduleRules.h"
@@ -115,8 +120,6 @@ public:
 
     // The page's question about unsaved changes.
     static QString PageQuestion(int page);
-    // The tool tip of the buttons of a page that comes in a later version.
-    static QString LaterVersionText();
     // The text a page shows when its settings could not be read.
     static QString ReadFailedText();
 
@@ -158,6 +161,43 @@ public slots:
     void ShowStreamInfo_Ptz();
     void OnBtnSavePTZ();
 
+    // ---- Display page slots (StreamConfigDisplay.cpp) ----
+    void OnBtnSaveDisplay();
+    void SetDateState();
+    // ---- end of Display page slots ----
+
+    // ---- Motion page slots (StreamConfigMotion.cpp) ----
+    void OnBtnSaveMotion();
+    void OnMontionCheckStateChanged();
+    void SetMotionAlarmOutState();
+    void OnShowMotionTemp();
+    // ---- end of Motion page slots ----
+
+    // ---- Tampering and Video Loss page slots (StreamConfigAlarm.cpp) ----
+    void OnBtnSaveCover();
+    void OnBtnSaveVideoLoss();
+    void OnCoverCheckStateChanged();
+    void OnVideoLossCheckStateChanged();
+    void SetTamperingAlarmOutState();
+    void SetVideolossAlarmOutState();
+    void OnShowCoverTemp();
+    void OnShowVideoLossTemp();
+    // ---- end of Tampering and Video Loss page slots ----
+
+    // ---- Connection page slots (StreamConfigConnection.cpp) ----
+    void OnBtnSaveConnection();
+    void CurrentSMSChanged(int index);
+    // ---- end of Connection page slots ----
+
+    // ---- Drawing slots (StreamConfigDrawing.cpp) ----
+    void OnTamperingCheckStateChanged();
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
+    void DrawModeCombChanged(int index);
+    void OnSliderSensitivityValueChanged(int value);
+    // ---- end of Drawing slots ----
+
 signals:
     // Quality page: a status of an access-camera request, emitted on the library's thread.
     void SetAccessCameraInfo(long handle, long status);
@@ -196,9 +236,6 @@ private:
     void RestorePage(int page);
     void ShowPageInfo();
     bool CanCheckPageChange();
-
-    // ---- interim pages (StreamConfigInterim.cpp) ----
-    void SetupInterimPages();
 
     // ---- save frame (StreamConfigSave.cpp) ----
     // Writes one chosen camera: (entry, login id, channel) -> success.
@@ -298,6 +335,65 @@ private:
     static bool SaveSnapshotCfg(int loginId, int channel, tagNET_KX_JPEG_CAPTURE_CFG block);
     // A copy target: the blocks the current camera writes, the keeping duration at most 60 days.
     bool SaveScheduleCopy(int loginId, int channel, const KestrelStreamConfig::ScheduleBlocks& blocks);
+
+    // ---- Display page (StreamConfigDisplay.cpp) ----
+    void SetupDisplayPage();
+    void ResetDisplay();
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    // Takes the widgets and the drawn rectangles into the working blocks; no device write.
+    bool SavePageDisplay();
+    bool IsDisplayPageChanged();
+    void RestoreDisplayPage();
+    // ---- end of Display page ----
+
+    // ---- Motion page (StreamConfigMotion.cpp) ----
+    void SetupMotionPage();
+    void ResetMotion();
+    void GetStreamConfig_Motion();
+    void ShowStreamInfo_Motion();
+    bool SavePageMotion();
+    bool IsMotionPageChanged();
+    void RestoreMotionPage();
+    // ---- end of Motion page ----
+
+    // ---- Tampering and Video Loss pages (StreamConfigAlarm.cpp) ----
+    void SetupAlarmPages();
+    void ResetAlarmPages();
+    void GetStreamConfig_Cover();
+    void ShowStreamInfo_Cover();
+    bool SavePageCover();
+    bool IsCoverPageChanged();
+    void RestoreCoverPage();
+    void GetStreamConfig_VideoLoss();
+    void ShowStreamInfo_VideoLoss();
+    bool SavePageVideoLoss();
+    bool IsVideoLossPageChanged();
+    void RestoreVideoLossPage();
+    // ---- end of Tampering and Video Loss pages ----
+
+    // ---- Connection page (StreamConfigConnection.cpp) ----
+    void SetupConnectionPage();
+    void ResetConnection();
+    void InitConnectProtocal();
+    void GetStreamConfig_Connection();
+    void ShowStreamInfo_Connection();
+    bool SavePageConnection();
+    bool IsConnectionPageChanged();
+    void RestoreConnectionPage();
+    // ---- end of Connection page ----
+
+    // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----
+    void SetupDrawing();
+    // Controls, drawing data and mode for the page.
+    void InitDrawFunctionAndControl(int page);
+    // The pane's drawing mode for the page; nothing while the pane does not play.
+    void SetDrawFunction(int page);
+    void SetDrawPrivaceAreaAndOSDParam(bool keep);
+    void SetDrawMotionAreaParam(bool keep);
+    void ShowDrawTamperAreaParam(bool keep);
+    void DrawAreaOSD();
+    // ---- end of Drawing over the preview ----
 
     // ---- PTZ page (StreamConfigPtz.cpp) ----
     bool SavePagePTZ();
@@ -402,6 +498,51 @@ private:
     unsigned m_nChannelInputAbilityError = 0;
     // The device-wide holiday switch, asked when the page is shown.
     bool m_bHolidayEnabled = false;
+
+    // ---- Display page state ----
+    // Working and device copies of the page's three blocks, and where each stands.
+    alignas(8) _tagOSDParameters m_struOSD{};
+    alignas(8) _tagOSDParameters m_struOSDDevice{};
+    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowString{};
+    alignas(8) NET_KX_SHOWSTRING_V30 m_struShowStringDevice{};
+    alignas(8) _tagPrivacyParameters m_struPrivacy{};
+    alignas(8) _tagPrivacyParameters m_struPrivacyDevice{};
+    KestrelStreamConfig::BlockState m_osdState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_showStringState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_privacyState = KestrelStreamConfig::BlockState::NotRead;
+    // ---- end of Display page state ----
+
+    // ---- Motion page state ----
+    alignas(8) NET_KX_MOTION_V30 m_struMotion{};
+    alignas(8) NET_KX_MOTION_V30 m_struMotionDevice{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHoliday{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHolidayDevice{};
+    KestrelStreamConfig::BlockState m_motionState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_motionHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    // ---- end of Motion page state ----
+
+    // ---- Tampering and Video Loss page state ----
+    alignas(8) NET_KX_HIDEALARM_V30 m_struCover{};
+    alignas(8) NET_KX_HIDEALARM_V30 m_struCoverDevice{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHoliday{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struCoverHolidayDevice{};
+    alignas(8) NET_KX_VILOST_V30 m_struVideoLoss{};
+    alignas(8) NET_KX_VILOST_V30 m_struVideoLossDevice{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHoliday{};
+    alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struVideoLossHolidayDevice{};
+    KestrelStreamConfig::BlockState m_coverState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_coverHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_videoLossState = KestrelStreamConfig::BlockState::NotRead;
+    KestrelStreamConfig::BlockState m_videoLossHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    // ---- end of Tampering and Video Loss page state ----
+
+    // ---- Connection page state ----
+    KestrelStreamConfig::ConnectionRecord m_struConnection;
+    KestrelStreamConfig::ConnectionRecord m_struConnectionDevice;
+    // ---- end of Connection page state ----
+
+    // ---- Drawing state ----
+    // ---- end of Drawing state ----
 
     // PTZ page: protocol list, working and device copies, and whether the block was read.
     alignas(8) NET_KX_PTZCFG m_struPtzProtocols{};

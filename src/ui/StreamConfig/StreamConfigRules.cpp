@@ -23,21 +23,6 @@ int CopyKindOfPage(int page)
     }
 }
 
-bool IsPageBuilt(int page)
-{
-    switch (page)
-    {
-    case PagePicture:
-    case PageQuality:
-    case PagePtz:
-    case PageSchedule:
-        return true;
-
-    default:
-        return false;
-    }
-}
-
 Availability AvailabilityOf(const CameraFacts& facts)
 {
     Availability out;

@@ -47,9 +47,6 @@ constexpr int kCopyKindCount = 5;
 // The copy kind of a page; -1 for pages without "Copy to ...".
 int CopyKindOfPage(int page);
 
-// Pages that read, show and save in this version; the others show their form only.
-bool IsPageBuilt(int page);
-
 // Channel kinds of the channel record.
 enum ChannelKind : int
 {

@@ -247,33 +247,6 @@ TEST_F(FrameLifeTest, PreviewPlaysTheCameraShown)
     EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
 }
 
-TEST_F(FrameLifeTest, InterimPagesReadNothingAndKeepTheirButtonsOff)
-{
-    const CHandle<CStream> yard = Camera("IPC-Yard-PTZ");
-    ASSERT_TRUE(Show(yard));
-    devsim::CSimDevice* device = m_core.Sim().Find("IPC-Yard-PTZ");
-    const uint64_t before = device->ConfigRequests();
-    auto& form = View()->Form();
-    for (int page : {PageDisplay, PageMotion, PageTampering, PageConnection})
-    {
-        ClickPage(page);
-        EXPECT_EQ(View()->CurrentPage(), page);
-    }
-    EXPECT_EQ(device->ConfigRequests(), before);
-    for (QPushButton* button : {form.m_pbtnDisplaySave, form.m_pbtnDisplayCopy,
-                                form.m_pbtnMotionSave, form.m_pbtnCoverSave, form.m_pbtnVideoLossSave,
-                                form.m_pbtnConnectionSave, form.m_pbtnConnectionCopy})
-    {
-        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-        EXPECT_EQ(button->toolTip(), CStreamConfig::LaterVersionText());
-    }
-    EXPECT_TRUE(form.m_pbtnPTZSave->isEnabled());
-    EXPECT_TRUE(form.m_pbtnPTZCopy->isEnabled());
-    EXPECT_TRUE(form.m_pbtnQalitySave->isEnabled());
-    EXPECT_TRUE(form.m_pbtnQalityCopy->isEnabled());
-    EXPECT_TRUE(form.m_pbtnScheduleSave->isEnabled());
-    EXPECT_TRUE(form.m_pbtnScheduleCopy->isEnabled());
-}
 TEST_F(FrameLifeTest, NvrAndServerButtonsOpenTheirPagesInDialogs)
 {
     ASSERT_TRUE(Show(Camera("IPC-Yard-PTZ")));

@@ -64,8 +64,6 @@ TEST(StreamConfigRulesTest, PagesKindsAndLoadFlags)
     {
         EXPECT_EQ(CopyKindOfPage(page), kinds[page]) << page;
         EXPECT_EQ(IsPage(page), page >= 1 && page <= 9) << page;
-        EXPECT_EQ(IsPageBuilt(page), page == PagePtz || page == PagePicture || page == PageQuality ||
-                                         page == PageSchedule) << page;
     }
 
     CPageLoadFlags flags;

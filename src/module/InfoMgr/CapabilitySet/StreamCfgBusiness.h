@@ -26,6 +26,33 @@ struct _tagPictureColor
     int32_t nDenoising;
 };
 
+// The name and date display of the settings view, filled from the picture configuration (60 bytes).
+struct _tagOSDParameters
+{
+    int32_t dwShowChanName;  // 0: 1 shown
+    uint16_t wShowNameTopLeftX;  // 4: device coordinates
+    uint16_t wShowNameTopLeftY;  // 6
+    uint8_t sChanName[36];   // 8: device code page; the first 32 bytes are the device's name field
+    int32_t dwShowOsd;       // 44: nonzero shown
+    uint16_t wOSDTopLeftX;   // 48
+    uint16_t wOSDTopLeftY;   // 50
+    uint8_t byOSDType;       // 52: date format 0 to 5
+    uint8_t byDispWeek;      // 53
+    uint8_t byOSDAttrib;     // 54
+    uint8_t byHourOSDType;   // 55
+    uint8_t byFontSize;      // 56
+    uint8_t byRes[3];        // 57
+};
+static_assert(sizeof(_tagOSDParameters) == 60, "display record is 60 bytes");
+
+// The privacy masks of the picture configuration (its bytes 7640 to 7675).
+struct _tagPrivacyParameters
+{
+    int32_t dwEnableHide;        // 0: nonzero masks on
+    uint16_t struShelter[4][4];  // 4: x, y, width, height per mask, device coordinates
+};
+static_assert(sizeof(_tagPrivacyParameters) == 36, "privacy record is 36 bytes");
+
 namespace Kestrel
 {
 class CStreamCfgBusiness
@@ -105,6 +132,29 @@ public:
     // The capture resolutions of a channel (ability 1026, the channel number as condition), the
     // counts bounded as BoundAbilityLists does; on failure the answer is untouched.
     static int GetCaptureResolutionAbility(int loginId, int channel, tagNET_KX_COMPRESSIONCFG_ABILITY* ability);
+
+    // ---- Parts of the picture configuration (StreamCfgBusinessPictureCfg.cpp) ----
+    // Each reads command 1002; each writer reads 1002 again, replaces only its own part and writes
+    // the whole block with 1003, so the other parts stay as the device has them.
+    static int GetOSDParameters(int loginId, int channel, _tagOSDParameters* osd);
+    // With keepName the device's channel name stays as it is.
+    static int SetOSDParameters(int loginId, int channel, _tagOSDParameters* osd, bool keepName);
+    static int GetPrivacyParameters(int loginId, int channel, _tagPrivacyParameters* privacy);
+    // The result's low word is 0 or -1.
+    static int64_t SetPrivacyParameters(int loginId, int channel, _tagPrivacyParameters* privacy);
+    static int GetMotionParameters(int loginId, int channel, NET_KX_MOTION_V30* motion);
+    static int SetMotionParameters(int loginId, int channel, NET_KX_MOTION_V30* motion);
+    static int GetCoverParameters(int loginId, int channel, NET_KX_HIDEALARM_V30* cover);
+    static int SetCoverParameters(int loginId, int channel, NET_KX_HIDEALARM_V30* cover);
+    static int GetVideoLossParameters(int loginId, int channel, NET_KX_VILOST_V30* loss);
+    static int SetVideoLossParameters(int loginId, int channel, NET_KX_VILOST_V30* loss);
+    // Commands 1030 / 1031, 420 bytes.
+    static int GetShowString(int loginId, int channel, NET_KX_SHOWSTRING_V30* strings);
+    static int SetShowString(int loginId, int channel, NET_KX_SHOWSTRING_V30* strings);
+    // The holiday row of an arming schedule: command 1242 / 1243 (motion), 1244 / 1245 (video
+    // loss) or 1246 / 1247 (tampering), 276 bytes; the writer sets the size field to 276.
+    static int GetMotionHolidayParameters(int loginId, int channel, uint32_t command, tagNET_KX_HOLIDAY_HANDLE* block);
+    static int SetMotionHolidayParameters(int loginId, int channel, uint32_t command, tagNET_KX_HOLIDAY_HANDLE* block);
 
     // ---- Bounds of device answers (StreamCfgBusinessBounds.cpp) ----
     // Cuts the list count to the 12 lists the ability answer holds and each list's node count to its

@@ -109,16 +109,71 @@ struct NET_KX_TIME
 };
 static_assert(sizeof(NET_KX_TIME) == 24, "time record is 24 bytes");
 
+// One span of an arming schedule: start and stop hour and minute (a stop hour of 24 ends the day).
+struct NET_KX_SCHEDTIME_ARM
+{
+    uint8_t byStartHour;  // 0
+    uint8_t byStartMin;   // 1
+    uint8_t byStopHour;   // 2
+    uint8_t byStopMin;    // 3
+};
+static_assert(sizeof(NET_KX_SCHEDTIME_ARM) == 4, "arming span is 4 bytes");
+
+// Linkage flags of the motion, tampering and video-loss parts.
+#define NET_KX_LINK_MONITOR 0x1
+#define NET_KX_LINK_AUDIO 0x2
+#define NET_KX_LINK_CENTER 0x4
+#define NET_KX_LINK_ALARMOUT 0x8
+#define NET_KX_LINK_EMAIL 0x10
+#define NET_KX_LINK_FTP 0x200
+#define NET_KX_MAX_TRIGGER_OUT 96  // trigger bytes, one per alarm-output index
+#define NET_KX_MAX_RECORD_CHAN 64  // record bytes, one per channel index
+
 // Motion part of the picture configuration (bytes 768 to 7303 of it).
 struct NET_KX_MOTION_V30
 {
-    uint8_t byMotionScope[64][96];  // 0: one byte per cell
-    uint8_t byMotionSensitive;      // 6144
-    uint8_t byEnableHandleMotion;   // 6145
-    uint8_t byRes1[2];              // 6146
-    uint8_t byRes2[388];            // 6148: handling, schedule, linked channels
+    uint8_t byMotionScope[64][96];                         // 0: one byte per cell
+    uint8_t byMotionSensitive;                             // 6144: 0 to 5, 255 off
+    uint8_t byEnableHandleMotion;                          // 6145
+    uint8_t byRes1[2];                                     // 6146
+    uint32_t dwHandleType;                                 // 6148: linkage flags
+    uint8_t byRelAlarmOut[NET_KX_MAX_TRIGGER_OUT];         // 6152
+    NET_KX_SCHEDTIME_ARM struAlarmTime[7][8];              // 6248
+    uint8_t byRelRecordChan[NET_KX_MAX_RECORD_CHAN];       // 6472
 };
 static_assert(sizeof(NET_KX_MOTION_V30) == 6536, "motion part is 6536 bytes");
+static_assert(offsetof(NET_KX_MOTION_V30, dwHandleType) == 6148, "motion linkage at 6148");
+static_assert(offsetof(NET_KX_MOTION_V30, byRelAlarmOut) == 6152, "motion triggers at 6152");
+static_assert(offsetof(NET_KX_MOTION_V30, struAlarmTime) == 6248, "motion schedule at 6248");
+static_assert(offsetof(NET_KX_MOTION_V30, byRelRecordChan) == 6472, "motion record channels at 6472");
+
+// Video-loss part of the picture configuration (bytes 112 to 439 of it).
+struct NET_KX_VILOST_V30
+{
+    uint8_t byEnableHandleVILost;                   // 0
+    uint8_t byRes1[3];                              // 1
+    uint32_t dwHandleType;                          // 4: linkage flags
+    uint8_t byRelAlarmOut[NET_KX_MAX_TRIGGER_OUT];  // 8
+    NET_KX_SCHEDTIME_ARM struAlarmTime[7][8];       // 104
+};
+static_assert(sizeof(NET_KX_VILOST_V30) == 328, "video-loss part is 328 bytes");
+static_assert(offsetof(NET_KX_VILOST_V30, struAlarmTime) == 104, "video-loss schedule at 104");
+
+// Tampering part of the picture configuration (bytes 7304 to 7639 of it).
+struct NET_KX_HIDEALARM_V30
+{
+    uint32_t dwEnableHideAlarm;                     // 0: 0 off, else the sensitivity 1 to 3
+    uint16_t wHideAlarmAreaTopLeftX;                // 4
+    uint16_t wHideAlarmAreaTopLeftY;                // 6
+    uint16_t wHideAlarmAreaWidth;                   // 8
+    uint16_t wHideAlarmAreaHeight;                  // 10
+    uint32_t dwHandleType;                          // 12: linkage flags
+    uint8_t byRelAlarmOut[NET_KX_MAX_TRIGGER_OUT];  // 16
+    NET_KX_SCHEDTIME_ARM struAlarmTime[7][8];       // 112
+};
+static_assert(sizeof(NET_KX_HIDEALARM_V30) == 336, "tampering part is 336 bytes");
+static_assert(offsetof(NET_KX_HIDEALARM_V30, dwHandleType) == 12, "tampering linkage at 12");
+static_assert(offsetof(NET_KX_HIDEALARM_V30, struAlarmTime) == 112, "tampering schedule at 112");
 
 // Command 1002 (get) / 1003 (set): picture configuration of a channel.
 struct NET_KX_PICCFG_V30
@@ -130,9 +185,10 @@ struct NET_KX_PICCFG_V30
     uint32_t dwShowChanName;       // 104
     uint16_t wShowNameTopLeftX;    // 108
     uint16_t wShowNameTopLeftY;    // 110
-    uint8_t byRes2[656];           // 112: video loss
+    NET_KX_VILOST_V30 struVILost;  // 112
+    uint8_t byRes2[328];           // 440
     NET_KX_MOTION_V30 struMotion;  // 768
-    uint8_t byRes3[336];           // 7304: tampering
+    NET_KX_HIDEALARM_V30 struHideAlarm;  // 7304
     uint32_t dwEnableHide;         // 7640: privacy masks
     uint16_t struShelter[4][4];    // 7644: x, y, width, height
     uint32_t dwShowOsd;            // 7676
@@ -146,7 +202,9 @@ struct NET_KX_PICCFG_V30
     uint8_t byRes4[63];            // 7689
 };
 static_assert(sizeof(NET_KX_PICCFG_V30) == 7752, "picture configuration is 7752 bytes");
+static_assert(offsetof(NET_KX_PICCFG_V30, struVILost) == 112, "video-loss part at 112");
 static_assert(offsetof(NET_KX_PICCFG_V30, struMotion) == 768, "motion part at 768");
+static_assert(offsetof(NET_KX_PICCFG_V30, struHideAlarm) == 7304, "tampering part at 7304");
 static_assert(offsetof(NET_KX_PICCFG_V30, dwEnableHide) == 7640, "privacy masks at 7640");
 static_assert(offsetof(NET_KX_PICCFG_V30, dwShowOsd) == 7676, "date display at 7676");
 
@@ -1174,11 +1232,12 @@ struct NET_KX_ALARMOUTCFG_V30
 static_assert(sizeof(NET_KX_ALARMOUTCFG_V30) == 280, "alarm output is 280 bytes");
 #define NET_KX_MAX_ALARMOUT_V30 96  // analog and IP outputs one device has at most
 
-// A holiday handling block (276 bytes, its length first).
+// A holiday handling block (276 bytes, its length first): the holiday row of an arming schedule.
 struct tagNET_KX_HOLIDAY_HANDLE
 {
-    uint32_t dwSize;     // 0: 276
-    uint8_t byRes[272];  // 4
+    uint32_t dwSize;                         // 0: 276
+    NET_KX_SCHEDTIME_ARM struAlarmTime[8];   // 4
+    uint8_t byRes[240];                      // 36
 };
 static_assert(sizeof(tagNET_KX_HOLIDAY_HANDLE) == 276, "holiday block is 276 bytes");
 
@@ -1282,6 +1341,27 @@ struct NET_KX_VIDEOPARA_V40
 static_assert(sizeof(NET_KX_VIDEOPARA_V40) == 24, "single effect is 24 bytes");
 static_assert(offsetof(NET_KX_VIDEOPARA_V40, dwVideoParamValue) == 8, "value at 8");
 typedef NET_KX_VIDEOPARA_V40 tagNET_KX_VIDEOPARA_V40;
+
+// ---- Display page records ----
+// One text line of the channel's picture (52 bytes).
+struct NET_KX_SHOWSTRINGINFO
+{
+    uint16_t wShowString;      // 0: 1 shown
+    uint16_t wStringSize;      // 2: bytes of the text
+    uint16_t wShowStringTopLeftX;  // 4
+    uint16_t wShowStringTopLeftY;  // 6
+    uint8_t sString[44];       // 8: device code page, not always terminated
+};
+static_assert(sizeof(NET_KX_SHOWSTRINGINFO) == 52, "text line is 52 bytes");
+#define NET_KX_MAX_STRINGNUM_V30 8
+
+// Command 1030 (get) / 1031 (set): the channel's eight text lines (420 bytes).
+struct NET_KX_SHOWSTRING_V30
+{
+    uint32_t dwSize;                                              // 0: 420
+    NET_KX_SHOWSTRINGINFO struStringInfo[NET_KX_MAX_STRINGNUM_V30];  // 4
+};
+static_assert(sizeof(NET_KX_SHOWSTRING_V30) == 420, "text lines are 420 bytes");
 
 // ---- Quality page records ----
 // Command 1058 (get) / 1059 (set): a channel's audio encoding. No length field.
@@ -1580,6 +1660,14 @@ static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, captureCount) == 1760, "capture 
 
 // ---- Schedule page commands ----
 #define NET_KX_GET_HOLIDAY_PARAM_CFG 1240
+#define NET_KX_GET_SHOWSTRING_V30 1030
+#define NET_KX_SET_SHOWSTRING_V30 1031
+#define NET_KX_GET_MOTION_HOLIDAY_HANDLE 1242
+#define NET_KX_SET_MOTION_HOLIDAY_HANDLE 1243
+#define NET_KX_GET_VILOST_HOLIDAY_HANDLE 1244
+#define NET_KX_SET_VILOST_HOLIDAY_HANDLE 1245
+#define NET_KX_GET_HIDE_HOLIDAY_HANDLE 1246
+#define NET_KX_SET_HIDE_HOLIDAY_HANDLE 1247
 #define NET_KX_GET_HOLIDAY_RECORD 1252
 #define NET_KX_SET_HOLIDAY_RECORD 1253
 #define NET_KX_GET_SCHED_CAPTURECFG 1282
