@@ -1,6 +1,8 @@
 #pragma once
 // Inner parts of the player shared by its .cpp files and its tests; no caller includes this.
 
+#include <semaphore.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -94,13 +96,48 @@ private:
     bool m_synced = true;
 };
 
+// Wakes one sleeping thread without a condition variable. A condition variable's waiter takes
+// its mutex back inside the wait and marks it contended, so that its next unlock is one more
+// system call per wake; here the sleeper waits on a semaphore with the owner's mutex released, and
+// a waker posts only when it finds the sleeper registered, so that one sleep meets at most one
+// post (a post that lands after a timed-out sleep only ends the next sleep early).
+// Threads: Prepare, TakeSleeper and Leave under the owner's mutex; Sleep without it; Post
+// after the waker released the mutex.
+class CWakeSignal
+{
+public:
+    CWakeSignal() { sem_init(&m_sem, 0, 0); }
+    ~CWakeSignal() { sem_destroy(&m_sem); }
+    CWakeSignal(const CWakeSignal&) = delete;
+    CWakeSignal& operator=(const CWakeSignal&) = delete;
+
+    // The calling thread is about to sleep.
+    void Prepare() { m_sleeping = true; }
+    // Whether a sleeper is to be posted; it counts as woken from now on.
+    bool TakeSleeper()
+    {
+        const bool sleeping = m_sleeping;
+        m_sleeping = false;
+        return sleeping;
+    }
+    // Back from a sleep, woken or not.
+    void Leave() { m_sleeping = false; }
+    void Post() { sem_post(&m_sem); }
+    // Until posted (or the deadline, when given).
+    void Sleep(const Clock::time_point* deadline = nullptr);
+
+private:
+    sem_t m_sem;
+    bool m_sleeping = false;
+};
+
 // Bounded source buffer of stream mode. The decoding thread is woken when a whole picture (a
 // video packet, or a new stream description) has come in, not for every block, and sleeps while
 // nothing is pending: other data (sound) wakes it when it sleeps so and then waits at most one
 // frame period, up to 40 ms; the first pieces of a picture wait for the rest of it.
 // Threads: Input, Remain and Reset on any thread (the feeder, control calls); Next and Wake on
 // the decoding thread as CSource says. m_mutex guards m_incoming, m_marks, m_inputEnd,
-// m_resetPending, m_wake, m_due, m_idle, m_scanner and the input times; the parser, m_taken and
+// m_resetPending, m_wake, m_due, m_idle, m_scanner, m_signal's sleeper and the input times; the parser, m_taken and
 // m_period belong to the decoding thread.
 class CStreamSource : public CSource
 {
@@ -123,10 +160,12 @@ private:
         uint64_t end;  // offset after the block
         Clock::time_point time;
     };
+    // Sleeps on m_signal with the lock released (until the deadline, when given).
+    void SleepUnlocked(std::unique_lock<std::mutex>& lock, const Clock::time_point* deadline);
 
     const uint32_t m_capacity;
     mutable std::mutex m_mutex;
-    std::condition_variable m_cv;
+    CWakeSignal m_signal;  // the decoding thread's sleep in Next
     std::vector<uint8_t> m_incoming;
     std::deque<Mark> m_marks;
     uint64_t m_inputEnd = 0;  // bytes put in since the last reset

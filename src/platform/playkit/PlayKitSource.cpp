@@ -1,6 +1,7 @@
 // Media sources of the player: the bounded source buffer of stream mode, and local files of our
 // stream format (indexed when opened) or MP4 (through libavformat).
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -164,6 +165,26 @@ void CPacketScanner::Reset()
     m_synced = true;
 }
 
+void CWakeSignal::Sleep(const Clock::time_point* deadline)
+{
+    if (deadline == nullptr)
+    {
+        while (sem_wait(&m_sem) != 0 && errno == EINTR)
+        {
+        }
+        return;
+    }
+    // The steady clock is CLOCK_MONOTONIC.
+    const auto since = deadline->time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    timespec at;
+    at.tv_sec = time_t(seconds.count());
+    at.tv_nsec = long(std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    while (sem_clockwait(&m_sem, CLOCK_MONOTONIC, &at) != 0 && errno == EINTR)
+    {
+    }
+}
+
 CStreamSource::CStreamSource(const KxStream::StreamInfo& info, uint32_t capacity)
     : m_capacity(capacity),
       m_period(PeriodOf(info)),
@@ -203,10 +224,11 @@ bool CStreamSource::Input(const uint8_t* data, uint32_t size)
         wake = (due && !m_due) || loose;
         m_due = m_due || due;
         m_idle = m_idle && !wake;
+        wake = wake && m_signal.TakeSleeper();
     }
     if (wake)
     {
-        m_cv.notify_one();
+        m_signal.Post();
     }
     return true;
 }
@@ -219,6 +241,7 @@ uint32_t CStreamSource::Remain() const
 
 void CStreamSource::Reset()
 {
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_incoming.clear();
@@ -228,17 +251,35 @@ void CStreamSource::Reset()
         m_due = false;
         m_scanner.Reset();
         m_parserHeld = 0;
+        post = m_signal.TakeSleeper();
     }
-    m_cv.notify_one();
+    if (post)
+    {
+        m_signal.Post();
+    }
 }
 
 void CStreamSource::Wake()
 {
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_wake = true;
+        post = m_signal.TakeSleeper();
     }
-    m_cv.notify_one();
+    if (post)
+    {
+        m_signal.Post();
+    }
+}
+
+void CStreamSource::SleepUnlocked(std::unique_lock<std::mutex>& lock, const Clock::time_point* deadline)
+{
+    m_signal.Prepare();
+    lock.unlock();
+    m_signal.Sleep(deadline);
+    lock.lock();
+    m_signal.Leave();
 }
 
 CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds wait)
@@ -319,7 +360,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                 if (m_incoming.empty())
                 {
                     m_idle = true;
-                    m_cv.wait(lock);
+                    SleepUnlocked(lock, nullptr);
                     until = Clock::now() + wait;
                     continue;
                 }
@@ -330,7 +371,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
                     break;
                 }
                 m_idle = false;
-                m_cv.wait_until(lock, deadline);
+                SleepUnlocked(lock, &deadline);
             }
             m_idle = false;
             // A wake (pause, stop) returns before anything is taken, so the session sees it first.

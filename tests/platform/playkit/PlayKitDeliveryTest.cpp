@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -187,6 +188,111 @@ TEST(PlayKitScanner, WakesForWholePicturesOnly)
             EXPECT_EQ(scanner.Scan(row.blocks[i].data(), row.blocks[i].size()), row.wakes[i]) << "block " << i;
             EXPECT_EQ(scanner.InPicture(), row.inPicture[i]) << "block " << i;
         }
+    }
+}
+
+// The hand-over between a feeding thread and the decoding thread: every picture put in is taken,
+// in order, while wakes (pause and stop do one) come from another thread at any moment, each of
+// them returns the taker before it takes more, and a reset drops what was pending. A lost wake
+// leaves the taker asleep; the wait is bounded and a last wake frees it.
+TEST(PlayKitStreamSource, HandsEveryPictureOverBesideWakesAndResets)
+{
+    KxStream::StreamInfo info;
+    info.width = 352;
+    info.height = 288;
+    struct Row
+    {
+        const char* name;
+        bool wakes;      // a third thread wakes the taker all along
+        bool pacedFeed;  // each picture waits until the last one was taken: the taker sleeps between them
+        uint32_t pictures;
+    } rows[] = {{"feed_alone", false, true, 400},
+                {"feed_beside_wakes", true, true, 400},
+                {"burst_beside_wakes", true, false, 3000}};
+    for (const Row& row : rows)
+    {
+        const uint32_t kPictures = row.pictures;
+        SCOPED_TRACE(row.name);
+        PlayKit::CStreamSource source(info, 4 * 1024 * 1024);
+        std::atomic<bool> done{false};
+        std::atomic<uint32_t> taken{0};
+        std::atomic<uint32_t> outOfOrder{0};
+        std::atomic<uint32_t> woken{0};
+        std::thread taker([&] {
+            uint32_t last = 0;
+            PlayKit::MediaUnit unit;
+            while (!done)
+            {
+                const PlayKit::CSource::Result r = source.Next(unit, std::chrono::milliseconds(100));
+                if (r == PlayKit::CSource::kWait)
+                {
+                    ++woken;
+                    continue;
+                }
+                if (r == PlayKit::CSource::kUnit && unit.kind == PlayKit::MediaUnit::kVideo)
+                {
+                    const uint32_t number = uint32_t(unit.timeStamp);
+                    outOfOrder += number == last + 1 ? 0 : 1;
+                    last = number;
+                    ++taken;
+                }
+            }
+        });
+        std::atomic<bool> waking{row.wakes};
+        std::thread waker([&] {
+            while (waking)
+            {
+                source.Wake();
+                std::this_thread::yield();
+            }
+        });
+        // Also when an assertion leaves early: the taker is woken to its end.
+        struct Join
+        {
+            std::function<void()> end;
+            ~Join() { end(); }
+        } join{[&] {
+            waking = false;
+            waker.join();
+            done = true;
+            source.Wake();
+            taker.join();
+        }};
+        for (uint32_t n = 1; n <= kPictures; ++n)
+        {
+            KxStream::PacketInfo packet;
+            packet.type = n % 25 == 1 ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
+            packet.number = n;
+            packet.timeStamp = n;
+            const std::vector<uint8_t> payload(200 + n % 700, uint8_t(n));
+            std::vector<uint8_t> block;
+            KxStream::AppendPacket(block, packet, payload.data(), uint32_t(payload.size()));
+            ASSERT_TRUE(source.Input(block.data(), uint32_t(block.size())));
+            if (row.pacedFeed)
+            {
+                ASSERT_TRUE(WaitFor([&] { return taken.load() == n; }, std::chrono::seconds(20))) << "picture " << n;
+            }
+        }
+        EXPECT_TRUE(WaitFor([&] { return taken.load() == kPictures; }, std::chrono::seconds(20)));
+        EXPECT_EQ(taken.load(), kPictures);
+        EXPECT_EQ(outOfOrder.load(), 0u);
+        if (row.wakes)
+        {
+            EXPECT_GT(woken.load(), 0u);
+        }
+
+        // A reset drops what was pending and wakes the taker; what comes after it is taken.
+        const uint32_t before = taken;
+        source.Reset();
+        KxStream::PacketInfo packet;
+        packet.type = KxStream::kPacketVideoKey;
+        packet.number = 1;
+        packet.timeStamp = kPictures + 1;
+        std::vector<uint8_t> block;
+        const std::vector<uint8_t> payload(300, 1);
+        KxStream::AppendPacket(block, packet, payload.data(), uint32_t(payload.size()));
+        ASSERT_TRUE(source.Input(block.data(), uint32_t(block.size())));
+        EXPECT_TRUE(WaitFor([&] { return taken.load() == before + 1; }, std::chrono::seconds(20)));
     }
 }
 
