@@ -114,19 +114,23 @@ void HalvePlane(const uint8_t* src, int srcStride, int srcW, int srcH, uint8_t* 
 // Source positions of a bilinear resampling from src to dst samples (centres aligned): each
 // output blends samples first and second with weights 128 - frac and frac. For a row, blocks of 8
 // outputs whose sources lie within 16 bytes from base are done with one shuffle and one
-// multiply-add: mask picks each output's pair, weight holds the pair's weights.
+// multiply-add: mask picks each output's pair, weight holds the pair's weights. The last block
+// ends at the row's last output (it may redo outputs of the one before it, with the same
+// values) and the last bases stay 16 bytes inside the row, so that whole rows are done so.
 struct Taps
 {
     struct Block
     {
         int32_t base;
+        int32_t out;  // the block's first output
         uint8_t mask[16];
         int8_t weight[16];
     };
     std::vector<int32_t> first;
     std::vector<int32_t> second;
     std::vector<uint8_t> frac;
-    std::vector<Block> blocks;  // a prefix of the outputs, 8 each
+    std::vector<Block> blocks;  // 8 outputs each, from the first output on
+    int covered = 0;            // the outputs the blocks do, from the first on
 };
 
 void MakeTaps(int src, int dst, Taps& taps)
@@ -151,13 +155,16 @@ void MakeTaps(int src, int dst, Taps& taps)
         taps.second[size_t(d)] = std::min(i + 1, src - 1);
         taps.frac[size_t(d)] = uint8_t(i + 1 < src ? frac : 0);
     }
-    for (int d = 0; d + 8 <= dst; d += 8)
+    taps.covered = 0;
+    for (int next = 0; next < dst && dst >= 8; next += 8)
     {
+        const int d = std::min(next, dst - 8);
         Taps::Block block;
-        block.base = taps.first[size_t(d)];
-        if (block.base + 16 > src || taps.second[size_t(d) + 7] - block.base > 15)
+        block.base = std::min(taps.first[size_t(d)], src - 16);
+        block.out = d;
+        if (block.base < 0 || taps.second[size_t(d) + 7] - block.base > 15)
         {
-            break;  // past the row's end or spread too wide: the rest sample by sample
+            break;  // a row under 16 samples or spread too wide: the rest sample by sample
         }
         for (int j = 0; j < 8; ++j)
         {
@@ -170,6 +177,7 @@ void MakeTaps(int src, int dst, Taps& taps)
             block.weight[2 * j + 1] = int8_t(f ? f : 64);
         }
         taps.blocks.push_back(block);
+        taps.covered = d + 8;
     }
 }
 
@@ -215,17 +223,15 @@ void BlendRows(const uint8_t* a, const uint8_t* b, int frac, int n, uint8_t* out
 __attribute__((target("ssse3"))) int ResampleRowSsse3(const uint8_t* r, const Taps& xs, uint8_t* o)
 {
     const __m128i round = _mm_set1_epi16(64);
-    const size_t n = xs.blocks.size();
-    for (size_t b = 0; b < n; ++b)
+    for (const Taps::Block& k : xs.blocks)
     {
-        const Taps::Block& k = xs.blocks[b];
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base));
         const __m128i pairs = _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.mask)));
         const __m128i sum = _mm_maddubs_epi16(pairs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.weight)));
         const __m128i px = _mm_srli_epi16(_mm_add_epi16(sum, round), 7);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8 * b), _mm_packus_epi16(px, px));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + k.out), _mm_packus_epi16(px, px));
     }
-    return int(n) * 8;
+    return xs.covered;
 }
 #endif
 
@@ -428,6 +434,13 @@ void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int wid
         if (HaveAvx2())
         {
             x = ConvertRowAvx2(y, u, v, width, out);
+            if (x < width && width >= 32)
+            {
+                // The rest as one more block ending at the row's end, over pixels already done
+                // (the same bytes again); it starts at an even pixel, on a chroma sample.
+                const int back = (width - 32) & ~1;
+                x = back + ConvertRowAvx2(y + back, u + back / 2, v + back / 2, 32, out + 4 * back);
+            }
         }
 #endif
 #if defined(__SSE2__)
