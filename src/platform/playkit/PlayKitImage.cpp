@@ -129,7 +129,16 @@ struct Taps
     std::vector<int32_t> first;
     std::vector<int32_t> second;
     std::vector<uint8_t> frac;
+    // Two blocks side by side, as one 256-bit shuffle and multiply-add takes them.
+    struct Pair
+    {
+        int32_t base[2];
+        int32_t out[2];
+        uint8_t mask[32];
+        int8_t weight[32];
+    };
     std::vector<Block> blocks;  // 8 outputs each, from the first output on
+    std::vector<Pair> pairs;    // the blocks two by two (an odd last block stays alone)
     int covered = 0;            // the outputs the blocks do, from the first on
 };
 
@@ -178,6 +187,20 @@ void MakeTaps(int src, int dst, Taps& taps)
         }
         taps.blocks.push_back(block);
         taps.covered = d + 8;
+    }
+    taps.pairs.clear();
+    for (size_t b = 0; b + 2 <= taps.blocks.size(); b += 2)
+    {
+        Taps::Pair pair;
+        for (size_t half = 0; half < 2; ++half)
+        {
+            const Taps::Block& block = taps.blocks[b + half];
+            pair.base[half] = block.base;
+            pair.out[half] = block.out;
+            std::memcpy(pair.mask + 16 * half, block.mask, 16);
+            std::memcpy(pair.weight + 16 * half, block.weight, 16);
+        }
+        taps.pairs.push_back(pair);
     }
 }
 
@@ -235,6 +258,36 @@ __attribute__((target("ssse3"))) int ResampleRowSsse3(const uint8_t* r, const Ta
 }
 #endif
 
+#if defined(PLAYKIT_X86_DISPATCH)
+// The blocks of one output row, two at a time; returns the outputs done.
+__attribute__((target("avx2"))) int ResampleRowAvx2(const uint8_t* r, const Taps& xs, uint8_t* o)
+{
+    const __m256i round = _mm256_set1_epi16(64);
+    for (const Taps::Pair& k : xs.pairs)
+    {
+        const __m256i v =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[0]))),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[1])), 1);
+        const __m256i pairs = _mm256_shuffle_epi8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.mask)));
+        const __m256i sum = _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.weight)));
+        const __m256i px = _mm256_srli_epi16(_mm256_add_epi16(sum, round), 7);
+        const __m256i packed = _mm256_packus_epi16(px, px);  // per lane: its block's 8 outputs, twice
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + k.out[0]), _mm256_castsi256_si128(packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + k.out[1]), _mm256_extracti128_si256(packed, 1));
+    }
+    if (xs.blocks.size() % 2 != 0)
+    {
+        const Taps::Block& k = xs.blocks.back();
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base));
+        const __m128i pairs = _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.mask)));
+        const __m128i sum = _mm_maddubs_epi16(pairs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.weight)));
+        const __m128i px = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(64)), 7);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + k.out), _mm_packus_epi16(px, px));
+    }
+    return xs.covered;
+}
+#endif
+
 // Bilinear resampling of one plane: rows first (vectorised), then samples along the row.
 void ResamplePlane(const uint8_t* src, int srcStride, int srcW, const Taps& xs, const Taps& ys, uint8_t* dst,
                    int dstStride, std::vector<uint8_t>& row)
@@ -257,8 +310,14 @@ void ResamplePlane(const uint8_t* src, int srcStride, int srcW, const Taps& xs, 
         }
         uint8_t* o = dst + size_t(y) * dstStride;
         int x = 0;
+#if defined(PLAYKIT_X86_DISPATCH)
+        if (HaveAvx2())
+        {
+            x = ResampleRowAvx2(r, xs, o);
+        }
+#endif
 #if defined(PLAYKIT_ROW_SSSE3)
-        if (ssse3)
+        if (ssse3 && x == 0)
         {
             x = ResampleRowSsse3(r, xs, o);
         }
@@ -357,31 +416,71 @@ int ConvertRowSse2(const uint8_t* y, const uint8_t* u, const uint8_t* v, int n, 
 #endif
 
 #if defined(PLAYKIT_X86_DISPATCH)
-__attribute__((target("avx2"))) inline void ConvertSixteen(__m256i y16, __m256i u16, __m256i v16, __m256i& b,
-                                                           __m256i& g, __m256i& r)
+// What sixteen pixels' chroma (each sample already doubled) adds to their blue, green and red;
+// the same for both rows of a chroma row, so made once for them.
+struct ChromaTerms
+{
+    __m256i blue;
+    __m256i green;  // taken off: U's and V's parts together (the same 16-bit sums)
+    __m256i red;
+};
+
+__attribute__((target("avx2"))) inline ChromaTerms TermsOf(__m256i u16, __m256i v16)
+{
+    const __m256i uu = _mm256_slli_epi16(_mm256_sub_epi16(u16, _mm256_set1_epi16(128)), 8);
+    const __m256i vv = _mm256_slli_epi16(_mm256_sub_epi16(v16, _mm256_set1_epi16(128)), 8);
+    return ChromaTerms{_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu)),
+                       _mm256_add_epi16(_mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu)),
+                                        _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
+                       _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))};
+}
+
+__attribute__((target("avx2"))) inline void ConvertSixteen(__m256i y16, const ChromaTerms& c, __m256i& b, __m256i& g,
+                                                           __m256i& r)
 {
     const __m256i round = _mm256_set1_epi16(16);
     const __m256i yy =
         _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y16, _mm256_set1_epi16(16)), 7), _mm256_set1_epi16(kCy));
-    const __m256i uu = _mm256_slli_epi16(_mm256_sub_epi16(u16, _mm256_set1_epi16(128)), 8);
-    const __m256i vv = _mm256_slli_epi16(_mm256_sub_epi16(v16, _mm256_set1_epi16(128)), 8);
-    b = _mm256_srai_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCbu))), round), 5);
-    g = _mm256_srai_epi16(
-        _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(yy, _mm256_mulhi_epi16(uu, _mm256_set1_epi16(kCgu))),
-                                          _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCgv))),
-                         round),
-        5);
-    r = _mm256_srai_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(yy, _mm256_mulhi_epi16(vv, _mm256_set1_epi16(kCrv))), round), 5);
+    b = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, c.blue), round), 5);
+    g = _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(yy, c.green), round), 5);
+    r = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(yy, c.red), round), 5);
 }
 
-// One row 32 pixels at a time; returns the pixels done. The 256-bit unpacks work per 128-bit
-// lane, so the chroma doubling and the last interleave put lanes back in pixel order.
-__attribute__((target("avx2"))) int ConvertRowAvx2(const uint8_t* y, const uint8_t* u, const uint8_t* v, int n,
-                                                   uint8_t* out)
+// 32 pixels of one row from their 16-bit terms into B G R X.
+__attribute__((target("avx2"))) inline void StoreThirtyTwo(const uint8_t* y, const ChromaTerms& first,
+                                                           const ChromaTerms& second, uint8_t* out)
 {
     const __m256i opaque = _mm256_set1_epi8(-1);
+    const __m256i y0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)));
+    const __m256i y1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + 16)));
+    __m256i b0, g0, r0, b1, g1, r1;
+    ConvertSixteen(y0, first, b0, g0, r0);
+    ConvertSixteen(y1, second, b1, g1, r1);
+    // Packed per lane: pixels 0-7, 16-23 | 8-15, 24-31.
+    const __m256i b = _mm256_packus_epi16(b0, b1);
+    const __m256i g = _mm256_packus_epi16(g0, g1);
+    const __m256i r = _mm256_packus_epi16(r0, r1);
+    const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
+    const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
+    const __m256i raLow = _mm256_unpacklo_epi8(r, opaque);
+    const __m256i raHigh = _mm256_unpackhi_epi8(r, opaque);
+    const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 8-11
+    const __m256i p1 = _mm256_unpackhi_epi16(bgLow, raLow);    // 4-7 | 12-15
+    const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh);  // 16-19 | 24-27
+    const __m256i p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);  // 20-23 | 28-31
+    __m256i* o = reinterpret_cast<__m256i*>(out);
+    _mm256_storeu_si256(o, _mm256_permute2x128_si256(p0, p1, 0x20));
+    _mm256_storeu_si256(o + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
+    _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
+    _mm256_storeu_si256(o + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+}
+
+// One row, or two rows of one chroma row (y1 and out1 not null), 32 pixels at a time; returns the
+// pixels done. The 256-bit unpacks work per 128-bit lane, so the chroma doubling and the last
+// interleave put lanes back in pixel order.
+__attribute__((target("avx2"))) int ConvertRowsAvx2(const uint8_t* y0, const uint8_t* y1, const uint8_t* u,
+                                                    const uint8_t* v, int n, uint8_t* out0, uint8_t* out1)
+{
     int x = 0;
     for (; x + 32 <= n; x += 32)
     {
@@ -391,62 +490,70 @@ __attribute__((target("avx2"))) int ConvertRowAvx2(const uint8_t* y, const uint8
         const __m256i uHigh = _mm256_unpackhi_epi16(u16, u16);  // pixels 8-15 | 24-31
         const __m256i vLow = _mm256_unpacklo_epi16(v16, v16);
         const __m256i vHigh = _mm256_unpackhi_epi16(v16, v16);
-        const __m256i y0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
-        const __m256i y1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x + 16)));
-        __m256i b0, g0, r0, b1, g1, r1;
-        ConvertSixteen(y0, _mm256_permute2x128_si256(uLow, uHigh, 0x20), _mm256_permute2x128_si256(vLow, vHigh, 0x20),
-                       b0, g0, r0);
-        ConvertSixteen(y1, _mm256_permute2x128_si256(uLow, uHigh, 0x31), _mm256_permute2x128_si256(vLow, vHigh, 0x31),
-                       b1, g1, r1);
-        // Packed per lane: pixels 0-7, 16-23 | 8-15, 24-31.
-        const __m256i b = _mm256_packus_epi16(b0, b1);
-        const __m256i g = _mm256_packus_epi16(g0, g1);
-        const __m256i r = _mm256_packus_epi16(r0, r1);
-        const __m256i bgLow = _mm256_unpacklo_epi8(b, g);   // 0-7 | 8-15
-        const __m256i bgHigh = _mm256_unpackhi_epi8(b, g);  // 16-23 | 24-31
-        const __m256i raLow = _mm256_unpacklo_epi8(r, opaque);
-        const __m256i raHigh = _mm256_unpackhi_epi8(r, opaque);
-        const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow);    // 0-3 | 8-11
-        const __m256i p1 = _mm256_unpackhi_epi16(bgLow, raLow);    // 4-7 | 12-15
-        const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh);  // 16-19 | 24-27
-        const __m256i p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);  // 20-23 | 28-31
-        __m256i* o = reinterpret_cast<__m256i*>(out + 4 * x);
-        _mm256_storeu_si256(o, _mm256_permute2x128_si256(p0, p1, 0x20));
-        _mm256_storeu_si256(o + 1, _mm256_permute2x128_si256(p0, p1, 0x31));
-        _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(p2, p3, 0x20));
-        _mm256_storeu_si256(o + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+        const ChromaTerms first =
+            TermsOf(_mm256_permute2x128_si256(uLow, uHigh, 0x20), _mm256_permute2x128_si256(vLow, vHigh, 0x20));
+        const ChromaTerms second =
+            TermsOf(_mm256_permute2x128_si256(uLow, uHigh, 0x31), _mm256_permute2x128_si256(vLow, vHigh, 0x31));
+        StoreThirtyTwo(y0 + x, first, second, out0 + 4 * x);
+        if (y1 != nullptr)
+        {
+            StoreThirtyTwo(y1 + x, first, second, out1 + 4 * x);
+        }
     }
     return x;
 }
+
+// The rows as ConvertRowsAvx2 does them, the rest of a row that is no whole 32 pixels as one more
+// block ending at the row's end, over pixels already done (the same bytes again); it starts at an
+// even pixel, on a chroma sample. Returns the pixels done.
+__attribute__((target("avx2"))) int ConvertWholeRowsAvx2(const uint8_t* y0, const uint8_t* y1, const uint8_t* u,
+                                                         const uint8_t* v, int n, uint8_t* out0, uint8_t* out1)
+{
+    const int x = ConvertRowsAvx2(y0, y1, u, v, n, out0, out1);
+    if (x == n || n < 32)
+    {
+        return x;
+    }
+    const int back = (n - 32) & ~1;
+    return back + ConvertRowsAvx2(y0 + back, y1 ? y1 + back : nullptr, u + back / 2, v + back / 2, 32, out0 + 4 * back,
+                                  out1 ? out1 + 4 * back : nullptr);
+}
 #endif
+
+// The rest of a row from pixel x on.
+void ConvertRowRest(const uint8_t* y, const uint8_t* u, const uint8_t* v, int x, int width, uint8_t* out)
+{
+#if defined(__SSE2__)
+    x += ConvertRowSse2(y + x, u + x / 2, v + x / 2, width - x, out + 4 * x);
+#endif
+    ConvertPixels(y, u, v, x, width, out);
+}
 
 void ConvertToBgrx(const uint8_t* const planes[3], const int strides[3], int width, int height, uint8_t* dst,
                    int stride)
 {
-    for (int row = 0; row < height; ++row)
+    // Two rows at a time where both have the chroma row.
+    for (int row = 0; row < height; row += 2)
     {
-        const uint8_t* y = planes[0] + size_t(row) * strides[0];
+        const uint8_t* y0 = planes[0] + size_t(row) * strides[0];
         const uint8_t* u = planes[1] + size_t(row / 2) * strides[1];
         const uint8_t* v = planes[2] + size_t(row / 2) * strides[2];
-        uint8_t* out = dst + size_t(row) * stride;
+        uint8_t* out0 = dst + size_t(row) * stride;
+        const bool pair = row + 1 < height;
+        const uint8_t* y1 = pair ? y0 + strides[0] : nullptr;
+        uint8_t* out1 = pair ? out0 + stride : nullptr;
         int x = 0;
 #if defined(PLAYKIT_X86_DISPATCH)
         if (HaveAvx2())
         {
-            x = ConvertRowAvx2(y, u, v, width, out);
-            if (x < width && width >= 32)
-            {
-                // The rest as one more block ending at the row's end, over pixels already done
-                // (the same bytes again); it starts at an even pixel, on a chroma sample.
-                const int back = (width - 32) & ~1;
-                x = back + ConvertRowAvx2(y + back, u + back / 2, v + back / 2, 32, out + 4 * back);
-            }
+            x = ConvertWholeRowsAvx2(y0, y1, u, v, width, out0, out1);
         }
 #endif
-#if defined(__SSE2__)
-        x += ConvertRowSse2(y + x, u + x / 2, v + x / 2, width - x, out + 4 * x);
-#endif
-        ConvertPixels(y, u, v, x, width, out);
+        ConvertRowRest(y0, u, v, x, width, out0);
+        if (pair)
+        {
+            ConvertRowRest(y1, u, v, x, width, out1);
+        }
     }
 }
 
