@@ -3,6 +3,7 @@
 // once per picture's worth of input.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -675,6 +676,99 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesInItsOwnMemoryWhereItLendsIt)
 
 // The scaler writes the picture's pixels and nothing around them: not past the width of a row
 // (the caller's next pixels) nor past the last row, at any width and height.
+// Every pixel, the last ones of a row too, is its own bilinear sample of the planes, converted
+// (BT.601, video range): on noise, where a pixel taken from the wrong sample or a chroma sample
+// off by one is far off. Sizes under twice the picture's (no averaging down first), widths that
+// are and are not whole vector blocks.
+TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
+{
+    class CNoise : public PlayKit::CPicture
+    {
+    public:
+        CNoise(int width, int height)
+        {
+            m_width = width;
+            m_height = height;
+            m_region = {0, 0, width, height};
+            uint32_t seed = 12345;
+            for (int p = 0; p < 3; ++p)
+            {
+                m_strides[p] = p ? (width + 1) / 2 : width;
+                m_data[p].resize(size_t(m_strides[p]) * size_t(p ? (height + 1) / 2 : height));
+                for (uint8_t& b : m_data[p])
+                {
+                    seed = seed * 1103515245u + 12345u;
+                    b = uint8_t(p ? 64 + (seed >> 16) % 128 : 32 + (seed >> 16) % 192);
+                }
+                m_planes[p] = m_data[p].data();
+            }
+        }
+        // Bilinear sample of plane p at output (i, j) of a w x h plane made from it.
+        double Sample(int p, int i, int j, int w, int h) const
+        {
+            const int pw = p ? (m_width + 1) / 2 : m_width;
+            const int ph = p ? (m_height + 1) / 2 : m_height;
+            const double x = std::max(0.0, (i + 0.5) * pw / w - 0.5);
+            const double y = std::max(0.0, (j + 0.5) * ph / h - 0.5);
+            const int x0 = std::min(int(x), pw - 1);
+            const int y0 = std::min(int(y), ph - 1);
+            const int x1 = std::min(x0 + 1, pw - 1);
+            const int y1 = std::min(y0 + 1, ph - 1);
+            const double fx = x - x0;
+            const double fy = y - y0;
+            const auto at = [&](int xx, int yy) { return double(m_data[p][size_t(yy) * m_strides[p] + xx]); };
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+        }
+
+    private:
+        std::vector<uint8_t> m_data[3];
+    };
+    struct Row
+    {
+        const char* name;
+        int width;
+        int height;
+        int sinkW;
+        int sinkH;
+    } rows[] = {
+        {"window_of_4x4", 352, 288, 345, 235},   {"one_less", 352, 288, 351, 287},
+        {"whole_blocks", 352, 288, 320, 256},    {"just_over_a_block", 40, 30, 33, 17},
+        {"under_a_block", 40, 30, 31, 16},     {"narrow", 40, 30, 37, 29},
+        {"up_odd", 176, 144, 353, 289},          {"same_size_odd", 321, 241, 321, 241},
+    };
+    const auto clamp = [](double v) { return std::min(255.0, std::max(0.0, v)); };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CNoise picture(row.width, row.height);
+        PlayKit::CScaler scaler;
+        const int stride = row.sinkW * 4;
+        std::vector<uint8_t> rgb(size_t(stride) * row.sinkH, 0);
+        ASSERT_TRUE(scaler.ToRgb32(picture, row.sinkW, row.sinkH, rgb.data(), stride));
+        const int cw = (row.sinkW + 1) / 2;
+        const int ch = (row.sinkH + 1) / 2;
+        double worst = 0;
+        for (int j = 0; j < row.sinkH; ++j)
+        {
+            for (int i = 0; i < row.sinkW; ++i)
+            {
+                const double luma = 1.164384 * (picture.Sample(0, i, j, row.sinkW, row.sinkH) - 16);
+                const double u = picture.Sample(1, i / 2, j / 2, cw, ch) - 128;
+                const double v = picture.Sample(2, i / 2, j / 2, cw, ch) - 128;
+                const double want[3] = {clamp(luma + 2.017232 * u), clamp(luma - 0.391762 * u - 0.812968 * v),
+                                        clamp(luma + 1.596027 * v)};
+                const uint8_t* px = rgb.data() + size_t(j) * stride + size_t(i) * 4;
+                for (int c = 0; c < 3; ++c)
+                {
+                    worst = std::max(worst, std::fabs(px[c] - want[c]));
+                }
+            }
+        }
+        // Rounding of the 1/128 weights, of each pass and of the fixed-point conversion.
+        EXPECT_LE(worst, 6.0);
+    }
+}
+
 TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
 {
     class CFlat : public PlayKit::CPicture
