@@ -265,9 +265,9 @@ __attribute__((target("avx2"))) int ResampleRowAvx2(const uint8_t* r, const Taps
     const __m256i round = _mm256_set1_epi16(64);
     for (const Taps::Pair& k : xs.pairs)
     {
-        const __m256i v =
-            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[0]))),
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[1])), 1);
+        const __m256i v = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[0]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k.base[1])), 1);
         const __m256i pairs = _mm256_shuffle_epi8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.mask)));
         const __m256i sum = _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.weight)));
         const __m256i px = _mm256_srli_epi16(_mm256_add_epi16(sum, round), 7);

@@ -137,8 +137,8 @@ private:
 // frame period, up to 40 ms; the first pieces of a picture wait for the rest of it.
 // Threads: Input, Remain and Reset on any thread (the feeder, control calls); Next and Wake on
 // the decoding thread as CSource says. m_mutex guards m_incoming, m_marks, m_inputEnd,
-// m_resetPending, m_wake, m_due, m_idle, m_scanner, m_signal's sleeper and the input times; the parser, m_taken and
-// m_period belong to the decoding thread.
+// m_resetPending, m_wake, m_due, m_idle, m_scanner, m_signal's sleeper and the input times; the
+// parser, m_taken and m_period belong to the decoding thread.
 class CStreamSource : public CSource
 {
 public:

@@ -717,7 +717,8 @@ TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
             const double fx = x - x0;
             const double fy = y - y0;
             const auto at = [&](int xx, int yy) { return double(m_data[p][size_t(yy) * m_strides[p] + xx]); };
-            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                   (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
         }
 
     private:
@@ -731,10 +732,10 @@ TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
         int sinkW;
         int sinkH;
     } rows[] = {
-        {"window_of_4x4", 352, 288, 345, 235},   {"one_less", 352, 288, 351, 287},
-        {"whole_blocks", 352, 288, 320, 256},    {"just_over_a_block", 40, 30, 33, 17},
+        {"window_of_4x4", 352, 288, 345, 235}, {"one_less", 352, 288, 351, 287},
+        {"whole_blocks", 352, 288, 320, 256},  {"just_over_a_block", 40, 30, 33, 17},
         {"under_a_block", 40, 30, 31, 16},     {"narrow", 40, 30, 37, 29},
-        {"up_odd", 176, 144, 353, 289},          {"same_size_odd", 321, 241, 321, 241},
+        {"up_odd", 176, 144, 353, 289},        {"same_size_odd", 321, 241, 321, 241},
     };
     const auto clamp = [](double v) { return std::min(255.0, std::max(0.0, v)); };
     for (const Row& row : rows)
