@@ -356,6 +356,7 @@ public:
 private:
     struct Decoder;
     void Run();
+    // Shows a decoded frame; a 4:2:0 frame's reference is taken over (the frame is left blank).
     void Present(AVFrame* frame, Clock::time_point arrival, uint32_t packed);
     bool WaitUntilDue(int64_t stamp);
     bool OpenDecoder(const MediaUnit& header);

@@ -622,7 +622,7 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     }
     if (Is420(frame->format))
     {
-        av_frame_ref(shown, frame);
+        av_frame_move_ref(shown, frame);  // the decoder's reference taken over: no new buffer references
     }
     else
     {
