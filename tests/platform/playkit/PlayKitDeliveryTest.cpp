@@ -676,72 +676,81 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesInItsOwnMemoryWhereItLendsIt)
 
 // The scaler writes the picture's pixels and nothing around them: not past the width of a row
 // (the caller's next pixels) nor past the last row, at any width and height.
+namespace {
+// A still 4:2:0 picture whose bytes come from fill(plane, index), rows packed.
+class CPlanes : public PlayKit::CPicture
+{
+public:
+    CPlanes(int width, int height, const std::function<uint8_t(int, size_t)>& fill)
+    {
+        m_width = width;
+        m_height = height;
+        m_region = {0, 0, width, height};
+        for (int p = 0; p < 3; ++p)
+        {
+            m_strides[p] = p ? (width + 1) / 2 : width;
+            m_data[p].resize(size_t(m_strides[p]) * size_t(p ? (height + 1) / 2 : height));
+            for (size_t i = 0; i < m_data[p].size(); ++i)
+            {
+                m_data[p][i] = fill(p, i);
+            }
+            m_planes[p] = m_data[p].data();
+        }
+    }
+
+private:
+    std::vector<uint8_t> m_data[3];
+};
+
+// A picture scaled to a sink's size.
+struct ScaleCase
+{
+    const char* name;
+    int width;
+    int height;
+    int sinkW;
+    int sinkH;
+};
+
+// Bilinear sample of plane p of the picture at output (i, j) of a w x h plane made from it.
+double Bilinear(const PlayKit::CPicture& picture, int p, int i, int j, int w, int h)
+{
+    const int pw = p ? (picture.Width() + 1) / 2 : picture.Width();
+    const int ph = p ? (picture.Height() + 1) / 2 : picture.Height();
+    const double x = std::max(0.0, (i + 0.5) * pw / w - 0.5);
+    const double y = std::max(0.0, (j + 0.5) * ph / h - 0.5);
+    const int x0 = std::min(int(x), pw - 1);
+    const int y0 = std::min(int(y), ph - 1);
+    const int x1 = std::min(x0 + 1, pw - 1);
+    const int y1 = std::min(y0 + 1, ph - 1);
+    const double fx = x - x0;
+    const double fy = y - y0;
+    const auto at = [&](int xx, int yy) { return double(picture.Plane(p)[size_t(yy) * picture.Stride(p) + xx]); };
+    return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+}
+}  // namespace
+
 // Every pixel, the last ones of a row too, is its own bilinear sample of the planes, converted
 // (BT.601, video range): on noise, where a pixel taken from the wrong sample or a chroma sample
 // off by one is far off. Sizes under twice the picture's (no averaging down first), widths that
 // are and are not whole vector blocks.
 TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
 {
-    class CNoise : public PlayKit::CPicture
-    {
-    public:
-        CNoise(int width, int height)
-        {
-            m_width = width;
-            m_height = height;
-            m_region = {0, 0, width, height};
-            uint32_t seed = 12345;
-            for (int p = 0; p < 3; ++p)
-            {
-                m_strides[p] = p ? (width + 1) / 2 : width;
-                m_data[p].resize(size_t(m_strides[p]) * size_t(p ? (height + 1) / 2 : height));
-                for (uint8_t& b : m_data[p])
-                {
-                    seed = seed * 1103515245u + 12345u;
-                    b = uint8_t(p ? 64 + (seed >> 16) % 128 : 32 + (seed >> 16) % 192);
-                }
-                m_planes[p] = m_data[p].data();
-            }
-        }
-        // Bilinear sample of plane p at output (i, j) of a w x h plane made from it.
-        double Sample(int p, int i, int j, int w, int h) const
-        {
-            const int pw = p ? (m_width + 1) / 2 : m_width;
-            const int ph = p ? (m_height + 1) / 2 : m_height;
-            const double x = std::max(0.0, (i + 0.5) * pw / w - 0.5);
-            const double y = std::max(0.0, (j + 0.5) * ph / h - 0.5);
-            const int x0 = std::min(int(x), pw - 1);
-            const int y0 = std::min(int(y), ph - 1);
-            const int x1 = std::min(x0 + 1, pw - 1);
-            const int y1 = std::min(y0 + 1, ph - 1);
-            const double fx = x - x0;
-            const double fy = y - y0;
-            const auto at = [&](int xx, int yy) { return double(m_data[p][size_t(yy) * m_strides[p] + xx]); };
-            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
-                   (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
-        }
-
-    private:
-        std::vector<uint8_t> m_data[3];
-    };
-    struct Row
-    {
-        const char* name;
-        int width;
-        int height;
-        int sinkW;
-        int sinkH;
-    } rows[] = {
+    uint32_t seed = 12345;
+    const ScaleCase rows[] = {
         {"window_of_4x4", 352, 288, 345, 235}, {"one_less", 352, 288, 351, 287},
         {"whole_blocks", 352, 288, 320, 256},  {"just_over_a_block", 40, 30, 33, 17},
         {"under_a_block", 40, 30, 31, 16},     {"narrow", 40, 30, 37, 29},
         {"up_odd", 176, 144, 353, 289},        {"same_size_odd", 321, 241, 321, 241},
     };
     const auto clamp = [](double v) { return std::min(255.0, std::max(0.0, v)); };
-    for (const Row& row : rows)
+    for (const ScaleCase& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const CNoise picture(row.width, row.height);
+        const CPlanes picture(row.width, row.height, [&](int p, size_t) {
+            seed = seed * 1103515245u + 12345u;
+            return uint8_t(p ? 64 + (seed >> 16) % 128 : 32 + (seed >> 16) % 192);
+        });
         PlayKit::CScaler scaler;
         const int stride = row.sinkW * 4;
         std::vector<uint8_t> rgb(size_t(stride) * row.sinkH, 0);
@@ -753,9 +762,9 @@ TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
         {
             for (int i = 0; i < row.sinkW; ++i)
             {
-                const double luma = 1.164384 * (picture.Sample(0, i, j, row.sinkW, row.sinkH) - 16);
-                const double u = picture.Sample(1, i / 2, j / 2, cw, ch) - 128;
-                const double v = picture.Sample(2, i / 2, j / 2, cw, ch) - 128;
+                const double luma = 1.164384 * (Bilinear(picture, 0, i, j, row.sinkW, row.sinkH) - 16);
+                const double u = Bilinear(picture, 1, i / 2, j / 2, cw, ch) - 128;
+                const double v = Bilinear(picture, 2, i / 2, j / 2, cw, ch) - 128;
                 const double want[3] = {clamp(luma + 2.017232 * u), clamp(luma - 0.391762 * u - 0.812968 * v),
                                         clamp(luma + 1.596027 * v)};
                 const uint8_t* px = rgb.data() + size_t(j) * stride + size_t(i) * 4;
@@ -772,33 +781,7 @@ TEST(PlayKitScaler, EveryPixelIsItsOwnSampleOnNoise)
 
 TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
 {
-    class CFlat : public PlayKit::CPicture
-    {
-    public:
-        CFlat(int width, int height)
-        {
-            m_width = width;
-            m_height = height;
-            m_region = {0, 0, width, height};
-            for (int p = 0; p < 3; ++p)
-            {
-                m_strides[p] = p ? (width + 1) / 2 : width;
-                m_data[p].assign(size_t(m_strides[p]) * size_t(p ? (height + 1) / 2 : height), uint8_t(p ? 90 : 150));
-                m_planes[p] = m_data[p].data();
-            }
-        }
-
-    private:
-        std::vector<uint8_t> m_data[3];
-    };
-    struct Row
-    {
-        const char* name;
-        int width;
-        int height;
-        int sinkW;
-        int sinkH;
-    } rows[] = {
+    const ScaleCase rows[] = {
         {"width_8_past_16", 352, 288, 232, 136},
         {"odd_height", 352, 288, 240, 135},
         {"small", 352, 288, 24, 16},
@@ -807,10 +790,10 @@ TEST(PlayKitScaler, WritesOnlyThePicturesPixels)
         {"down_past_half", 1280, 720, 360, 201},
     };
     const uint8_t canary = 0xC3;
-    for (const Row& row : rows)
+    for (const ScaleCase& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const CFlat picture(row.width, row.height);
+        const CPlanes picture(row.width, row.height, [](int p, size_t) { return uint8_t(p ? 90 : 150); });
         PlayKit::CScaler scaler;
         const int stride = row.sinkW * 4 + 64;  // 64 bytes of the caller's after every row
         std::vector<uint8_t> dst(size_t(stride) * row.sinkH + 256, canary);
