@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "DeviceAbilityMgr.h"
-#include "ScheduleComBoBox.h"
+#include "PathComboBox.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
 #include "StreamConfigAlarmPagesRules.h"
@@ -198,7 +198,7 @@ bool CStreamConfig::SavePageCover()
         TamperValueOf(m_ui.m_pcheckBox_Cover->isChecked(), m_ui.m_pSlider_Sensitivity->value());
     if (m_pPreviewWnd->IsPreviewing())
     {
-        SetTamperArea(m_struCover, DeviceAreaOfPaneRect(m_pPreviewWnd->m_areaRects[0]));
+        SetTamperArea(m_struCover, TamperAreaToSave(TamperArea(m_struCover), m_pPreviewWnd->m_areaRects[0]));
     }
     m_struCover.dwHandleType =
         CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);

@@ -13,6 +13,11 @@ uint32_t TamperValueOf(bool enabled, int slider)
         std::clamp(slider, static_cast<int>(kTamperSensitivityMin), static_cast<int>(kTamperSensitivityMax)));
 }
 
+DeviceArea TamperAreaToSave(const DeviceArea& held, const QRect& paneRect)
+{
+    return PaneRectOfDeviceArea(held) == paneRect ? held : DeviceAreaOfPaneRect(paneRect);
+}
+
 LinkageScope AlarmPageLinkageScope(DetectionPage page, int deviceType)
 {
     LinkageScope scope;

@@ -4,9 +4,12 @@
 //
 // Threads: pure functions; any thread.
 
+#include <QRect>
+
 #include <cstdint>
 
 #include "StreamConfigAlarmRules.h"
+#include "StreamConfigDrawingRules.h"
 #include "StreamConfigRules.h"
 
 namespace KestrelStreamConfig {
@@ -15,6 +18,10 @@ constexpr uint32_t kTamperSensitivityMax = 3;
 
 // The tampering field: 0 while detection is off, else the slider's sensitivity kept within 1 to 3.
 uint32_t TamperValueOf(bool enabled, int slider);
+
+// The tampering area a save stores from the pane's rectangle: the area held when the rectangle is
+// the one it shows (an odd device coordinate is not rounded down by a save), else the rectangle's.
+DeviceArea TamperAreaToSave(const DeviceArea& held, const QRect& paneRect);
 
 // The linkage bits of the Tampering or Video Loss page (no FTP box on either): tampering never
 // sets the monitor bit on a PC-based NVR, video loss keeps its hidden box's bit there.

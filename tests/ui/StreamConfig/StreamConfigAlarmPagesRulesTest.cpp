@@ -25,6 +25,28 @@ TEST(StreamConfigAlarmPagesRulesTest, TamperValueIsZeroWhileOffElseTheSensitivit
     }
 }
 
+TEST(StreamConfigAlarmPagesRulesTest, TamperAreaFromThePane)
+{
+    struct Row
+    {
+        const char* name;
+        DeviceArea held;
+        QRect pane;
+        DeviceArea stored;
+    };
+    const Row rows[] = {
+        {"drawn", {100, 50, 300, 200}, QRect(QPoint(10, 20), QPoint(110, 70)), {20, 40, 200, 100}},
+        {"untouched_odd_area_kept", {175, 143, 353, 289}, QRect(QPoint(87, 71), QPoint(264, 216)), {175, 143, 353, 289}},
+        {"moved_odd_area_doubled", {175, 143, 353, 289}, QRect(QPoint(88, 71), QPoint(265, 216)), {176, 142, 354, 290}},
+        {"whole_picture", {0, 0, 0, 0}, QRect(QPoint(0, 0), QPoint(352, 288)), {0, 0, 704, 576}},
+        {"deleted", {176, 144, 352, 288}, EmptyPaneRect(), {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(TamperAreaToSave(row.held, row.pane), row.stored) << row.name;
+    }
+}
+
 TEST(StreamConfigAlarmPagesRulesTest, LinkageBitsOfEachPage)
 {
     const uint32_t monitor = NET_KX_LINK_MONITOR;

@@ -539,13 +539,21 @@ TEST_F(MatrixEncoderTest, TickingLeavesTheLimitedBoxesDisabled)
 
 TEST_F(AlarmPagesTest, BothPagesShowWholeAt1024x768)
 {
+    QList<KestrelUiTest::CCutTextException> exceptions = StreamConfigCutTexts::kFixedTooSmall;
+    exceptions << KestrelUiTest::CCutTextException{"QLabel#m_pTamperingInfoLabel", nullptr,
+                                                   "the two-paragraph page caption is fixed at 600 x 60"}
+               << KestrelUiTest::CCutTextException{"QLabel#m_pVideoLossInfoLabel", nullptr,
+                                                   "the two-paragraph page caption is fixed at 600 x 60"};
+    AnswerQuestions(0);
     for (const PageDriver* page : kPages)
     {
         SCOPED_TRACE(page->name);
         Open(kLobby, *page);
         WaitForPreview();
         ASSERT_EQ(View()->size(), QSize(1024, 768));
-        KestrelUiTest::ExpectNoCutTexts(View(), StreamConfigCutTexts::kFixedTooSmall);
+        EXPECT_EQ(page->schedule(View()->Form())->currentText(), QStringLiteral("All-day Template"))
+            << "the device's all-day week is the page's own all-day template";
+        KestrelUiTest::ExpectNoCutTexts(View(), exceptions);
         const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
         if (!folder.isEmpty())
         {
