@@ -229,6 +229,28 @@ protected:
         ClickPage(PagePicture);
         return !Questions().isEmpty();
     }
+    // Picks the template in the page's schedule editor; true when the editor showed the holiday row.
+    bool ChooseTemplate(const PageDriver& page, int templateId)
+    {
+        bool holidayRow = false;
+        KestrelUiTest::OnNextModal(
+            [&holidayRow, templateId](QWidget* modal) {
+                auto* editor = qobject_cast<ScheduleWidget*>(modal);
+                ASSERT_NE(editor, nullptr);
+                holidayRow = editor->GetRecordParameters().contains(7);
+                for (CRadioEditComb* entry : editor->Ui().Entries())
+                {
+                    if (entry->GetId() == templateId)
+                    {
+                        entry->RadioButton()->click();
+                    }
+                }
+                editor->GetConfirmBtn()->click();
+            },
+            "ScheduleWidget");
+        page.schedule(View()->Form())->showPopup();
+        return holidayRow;
+    }
     void WaitForPreview()
     {
         CStreamPreviewWnd* pane = View()->PreviewWnd();
@@ -380,24 +402,7 @@ TEST_F(AlarmPagesTest, HolidayRowsAreWrittenOnAHolidayTypeOnly)
             Open(device, *page);
             EXPECT_EQ(Reads(device, page->holidayGet), holidays ? 1 : 0);
             // The first template: all day, on the holiday too.
-            bool holidayRow = false;
-            KestrelUiTest::OnNextModal(
-                [&holidayRow](QWidget* modal) {
-                    auto* editor = qobject_cast<ScheduleWidget*>(modal);
-                    ASSERT_NE(editor, nullptr);
-                    holidayRow = editor->GetRecordParameters().contains(7);
-                    for (CRadioEditComb* entry : editor->Ui().Entries())
-                    {
-                        if (entry->GetId() == 0)
-                        {
-                            entry->RadioButton()->click();
-                        }
-                    }
-                    editor->GetConfirmBtn()->click();
-                },
-                "ScheduleWidget");
-            page->schedule(View()->Form())->showPopup();
-            EXPECT_EQ(holidayRow, holidays);
+            EXPECT_EQ(ChooseTemplate(*page, 0), holidays);
             Save(*page);
             EXPECT_EQ(Notice(), "Save successful.") << Told().join("; ").toStdString();
             EXPECT_EQ(Writes(device, page->holidaySet), holidays ? 1 : 0);
@@ -436,6 +441,33 @@ TEST_F(AlarmPagesTest, ARefusedWriteStopsBeforeTheHolidayRowAndTheLog)
         EXPECT_TRUE(m_core.OperationRowsOfType(page->logType).empty());
         EXPECT_TRUE(AsksBeforeLeaving()) << "the page stays changed";
         EXPECT_EQ(Questions().front(), CStreamConfig::PageQuestion(page->page));
+    }
+}
+
+TEST_F(AlarmPagesTest, ALoginDroppedAsTheHolidayRowArrivesIsNoSuccess)
+{
+    for (const PageDriver* page : kPages)
+    {
+        SCOPED_TRACE(page->name);
+        tagNET_KX_HOLIDAY_HANDLE mornings{};
+        mornings.struAlarmTime[0] = {6, 15, 12, 0};
+        ASSERT_EQ(CStreamCfgBusiness::SetMotionHolidayParameters(OwnLogin(kGate), ChannelOf(kGate), page->holidaySet,
+                                                                 &mornings),
+                  0);
+        m_view.reset();
+        Open(kGate, *page);
+        ASSERT_TRUE(ChooseTemplate(*page, 0)) << "all day: the holiday row changes";
+        const uint32_t holidaySet = page->holidaySet;
+        m_core.Sim().Find(kGate)->SetConfigWriteHook([holidaySet](uint32_t command, int) { return command == holidaySet; });
+        Save(*page);
+        m_core.Sim().Find(kGate)->SetConfigWriteHook(nullptr);
+        EXPECT_TRUE(Told().contains(page->title + QStringLiteral(" Save failed!"))) << Told().join("; ").toStdString();
+        EXPECT_NE(Notice(), "Save successful.");
+        ASSERT_TRUE(m_core.SettleLogs());
+        EXPECT_TRUE(m_core.OperationRowsOfType(page->logType).empty());
+        // The question needs the device again.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return View()->GetUserID(Camera(kGate)) >= 0; }, 20000));
+        EXPECT_TRUE(AsksBeforeLeaving()) << "the holiday row is still to be written";
     }
 }
 
