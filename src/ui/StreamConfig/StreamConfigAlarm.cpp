@@ -37,6 +37,17 @@ BlockState TakeRead(int result, T& working, T& device)
     return result == 0 ? BlockState::Read : BlockState::ReadFailed;
 }
 
+// The device took the block with that result: its device copy is the working copy now.
+template <typename T>
+bool KeepWritten(int result, const T& working, T& device)
+{
+    if (result == 0)
+    {
+        device = working;
+    }
+    return result == 0;
+}
+
 template <typename T>
 AlarmPageBlocks BlocksOf(BlockState state, const T& working, const T& device, BlockState holidayState,
                          const tagNET_KX_HOLIDAY_HANDLE& holiday, const tagNET_KX_HOLIDAY_HANDLE& holidayDevice,
@@ -133,26 +144,39 @@ uint32_t CStreamConfig::CollectAlarmLinkage(DetectionPage page, uint32_t read, u
     return CollectLinkageFlags(read, boxes, AlarmPageLinkageScope(page, DeviceType()));
 }
 
-bool CStreamConfig::FinishAlarmPageSave(int blockResult, const AlarmPageSave& save)
+void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
 {
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    if (!MayWriteBlock(save.block))
+    {
+        Notify(ReadFailedText());
+        return;
+    }
     const QString failed = save.title + QLatin1Char(' ') + tr("Save failed!");
-    if (blockResult != 0)
+    if (!save.writeBlock())
     {
         Notify(failed);
-        return false;
+        return;
     }
-    if (save.holidayWritable)
+    AlarmPageBlocks blocks;
+    blocks.block = save.block;
+    blocks.holiday = save.holiday;
+    blocks.holidaySupported = HolidaysKept(DeviceType());
+    if (HolidayWritable(blocks))
     {
-        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand, save.holiday) != 0)
+        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand,
+                                                           save.holidayWorking) != 0)
         {
             Notify(failed);
-            return false;
+            return;
         }
-        *save.holidayDevice = *save.holiday;
+        *save.holidayDevice = *save.holidayWorking;
     }
     SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
     ReportSave(true, tr("Save successful."), save.title, QString());
-    return true;
 }
 
 // ---- Tampering ----
@@ -221,30 +245,12 @@ void CStreamConfig::RestoreCoverPage()
 
 void CStreamConfig::OnBtnSaveCover()
 {
-    if (!CanSaveCurrent())
-    {
-        return;
-    }
-    if (!MayWriteBlock(m_coverState))
-    {
-        Notify(ReadFailedText());
-        return;
-    }
-    SavePageCover();
-    AlarmPageSave save;
-    save.title = tr("Tampering Detection configuration");
-    save.logType = kTamperingLogType;
-    save.holidayWritable = HolidayWritable(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
-                                                    m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
-    save.holidayCommand = NET_KX_SET_HIDE_HOLIDAY_HANDLE;
-    save.holiday = &m_struCoverHoliday;
-    save.holidayDevice = &m_struCoverHolidayDevice;
-    const int result = CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover);
-    if (result == 0)
-    {
-        m_struCoverDevice = m_struCover;
-    }
-    FinishAlarmPageSave(result, save);
+    SaveAlarmPage({tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
+                   NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
+                       SavePageCover();
+                       return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
+                                          m_struCover, m_struCoverDevice);
+                   }});
 }
 
 void CStreamConfig::OnCoverCheckStateChanged()
@@ -327,31 +333,14 @@ void CStreamConfig::RestoreVideoLossPage()
 
 void CStreamConfig::OnBtnSaveVideoLoss()
 {
-    if (!CanSaveCurrent())
-    {
-        return;
-    }
-    if (!MayWriteBlock(m_videoLossState))
-    {
-        Notify(ReadFailedText());
-        return;
-    }
-    SavePageVideoLoss();
-    AlarmPageSave save;
-    save.title = tr("Video Loss Detection configuration");
-    save.logType = kVideoLossLogType;
-    save.holidayWritable =
-        HolidayWritable(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice, m_videoLossHolidayState,
-                                 m_struVideoLossHoliday, m_struVideoLossHolidayDevice, DeviceType()));
-    save.holidayCommand = NET_KX_SET_VILOST_HOLIDAY_HANDLE;
-    save.holiday = &m_struVideoLossHoliday;
-    save.holidayDevice = &m_struVideoLossHolidayDevice;
-    const int result = CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss);
-    if (result == 0)
-    {
-        m_struVideoLossDevice = m_struVideoLoss;
-    }
-    FinishAlarmPageSave(result, save);
+    SaveAlarmPage({tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState,
+                   m_videoLossHolidayState, NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday,
+                   &m_struVideoLossHolidayDevice, [this] {
+                       SavePageVideoLoss();
+                       return KeepWritten(
+                           CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
+                           m_struVideoLoss, m_struVideoLossDevice);
+                   }});
 }
 
 void CStreamConfig::OnVideoLossCheckStateChanged()

@@ -89,6 +89,44 @@ struct PageDriver
     std::function<bool(int login, int channel, const AlarmBlock&)> write;
 };
 
+using Reading = std::function<bool(int login, int channel, AlarmBlock*)>;
+using Writing = std::function<bool(int login, int channel, const AlarmBlock&)>;
+
+// The shared fields of a part, read and written through the part's wrappers.
+template <typename Block, typename Enable>
+Reading Reader(int (*get)(int, int, Block*), Enable Block::*enable)
+{
+    return [get, enable](int login, int channel, AlarmBlock* out) {
+        Block b{};
+        if (get(login, channel, &b) != 0)
+        {
+            return false;
+        }
+        out->enable = b.*enable;
+        out->linkage = b.dwHandleType;
+        std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
+        std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
+        return true;
+    };
+}
+
+template <typename Block, typename Enable>
+Writing Writer(int (*get)(int, int, Block*), int (*set)(int, int, Block*), Enable Block::*enable)
+{
+    return [get, set, enable](int login, int channel, const AlarmBlock& in) {
+        Block b{};
+        if (get(login, channel, &b) != 0)
+        {
+            return false;
+        }
+        b.*enable = static_cast<Enable>(in.enable);
+        b.dwHandleType = in.linkage;
+        std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
+        std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
+        return set(login, channel, &b) == 0;
+    };
+}
+
 const PageDriver& Tampering()
 {
     static const PageDriver driver{
@@ -97,30 +135,9 @@ const PageDriver& Tampering()
         [](auto& f) { return f.m_pcheckBox_Cover; }, [](auto& f) { return f.m_pcheckBox_Cover_Alarmout; },
         [](auto& f) { return f.m_pcheckBox_Cover_Monitor; }, [](auto& f) { return f.m_ptableWidget_Cover_Alarmout; },
         [](auto& f) { return f.m_pcomboBox_CoverSchedule; }, [](auto& f) { return f.m_pbtnCoverSave; },
-        [](int login, int channel, AlarmBlock* out) {
-            NET_KX_HIDEALARM_V30 b{};
-            if (CStreamCfgBusiness::GetCoverParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            out->enable = b.dwEnableHideAlarm;
-            out->linkage = b.dwHandleType;
-            std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
-            std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
-            return true;
-        },
-        [](int login, int channel, const AlarmBlock& in) {
-            NET_KX_HIDEALARM_V30 b{};
-            if (CStreamCfgBusiness::GetCoverParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            b.dwEnableHideAlarm = in.enable;
-            b.dwHandleType = in.linkage;
-            std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
-            std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
-            return CStreamCfgBusiness::SetCoverParameters(login, channel, &b) == 0;
-        }};
+        Reader(&CStreamCfgBusiness::GetCoverParameters, &NET_KX_HIDEALARM_V30::dwEnableHideAlarm),
+        Writer(&CStreamCfgBusiness::GetCoverParameters, &CStreamCfgBusiness::SetCoverParameters,
+               &NET_KX_HIDEALARM_V30::dwEnableHideAlarm)};
     return driver;
 }
 
@@ -133,30 +150,9 @@ const PageDriver& VideoLoss()
         [](auto& f) { return f.m_pcheckBox_VideoLoss_Monitor; },
         [](auto& f) { return f.m_ptableWidget_VideoLoss_Alarmout; },
         [](auto& f) { return f.m_pcomboBox_VideoLossSchedule; }, [](auto& f) { return f.m_pbtnVideoLossSave; },
-        [](int login, int channel, AlarmBlock* out) {
-            NET_KX_VILOST_V30 b{};
-            if (CStreamCfgBusiness::GetVideoLossParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            out->enable = b.byEnableHandleVILost;
-            out->linkage = b.dwHandleType;
-            std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
-            std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
-            return true;
-        },
-        [](int login, int channel, const AlarmBlock& in) {
-            NET_KX_VILOST_V30 b{};
-            if (CStreamCfgBusiness::GetVideoLossParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            b.byEnableHandleVILost = static_cast<uint8_t>(in.enable);
-            b.dwHandleType = in.linkage;
-            std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
-            std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
-            return CStreamCfgBusiness::SetVideoLossParameters(login, channel, &b) == 0;
-        }};
+        Reader(&CStreamCfgBusiness::GetVideoLossParameters, &NET_KX_VILOST_V30::byEnableHandleVILost),
+        Writer(&CStreamCfgBusiness::GetVideoLossParameters, &CStreamCfgBusiness::SetVideoLossParameters,
+               &NET_KX_VILOST_V30::byEnableHandleVILost)};
     return driver;
 }
 

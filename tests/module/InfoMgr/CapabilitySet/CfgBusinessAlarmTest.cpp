@@ -62,6 +62,20 @@ protected:
     int32_t m_ntsc = -1;
 };
 
+// Reads the part, changes it and writes it back; the write's result (-2 when the read failed).
+template <typename Block>
+int Rewrite(int (*get)(int, int, Block*), int (*set)(int, int, Block*), int32_t login, int channel,
+            const std::function<void(Block&)>& change)
+{
+    Block block{};
+    if (get(login, channel, &block) != 0)
+    {
+        return -2;
+    }
+    change(block);
+    return set(login, channel, &block);
+}
+
 void ExpectAllDay(const NET_KX_SCHEDTIME_ARM (&week)[7][8], const char* what)
 {
     for (int day = 0; day < 7; ++day)
@@ -177,21 +191,11 @@ TEST_F(CfgBusinessAlarmTest, OutOfRangeWritesAreRefusedAndChangeNothing)
     {
         const int channel = 1;
         const std::vector<uint8_t> before = ReadBlock(c.login, NET_KX_GET_PICCFG_V30, channel, sizeof(NET_KX_PICCFG_V30));
-        int result = 0;
-        if (c.cover)
-        {
-            NET_KX_HIDEALARM_V30 block{};
-            ASSERT_EQ(CStreamCfgBusiness::GetCoverParameters(c.login, channel, &block), 0);
-            c.cover(block);
-            result = CStreamCfgBusiness::SetCoverParameters(c.login, channel, &block);
-        }
-        else
-        {
-            NET_KX_VILOST_V30 block{};
-            ASSERT_EQ(CStreamCfgBusiness::GetVideoLossParameters(c.login, channel, &block), 0);
-            c.loss(block);
-            result = CStreamCfgBusiness::SetVideoLossParameters(c.login, channel, &block);
-        }
+        const int result =
+            c.cover ? Rewrite(&CStreamCfgBusiness::GetCoverParameters, &CStreamCfgBusiness::SetCoverParameters,
+                              c.login, channel, c.cover)
+                    : Rewrite(&CStreamCfgBusiness::GetVideoLossParameters, &CStreamCfgBusiness::SetVideoLossParameters,
+                              c.login, channel, c.loss);
         EXPECT_EQ(result, -1) << c.name;
         EXPECT_EQ(NET_KX_GetLastError(), kParameterError) << c.name;
         EXPECT_EQ(ReadBlock(c.login, NET_KX_GET_PICCFG_V30, channel, sizeof(NET_KX_PICCFG_V30)), before) << c.name;
