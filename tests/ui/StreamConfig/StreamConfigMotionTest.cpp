@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include "Device.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -386,6 +387,9 @@ TEST_F(MotionPageTest, TheLoginDroppedAsTheHolidayRowArrivesLeavesThePageChanged
     EXPECT_NE(Notice(), kSaved);
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_TRUE(m_core.OperationRowsOfType(kMotionLog).empty());
+    // The page is asked about once its device is back.
+    CHandle<CDevice> device = m_core.Device(kGate);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->IsLogin() || (device->Login(), device->IsLogin()); }, kWaitMs));
     EXPECT_TRUE(AsksOnLeaving());
 }
 
