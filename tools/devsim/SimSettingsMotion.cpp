@@ -1,10 +1,8 @@
 // The Motion page's settings and the holiday rows of the arming schedules.
 #include "SimSettings.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr int kGridColumns = 22;
 constexpr int kPalRows = 18;
 constexpr int kNtscRows = 15;

@@ -169,7 +169,8 @@ const DetectionWidgets& DetectionWidgetsOf(DetectionPage page)
         "m_pcheckBox_Motion_Alarmout",
         "m_ptableWidget_Motion_Alarmout"};
     static const DetectionWidgets tampering{
-        {"m_pcheckBox_Cover_Audio", "m_pcheckBox_Cover_Email", "m_pcheckBox_Cover_Monitor", "m_pcheckBox_Cover_Alarmout"},
+        {"m_pcheckBox_Cover_Audio", "m_pcheckBox_Cover_Email", "m_pcheckBox_Cover_Monitor",
+         "m_pcheckBox_Cover_Alarmout"},
         {"label_20", "label_72", "m_pcomboBox_CoverSchedule", "m_pcheckBox_Cover_Upcenter"},
         "m_pcheckBox_Cover_Alarmout",
         "m_ptableWidget_Cover_Alarmout"};
@@ -181,12 +182,12 @@ const DetectionWidgets& DetectionWidgetsOf(DetectionPage page)
         "m_ptableWidget_VideoLoss_Alarmout"};
     switch (page)
     {
-    case DetectionPage::Tampering:
-        return tampering;
-    case DetectionPage::VideoLoss:
-        return videoLoss;
-    case DetectionPage::Motion:
-        break;
+        case DetectionPage::Tampering:
+            return tampering;
+        case DetectionPage::VideoLoss:
+            return videoLoss;
+        case DetectionPage::Motion:
+            break;
     }
     return motion;
 }

@@ -59,7 +59,7 @@ struct AlarmOutputSource
     const NET_KX_ALARMOUTCFG_V30* analog = nullptr;  // kAnalogAlarmOuts entries; one exists when its size is not 0
     const NET_KX_IPALARMOUTCFG* ip = nullptr;        // assigned when the entry's device number is not 0
     const NET_KX_IPPARACFG_V40* ipConfig = nullptr;  // names the IP outputs
-    bool pcNvr = false;                               // device type 2301 names them its own way
+    bool pcNvr = false;                              // device type 2301 names them its own way
 };
 // "A->%d" for each existing analog output k (index k), then each assigned IP output j with its
 // name (index 32 + j); checked when the trigger byte of the index is not 0.

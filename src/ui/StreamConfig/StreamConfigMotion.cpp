@@ -15,7 +15,6 @@
 
 #include <QSignalBlocker>
 
-
 using namespace Kestrel;
 using namespace KestrelStreamConfig;
 
@@ -29,12 +28,12 @@ ScheduleKind ScheduleKindOf(DetectionPage page)
 {
     switch (page)
     {
-    case DetectionPage::Tampering:
-        return ScheduleKind::Tampering;
-    case DetectionPage::VideoLoss:
-        return ScheduleKind::VideoLoss;
-    case DetectionPage::Motion:
-        break;
+        case DetectionPage::Tampering:
+            return ScheduleKind::Tampering;
+        case DetectionPage::VideoLoss:
+            return ScheduleKind::VideoLoss;
+        case DetectionPage::Motion:
+            break;
     }
     return ScheduleKind::Motion;
 }
@@ -212,16 +211,18 @@ void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
 {
     const int type = DeviceType();
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
-    const bool holidayRow = week.holiday != nullptr &&
-                            conversion.HolidayRowShown(Abilities()->IsSupportHolidaySettings(type), m_bArmHolidaySwitch);
-    const WeekSpans spans = conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr,
-                                              sizeof(tagNET_KX_HOLIDAY_HANDLE));
+    const bool holidayRow =
+        week.holiday != nullptr &&
+        conversion.HolidayRowShown(Abilities()->IsSupportHolidaySettings(type), m_bArmHolidaySwitch);
+    const WeekSpans spans =
+        conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE));
     ScheduleWidget editor(conversion.EditorOptions(), m_bArmHolidaySwitch, nullptr, false);
     if (Abilities()->IsIPDevice(type))
     {
         editor.SetMaxItemNum(SpansPerDayOf(true));
     }
-    ShowOnlyItem(combo, editor.GetTempTextByIndex(TemplateNumberOf(editor.CompareRecordParameters(ToEditorWeek(spans)))));
+    ShowOnlyItem(combo,
+                 editor.GetTempTextByIndex(TemplateNumberOf(editor.CompareRecordParameters(ToEditorWeek(spans)))));
 }
 
 void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
@@ -229,14 +230,15 @@ void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
-    const bool holidayRow = week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
+    const bool holidayRow =
+        week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
     ScheduleWidget editor(conversion.EditorOptions(), m_bArmHolidaySwitch, this, false);
     if (Abilities()->IsIPDevice(type))
     {
         editor.SetMaxItemNum(SpansPerDayOf(true));
     }
-    editor.SetRecordParameters(ToEditorWeek(conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr,
-                                                              sizeof(tagNET_KX_HOLIDAY_HANDLE))));
+    editor.SetRecordParameters(ToEditorWeek(conversion.ToWeek(
+        week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE))));
     if (editor.exec() != QDialog::Accepted)
     {
         return;
@@ -331,8 +333,9 @@ void CStreamConfig::ShowStreamInfo_Motion()
         const QSignalBlocker blocker(m_ui.m_pcheckBox_Motion);
         m_ui.m_pcheckBox_Motion->setChecked(m_struMotion.byEnableHandleMotion != 0);
     }
-    ShowArmingTemplate({DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
-                       m_ui.m_pcomboBox_MotionSchedule);
+    ShowArmingTemplate(
+        {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
+        m_ui.m_pcomboBox_MotionSchedule);
     const LinkageBoxes boxes = LinkageBoxesOf(m_struMotion.dwHandleType);
     m_ui.m_pcheckBox_Motion_Monitor->setVisible(type != kDeviceTypePcNvr);
     m_ui.m_pcheckBox_Motion_Monitor->setChecked(boxes.monitor);
@@ -348,7 +351,8 @@ void CStreamConfig::ShowStreamInfo_Motion()
     }
     FillCheckTable(m_ui.m_ptableWidget_Motion_Alarmout,
                    AlarmOutputRows(m_struMotion.byRelAlarmOut, sizeof m_struMotion.byRelAlarmOut));
-    const RecordChannelSource channels{m_struDeviceCfgV40.byChanNum, &m_struIPParaCfgV40, tr("Camera"), tr("IP Camera")};
+    const RecordChannelSource channels{m_struDeviceCfgV40.byChanNum, &m_struIPParaCfgV40, tr("Camera"),
+                                       tr("IP Camera")};
     FillCheckTable(m_ui.m_ptableWidget_Motion_Record,
                    RecordChannelRowsOf(channels, m_struMotion.byRelRecordChan, sizeof m_struMotion.byRelRecordChan));
     ShowDetectionControls(DetectionPage::Motion, m_ui.m_pcheckBox_Motion);
@@ -386,7 +390,8 @@ bool CStreamConfig::SavePageMotion()
 bool CStreamConfig::IsMotionPageChanged()
 {
     SavePageMotion();
-    bool changed = MayWriteBlock(m_motionState) && BlocksDiffer(&m_struMotion, &m_struMotionDevice, sizeof m_struMotion);
+    bool changed =
+        MayWriteBlock(m_motionState) && BlocksDiffer(&m_struMotion, &m_struMotionDevice, sizeof m_struMotion);
     if (Abilities()->IsSupportHolidaySettings(DeviceType()) && MayWriteBlock(m_motionHolidayState))
     {
         changed = changed || BlocksDiffer(&m_struMotionHoliday, &m_struMotionHolidayDevice, sizeof m_struMotionHoliday);
@@ -459,6 +464,7 @@ void CStreamConfig::SetMotionAlarmOutState()
 void CStreamConfig::OnShowMotionTemp()
 {
     const bool holidays = Abilities()->IsSupportHolidaySettings(DeviceType());
-    EditArmingWeek({DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
-                   m_ui.m_pcomboBox_MotionSchedule);
+    EditArmingWeek(
+        {DetectionPage::Motion, &m_struMotion, sizeof m_struMotion, holidays ? &m_struMotionHoliday : nullptr},
+        m_ui.m_pcomboBox_MotionSchedule);
 }

@@ -129,8 +129,8 @@ TEST(StreamConfigAlarmRulesTest, RecordChannelsPastIndex63AreShownUncheckedAndNe
     config.dwStartDChan = 33;
     Assign(config, 0, 1);
     Assign(config, 30, 2);
-    Assign(config, 31, 3);  // index 63
-    Assign(config, 32, 4);  // index 64
+    Assign(config, 31, 3);                     // index 63
+    Assign(config, 32, 4);                     // index 64
     config.struStreamMode[40].byIPIDHigh = 1;  // device 256
     uint8_t record[NET_KX_MAX_RECORD_CHAN];
     std::memset(record, 1, sizeof record);
@@ -181,7 +181,7 @@ TEST(StreamConfigAlarmRulesTest, MotionSensitivityAndCells)
         NET_KX_MOTION_V30 motion{};
         std::memset(motion.byMotionScope, 7, sizeof motion.byMotionScope);
         QVector<bool> cells(c.cellCount, false);
-        cells[23] = true;             // (1, 1)
+        cells[23] = true;               // (1, 1)
         cells[c.cellCount - 1] = true;  // the last cell given
         StoreMotionCells(cells, c.rows, 22, motion);
         const int last = c.cellCount - 1;

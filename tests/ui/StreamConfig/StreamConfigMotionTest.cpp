@@ -422,8 +422,12 @@ TEST_F(MotionPageTest, DetectionBoxReactions)
         m_view.reset();
         ASSERT_NO_FATAL_FAILURE(OpenMotion(row.device));
         auto& form = View()->Form();
-        const QList<QWidget*> always{form.label_22, form.label_74, form.label_75, form.m_pcomboBox_MotionSchedule,
-                                     form.m_pcheckBox_Motion_Upcenter, form.m_ptableWidget_Motion_Record};
+        const QList<QWidget*> always{form.label_22,
+                                     form.label_74,
+                                     form.label_75,
+                                     form.m_pcomboBox_MotionSchedule,
+                                     form.m_pcheckBox_Motion_Upcenter,
+                                     form.m_ptableWidget_Motion_Record};
         const QList<QWidget*> limited{form.m_pcheckBox_Motion_Audio, form.m_pcheckBox_Motion_Email,
                                       form.m_pPicToFtpMotionCheck, form.m_pcheckBox_Motion_Monitor,
                                       form.m_pcheckBox_Motion_Alarmout};

@@ -14,8 +14,7 @@
 #include "KXNetSDK.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr size_t kMotionStart = offsetof(NET_KX_PICCFG_V30, struMotion);
@@ -127,11 +126,31 @@ TEST_F(CfgBusinessMotionTest, ValuesOutsideTheDeviceBoundsAreRefused)
         {"column_22", false, [](NET_KX_MOTION_V30& m) { m.byMotionScope[0][22] = 1; }, false},
         {"ntsc_last_row_14", true, [](NET_KX_MOTION_V30& m) { m.byMotionScope[14][0] = 1; }, true},
         {"ntsc_row_15", true, [](NET_KX_MOTION_V30& m) { m.byMotionScope[15][0] = 1; }, false},
-        {"span_to_24_00", false, [](NET_KX_MOTION_V30& m) { m.struAlarmTime[6][7] = {23, 0, 24, 0}; }, true},
-        {"span_to_24_30", false, [](NET_KX_MOTION_V30& m) { m.struAlarmTime[0][1] = {10, 0, 24, 30}; }, false},
-        {"span_backwards", false, [](NET_KX_MOTION_V30& m) { m.struAlarmTime[2][2] = {12, 0, 11, 0}; }, false},
-        {"span_hour_24_start", false, [](NET_KX_MOTION_V30& m) { m.struAlarmTime[2][2] = {24, 0, 24, 0}; }, false},
-        {"span_minute_60", false, [](NET_KX_MOTION_V30& m) { m.struAlarmTime[1][3] = {1, 60, 2, 0}; }, false},
+        {"span_to_24_00", false,
+         [](NET_KX_MOTION_V30& m) {
+             m.struAlarmTime[6][7] = {23, 0, 24, 0};
+         },
+         true},
+        {"span_to_24_30", false,
+         [](NET_KX_MOTION_V30& m) {
+             m.struAlarmTime[0][1] = {10, 0, 24, 30};
+         },
+         false},
+        {"span_backwards", false,
+         [](NET_KX_MOTION_V30& m) {
+             m.struAlarmTime[2][2] = {12, 0, 11, 0};
+         },
+         false},
+        {"span_hour_24_start", false,
+         [](NET_KX_MOTION_V30& m) {
+             m.struAlarmTime[2][2] = {24, 0, 24, 0};
+         },
+         false},
+        {"span_minute_60", false,
+         [](NET_KX_MOTION_V30& m) {
+             m.struAlarmTime[1][3] = {1, 60, 2, 0};
+         },
+         false},
     };
     for (const Row& row : rows)
     {
