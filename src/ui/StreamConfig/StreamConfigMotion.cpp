@@ -227,6 +227,7 @@ void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
 
 void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
 {
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);

@@ -264,6 +264,43 @@ TEST_F(MotionPageTest, UnshownBitsSurviveAndTheLowestSensitivityIsStoredAs255)
     }
 }
 
+// A PC-based NVR: the monitor warning is hidden and never set by the page.
+class PcNvrMotionTest : public MotionPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = MotionPageTest::Options();
+        const auto base = options.configure;
+        options.configure = [base](devsim::SimConfig& config) {
+            base(config);
+            for (devsim::SimDeviceConfig& d : config.devices)
+            {
+                if (d.name == kYard)
+                {
+                    d.deviceType = kDeviceTypePcNvr;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(PcNvrMotionTest, TheMonitorWarningIsNeverSet)
+{
+    NET_KX_MOTION_V30 block = ReadMotion(kYard);
+    block.dwHandleType = NET_KX_LINK_MONITOR | NET_KX_LINK_AUDIO;
+    ASSERT_TRUE(WriteMotion(kYard, block));
+    AnswerQuestions(0);
+    ASSERT_NO_FATAL_FAILURE(OpenMotion(kYard));
+    auto& form = View()->Form();
+    EXPECT_FALSE(form.m_pcheckBox_Motion_Monitor->isVisible());
+    EXPECT_TRUE(form.m_pcheckBox_Motion_Monitor->isChecked()) << "the hidden box shows the bit";
+    Save();
+    EXPECT_EQ(Notice(), kSaved) << Told().join("; ").toStdString();
+    EXPECT_EQ(ReadMotion(kYard).dwHandleType, static_cast<uint32_t>(NET_KX_LINK_AUDIO));
+}
+
 TEST_F(MotionPageTest, WithThePreviewStoppedTheGridStaysAsRead)
 {
     const NET_KX_MOTION_V30 before = ReadMotion(kLobby);
