@@ -518,18 +518,23 @@ TEST_F(MotionPageTest, DetectionBoxReactions)
 
 TEST_F(MotionPageTest, EveryTextShowsWholeAt1024x768)
 {
-    AnswerQuestions(0);
-    ASSERT_NO_FATAL_FAILURE(OpenMotion(kLobby));
-    View()->Form().m_pcheckBox_Motion->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->PreviewWnd()->IsPreviewing(); }, kWaitMs));
     QList<KestrelUiTest::CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     known.append({"QLabel#m_pMotionInfoLabel", nullptr, "the page's explanation in a label fixed at 600 x 60"});
-    KestrelUiTest::ExpectNoCutTexts(View(), known);
-    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    AnswerQuestions(0);
+    // The Lobby with its output and camera lists, the Gate with the FTP box.
+    for (const std::string& device : {kLobby, kGate})
     {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        View()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/motion-page.png"));
+        SCOPED_TRACE(device);
+        ASSERT_NO_FATAL_FAILURE(OpenMotion(device));
+        View()->Form().m_pcheckBox_Motion->setChecked(true);
+        View()->Form().m_pcheckBox_Motion_Alarmout->setChecked(true);
+        KestrelUiTest::ExpectNoCutTexts(View(), known);
+        const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            View()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/motion-%1.png").arg(device.c_str()));
+        }
     }
 }
 }  // namespace
