@@ -171,6 +171,12 @@ public slots:
     void OnMontionCheckStateChanged();
     void SetMotionAlarmOutState();
     void OnShowMotionTemp();
+
+public:
+    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_struMotion; }
+    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_struMotionHoliday; }
+
+public slots:
     // ---- end of Motion page slots ----
 
     // ---- Tampering and Video Loss page slots (StreamConfigAlarm.cpp) ----
@@ -372,6 +378,12 @@ private:
     // drawing set-up. enableField is the working block's enable value.
     void OnDetectionCheckChanged(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox,
                                  uint32_t enableField, NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo);
+    // A page being shown: its controls' enabled state for the enable box as it now stands.
+    void ShowDetectionControls(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox);
+    void SetDetectionControls(KestrelStreamConfig::DetectionPage page,
+                              const KestrelStreamConfig::DetectionReaction& reaction);
+    KestrelStreamConfig::DetectionFacts DetectionFactsOf(KestrelStreamConfig::DetectionPage page,
+                                                         const QCheckBox* enableBox, uint32_t enableField) const;
     // An arming week of an alarm page: the block holding it and its holiday block.
     struct ArmingWeek
     {

@@ -1,6 +1,8 @@
 #include "StreamConfigAlarmRules.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "IPAlarmName.h"
@@ -140,9 +142,21 @@ uint8_t MotionSensitivityToDevice(int slider)
     return slider < 0 ? kSensitivityOff : static_cast<uint8_t>(slider);
 }
 
-int MotionSensitivityToSlider(uint8_t device)
+void StoreMotionCells(const QVector<bool>& cells, int rows, int columns, NET_KX_MOTION_V30& motion)
 {
-    return device == kSensitivityOff ? -1 : device;
+    const int gridRows = static_cast<int>(std::size(motion.byMotionScope));
+    const int gridColumns = static_cast<int>(std::size(motion.byMotionScope[0]));
+    for (int r = 0; r < std::min(rows, gridRows); ++r)
+    {
+        for (int c = 0; c < std::min(columns, gridColumns); ++c)
+        {
+            const int cell = r * columns + c;
+            if (cell < cells.size())
+            {
+                motion.byMotionScope[r][c] = cells[cell] ? 1 : 0;
+            }
+        }
+    }
 }
 
 const DetectionWidgets& DetectionWidgetsOf(DetectionPage page)
@@ -155,7 +169,8 @@ const DetectionWidgets& DetectionWidgetsOf(DetectionPage page)
         "m_pcheckBox_Motion_Alarmout",
         "m_ptableWidget_Motion_Alarmout"};
     static const DetectionWidgets tampering{
-        {"m_pcheckBox_Cover_Audio", "m_pcheckBox_Cover_Email", "m_pcheckBox_Cover_Monitor", "m_pcheckBox_Cover_Alarmout"},
+        {"m_pcheckBox_Cover_Audio", "m_pcheckBox_Cover_Email", "m_pcheckBox_Cover_Monitor",
+         "m_pcheckBox_Cover_Alarmout"},
         {"label_20", "label_72", "m_pcomboBox_CoverSchedule", "m_pcheckBox_Cover_Upcenter"},
         "m_pcheckBox_Cover_Alarmout",
         "m_ptableWidget_Cover_Alarmout"};
@@ -167,12 +182,12 @@ const DetectionWidgets& DetectionWidgetsOf(DetectionPage page)
         "m_ptableWidget_VideoLoss_Alarmout"};
     switch (page)
     {
-    case DetectionPage::Tampering:
-        return tampering;
-    case DetectionPage::VideoLoss:
-        return videoLoss;
-    case DetectionPage::Motion:
-        break;
+        case DetectionPage::Tampering:
+            return tampering;
+        case DetectionPage::VideoLoss:
+            return videoLoss;
+        case DetectionPage::Motion:
+            break;
     }
     return motion;
 }

@@ -5,6 +5,7 @@
 // Threads: pure functions; any thread.
 
 #include <QString>
+#include <QVector>
 
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +59,7 @@ struct AlarmOutputSource
     const NET_KX_ALARMOUTCFG_V30* analog = nullptr;  // kAnalogAlarmOuts entries; one exists when its size is not 0
     const NET_KX_IPALARMOUTCFG* ip = nullptr;        // assigned when the entry's device number is not 0
     const NET_KX_IPPARACFG_V40* ipConfig = nullptr;  // names the IP outputs
-    bool pcNvr = false;                               // device type 2301 names them its own way
+    bool pcNvr = false;                              // device type 2301 names them its own way
 };
 // "A->%d" for each existing analog output k (index k), then each assigned IP output j with its
 // name (index 32 + j); checked when the trigger byte of the index is not 0.
@@ -79,10 +80,12 @@ std::vector<CheckRow> RecordChannelRowsOf(const RecordChannelSource& source, con
 // Clears the bytes, then each row whose index lies inside them stores its check (1 or 0).
 void StoreRowChecks(const std::vector<CheckRow>& rows, uint8_t* bytes, size_t count);
 
-// ---- sensitivity ----
+// ---- the motion block ----
 // The motion slider's lowest position -1 is 255 on the device.
 uint8_t MotionSensitivityToDevice(int slider);
-int MotionSensitivityToSlider(uint8_t device);
+// The pane's cells row by row into the grid: cell (r, c) of the rows x columns shown becomes byte
+// 96 r + c; cells outside that size, or missing from the list, keep their bytes.
+void StoreMotionCells(const QVector<bool>& cells, int rows, int columns, NET_KX_MOTION_V30& motion);
 
 // ---- detection boxes ----
 enum class DetectionPage
