@@ -183,7 +183,8 @@ void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
 
 CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
 {
-    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover, &m_struCoverHoliday};
+    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover,
+            HolidaysKept(DeviceType()) ? &m_struCoverHoliday : nullptr};
 }
 
 void CStreamConfig::GetStreamConfig_Cover()
@@ -213,7 +214,7 @@ void CStreamConfig::ShowStreamInfo_Cover()
     }
     ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
     ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    OnCoverCheckStateChanged();
+    ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
 }
 
 bool CStreamConfig::SavePageCover()
@@ -273,7 +274,8 @@ void CStreamConfig::OnShowCoverTemp()
 
 CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
 {
-    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss, &m_struVideoLossHoliday};
+    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
+            HolidaysKept(DeviceType()) ? &m_struVideoLossHoliday : nullptr};
 }
 
 void CStreamConfig::GetStreamConfig_VideoLoss()
@@ -305,7 +307,7 @@ void CStreamConfig::ShowStreamInfo_VideoLoss()
     }
     ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
     ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    OnVideoLossCheckStateChanged();
+    ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
 }
 
 bool CStreamConfig::SavePageVideoLoss()
