@@ -440,6 +440,26 @@ TEST_F(AlarmPagesTest, ARefusedWriteStopsBeforeTheHolidayRowAndTheLog)
     }
 }
 
+TEST_F(AlarmPagesTest, ABlockThatWasNotReadIsNeverWritten)
+{
+    for (const PageDriver* page : kPages)
+    {
+        SCOPED_TRACE(page->name);
+        CountCommands(kGate);
+        m_core.Sim().Find(kGate)->SetRefuseConfig(NET_KX_GET_PICCFG_V30, kSdkError);
+        m_view.reset();
+        Open(kGate, *page);
+        m_core.Sim().Find(kGate)->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
+        QCheckBox* enable = page->enable(View()->Form());
+        enable->setChecked(!enable->isChecked());
+        Save(*page);
+        EXPECT_TRUE(Told().contains(CStreamConfig::ReadFailedText())) << Told().join("; ").toStdString();
+        EXPECT_EQ(Writes(kGate, NET_KX_SET_PICCFG_V30), 0);
+        EXPECT_EQ(Writes(kGate, page->holidaySet), 0);
+        EXPECT_FALSE(AsksBeforeLeaving());
+    }
+}
+
 TEST_F(AlarmPagesTest, ALoginDroppedAsTheHolidayRowArrivesIsNoSuccess)
 {
     for (const PageDriver* page : kPages)
