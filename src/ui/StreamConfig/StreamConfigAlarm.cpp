@@ -25,7 +25,8 @@ bool HolidaysKept(int deviceType)
     return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
 }
 
-// The working and device copies after a read into the zeroed working copy.
+// The working and device copies after a read with that result (the wrappers touch the block only on
+// success); a failed read leaves zeros.
 template <typename T>
 BlockState TakeRead(int result, T& working, T& device)
 {
@@ -77,8 +78,9 @@ LinkageWidgets LinkageWidgetsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui, Dete
 {
     if (page == DetectionPage::VideoLoss)
     {
-        return {ui.m_pcheckBox_VideoLoss_Monitor, ui.m_pcheckBox_VideoLoss_Audio,  ui.m_pcheckBox_VideoLoss_Upcenter,
-                ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_pcheckBox_VideoLoss_Email, ui.m_ptableWidget_VideoLoss_Alarmout};
+        return {ui.m_pcheckBox_VideoLoss_Monitor,  ui.m_pcheckBox_VideoLoss_Audio,
+                ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Alarmout,
+                ui.m_pcheckBox_VideoLoss_Email,    ui.m_ptableWidget_VideoLoss_Alarmout};
     }
     return {ui.m_pcheckBox_Cover_Monitor,  ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Upcenter,
             ui.m_pcheckBox_Cover_Alarmout, ui.m_pcheckBox_Cover_Email, ui.m_ptableWidget_Cover_Alarmout};
@@ -193,15 +195,14 @@ void CStreamConfig::GetStreamConfig_Cover()
     {
         return;
     }
-    m_struCover = {};
     m_coverState = TakeRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover), m_struCover,
                             m_struCoverDevice);
     if (HolidaysKept(DeviceType()))
     {
-        m_struCoverHoliday = {};
-        m_coverHolidayState = TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
-                                       m_struCoverHoliday, m_struCoverHolidayDevice);
+        m_coverHolidayState =
+            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                         m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
+                     m_struCoverHoliday, m_struCoverHolidayDevice);
     }
 }
 
@@ -284,16 +285,13 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
     {
         return;
     }
-    m_struVideoLoss = {};
     m_videoLossState = TakeRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
                                 m_struVideoLoss, m_struVideoLossDevice);
     if (HolidaysKept(DeviceType()))
     {
-        m_struVideoLossHoliday = {};
         m_videoLossHolidayState =
-            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
-                                                                    NET_KX_GET_VILOST_HOLIDAY_HANDLE,
-                                                                    &m_struVideoLossHoliday),
+            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                         m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday),
                      m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
     }
 }
@@ -335,14 +333,13 @@ void CStreamConfig::RestoreVideoLossPage()
 
 void CStreamConfig::OnBtnSaveVideoLoss()
 {
-    SaveAlarmPage({tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState,
-                   m_videoLossHolidayState, NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday,
-                   &m_struVideoLossHolidayDevice, [this] {
-                       SavePageVideoLoss();
-                       return KeepWritten(
-                           CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
-                           m_struVideoLoss, m_struVideoLossDevice);
-                   }});
+    SaveAlarmPage(
+        {tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState, m_videoLossHolidayState,
+         NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday, &m_struVideoLossHolidayDevice, [this] {
+             SavePageVideoLoss();
+             return KeepWritten(CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
+                                m_struVideoLoss, m_struVideoLossDevice);
+         }});
 }
 
 void CStreamConfig::OnVideoLossCheckStateChanged()
