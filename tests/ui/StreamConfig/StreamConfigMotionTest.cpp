@@ -401,6 +401,26 @@ TEST_F(MotionPageTest, ARefusedMotionWriteStopsBeforeTheHolidayWriteAndTheLog)
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_TRUE(m_core.OperationRowsOfType(kMotionLog).empty());
     EXPECT_TRUE(AsksOnLeaving());
+    EXPECT_FALSE(View()->Form().m_pcheckBox_Motion->isChecked()) << "the edit was dropped on leaving";
+}
+
+TEST_F(MotionPageTest, ABlockThatWasNotReadIsNeverWritten)
+{
+    devsim::CSimDevice* gate = m_core.Sim().Find(kGate);
+    gate->SetRefuseConfig(NET_KX_GET_PICCFG_V30, kSdkError);
+    AnswerQuestions(0);
+    ASSERT_NO_FATAL_FAILURE(OpenMotion(kGate));
+    gate->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
+    EXPECT_FALSE(AsksOnLeaving()) << "nothing to compare";
+    View()->Form().m_pcheckBox_Motion->setChecked(true);
+    CountCommands(kGate);
+    Save();
+    EXPECT_TRUE(Told().contains(kFailed)) << Told().join("; ").toStdString();
+    EXPECT_EQ(Writes(kGate, NET_KX_SET_PICCFG_V30), 0);
+    EXPECT_EQ(Writes(kGate, NET_KX_SET_MOTION_HOLIDAY_HANDLE), 0);
+    const NET_KX_MOTION_V30 stored = ReadMotion(kGate);
+    EXPECT_EQ(stored.byMotionSensitive, 2) << "the camera keeps its settings";
+    EXPECT_EQ(stored.byMotionScope[6][5], 1);
 }
 
 TEST_F(MotionPageTest, TheLoginDroppedAsTheHolidayRowArrivesLeavesThePageChanged)
