@@ -33,11 +33,11 @@ void PrintTo(const SetupCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class DrawSetupTest : public ::testing::TestWithParam<SetupCase>
+class DrawingSetupRulesTest : public ::testing::TestWithParam<SetupCase>
 {
 };
 
-TEST_P(DrawSetupTest, PageAndBoxGiveControlsRangeDataAndMode)
+TEST_P(DrawingSetupRulesTest, PageAndBoxGiveControlsRangeDataAndMode)
 {
     const SetupCase& row = GetParam();
     const DrawSetup setup = DrawSetupOf(row.page, row.ticked, row.drawModeData);
@@ -60,7 +60,7 @@ constexpr DrawControls kNone{};
 const SliderRange kNoRange{};
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, DrawSetupTest,
+    Pages, DrawingSetupRulesTest,
     ::testing::Values(
         SetupCase{"display_privacy", PageDisplay, true, 0, {true, false, false, true, true}, true, false, kNoRange,
                   false, true, DrawData::PrivacyAndText, PaneMode::Privacy},
