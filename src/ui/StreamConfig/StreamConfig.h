@@ -400,6 +400,8 @@ private:
     void ShowDrawControls(const KestrelStreamConfig::DrawControls& controls);
     // All 396 rectangles of the pane to 0, 0, 0, 0.
     void ClearPaneRects();
+    // The pane while it plays a picture; null otherwise (the drawing buttons act only then).
+    CStreamPreviewWnd* PlayingPane() const;
 
 public:
     // The working blocks the drawing hands to the pane, for tests that set them directly.

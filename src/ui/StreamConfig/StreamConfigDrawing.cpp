@@ -103,15 +103,16 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
 
 void CStreamConfig::SetDrawFunction(int page)
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
     {
         return;
     }
     const PaneMode mode = PaneModeOfPage(page, DrawModeData());
-    m_pPreviewWnd->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
+    pane->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
     if (mode == PaneMode::Osd && !isVisible())
     {
-        m_pPreviewWnd->EndDrawOSD();
+        pane->EndDrawOSD();
     }
 }
 
@@ -191,51 +192,54 @@ void CStreamConfig::OnTamperingCheckStateChanged()
     InitDrawFunctionAndControl(m_nCurPage);
 }
 
+CStreamPreviewWnd* CStreamConfig::PlayingPane() const
+{
+    return m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() ? m_pPreviewWnd : nullptr;
+}
+
 void CStreamConfig::OnBtnWholeArea()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
     {
         return;
     }
     if (DrawsMotionCells(m_nCurPage))
     {
-        m_pPreviewWnd->SetAllMotionCellEnable(true);
+        pane->SetAllMotionCellEnable(true);
         return;
     }
     ClearPaneRects();
     // The pane's own picture height: 240 lines on an NTSC camera.
-    m_pPreviewWnd->m_areaRects[0] = WholePaneRect(m_pPreviewWnd->PreviewWidth(), m_pPreviewWnd->PreviewHeight());
-    m_pPreviewWnd->m_nSelectedArea = 0;
+    pane->m_areaRects[0] = WholePaneRect(pane->PreviewWidth(), pane->PreviewHeight());
+    pane->m_nSelectedArea = 0;
 }
 
 void CStreamConfig::OnBtnDelet()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr || pane->m_nSelectedArea < 0 || pane->m_nSelectedArea >= CStreamPreviewWnd::kAreaCount)
     {
         return;
     }
-    const int selected = m_pPreviewWnd->m_nSelectedArea;
-    if (selected < 0 || selected >= CStreamPreviewWnd::kAreaCount)
-    {
-        return;
-    }
-    m_pPreviewWnd->m_areaRects[selected] = EmptyPaneRect();
-    m_pPreviewWnd->m_nSelectedArea = -1;
+    pane->m_areaRects[pane->m_nSelectedArea] = EmptyPaneRect();
+    pane->m_nSelectedArea = -1;
 }
 
 void CStreamConfig::OnBtnDeletAll()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing())
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
     {
         return;
     }
     if (DrawsMotionCells(m_nCurPage))
     {
-        m_pPreviewWnd->SetAllMotionCellEnable(false);
+        pane->SetAllMotionCellEnable(false);
         return;
     }
     ClearPaneRects();
-    m_pPreviewWnd->m_nSelectedArea = -1;
+    pane->m_nSelectedArea = -1;
 }
 
 void CStreamConfig::DrawModeCombChanged(int /*index*/)

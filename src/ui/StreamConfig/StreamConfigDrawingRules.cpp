@@ -15,6 +15,21 @@ int Halved(int deviceValue)
 {
     return deviceValue >> 1;
 }
+
+// Motion and Tampering: the slider's range always; controls and editing only while detecting.
+DrawSetup DetectionSetup(DrawData data, SliderRange range, bool ticked, DrawControls whenTicked)
+{
+    DrawSetup setup;
+    setup.data = data;
+    setup.hasRange = true;
+    setup.range = range;
+    setup.editEnabled = ticked;
+    if (ticked)
+    {
+        setup.controls = whenTicked;
+    }
+    return setup;
+}
 }  // namespace
 
 QRect EmptyPaneRect()
@@ -117,24 +132,12 @@ DrawSetup DrawSetupOf(int page, bool boxTicked, int drawModeData)
         }
         break;
     case PageMotion:
-        setup.data = DrawData::MotionCells;
-        setup.hasRange = true;
-        setup.range = kMotionSensitivityRange;
-        setup.editEnabled = boxTicked;
-        if (boxTicked)
-        {
-            setup.controls = DrawControls{false, true, true, false, true};
-        }
+        setup = DetectionSetup(DrawData::MotionCells, kMotionSensitivityRange, boxTicked,
+                               DrawControls{false, true, true, false, true});
         break;
     case PageTampering:
-        setup.data = DrawData::TamperArea;
-        setup.hasRange = true;
-        setup.range = kTamperSensitivityRange;
-        setup.editEnabled = boxTicked;
-        if (boxTicked)
-        {
-            setup.controls = DrawControls{false, true, true, true, false};
-        }
+        setup = DetectionSetup(DrawData::TamperArea, kTamperSensitivityRange, boxTicked,
+                               DrawControls{false, true, true, true, false});
         break;
     default:
         break;
