@@ -113,8 +113,8 @@ int Limit(CAreaRectEditor::Mode mode)
 }
 }  // namespace
 
-CAreaRectEditor::CAreaRectEditor(QRect* slots, int count, int& selected)
-    : m_slots(slots), m_nCount(count), m_nSelectedArea(selected)
+CAreaRectEditor::CAreaRectEditor(QRect* areas, int count, int& selected)
+    : m_slots(areas), m_nCount(count), m_nSelectedArea(selected)
 {
 }
 

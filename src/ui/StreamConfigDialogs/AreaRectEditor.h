@@ -65,7 +65,7 @@ public:
         int height = 288;
     };
 
-    CAreaRectEditor(QRect* slots, int count, int& selected);
+    CAreaRectEditor(QRect* areas, int count, int& selected);
 
     // The mouse at p in pane pixels, for any button; the cursor to show, none to keep it.
     std::optional<Cursor> Press(const Frame& frame, const QPoint& p);
