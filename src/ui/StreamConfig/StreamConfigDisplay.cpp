@@ -208,18 +208,21 @@ bool CStreamConfig::SavePageDisplay()
     }
     if (osd.dwShowChanName == 1)
     {
-        std::tie(osd.wShowNameTopLeftX, osd.wShowNameTopLeftY) =
-            DevicePositionOf(m_pPreviewWnd->m_osdRects[kNameFrame].topLeft());
+        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kNameFrame].topLeft());
+        osd.wShowNameTopLeftX = at.x;
+        osd.wShowNameTopLeftY = at.y;
     }
     if (osd.dwShowOsd == 1)
     {
-        std::tie(osd.wOSDTopLeftX, osd.wOSDTopLeftY) = DevicePositionOf(m_pPreviewWnd->m_osdRects[kDateFrame].topLeft());
+        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kDateFrame].topLeft());
+        osd.wOSDTopLeftX = at.x;
+        osd.wOSDTopLeftY = at.y;
     }
     if (m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
     {
         DrawAreaOSD();
     }
-    CollectPrivacyMasks(m_pPreviewWnd->m_areaRects, m_struPrivacy.struShelter);
+    CollectPrivacyMasks(m_pPreviewWnd->m_areaRects, m_struPrivacy);
     return true;
 }
 

@@ -5,31 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "StreamConfigDrawingRules.h"
 #include "TextConvert.h"
 
 namespace KestrelStreamConfig {
-namespace {
-// Twice the pane's coordinate, never negative.
-uint16_t DeviceCoordinate(int pane)
-{
-    return static_cast<uint16_t>(std::clamp(pane, 0, 0x7FFF) * 2);
-}
-
-void DeviceAreaOf(const QRect& pane, uint16_t area[4])
-{
-    // An empty rectangle (right or bottom before its start, as QRect() has) is no area.
-    if (pane.right() < pane.left() || pane.bottom() < pane.top())
-    {
-        std::fill(area, area + 4, uint16_t{0});
-        return;
-    }
-    area[0] = DeviceCoordinate(pane.left());
-    area[1] = DeviceCoordinate(pane.top());
-    area[2] = DeviceCoordinate(pane.right() - pane.left());
-    area[3] = DeviceCoordinate(pane.bottom() - pane.top());
-}
-}  // namespace
-
 std::vector<int> OfferedDateFormats(bool listed, const std::vector<std::string>& formats)
 {
     std::vector<int> codes;
@@ -91,9 +70,9 @@ CollectedLine CollectTextLine(const TextRow& row)
     entry.wStringSize = static_cast<uint16_t>(bytes);
     if (bytes > 0)
     {
-        const auto [x, y] = DevicePositionOf(row.panePos);
-        entry.wShowStringTopLeftX = x;
-        entry.wShowStringTopLeftY = y;
+        const DevicePoint at = DevicePointOfPanePoint(row.panePos);
+        entry.wShowStringTopLeftX = at.x;
+        entry.wShowStringTopLeftY = at.y;
     }
     else
     {
@@ -102,16 +81,11 @@ CollectedLine CollectTextLine(const TextRow& row)
     return line;
 }
 
-std::pair<uint16_t, uint16_t> DevicePositionOf(const QPoint& pane)
-{
-    return {DeviceCoordinate(pane.x()), DeviceCoordinate(pane.y())};
-}
-
-void CollectPrivacyMasks(const QRect* paneRects, uint16_t masks[kPrivacyMasks][4])
+void CollectPrivacyMasks(const QRect* paneRects, _tagPrivacyParameters& privacy)
 {
     for (int i = 0; i < kPrivacyMasks; ++i)
     {
-        DeviceAreaOf(paneRects[i], masks[i]);
+        SetPrivacyArea(privacy, i, DeviceAreaOfPaneRect(paneRects[i]));
     }
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "KXRecords.h"
@@ -68,11 +67,8 @@ struct CollectedLine
 };
 CollectedLine CollectTextLine(const TextRow& row);
 
-// A device position from the pane's (twice the pane's).
-std::pair<uint16_t, uint16_t> DevicePositionOf(const QPoint& pane);
-// The device's privacy masks from the pane's first four rectangles (device coordinates are
-// twice the pane's).
-void CollectPrivacyMasks(const QRect* paneRects, uint16_t masks[kPrivacyMasks][4]);
+// The privacy masks from the pane's first four rectangles.
+void CollectPrivacyMasks(const QRect* paneRects, _tagPrivacyParameters& privacy);
 
 // The text lines differ: a line differs when its show flag does; a shown line by all its bytes, a
 // hidden one by its length and text only.
