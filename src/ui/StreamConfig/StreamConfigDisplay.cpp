@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -67,6 +68,13 @@ std::vector<int> CodesOf(const QComboBox* box)
         codes.push_back(box->itemData(i).toInt());
     }
     return codes;
+}
+
+// A tool tip that shows a device text as it is: text Qt would take for rich text is escaped
+// inside a rich-text tip.
+QString PlainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()) : text;
 }
 
 void CopyField(uint8_t* field, size_t size, const QByteArray& bytes)
@@ -173,8 +181,7 @@ void CStreamConfig::ShowTextLines()
         const int row = table->AddBottomLevelItem();
         const QString text = DeviceText(line.sString, sizeof line.sString).left(kTextLineBytes);
         table->SetText(row, 0, text);
-        // A device text is shown as it is, never as rich text.
-        table->SetUserDefineData(row, 0, text.toHtmlEscaped(), Qt::ToolTipRole);
+        table->SetUserDefineData(row, 0, PlainToolTip(text), Qt::ToolTipRole);
         table->SetCheckState(row, 0, line.wShowString != 0);
         table->SetFlags(row, 0, kTextRowFlags);
     }

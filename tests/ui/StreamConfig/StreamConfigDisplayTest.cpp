@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "CutTextCheck.h"
 #include "NextModal.h"
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 #include "StreamCfgCopy.h"
 #include "StreamConfig.h"
+#include "StreamConfigCutTexts.h"
 #include "StreamConfigDrawingRules.h"
 #include "StreamConfigRules.h"
 #include "StreamConfigTestSupport.h"
@@ -214,6 +216,17 @@ TEST_F(DisplayPageTest, TheDateControlsFollowDisplayDate)
     EXPECT_TRUE(form.m_pcheckBox_DisplayName->isEnabled());
 }
 
+TEST_F(DisplayPageTest, NothingIsCutAtTheViewSize)
+{
+    // The longest choices of the page's combo boxes and a full text line shown.
+    OpenDisplay(kYard);
+    auto& form = View()->Form();
+    ASSERT_TRUE(StreamConfigLists::SelectByCode(form.m_pcomboBox_OSDAttrib, 4));
+    ASSERT_TRUE(StreamConfigLists::SelectByCode(form.m_pcomboBox_DateFormat, 1));
+    SetLine(5, QString(44, QLatin1Char('W')), true);
+    KestrelUiTest::ExpectNoCutTexts(View(), StreamConfigCutTexts::kFixedTooSmall);
+}
+
 TEST_F(DisplayPageTest, SaveWritesWhatWasEditedAndDrawnWithPositionsDoubled)
 {
     OpenDisplay(kLobby);
@@ -274,9 +287,15 @@ TEST_F(DisplayPageTest, SaveWritesWhatWasEditedAndDrawnWithPositionsDoubled)
 TEST_F(DisplayPageTest, TextLinesAsTheDeviceStoresThem)
 {
     const QString han = QString::fromUtf8("\xe6\xa0\x87");
+    // A device text that looks like markup is shown as it is.
+    NET_KX_SHOWSTRING_V30 lines = StoredLines(kGate);
+    lines.struStringInfo[2] = {0, 8, 0, 0, {'<', 'b', '>', 'x', '<', '/', 'b', '>'}};
+    ASSERT_EQ(CStreamCfgBusiness::SetShowString(OwnLogin(kGate), ChannelOf(kGate), &lines), 0);
     OpenDisplay(kGate);
     ASSERT_EQ(Table()->GetText(0, 0), "Kestrel demo");
     ASSERT_TRUE(Table()->isEnabled());
+    EXPECT_EQ(Table()->GetText(2, 0), "<b>x</b>");
+    EXPECT_EQ(Table()->GetUserDefineData(2, 0, Qt::ToolTipRole).toString(), "<qt>&lt;b&gt;x&lt;/b&gt;</qt>");
     // Line 0 emptied, line 1 a double-byte text one byte too long for its field.
     SetLine(0, QString(), true);
     SetLine(1, "A" + han.repeated(22), true);
