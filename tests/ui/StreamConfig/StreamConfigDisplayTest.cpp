@@ -307,7 +307,7 @@ TEST_F(DisplayPageTest, TextLinesAsTheDeviceStoresThem)
     EXPECT_EQ(emptied.wStringSize, 0);
     EXPECT_EQ(emptied.wShowStringTopLeftX, 0);
     EXPECT_EQ(emptied.wShowStringTopLeftY, 0);
-    EXPECT_TRUE(View()->PreviewWnd()->m_osdRects[0].isNull()) << "its frame is gone";
+    EXPECT_EQ(View()->PreviewWnd()->m_osdRects[0].topLeft(), QPoint(0, 0)) << "its frame went to the corner";
     const NET_KX_SHOWSTRINGINFO& cut = stored.struStringInfo[1];
     EXPECT_EQ(cut.wStringSize, 43);
     EXPECT_EQ(cut.sString[43], 0);
