@@ -99,6 +99,11 @@ bool VideoLossInRange(const NET_KX_VILOST_V30& block);
 // An arming span is all zero or runs from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00.
 bool ArmingSpanInRange(const NET_KX_SCHEDTIME_ARM& span);
 bool ArmingWeekInRange(const NET_KX_SCHEDTIME_ARM (&week)[7][8]);
+// The arming week as a device starts with it: 00:00 to 24:00 every day.
+void FillAllDayWeek(NET_KX_SCHEDTIME_ARM (&week)[7][8]);
+// The times of any schedule span: all zero, or hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00
+// (SimSettingsSchedule.cpp).
+bool SpanTimesInRange(uint8_t startHour, uint8_t startMin, uint8_t stopHour, uint8_t stopMin);
 // ---- Recording and capture dialogs (SimSettingsRecord.cpp) ----
 // The document a device gives for an ability of a channel: its configuration's override, else the
 // generated one.

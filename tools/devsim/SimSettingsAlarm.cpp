@@ -12,32 +12,11 @@ uint32_t PictureHeight(const SimDeviceConfig& config)
 {
     return config.ntsc ? kNtscHeight : kPalHeight;
 }
-
-void AllDay(NET_KX_SCHEDTIME_ARM (&week)[7][8])
-{
-    for (auto& day : week)
-    {
-        for (NET_KX_SCHEDTIME_ARM& span : day)
-        {
-            span = {};
-        }
-        day[0].byStopHour = 24;
-    }
-}
 }  // namespace
 
 bool ArmingSpanInRange(const NET_KX_SCHEDTIME_ARM& span)
 {
-    if (span.byStartHour == 0 && span.byStartMin == 0 && span.byStopHour == 0 && span.byStopMin == 0)
-    {
-        return true;
-    }
-    if (span.byStartHour > 23 || span.byStartMin > 59 || span.byStopHour > 24 || span.byStopMin > 59 ||
-        (span.byStopHour == 24 && span.byStopMin != 0))
-    {
-        return false;
-    }
-    return span.byStartHour * 60 + span.byStartMin < span.byStopHour * 60 + span.byStopMin;
+    return SpanTimesInRange(span.byStartHour, span.byStartMin, span.byStopHour, span.byStopMin);
 }
 
 bool ArmingWeekInRange(const NET_KX_SCHEDTIME_ARM (&week)[7][8])
@@ -55,6 +34,18 @@ bool ArmingWeekInRange(const NET_KX_SCHEDTIME_ARM (&week)[7][8])
     return true;
 }
 
+void FillAllDayWeek(NET_KX_SCHEDTIME_ARM (&week)[7][8])
+{
+    for (auto& day : week)
+    {
+        for (NET_KX_SCHEDTIME_ARM& span : day)
+        {
+            span = {};
+        }
+        day[0].byStopHour = 24;
+    }
+}
+
 void FillCover(const SimDeviceConfig& config, NET_KX_HIDEALARM_V30* block)
 {
     const uint32_t height = PictureHeight(config);
@@ -64,7 +55,7 @@ void FillCover(const SimDeviceConfig& config, NET_KX_HIDEALARM_V30* block)
     block->wHideAlarmAreaWidth = kPictureWidth / 2;
     block->wHideAlarmAreaHeight = static_cast<uint16_t>(height / 2);
     block->dwHandleType = NET_KX_LINK_CENTER;
-    AllDay(block->struAlarmTime);
+    FillAllDayWeek(block->struAlarmTime);
 }
 
 bool CoverInRange(const SimDeviceConfig& config, const NET_KX_HIDEALARM_V30& block)
@@ -83,7 +74,7 @@ void FillVideoLoss(const SimDeviceConfig& /*config*/, NET_KX_VILOST_V30* block)
     block->byRes1[1] = 0xA5;
     block->byRes1[2] = 0x3C;
     block->dwHandleType = NET_KX_LINK_MONITOR | NET_KX_LINK_AUDIO | NET_KX_LINK_CENTER;
-    AllDay(block->struAlarmTime);
+    FillAllDayWeek(block->struAlarmTime);
 }
 
 bool VideoLossInRange(const NET_KX_VILOST_V30& block)

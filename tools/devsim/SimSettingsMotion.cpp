@@ -14,34 +14,6 @@ int GridRows(const SimDeviceConfig& config)
     return config.ntsc ? kNtscRows : kPalRows;
 }
 
-// Empty (all zero), or hh:mm to a later hh:mm, the end at most 24:00.
-bool ArmSpanInRange(const NET_KX_SCHEDTIME_ARM& span)
-{
-    if (span.byStartHour == 0 && span.byStartMin == 0 && span.byStopHour == 0 && span.byStopMin == 0)
-    {
-        return true;
-    }
-    if (span.byStartHour > 23 || span.byStartMin > 59 || span.byStopHour > 24 || span.byStopMin > 59 ||
-        (span.byStopHour == 24 && span.byStopMin != 0))
-    {
-        return false;
-    }
-    return span.byStartHour * 60 + span.byStartMin < span.byStopHour * 60 + span.byStopMin;
-}
-
-template <size_t N>
-bool ArmSpansInRange(const NET_KX_SCHEDTIME_ARM (&spans)[N])
-{
-    for (const NET_KX_SCHEDTIME_ARM& span : spans)
-    {
-        if (!ArmSpanInRange(span))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 void AllDay(NET_KX_SCHEDTIME_ARM& span)
 {
     span = {};
@@ -63,10 +35,7 @@ void FillMotion(const SimDeviceConfig& config, NET_KX_MOTION_V30* block)
     block->byMotionSensitive = 2;
     block->byEnableHandleMotion = 0;
     block->dwHandleType = NET_KX_LINK_AUDIO | NET_KX_LINK_CENTER;
-    for (auto& day : block->struAlarmTime)
-    {
-        AllDay(day[0]);
-    }
+    FillAllDayWeek(block->struAlarmTime);
 }
 
 bool MotionInRange(const SimDeviceConfig& config, const NET_KX_MOTION_V30& block)
@@ -89,14 +58,7 @@ bool MotionInRange(const SimDeviceConfig& config, const NET_KX_MOTION_V30& block
             }
         }
     }
-    for (const auto& day : block.struAlarmTime)
-    {
-        if (!ArmSpansInRange(day))
-        {
-            return false;
-        }
-    }
-    return true;
+    return ArmingWeekInRange(block.struAlarmTime);
 }
 
 void FillHolidayHandle(tagNET_KX_HOLIDAY_HANDLE* block)
@@ -107,6 +69,13 @@ void FillHolidayHandle(tagNET_KX_HOLIDAY_HANDLE* block)
 
 bool HolidayHandleInRange(const tagNET_KX_HOLIDAY_HANDLE& block)
 {
-    return ArmSpansInRange(block.struAlarmTime);
+    for (const NET_KX_SCHEDTIME_ARM& span : block.struAlarmTime)
+    {
+        if (!ArmingSpanInRange(span))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace devsim

@@ -9,21 +9,8 @@ constexpr uint8_t kMaxTypeCode = 13;
 
 bool SpanInRange(const NET_KX_TYPEDSCHED& span)
 {
-    const bool empty = span.byStartHour == 0 && span.byStartMin == 0 && span.byStopHour == 0 && span.byStopMin == 0;
-    if (span.byType > kMaxTypeCode)
-    {
-        return false;
-    }
-    if (empty)
-    {
-        return true;
-    }
-    if (span.byStartHour > 23 || span.byStartMin > 59 || span.byStopHour > 24 || span.byStopMin > 59 ||
-        (span.byStopHour == 24 && span.byStopMin != 0))
-    {
-        return false;
-    }
-    return span.byStartHour * 60 + span.byStartMin < span.byStopHour * 60 + span.byStopMin;
+    return span.byType <= kMaxTypeCode &&
+           SpanTimesInRange(span.byStartHour, span.byStartMin, span.byStopHour, span.byStopMin);
 }
 
 template <size_t N>
@@ -44,6 +31,19 @@ bool AllDayInRange(const NET_KX_CAPTURE_ALLDAY& entry)
     return entry.byAllDayCapture <= 1 && entry.byCaptureType <= kMaxTypeCode;
 }
 }  // namespace
+
+bool SpanTimesInRange(uint8_t startHour, uint8_t startMin, uint8_t stopHour, uint8_t stopMin)
+{
+    if (startHour == 0 && startMin == 0 && stopHour == 0 && stopMin == 0)
+    {
+        return true;
+    }
+    if (startHour > 23 || startMin > 59 || stopHour > 24 || stopMin > 59 || (stopHour == 24 && stopMin != 0))
+    {
+        return false;
+    }
+    return startHour * 60 + startMin < stopHour * 60 + stopMin;
+}
 
 void FillHolidayTable(const SimDeviceConfig& config, tagNET_KX_HOLIDAY_PARAM_CFG* table)
 {

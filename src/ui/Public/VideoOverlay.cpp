@@ -10,7 +10,8 @@
 #include "UiFonts.h"
 
 namespace {
-const char* const kLabelWhite = "QLabel#m_pTextLabel{color: rgb(255, 255, 255);}";
+// Dark text on the frame's white ground; blue while held.
+const char* const kLabelIdle = "QLabel#m_pTextLabel{color: rgb(0, 0, 0);}";
 const char* const kLabelBlue = "QLabel#m_pTextLabel{color: rgb(0, 0, 255);}";
 }  // namespace
 
@@ -205,7 +206,7 @@ CTextFrame::CTextFrame(QWidget* parent) : QFrame(parent, Qt::ToolTip | Qt::Frame
     // Device texts: never taken as rich text.
     m_pTextLabel->setTextFormat(Qt::PlainText);
     m_pTextLabel->setObjectName(QStringLiteral("m_pTextLabel"));
-    m_pTextLabel->setStyleSheet(QLatin1String(kLabelWhite));
+    m_pTextLabel->setStyleSheet(QLatin1String(kLabelIdle));
     m_pTextLabel->show();
     setObjectName(QStringLiteral("CTextFrame"));
     setStyleSheet(
@@ -286,7 +287,7 @@ QPoint CTextFrame::CorrectedPosition(const QPoint& pos) const
 void CTextFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bPressed = false;
-    m_pTextLabel->setStyleSheet(QLatin1String(kLabelWhite));
+    m_pTextLabel->setStyleSheet(QLatin1String(kLabelIdle));
     // Both axes are corrected, so the saved position always lies inside the picture.
     const QPoint corrected = CorrectedPosition(pos());
     if (corrected != pos())

@@ -59,11 +59,12 @@ tagPermissionData::PermissionType Right(int right)
 // One line of a page's info text, in the rich-text frame of the info labels.
 QString InfoParagraph(const QString& text, bool second)
 {
-    const QString margins = second ? QStringLiteral("margin-top:6px; margin-bottom:6px;")
+    // Two lines fit the labels' fixed 60 px: no blank line after a paragraph.
+    const QString margins = second ? QStringLiteral("margin-top:2px; margin-bottom:0px;")
                                    : QStringLiteral("margin-top:0px; margin-bottom:0px;");
     return QStringLiteral("<p style=\"%1 margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
                           "<span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;\">"
-                          "%2</span></p><br />")
+                          "%2</span></p>")
         .arg(margins, text.toHtmlEscaped());
 }
 

@@ -25,19 +25,6 @@ bool HolidaysKept(int deviceType)
     return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
 }
 
-// The working and device copies after a read with that result (the wrappers touch the block only on
-// success); a failed read leaves zeros.
-template <typename T>
-BlockState TakeRead(int result, T& working, T& device)
-{
-    if (result != 0)
-    {
-        working = {};
-    }
-    device = working;
-    return result == 0 ? BlockState::Read : BlockState::ReadFailed;
-}
-
 // The device took the block with that result: its device copy is the working copy now.
 template <typename T>
 bool KeepWritten(int result, const T& working, T& device)
@@ -195,14 +182,15 @@ void CStreamConfig::GetStreamConfig_Cover()
     {
         return;
     }
-    m_coverState = TakeRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover), m_struCover,
-                            m_struCoverDevice);
+    m_coverState = SettleRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover) == 0,
+                              m_struCover, m_struCoverDevice);
     if (HolidaysKept(DeviceType()))
     {
         m_coverHolidayState =
-            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                         m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
-                     m_struCoverHoliday, m_struCoverHolidayDevice);
+            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
+                                                                      NET_KX_GET_HIDE_HOLIDAY_HANDLE,
+                                                                      &m_struCoverHoliday) == 0,
+                       m_struCoverHoliday, m_struCoverHolidayDevice);
     }
 }
 
@@ -285,14 +273,15 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
     {
         return;
     }
-    m_videoLossState = TakeRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
-                                m_struVideoLoss, m_struVideoLossDevice);
+    m_videoLossState = SettleRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss) == 0,
+                                  m_struVideoLoss, m_struVideoLossDevice);
     if (HolidaysKept(DeviceType()))
     {
         m_videoLossHolidayState =
-            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                         m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday),
-                     m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
+            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
+                                                                      NET_KX_GET_VILOST_HOLIDAY_HANDLE,
+                                                                      &m_struVideoLossHoliday) == 0,
+                       m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
     }
 }
 

@@ -28,18 +28,6 @@ CDeviceAbilityMgr* Abilities()
     return CSingleton<CDeviceAbilityMgr>::Instance();
 }
 
-// Both copies from one read; a failed read leaves zeros that are never written.
-template <typename T>
-BlockState Settle(bool ok, T& working, T& device)
-{
-    if (!ok)
-    {
-        working = {};
-    }
-    device = working;
-    return ok ? BlockState::Read : BlockState::ReadFailed;
-}
-
 // The date-format list of the codes, with the captions of the full fixed list.
 StreamConfigLists::CValueList DateFormatList(const std::vector<int>& codes)
 {
@@ -115,10 +103,10 @@ void CStreamConfig::GetStreamConfig_Display()
     const int login = m_nUserID;
     const int channel = m_nChannelNo;
     m_osdState =
-        Settle(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD, m_struOSDDevice);
-    m_showStringState = Settle(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
+        SettleRead(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD, m_struOSDDevice);
+    m_showStringState = SettleRead(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
                                m_struShowString, m_struShowStringDevice);
-    m_privacyState = Settle(CStreamCfgBusiness::GetPrivacyParameters(login, channel, &m_struPrivacy) == 0,
+    m_privacyState = SettleRead(CStreamCfgBusiness::GetPrivacyParameters(login, channel, &m_struPrivacy) == 0,
                             m_struPrivacy, m_struPrivacyDevice);
 }
 

@@ -7,6 +7,7 @@
 #include "DeviceAbilityMgr.h"
 #include "DeviceMgr.h"
 #include "ScheduleConversion.h"
+#include "ScheduleEditorWeek.h"
 #include "ScheduleFrame.h"
 #include "ScheduleWidget.h"
 #include "Singleton.h"
@@ -38,34 +39,6 @@ ScheduleKind ScheduleKindOf(DetectionPage page)
             break;
     }
     return ScheduleKind::Motion;
-}
-
-ScheduleWeek ToEditorWeek(const WeekSpans& spans)
-{
-    ScheduleWeek week;
-    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
-    {
-        std::vector<ScheduleData>& day = week[it.key()];
-        for (const WeekSpan& span : it.value())
-        {
-            day.push_back({span.start, span.end, span.type});
-        }
-    }
-    return week;
-}
-
-WeekSpans FromEditorWeek(const ScheduleWeek& week)
-{
-    WeekSpans spans;
-    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
-    {
-        std::vector<WeekSpan>& day = spans[it.key()];
-        for (const ScheduleData& data : it.value())
-        {
-            day.push_back({data.start, data.end, data.type});
-        }
-    }
-    return spans;
 }
 
 void ShowOnlyItem(QComboBox* combo, const QString& name)
@@ -260,19 +233,6 @@ namespace {
 constexpr int kMotionLogType = 605;
 constexpr uint32_t kMotionHolidayRead = NET_KX_GET_MOTION_HOLIDAY_HANDLE;
 constexpr uint32_t kMotionHolidayWrite = NET_KX_SET_MOTION_HOLIDAY_HANDLE;
-
-template <typename T, typename ReadFn>
-BlockState ReadInto(T& working, T& device, ReadFn read)
-{
-    working = {};
-    const bool ok = read(&working) == 0;
-    if (!ok)
-    {
-        working = {};
-    }
-    device = working;
-    return ok ? BlockState::Read : BlockState::ReadFailed;
-}
 }  // namespace
 
 void CStreamConfig::SetupMotionPage()
@@ -301,13 +261,13 @@ void CStreamConfig::GetStreamConfig_Motion()
     }
     const int login = m_nUserID;
     const int channel = m_nChannelNo;
-    m_motionState = ReadInto(m_struMotion, m_struMotionDevice, [&](NET_KX_MOTION_V30* block) {
+    m_motionState = ReadBlock(m_struMotion, m_struMotionDevice, [&](NET_KX_MOTION_V30* block) {
         return CStreamCfgBusiness::GetMotionParameters(login, channel, block);
     });
     if (Abilities()->IsSupportHolidaySettings(DeviceType()))
     {
         m_motionHolidayState =
-            ReadInto(m_struMotionHoliday, m_struMotionHolidayDevice, [&](tagNET_KX_HOLIDAY_HANDLE* block) {
+            ReadBlock(m_struMotionHoliday, m_struMotionHolidayDevice, [&](tagNET_KX_HOLIDAY_HANDLE* block) {
                 return CStreamCfgBusiness::GetMotionHolidayParameters(login, channel, kMotionHolidayRead, block);
             });
     }

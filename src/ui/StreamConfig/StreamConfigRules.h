@@ -112,6 +112,28 @@ enum class BlockState
 };
 bool MayWriteBlock(BlockState state);
 
+// Both copies after a read of the working copy (the wrappers fill a block only on success): a failed
+// read leaves zeros, which are never written.
+template <typename T>
+BlockState SettleRead(bool ok, T& working, T& device)
+{
+    if (!ok)
+    {
+        working = {};
+    }
+    device = working;
+    return ok ? BlockState::Read : BlockState::ReadFailed;
+}
+
+// Reads a block into a zeroed working copy with read (0 on success) and settles both copies.
+template <typename T, typename ReadFn>
+BlockState ReadBlock(T& working, T& device, ReadFn read)
+{
+    working = {};
+    const bool ok = read(&working) == 0;
+    return SettleRead(ok, working, device);
+}
+
 // A camera of the group as the copy dialog sees it.
 struct CopyCandidate
 {

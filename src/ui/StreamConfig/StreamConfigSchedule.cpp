@@ -13,6 +13,7 @@
 #include "DeviceCfgBusiness.h"
 #include "PathComboBox.h"
 #include "ScheduleConversion.h"
+#include "ScheduleEditorWeek.h"
 #include "ScheduleWidget.h"
 #include "Singleton.h"
 #include "StreamCfgBusiness.h"
@@ -35,34 +36,6 @@ CDeviceAbilityMgr* Abilities()
 bool HasRecordRight()
 {
     return CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(kRecordRight, CUser::s_uNoneParam);
-}
-
-ScheduleWeek ToEditorWeek(const WeekSpans& spans)
-{
-    ScheduleWeek week;
-    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
-    {
-        std::vector<ScheduleData>& day = week[it.key()];
-        for (const WeekSpan& span : it.value())
-        {
-            day.push_back({span.start, span.end, span.type});
-        }
-    }
-    return week;
-}
-
-WeekSpans FromEditorWeek(const ScheduleWeek& week)
-{
-    WeekSpans spans;
-    for (auto it = week.constBegin(); it != week.constEnd(); ++it)
-    {
-        std::vector<WeekSpan>& day = spans[it.key()];
-        for (const ScheduleData& data : it.value())
-        {
-            day.push_back({data.start, data.end, data.type});
-        }
-    }
-    return spans;
 }
 
 // An editor as the page builds it for one schedule.
@@ -122,19 +95,6 @@ void ShowTemplateName(QComboBox* box, const QString& name)
     box->clear();
     box->addItem(name);
     box->setToolTip(name);
-}
-
-template <typename T, typename ReadFn>
-BlockState ReadBlock(T& working, T& device, ReadFn read)
-{
-    working = {};
-    const bool ok = read(&working) == 0;
-    if (!ok)
-    {
-        working = {};
-    }
-    device = working;
-    return ok ? BlockState::Read : BlockState::ReadFailed;
 }
 }  // namespace
 
@@ -550,10 +510,15 @@ void CStreamConfig::OnBtnSaveSchedule()
     SavePageSchedule();
     QString failed;
     bool saved = true;
-    const auto attempt = [&](bool ok) {
+    // A refused block keeps its device copy, so the page still counts as changed.
+    const auto attempt = [&](bool ok, auto& working, auto& device) {
         if (!ok && saved)
         {
             SetFailedStreamInfo(failed, m_hCurStream);
+        }
+        if (ok)
+        {
+            device = working;
         }
         saved = saved && ok;
     };
@@ -561,28 +526,25 @@ void CStreamConfig::OnBtnSaveSchedule()
     const int channel = m_nChannelNo;
     if (writable.record)
     {
-        attempt(SaveRecordParam(login, channel, m_struRecord));
-        m_struRecordDevice = m_struRecord;
+        attempt(SaveRecordParam(login, channel, m_struRecord), m_struRecord, m_struRecordDevice);
     }
     if (writable.cabac && BlocksDiffer(&m_struCabac, &m_struCabacDevice, sizeof m_struCabac))
     {
-        attempt(SaveCabacPara(login, channel, m_struCabac));
-        m_struCabacDevice = m_struCabac;
+        attempt(SaveCabacPara(login, channel, m_struCabac), m_struCabac, m_struCabacDevice);
     }
     if (writable.holiday)
     {
-        attempt(SaveScheduleHolidayParam(login, channel, m_struHolidayRecord, DeviceType()));
-        m_struHolidayRecordDevice = m_struHolidayRecord;
+        attempt(SaveScheduleHolidayParam(login, channel, m_struHolidayRecord, DeviceType()), m_struHolidayRecord,
+                m_struHolidayRecordDevice);
     }
     if (writable.captureCfg)
     {
-        attempt(SaveSnapshotCfg(login, channel, m_struJpegCapture));
-        m_struJpegCaptureDevice = m_struJpegCapture;
+        attempt(SaveSnapshotCfg(login, channel, m_struJpegCapture), m_struJpegCapture, m_struJpegCaptureDevice);
     }
     if (writable.captureSched)
     {
-        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched));
-        m_struSnapshotSchedDevice = m_struSnapshotSched;
+        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched), m_struSnapshotSched,
+                m_struSnapshotSchedDevice);
     }
     const QString logText = tr("Record configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kRecordLogType);

@@ -603,11 +603,7 @@ TEST_F(MatrixEncoderTest, TickingLeavesTheLimitedBoxesDisabled)
 
 TEST_F(AlarmPagesTest, BothPagesShowWholeAt1024x768)
 {
-    QList<KestrelUiTest::CCutTextException> exceptions = StreamConfigCutTexts::kFixedTooSmall;
-    exceptions << KestrelUiTest::CCutTextException{"QLabel#m_pTamperingInfoLabel", nullptr,
-                                                   "the two-paragraph page caption is fixed at 600 x 60"}
-               << KestrelUiTest::CCutTextException{"QLabel#m_pVideoLossInfoLabel", nullptr,
-                                                   "the two-paragraph page caption is fixed at 600 x 60"};
+    const QList<KestrelUiTest::CCutTextException> exceptions = StreamConfigCutTexts::kFixedTooSmall;
     AnswerQuestions(0);
     for (const PageDriver* page : kPages)
     {

@@ -538,8 +538,7 @@ TEST_F(MotionPageTest, DetectionBoxReactions)
 
 TEST_F(MotionPageTest, EveryTextShowsWholeAt1024x768)
 {
-    QList<KestrelUiTest::CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
-    known.append({"QLabel#m_pMotionInfoLabel", nullptr, "the page's explanation in a label fixed at 600 x 60"});
+    const QList<KestrelUiTest::CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     AnswerQuestions(0);
     // The Lobby with its output and camera lists, the Gate with the FTP box.
     for (const std::string& device : {kLobby, kGate})

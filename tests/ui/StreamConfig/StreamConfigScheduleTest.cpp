@@ -331,6 +331,22 @@ TEST_F(SchedulePageTest, EditsOfEveryWrittenBlockAskBeforeLeaving)
     }
 }
 
+// A block the device refused keeps its device copy: leaving the page still asks.
+TEST_F(SchedulePageTest, ARefusedWriteLeavesThePageChanged)
+{
+    OpenSchedule(kLobby);
+    m_core.Sim().Find(kLobby)->SetRefuseConfig(NET_KX_SET_RECORDCFG_V30, kSdkError);
+    View()->Form().m_pcheckBox_DVR->toggle();
+    Save();
+    ASSERT_FALSE(Told().isEmpty());
+    EXPECT_TRUE(Told().back().contains(QStringLiteral("Save failed!"))) << Told().back().toStdString();
+    AnswerQuestions(0);
+    m_questions.clear();
+    ClickPage(PagePicture);
+    ASSERT_FALSE(Questions().isEmpty());
+    EXPECT_EQ(Questions().front(), CStreamConfig::PageQuestion(PageSchedule));
+}
+
 TEST_F(SchedulePageTest, SaveWritesThePageBlocksAndTheyShowAgain)
 {
     ASSERT_TRUE(WriteRecord(kLobby, NotRecording()));

@@ -100,7 +100,7 @@ TEST(TextFrameTest, DragStaysInsideTheBorderAndReleaseCorrectsBothAxes)
     ASSERT_EQ(released.count(), 1);
     EXPECT_EQ(released.at(0).at(0).toInt(), -1);
     EXPECT_EQ(released.at(0).at(1).toPoint(), QPoint(101, 101));
-    EXPECT_EQ(frame.TextLabel()->styleSheet(), "QLabel#m_pTextLabel{color: rgb(255, 255, 255);}");
+    EXPECT_EQ(frame.TextLabel()->styleSheet(), "QLabel#m_pTextLabel{color: rgb(0, 0, 0);}");
 
     struct Row
     {
