@@ -1,0 +1,77 @@
+#include "StreamConfigConnectionRules.h"
+
+namespace KestrelStreamConfig {
+namespace {
+constexpr int kDeviceTypeWithoutMulticast = 200;
+}
+
+ConnectionRecord ConnectionRecordOf(int protocolType, int streamType, uint32_t serverKey)
+{
+    ConnectionRecord record;
+    record.protocol = static_cast<uint8_t>(protocolType >= 1 && protocolType <= 3 ? protocolType : 0);
+    record.streamType = static_cast<uint8_t>(streamType == 1 ? 1 : 0);
+    record.serverKey = static_cast<int32_t>(serverKey);
+    record.useServer = record.serverKey != kNoServer ? 1 : 0;
+    return record;
+}
+
+std::vector<ProtocolItem> ConnectionProtocols(int deviceType)
+{
+    std::vector<ProtocolItem> items{{"TCP", 0}, {"UDP", 1}};
+    if (deviceType != kDeviceTypeWithoutMulticast)
+    {
+        items.push_back({"MCAST", 2});
+        items.push_back({"RTP", 3});
+    }
+    return items;
+}
+
+bool NeedsLogin(const ConnectionFacts& facts)
+{
+    return facts.entry && facts.channel && facts.enabled && !facts.loginFree;
+}
+
+bool MayShowConnection(const ConnectionFacts& facts)
+{
+    return facts.loginFree || (NeedsLogin(facts) && facts.loggedIn);
+}
+
+bool MayCollectConnection(const ConnectionFacts& facts)
+{
+    return facts.entry && facts.channel && (facts.loginFree || (facts.enabled && facts.loggedIn));
+}
+
+ConnectionRecord CollectedConnection(const ConnectionRecord& read, std::optional<int> protocol,
+                                     std::optional<int> streamType, bool useServerTicked,
+                                     std::optional<int32_t> chosenServerKey)
+{
+    ConnectionRecord record = read;
+    record.protocol = static_cast<uint8_t>(protocol.value_or(read.protocol));
+    record.streamType = static_cast<uint8_t>(streamType.value_or(read.streamType));
+    const bool server = useServerTicked && chosenServerKey.has_value();
+    record.serverKey = server ? *chosenServerKey : kNoServer;
+    record.useServer = server ? 1 : 0;
+    return record;
+}
+
+ConnectionValues StoredConnection(const ConnectionRecord& record, bool zeroChannel)
+{
+    ConnectionValues values;
+    values.protocol = record.protocol <= 3 ? record.protocol : 0;
+    values.streamType = !zeroChannel && record.streamType == 1 ? 1 : 0;
+    values.serverKey = record.serverKey;
+    return values;
+}
+
+bool ServerVanished(const ConnectionRecord& record, bool serverExists)
+{
+    return record.serverKey != kNoServer && !serverExists;
+}
+
+ConnectionRecord WithoutServer(ConnectionRecord record)
+{
+    record.serverKey = kNoServer;
+    record.useServer = 0;
+    return record;
+}
+}  // namespace KestrelStreamConfig
