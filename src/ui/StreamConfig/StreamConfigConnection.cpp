@@ -16,18 +16,6 @@ using namespace KestrelStreamConfig;
 namespace {
 constexpr int kConnectionLogType = 609;
 
-// The current item's code; none without a current item.
-std::optional<int> CurrentCodeOf(const QComboBox* box)
-{
-    if (box->currentIndex() < 0)
-    {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const int code = box->currentData(Qt::UserRole).toInt(&ok);
-    return ok ? std::optional<int>(code) : std::nullopt;
-}
-
 // Makes the item of the code current; no current item when none has it.
 void SelectCode(QComboBox* box, int code)
 {
@@ -191,9 +179,12 @@ bool CStreamConfig::SavePageConnection()
         {
         }
     }
-    m_struConnection = CollectedConnection(m_struConnectionDevice, CurrentCodeOf(m_ui.m_pcomboBox_Connection_Protocal),
-                                           CurrentCodeOf(m_ui.m_pcomboBox_Connection_Stream),
-                                           m_ui.m_pcheckBox_Connection_UseSMS->isChecked(), chosen);
+    // A list without a current item keeps the value read.
+    const ConnectionRecord& read = m_struConnectionDevice;
+    m_struConnection = CollectedConnection(
+        read, StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Protocal, read.protocol),
+        StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Stream, read.streamType),
+        m_ui.m_pcheckBox_Connection_UseSMS->isChecked(), chosen);
     return true;
 }
 

@@ -41,13 +41,12 @@ bool MayCollectConnection(const ConnectionFacts& facts)
     return facts.entry && facts.channel && (facts.loginFree || (facts.enabled && facts.loggedIn));
 }
 
-ConnectionRecord CollectedConnection(const ConnectionRecord& read, std::optional<int> protocol,
-                                     std::optional<int> streamType, bool useServerTicked,
+ConnectionRecord CollectedConnection(const ConnectionRecord& read, int protocol, int streamType, bool useServerTicked,
                                      std::optional<int32_t> chosenServerKey)
 {
     ConnectionRecord record = read;
-    record.protocol = static_cast<uint8_t>(protocol.value_or(read.protocol));
-    record.streamType = static_cast<uint8_t>(streamType.value_or(read.streamType));
+    record.protocol = static_cast<uint8_t>(protocol);
+    record.streamType = static_cast<uint8_t>(streamType);
     const bool server = useServerTicked && chosenServerKey.has_value();
     record.serverKey = server ? *chosenServerKey : kNoServer;
     record.useServer = server ? 1 : 0;

@@ -56,10 +56,9 @@ bool MayShowConnection(const ConnectionFacts& facts);
 // login.
 bool MayCollectConnection(const ConnectionFacts& facts);
 
-// The record the widgets give: a list without a current item keeps the value read; the server
-// counts only while the box is ticked and the chosen row has a server.
-ConnectionRecord CollectedConnection(const ConnectionRecord& read, std::optional<int> protocol,
-                                     std::optional<int> streamType, bool useServerTicked,
+// The record the widgets give (the lists' codes, a list without a current item giving the value
+// read); the server counts only while the box is ticked and the chosen row has a server.
+ConnectionRecord CollectedConnection(const ConnectionRecord& read, int protocol, int streamType, bool useServerTicked,
                                      std::optional<int32_t> chosenServerKey);
 
 // What a camera entry is given: a protocol outside 0 to 3 as TCP, a stream type outside 0 and 1

@@ -103,15 +103,15 @@ TEST(ConnectionRulesTest, CollectedRecord)
     struct Row
     {
         const char* name;
-        std::optional<int> protocol;
-        std::optional<int> streamType;
+        int protocol;
+        int streamType;
         bool ticked;
         std::optional<int32_t> chosen;
         ConnectionRecord expected;
     };
     const Row rows[] = {
         {"edited", 1, 0, true, 9, Record(1, 0, 1, 9)},
-        {"no_current_items_keep_the_read_values", std::nullopt, std::nullopt, true, 5, Record(3, 1, 1, 5)},
+        {"the_read_server_kept", 3, 1, true, 5, Record(3, 1, 1, 5)},
         {"unticked_drops_a_chosen_server", 0, 0, false, 9, Record(0, 0, 0, -1)},
         {"ticked_without_a_server_row", 0, 0, true, std::nullopt, Record(0, 0, 0, -1)},
     };
