@@ -1,0 +1,413 @@
+// A new user draws over a DVR camera's live picture in the settings view, end to end: the client's
+// own start-up in a fresh program folder against kestrel-devsim as a process of its own. In one run:
+//   1. the super user registered, DVR-Lobby added through the guide with "Import to Group";
+//   2. the control panel's Camera Config: the view plays the group's first camera;
+//   3. Display: the name frame dragged, a privacy zone drawn; saved;
+//   4. Motion: enabled, cells marked with the mouse, sensitivity and an arming template set; saved;
+//   5. Tampering: enabled, its area drawn; saved;
+//   6. Video Loss: enabled; saved;
+//   7. Connection: UDP; saved;
+//   8. another camera chosen, then the first again: every drawing is back over the live picture;
+//   9. the client closed through its title bar.
+// Every wait is bounded; a screenshot per step goes to build/e2e/camera-settings-drawing/.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "GroupComboBox.h"
+#include "GroupModel.h"
+#include "ModelManager.h"
+#include "RadioEditComb.h"
+#include "ScheduleWidget.h"
+#include "Singleton.h"
+#include "Slider.h"
+#include "StreamConfig.h"
+#include "StreamPreviewWnd.h"
+#include "VideoOverlay.h"
+#include "VideoSurface.h"
+#include "WalkDriver.h"
+#include "WalkExpect.h"
+
+namespace {
+using namespace KestrelE2E;
+
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("Admin12345");
+const QString kDvr = QStringLiteral("DVR-Lobby");
+const QString kSaved = QStringLiteral("Save successful.*");
+constexpr int kNameFrame = 8;
+constexpr int kPrivacyMasks = 4;
+constexpr int kTextModeData = 1;
+constexpr int kPrivacyModeData = 0;
+constexpr int kUdp = 1;
+constexpr int kSensitivity = 3;
+
+// What the walk drew and chose, to find it again after the camera round trip.
+struct Drawn
+{
+    QString camera;
+    QPoint nameFrame{-1, -1};
+    QRect privacy;
+    QVector<bool> cells;
+    QRect tamper;
+    QString schedule;
+    int savedNotices = 0;
+};
+
+CStreamConfig* Settings()
+{
+    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
+}
+
+CStreamPreviewWnd* Pane()
+{
+    return Settings()->PreviewWnd();
+}
+
+CGroupModel* Groups()
+{
+    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+}
+
+void ChooseCamera(int row)
+{
+    Settings()->Form().m_pGroupStreamCmb->SetCurrentIndex(RowNamed(Groups(), kDvr).row(), row);
+}
+
+QString ShownCamera()
+{
+    CStreamConfig* view = Settings();
+    if (view == nullptr || !view->isVisible() || view->CurrentStream().IsEmpty())
+    {
+        return QString();
+    }
+    return QString::fromStdString(view->CurrentStream()->GetName());
+}
+
+// The page is shown over the camera's live picture.
+bool LivePage(int page)
+{
+    CStreamConfig* view = Settings();
+    return view != nullptr && view->CurrentPage() == page && view->PreviewWnd()->IsPreviewing() &&
+           view->PreviewWnd()->VideoSurface()->CurrentPicture() != nullptr;
+}
+
+// The act runs a modal dialog: started later from the event loop.
+void Later(std::function<void()> act)
+{
+    QTimer::singleShot(0, qApp, std::move(act));
+}
+
+void Tick(QCheckBox* box)
+{
+    if (!box->isChecked())
+    {
+        box->click();
+    }
+}
+
+// A mouse event as the window system delivers it, at a point of the widget.
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A press, moves in steps and a release with the left button.
+void Drag(QWidget* widget, const QPoint& from, const QPoint& to)
+{
+    constexpr int kSteps = 8;
+    SendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        SendMouse(widget, QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
+    }
+    SendMouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Drags on the preview's picture (pane coordinates).
+void DrawOnPane(const QPoint& from, const QPoint& to)
+{
+    Drag(Pane()->VideoSurface(), from, to);
+}
+
+// The visible text frame that shows the camera name.
+CTextFrame* NameFrame()
+{
+    CStreamPreviewWnd* pane = Pane();
+    if (pane == nullptr || !pane->OsdDisplay(kNameFrame))
+    {
+        return nullptr;
+    }
+    const QString name = QString::fromLatin1(pane->m_osdTexts[kNameFrame],
+                                             static_cast<int>(qstrnlen(pane->m_osdTexts[kNameFrame],
+                                                                       CStreamPreviewWnd::kOsdTextBytes)));
+    for (QWidget* window : QApplication::topLevelWidgets())
+    {
+        auto* frame = qobject_cast<CTextFrame*>(window);
+        if (frame != nullptr && frame->isVisible() && frame->GetShowText() == name)
+        {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+// The first privacy mask drawn; empty when none is.
+QRect FirstMask()
+{
+    for (int i = 0; i < kPrivacyMasks; ++i)
+    {
+        if (Pane()->m_areaRects[i].width() > 0 && Pane()->m_areaRects[i].height() > 0)
+        {
+            return Pane()->m_areaRects[i];
+        }
+    }
+    return QRect();
+}
+
+bool HasMask(const QRect& mask)
+{
+    for (int i = 0; i < kPrivacyMasks; ++i)
+    {
+        if (Pane()->m_areaRects[i] == mask)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<bool> Cells()
+{
+    QVector<bool> cells;
+    Pane()->GetMotionCellInfo(cells);
+    return cells;
+}
+
+int Marked(const QVector<bool>& cells)
+{
+    return static_cast<int>(std::count(cells.begin(), cells.end(), true));
+}
+
+void SelectDrawMode(int data)
+{
+    QComboBox* box = Settings()->Form().m_pcomboBox_DrawMode;
+    box->setCurrentIndex(box->findData(data));
+}
+
+// A save notice came after the one counted so far.
+bool SavedAgain(const CWalk& walk, const std::shared_ptr<Drawn>& drawn)
+{
+    static const QRegularExpression saved(QStringLiteral("^Save successful\\."));
+    int count = 0;
+    for (const QString& notice : walk.NoticesSeen())
+    {
+        count += saved.match(notice).hasMatch() ? 1 : 0;
+    }
+    if (count <= drawn->savedNotices)
+    {
+        return false;
+    }
+    drawn->savedNotices = count;
+    return true;
+}
+
+void AddDisplaySteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
+{
+    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(CStreamConfig::kPageType); }, "2-guide-finished", {}, {"Import succeed!"}});
+    walk.Add({"the settings view playing the group's first camera",
+              [] { return ShownCamera().startsWith(kDvr) && LivePage(1); },
+              [drawn] {
+                  drawn->camera = ShownCamera();
+                  PostClick(Settings()->Form().btnOSD);
+              },
+              "3-camera", {}, {"Import succeed!"}});
+    walk.Add({"the Display page over the picture",
+              [] { return LivePage(4) && Settings()->Form().m_pbtnDisplaySave->isEnabled(); },
+              [] {
+                  Tick(Settings()->Form().m_pcheckBox_Tampering);
+                  SelectDrawMode(kTextModeData);
+              },
+              "4-display", {}, {}});
+    walk.Add({"the name frame over the picture", [] { return NameFrame() != nullptr; },
+              [drawn] {
+                  CTextFrame* frame = NameFrame();
+                  const QPoint grip(4, frame->height() / 2);
+                  drawn->nameFrame = Pane()->m_osdRects[kNameFrame].topLeft();
+                  Drag(frame, grip, grip + QPoint(40, 30));
+              },
+              "5-name-frame", {}, {}});
+    walk.Add({"the name frame moved",
+              [drawn] { return Pane()->m_osdRects[kNameFrame].topLeft() != drawn->nameFrame; },
+              [drawn] {
+                  drawn->nameFrame = Pane()->m_osdRects[kNameFrame].topLeft();
+                  SelectDrawMode(kPrivacyModeData);
+              },
+              "6-name-moved", {}, {}});
+    walk.Add({"the privacy drawing", [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_PRIVACY; },
+              [] { DrawOnPane(QPoint(60, 60), QPoint(140, 120)); }, "7-privacy-mode", {}, {}});
+    walk.Add({"a privacy zone drawn", [] { return !FirstMask().isEmpty(); },
+              [drawn] {
+                  drawn->privacy = FirstMask();
+                  PostClick(Settings()->Form().m_pbtnDisplaySave);
+              },
+              "8-privacy-drawn", {}, {}});
+    walk.Add({"the display saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnMotion); }, "9-display-saved", {}, {kSaved}});
+}
+
+void AddMotionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
+{
+    walk.Add({"the Motion page over the picture",
+              [] { return LivePage(5) && Settings()->Form().m_pbtnMotionSave->isEnabled(); },
+              [] { Tick(Settings()->Form().m_pcheckBox_Motion); }, "10-motion", {}, {kSaved}});
+    walk.Add({"the motion grid editable",
+              [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_MOTION && Pane()->m_bEditEnabled; },
+              [drawn] {
+                  drawn->cells = Cells();
+                  DrawOnPane(QPoint(200, 180), QPoint(300, 250));
+              },
+              "11-motion-enabled", {}, {kSaved}});
+    walk.Add({"cells marked", [drawn] { return Cells() != drawn->cells && Marked(Cells()) > 0; },
+              [drawn] {
+                  drawn->cells = Cells();
+                  Settings()->Form().m_pSlider_Sensitivity->setValue(kSensitivity);
+                  Later([] { Settings()->Form().m_pcomboBox_MotionSchedule->showPopup(); });
+              },
+              "12-cells-marked", {}, {}});
+    walk.Add({"the arming schedule editor", [] { return ActiveModal<ScheduleWidget>() != nullptr; },
+              [drawn] {
+                  ScheduleWidget* editor = ActiveModal<ScheduleWidget>();
+                  drawn->schedule = editor->Ui().pWorkDayFrame->GetText();
+                  editor->Ui().pWorkDayFrame->RadioButton()->click();
+                  PostClick(editor->GetConfirmBtn());
+              },
+              "13-arming-editor", {"ScheduleWidget"}, {}});
+    walk.Add({"the template chosen",
+              [drawn] {
+                  return VisibleActiveModal() == nullptr && !drawn->schedule.isEmpty() &&
+                         Settings()->Form().m_pcomboBox_MotionSchedule->currentText() == drawn->schedule;
+              },
+              [] { PostClick(Settings()->Form().m_pbtnMotionSave); }, "14-template-chosen", {"ScheduleWidget"}, {}});
+    walk.Add({"the motion saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnCover); }, "15-motion-saved", {}, {kSaved}});
+}
+
+void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
+{
+    walk.Add({"the Tampering page over the picture",
+              [] { return LivePage(6) && Settings()->Form().m_pbtnCoverSave->isEnabled(); },
+              [] { Tick(Settings()->Form().m_pcheckBox_Cover); }, "16-tampering", {}, {kSaved}});
+    walk.Add({"the tampering area editable",
+              [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_TAMPER && Pane()->m_bEditEnabled; },
+              [drawn] {
+                  drawn->tamper = Pane()->m_areaRects[0];
+                  DrawOnPane(QPoint(30, 40), QPoint(180, 160));
+              },
+              "17-tampering-enabled", {}, {kSaved}});
+    walk.Add({"the tampering area drawn",
+              [drawn] { return Pane()->m_areaRects[0] != drawn->tamper && !Pane()->m_areaRects[0].isEmpty(); },
+              [drawn] {
+                  drawn->tamper = Pane()->m_areaRects[0];
+                  PostClick(Settings()->Form().m_pbtnCoverSave);
+              },
+              "18-tampering-drawn", {}, {}});
+    walk.Add({"the tampering saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnVideoLoss); }, "19-tampering-saved", {}, {kSaved}});
+    walk.Add({"the Video Loss page",
+              [] { return LivePage(7) && Settings()->Form().m_pbtnVideoLossSave->isEnabled(); },
+              [] {
+                  Tick(Settings()->Form().m_pcheckBox_VideoLoss);
+                  PostClick(Settings()->Form().m_pbtnVideoLossSave);
+              },
+              "20-video-loss", {}, {kSaved}});
+    walk.Add({"the video loss saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnConnection); }, "21-video-loss-saved", {}, {kSaved}});
+    walk.Add({"the Connection page", [] { return Settings()->CurrentPage() == 9; },
+              [] {
+                  QComboBox* protocols = Settings()->Form().m_pcomboBox_Connection_Protocal;
+                  protocols->setCurrentIndex(protocols->findData(kUdp));
+                  PostClick(Settings()->Form().m_pbtnConnectionSave);
+              },
+              "22-connection", {}, {kSaved}});
+    walk.Add({"the connection saved",
+              [&walk, drawn] { return SavedAgain(walk, drawn) && Settings()->ConnectionDeviceCopy().protocol == kUdp; },
+              [] { ChooseCamera(1); }, "23-connection-saved", {}, {kSaved}});
+}
+
+void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
+{
+    walk.Add({"another camera shown",
+              [drawn] { return !ShownCamera().isEmpty() && ShownCamera() != drawn->camera; },
+              [] { ChooseCamera(0); }, "24-other-camera", {}, {kSaved}});
+    walk.Add({"the first camera's connection",
+              [drawn] {
+                  return ShownCamera() == drawn->camera && Settings()->CurrentPage() == 9 &&
+                         Settings()->Form().m_pcomboBox_Connection_Protocal->currentData().toInt() == kUdp;
+              },
+              [] { PostClick(Settings()->Form().btnOSD); }, "25-connection-back", {}, {kSaved}});
+    walk.Add({"the name frame and the privacy zone over the live picture",
+              [drawn] {
+                  return LivePage(4) && Settings()->Form().m_pcheckBox_Tampering->isChecked() &&
+                         Pane()->m_osdRects[kNameFrame].topLeft() == drawn->nameFrame && HasMask(drawn->privacy);
+              },
+              [] { PostClick(Settings()->Form().btnMotion); }, "26-display-back", {}, {}});
+    walk.Add({"the marked cells over the live picture",
+              [drawn] {
+                  auto& form = Settings()->Form();
+                  return LivePage(5) && form.m_pcheckBox_Motion->isChecked() && Cells() == drawn->cells &&
+                         form.m_pSlider_Sensitivity->value() == kSensitivity &&
+                         form.m_pcomboBox_MotionSchedule->currentText() == drawn->schedule;
+              },
+              [] { PostClick(Settings()->Form().btnCover); }, "27-motion-back", {}, {}});
+    walk.Add({"the tampering area over the live picture",
+              [drawn] {
+                  return LivePage(6) && Settings()->Form().m_pcheckBox_Cover->isChecked() &&
+                         Pane()->m_areaRects[0] == drawn->tamper;
+              },
+              [] { PostClick(Settings()->Form().btnVideoLoss); }, "28-tampering-back", {}, {}});
+    walk.Add({"video loss enabled", [] { return LivePage(7) && Settings()->Form().m_pcheckBox_VideoLoss->isChecked(); },
+              [] { QuitThroughTitleBar(); }, "29-video-loss-back", {}, {}});
+    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
+              {"CBaseDialog"}, {}});
+}
+
+bool Build(CWalk& walk, CWalkClient& client, QString* error)
+{
+    if (!AddFirstStartSteps(walk, client, kDvr, kUser, kPassword, error))
+    {
+        return false;
+    }
+    auto drawn = std::make_shared<Drawn>();
+    AddDisplaySteps(walk, drawn);
+    AddMotionSteps(walk, drawn);
+    AddAlarmAndConnectionSteps(walk, drawn);
+    AddRoundTripSteps(walk, drawn);
+    return true;
+}
+}  // namespace
+
+TEST(CameraSettingsDrawingWalk, NewUserDrawsOverTheLivePictureAndFindsItAgain)
+{
+    CWalkClient client(QStringLiteral("camera-settings-drawing"));
+    std::string error;
+    ASSERT_TRUE(client.Prepare(&error)) << error;
+    CWalk walk(client.Shots());
+    walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
+    QString failure;
+    ASSERT_TRUE(Build(walk, client, &failure)) << failure.toStdString();
+    ExpectWalkRan(client, walk, "Camera settings drawing walk");
+}
