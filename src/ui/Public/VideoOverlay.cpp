@@ -202,6 +202,8 @@ CTextFrame::CTextFrame(QWidget* parent) : QFrame(parent, Qt::ToolTip | Qt::Frame
 {
     m_pTextLabel = new QLabel(this);
     m_pTextLabel->setAlignment(Qt::AlignCenter);
+    // Device texts: never taken as rich text.
+    m_pTextLabel->setTextFormat(Qt::PlainText);
     m_pTextLabel->setObjectName(QStringLiteral("m_pTextLabel"));
     m_pTextLabel->setStyleSheet(QLatin1String(kLabelWhite));
     m_pTextLabel->show();

@@ -1,6 +1,8 @@
 #include "StreamPreviewWnd.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -15,10 +17,37 @@
 #include "VideoOverlay.h"
 #include "VideoSurface.h"
 
+#include <cstdio>
+#include <cstring>
+
 using namespace Kestrel;
 
 namespace {
 constexpr uint kNoKey = 4294967295u;
+
+constexpr int kTimeSlot = 9;
+
+Qt::CursorShape CursorShape(CAreaRectEditor::Cursor cursor)
+{
+    switch (cursor)
+    {
+        case CAreaRectEditor::Cursor::OpenHand:
+            return Qt::OpenHandCursor;
+        case CAreaRectEditor::Cursor::ClosedHand:
+            return Qt::ClosedHandCursor;
+        case CAreaRectEditor::Cursor::SizeFDiag:
+            return Qt::SizeFDiagCursor;
+        case CAreaRectEditor::Cursor::SizeBDiag:
+            return Qt::SizeBDiagCursor;
+        case CAreaRectEditor::Cursor::SizeHor:
+            return Qt::SizeHorCursor;
+        case CAreaRectEditor::Cursor::SizeVer:
+            return Qt::SizeVerCursor;
+        case CAreaRectEditor::Cursor::Arrow:
+        default:
+            return Qt::ArrowCursor;
+    }
+}
 
 CBusinessInterfaceMgr* Facade()
 {
@@ -56,6 +85,10 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent) : QFrame(parent)
     m_pPreviewStream = m_pPreviewMgr->GetPreviewStream();
     move(0, 0);
     resize(kPreviewWidth, kPalHeight);
+    for (QRect& area : m_areaRects)
+    {
+        area = QRect(QPoint(0, 0), QPoint(0, 0));
+    }
 
     m_pSurface = new CVideoSurface(this);
     m_pSurface->setObjectName(QStringLiteral("m_pPreviewSurface"));
@@ -139,13 +172,7 @@ bool CStreamPreviewWnd::SetRegisterDrawFun(DrawModeType mode)
     if (mode == DRAW_OSD)
     {
         BeginDrawOSD();
-        for (int i = 0; i < kOsdCount; ++i)
-        {
-            if (m_pOsdFrames[i] != nullptr && m_osdTexts[i][0] != '\0')
-            {
-                m_pOsdFrames[i]->setVisible(m_bOsdDisplay[i]);
-            }
-        }
+        ShowOSDDlg();
     }
     else
     {
@@ -160,14 +187,36 @@ bool CStreamPreviewWnd::SetRegisterDrawFun(DrawModeType mode)
 
 void CStreamPreviewWnd::BeginDrawOSD()
 {
-    // The OSD text frames are made and placed here once they are edited on the pane.
+    m_bOsdSuspended = false;
+    const QPoint borderTopLeft = mapToGlobal(QPoint(0, 0));
+    const QPoint borderBottomRight = mapToGlobal(QPoint(width(), height()));
+    const QFontMetrics metrics(CTextFrame::GetTextFont());
+    for (int i = 0; i < kOsdCount; ++i)
+    {
+        // A full slot has no terminator: the field's 44 bytes are all taken.
+        const QString text = qKestrel::ConvertToUnicode(m_osdTexts[i], kOsdTextBytes, true);
+        CTextFrame*& frame = m_pOsdFrames[i];
+        if (frame == nullptr)
+        {
+            frame = new CTextFrame(this);
+            connect(frame, &CTextFrame::SignalMouseRelease, this, &CStreamPreviewWnd::OnOSDMouseRelease);
+            connect(frame, &CTextFrame::SignalMousePressed, this, &CStreamPreviewWnd::OnOSDMousePressed);
+        }
+        frame->SetMaxWidth(width());
+        frame->SetNumber(i);
+        frame->SetShowText(text);
+        frame->SetBorder(borderTopLeft, borderBottomRight);
+        const QRect box = metrics.boundingRect(text);
+        frame->setFixedSize(box.width() + 8, box.height() + 8);
+        frame->move(mapToGlobal(m_osdRects[i].topLeft()));
+    }
 }
 
 void CStreamPreviewWnd::ShowOSDDlg()
 {
     for (int i = 0; i < kOsdCount; ++i)
     {
-        if (m_pOsdFrames[i] != nullptr)
+        if (m_pOsdFrames[i] != nullptr && m_osdTexts[i][0] != '\0')
         {
             m_pOsdFrames[i]->setVisible(m_bOsdDisplay[i]);
         }
@@ -176,6 +225,7 @@ void CStreamPreviewWnd::ShowOSDDlg()
 
 void CStreamPreviewWnd::EndDrawOSD()
 {
+    m_bOsdSuspended = true;
     for (CTextFrame* frame : m_pOsdFrames)
     {
         if (frame != nullptr)
@@ -196,6 +246,11 @@ void CStreamPreviewWnd::SetRectDisplay(int index, bool show)
 bool CStreamPreviewWnd::OsdDisplay(int index) const
 {
     return index >= 0 && index < kOsdCount && m_bOsdDisplay[index];
+}
+
+CTextFrame* CStreamPreviewWnd::OsdFrame(int index) const
+{
+    return index >= 0 && index < kOsdCount ? m_pOsdFrames[index] : nullptr;
 }
 
 void CStreamPreviewWnd::SetMotionCellInfo(const QVector<bool>& cells)
@@ -255,15 +310,43 @@ void CStreamPreviewWnd::DrawRectWithOpenGL(const CVideoDrawContext& context)
             break;
         case DRAW_TAMPER:
         case DRAW_PRIVACY:
-            // The area rectangles are drawn here by the rectangle editor.
+        {
+            const CAreaRectEditor::Frame frame = AreaFrame();
+            context.Draw([&](auto& drawer) { m_areaEditor.Draw(drawer, frame); });
             break;
+        }
         case DRAW_OSD:
-            // The date-and-time text is refreshed here, then SignalGetTimeOK.
+            if (!m_bOsdSuspended)
+            {
+                WriteTimeText();
+                emit SignalGetTimeOK();
+            }
             break;
         case DRAW_NONE:
         default:
             break;
     }
+}
+
+void CStreamPreviewWnd::WriteTimeText()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    char text[kOsdTextBytes] = {};
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
+                  time.hour(), time.minute(), time.second());
+    std::memset(m_osdTexts[kTimeSlot], 0, kOsdTextBytes);
+    std::memcpy(m_osdTexts[kTimeSlot], text, std::min<size_t>(std::strlen(text), kOsdTextBytes - 1));
+}
+
+CAreaRectEditor::Frame CStreamPreviewWnd::AreaFrame() const
+{
+    CAreaRectEditor::Frame frame;
+    frame.mode = m_nDrawMode == DRAW_TAMPER ? CAreaRectEditor::Mode::Tamper : CAreaRectEditor::Mode::Privacy;
+    frame.width = m_nPreviewWidth;
+    frame.height = m_nPreviewHeight;
+    return frame;
 }
 
 void CStreamPreviewWnd::CheckPlayState()
@@ -328,20 +411,27 @@ void CStreamPreviewWnd::OnUpdatePreviewState(CPreviewStream::StateType state, ui
 
 void CStreamPreviewWnd::OnGetTimeOK()
 {
-    // The date-and-time OSD frame takes the refreshed text here.
+    if (!m_bOsdSuspended)
+    {
+        BeginDrawOSD();
+    }
 }
 
 void CStreamPreviewWnd::OnOSDMousePressed()
 {
-    // Suspends the time refresh while an OSD frame is dragged.
+    // A held frame is not pulled back to its stored place by the refresh.
     m_bOsdSuspended = true;
+    setCursor(Qt::ClosedHandCursor);
 }
 
 void CStreamPreviewWnd::OnOSDMouseRelease(int number, QPoint pos)
 {
-    Q_UNUSED(number);
-    Q_UNUSED(pos);
     m_bOsdSuspended = false;
+    setCursor(Qt::ArrowCursor);
+    if (number >= 0 && number < kOsdCount)
+    {
+        m_osdRects[number].moveTopLeft(mapFromGlobal(pos));
+    }
 }
 
 void CStreamPreviewWnd::mousePressEvent(QMouseEvent* event)
@@ -414,12 +504,25 @@ void CStreamPreviewWnd::DispatchMouse(MouseStep step, const QPoint& pos)
             break;
         case DRAW_TAMPER:
         case DRAW_PRIVACY:
-            // The rectangle editor takes these.
+            DispatchArea(step, pos);
             break;
         case DRAW_OSD:
         default:
             break;
     }
+}
+
+void CStreamPreviewWnd::DispatchArea(MouseStep step, const QPoint& pos)
+{
+    const CAreaRectEditor::Frame frame = AreaFrame();
+    const std::optional<CAreaRectEditor::Cursor> cursor = step == MouseStep::Press ? m_areaEditor.Press(frame, pos)
+                                                          : step == MouseStep::Move ? m_areaEditor.Move(frame, pos)
+                                                                                    : m_areaEditor.Release(frame, pos);
+    if (cursor)
+    {
+        setCursor(CursorShape(*cursor));
+    }
+    m_pSurface->update();
 }
 
 void CStreamPreviewWnd::RefreshSurface()

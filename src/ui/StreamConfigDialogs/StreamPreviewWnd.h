@@ -11,12 +11,17 @@
 // The surface (a child covering the pane, its mouse events taken as the pane's) keeps Qt's updates
 // on while video plays, with its idle background on: when the preview stops, by the worker or
 // otherwise, it shows the idle look again instead of the last picture. A start or failure that the
-// worker reports after OnClose is dropped (a stop is told whenever it comes). Drawing modes 2 to 4
-// have their places in the callback and the mouse dispatch; they draw nothing yet.
+// worker reports after OnClose is dropped (a stop is told whenever it comes).
+//
+// Modes 2 and 3 edit and draw m_areaRects through CAreaRectEditor. Mode 4 places the OSD text
+// frames, tool-tip windows of their own, in screen coordinates: this works under xcb and
+// offscreen, not under Wayland, where a client cannot place its windows. The drawing pass writes
+// the time text of slot 9 and emits SignalGetTimeOK, connected queued, so the frames are moved
+// after the paint, never inside it.
 //
 // Threads: GUI thread only. The draw callback runs in the surface's drawing pass on the GUI thread
-// (with the surface's CVideoDrawContext); the motion handler still guards its cells for a port that
-// draws elsewhere.
+// (with the surface's CVideoDrawContext), so the areas, texts and the suspend flag need no lock;
+// the motion handler still guards its cells for a port that draws elsewhere.
 
 #include <QFrame>
 #include <QPoint>
@@ -25,6 +30,7 @@
 
 #include <cstdint>
 
+#include "AreaRectEditor.h"
 #include "Handle.h"
 #include "PreviewStream.h"
 #include "Stream.h"
@@ -103,10 +109,15 @@ public:
     CMotionAreaHandler* MotionHandler() const { return m_pMotionHandler; }
     StreamConfigPreviewThread* PreviewThread() const { return m_pPreviewThread; }
     bool OsdDisplay(int index) const;
+    // The OSD frame of slot index once the first BeginDrawOSD made it, else null.
+    CTextFrame* OsdFrame(int index) const;
+    bool OsdSuspended() const { return m_bOsdSuspended; }
+    const CAreaRectEditor& AreaEditor() const { return m_areaEditor; }
 
     // The pane's preview object; null after OnClose.
     Kestrel::CPreviewStream* m_pPreviewStream = nullptr;
-    // Areas of modes 2 and 3 in pane pixels (0 to 3 privacy masks, 0 the tampering area).
+    // Areas of modes 2 and 3 in pane pixels (0 to 3 privacy masks, 0 the tampering area); all
+    // zero at first. A slot is valid when left < right and top < bottom.
     QRect m_areaRects[kAreaCount];
     int m_nSelectedArea = -1;
     // OSD frame positions (top-left used) and texts in the device code page, not zero-terminated
@@ -147,6 +158,9 @@ private:
         Release,
     };
     void DispatchMouse(MouseStep step, const QPoint& pos);
+    void DispatchArea(MouseStep step, const QPoint& pos);
+    CAreaRectEditor::Frame AreaFrame() const;
+    void WriteTimeText();
     void RefreshSurface();
     static void DrawFun(int port, void* context, intptr_t user);
 
@@ -161,4 +175,5 @@ private:
     CMotionAreaHandler* m_pMotionHandler = nullptr;
     int m_nPreviewWidth = kPreviewWidth;
     int m_nPreviewHeight = kPalHeight;
+    CAreaRectEditor m_areaEditor{m_areaRects, kAreaCount, m_nSelectedArea};
 };

@@ -31,6 +31,7 @@
 #include "Device.h"
 #include "InformationDlg.h"
 #include "MotionAreaHandler.h"
+#include "PaneRaster.h"
 #include "ScreenTest.h"
 #include "StreamConfigPreviewThread.h"
 #include "StreamPreviewWnd.h"
@@ -199,22 +200,10 @@ protected:
         return notice != nullptr && notice->isVisible() ? notice->ShownText() : QString();
     }
 
-    // Waits for a raster picture of the pane with the overlay drawn, and returns it.
     QImage PaneRaster()
     {
-        CVideoSurface* surface = m_pane->VideoSurface();
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                surface->Pull();
-                return surface->CurrentPicture() != nullptr;
-            },
-            kWaitMs))
-            << "no picture";
-        QImage image(m_pane->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        surface->PaintRaster(painter, image.size());
-        painter.end();
+        const QImage image = PaneTest::PaneRaster(*m_pane, kWaitMs);
+        EXPECT_FALSE(image.isNull()) << "no picture";
         return image;
     }
 

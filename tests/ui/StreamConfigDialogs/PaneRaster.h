@@ -1,0 +1,34 @@
+#pragma once
+// The settings preview pane's raster picture with the overlay of its draw mode, as the surface's
+// raster path paints it, at the pane's size.
+
+#include <QImage>
+#include <QPainter>
+
+#include "StreamPreviewWnd.h"
+#include "UiTestHelpers.h"
+#include "VideoSurface.h"
+
+namespace PaneTest {
+// Waits for a picture of the playing camera (an empty image when none comes).
+inline QImage PaneRaster(CStreamPreviewWnd& pane, int waitMs = 30000)
+{
+    CVideoSurface* surface = pane.VideoSurface();
+    const bool pictured = KestrelUiTest::WaitUntil(
+        [&] {
+            surface->Pull();
+            return surface->CurrentPicture() != nullptr;
+        },
+        waitMs);
+    if (!pictured)
+    {
+        return QImage();
+    }
+    QImage image(pane.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    surface->PaintRaster(painter, image.size());
+    painter.end();
+    return image;
+}
+}  // namespace PaneTest
