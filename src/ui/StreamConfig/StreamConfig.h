@@ -402,6 +402,32 @@ private:
     void SetDrawMotionAreaParam(bool keep);
     void ShowDrawTamperAreaParam(bool keep);
     void DrawAreaOSD();
+    void ConnectDrawModeCombo(bool on);
+    int DrawModeData() const;
+    // The page's box that gates its drawing (privacy zones, motion, tampering); false elsewhere.
+    bool DrawingBoxTicked(int page) const;
+    void ShowDrawControls(const KestrelStreamConfig::DrawControls& controls);
+    // All 396 rectangles of the pane to 0, 0, 0, 0.
+    void ClearPaneRects();
+    // The pane while it plays a picture; null otherwise (the drawing buttons act only then).
+    CStreamPreviewWnd* PlayingPane() const;
+
+public:
+    // The working blocks the drawing hands to the pane, for tests that set them directly.
+    struct DrawingBlocks
+    {
+        _tagOSDParameters& osd;
+        NET_KX_SHOWSTRING_V30& showString;
+        _tagPrivacyParameters& privacy;
+        NET_KX_MOTION_V30& motion;
+        NET_KX_HIDEALARM_V30& cover;
+    };
+    DrawingBlocks DrawingWorkingBlocks()
+    {
+        return DrawingBlocks{m_struOSD, m_struShowString, m_struPrivacy, m_struMotion, m_struCover};
+    }
+
+private:
     // ---- end of Drawing over the preview ----
 
     // ---- PTZ page (StreamConfigPtz.cpp) ----

@@ -1,28 +1,254 @@
 // The drawing over the settings preview: which mode the pane draws for the page, the controls under
 // it, the conversion of the pages' blocks into the pane's drawing data, and the drawing buttons.
-#include "StreamConfig.h"
+#include <QDebug>
 
+#include <cstring>
+
+#include "StreamConfig.h"
 #include "StreamPreviewWnd.h"
 
-void CStreamConfig::SetupDrawing() {}
-void CStreamConfig::InitDrawFunctionAndControl(int page)
+using namespace KestrelStreamConfig;
+
+void CStreamConfig::SetupDrawing()
 {
-    SetDrawFunction(page);
+    connect(m_ui.m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
+    connect(m_ui.m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
+    connect(m_ui.m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+    ConnectDrawModeCombo(true);
+    connect(m_ui.m_pSlider_Sensitivity, &QSlider::valueChanged, this, &CStreamConfig::OnSliderSensitivityValueChanged);
+    connect(m_ui.m_pcheckBox_Tampering, &QCheckBox::stateChanged, this, &CStreamConfig::OnTamperingCheckStateChanged);
 }
-void CStreamConfig::SetDrawFunction(int /*page*/)
+
+void CStreamConfig::ConnectDrawModeCombo(bool on)
 {
-    if (m_pPreviewWnd != nullptr)
+    if (on)
     {
-        m_pPreviewWnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_NONE);
+        connect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this, &CStreamConfig::DrawModeCombChanged);
+    }
+    else
+    {
+        disconnect(m_ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
+                   &CStreamConfig::DrawModeCombChanged);
     }
 }
-void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool /*keep*/) {}
-void CStreamConfig::SetDrawMotionAreaParam(bool /*keep*/) {}
-void CStreamConfig::ShowDrawTamperAreaParam(bool /*keep*/) {}
-void CStreamConfig::DrawAreaOSD() {}
-void CStreamConfig::OnTamperingCheckStateChanged() {}
-void CStreamConfig::OnBtnWholeArea() {}
-void CStreamConfig::OnBtnDelet() {}
-void CStreamConfig::OnBtnDeletAll() {}
-void CStreamConfig::DrawModeCombChanged(int /*index*/) {}
-void CStreamConfig::OnSliderSensitivityValueChanged(int /*value*/) {}
+
+int CStreamConfig::DrawModeData() const
+{
+    return m_ui.m_pcomboBox_DrawMode->currentData().toInt();
+}
+
+bool CStreamConfig::DrawingBoxTicked(int page) const
+{
+    switch (page)
+    {
+    case PageDisplay:
+        return m_ui.m_pcheckBox_Tampering->isChecked();
+    case PageMotion:
+        return m_ui.m_pcheckBox_Motion->isChecked();
+    case PageTampering:
+        return m_ui.m_pcheckBox_Cover->isChecked();
+    default:
+        return false;
+    }
+}
+
+void CStreamConfig::ShowDrawControls(const DrawControls& controls)
+{
+    m_ui.m_pcomboBox_DrawMode->setVisible(controls.drawMode);
+    m_ui.m_plabel_Sensitivity->setVisible(controls.sensitivity);
+    m_ui.m_pSlider_Sensitivity->setVisible(controls.sensitivity);
+    m_ui.m_pbtnWhole->setVisible(controls.whole);
+    m_ui.m_pbtnDelete->setVisible(controls.deleteOne);
+    m_ui.m_pbtnDeleteAll->setVisible(controls.deleteAll);
+}
+
+void CStreamConfig::InitDrawFunctionAndControl(int page)
+{
+    const DrawSetup setup = DrawSetupOf(page, DrawingBoxTicked(page), DrawModeData());
+    if (setup.forceTextMode)
+    {
+        const int text = m_ui.m_pcomboBox_DrawMode->findData(kDrawTextData);
+        ConnectDrawModeCombo(false);
+        if (text >= 0)
+        {
+            m_ui.m_pcomboBox_DrawMode->setCurrentIndex(text);
+        }
+        ConnectDrawModeCombo(true);
+    }
+    ShowDrawControls(setup.controls);
+    if (setup.hasRange)
+    {
+        m_ui.m_pSlider_Sensitivity->setRange(setup.range.minimum, setup.range.maximum);
+    }
+    if (m_pPreviewWnd != nullptr)
+    {
+        m_pPreviewWnd->m_bEditEnabled = setup.editEnabled;
+    }
+    switch (setup.data)
+    {
+    case DrawData::PrivacyAndText:
+        SetDrawPrivaceAreaAndOSDParam(setup.keepPrivacy);
+        break;
+    case DrawData::MotionCells:
+        SetDrawMotionAreaParam(false);
+        break;
+    case DrawData::TamperArea:
+        ShowDrawTamperAreaParam(false);
+        break;
+    case DrawData::None:
+        break;
+    }
+    SetDrawFunction(page);
+}
+
+void CStreamConfig::SetDrawFunction(int page)
+{
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
+    {
+        return;
+    }
+    const PaneMode mode = PaneModeOfPage(page, DrawModeData());
+    pane->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
+    if (mode == PaneMode::Osd && !isVisible())
+    {
+        pane->EndDrawOSD();
+    }
+}
+
+void CStreamConfig::ClearPaneRects()
+{
+    if (m_pPreviewWnd == nullptr)
+    {
+        return;
+    }
+    for (QRect& rect : m_pPreviewWnd->m_areaRects)
+    {
+        rect = EmptyPaneRect();
+    }
+}
+
+void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keep)
+{
+    if (!keep)
+    {
+        for (int mask = 0; mask < 4; ++mask)
+        {
+            SetPrivacyArea(m_struPrivacy, mask, DeviceArea{});
+        }
+    }
+    if (m_pPreviewWnd == nullptr)
+    {
+        return;
+    }
+    ClearPaneRects();
+    for (int mask = 0; mask < 4; ++mask)
+    {
+        m_pPreviewWnd->m_areaRects[mask] = PaneRectOfDeviceArea(PrivacyArea(m_struPrivacy, mask));
+    }
+    DrawAreaOSD();
+}
+
+void CStreamConfig::DrawAreaOSD()
+{
+    if (m_pPreviewWnd == nullptr)
+    {
+        return;
+    }
+    const std::array<OsdFrame, kOsdFrameCount> frames = OsdFramesOf(m_struOSD, m_struShowString);
+    for (int i = 0; i < kOsdFrameCount; ++i)
+    {
+        QRect position;
+        position.setCoords(frames[i].topLeft.x(), frames[i].topLeft.y(), frames[i].topLeft.x(), frames[i].topLeft.y());
+        m_pPreviewWnd->m_osdRects[i] = position;
+        std::memcpy(m_pPreviewWnd->m_osdTexts[i], frames[i].text.data(), kOsdTextBytes);
+        m_pPreviewWnd->SetRectDisplay(i, frames[i].visible);
+    }
+}
+
+void CStreamConfig::SetDrawMotionAreaParam(bool /*keep*/)
+{
+    m_ui.m_pSlider_Sensitivity->setValue(MotionSliderValue(m_struMotion.byMotionSensitive));
+    if (m_pPreviewWnd != nullptr)
+    {
+        m_pPreviewWnd->SetMotionCellInfo(MotionCellsOf(m_struMotion, m_nMotionGridRows, m_nMotionGridCols));
+    }
+}
+
+void CStreamConfig::ShowDrawTamperAreaParam(bool /*keep*/)
+{
+    m_ui.m_pSlider_Sensitivity->setValue(TamperSliderValue(m_struCover.dwEnableHideAlarm));
+    const DeviceArea area = TamperArea(m_struCover);
+    if (m_pPreviewWnd != nullptr)
+    {
+        ClearPaneRects();
+        m_pPreviewWnd->m_areaRects[0] = PaneRectOfDeviceArea(area);
+    }
+    qDebug() << "tamper area" << area.x << area.y << area.width << area.height;
+}
+
+void CStreamConfig::OnTamperingCheckStateChanged()
+{
+    InitDrawFunctionAndControl(m_nCurPage);
+}
+
+CStreamPreviewWnd* CStreamConfig::PlayingPane() const
+{
+    return m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() ? m_pPreviewWnd : nullptr;
+}
+
+void CStreamConfig::OnBtnWholeArea()
+{
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
+    {
+        return;
+    }
+    if (DrawsMotionCells(m_nCurPage))
+    {
+        pane->SetAllMotionCellEnable(true);
+        return;
+    }
+    ClearPaneRects();
+    // The pane's own picture height: 240 lines on an NTSC camera.
+    pane->m_areaRects[0] = WholePaneRect(pane->PreviewWidth(), pane->PreviewHeight());
+    pane->m_nSelectedArea = 0;
+}
+
+void CStreamConfig::OnBtnDelet()
+{
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr || pane->m_nSelectedArea < 0 || pane->m_nSelectedArea >= CStreamPreviewWnd::kAreaCount)
+    {
+        return;
+    }
+    pane->m_areaRects[pane->m_nSelectedArea] = EmptyPaneRect();
+    pane->m_nSelectedArea = -1;
+}
+
+void CStreamConfig::OnBtnDeletAll()
+{
+    CStreamPreviewWnd* pane = PlayingPane();
+    if (pane == nullptr)
+    {
+        return;
+    }
+    if (DrawsMotionCells(m_nCurPage))
+    {
+        pane->SetAllMotionCellEnable(false);
+        return;
+    }
+    ClearPaneRects();
+    pane->m_nSelectedArea = -1;
+}
+
+void CStreamConfig::DrawModeCombChanged(int /*index*/)
+{
+    SavePageDisplay();
+    InitDrawFunctionAndControl(m_nCurPage);
+}
+
+void CStreamConfig::OnSliderSensitivityValueChanged(int value)
+{
+    m_ui.m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
+}
