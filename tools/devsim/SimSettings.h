@@ -70,11 +70,15 @@ void FillCaptureSchedule(tagNET_KX_SCHED_CAPTURECFG* block);
 bool HolidayRecordInRange(const tagNET_KX_HOLIDAY_RECORD& block);
 bool CaptureScheduleInRange(const tagNET_KX_SCHED_CAPTURECFG& block);
 // ---- Display page (SimSettingsDisplay.cpp) ----
-// The picture configuration's name and date display and privacy masks as a channel starts with them.
+// The picture configuration's name and date display and privacy masks as a channel starts with them:
+// name and date shown, privacy masks off.
 void FillPictureDisplay(const SimDeviceConfig& config, NET_KX_PICCFG_V30* block);
-// A written picture configuration's display fields and masks are within the device's ranges.
+// A written picture configuration's display fields and masks are within the device's ranges: name
+// and date positions inside the 704 x 576 picture (704 x 480 on an NTSC device), date format 0 to 5,
+// hour type 0 or 1, attribute 1 to 4, font size 0 to 2, each mask inside the picture.
 bool PictureDisplayInRange(const SimDeviceConfig& config, const NET_KX_PICCFG_V30& block);
-// The text lines as a channel starts with them, and whether written ones are within range.
+// The text lines as a channel starts with them (one line shown), and whether written ones are within
+// range: each length at most 44 and that of its text, each position inside the picture.
 void FillShowString(const SimDeviceConfig& config, NET_KX_SHOWSTRING_V30* block);
 bool ShowStringInRange(const SimDeviceConfig& config, const NET_KX_SHOWSTRING_V30& block);
 // ---- Motion page (SimSettingsMotion.cpp) ----

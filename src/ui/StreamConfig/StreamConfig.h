@@ -344,6 +344,15 @@ private:
     bool SaveScheduleCopy(int loginId, int channel, const KestrelStreamConfig::ScheduleBlocks& blocks);
 
     // ---- Display page (StreamConfigDisplay.cpp) ----
+public:
+    const _tagOSDParameters& OsdWorkingCopy() const { return m_struOSD; }
+    const _tagOSDParameters& OsdDeviceCopy() const { return m_struOSDDevice; }
+    const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_struShowString; }
+    const NET_KX_SHOWSTRING_V30& ShowStringDeviceCopy() const { return m_struShowStringDevice; }
+    const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_struPrivacy; }
+    const _tagPrivacyParameters& PrivacyDeviceCopy() const { return m_struPrivacyDevice; }
+
+private:
     void SetupDisplayPage();
     void ResetDisplay();
     void GetStreamConfig_Display();
@@ -352,6 +361,15 @@ private:
     bool SavePageDisplay();
     bool IsDisplayPageChanged();
     void RestoreDisplayPage();
+    KestrelStreamConfig::DisplayStates DisplayStatesOf() const;
+    // The camera's date formats into the combo box; an unoffered format selects the first item.
+    void ShowDateFormats();
+    void ShowTextLines();
+    // The table's rows and the pane's text frames into the text block.
+    void CollectTextLines();
+    // Writes the current camera's blocks that were read; sets the device copy of each one taken.
+    KestrelStreamConfig::DisplayWriteResult WriteDisplayBlocks(const KestrelStreamConfig::DisplayBlocks& writable);
+    static QString DisplayLogText(int type);
     // ---- end of Display page ----
 
     // ---- Motion page (StreamConfigMotion.cpp) ----

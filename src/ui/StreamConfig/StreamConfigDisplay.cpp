@@ -1,18 +1,380 @@
 // The Display page: name, date and text display and the privacy masks.
 #include "StreamConfig.h"
 
-void CStreamConfig::SetupDisplayPage() {}
-void CStreamConfig::ResetDisplay() {}
-void CStreamConfig::GetStreamConfig_Display() {}
-void CStreamConfig::ShowStreamInfo_Display() {}
+#include <QHeaderView>
+#include <QLabel>
+#include <QTextDocument>
+
+#include <cstring>
+
+#include "DeviceAbilityMgr.h"
+#include "Singleton.h"
+#include "StreamCfgBusiness.h"
+#include "StreamConfigValueLists.h"
+#include "StreamPreviewWnd.h"
+#include "TableView.h"
+
+using namespace Kestrel;
+using namespace KestrelStreamConfig;
+
+namespace {
+constexpr Qt::ItemFlags kTextRowFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+// Any language but 0 offers all six date formats.
+constexpr int kFullDateListLanguage = 1;
+
+CDeviceAbilityMgr* Abilities()
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance();
+}
+
+// Both copies from one read; a failed read leaves zeros that are never written.
+template <typename T>
+BlockState Settle(bool ok, T& working, T& device)
+{
+    if (!ok)
+    {
+        working = {};
+    }
+    device = working;
+    return ok ? BlockState::Read : BlockState::ReadFailed;
+}
+
+// The date-format list of the codes, with the captions of the full fixed list.
+StreamConfigLists::CValueList DateFormatList(const std::vector<int>& codes)
+{
+    const QString control = QStringLiteral("m_pcomboBox_DateFormat");
+    const StreamConfigLists::CValueList all = StreamConfigLists::FixedValueList(control, kFullDateListLanguage);
+    StreamConfigLists::CValueList offered = all;
+    offered.items.clear();
+    for (const int code : codes)
+    {
+        for (const StreamConfigLists::CValueItem& item : all.items)
+        {
+            if (item.code == code)
+            {
+                offered.items.push_back(item);
+            }
+        }
+    }
+    return offered;
+}
+
+std::vector<int> CodesOf(const QComboBox* box)
+{
+    std::vector<int> codes;
+    for (int i = 0; i < box->count(); ++i)
+    {
+        codes.push_back(box->itemData(i).toInt());
+    }
+    return codes;
+}
+
+// A tool tip that shows a device text as it is: text Qt would take for rich text is escaped
+// inside a rich-text tip.
+QString PlainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()) : text;
+}
+
+void CopyField(uint8_t* field, size_t size, const QByteArray& bytes)
+{
+    std::memset(field, 0, size);
+    std::memcpy(field, bytes.constData(), std::min(size, static_cast<size_t>(bytes.size())));
+}
+}  // namespace
+
+void CStreamConfig::SetupDisplayPage()
+{
+    CTableView* table = m_ui.m_ptableWidgetString;
+    table->SetColumnCount(1);
+    table->header()->hide();
+    connect(m_ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+}
+
+void CStreamConfig::ResetDisplay()
+{
+    m_struOSD = {};
+    m_struOSDDevice = {};
+    m_struShowString = {};
+    m_struShowStringDevice = {};
+    m_struPrivacy = {};
+    m_struPrivacyDevice = {};
+    m_osdState = BlockState::NotRead;
+    m_showStringState = BlockState::NotRead;
+    m_privacyState = BlockState::NotRead;
+}
+
+void CStreamConfig::GetStreamConfig_Display()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    const int login = m_nUserID;
+    const int channel = m_nChannelNo;
+    m_osdState = Settle(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD,
+                        m_struOSDDevice);
+    m_showStringState = Settle(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
+                               m_struShowString, m_struShowStringDevice);
+    m_privacyState = Settle(CStreamCfgBusiness::GetPrivacyParameters(login, channel, &m_struPrivacy) == 0,
+                            m_struPrivacy, m_struPrivacyDevice);
+}
+
+DisplayStates CStreamConfig::DisplayStatesOf() const
+{
+    return {m_osdState, m_showStringState, m_privacyState};
+}
+
+void CStreamConfig::ShowStreamInfo_Display()
+{
+    const int type = DeviceType();
+    const bool masks = Abilities()->IsSupportMASK(type);
+    m_ui.m_pcheckBox_Tampering->setVisible(masks);
+    m_ui.m_pcomboBox_DrawMode->setEnabled(masks);
+    m_ui.m_pcheckBox_DisplayName->setChecked(m_struOSD.dwShowChanName == 1);
+    m_ui.m_lineEdit_CameraName->setEnabled(true);
+    m_ui.m_lineEdit_CameraName->setText(DeviceText(m_struOSD.sChanName, sizeof m_struOSD.sChanName));
+    m_ui.m_pcheckBox_DisplayDate->setChecked(m_struOSD.dwShowOsd != 0);
+    SetDateState();
+    m_ui.m_pcheckBox_DisplayWeek->setChecked(m_struOSD.byDispWeek != 0);
+    ShowDateFormats();
+    StreamConfigLists::SelectByCode(m_ui.m_pcomboBox_TimeFormat, m_struOSD.byHourOSDType);
+    StreamConfigLists::SelectByCode(m_ui.m_pcomboBox_OSDAttrib, m_struOSD.byOSDAttrib);
+    const bool fontSize = Abilities()->IsSupportSetOSDSize(type);
+    m_ui.m_plabelOSDFontSize->setVisible(fontSize);
+    m_ui.m_pComboOSDFontSize->setVisible(fontSize);
+    if (fontSize)
+    {
+        StreamConfigLists::SelectByCode(m_ui.m_pComboOSDFontSize, m_struOSD.byFontSize);
+    }
+    ShowTextLines();
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() && m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
+    {
+        DrawAreaOSD();
+    }
+    m_ui.m_pcheckBox_Tampering->setChecked(m_struPrivacy.dwEnableHide != 0);
+}
+
+void CStreamConfig::ShowDateFormats()
+{
+    QComboBox* box = m_ui.m_pcomboBox_DateFormat;
+    const OSDAbility& osd = m_videoPicAbility.osd;
+    const std::vector<int> offered = OfferedDateFormats(osd.bDateFormats, osd.dateFormats);
+    // A camera that lists none gets the page's own list back (another camera may have replaced it).
+    StreamConfigLists::FillCombo(box, offered.empty()
+                                          ? StreamConfigLists::FixedValueList(box->objectName(), m_nLanguageNo)
+                                          : DateFormatList(offered));
+    const DateFormatChoice choice = DateFormatChoiceOf(CodesOf(box), m_struOSD.byOSDType);
+    box->setCurrentIndex(choice.index);
+    m_struOSDDevice.byOSDType = static_cast<uint8_t>(choice.deviceCode);
+}
+
+void CStreamConfig::ShowTextLines()
+{
+    CTableView* table = m_ui.m_ptableWidgetString;
+    table->setEnabled(MayWriteBlock(m_showStringState));
+    table->Clear();
+    for (const NET_KX_SHOWSTRINGINFO& line : m_struShowString.struStringInfo)
+    {
+        const int row = table->AddBottomLevelItem();
+        const QString text = DeviceText(line.sString, sizeof line.sString).left(kTextLineBytes);
+        table->SetText(row, 0, text);
+        table->SetUserDefineData(row, 0, PlainToolTip(text), Qt::ToolTipRole);
+        table->SetCheckState(row, 0, line.wShowString != 0);
+        table->SetFlags(row, 0, kTextRowFlags);
+    }
+}
+
 bool CStreamConfig::SavePageDisplay()
 {
+    _tagOSDParameters& osd = m_struOSD;
+    osd.dwShowChanName = m_ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
+    CopyField(osd.sChanName, sizeof osd.sChanName, DeviceTextCut(m_ui.m_lineEdit_CameraName->text(), kNameFieldBytes));
+    osd.dwShowOsd = m_ui.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
+    osd.byDispWeek = m_ui.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
+    m_struPrivacy.dwEnableHide = m_ui.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
+    osd.byOSDAttrib = static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_OSDAttrib, osd.byOSDAttrib));
+    osd.byOSDType = static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_DateFormat, osd.byOSDType));
+    osd.byHourOSDType =
+        static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_TimeFormat, osd.byHourOSDType));
+    if (Abilities()->IsSupportSetOSDSize(DeviceType()))
+    {
+        osd.byFontSize = static_cast<uint8_t>(StreamConfigLists::CurrentCode(m_ui.m_pComboOSDFontSize, osd.byFontSize));
+    }
+    if (m_pPreviewWnd == nullptr)
+    {
+        return true;
+    }
+    m_pPreviewWnd->SetRectDisplay(kNameFrame, osd.dwShowChanName == 1);
+    m_pPreviewWnd->SetRectDisplay(kDateFrame, osd.dwShowOsd == 1);
+    if (MayWriteBlock(m_showStringState))
+    {
+        CollectTextLines();
+    }
+    if (osd.dwShowChanName == 1)
+    {
+        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kNameFrame].topLeft());
+        osd.wShowNameTopLeftX = at.x;
+        osd.wShowNameTopLeftY = at.y;
+    }
+    if (osd.dwShowOsd == 1)
+    {
+        const DevicePoint at = DevicePointOfPanePoint(m_pPreviewWnd->m_osdRects[kDateFrame].topLeft());
+        osd.wOSDTopLeftX = at.x;
+        osd.wOSDTopLeftY = at.y;
+    }
+    if (m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
+    {
+        DrawAreaOSD();
+    }
+    CollectPrivacyMasks(m_pPreviewWnd->m_areaRects, m_struPrivacy);
     return true;
 }
+
+void CStreamConfig::CollectTextLines()
+{
+    CTableView* table = m_ui.m_ptableWidgetString;
+    for (int row = 0; row < kTextLines; ++row)
+    {
+        TextRow text;
+        text.text = DeviceTextCut(table->GetText(row, 0), kTextLineBytes);
+        text.checked = table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        text.panePos = m_pPreviewWnd->m_osdRects[row].topLeft();
+        text.hadText = m_struShowStringDevice.struStringInfo[row].sString[0] != 0;
+        const CollectedLine line = CollectTextLine(text);
+        m_struShowString.struStringInfo[row] = line.entry;
+        if (line.removeFrame)
+        {
+            m_pPreviewWnd->m_osdRects[row] = QRect();
+        }
+        m_pPreviewWnd->SetRectDisplay(row, line.entry.wShowString == 1);
+    }
+}
+
 bool CStreamConfig::IsDisplayPageChanged()
 {
-    return false;
+    SavePageDisplay();
+    DisplayBlocks differs;
+    differs.display = BlocksDiffer(&m_struOSD, &m_struOSDDevice, sizeof m_struOSD);
+    differs.text = TextLinesDiffer(m_struShowString, m_struShowStringDevice);
+    differs.privacy = PrivacyDiffers(m_struPrivacy, m_struPrivacyDevice);
+    return IsDisplayChanged(WritableDisplayBlocks(DisplayStatesOf()), differs);
 }
-void CStreamConfig::RestoreDisplayPage() {}
-void CStreamConfig::OnBtnSaveDisplay() {}
-void CStreamConfig::SetDateState() {}
+
+void CStreamConfig::RestoreDisplayPage()
+{
+    m_struOSD = m_struOSDDevice;
+    m_struShowString = m_struShowStringDevice;
+    m_struPrivacy = m_struPrivacyDevice;
+    ShowStreamInfo_Display();
+}
+
+DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writable)
+{
+    DisplayWriteResult result;
+    result.written = writable;
+    const int login = m_nUserID;
+    const int channel = m_nChannelNo;
+    if (writable.display)
+    {
+        // The current camera takes its edited name, "Copy to" pending or not.
+        _tagOSDParameters block = m_struOSD;
+        result.ok.display = CStreamCfgBusiness::SetOSDParameters(login, channel, &block, false) == 0;
+        if (result.ok.display)
+        {
+            m_struOSDDevice = m_struOSD;
+        }
+    }
+    if (writable.text)
+    {
+        NET_KX_SHOWSTRING_V30 block = m_struShowString;
+        result.ok.text = CStreamCfgBusiness::SetShowString(login, channel, &block) == 0;
+        if (result.ok.text)
+        {
+            m_struShowStringDevice = m_struShowString;
+        }
+    }
+    if (writable.privacy)
+    {
+        _tagPrivacyParameters block = m_struPrivacy;
+        result.ok.privacy = static_cast<int32_t>(CStreamCfgBusiness::SetPrivacyParameters(login, channel, &block)) == 0;
+        if (result.ok.privacy)
+        {
+            m_struPrivacyDevice = m_struPrivacy;
+        }
+    }
+    return result;
+}
+
+QString CStreamConfig::DisplayLogText(int type)
+{
+    switch (type)
+    {
+    case kOsdLogType:
+        return tr("OSD configuration");
+    case kTextLogType:
+        return tr("Text Display configuration");
+    case kPrivacyLogType:
+        return tr("Privacy Zone configuration");
+    default:
+        return QString();
+    }
+}
+
+void CStreamConfig::OnBtnSaveDisplay()
+{
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    const DisplayBlocks writable = WritableDisplayBlocks(DisplayStatesOf());
+    if (!writable.Any())
+    {
+        Notify(ReadFailedText());
+        return;
+    }
+    SavePageDisplay();
+    const DisplayWriteResult result = WriteDisplayBlocks(writable);
+    for (const int type : DisplayLogTypes(result))
+    {
+        SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(type), DisplayLogText(type));
+    }
+    QString failed;
+    const bool saved = !DisplayWriteFailed(result);
+    if (!saved)
+    {
+        SetFailedStreamInfo(failed, m_hCurStream);
+    }
+    const QString osdText = DisplayLogText(kOsdLogType);
+    bool copied = true;
+    if (writable.display)
+    {
+        // The chosen cameras get the name and date display only, and keep their own names.
+        const _tagOSDParameters chosen = m_struOSD;
+        copied = SaveToChosenCameras(
+            CopyDisplay,
+            [&chosen](const CHandle<CStream>&, int login, int channel) {
+                _tagOSDParameters copy = chosen;
+                return CStreamCfgBusiness::SetOSDParameters(login, channel, &copy, true) == 0;
+            },
+            static_cast<enum tagOperationLog::LogType>(kOsdLogType), osdText, failed);
+    }
+    else
+    {
+        // Nothing read to copy: the choice is dropped.
+        m_copySelection.Take(CopyDisplay);
+    }
+    ReportSave(saved && copied, tr("Save successful."), osdText, failed);
+}
+
+void CStreamConfig::SetDateState()
+{
+    const bool on = m_ui.m_pcheckBox_DisplayDate->isChecked();
+    for (QWidget* date : std::initializer_list<QWidget*>{m_ui.label_18, m_ui.label_32, m_ui.m_pcheckBox_DisplayWeek,
+                                                         m_ui.m_pcomboBox_DateFormat, m_ui.m_pcomboBox_TimeFormat})
+    {
+        date->setEnabled(on);
+    }
+}
