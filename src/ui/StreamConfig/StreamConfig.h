@@ -171,6 +171,12 @@ public slots:
     void OnMontionCheckStateChanged();
     void SetMotionAlarmOutState();
     void OnShowMotionTemp();
+
+public:
+    const NET_KX_MOTION_V30& MotionWorkingCopy() const { return m_struMotion; }
+    const tagNET_KX_HOLIDAY_HANDLE& MotionHolidayWorkingCopy() const { return m_struMotionHoliday; }
+
+public slots:
     // ---- end of Motion page slots ----
 
     // ---- Tampering and Video Loss page slots (StreamConfigAlarm.cpp) ----
@@ -380,6 +386,43 @@ private:
     bool SavePageMotion();
     bool IsMotionPageChanged();
     void RestoreMotionPage();
+    bool SaveMotionBlocks();
+    KestrelStreamConfig::LinkageScope MotionLinkageScope() const;
+    bool MotionFtpOffered() const;
+
+    // Shared by the Motion, Tampering and Video Loss pages.
+    // A checkable table from rows: one row each, its index as item data (Qt::UserRole).
+    static void FillCheckTable(CTableView* table, const std::vector<KestrelStreamConfig::CheckRow>& rows);
+    // The table's rows with the checks as the user left them.
+    static std::vector<KestrelStreamConfig::CheckRow> CollectCheckTable(const CTableView* table);
+    // The rows of the device's alarm outputs (read with the camera), checked from trigger bytes.
+    std::vector<KestrelStreamConfig::CheckRow> AlarmOutputRows(const uint8_t* trigger, size_t count) const;
+    // An alarm-output list is enabled exactly while its "Trigger Alarm Output" box is ticked.
+    static void FollowAlarmOutBox(const QCheckBox* box, QWidget* list);
+    // A detection box changed: the page's controls, the all-day week for a fresh detection, the
+    // drawing set-up. enableField is the working block's enable value.
+    void OnDetectionCheckChanged(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox,
+                                 uint32_t enableField, NET_KX_SCHEDTIME_ARM (&week)[7][8], QComboBox* scheduleCombo);
+    // A page being shown: its controls' enabled state for the enable box as it now stands.
+    void ShowDetectionControls(KestrelStreamConfig::DetectionPage page, const QCheckBox* enableBox);
+    void SetDetectionControls(KestrelStreamConfig::DetectionPage page,
+                              const KestrelStreamConfig::DetectionReaction& reaction);
+    KestrelStreamConfig::DetectionFacts DetectionFactsOf(KestrelStreamConfig::DetectionPage page,
+                                                         const QCheckBox* enableBox, uint32_t enableField) const;
+    // An arming week of an alarm page: the block holding it and its holiday block.
+    struct ArmingWeek
+    {
+        KestrelStreamConfig::DetectionPage page = KestrelStreamConfig::DetectionPage::Motion;
+        void* block = nullptr;
+        size_t size = 0;
+        tagNET_KX_HOLIDAY_HANDLE* holiday = nullptr;
+    };
+    // The name of the template matching the week (and holiday row where shown) into the combo.
+    void ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo);
+    // The template pop-up over the week; an accepted edit goes into the blocks and the combo.
+    void EditArmingWeek(const ArmingWeek& week, QComboBox* combo);
+    // The widget of the form with that object name; null when there is none.
+    QWidget* FormWidget(const char* name) const;
     // ---- end of Motion page ----
 
     // ---- Tampering and Video Loss pages (StreamConfigAlarm.cpp) ----
@@ -572,6 +615,8 @@ private:
     alignas(8) tagNET_KX_HOLIDAY_HANDLE m_struMotionHolidayDevice{};
     KestrelStreamConfig::BlockState m_motionState = KestrelStreamConfig::BlockState::NotRead;
     KestrelStreamConfig::BlockState m_motionHolidayState = KestrelStreamConfig::BlockState::NotRead;
+    // The device-wide holiday switch as an alarm page last read it (shown in the schedule editors).
+    bool m_bArmHolidaySwitch = false;
     // ---- end of Motion page state ----
 
     // ---- Tampering and Video Loss page state ----
