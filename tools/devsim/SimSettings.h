@@ -88,10 +88,17 @@ bool MotionInRange(const SimDeviceConfig& config, const NET_KX_MOTION_V30& block
 void FillHolidayHandle(tagNET_KX_HOLIDAY_HANDLE* block);
 bool HolidayHandleInRange(const tagNET_KX_HOLIDAY_HANDLE& block);
 // ---- Tampering and video-loss pages (SimSettingsAlarm.cpp) ----
+// A channel starts with tampering off (its area the middle quarter of the picture, upload to the
+// centre) and video loss on (monitor, audio, centre); both armed all day.
 void FillCover(const SimDeviceConfig& config, NET_KX_HIDEALARM_V30* block);
+// Sensitivity 0 to 3, the area inside 704 x 576 (480 NTSC), the arming week in range.
 bool CoverInRange(const SimDeviceConfig& config, const NET_KX_HIDEALARM_V30& block);
 void FillVideoLoss(const SimDeviceConfig& config, NET_KX_VILOST_V30* block);
+// Enable 0 or 1, the arming week in range.
 bool VideoLossInRange(const NET_KX_VILOST_V30& block);
+// An arming span is all zero or runs from hh:mm (0 to 23, 0 to 59) to a later hh:mm or 24:00.
+bool ArmingSpanInRange(const NET_KX_SCHEDTIME_ARM& span);
+bool ArmingWeekInRange(const NET_KX_SCHEDTIME_ARM (&week)[7][8]);
 // ---- Recording and capture dialogs (SimSettingsRecord.cpp) ----
 // The document a device gives for an ability of a channel: its configuration's override, else the
 // generated one.

@@ -162,9 +162,14 @@ int CScheduleConversion::ToEditor(int code) const
         return RecordTypeToEditor(code, m_deviceType == kPcNvrDeviceType);
     case ScheduleKind::Capture:
         return CaptureTypeToEditor(code);
-    default:
-        return EditorMotion;
+    case ScheduleKind::Tampering:
+        return EditorTampering;
+    case ScheduleKind::VideoLoss:
+        return EditorVideoLoss;
+    case ScheduleKind::Motion:
+        break;
     }
+    return EditorMotion;
 }
 
 int CScheduleConversion::ToDevice(int type) const

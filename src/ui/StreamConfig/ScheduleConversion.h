@@ -21,6 +21,8 @@ enum EditorType : int
     EditorEvent = 2,
     EditorCommand = 3,
     EditorMotion = 4,
+    EditorTampering = 5,
+    EditorVideoLoss = 6,
     EditorAlarm = 7,
     EditorEventCommand = 8,
     EditorOther = 10,

@@ -438,6 +438,25 @@ private:
     bool SavePageVideoLoss();
     bool IsVideoLossPageChanged();
     void RestoreVideoLossPage();
+    // The page's linkage boxes take the flags, its alarm-output table the trigger bytes.
+    void ShowAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t flags, const uint8_t* trigger);
+    // The flags the page's boxes give over those read; the table's checks go into the trigger bytes.
+    uint32_t CollectAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t read, uint8_t* trigger);
+    ArmingWeek CoverWeek();
+    ArmingWeek VideoLossWeek();
+    // What a page's save writes after its block: the holiday block, the log and the notices.
+    struct AlarmPageSave
+    {
+        QString title;
+        int logType = 0;
+        bool holidayWritable = false;
+        uint32_t holidayCommand = 0;
+        tagNET_KX_HOLIDAY_HANDLE* holiday = nullptr;
+        tagNET_KX_HOLIDAY_HANDLE* holidayDevice = nullptr;
+    };
+    // The block was written with that result: on success the holiday block, the log and the
+    // notice; the first refusal is told and ends the save. True when everything was written.
+    bool FinishAlarmPageSave(int blockResult, const AlarmPageSave& save);
     // ---- end of Tampering and Video Loss pages ----
 
     // ---- Connection page (StreamConfigConnection.cpp) ----

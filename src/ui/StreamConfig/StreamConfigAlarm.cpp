@@ -1,35 +1,371 @@
 // The Tampering and Video Loss pages: detection, arming schedule and linkage.
 #include "StreamConfig.h"
 
-void CStreamConfig::SetupAlarmPages() {}
-void CStreamConfig::ResetAlarmPages() {}
-void CStreamConfig::GetStreamConfig_Cover() {}
-void CStreamConfig::ShowStreamInfo_Cover() {}
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "DeviceAbilityMgr.h"
+#include "PathComboBox.h"
+#include "Singleton.h"
+#include "StreamCfgBusiness.h"
+#include "StreamConfigAlarmPagesRules.h"
+#include "StreamPreviewWnd.h"
+#include "TableView.h"
+
+using namespace Kestrel;
+using namespace KestrelStreamConfig;
+
+namespace {
+constexpr int kTamperingLogType = 606;
+constexpr int kVideoLossLogType = 607;
+
+bool HolidaysKept(int deviceType)
+{
+    return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
+}
+
+// The working and device copies after a read into the zeroed working copy.
+template <typename T>
+BlockState TakeRead(int result, T& working, T& device)
+{
+    if (result != 0)
+    {
+        working = {};
+    }
+    device = working;
+    return result == 0 ? BlockState::Read : BlockState::ReadFailed;
+}
+
+template <typename T>
+AlarmPageBlocks BlocksOf(BlockState state, const T& working, const T& device, BlockState holidayState,
+                         const tagNET_KX_HOLIDAY_HANDLE& holiday, const tagNET_KX_HOLIDAY_HANDLE& holidayDevice,
+                         int deviceType)
+{
+    AlarmPageBlocks blocks;
+    blocks.block = state;
+    blocks.holiday = holidayState;
+    blocks.holidaySupported = HolidaysKept(deviceType);
+    blocks.blockDiffers = BlocksDiffer(&working, &device, sizeof working);
+    blocks.holidayDiffers = BlocksDiffer(&holiday, &holidayDevice, sizeof holiday);
+    return blocks;
+}
+
+// The linkage controls of one page.
+struct LinkageWidgets
+{
+    QCheckBox* monitor = nullptr;
+    QCheckBox* audio = nullptr;
+    QCheckBox* center = nullptr;
+    QCheckBox* alarmOut = nullptr;
+    QCheckBox* email = nullptr;
+    CTableView* outputs = nullptr;
+};
+
+LinkageWidgets LinkageWidgetsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui, DetectionPage page)
+{
+    if (page == DetectionPage::VideoLoss)
+    {
+        return {ui.m_pcheckBox_VideoLoss_Monitor, ui.m_pcheckBox_VideoLoss_Audio,  ui.m_pcheckBox_VideoLoss_Upcenter,
+                ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_pcheckBox_VideoLoss_Email, ui.m_ptableWidget_VideoLoss_Alarmout};
+    }
+    return {ui.m_pcheckBox_Cover_Monitor,  ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Upcenter,
+            ui.m_pcheckBox_Cover_Alarmout, ui.m_pcheckBox_Cover_Email, ui.m_ptableWidget_Cover_Alarmout};
+}
+}  // namespace
+
+void CStreamConfig::SetupAlarmPages()
+{
+    connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CStreamConfig::OnCoverCheckStateChanged);
+    connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this, &CStreamConfig::OnVideoLossCheckStateChanged);
+    connect(m_ui.m_pcheckBox_Cover_Alarmout, &QCheckBox::stateChanged, this, &CStreamConfig::SetTamperingAlarmOutState);
+    connect(m_ui.m_pcheckBox_VideoLoss_Alarmout, &QCheckBox::stateChanged, this,
+            &CStreamConfig::SetVideolossAlarmOutState);
+    connect(m_ui.m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowCoverTemp);
+    connect(m_ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowVideoLossTemp);
+    connect(m_ui.m_pbtnCoverSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveCover);
+    connect(m_ui.m_pbtnVideoLossSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
+}
+
+void CStreamConfig::ResetAlarmPages()
+{
+    m_struCover = {};
+    m_struCoverDevice = {};
+    m_struCoverHoliday = {};
+    m_struCoverHolidayDevice = {};
+    m_struVideoLoss = {};
+    m_struVideoLossDevice = {};
+    m_struVideoLossHoliday = {};
+    m_struVideoLossHolidayDevice = {};
+    m_coverState = BlockState::NotRead;
+    m_coverHolidayState = BlockState::NotRead;
+    m_videoLossState = BlockState::NotRead;
+    m_videoLossHolidayState = BlockState::NotRead;
+}
+
+// ---- what both pages share ----
+
+void CStreamConfig::ShowAlarmLinkage(DetectionPage page, uint32_t flags, const uint8_t* trigger)
+{
+    const LinkageWidgets widgets = LinkageWidgetsOf(m_ui, page);
+    const LinkageBoxes boxes = LinkageBoxesOf(flags);
+    widgets.monitor->setVisible(DeviceType() != kDeviceTypePcNvr);
+    widgets.monitor->setChecked(boxes.monitor);
+    widgets.audio->setChecked(boxes.audio);
+    widgets.center->setChecked(boxes.center);
+    widgets.email->setChecked(boxes.email);
+    widgets.alarmOut->setChecked(boxes.alarmOut);
+    FillCheckTable(widgets.outputs, AlarmOutputRows(trigger, NET_KX_MAX_TRIGGER_OUT));
+    FollowAlarmOutBox(widgets.alarmOut, widgets.outputs);
+}
+
+uint32_t CStreamConfig::CollectAlarmLinkage(DetectionPage page, uint32_t read, uint8_t* trigger)
+{
+    const LinkageWidgets widgets = LinkageWidgetsOf(m_ui, page);
+    LinkageBoxes boxes;
+    boxes.monitor = widgets.monitor->isChecked();
+    boxes.audio = widgets.audio->isChecked();
+    boxes.center = widgets.center->isChecked();
+    boxes.alarmOut = widgets.alarmOut->isChecked();
+    boxes.email = widgets.email->isChecked();
+    StoreRowChecks(CollectCheckTable(widgets.outputs), trigger, NET_KX_MAX_TRIGGER_OUT);
+    return CollectLinkageFlags(read, boxes, AlarmPageLinkageScope(page, DeviceType()));
+}
+
+bool CStreamConfig::FinishAlarmPageSave(int blockResult, const AlarmPageSave& save)
+{
+    const QString failed = save.title + QLatin1Char(' ') + tr("Save failed!");
+    if (blockResult != 0)
+    {
+        Notify(failed);
+        return false;
+    }
+    if (save.holidayWritable)
+    {
+        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand, save.holiday) != 0)
+        {
+            Notify(failed);
+            return false;
+        }
+        *save.holidayDevice = *save.holiday;
+    }
+    SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
+    ReportSave(true, tr("Save successful."), save.title, QString());
+    return true;
+}
+
+// ---- Tampering ----
+
+CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
+{
+    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover, &m_struCoverHoliday};
+}
+
+void CStreamConfig::GetStreamConfig_Cover()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    m_struCover = {};
+    m_coverState = TakeRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover), m_struCover,
+                            m_struCoverDevice);
+    if (HolidaysKept(DeviceType()))
+    {
+        m_struCoverHoliday = {};
+        m_coverHolidayState = TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
+                                       m_struCoverHoliday, m_struCoverHolidayDevice);
+    }
+}
+
+void CStreamConfig::ShowStreamInfo_Cover()
+{
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    {
+        const QSignalBlocker blocker(m_ui.m_pcheckBox_Cover);
+        m_ui.m_pcheckBox_Cover->setChecked(m_struCover.dwEnableHideAlarm != 0);
+    }
+    ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
+    ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
+    OnCoverCheckStateChanged();
+}
+
 bool CStreamConfig::SavePageCover()
 {
+    m_struCover.dwEnableHideAlarm =
+        TamperValueOf(m_ui.m_pcheckBox_Cover->isChecked(), m_ui.m_pSlider_Sensitivity->value());
+    if (m_pPreviewWnd->IsPreviewing())
+    {
+        SetTamperArea(m_struCover, TamperAreaToSave(TamperArea(m_struCover), m_pPreviewWnd->m_areaRects[0]));
+    }
+    m_struCover.dwHandleType =
+        CollectAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
     return true;
 }
+
 bool CStreamConfig::IsCoverPageChanged()
 {
-    return false;
+    SavePageCover();
+    return IsAlarmPageChanged(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
+                                       m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
 }
-void CStreamConfig::RestoreCoverPage() {}
-void CStreamConfig::GetStreamConfig_VideoLoss() {}
-void CStreamConfig::ShowStreamInfo_VideoLoss() {}
+
+void CStreamConfig::RestoreCoverPage()
+{
+    m_struCover = m_struCoverDevice;
+    m_struCoverHoliday = m_struCoverHolidayDevice;
+    ShowStreamInfo_Cover();
+}
+
+void CStreamConfig::OnBtnSaveCover()
+{
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    if (!MayWriteBlock(m_coverState))
+    {
+        Notify(ReadFailedText());
+        return;
+    }
+    SavePageCover();
+    AlarmPageSave save;
+    save.title = tr("Tampering Detection configuration");
+    save.logType = kTamperingLogType;
+    save.holidayWritable = HolidayWritable(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
+                                                    m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
+    save.holidayCommand = NET_KX_SET_HIDE_HOLIDAY_HANDLE;
+    save.holiday = &m_struCoverHoliday;
+    save.holidayDevice = &m_struCoverHolidayDevice;
+    const int result = CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover);
+    if (result == 0)
+    {
+        m_struCoverDevice = m_struCover;
+    }
+    FinishAlarmPageSave(result, save);
+}
+
+void CStreamConfig::OnCoverCheckStateChanged()
+{
+    OnDetectionCheckChanged(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover, m_struCover.dwEnableHideAlarm,
+                            m_struCover.struAlarmTime, m_ui.m_pcomboBox_CoverSchedule);
+}
+
+void CStreamConfig::SetTamperingAlarmOutState()
+{
+    FollowAlarmOutBox(m_ui.m_pcheckBox_Cover_Alarmout, m_ui.m_ptableWidget_Cover_Alarmout);
+}
+
+void CStreamConfig::OnShowCoverTemp()
+{
+    EditArmingWeek(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
+}
+
+// ---- Video Loss ----
+
+CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
+{
+    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss, &m_struVideoLossHoliday};
+}
+
+void CStreamConfig::GetStreamConfig_VideoLoss()
+{
+    if (GetUserID(m_hCurStream) < 0)
+    {
+        return;
+    }
+    m_struVideoLoss = {};
+    m_videoLossState = TakeRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
+                                m_struVideoLoss, m_struVideoLossDevice);
+    if (HolidaysKept(DeviceType()))
+    {
+        m_struVideoLossHoliday = {};
+        m_videoLossHolidayState =
+            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
+                                                                    NET_KX_GET_VILOST_HOLIDAY_HANDLE,
+                                                                    &m_struVideoLossHoliday),
+                     m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
+    }
+}
+
+void CStreamConfig::ShowStreamInfo_VideoLoss()
+{
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
+    {
+        const QSignalBlocker blocker(m_ui.m_pcheckBox_VideoLoss);
+        m_ui.m_pcheckBox_VideoLoss->setChecked(m_struVideoLoss.byEnableHandleVILost != 0);
+    }
+    ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+    ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
+    OnVideoLossCheckStateChanged();
+}
+
 bool CStreamConfig::SavePageVideoLoss()
 {
+    m_struVideoLoss.byEnableHandleVILost = m_ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
+    m_struVideoLoss.dwHandleType =
+        CollectAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
     return true;
 }
+
 bool CStreamConfig::IsVideoLossPageChanged()
 {
-    return false;
+    SavePageVideoLoss();
+    return IsAlarmPageChanged(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice,
+                                       m_videoLossHolidayState, m_struVideoLossHoliday, m_struVideoLossHolidayDevice,
+                                       DeviceType()));
 }
-void CStreamConfig::RestoreVideoLossPage() {}
-void CStreamConfig::OnBtnSaveCover() {}
-void CStreamConfig::OnBtnSaveVideoLoss() {}
-void CStreamConfig::OnCoverCheckStateChanged() {}
-void CStreamConfig::OnVideoLossCheckStateChanged() {}
-void CStreamConfig::SetTamperingAlarmOutState() {}
-void CStreamConfig::SetVideolossAlarmOutState() {}
-void CStreamConfig::OnShowCoverTemp() {}
-void CStreamConfig::OnShowVideoLossTemp() {}
+
+void CStreamConfig::RestoreVideoLossPage()
+{
+    m_struVideoLoss = m_struVideoLossDevice;
+    m_struVideoLossHoliday = m_struVideoLossHolidayDevice;
+    ShowStreamInfo_VideoLoss();
+}
+
+void CStreamConfig::OnBtnSaveVideoLoss()
+{
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    if (!MayWriteBlock(m_videoLossState))
+    {
+        Notify(ReadFailedText());
+        return;
+    }
+    SavePageVideoLoss();
+    AlarmPageSave save;
+    save.title = tr("Video Loss Detection configuration");
+    save.logType = kVideoLossLogType;
+    save.holidayWritable =
+        HolidayWritable(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice, m_videoLossHolidayState,
+                                 m_struVideoLossHoliday, m_struVideoLossHolidayDevice, DeviceType()));
+    save.holidayCommand = NET_KX_SET_VILOST_HOLIDAY_HANDLE;
+    save.holiday = &m_struVideoLossHoliday;
+    save.holidayDevice = &m_struVideoLossHolidayDevice;
+    const int result = CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss);
+    if (result == 0)
+    {
+        m_struVideoLossDevice = m_struVideoLoss;
+    }
+    FinishAlarmPageSave(result, save);
+}
+
+void CStreamConfig::OnVideoLossCheckStateChanged()
+{
+    OnDetectionCheckChanged(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss, m_struVideoLoss.byEnableHandleVILost,
+                            m_struVideoLoss.struAlarmTime, m_ui.m_pcomboBox_VideoLossSchedule);
+}
+
+void CStreamConfig::SetVideolossAlarmOutState()
+{
+    FollowAlarmOutBox(m_ui.m_pcheckBox_VideoLoss_Alarmout, m_ui.m_ptableWidget_VideoLoss_Alarmout);
+}
+
+void CStreamConfig::OnShowVideoLossTemp()
+{
+    EditArmingWeek(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
+}

@@ -94,6 +94,8 @@ TEST(ScheduleConversionTest, DeviceTypesToEditorTypes)
     const CScheduleConversion pcNvrRecord(ScheduleKind::Record, 2301);
     const CScheduleConversion pcNvrCapture(ScheduleKind::Capture, 2301);
     const CScheduleConversion motion(ScheduleKind::Motion, 2301);
+    const CScheduleConversion tampering(ScheduleKind::Tampering, 31);
+    const CScheduleConversion videoLoss(ScheduleKind::VideoLoss, 31);
     for (const Row& row : rows)
     {
         EXPECT_EQ(record.ToEditor(row.code), row.record) << row.code;
@@ -101,6 +103,9 @@ TEST(ScheduleConversionTest, DeviceTypesToEditorTypes)
         // Capture always reads with the column of all other devices.
         EXPECT_EQ(pcNvrCapture.ToEditor(row.code), row.record) << row.code;
         EXPECT_EQ(motion.ToEditor(row.code), EditorMotion) << row.code;
+        // The arming weeks carry no type: each has its templates' own.
+        EXPECT_EQ(tampering.ToEditor(row.code), EditorTampering) << row.code;
+        EXPECT_EQ(videoLoss.ToEditor(row.code), EditorVideoLoss) << row.code;
     }
 }
 
@@ -161,8 +166,8 @@ TEST(ScheduleConversionTest, ReadingDays)
         {"capture_all_day", ScheduleKind::Capture, 1, 3, {}, {QTime(0, 0), kEnd, EditorEvent}},
         {"capture_span", ScheduleKind::Capture, 0, 0, {0, 0, 24, 0, 2}, {QTime(0, 0), kEnd, EditorEvent}},
         {"motion_untyped", ScheduleKind::Motion, 0, 0, {7, 0, 24, 0}, {QTime(7, 0), kEnd, EditorMotion}},
-        {"tampering_untyped", ScheduleKind::Tampering, 0, 0, {1, 2, 3, 4}, {QTime(1, 2), QTime(3, 4), EditorMotion}},
-        {"video_loss_untyped", ScheduleKind::VideoLoss, 0, 0, {0, 0, 0, 0}, {QTime(0, 0), QTime(0, 0), EditorMotion}},
+        {"tampering_untyped", ScheduleKind::Tampering, 0, 0, {1, 2, 3, 4}, {QTime(1, 2), QTime(3, 4), EditorTampering}},
+        {"video_loss_untyped", ScheduleKind::VideoLoss, 0, 0, {0, 0, 0, 0}, {QTime(0, 0), QTime(0, 0), EditorVideoLoss}},
     };
     for (const Row& row : rows)
     {
