@@ -139,29 +139,20 @@ void Drag(QWidget* widget, const QPoint& from, const QPoint& to)
 // Drags on the preview's picture (pane coordinates).
 void DrawOnPane(const QPoint& from, const QPoint& to)
 {
-    Drag(Pane()->VideoSurface(), from, to);
+    Drag(Pane(), from, to);
 }
 
-// The visible text frame that shows the camera name.
+// The name's text frame while it shows over the picture.
 CTextFrame* NameFrame()
 {
-    CStreamPreviewWnd* pane = Pane();
-    if (pane == nullptr || !pane->OsdDisplay(kNameFrame))
-    {
-        return nullptr;
-    }
-    const QString name = QString::fromLatin1(pane->m_osdTexts[kNameFrame],
-                                             static_cast<int>(qstrnlen(pane->m_osdTexts[kNameFrame],
-                                                                       CStreamPreviewWnd::kOsdTextBytes)));
-    for (QWidget* window : QApplication::topLevelWidgets())
-    {
-        auto* frame = qobject_cast<CTextFrame*>(window);
-        if (frame != nullptr && frame->isVisible() && frame->GetShowText() == name)
-        {
-            return frame;
-        }
-    }
-    return nullptr;
+    CTextFrame* frame = Pane()->OsdFrame(kNameFrame);
+    return frame != nullptr && frame->isVisible() && Pane()->OsdDisplay(kNameFrame) ? frame : nullptr;
+}
+
+// A slot the pane counts as drawn.
+bool IsDrawn(const QRect& slot)
+{
+    return slot.left() < slot.right() && slot.top() < slot.bottom();
 }
 
 // The first privacy mask drawn; empty when none is.
@@ -169,7 +160,7 @@ QRect FirstMask()
 {
     for (int i = 0; i < kPrivacyMasks; ++i)
     {
-        if (Pane()->m_areaRects[i].width() > 0 && Pane()->m_areaRects[i].height() > 0)
+        if (IsDrawn(Pane()->m_areaRects[i]))
         {
             return Pane()->m_areaRects[i];
         }
@@ -259,7 +250,7 @@ void AddDisplaySteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
               "6-name-moved", {}, {}});
     walk.Add({"the privacy drawing", [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_PRIVACY; },
               [] { DrawOnPane(QPoint(60, 60), QPoint(140, 120)); }, "7-privacy-mode", {}, {}});
-    walk.Add({"a privacy zone drawn", [] { return !FirstMask().isEmpty(); },
+    walk.Add({"a privacy zone drawn", [] { return IsDrawn(FirstMask()); },
               [drawn] {
                   drawn->privacy = FirstMask();
                   PostClick(Settings()->Form().m_pbtnDisplaySave);
@@ -319,7 +310,7 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
               },
               "17-tampering-enabled", {}, {kSaved}});
     walk.Add({"the tampering area drawn",
-              [drawn] { return Pane()->m_areaRects[0] != drawn->tamper && !Pane()->m_areaRects[0].isEmpty(); },
+              [drawn] { return Pane()->m_areaRects[0] != drawn->tamper && IsDrawn(Pane()->m_areaRects[0]); },
               [drawn] {
                   drawn->tamper = Pane()->m_areaRects[0];
                   PostClick(Settings()->Form().m_pbtnCoverSave);

@@ -69,6 +69,9 @@ void CStreamConfig::SetupConnectionPage()
     connect(m_ui.m_pSMSCBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CStreamConfig::CurrentSMSChanged);
     connect(m_ui.m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    // A long server name is cut by the box: its tool tip shows it whole, as plain text.
+    connect(m_ui.m_pSMSCBox, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { m_ui.m_pSMSCBox->setToolTip(text.toHtmlEscaped()); });
     InitConnectProtocal();
 }
 

@@ -2,7 +2,6 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -513,7 +512,9 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
     auto* view = dynamic_cast<CStreamConfig*>(ShowPage(CStreamConfig::kPageType));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->ChangeToStream(m_core.Stream("DVR-Lobby", 1)));
-    ASSERT_TRUE(Settle([view] { return view->PreviewWnd()->IsPreviewing(); }));
+    ASSERT_TRUE(Settle([view] {
+        return view->PreviewWnd()->IsPreviewing() && view->PreviewWnd()->VideoSurface()->CurrentPicture() != nullptr;
+    }));
     auto& form = view->Form();
     // Leaving a page edited here drops the edits.
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
@@ -538,11 +539,11 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
     }
     form.m_pcomboBox_DrawMode->setCurrentIndex(form.m_pcomboBox_DrawMode->findData(1));
     QList<CTextFrame*> frames;
-    ASSERT_TRUE(Settle([&frames] {
+    ASSERT_TRUE(Settle([&frames, view] {
         frames.clear();
-        for (QWidget* window : QApplication::topLevelWidgets())
+        for (int slot = 0; slot < CStreamPreviewWnd::kOsdCount; ++slot)
         {
-            if (auto* frame = qobject_cast<CTextFrame*>(window); frame != nullptr && frame->isVisible())
+            if (CTextFrame* frame = view->PreviewWnd()->OsdFrame(slot); frame != nullptr && frame->isVisible())
             {
                 frames << frame;
             }

@@ -144,6 +144,7 @@ TEST_F(ConnectionPageTest, SavedFieldsAreStoredInTheEntry)
     form.m_pcheckBox_Connection_UseSMS->setChecked(true);
     EXPECT_TRUE(form.m_pSMSCBox->isEnabled());
     form.m_pSMSCBox->setCurrentIndex(RowOf(relay));
+    EXPECT_EQ(form.m_pSMSCBox->toolTip(), "Relay-B");
     Save();
     EXPECT_EQ(Notice(), kSaved) << Told().join("; ").toStdString();
     const ConnectionRecord expected{kUdp, kSub, 1, static_cast<int32_t>(relay->GetLSH())};
