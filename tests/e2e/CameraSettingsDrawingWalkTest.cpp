@@ -25,6 +25,8 @@
 #include <memory>
 
 #include "GroupComboBox.h"
+#include "InformationDlg.h"
+#include "PreviewStream.h"
 #include "GroupModel.h"
 #include "ModelManager.h"
 #include "RadioEditComb.h"
@@ -62,6 +64,10 @@ struct Drawn
     QRect tamper;
     QString schedule;
     int savedNotices = 0;
+    // The other camera's feed, and the surface's picture count once a feed after it came.
+    PlayKit::FeedPtr otherFeed;
+    uint64_t takenAtNewFeed = 0;
+    bool newFeed = false;
 };
 
 CStreamConfig* Settings()
@@ -94,12 +100,38 @@ QString ShownCamera()
     return QString::fromStdString(view->CurrentStream()->GetName());
 }
 
-// The page is shown over the camera's live picture.
+// The page is shown over the live picture of the camera shown.
 bool LivePage(int page)
 {
     CStreamConfig* view = Settings();
-    return view != nullptr && view->CurrentPage() == page && view->PreviewWnd()->IsPreviewing() &&
-           view->PreviewWnd()->VideoSurface()->CurrentPicture() != nullptr;
+    if (view == nullptr || view->CurrentPage() != page)
+    {
+        return false;
+    }
+    CStreamPreviewWnd* pane = view->PreviewWnd();
+    return pane->IsPreviewing() && pane->m_pPreviewStream != nullptr &&
+           pane->m_pPreviewStream->GetStream() == view->CurrentStream() &&
+           pane->VideoSurface()->CurrentPicture() != nullptr;
+}
+
+// The surface shows pictures of a feed that came after the other camera's: the first camera's
+// own, not the last picture of the other one.
+bool FreshFeedShows(const std::shared_ptr<Drawn>& drawn)
+{
+    CVideoSurface* surface = Pane()->VideoSurface();
+    const PlayKit::FeedPtr feed = surface->Feed();
+    if (feed == nullptr || feed == drawn->otherFeed)
+    {
+        return false;
+    }
+    if (!drawn->newFeed)
+    {
+        drawn->newFeed = true;
+        drawn->takenAtNewFeed = surface->TakenPictures();
+        return false;
+    }
+    constexpr uint64_t kPictures = 2;
+    return surface->TakenPictures() >= drawn->takenAtNewFeed + kPictures;
 }
 
 // The act runs a modal dialog: started later from the event loop.
@@ -198,6 +230,20 @@ void SelectDrawMode(int data)
     box->setCurrentIndex(box->findData(data));
 }
 
+// The notices of two saves in a row read alike: the one shown is closed first, as a user closes
+// it, and Save is clicked once it has gone, so that the walk sees the next notice anew.
+void CloseNotice()
+{
+    CInformationDlg::HideInformation();
+}
+
+void AddSaveClick(CWalk& walk, const QString& page, std::function<QWidget*()> button)
+{
+    walk.Add({QStringLiteral("the %1 page's notice closed").arg(page),
+              [] { return CInformationDlg::Current() == nullptr || !CInformationDlg::Current()->isVisible(); },
+              [button] { PostClick(button()); }, QString(), {}, {}});
+}
+
 // A save notice came after the one counted so far.
 bool SavedAgain(const CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 {
@@ -253,9 +299,10 @@ void AddDisplaySteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
     walk.Add({"a privacy zone drawn", [] { return IsDrawn(FirstMask()); },
               [drawn] {
                   drawn->privacy = FirstMask();
-                  PostClick(Settings()->Form().m_pbtnDisplaySave);
+                  CloseNotice();
               },
               "8-privacy-drawn", {}, {}});
+    AddSaveClick(walk, QStringLiteral("Display"), [] { return Settings()->Form().m_pbtnDisplaySave; });
     walk.Add({"the display saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
               [] { PostClick(Settings()->Form().btnMotion); }, "9-display-saved", {}, {kSaved}});
 }
@@ -292,7 +339,8 @@ void AddMotionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
                   return VisibleActiveModal() == nullptr && !drawn->schedule.isEmpty() &&
                          Settings()->Form().m_pcomboBox_MotionSchedule->currentText() == drawn->schedule;
               },
-              [] { PostClick(Settings()->Form().m_pbtnMotionSave); }, "14-template-chosen", {"ScheduleWidget"}, {}});
+              [] { CloseNotice(); }, "14-template-chosen", {"ScheduleWidget"}, {}});
+    AddSaveClick(walk, QStringLiteral("Motion"), [] { return Settings()->Form().m_pbtnMotionSave; });
     walk.Add({"the motion saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
               [] { PostClick(Settings()->Form().btnCover); }, "15-motion-saved", {}, {kSaved}});
 }
@@ -306,6 +354,14 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
               [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_TAMPER && Pane()->m_bEditEnabled; },
               [drawn] {
                   drawn->tamper = Pane()->m_areaRects[0];
+                  // The camera's own area is selected and deleted first; then the new one is drawn.
+                  if (IsDrawn(drawn->tamper))
+                  {
+                      const QPoint inside = drawn->tamper.center();
+                      SendMouse(Pane(), QEvent::MouseButtonPress, inside, Qt::LeftButton);
+                      SendMouse(Pane(), QEvent::MouseButtonRelease, inside, Qt::NoButton);
+                      Settings()->Form().m_pbtnDelete->click();
+                  }
                   DrawOnPane(QPoint(30, 40), QPoint(180, 160));
               },
               "17-tampering-enabled", {}, {kSaved}});
@@ -313,27 +369,30 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
               [drawn] { return Pane()->m_areaRects[0] != drawn->tamper && IsDrawn(Pane()->m_areaRects[0]); },
               [drawn] {
                   drawn->tamper = Pane()->m_areaRects[0];
-                  PostClick(Settings()->Form().m_pbtnCoverSave);
+                  CloseNotice();
               },
               "18-tampering-drawn", {}, {}});
+    AddSaveClick(walk, QStringLiteral("Tampering"), [] { return Settings()->Form().m_pbtnCoverSave; });
     walk.Add({"the tampering saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
               [] { PostClick(Settings()->Form().btnVideoLoss); }, "19-tampering-saved", {}, {kSaved}});
     walk.Add({"the Video Loss page",
               [] { return LivePage(7) && Settings()->Form().m_pbtnVideoLossSave->isEnabled(); },
               [] {
                   Tick(Settings()->Form().m_pcheckBox_VideoLoss);
-                  PostClick(Settings()->Form().m_pbtnVideoLossSave);
+                  CloseNotice();
               },
               "20-video-loss", {}, {kSaved}});
+    AddSaveClick(walk, QStringLiteral("Video Loss"), [] { return Settings()->Form().m_pbtnVideoLossSave; });
     walk.Add({"the video loss saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
               [] { PostClick(Settings()->Form().btnConnection); }, "21-video-loss-saved", {}, {kSaved}});
     walk.Add({"the Connection page", [] { return Settings()->CurrentPage() == 9; },
               [] {
                   QComboBox* protocols = Settings()->Form().m_pcomboBox_Connection_Protocal;
                   protocols->setCurrentIndex(protocols->findData(kUdp));
-                  PostClick(Settings()->Form().m_pbtnConnectionSave);
+                  CloseNotice();
               },
               "22-connection", {}, {kSaved}});
+    AddSaveClick(walk, QStringLiteral("Connection"), [] { return Settings()->Form().m_pbtnConnectionSave; });
     walk.Add({"the connection saved",
               [&walk, drawn] { return SavedAgain(walk, drawn) && Settings()->ConnectionDeviceCopy().protocol == kUdp; },
               [] { ChooseCamera(1); }, "23-connection-saved", {}, {kSaved}});
@@ -341,12 +400,16 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
 
 void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 {
-    walk.Add({"another camera shown",
-              [drawn] { return !ShownCamera().isEmpty() && ShownCamera() != drawn->camera; },
-              [] { ChooseCamera(0); }, "24-other-camera", {}, {kSaved}});
+    walk.Add({"another camera playing",
+              [drawn] { return !ShownCamera().isEmpty() && ShownCamera() != drawn->camera && LivePage(9); },
+              [drawn] {
+                  drawn->otherFeed = Pane()->VideoSurface()->Feed();
+                  ChooseCamera(0);
+              },
+              "24-other-camera", {}, {kSaved}});
     walk.Add({"the first camera's connection",
               [drawn] {
-                  return ShownCamera() == drawn->camera && Settings()->CurrentPage() == 9 &&
+                  return ShownCamera() == drawn->camera && LivePage(9) && FreshFeedShows(drawn) &&
                          Settings()->Form().m_pcomboBox_Connection_Protocal->currentData().toInt() == kUdp;
               },
               [] { PostClick(Settings()->Form().btnOSD); }, "25-connection-back", {}, {kSaved}});

@@ -554,6 +554,7 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
     for (CTextFrame* frame : frames)
     {
         SCOPED_TRACE(frame->GetShowText().toStdString());
+        Grab(frame, QStringLiteral("camera-settings-drawing-frame-%1").arg(frames.indexOf(frame)));
         KestrelUiTest::ExpectNoCutTexts(frame);
     }
     form.m_pcomboBox_DrawMode->setCurrentIndex(form.m_pcomboBox_DrawMode->findData(0));
