@@ -1,5 +1,7 @@
 #include "StreamConfigConnectionRules.h"
 
+#include <QtGlobal>
+
 namespace KestrelStreamConfig {
 namespace {
 constexpr int kDeviceTypeWithoutMulticast = 200;
@@ -17,11 +19,13 @@ ConnectionRecord ConnectionRecordOf(int protocolType, int streamType, uint32_t s
 
 std::vector<ProtocolItem> ConnectionProtocols(int deviceType)
 {
-    std::vector<ProtocolItem> items{{"TCP", 0}, {"UDP", 1}};
+    // Captions in the view's translation context.
+    std::vector<ProtocolItem> items{{QT_TRANSLATE_NOOP("CStreamConfig", "TCP"), 0},
+                                    {QT_TRANSLATE_NOOP("CStreamConfig", "UDP"), 1}};
     if (deviceType != kDeviceTypeWithoutMulticast)
     {
-        items.push_back({"MCAST", 2});
-        items.push_back({"RTP", 3});
+        items.push_back({QT_TRANSLATE_NOOP("CStreamConfig", "MCAST"), 2});
+        items.push_back({QT_TRANSLATE_NOOP("CStreamConfig", "RTP"), 3});
     }
     return items;
 }

@@ -30,7 +30,8 @@ constexpr int kNoServer = -1;
 // 1, 2 and 3 read as TCP, stream types other than 1 as the main stream.
 ConnectionRecord ConnectionRecordOf(int protocolType, int streamType, uint32_t serverKey);
 
-// One item of the protocol list: its caption (translated by the view) and code.
+// One item of the protocol list: its caption (source text of the view's translation context) and
+// code.
 struct ProtocolItem
 {
     const char* text;
