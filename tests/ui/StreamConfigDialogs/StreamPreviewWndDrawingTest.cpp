@@ -160,6 +160,127 @@ TEST(AreaRects, NormaliseAndContainKeepTheSlotsRules)
     EXPECT_FALSE(AreaRects::Contains(QRect(), QPoint(0, 0))) << "a default QRect holds no point";
 }
 
+// What the editor asks of a drawer, in pane pixels.
+struct CRecordingDrawer
+{
+    struct Line
+    {
+        QPoint from;
+        QPoint to;
+        int width;
+    };
+    void SetColor(int r, int g, int b) { colour = QColor(r, g, b); }
+    void SetLineWidth(int w) { width = w; }
+    void DrawLine(QPoint p1, QPoint p2, int, int) { lines.push_back({p1, p2, width}); }
+    void DrawRect(QPoint p1, QPoint p2, int, int) { outlines.push_back({QRect(p1, p2), colour}); }
+    void DrawSolidRect(QPoint p1, QPoint p2, int, int) { fills.push_back({QRect(p1, p2), colour}); }
+
+    std::vector<int> Positions(bool vertical) const
+    {
+        std::vector<int> at;
+        for (const Line& line : lines)
+        {
+            if ((line.from.x() == line.to.x()) == vertical)
+            {
+                at.push_back(vertical ? line.from.x() : line.from.y());
+            }
+        }
+        return at;
+    }
+
+    QColor colour;
+    int width = 1;
+    std::vector<Line> lines;
+    std::vector<std::pair<QRect, QColor>> outlines;
+    std::vector<std::pair<QRect, QColor>> fills;
+};
+
+// The tampering lattice of one slot: where its lines and its outline go, selected and not.
+TEST(AreaRects, TheTamperingLatticeFollowsTheSelection)
+{
+    struct Case
+    {
+        const char* name;
+        QRect slot;
+        bool selected;
+        std::vector<int> xs;  // vertical lines (empty: any count, see lines)
+        std::vector<int> ys;
+        size_t verticals;
+        size_t horizontals;
+        QRect outline;
+        int lineWidth;
+    };
+    const std::vector<Case> cases{
+        {"selected", Slot(16, 32, 64, 80), true, {14, 30, 46}, {30, 46, 62}, 3, 3, Slot(14, 30, 65, 81), 2},
+        {"not_selected", Slot(16, 32, 64, 80), false, {16, 32, 48}, {32, 48, 64}, 3, 3, Slot(16, 32, 64, 80), 1},
+        {"whole_picture_selected", Slot(0, 0, 352, 288), true, {}, {}, 22, 18, Slot(-2, -2, 353, 289), 2},
+        {"reversed_not_selected", Slot(64, 80, 16, 32), false, {16, 32, 48}, {32, 48, 64}, 3, 3,
+         Slot(16, 32, 64, 80), 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QRect areas[Pane::kAreaCount];
+        for (QRect& slot : areas)
+        {
+            slot = kEmpty;
+        }
+        areas[0] = c.slot;
+        int selected = c.selected ? 0 : -1;
+        CAreaRectEditor editor(areas, Pane::kAreaCount, selected);
+        CRecordingDrawer drawer;
+        editor.Draw(drawer, CAreaRectEditor::Frame{CAreaRectEditor::Mode::Tamper, 352, 288});
+        const std::vector<int> xs = drawer.Positions(true);
+        const std::vector<int> ys = drawer.Positions(false);
+        EXPECT_EQ(xs.size(), c.verticals);
+        EXPECT_EQ(ys.size(), c.horizontals);
+        if (!c.xs.empty())
+        {
+            EXPECT_EQ(xs, c.xs);
+            EXPECT_EQ(ys, c.ys);
+        }
+        for (const auto& line : drawer.lines)
+        {
+            EXPECT_EQ(line.width, c.lineWidth);
+        }
+        // Slot 0's outline, then one point for every empty slot.
+        ASSERT_EQ(drawer.outlines.size(), size_t(Pane::kAreaCount));
+        EXPECT_EQ(drawer.outlines[0].first, c.outline) << Text(drawer.outlines[0].first);
+        EXPECT_EQ(drawer.outlines[0].second, kRed);
+        EXPECT_EQ(drawer.outlines[1].first, kEmpty);
+        EXPECT_EQ(drawer.fills.size(), c.selected ? 8u : 0u) << "handles only when selected";
+    }
+}
+
+// Privacy: only the first four slots, thin ones skipped; the selected one with handles outside it
+// (also when it is stored reversed) and a blue outline one pixel out.
+TEST(AreaRects, PrivacyAreasAreFilledAndTheSelectedOneOutlined)
+{
+    QRect areas[Pane::kAreaCount];
+    for (QRect& slot : areas)
+    {
+        slot = kEmpty;
+    }
+    areas[0] = Slot(100, 50, 40, 20);  // reversed
+    areas[1] = Slot(10, 10, 10, 40);   // one pixel wide
+    areas[2] = Slot(200, 100, 260, 150);
+    areas[4] = Slot(0, 0, 300, 200);  // beyond the privacy slots
+    int selected = 0;
+    CAreaRectEditor editor(areas, Pane::kAreaCount, selected);
+    CRecordingDrawer drawer;
+    editor.Draw(drawer, CAreaRectEditor::Frame{CAreaRectEditor::Mode::Privacy, 352, 288});
+    ASSERT_EQ(drawer.outlines.size(), 1u);
+    EXPECT_EQ(drawer.outlines[0].first, Slot(39, 19, 101, 51));
+    EXPECT_EQ(drawer.outlines[0].second, kBlue);
+    ASSERT_EQ(drawer.fills.size(), 8u + 2u);
+    // The top-left handle of the reversed slot lies beyond its stored left and top.
+    EXPECT_EQ(drawer.fills[0].first, Slot(104, 54, 100, 50));
+    EXPECT_EQ(drawer.fills[0].second, kBlue);
+    EXPECT_EQ(drawer.fills[8].first, areas[0]);
+    EXPECT_EQ(drawer.fills[8].second, kGrey);
+    EXPECT_EQ(drawer.fills[9].first, areas[2]);
+}
+
 // Mouse scripts on the pane in modes 2 and 3. A step: 'h' hovers (moves without a button), 'p'
 // moves there and presses, 'm' moves with the button held, 'r' releases.
 TEST_F(PaneDrawingTest, MouseScriptsEditTheAreaSlots)
