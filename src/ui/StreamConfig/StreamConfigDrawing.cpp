@@ -158,8 +158,13 @@ void CStreamConfig::DrawAreaOSD()
     const std::array<OsdFrame, kOsdFrameCount> frames = OsdFramesOf(m_struOSD, m_struShowString);
     for (int i = 0; i < kOsdFrameCount; ++i)
     {
+        // A frame without text has no position (a null rectangle); a placed one is its top-left point.
         QRect position;
-        position.setCoords(frames[i].topLeft.x(), frames[i].topLeft.y(), frames[i].topLeft.x(), frames[i].topLeft.y());
+        if (frames[i].visible)
+        {
+            const QPoint at = frames[i].topLeft;
+            position.setCoords(at.x(), at.y(), at.x(), at.y());
+        }
         m_pPreviewWnd->m_osdRects[i] = position;
         std::memcpy(m_pPreviewWnd->m_osdTexts[i], frames[i].text.data(), kOsdTextBytes);
         m_pPreviewWnd->SetRectDisplay(i, frames[i].visible);

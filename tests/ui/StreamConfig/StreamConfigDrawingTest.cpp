@@ -57,6 +57,12 @@ protected:
         return options;
     }
     virtual bool Ntsc() const { return false; }
+    void SetUp() override
+    {
+        CStreamConfigTest::SetUp();
+        // The cases change working blocks; leaving a page drops those edits.
+        AnswerQuestions(0);
+    }
 
     CStreamPreviewWnd* Pane() { return View()->PreviewWnd(); }
     QCheckBox* BoxOf(int page)
@@ -209,6 +215,7 @@ TEST_F(DrawingViewTest, BlocksReachThePaneHalved)
     shown.wShowString = 1;
     shown.wShowStringTopLeftX = 101;
     shown.wShowStringTopLeftY = 57;
+    std::memset(shown.sString, 0, sizeof shown.sString);
     std::memcpy(shown.sString, "Gate", 4);
     NET_KX_SHOWSTRINGINFO& flagTwo = blocks.showString.struStringInfo[1];
     flagTwo.wShowString = 2;
@@ -235,11 +242,12 @@ TEST_F(DrawingViewTest, BlocksReachThePaneHalved)
     EXPECT_EQ(std::string(pane->m_osdTexts[0]), "Gate");
     EXPECT_TRUE(pane->OsdDisplay(0));
     EXPECT_FALSE(pane->OsdDisplay(1)) << "show flag 2";
-    EXPECT_EQ(pane->m_osdRects[1].topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(pane->m_osdRects[1].isNull()) << "a frame not shown has no position";
     EXPECT_EQ(pane->m_osdTexts[1][0], 0);
     EXPECT_TRUE(pane->OsdDisplay(8));
     EXPECT_EQ(pane->m_osdRects[8].topLeft(), QPoint(10, 20));
     EXPECT_FALSE(pane->OsdDisplay(9));
+    EXPECT_TRUE(pane->m_osdRects[9].isNull());
 
     // The tampering area, likewise, in rectangle 0 alone.
     ClickPage(PageTampering);
@@ -289,11 +297,14 @@ TEST_F(DrawingViewTest, ModeWaitsForThePreviewWhileControlsFollowThePage)
     CStreamPreviewWnd* pane = Pane();
     pane->StopPreview();
     ASSERT_TRUE(QTest::qWaitFor([pane] { return !pane->IsPreviewing(); }, 20000));
+    ClickPage(PageMotion);
+    // The controls follow the page (and its box as the page shows it), the mode waits.
+    EXPECT_EQ(Shown(), BoxOf(PageMotion)->isChecked() ? "01101" : "00000");
     {
         QSignalBlocker blocker(BoxOf(PageMotion));
         BoxOf(PageMotion)->setChecked(true);
     }
-    ClickPage(PageMotion);
+    Reinit();
     EXPECT_EQ(Shown(), "01101");
     EXPECT_EQ(pane->DrawMode(), CStreamPreviewWnd::DRAW_PRIVACY) << "not applied without a picture";
     CHandle<CStream> camera = Camera(kYard);
