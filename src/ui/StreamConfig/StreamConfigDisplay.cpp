@@ -114,8 +114,8 @@ void CStreamConfig::GetStreamConfig_Display()
     }
     const int login = m_nUserID;
     const int channel = m_nChannelNo;
-    m_osdState = Settle(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD,
-                        m_struOSDDevice);
+    m_osdState =
+        Settle(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD, m_struOSDDevice);
     m_showStringState = Settle(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
                                m_struShowString, m_struShowStringDevice);
     m_privacyState = Settle(CStreamCfgBusiness::GetPrivacyParameters(login, channel, &m_struPrivacy) == 0,
@@ -150,7 +150,8 @@ void CStreamConfig::ShowStreamInfo_Display()
         StreamConfigLists::SelectByCode(m_ui.m_pComboOSDFontSize, m_struOSD.byFontSize);
     }
     ShowTextLines();
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() && m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing() &&
+        m_ui.m_pcomboBox_DrawMode->currentData().toInt() != 0)
     {
         DrawAreaOSD();
     }
@@ -312,14 +313,14 @@ QString CStreamConfig::DisplayLogText(int type)
 {
     switch (type)
     {
-    case kOsdLogType:
-        return tr("OSD configuration");
-    case kTextLogType:
-        return tr("Text Display configuration");
-    case kPrivacyLogType:
-        return tr("Privacy Zone configuration");
-    default:
-        return QString();
+        case kOsdLogType:
+            return tr("OSD configuration");
+        case kTextLogType:
+            return tr("Text Display configuration");
+        case kPrivacyLogType:
+            return tr("Privacy Zone configuration");
+        default:
+            return QString();
     }
 }
 

@@ -99,9 +99,9 @@ bool TextLinesDiffer(const NET_KX_SHOWSTRING_V30& working, const NET_KX_SHOWSTRI
         {
             return true;
         }
-        const bool differs = a.wShowString != 0
-                                 ? std::memcmp(&a, &b, sizeof a) != 0
-                                 : a.wStringSize != b.wStringSize || std::memcmp(a.sString, b.sString, sizeof a.sString) != 0;
+        const bool differs = a.wShowString != 0 ? std::memcmp(&a, &b, sizeof a) != 0
+                                                : a.wStringSize != b.wStringSize ||
+                                                      std::memcmp(a.sString, b.sString, sizeof a.sString) != 0;
         if (differs)
         {
             return true;

@@ -54,9 +54,9 @@ QString DeviceText(const uint8_t* field, int size);
 // One text line as its table row and the pane give it.
 struct TextRow
 {
-    QByteArray text;   // already cut for the device
+    QByteArray text;  // already cut for the device
     bool checked = false;
-    QPoint panePos;    // the pane's frame of the row, top-left
+    QPoint panePos;        // the pane's frame of the row, top-left
     bool hadText = false;  // the device copy's line had text
 };
 struct CollectedLine

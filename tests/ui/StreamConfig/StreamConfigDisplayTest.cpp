@@ -307,7 +307,7 @@ TEST_F(DisplayPageTest, TextLinesAsTheDeviceStoresThem)
     EXPECT_EQ(emptied.wStringSize, 0);
     EXPECT_EQ(emptied.wShowStringTopLeftX, 0);
     EXPECT_EQ(emptied.wShowStringTopLeftY, 0);
-    EXPECT_TRUE(View()->PreviewWnd()->m_osdRects[0].isNull()) << "its frame is gone";
+    EXPECT_EQ(View()->PreviewWnd()->m_osdRects[0].topLeft(), QPoint(0, 0)) << "its frame went to the corner";
     const NET_KX_SHOWSTRINGINFO& cut = stored.struStringInfo[1];
     EXPECT_EQ(cut.wStringSize, 43);
     EXPECT_EQ(cut.sString[43], 0);
@@ -394,6 +394,44 @@ TEST_F(DisplayPageTest, CopiesGetTheDisplayBlockAndKeepTheirNames)
     EXPECT_EQ(LogTypesOf(kGate), (std::vector<int>{602}));
     EXPECT_EQ(LogTypesOf(kYard), (std::vector<int>{602, 603, 604}));
     EXPECT_FALSE(View()->CopySelection().IsPending(CopyDisplay)) << "the choice is used up";
+}
+// Yard on a device type that sets the OSD font size; Gate's type does not.
+class FontSizeTest : public DisplayPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = DisplayPageTest::Options();
+        const auto base = options.configure;
+        options.configure = [base](devsim::SimConfig& config) {
+            base(config);
+            for (devsim::SimDeviceConfig& device : config.devices)
+            {
+                if (device.name == kYard)
+                {
+                    device.deviceType = 205;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(FontSizeTest, TheFontSizeIsShownAndSavedWhereTheDeviceTypeSetsIt)
+{
+    for (const auto& [device, offered] : std::vector<std::pair<std::string, bool>>{{kYard, true}, {kGate, false}})
+    {
+        SCOPED_TRACE(device);
+        OpenDisplay(device);
+        auto& form = View()->Form();
+        EXPECT_EQ(form.m_pComboOSDFontSize->isVisible(), offered);
+        EXPECT_EQ(form.m_plabelOSDFontSize->isVisible(), offered);
+        ASSERT_TRUE(StreamConfigLists::SelectByCode(form.m_pComboOSDFontSize, 2));
+        form.m_pcheckBox_DisplayWeek->toggle();
+        Save();
+        EXPECT_EQ(Notice(), "Save successful.") << Told().join("; ").toStdString();
+        EXPECT_EQ(StoredOsd(device).byFontSize, offered ? 2 : 1) << "the device's own size is kept";
+    }
 }
 }  // namespace
 }  // namespace StreamConfigTest
