@@ -15,6 +15,8 @@
 
 #include <QSignalBlocker>
 
+#include <memory>
+
 using namespace Kestrel;
 using namespace KestrelStreamConfig;
 
@@ -71,6 +73,19 @@ void ShowOnlyItem(QComboBox* combo, const QString& name)
     combo->clear();
     combo->addItem(name);
     combo->setToolTip(name);
+}
+
+// The schedule editor of an arming week as the alarm pages build it: at most four spans a day on
+// an IP device.
+std::unique_ptr<ScheduleWidget> ArmingEditor(const CScheduleConversion& conversion, bool holidaySwitch, int deviceType,
+                                             QWidget* parent)
+{
+    auto editor = std::make_unique<ScheduleWidget>(conversion.EditorOptions(), holidaySwitch, parent, false);
+    if (Abilities()->IsIPDevice(deviceType))
+    {
+        editor->SetMaxItemNum(SpansPerDayOf(true));
+    }
+    return editor;
 }
 }  // namespace
 
@@ -193,12 +208,8 @@ void CStreamConfig::OnDetectionCheckChanged(DetectionPage page, const QCheckBox*
     if (reaction.armAllDay)
     {
         const CScheduleConversion conversion(ScheduleKindOf(page), DeviceType());
-        ScheduleWidget editor(conversion.EditorOptions(), m_bArmHolidaySwitch, this, false);
-        if (Abilities()->IsIPDevice(DeviceType()))
-        {
-            editor.SetMaxItemNum(SpansPerDayOf(true));
-        }
-        ShowOnlyItem(scheduleCombo, editor.GetTempTextByIndex(0));
+        ShowOnlyItem(scheduleCombo,
+                     ArmingEditor(conversion, m_bArmHolidaySwitch, DeviceType(), this)->GetTempTextByIndex(0));
         SetAllDayArming(week);
     }
     if (reaction.redraw)
@@ -216,35 +227,28 @@ void CStreamConfig::ShowArmingTemplate(const ArmingWeek& week, QComboBox* combo)
         conversion.HolidayRowShown(Abilities()->IsSupportHolidaySettings(type), m_bArmHolidaySwitch);
     const WeekSpans spans =
         conversion.ToWeek(week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE));
-    ScheduleWidget editor(conversion.EditorOptions(), m_bArmHolidaySwitch, nullptr, false);
-    if (Abilities()->IsIPDevice(type))
-    {
-        editor.SetMaxItemNum(SpansPerDayOf(true));
-    }
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, nullptr);
     ShowOnlyItem(combo,
-                 editor.GetTempTextByIndex(TemplateNumberOf(editor.CompareRecordParameters(ToEditorWeek(spans)))));
+                 editor->GetTempTextByIndex(TemplateNumberOf(editor->CompareRecordParameters(ToEditorWeek(spans)))));
 }
 
 void CStreamConfig::EditArmingWeek(const ArmingWeek& week, QComboBox* combo)
 {
+    m_bArmHolidaySwitch = CStreamCfgBusiness::ParaseAllHolidayEnable(m_nUserID);
     const int type = DeviceType();
     const bool holidaySupported = Abilities()->IsSupportHolidaySettings(type);
     const CScheduleConversion conversion(ScheduleKindOf(week.page), type);
     const bool holidayRow =
         week.holiday != nullptr && conversion.HolidayRowShown(holidaySupported, m_bArmHolidaySwitch);
-    ScheduleWidget editor(conversion.EditorOptions(), m_bArmHolidaySwitch, this, false);
-    if (Abilities()->IsIPDevice(type))
-    {
-        editor.SetMaxItemNum(SpansPerDayOf(true));
-    }
-    editor.SetRecordParameters(ToEditorWeek(conversion.ToWeek(
+    const auto editor = ArmingEditor(conversion, m_bArmHolidaySwitch, type, this);
+    editor->SetRecordParameters(ToEditorWeek(conversion.ToWeek(
         week.block, week.size, holidayRow ? week.holiday : nullptr, sizeof(tagNET_KX_HOLIDAY_HANDLE))));
-    if (editor.exec() != QDialog::Accepted)
+    if (editor->exec() != QDialog::Accepted)
     {
         return;
     }
-    const WeekSpans edited = FromEditorWeek(editor.GetRecordParameters());
-    ShowOnlyItem(combo, editor.GetTempText());
+    const WeekSpans edited = FromEditorWeek(editor->GetRecordParameters());
+    ShowOnlyItem(combo, editor->GetTempText());
     const bool holidayWritten = week.holiday != nullptr && conversion.HolidayWritten(holidaySupported, edited);
     conversion.FromWeek(edited, week.block, week.size, holidayWritten ? week.holiday : nullptr,
                         sizeof(tagNET_KX_HOLIDAY_HANDLE));

@@ -264,6 +264,43 @@ TEST_F(MotionPageTest, UnshownBitsSurviveAndTheLowestSensitivityIsStoredAs255)
     }
 }
 
+// A PC-based NVR: the monitor warning is hidden and never set by the page.
+class PcNvrMotionTest : public MotionPageTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options = MotionPageTest::Options();
+        const auto base = options.configure;
+        options.configure = [base](devsim::SimConfig& config) {
+            base(config);
+            for (devsim::SimDeviceConfig& d : config.devices)
+            {
+                if (d.name == kYard)
+                {
+                    d.deviceType = kDeviceTypePcNvr;
+                }
+            }
+        };
+        return options;
+    }
+};
+
+TEST_F(PcNvrMotionTest, TheMonitorWarningIsNeverSet)
+{
+    NET_KX_MOTION_V30 block = ReadMotion(kYard);
+    block.dwHandleType = NET_KX_LINK_MONITOR | NET_KX_LINK_AUDIO;
+    ASSERT_TRUE(WriteMotion(kYard, block));
+    AnswerQuestions(0);
+    ASSERT_NO_FATAL_FAILURE(OpenMotion(kYard));
+    auto& form = View()->Form();
+    EXPECT_FALSE(form.m_pcheckBox_Motion_Monitor->isVisible());
+    EXPECT_TRUE(form.m_pcheckBox_Motion_Monitor->isChecked()) << "the hidden box shows the bit";
+    Save();
+    EXPECT_EQ(Notice(), kSaved) << Told().join("; ").toStdString();
+    EXPECT_EQ(ReadMotion(kYard).dwHandleType, static_cast<uint32_t>(NET_KX_LINK_AUDIO));
+}
+
 TEST_F(MotionPageTest, WithThePreviewStoppedTheGridStaysAsRead)
 {
     const NET_KX_MOTION_V30 before = ReadMotion(kLobby);
@@ -364,6 +401,26 @@ TEST_F(MotionPageTest, ARefusedMotionWriteStopsBeforeTheHolidayWriteAndTheLog)
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_TRUE(m_core.OperationRowsOfType(kMotionLog).empty());
     EXPECT_TRUE(AsksOnLeaving());
+    EXPECT_FALSE(View()->Form().m_pcheckBox_Motion->isChecked()) << "the edit was dropped on leaving";
+}
+
+TEST_F(MotionPageTest, ABlockThatWasNotReadIsNeverWritten)
+{
+    devsim::CSimDevice* gate = m_core.Sim().Find(kGate);
+    gate->SetRefuseConfig(NET_KX_GET_PICCFG_V30, kSdkError);
+    AnswerQuestions(0);
+    ASSERT_NO_FATAL_FAILURE(OpenMotion(kGate));
+    gate->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
+    EXPECT_FALSE(AsksOnLeaving()) << "nothing to compare";
+    View()->Form().m_pcheckBox_Motion->setChecked(true);
+    CountCommands(kGate);
+    Save();
+    EXPECT_TRUE(Told().contains(kFailed)) << Told().join("; ").toStdString();
+    EXPECT_EQ(Writes(kGate, NET_KX_SET_PICCFG_V30), 0);
+    EXPECT_EQ(Writes(kGate, NET_KX_SET_MOTION_HOLIDAY_HANDLE), 0);
+    const NET_KX_MOTION_V30 stored = ReadMotion(kGate);
+    EXPECT_EQ(stored.byMotionSensitive, 2) << "the camera keeps its settings";
+    EXPECT_EQ(stored.byMotionScope[6][5], 1);
 }
 
 TEST_F(MotionPageTest, TheLoginDroppedAsTheHolidayRowArrivesLeavesThePageChanged)
@@ -481,18 +538,23 @@ TEST_F(MotionPageTest, DetectionBoxReactions)
 
 TEST_F(MotionPageTest, EveryTextShowsWholeAt1024x768)
 {
-    AnswerQuestions(0);
-    ASSERT_NO_FATAL_FAILURE(OpenMotion(kLobby));
-    View()->Form().m_pcheckBox_Motion->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return View()->PreviewWnd()->IsPreviewing(); }, kWaitMs));
     QList<KestrelUiTest::CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     known.append({"QLabel#m_pMotionInfoLabel", nullptr, "the page's explanation in a label fixed at 600 x 60"});
-    KestrelUiTest::ExpectNoCutTexts(View(), known);
-    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    AnswerQuestions(0);
+    // The Lobby with its output and camera lists, the Gate with the FTP box.
+    for (const std::string& device : {kLobby, kGate})
     {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        View()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/motion-page.png"));
+        SCOPED_TRACE(device);
+        ASSERT_NO_FATAL_FAILURE(OpenMotion(device));
+        View()->Form().m_pcheckBox_Motion->setChecked(true);
+        View()->Form().m_pcheckBox_Motion_Alarmout->setChecked(true);
+        KestrelUiTest::ExpectNoCutTexts(View(), known);
+        const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+        {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            View()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/motion-%1.png").arg(device.c_str()));
+        }
     }
 }
 }  // namespace
