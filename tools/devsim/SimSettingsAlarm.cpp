@@ -1,10 +1,8 @@
 // The Tampering and Video Loss pages' settings.
 #include "SimSettings.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kMaxTamperSensitivity = 3;
 constexpr uint32_t kPictureWidth = 704;
 constexpr uint32_t kPalHeight = 576;

@@ -444,19 +444,22 @@ private:
     uint32_t CollectAlarmLinkage(KestrelStreamConfig::DetectionPage page, uint32_t read, uint8_t* trigger);
     ArmingWeek CoverWeek();
     ArmingWeek VideoLossWeek();
-    // What a page's save writes after its block: the holiday block, the log and the notices.
+    // One page's save: its blocks' states, its holiday block and the write of its block (which
+    // collects the page first and keeps the device copy when the device took it).
     struct AlarmPageSave
     {
         QString title;
         int logType = 0;
-        bool holidayWritable = false;
+        KestrelStreamConfig::BlockState block = KestrelStreamConfig::BlockState::NotRead;
+        KestrelStreamConfig::BlockState holiday = KestrelStreamConfig::BlockState::NotRead;
         uint32_t holidayCommand = 0;
-        tagNET_KX_HOLIDAY_HANDLE* holiday = nullptr;
+        tagNET_KX_HOLIDAY_HANDLE* holidayWorking = nullptr;
         tagNET_KX_HOLIDAY_HANDLE* holidayDevice = nullptr;
+        std::function<bool()> writeBlock;
     };
-    // The block was written with that result: on success the holiday block, the log and the
-    // notice; the first refusal is told and ends the save. True when everything was written.
-    bool FinishAlarmPageSave(int blockResult, const AlarmPageSave& save);
+    // Block, then holiday block, then the log and "Save successful."; the first refusal is told and
+    // ends the save.
+    void SaveAlarmPage(const AlarmPageSave& save);
     // ---- end of Tampering and Video Loss pages ----
 
     // ---- Connection page (StreamConfigConnection.cpp) ----

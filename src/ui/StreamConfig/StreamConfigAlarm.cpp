@@ -25,7 +25,8 @@ bool HolidaysKept(int deviceType)
     return CSingleton<CDeviceAbilityMgr>::Instance()->IsSupportHolidaySettings(deviceType);
 }
 
-// The working and device copies after a read into the zeroed working copy.
+// The working and device copies after a read with that result (the wrappers touch the block only on
+// success); a failed read leaves zeros.
 template <typename T>
 BlockState TakeRead(int result, T& working, T& device)
 {
@@ -35,6 +36,17 @@ BlockState TakeRead(int result, T& working, T& device)
     }
     device = working;
     return result == 0 ? BlockState::Read : BlockState::ReadFailed;
+}
+
+// The device took the block with that result: its device copy is the working copy now.
+template <typename T>
+bool KeepWritten(int result, const T& working, T& device)
+{
+    if (result == 0)
+    {
+        device = working;
+    }
+    return result == 0;
 }
 
 template <typename T>
@@ -66,8 +78,9 @@ LinkageWidgets LinkageWidgetsOf(KestrelUiForMac::Ui_CStreamConfigClass& ui, Dete
 {
     if (page == DetectionPage::VideoLoss)
     {
-        return {ui.m_pcheckBox_VideoLoss_Monitor, ui.m_pcheckBox_VideoLoss_Audio,  ui.m_pcheckBox_VideoLoss_Upcenter,
-                ui.m_pcheckBox_VideoLoss_Alarmout, ui.m_pcheckBox_VideoLoss_Email, ui.m_ptableWidget_VideoLoss_Alarmout};
+        return {ui.m_pcheckBox_VideoLoss_Monitor,  ui.m_pcheckBox_VideoLoss_Audio,
+                ui.m_pcheckBox_VideoLoss_Upcenter, ui.m_pcheckBox_VideoLoss_Alarmout,
+                ui.m_pcheckBox_VideoLoss_Email,    ui.m_ptableWidget_VideoLoss_Alarmout};
     }
     return {ui.m_pcheckBox_Cover_Monitor,  ui.m_pcheckBox_Cover_Audio, ui.m_pcheckBox_Cover_Upcenter,
             ui.m_pcheckBox_Cover_Alarmout, ui.m_pcheckBox_Cover_Email, ui.m_ptableWidget_Cover_Alarmout};
@@ -133,33 +146,47 @@ uint32_t CStreamConfig::CollectAlarmLinkage(DetectionPage page, uint32_t read, u
     return CollectLinkageFlags(read, boxes, AlarmPageLinkageScope(page, DeviceType()));
 }
 
-bool CStreamConfig::FinishAlarmPageSave(int blockResult, const AlarmPageSave& save)
+void CStreamConfig::SaveAlarmPage(const AlarmPageSave& save)
 {
+    if (!CanSaveCurrent())
+    {
+        return;
+    }
+    if (!MayWriteBlock(save.block))
+    {
+        Notify(ReadFailedText());
+        return;
+    }
     const QString failed = save.title + QLatin1Char(' ') + tr("Save failed!");
-    if (blockResult != 0)
+    if (!save.writeBlock())
     {
         Notify(failed);
-        return false;
+        return;
     }
-    if (save.holidayWritable)
+    AlarmPageBlocks blocks;
+    blocks.block = save.block;
+    blocks.holiday = save.holiday;
+    blocks.holidaySupported = HolidaysKept(DeviceType());
+    if (HolidayWritable(blocks))
     {
-        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand, save.holiday) != 0)
+        if (CStreamCfgBusiness::SetMotionHolidayParameters(m_nUserID, m_nChannelNo, save.holidayCommand,
+                                                           save.holidayWorking) != 0)
         {
             Notify(failed);
-            return false;
+            return;
         }
-        *save.holidayDevice = *save.holiday;
+        *save.holidayDevice = *save.holidayWorking;
     }
     SaveStreamConfigOperLog(m_hCurStream, static_cast<enum tagOperationLog::LogType>(save.logType), save.title);
     ReportSave(true, tr("Save successful."), save.title, QString());
-    return true;
 }
 
 // ---- Tampering ----
 
 CStreamConfig::ArmingWeek CStreamConfig::CoverWeek()
 {
-    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover, &m_struCoverHoliday};
+    return {DetectionPage::Tampering, &m_struCover, sizeof m_struCover,
+            HolidaysKept(DeviceType()) ? &m_struCoverHoliday : nullptr};
 }
 
 void CStreamConfig::GetStreamConfig_Cover()
@@ -168,15 +195,14 @@ void CStreamConfig::GetStreamConfig_Cover()
     {
         return;
     }
-    m_struCover = {};
     m_coverState = TakeRead(CStreamCfgBusiness::GetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover), m_struCover,
                             m_struCoverDevice);
     if (HolidaysKept(DeviceType()))
     {
-        m_struCoverHoliday = {};
-        m_coverHolidayState = TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
-                                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
-                                       m_struCoverHoliday, m_struCoverHolidayDevice);
+        m_coverHolidayState =
+            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                         m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday),
+                     m_struCoverHoliday, m_struCoverHolidayDevice);
     }
 }
 
@@ -189,7 +215,7 @@ void CStreamConfig::ShowStreamInfo_Cover()
     }
     ShowArmingTemplate(CoverWeek(), m_ui.m_pcomboBox_CoverSchedule);
     ShowAlarmLinkage(DetectionPage::Tampering, m_struCover.dwHandleType, m_struCover.byRelAlarmOut);
-    OnCoverCheckStateChanged();
+    ShowDetectionControls(DetectionPage::Tampering, m_ui.m_pcheckBox_Cover);
 }
 
 bool CStreamConfig::SavePageCover()
@@ -221,30 +247,12 @@ void CStreamConfig::RestoreCoverPage()
 
 void CStreamConfig::OnBtnSaveCover()
 {
-    if (!CanSaveCurrent())
-    {
-        return;
-    }
-    if (!MayWriteBlock(m_coverState))
-    {
-        Notify(ReadFailedText());
-        return;
-    }
-    SavePageCover();
-    AlarmPageSave save;
-    save.title = tr("Tampering Detection configuration");
-    save.logType = kTamperingLogType;
-    save.holidayWritable = HolidayWritable(BlocksOf(m_coverState, m_struCover, m_struCoverDevice, m_coverHolidayState,
-                                                    m_struCoverHoliday, m_struCoverHolidayDevice, DeviceType()));
-    save.holidayCommand = NET_KX_SET_HIDE_HOLIDAY_HANDLE;
-    save.holiday = &m_struCoverHoliday;
-    save.holidayDevice = &m_struCoverHolidayDevice;
-    const int result = CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover);
-    if (result == 0)
-    {
-        m_struCoverDevice = m_struCover;
-    }
-    FinishAlarmPageSave(result, save);
+    SaveAlarmPage({tr("Tampering Detection configuration"), kTamperingLogType, m_coverState, m_coverHolidayState,
+                   NET_KX_SET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday, &m_struCoverHolidayDevice, [this] {
+                       SavePageCover();
+                       return KeepWritten(CStreamCfgBusiness::SetCoverParameters(m_nUserID, m_nChannelNo, &m_struCover),
+                                          m_struCover, m_struCoverDevice);
+                   }});
 }
 
 void CStreamConfig::OnCoverCheckStateChanged()
@@ -267,7 +275,8 @@ void CStreamConfig::OnShowCoverTemp()
 
 CStreamConfig::ArmingWeek CStreamConfig::VideoLossWeek()
 {
-    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss, &m_struVideoLossHoliday};
+    return {DetectionPage::VideoLoss, &m_struVideoLoss, sizeof m_struVideoLoss,
+            HolidaysKept(DeviceType()) ? &m_struVideoLossHoliday : nullptr};
 }
 
 void CStreamConfig::GetStreamConfig_VideoLoss()
@@ -276,16 +285,13 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
     {
         return;
     }
-    m_struVideoLoss = {};
     m_videoLossState = TakeRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
                                 m_struVideoLoss, m_struVideoLossDevice);
     if (HolidaysKept(DeviceType()))
     {
-        m_struVideoLossHoliday = {};
         m_videoLossHolidayState =
-            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
-                                                                    NET_KX_GET_VILOST_HOLIDAY_HANDLE,
-                                                                    &m_struVideoLossHoliday),
+            TakeRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                         m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday),
                      m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
     }
 }
@@ -299,7 +305,7 @@ void CStreamConfig::ShowStreamInfo_VideoLoss()
     }
     ShowArmingTemplate(VideoLossWeek(), m_ui.m_pcomboBox_VideoLossSchedule);
     ShowAlarmLinkage(DetectionPage::VideoLoss, m_struVideoLoss.dwHandleType, m_struVideoLoss.byRelAlarmOut);
-    OnVideoLossCheckStateChanged();
+    ShowDetectionControls(DetectionPage::VideoLoss, m_ui.m_pcheckBox_VideoLoss);
 }
 
 bool CStreamConfig::SavePageVideoLoss()
@@ -327,31 +333,13 @@ void CStreamConfig::RestoreVideoLossPage()
 
 void CStreamConfig::OnBtnSaveVideoLoss()
 {
-    if (!CanSaveCurrent())
-    {
-        return;
-    }
-    if (!MayWriteBlock(m_videoLossState))
-    {
-        Notify(ReadFailedText());
-        return;
-    }
-    SavePageVideoLoss();
-    AlarmPageSave save;
-    save.title = tr("Video Loss Detection configuration");
-    save.logType = kVideoLossLogType;
-    save.holidayWritable =
-        HolidayWritable(BlocksOf(m_videoLossState, m_struVideoLoss, m_struVideoLossDevice, m_videoLossHolidayState,
-                                 m_struVideoLossHoliday, m_struVideoLossHolidayDevice, DeviceType()));
-    save.holidayCommand = NET_KX_SET_VILOST_HOLIDAY_HANDLE;
-    save.holiday = &m_struVideoLossHoliday;
-    save.holidayDevice = &m_struVideoLossHolidayDevice;
-    const int result = CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss);
-    if (result == 0)
-    {
-        m_struVideoLossDevice = m_struVideoLoss;
-    }
-    FinishAlarmPageSave(result, save);
+    SaveAlarmPage(
+        {tr("Video Loss Detection configuration"), kVideoLossLogType, m_videoLossState, m_videoLossHolidayState,
+         NET_KX_SET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday, &m_struVideoLossHolidayDevice, [this] {
+             SavePageVideoLoss();
+             return KeepWritten(CStreamCfgBusiness::SetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss),
+                                m_struVideoLoss, m_struVideoLossDevice);
+         }});
 }
 
 void CStreamConfig::OnVideoLossCheckStateChanged()

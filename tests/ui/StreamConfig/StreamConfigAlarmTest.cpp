@@ -35,9 +35,9 @@ namespace {
 constexpr uint32_t kSdkError = 17;
 constexpr int kHolidayDeviceType = 204;
 constexpr int kMatrixEncoderType = 130;
-const std::string kLobby = "DVR-Lobby";     // two alarm outputs, IP outputs 0 and 5 assigned
-const std::string kGate = "IPC-Gate";       // a holiday device type, holidays on
-const std::string kYard = "IPC-Yard-PTZ";   // a PC-based NVR, or a matrix encoder
+const std::string kLobby = "DVR-Lobby";    // two alarm outputs, IP outputs 0 and 5 assigned
+const std::string kGate = "IPC-Gate";      // a holiday device type, holidays on
+const std::string kYard = "IPC-Yard-PTZ";  // a PC-based NVR, or a matrix encoder
 
 using Week = NET_KX_SCHEDTIME_ARM[7][8];
 
@@ -89,74 +89,83 @@ struct PageDriver
     std::function<bool(int login, int channel, const AlarmBlock&)> write;
 };
 
+using Reading = std::function<bool(int login, int channel, AlarmBlock*)>;
+using Writing = std::function<bool(int login, int channel, const AlarmBlock&)>;
+
+// The shared fields of a part, read and written through the part's wrappers.
+template <typename Block, typename Enable>
+Reading Reader(int (*get)(int, int, Block*), Enable Block::*enable)
+{
+    return [get, enable](int login, int channel, AlarmBlock* out) {
+        Block b{};
+        if (get(login, channel, &b) != 0)
+        {
+            return false;
+        }
+        out->enable = b.*enable;
+        out->linkage = b.dwHandleType;
+        std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
+        std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
+        return true;
+    };
+}
+
+template <typename Block, typename Enable>
+Writing Writer(int (*get)(int, int, Block*), int (*set)(int, int, Block*), Enable Block::*enable)
+{
+    return [get, set, enable](int login, int channel, const AlarmBlock& in) {
+        Block b{};
+        if (get(login, channel, &b) != 0)
+        {
+            return false;
+        }
+        b.*enable = static_cast<Enable>(in.enable);
+        b.dwHandleType = in.linkage;
+        std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
+        std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
+        return set(login, channel, &b) == 0;
+    };
+}
+
 const PageDriver& Tampering()
 {
     static const PageDriver driver{
-        "tampering", PageTampering, 606, NET_KX_GET_HIDE_HOLIDAY_HANDLE, NET_KX_SET_HIDE_HOLIDAY_HANDLE,
+        "tampering",
+        PageTampering,
+        606,
+        NET_KX_GET_HIDE_HOLIDAY_HANDLE,
+        NET_KX_SET_HIDE_HOLIDAY_HANDLE,
         QStringLiteral("Tampering Detection configuration"),
-        [](auto& f) { return f.m_pcheckBox_Cover; }, [](auto& f) { return f.m_pcheckBox_Cover_Alarmout; },
-        [](auto& f) { return f.m_pcheckBox_Cover_Monitor; }, [](auto& f) { return f.m_ptableWidget_Cover_Alarmout; },
-        [](auto& f) { return f.m_pcomboBox_CoverSchedule; }, [](auto& f) { return f.m_pbtnCoverSave; },
-        [](int login, int channel, AlarmBlock* out) {
-            NET_KX_HIDEALARM_V30 b{};
-            if (CStreamCfgBusiness::GetCoverParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            out->enable = b.dwEnableHideAlarm;
-            out->linkage = b.dwHandleType;
-            std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
-            std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
-            return true;
-        },
-        [](int login, int channel, const AlarmBlock& in) {
-            NET_KX_HIDEALARM_V30 b{};
-            if (CStreamCfgBusiness::GetCoverParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            b.dwEnableHideAlarm = in.enable;
-            b.dwHandleType = in.linkage;
-            std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
-            std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
-            return CStreamCfgBusiness::SetCoverParameters(login, channel, &b) == 0;
-        }};
+        [](auto& f) { return f.m_pcheckBox_Cover; },
+        [](auto& f) { return f.m_pcheckBox_Cover_Alarmout; },
+        [](auto& f) { return f.m_pcheckBox_Cover_Monitor; },
+        [](auto& f) { return f.m_ptableWidget_Cover_Alarmout; },
+        [](auto& f) { return f.m_pcomboBox_CoverSchedule; },
+        [](auto& f) { return f.m_pbtnCoverSave; },
+        Reader(&CStreamCfgBusiness::GetCoverParameters, &NET_KX_HIDEALARM_V30::dwEnableHideAlarm),
+        Writer(&CStreamCfgBusiness::GetCoverParameters, &CStreamCfgBusiness::SetCoverParameters,
+               &NET_KX_HIDEALARM_V30::dwEnableHideAlarm)};
     return driver;
 }
 
 const PageDriver& VideoLoss()
 {
     static const PageDriver driver{
-        "video_loss", PageVideoLoss, 607, NET_KX_GET_VILOST_HOLIDAY_HANDLE, NET_KX_SET_VILOST_HOLIDAY_HANDLE,
+        "video_loss",
+        PageVideoLoss,
+        607,
+        NET_KX_GET_VILOST_HOLIDAY_HANDLE,
+        NET_KX_SET_VILOST_HOLIDAY_HANDLE,
         QStringLiteral("Video Loss Detection configuration"),
-        [](auto& f) { return f.m_pcheckBox_VideoLoss; }, [](auto& f) { return f.m_pcheckBox_VideoLoss_Alarmout; },
+        [](auto& f) { return f.m_pcheckBox_VideoLoss; },
+        [](auto& f) { return f.m_pcheckBox_VideoLoss_Alarmout; },
         [](auto& f) { return f.m_pcheckBox_VideoLoss_Monitor; },
         [](auto& f) { return f.m_ptableWidget_VideoLoss_Alarmout; },
-        [](auto& f) { return f.m_pcomboBox_VideoLossSchedule; }, [](auto& f) { return f.m_pbtnVideoLossSave; },
-        [](int login, int channel, AlarmBlock* out) {
-            NET_KX_VILOST_V30 b{};
-            if (CStreamCfgBusiness::GetVideoLossParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            out->enable = b.byEnableHandleVILost;
-            out->linkage = b.dwHandleType;
-            std::memcpy(out->trigger, b.byRelAlarmOut, sizeof out->trigger);
-            std::memcpy(out->week, b.struAlarmTime, sizeof out->week);
-            return true;
-        },
-        [](int login, int channel, const AlarmBlock& in) {
-            NET_KX_VILOST_V30 b{};
-            if (CStreamCfgBusiness::GetVideoLossParameters(login, channel, &b) != 0)
-            {
-                return false;
-            }
-            b.byEnableHandleVILost = static_cast<uint8_t>(in.enable);
-            b.dwHandleType = in.linkage;
-            std::memcpy(b.byRelAlarmOut, in.trigger, sizeof in.trigger);
-            std::memcpy(b.struAlarmTime, in.week, sizeof in.week);
-            return CStreamCfgBusiness::SetVideoLossParameters(login, channel, &b) == 0;
-        }};
+        [](auto& f) { return f.m_pcomboBox_VideoLossSchedule; },
+        [](auto& f) { return f.m_pbtnVideoLossSave; },
+        Reader(&CStreamCfgBusiness::GetVideoLossParameters, &NET_KX_VILOST_V30::byEnableHandleVILost),
+        Writer(&CStreamCfgBusiness::GetVideoLossParameters, &CStreamCfgBusiness::SetVideoLossParameters,
+               &NET_KX_VILOST_V30::byEnableHandleVILost)};
     return driver;
 }
 
@@ -366,8 +375,10 @@ TEST_F(AlarmPagesTest, LinkageBitsTheBoxesDoNotShowSurviveAndThePcNvrMonitorBit)
     const Row rows[] = {
         {"tampering", Tampering(), kLobby, elsewhere | NET_KX_LINK_MONITOR, true, elsewhere | 0x3},
         {"video_loss", VideoLoss(), kLobby, elsewhere | NET_KX_LINK_EMAIL, true, elsewhere | 0x12},
-        {"tampering_pc_nvr_clears_monitor", Tampering(), kYard, elsewhere | NET_KX_LINK_MONITOR, false, elsewhere | 0x2},
-        {"video_loss_pc_nvr_keeps_monitor", VideoLoss(), kYard, elsewhere | NET_KX_LINK_MONITOR, false, elsewhere | 0x3},
+        {"tampering_pc_nvr_clears_monitor", Tampering(), kYard, elsewhere | NET_KX_LINK_MONITOR, false,
+         elsewhere | 0x2},
+        {"video_loss_pc_nvr_keeps_monitor", VideoLoss(), kYard, elsewhere | NET_KX_LINK_MONITOR, false,
+         elsewhere | 0x3},
     };
     for (const Row& row : rows)
     {
@@ -444,6 +455,26 @@ TEST_F(AlarmPagesTest, ARefusedWriteStopsBeforeTheHolidayRowAndTheLog)
     }
 }
 
+TEST_F(AlarmPagesTest, ABlockThatWasNotReadIsNeverWritten)
+{
+    for (const PageDriver* page : kPages)
+    {
+        SCOPED_TRACE(page->name);
+        CountCommands(kGate);
+        m_core.Sim().Find(kGate)->SetRefuseConfig(NET_KX_GET_PICCFG_V30, kSdkError);
+        m_view.reset();
+        Open(kGate, *page);
+        m_core.Sim().Find(kGate)->SetRefuseConfig(NET_KX_GET_PICCFG_V30, 0);
+        QCheckBox* enable = page->enable(View()->Form());
+        enable->setChecked(!enable->isChecked());
+        Save(*page);
+        EXPECT_TRUE(Told().contains(CStreamConfig::ReadFailedText())) << Told().join("; ").toStdString();
+        EXPECT_EQ(Writes(kGate, NET_KX_SET_PICCFG_V30), 0);
+        EXPECT_EQ(Writes(kGate, page->holidaySet), 0);
+        EXPECT_FALSE(AsksBeforeLeaving());
+    }
+}
+
 TEST_F(AlarmPagesTest, ALoginDroppedAsTheHolidayRowArrivesIsNoSuccess)
 {
     for (const PageDriver* page : kPages)
@@ -458,7 +489,8 @@ TEST_F(AlarmPagesTest, ALoginDroppedAsTheHolidayRowArrivesIsNoSuccess)
         Open(kGate, *page);
         ASSERT_TRUE(ChooseTemplate(*page, 0)) << "all day: the holiday row changes";
         const uint32_t holidaySet = page->holidaySet;
-        m_core.Sim().Find(kGate)->SetConfigWriteHook([holidaySet](uint32_t command, int) { return command == holidaySet; });
+        m_core.Sim().Find(kGate)->SetConfigWriteHook(
+            [holidaySet](uint32_t command, int) { return command == holidaySet; });
         Save(*page);
         m_core.Sim().Find(kGate)->SetConfigWriteHook(nullptr);
         EXPECT_TRUE(Told().contains(page->title + QStringLiteral(" Save failed!"))) << Told().join("; ").toStdString();
@@ -590,7 +622,8 @@ TEST_F(AlarmPagesTest, BothPagesShowWholeAt1024x768)
         if (!folder.isEmpty())
         {
             QDir().mkpath(QString::fromLocal8Bit(folder));
-            View()->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + page->name + QStringLiteral(".png"));
+            View()->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + page->name +
+                                QStringLiteral(".png"));
         }
     }
 }

@@ -15,8 +15,7 @@
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr uint32_t kParameterError = 17;
@@ -61,6 +60,20 @@ protected:
     int32_t m_reader = -1;
     int32_t m_ntsc = -1;
 };
+
+// Reads the part, changes it and writes it back; the write's result (-2 when the read failed).
+template <typename Block>
+int Rewrite(int (*get)(int, int, Block*), int (*set)(int, int, Block*), int32_t login, int channel,
+            const std::function<void(Block&)>& change)
+{
+    Block block{};
+    if (get(login, channel, &block) != 0)
+    {
+        return -2;
+    }
+    change(block);
+    return set(login, channel, &block);
+}
 
 void ExpectAllDay(const NET_KX_SCHEDTIME_ARM (&week)[7][8], const char* what)
 {
@@ -163,35 +176,59 @@ TEST_F(CfgBusinessAlarmTest, OutOfRangeWritesAreRefusedAndChangeNothing)
     };
     const Case cases[] = {
         {"tamper_value_4", m_login, [](NET_KX_HIDEALARM_V30& b) { b.dwEnableHideAlarm = 4; }, nullptr},
-        {"area_past_704", m_login, [](NET_KX_HIDEALARM_V30& b) { b.wHideAlarmAreaTopLeftX = 1; b.wHideAlarmAreaWidth = 704; }, nullptr},
-        {"area_past_576", m_login, [](NET_KX_HIDEALARM_V30& b) { b.wHideAlarmAreaTopLeftY = 288; b.wHideAlarmAreaHeight = 290; }, nullptr},
-        {"ntsc_area_past_480", m_ntsc, [](NET_KX_HIDEALARM_V30& b) { b.wHideAlarmAreaTopLeftY = 0; b.wHideAlarmAreaHeight = 482; }, nullptr},
-        {"area_wraps_16_bits", m_login, [](NET_KX_HIDEALARM_V30& b) { b.wHideAlarmAreaTopLeftX = 0xFFFF; b.wHideAlarmAreaWidth = 2; }, nullptr},
-        {"tamper_stop_24_30", m_login, [](NET_KX_HIDEALARM_V30& b) { b.struAlarmTime[3][2] = {1, 0, 24, 30}; }, nullptr},
-        {"tamper_start_after_stop", m_login, [](NET_KX_HIDEALARM_V30& b) { b.struAlarmTime[6][7] = {9, 0, 8, 0}; }, nullptr},
+        {"area_past_704", m_login,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.wHideAlarmAreaTopLeftX = 1;
+             b.wHideAlarmAreaWidth = 704;
+         },
+         nullptr},
+        {"area_past_576", m_login,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.wHideAlarmAreaTopLeftY = 288;
+             b.wHideAlarmAreaHeight = 290;
+         },
+         nullptr},
+        {"ntsc_area_past_480", m_ntsc,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.wHideAlarmAreaTopLeftY = 0;
+             b.wHideAlarmAreaHeight = 482;
+         },
+         nullptr},
+        {"area_wraps_16_bits", m_login,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.wHideAlarmAreaTopLeftX = 0xFFFF;
+             b.wHideAlarmAreaWidth = 2;
+         },
+         nullptr},
+        {"tamper_stop_24_30", m_login,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.struAlarmTime[3][2] = {1, 0, 24, 30};
+         },
+         nullptr},
+        {"tamper_start_after_stop", m_login,
+         [](NET_KX_HIDEALARM_V30& b) {
+             b.struAlarmTime[6][7] = {9, 0, 8, 0};
+         },
+         nullptr},
         {"loss_enable_2", m_login, nullptr, [](NET_KX_VILOST_V30& b) { b.byEnableHandleVILost = 2; }},
-        {"loss_minute_60", m_login, nullptr, [](NET_KX_VILOST_V30& b) { b.struAlarmTime[0][1] = {1, 60, 2, 0}; }},
-        {"loss_start_hour_24", m_login, nullptr, [](NET_KX_VILOST_V30& b) { b.struAlarmTime[5][0] = {24, 0, 24, 0}; }},
+        {"loss_minute_60", m_login, nullptr,
+         [](NET_KX_VILOST_V30& b) {
+             b.struAlarmTime[0][1] = {1, 60, 2, 0};
+         }},
+        {"loss_start_hour_24", m_login, nullptr,
+         [](NET_KX_VILOST_V30& b) {
+             b.struAlarmTime[5][0] = {24, 0, 24, 0};
+         }},
     };
     for (const Case& c : cases)
     {
         const int channel = 1;
-        const std::vector<uint8_t> before = ReadBlock(c.login, NET_KX_GET_PICCFG_V30, channel, sizeof(NET_KX_PICCFG_V30));
-        int result = 0;
-        if (c.cover)
-        {
-            NET_KX_HIDEALARM_V30 block{};
-            ASSERT_EQ(CStreamCfgBusiness::GetCoverParameters(c.login, channel, &block), 0);
-            c.cover(block);
-            result = CStreamCfgBusiness::SetCoverParameters(c.login, channel, &block);
-        }
-        else
-        {
-            NET_KX_VILOST_V30 block{};
-            ASSERT_EQ(CStreamCfgBusiness::GetVideoLossParameters(c.login, channel, &block), 0);
-            c.loss(block);
-            result = CStreamCfgBusiness::SetVideoLossParameters(c.login, channel, &block);
-        }
+        const std::vector<uint8_t> before =
+            ReadBlock(c.login, NET_KX_GET_PICCFG_V30, channel, sizeof(NET_KX_PICCFG_V30));
+        const int result = c.cover ? Rewrite(&CStreamCfgBusiness::GetCoverParameters,
+                                             &CStreamCfgBusiness::SetCoverParameters, c.login, channel, c.cover)
+                                   : Rewrite(&CStreamCfgBusiness::GetVideoLossParameters,
+                                             &CStreamCfgBusiness::SetVideoLossParameters, c.login, channel, c.loss);
         EXPECT_EQ(result, -1) << c.name;
         EXPECT_EQ(NET_KX_GetLastError(), kParameterError) << c.name;
         EXPECT_EQ(ReadBlock(c.login, NET_KX_GET_PICCFG_V30, channel, sizeof(NET_KX_PICCFG_V30)), before) << c.name;
@@ -259,14 +296,17 @@ TEST_F(CfgBusinessAlarmTest, HolidayRowsOfBothPagesAreTheirOwn)
     tagNET_KX_HOLIDAY_HANDLE motion{};
     tagNET_KX_HOLIDAY_HANDLE otherChannel{};
     ASSERT_EQ(CStreamCfgBusiness::GetMotionHolidayParameters(m_reader, 1, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &loss), 0);
-    ASSERT_EQ(CStreamCfgBusiness::GetMotionHolidayParameters(m_reader, 1, NET_KX_GET_MOTION_HOLIDAY_HANDLE, &motion), 0);
-    ASSERT_EQ(CStreamCfgBusiness::GetMotionHolidayParameters(m_reader, 2, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &otherChannel), 0);
+    ASSERT_EQ(CStreamCfgBusiness::GetMotionHolidayParameters(m_reader, 1, NET_KX_GET_MOTION_HOLIDAY_HANDLE, &motion),
+              0);
+    ASSERT_EQ(
+        CStreamCfgBusiness::GetMotionHolidayParameters(m_reader, 2, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &otherChannel), 0);
     EXPECT_EQ(loss.struAlarmTime[7].byStartHour, 6);
     EXPECT_EQ(motion.byRes[0], 0);
     EXPECT_EQ(otherChannel.byRes[0], 0);
     // Only holiday commands pass.
     EXPECT_EQ(CStreamCfgBusiness::GetMotionHolidayParameters(m_login, 1, NET_KX_GET_PICCFG_V30, &loss), -1);
     EXPECT_EQ(CStreamCfgBusiness::SetMotionHolidayParameters(m_login, 1, NET_KX_SET_PICCFG_V30, &loss), -1);
-    EXPECT_EQ(CStreamCfgBusiness::SetMotionHolidayParameters(m_login, 1, NET_KX_SET_VILOST_HOLIDAY_HANDLE, nullptr), -1);
+    EXPECT_EQ(CStreamCfgBusiness::SetMotionHolidayParameters(m_login, 1, NET_KX_SET_VILOST_HOLIDAY_HANDLE, nullptr),
+              -1);
 }
 }  // namespace
