@@ -434,15 +434,7 @@ TEST_F(CutTextPages, CameraSettings)
     QToolButton* const buttons[] = {view->Form().btnPicture, view->Form().btnQuality,   view->Form().btnShedule,
                                     view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
-    // The info box of every page is 600 x 60; the two-line texts need more.
-    QList<CCutTextException> known = {
-        {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    };
-    known += StreamConfigCutTexts::kFixedTooSmall;
+    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
     {
         if (!buttons[n]->isEnabled())
@@ -518,13 +510,7 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
     auto& form = view->Form();
     // Leaving a page edited here drops the edits.
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
-    QList<CCutTextException> known = {
-        {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    };
-    known += StreamConfigCutTexts::kFixedTooSmall;
+    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
     const auto check = [&](const QString& name) {
         SCOPED_TRACE(name.toStdString());
         Grab(MainWindow(), QStringLiteral("camera-settings-drawing-") + name);
