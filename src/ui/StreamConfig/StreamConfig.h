@@ -193,6 +193,13 @@ public slots:
     // ---- Connection page slots (StreamConfigConnection.cpp) ----
     void OnBtnSaveConnection();
     void CurrentSMSChanged(int index);
+
+public:
+    // The page's working copy and its copy as last read from or stored in the camera entry.
+    const KestrelStreamConfig::ConnectionRecord& ConnectionWorkingCopy() const { return m_struConnection; }
+    const KestrelStreamConfig::ConnectionRecord& ConnectionDeviceCopy() const { return m_struConnectionDevice; }
+
+public slots:
     // ---- end of Connection page slots ----
 
     // ---- Drawing slots (StreamConfigDrawing.cpp) ----
@@ -464,6 +471,8 @@ private:
     bool SavePageConnection();
     bool IsConnectionPageChanged();
     void RestoreConnectionPage();
+    // The current camera's entry, channel and login as the page's conditions need them.
+    KestrelStreamConfig::ConnectionFacts ConnectionFactsOf();
     // ---- end of Connection page ----
 
     // ---- Drawing over the preview (StreamConfigDrawing.cpp) ----

@@ -2,6 +2,8 @@
 // icon under 12 px. One case per page family; the known exceptions are sizes the screens are given.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFrame>
 #include <QPainter>
@@ -50,8 +52,10 @@
 #include "StreamConfig.h"
 #include "StreamConfigCutTexts.h"
 #include "StreamConfigRules.h"
+#include "StreamPreviewWnd.h"
 #include "WarningDlg.h"
 #include "ViewStoregeManager.h"
+#include "VideoOverlay.h"
 
 namespace CutTextTest {
 namespace {
@@ -430,15 +434,7 @@ TEST_F(CutTextPages, CameraSettings)
     QToolButton* const buttons[] = {view->Form().btnPicture, view->Form().btnQuality,   view->Form().btnShedule,
                                     view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
-    // The info box of every page is 600 x 60; the two-line texts need more.
-    QList<CCutTextException> known = {
-        {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-        {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    };
-    known += StreamConfigCutTexts::kFixedTooSmall;
+    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
     {
         if (!buttons[n]->isEnabled())
@@ -485,6 +481,94 @@ TEST_F(CutTextPages, CameraSettings)
         CheckDialog(&snapshot);
         Grab(&snapshot, ability ? QStringLiteral("camera-settings-advanced-capture")
                                 : QStringLiteral("camera-settings-advanced-capture-fixed"));
+    }
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
+    view->IsClose();
+    view->OnClose();
+}
+
+// The drawing pages on a DVR camera while its preview plays: Display with its text frames and
+// with a privacy zone, Motion with its grid, Tampering with its area, Video Loss, and Connection
+// with servers listed. The text frames are windows of their own and are checked as such.
+TEST_F(CutTextPages, CameraSettingsDrawingPages)
+{
+    CModelManager* models = Kestrel::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::MODEL_SMS) == nullptr)
+    {
+        models->AddModel(CModelManager::MODEL_SMS, new SMSModel(nullptr));
+    }
+    auto* servers = qobject_cast<SMSModel*>(models->GetModel(CModelManager::MODEL_SMS));
+    ASSERT_NE(servers, nullptr);
+    servers->AddSMS(
+        Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance()->CreateSMS("Relay of the east wing", "127.0.0.1", 8554));
+    auto* view = dynamic_cast<CStreamConfig*>(ShowPage(CStreamConfig::kPageType));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ChangeToStream(m_core.Stream("DVR-Lobby", 1)));
+    ASSERT_TRUE(Settle([view] {
+        return view->PreviewWnd()->IsPreviewing() && view->PreviewWnd()->VideoSurface()->CurrentPicture() != nullptr;
+    }));
+    auto& form = view->Form();
+    // Leaving a page edited here drops the edits.
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
+    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
+    const auto check = [&](const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        Grab(MainWindow(), QStringLiteral("camera-settings-drawing-") + name);
+        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    };
+
+    form.btnOSD->click();
+    ASSERT_EQ(view->CurrentPage(), KestrelStreamConfig::PageDisplay);
+    if (!form.m_pcheckBox_Tampering->isChecked())
+    {
+        form.m_pcheckBox_Tampering->click();
+    }
+    form.m_pcomboBox_DrawMode->setCurrentIndex(form.m_pcomboBox_DrawMode->findData(1));
+    QList<CTextFrame*> frames;
+    ASSERT_TRUE(Settle([&frames, view] {
+        frames.clear();
+        for (int slot = 0; slot < CStreamPreviewWnd::kOsdCount; ++slot)
+        {
+            if (CTextFrame* frame = view->PreviewWnd()->OsdFrame(slot); frame != nullptr && frame->isVisible())
+            {
+                frames << frame;
+            }
+        }
+        return !frames.isEmpty();
+    })) << "no text frame over the picture";
+    check(QStringLiteral("display-text"));
+    for (CTextFrame* frame : frames)
+    {
+        SCOPED_TRACE(frame->GetShowText().toStdString());
+        Grab(frame, QStringLiteral("camera-settings-drawing-frame-%1").arg(frames.indexOf(frame)));
+        KestrelUiTest::ExpectNoCutTexts(frame);
+    }
+    form.m_pcomboBox_DrawMode->setCurrentIndex(form.m_pcomboBox_DrawMode->findData(0));
+    view->PreviewWnd()->m_areaRects[0] = QRect(QPoint(40, 40), QPoint(160, 120));
+    check(QStringLiteral("display-privacy"));
+
+    struct Shown
+    {
+        QToolButton* button;
+        int page;
+        QCheckBox* enable;
+        const char* name;
+    };
+    for (const Shown& shown : {Shown{form.btnMotion, KestrelStreamConfig::PageMotion, form.m_pcheckBox_Motion, "motion"},
+                               Shown{form.btnCover, KestrelStreamConfig::PageTampering, form.m_pcheckBox_Cover,
+                                     "tampering"},
+                               Shown{form.btnVideoLoss, KestrelStreamConfig::PageVideoLoss, form.m_pcheckBox_VideoLoss,
+                                     "video-loss"},
+                               Shown{form.btnConnection, KestrelStreamConfig::PageConnection,
+                                     form.m_pcheckBox_Connection_UseSMS, "connection"}})
+    {
+        shown.button->click();
+        ASSERT_EQ(view->CurrentPage(), shown.page);
+        if (shown.enable->isEnabled() && !shown.enable->isChecked())
+        {
+            shown.enable->click();
+        }
+        check(QString::fromLatin1(shown.name));
     }
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
     view->IsClose();

@@ -236,9 +236,9 @@ void CStreamDataProcess::InsertInto(tagStreamData& entry)
                               entry.LSH);
 }
 
-void CStreamDataProcess::Update(const tagStreamData& entry)
+bool CStreamDataProcess::Update(const tagStreamData& entry)
 {
-    CBaseProcess::Execute(
+    return CBaseProcess::Execute(
         "UPDATE TInfo_Stream SET Name = ?, GroupLSH = ?, ChannelLSH = ?, StreamType = ?, Protocol = ?, SMSLSH = ?, "
         "StreamIndex = ?, IsInAlarm = ?, Sequence = ? WHERE LSH = ?;",
         {entry.Name, entry.GroupLSH, entry.ChannelLSH, static_cast<int32_t>(entry.StreamType),

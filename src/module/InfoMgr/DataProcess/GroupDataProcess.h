@@ -118,7 +118,8 @@ public:
     static void SelectBySMSLSH(std::vector<unsigned int>& lshs, unsigned smsLSH);
     static bool SelectByLSH(tagStreamData& entry, unsigned lsh);
     static void InsertInto(tagStreamData& entry);
-    static void Update(const tagStreamData& entry);
+    // False when the statement failed (an error sink took it); otherwise a failure is thrown.
+    static bool Update(const tagStreamData& entry);
     static void UpdateSequence(unsigned sequence, unsigned lsh);
     static void DeleteByLSH(unsigned lsh);
     static void DeleteAll();

@@ -103,6 +103,24 @@ CStream::~CStream()
 
 void CStream::WriteRow() const { CStreamDataProcess::Update(m_struStreamData); }
 
+bool CStream::StoreRow(const tagStreamData& row) const
+{
+    try
+    {
+        if (CStreamDataProcess::Update(row))
+        {
+            return true;
+        }
+    }
+    catch (const CError& error)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "camera entry %u not stored: %s", row.LSH, error.GetMessage().c_str());
+        return false;
+    }
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "camera entry %u not stored", row.LSH);
+    return false;
+}
+
 bool CStream::SetName(const std::string& name)
 {
     if (name.empty())
@@ -123,35 +141,47 @@ bool CStream::SetName(const std::string& name)
     return true;
 }
 
-void CStream::SetStreamType(enum tagStreamData::StreamType type)
+bool CStream::SetStreamType(enum tagStreamData::StreamType type)
 {
     {
         WriteLock lock(m_lockData);
         if (m_struStreamData.StreamType == type)
         {
-            return;
+            return true;
         }
-        m_struStreamData.StreamType = type;
-        WriteRow();
+        tagStreamData row = m_struStreamData;
+        row.StreamType = type;
+        if (!StoreRow(row))
+        {
+            return false;
+        }
+        m_struStreamData = row;
     }
     NotifyObservers(STATE_STREAM_TYPE);
+    return true;
 }
 
-void CStream::SetProtocolType(tagStreamData::ProtocolType protocol)
+bool CStream::SetProtocolType(tagStreamData::ProtocolType protocol)
 {
     {
         WriteLock lock(m_lockData);
         if (m_struStreamData.Protocol == protocol)
         {
-            return;
+            return true;
         }
-        m_struStreamData.Protocol = protocol;
-        WriteRow();
+        tagStreamData row = m_struStreamData;
+        row.Protocol = protocol;
+        if (!StoreRow(row))
+        {
+            return false;
+        }
+        m_struStreamData = row;
     }
     NotifyObservers(STATE_PROTOCOL);
+    return true;
 }
 
-void CStream::SetSMS(const CHandle<CSMS>& sms)
+bool CStream::SetSMS(const CHandle<CSMS>& sms)
 {
     bool hadServer = false;
     CHandle<CSMS> old;  // keeps the old link alive until this entry has left it
@@ -159,14 +189,8 @@ void CStream::SetSMS(const CHandle<CSMS>& sms)
         WriteLock lock(m_lockData);
         if (sms == m_hSMS)
         {
-            return;
+            return true;
         }
-        if (!m_hSMS.IsEmpty())
-        {
-            hadServer = true;
-        }
-        old = m_hSMS;
-        m_hSMS = sms;
         uint32_t key = kNone;
         try
         {
@@ -178,8 +202,16 @@ void CStream::SetSMS(const CHandle<CSMS>& sms)
         catch (const CHandleException&)
         {
         }
-        m_struStreamData.SMSLSH = key;
-        WriteRow();
+        tagStreamData row = m_struStreamData;
+        row.SMSLSH = key;
+        if (!StoreRow(row))
+        {
+            return false;
+        }
+        m_struStreamData = row;
+        hadServer = !m_hSMS.IsEmpty();
+        old = m_hSMS;
+        m_hSMS = sms;
     }
     // Registrations change outside the lock: a server notifying on another thread may be waiting
     // for it inside Update.
@@ -193,6 +225,7 @@ void CStream::SetSMS(const CHandle<CSMS>& sms)
         RegisterWith(sms.GetObservable());
         NotifyObservers(STATE_SMS_LINKED);
     }
+    return true;
 }
 
 bool CStream::SetStreamIndex(const std::string& index)

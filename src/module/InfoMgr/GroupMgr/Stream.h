@@ -63,10 +63,12 @@ public:
     CStream& operator=(const CStream&) = delete;
 
     bool SetName(const std::string& name);
-    void SetStreamType(enum tagStreamData::StreamType type);
-    void SetProtocolType(tagStreamData::ProtocolType protocol);
+    // The three setters store the row first: false, with the entry as it was and nothing notified,
+    // when the store refuses it; true when stored or when the value is already the entry's.
+    bool SetStreamType(enum tagStreamData::StreamType type);
+    bool SetProtocolType(tagStreamData::ProtocolType protocol);
     // An empty handle unlinks the server; moving from one server to another notifies 9 then 8.
-    void SetSMS(const CHandle<CSMS>& sms);
+    bool SetSMS(const CHandle<CSMS>& sms);
     bool SetStreamIndex(const std::string& index);
 
     // Notifies 3; called by the group before it removes the entry.
@@ -91,6 +93,8 @@ private:
     void DropDeletedServer();
     // Writes the row; called with m_lockData held exclusively.
     void WriteRow() const;
+    // Writes a changed copy of the row; false (logged) when the store refused it.
+    bool StoreRow(const tagStreamData& row) const;
 
     tagStreamData m_struStreamData;  // guarded by m_lockData
     const CHandle<CChannel> m_hChannel;

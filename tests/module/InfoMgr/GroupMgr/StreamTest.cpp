@@ -1,6 +1,10 @@
 // Camera entries: channel states passed on, their own settings and rows, the stream-media server.
 #include "GroupFixture.h"
 
+#include <functional>
+
+#include "Error.h"
+
 using namespace Kestrel;
 using namespace grouptest;
 
@@ -126,6 +130,93 @@ TEST_F(StreamTest, ServerLinksNotifyAndADeletedServerIsDropped)
     states.Clear();
     ASSERT_TRUE(second->SetName("renamed"));
     EXPECT_TRUE(states.States().empty());
+}
+
+// The shared connection refuses writes while it lives; an error sink may take the failures.
+class ReadOnlyStore
+{
+public:
+    explicit ReadOnlyStore(bool sinkTakesErrors) : m_sink(sinkTakesErrors)
+    {
+        if (sinkTakesErrors)
+        {
+            CSingleton<CErrorImplMgr>::Instance()->AddErrorImpl(&m_sink);
+        }
+        CBaseProcess::GetSQLite3Conn()->Execute("PRAGMA query_only = 1;");
+    }
+    ~ReadOnlyStore()
+    {
+        CBaseProcess::GetSQLite3Conn()->Execute("PRAGMA query_only = 0;");
+        CSingleton<CErrorImplMgr>::Instance()->DelErrorImpl(&m_sink);
+    }
+    int Taken() const { return m_sink.taken; }
+
+private:
+    struct Sink : CErrorImpl
+    {
+        explicit Sink(bool take) : take(take) {}
+        bool Receive(const CError*) override
+        {
+            ++taken;
+            return take;
+        }
+        bool take;
+        int taken = 0;
+    } m_sink;
+};
+
+TEST_F(StreamTest, ARefusedStoreLeavesTheEntryAsItWas)
+{
+    CHandle<CSMS> server = Servers()->CreateSMS("relay", "127.0.0.1", 554);
+    const tagStreamData stored = StoredRow();
+    struct Setter
+    {
+        const char* name;
+        std::function<bool()> set;
+    };
+    const std::vector<Setter> setters = {
+        {"stream_type", [&] { return m_stream->SetStreamType(tagStreamData::SUB_STREAM); }},
+        {"protocol", [&] { return m_stream->SetProtocolType(tagStreamData::PROTOCOL_UDP); }},
+        {"server", [&] { return m_stream->SetSMS(server); }},
+    };
+    for (const bool sinkTakes : {false, true})
+    {
+        StateRecorder<CStream> states(m_stream.CurrentLink());
+        {
+            ReadOnlyStore readOnly(sinkTakes);
+            for (const Setter& setter : setters)
+            {
+                SCOPED_TRACE(std::string(setter.name) + (sinkTakes ? " sink_takes" : " thrown"));
+                EXPECT_FALSE(setter.set());
+            }
+            EXPECT_EQ(sinkTakes ? 3 : 0, readOnly.Taken());
+            // An unchanged value needs no store.
+            EXPECT_TRUE(m_stream->SetStreamType(tagStreamData::MAIN_STREAM));
+        }
+        EXPECT_TRUE(states.States().empty());
+        EXPECT_EQ(tagStreamData::MAIN_STREAM, m_stream->GetStreamType());
+        EXPECT_EQ(stored.Protocol, m_stream->GetProtocol());
+        EXPECT_TRUE(m_stream->GetSMS().IsEmpty());
+        EXPECT_EQ(static_cast<uint32_t>(-1), m_stream->GetSMSLSH());
+        const tagStreamData row = StoredRow();
+        EXPECT_EQ(stored.StreamType, row.StreamType);
+        EXPECT_EQ(stored.Protocol, row.Protocol);
+        EXPECT_EQ(stored.SMSLSH, row.SMSLSH);
+    }
+
+    // Writable again: the same calls store and notify.
+    StateRecorder<CStream> states(m_stream.CurrentLink());
+    for (const Setter& setter : setters)
+    {
+        EXPECT_TRUE(setter.set()) << setter.name;
+    }
+    EXPECT_EQ((std::vector<int32_t>{CStream::STATE_STREAM_TYPE, CStream::STATE_PROTOCOL, CStream::STATE_SMS_LINKED}),
+              states.States());
+    const tagStreamData row = StoredRow();
+    EXPECT_EQ(tagStreamData::SUB_STREAM, row.StreamType);
+    EXPECT_EQ(tagStreamData::PROTOCOL_UDP, row.Protocol);
+    EXPECT_EQ(server->GetLSH(), row.SMSLSH);
+    EXPECT_EQ(server, m_stream->GetSMS());
 }
 
 TEST_F(StreamTest, AServerGoneAtStartLeavesTheEntryWithoutOne)
