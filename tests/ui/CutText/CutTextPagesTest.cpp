@@ -434,7 +434,7 @@ TEST_F(CutTextPages, CameraSettings)
     QToolButton* const buttons[] = {view->Form().btnPicture, view->Form().btnQuality,   view->Form().btnShedule,
                                     view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
-    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
+    const QList<CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
     {
         if (!buttons[n]->isEnabled())
@@ -510,7 +510,7 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
     auto& form = view->Form();
     // Leaving a page edited here drops the edits.
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
-    const QList<CCutTextException> known = StreamConfigCutTexts::kInfoBoxTooSmall + StreamConfigCutTexts::kFixedTooSmall;
+    const QList<CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     const auto check = [&](const QString& name) {
         SCOPED_TRACE(name.toStdString());
         Grab(MainWindow(), QStringLiteral("camera-settings-drawing-") + name);
@@ -607,11 +607,7 @@ TEST_F(CutTextPictureEffects, CameraSettingsPicture)
                form.m_pSlider_Sharpness->value() == 50;
     }));
     Grab(MainWindow(), QStringLiteral("camera-settings-picture-effects"));
-    QList<CCutTextException> known = {
-        {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    };
-    known += StreamConfigCutTexts::kFixedTooSmall;
-    KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    KestrelUiTest::ExpectNoCutTexts(MainWindow(), StreamConfigCutTexts::kFixedTooSmall);
     CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 0; });
     view->IsClose();
     view->OnClose();

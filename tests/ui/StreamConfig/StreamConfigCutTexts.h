@@ -28,13 +28,4 @@ inline const QList<KestrelUiTest::CCutTextException> kFixedTooSmall = {
     {"QWidget#pageDisplay/QCheckBox", nullptr, "the Display page's rows get 16 px beside the fixed text table"},
     {"QWidget#pageDisplay/QLabel", nullptr, "the Display page's rows get 16 px beside the fixed text table"},
 };
-
-// The pages' info boxes are given 600 x 60; the captions of two paragraphs need more.
-inline const QList<KestrelUiTest::CCutTextException> kInfoBoxTooSmall = {
-    {"m_pPictureSettingsInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    {"m_pMotionInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    {"m_pTamperingInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    {"m_pVideoLossInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-    {"m_pConnectInfoLabel", nullptr, "the info box is given 600 x 60; its text has two lines"},
-};
 }  // namespace StreamConfigCutTexts
