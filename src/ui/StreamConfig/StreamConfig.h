@@ -251,7 +251,8 @@ private:
     bool CanCheckPageChange();
 
     // ---- save frame (StreamConfigSave.cpp) ----
-    // Writes one chosen camera: (entry, login id, channel) -> success.
+    // Writes one chosen camera: (entry, login id, channel) -> success. Connection copies get login id
+    // -1: they change only the client's entries.
     using CameraWriter = std::function<bool(const Kestrel::CHandle<Kestrel::CStream>&, int, int)>;
     // The chosen cameras of the kind, then the kind's choice is used up. Appends failures.
     bool SaveToChosenCameras(int kind, const CameraWriter& write, enum Kestrel::tagOperationLog::LogType type,

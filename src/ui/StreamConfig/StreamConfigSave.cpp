@@ -139,7 +139,9 @@ bool CStreamConfig::SaveToChosenCameras(int kind, const CameraWriter& write, enu
         {
             continue;
         }
-        if (target == CopyTarget::Write && write(stream, LoginOf(stream), channel))
+        // Connection copies change only the client's camera entries: no device login (-1).
+        const auto login = [&stream, kind] { return kind == CopyConnection ? -1 : LoginOf(stream); };
+        if (target == CopyTarget::Write && write(stream, login(), channel))
         {
             SaveStreamConfigOperLog(stream, type, logText);
             continue;
