@@ -237,6 +237,7 @@ TEST_F(CheckRemoteFileExistThreadTest, ASearchWhileOfflineIsRepeatedOnceBack)
 
 TEST_F(CheckRemoteFileExistThreadTest, NothingAfterUninitAndADestructorThatStopsTheWorker)
 {
+    const int before = CCheckRemoteFileExistThread::LiveWorkers();
     {
         CCheckRemoteFileExistThread checker;
         CFinishLog log(checker);
@@ -254,6 +255,9 @@ TEST_F(CheckRemoteFileExistThreadTest, NothingAfterUninitAndADestructorThatStops
     ASSERT_TRUE(checker->InitThread());
     checker->StartCheck(m_from, m_to, m_gate, false);
     delete checker;
+    // A search already under way finishes on its own thread; the emulator and the SDK stay until it
+    // has gone.
+    EXPECT_TRUE(KestrelTest::WaitFor([before] { return CCheckRemoteFileExistThread::LiveWorkers() == before; }));
 }
 
 // An idle worker ends with its owner: no thread of it is left to outlive the program's end.
