@@ -1,17 +1,36 @@
 // The menus with the real page registry: a View or Tools entry opens its page as a tab of
 // window 0 (a placeholder while the page's screen is not built), and every enabled entry of every
-// menu changes something on screen.
+// menu changes something on screen. With the shell's parts registered as at start-up, no title menu
+// entry, control panel icon or live window entry leads to a stand-in.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
+#include <map>
+
+#include "AlarmPanel.h"
 #include "BaseDragFrame.h"
+#include "CutTextTestSupport.h"
+#include "FishEyeDialog.h"
+#include "InformationDlg.h"
+#include "ListWidget.h"
+#include "MainViewContainer.h"
+#include "MainViewMulit.h"
+#include "MainWindow.h"
+#include "PTZControlWnd.h"
 #include "PlaceholderPage.h"
+#include "PreviewPlayBottom.h"
+#include "PreviewPlayWnd.h"
+#include "Singleton.h"
 #include "TabScene.h"
+#include "TitleMenus.h"
 #include "TitleTestSupport.h"
 #include "ViewStoregeManager.h"
 
@@ -159,6 +178,273 @@ TEST_F(RegistryDispatchTest, EveryEnabledMenuEntryChangesTheScreen)
         }
     }
     EXPECT_EQ(walked, 28);
+}
+
+// The client's screens with the shell's parts registered as at start-up, over the running core with
+// the PTZ and the fisheye camera among its devices.
+class ShellPartsTest : public CutTextTest::CShellScreenTest
+{
+protected:
+    KestrelUiTest::CCoreOptions Options() const override
+    {
+        KestrelUiTest::CCoreOptions options;
+        options.devices = {"DVR-Lobby", "IPC-Yard-PTZ", "IPC-Fisheye"};
+        return options;
+    }
+
+    void TearDown() override
+    {
+        CWindowTitle::SetUrlOpener({});
+        CConfigTransfer::SetFileDialogFunction({});
+        CutTextTest::CShellScreenTest::TearDown();
+    }
+};
+
+// A stand-in says that its screen comes later.
+bool IsStandInText(const QString& text)
+{
+    return text.contains(QStringLiteral("later version"), Qt::CaseInsensitive) ||
+           text.contains(QStringLiteral("comes later"), Qt::CaseInsensitive) ||
+           text.contains(QStringLiteral("not built yet"), Qt::CaseInsensitive);
+}
+
+// Every stand-in in the windows shown, on their hidden pages too: placeholder pages, and any label,
+// button, entry, tool tip or window title (the notice's among them) that says its screen comes later.
+QStringList StandIns()
+{
+    QStringList found;
+    for (QWidget* widget : QApplication::allWidgets())
+    {
+        if (!widget->window()->isVisible())
+        {
+            continue;
+        }
+        const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('/') +
+                             widget->objectName();
+        if (qobject_cast<CPlaceholderPage*>(widget) != nullptr || qobject_cast<CAlarmEventPlaceholder*>(widget) != nullptr)
+        {
+            found << name + QStringLiteral(": placeholder of page ") +
+                         QString::number(qobject_cast<CBaseFrame*>(widget)->GetType());
+        }
+        QStringList texts{widget->toolTip(), widget->windowTitle()};
+        if (auto* label = qobject_cast<QLabel*>(widget))
+        {
+            texts << label->text();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            texts << button->text();
+        }
+        for (QAction* action : widget->actions())
+        {
+            texts << action->text() << action->toolTip();
+        }
+        for (const QString& text : texts)
+        {
+            if (IsStandInText(text))
+            {
+                found << name + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    return found;
+}
+
+// The page each title menu entry opens; the main view stands for the four live views.
+const std::map<int, int> kMenuPages = {
+    {CWindowTitle::MENU_CONTROL_PANEL, 1},    {CWindowTitle::MENU_MAIN_VIEW, 2},
+    {CWindowTitle::MENU_EMAP, 3},             {CWindowTitle::MENU_EVENT_SEARCH, 4},
+    {CWindowTitle::MENU_PLAYBACK, 5},         {CWindowTitle::MENU_CAMERA_IMPORT, 6},
+    {CWindowTitle::MENU_USER_MANAGEMENT, 8},  {CWindowTitle::MENU_DVR_MANAGEMENT, 9},
+    {CWindowTitle::MENU_NVR_MANAGEMENT, 10},  {CWindowTitle::MENU_STREAM_MEDIA_SERVER, 11},
+    {CWindowTitle::MENU_CAMERA_CONFIG, 13},
+};
+
+void CloseNotices()
+{
+    for (QWidget* notice : {static_cast<QWidget*>(CInformationDlg::Current()),
+                            static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
+    {
+        if (notice != nullptr)
+        {
+            notice->close();
+        }
+    }
+}
+
+CWindowTitle* MainTitle(CMainWindow* window)
+{
+    for (CWindowTitle* title : window->findChildren<CWindowTitle*>())
+    {
+        if (title->IsMainTitle())
+        {
+            return title;
+        }
+    }
+    return nullptr;
+}
+
+// Runs the step; a modal window it opens is searched for stand-ins, named and closed.
+QStringList StandInsAfter(const std::function<void()>& step, QString* modalClass = nullptr)
+{
+    QStringList found;
+    KestrelUiTest::ModalAnswer answer([&](QWidget* modal) {
+        found << StandIns();
+        if (modalClass != nullptr)
+        {
+            *modalClass = QString::fromLatin1(modal->metaObject()->className());
+        }
+        modal->close();
+    });
+    step();
+    CutTextTest::Settle([] { return true; });
+    found << StandIns();
+    return found;
+}
+
+std::string Listed(const QStringList& texts)
+{
+    return texts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
+{
+    CMainWindow* window = MainWindow();
+    ASSERT_NE(window, nullptr);
+    CWindowTitle* title = MainTitle(window);
+    ASSERT_NE(title, nullptr);
+    std::vector<QUrl> opened;
+    CWindowTitle::SetUrlOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    CConfigTransfer::SetFileDialogFunction([](const CConfigTransfer::FileRequest&) { return QString(); });
+    EXPECT_EQ(Listed(StandIns()), "") << "at the start";
+
+    // Every title menu entry is offered, as its menu shows it, and opens no stand-in. Exit, Lock and
+    // Switch User end or hold the session, so they are only looked at.
+    for (QAction* menu : title->GetMenuBar()->actions())
+    {
+        ASSERT_NE(menu->menu(), nullptr);
+        emit menu->menu()->aboutToShow();
+    }
+    for (const qKestrel::TitleMenu& menu : qKestrel::TitleMenuTable())
+    {
+        for (const qKestrel::TitleMenuItem& item : menu.items)
+        {
+            if (item.number == 0)
+            {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << item.text);
+            QAction* action = title->FindMenuAction(item.number);
+            ASSERT_NE(action, nullptr);
+            EXPECT_TRUE(action->isEnabled()) << "disabled for want of an opener";
+            if (item.number == CWindowTitle::MENU_EXIT || item.number == CWindowTitle::MENU_LOCK ||
+                item.number == CWindowTitle::MENU_SWITCH_USER)
+            {
+                continue;
+            }
+            EXPECT_EQ(Listed(StandInsAfter([&] { title->SelectMenu(action); })), "");
+            const auto page = kMenuPages.find(item.number);
+            if (page != kMenuPages.end())
+            {
+                const int type = page->second == 2 ? CViewStoregeManager::Instance()->GetRealMainViewType() : page->second;
+                EXPECT_TRUE(CutTextTest::Settle([type] {
+                    CBaseFrame* shown = CViewStoregeManager::Instance()->GetViewByType(type);
+                    return shown != nullptr && shown->isVisible();
+                })) << "page " << type << " did not show";
+            }
+            CloseNotices();
+        }
+    }
+    EXPECT_EQ(opened.size(), 1u) << "the licences document";
+
+    // Every control panel icon opens its page, or the options dialog, and no stand-in.
+    CBaseFrame* panel = ShowPage(1);
+    ASSERT_NE(panel, nullptr);
+    int icons = 0;
+    for (CListWidget* list : panel->findChildren<CListWidget*>())
+    {
+        for (int i = 0; i < list->count(); ++i)
+        {
+            const int type = list->item(i)->data(Qt::UserRole).toInt();
+            SCOPED_TRACE(testing::Message() << "control panel, page type " << type);
+            ASSERT_NE(ShowPage(1), nullptr);
+            QString modal;
+            const QRect cell = list->visualItemRect(list->item(i));
+            const auto click = [&] {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            };
+            EXPECT_EQ(Listed(StandInsAfter(click, &modal)), "");
+            if (type == 14)
+            {
+                EXPECT_EQ(modal, QStringLiteral("CSystemOptionWidget"));
+            }
+            else
+            {
+                const int shownType = type == 2 ? CViewStoregeManager::Instance()->GetRealMainViewType() : type;
+                EXPECT_TRUE(CutTextTest::Settle([shownType] {
+                    CBaseFrame* shown = CViewStoregeManager::Instance()->GetViewByType(shownType);
+                    return shown != nullptr && shown->isVisible();
+                })) << "page " << shownType << " did not show";
+            }
+            ++icons;
+        }
+    }
+    EXPECT_EQ(icons, 12);
+
+    // A live window's PTZ button and "PTZ Control" show the PTZ panel; "Fisheye Expansion" opens
+    // the fisheye dialog.
+    ASSERT_NE(ShowPage(CViewStoregeManager::Instance()->GetRealMainViewType()), nullptr);
+    CMainViewContainer* live = Kestrel::CSingleton<CMainViewContainer>::Existing();
+    ASSERT_NE(live, nullptr);
+    auto start = [&](int wndNo, const char* device) {
+        CPreviewPlayWnd* wnd = live->GetPlayWndByID(wndNo);
+        CMainViewMulit* page = live->GetMainViewByIndex(live->GetMainViewIndexByPlayWndID(wndNo));
+        Kestrel::CHandle<Kestrel::CStream> camera = m_core.Stream(device, 1);
+        EXPECT_TRUE(wnd != nullptr && page != nullptr && !camera.IsEmpty()) << device;
+        if (wnd == nullptr || page == nullptr || camera.IsEmpty() || !page->UiStartStreamPreview(camera, wnd))
+        {
+            return static_cast<CPreviewPlayWnd*>(nullptr);
+        }
+        return CutTextTest::Settle([&] { return wnd->IsPreviewing() && wnd->actSnapshot->isEnabled(); }) ? wnd : nullptr;
+    };
+    auto entry = [](CPreviewPlayWnd* wnd, const QString& text) -> QAction* {
+        for (QAction* action : wnd->PrepareMenu()->actions())
+        {
+            if (action->text() == text)
+            {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    auto panelShown = [live] {
+        auto* ptz = dynamic_cast<CPTZControlWnd*>(live->PtzPanel());
+        return ptz != nullptr && ptz->isVisible();
+    };
+    CPreviewPlayWnd* yard = start(0, "IPC-Yard-PTZ");
+    ASSERT_NE(yard, nullptr) << "Yard PTZ does not play";
+    QToolButton* ptzButton = yard->PlayBottom()->preview_pBtnPTZ;
+    ASSERT_TRUE(ptzButton->isEnabled());
+    EXPECT_EQ(Listed(StandInsAfter([&] { ptzButton->click(); })), "");
+    EXPECT_TRUE(CutTextTest::Settle(panelShown)) << "the PTZ button";
+    live->PtzPanel()->PanelWidget()->hide();
+    QAction* ptzEntry = entry(yard, QStringLiteral("PTZ Control"));
+    ASSERT_NE(ptzEntry, nullptr);
+    ASSERT_TRUE(ptzEntry->isEnabled());
+    EXPECT_EQ(Listed(StandInsAfter([&] { ptzEntry->trigger(); })), "");
+    EXPECT_TRUE(CutTextTest::Settle(panelShown)) << "PTZ Control";
+
+    CPreviewPlayWnd* hall = start(1, "IPC-Fisheye");
+    ASSERT_NE(hall, nullptr) << "Hall fisheye does not play";
+    QAction* fishEye = entry(hall, QStringLiteral("Fisheye Expansion"));
+    ASSERT_NE(fishEye, nullptr);
+    ASSERT_TRUE(fishEye->isEnabled());
+    QString modal;
+    EXPECT_EQ(Listed(StandInsAfter([&] { fishEye->trigger(); }, &modal)), "");
+    EXPECT_EQ(modal, QStringLiteral("FishEyeDialog"));
 }
 }  // namespace
 }  // namespace TitleTest
