@@ -7,10 +7,8 @@
 
 #include "ui_CStreamConfig.h"
 
-namespace StreamConfigLists
-{
+namespace StreamConfigLists {
 namespace {
-
 CValueItem NoData(const char* text)
 {
     return CValueItem{text, 0, false};

@@ -38,7 +38,6 @@ CBaseFrame* MakePlaceholder(int type)
 }
 }  // namespace
 
-// Captions and tab names are translated in the context "Kestrel", the untranslated window title.
 const FieldInfo struView_Fields[18] = {
     {QT_TRANSLATE_NOOP("Kestrel", "Control\nPanel"), "Control-Panel.png", "",
      QT_TRANSLATE_NOOP("Kestrel", "Control Panel"), "ico_Control-Panel.png", 1},
