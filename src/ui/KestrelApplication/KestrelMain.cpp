@@ -106,13 +106,14 @@ int CStartup::Run()
     if (m_app.isRunning())
     {
         m_app.sendMessage(QStringLiteral("second start"));
-        ShowMessage(Tr("Client is already running."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("CKestrelApplication", "Client is already running.")));
         return EXIT_NORMAL;
     }
     if (!m_app.IsAvailableDesktop() &&
         CWarningDlg::CheckMessageInfo(
             qKestrel::GetWindowTitle(),
-            Tr("Display resolution less than 1024*768,are you sure to start the program?")) != 1)
+            Tr(QT_TRANSLATE_NOOP("CKestrelApplication",
+                                 "Display resolution less than 1024*768,are you sure to start the program?"))) != 1)
     {
         return EXIT_START_STOPPED;
     }
@@ -199,11 +200,11 @@ void HandleEscapedError(const Kestrel::CError& error, const std::string& logFold
 {
     if (IsDamagedDatabase(error))
     {
-        ShowMessage(Tr("Database disk image is malformed, try to repair."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("CKestrelApplication", "Database disk image is malformed, try to repair.")));
         QString repairError;
         if (RevUziProcess::RepairDBDiskImage(repairError))
         {
-            ShowMessage(Tr("Take effect after reboot."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("CKestrelApplication", "Take effect after reboot.")));
         }
         else
         {
@@ -266,7 +267,8 @@ int KestrelMain(int argc, char** argv)
         // The core did not come up (the device SDK or the stream-media client library).
         startup.Drop();
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[KestrelMain] The start-up failed: %s", error.what());
-        ShowMessage(Tr("The client cannot start: %1").arg(QString::fromLocal8Bit(error.what())));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("CKestrelApplication", "The client cannot start: %1"))
+                        .arg(QString::fromLocal8Bit(error.what())));
         status = EXIT_START_STOPPED;
     }
 

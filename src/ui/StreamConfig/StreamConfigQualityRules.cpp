@@ -327,13 +327,14 @@ bool NeedsRebootNotice(const NET_KX_COMPRESSIONCFG_V30& working, const NET_KX_CO
 
 QString SaveSuccessText(bool reboot)
 {
-    return reboot ? Tr("Save successful. The parameters will take effect after rebooting device.")
-                  : Tr("Save successful.");
+    return reboot ? Tr(QT_TRANSLATE_NOOP("CStreamConfig",
+                                         "Save successful. The parameters will take effect after rebooting device."))
+                  : Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Save successful."));
 }
 
 QString SaveFailedText(const QString& failedCameras)
 {
-    return Tr("Save failed! Failed Camera:") + failedCameras;
+    return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Save failed! Failed Camera:")) + failedCameras;
 }
 
 AccessStatusAction AccessStatusActionOf(uint32_t status, bool handleMatches, bool cameraMatches)
@@ -360,11 +361,11 @@ QString AccessStatusText(uint32_t status)
     switch (status)
     {
     case NET_KX_LONGCFG_PROCESSING:
-        return Tr("Setting access camera info...");
+        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Setting access camera info..."));
     case NET_KX_LONGCFG_SUCCEEDED:
-        return Tr("Set access camera info succeed.");
+        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info succeed."));
     case NET_KX_LONGCFG_FAILED:
-        return Tr("Set access camera info failed.");
+        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info failed."));
     default:
         return QString();
     }

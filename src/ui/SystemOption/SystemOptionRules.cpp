@@ -193,16 +193,16 @@ QString EmailInputErrorText(EmailInputError error)
     switch (error)
     {
         case EmailInputError::Port:
-            return Tr("SMTP port No. ranges from 1 to 65535.");
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "SMTP port No. ranges from 1 to 65535."));
         case EmailInputError::Server:
-            return Tr("SMTP cannot contain the following symbol (').");
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "SMTP cannot contain the following symbol (')."));
         case EmailInputError::UserName:
-            return Tr("Name cannot contain the following symbol (').");
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "Name cannot contain the following symbol (')."));
         case EmailInputError::Password:
-            return Tr("Password contain the following symbol (').");
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "Password contain the following symbol (')."));
         case EmailInputError::Sender:
         case EmailInputError::Receiver:
-            return Tr("Address cannot contain the following symbol (').");
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "Address cannot contain the following symbol (')."));
         case EmailInputError::None:
             break;
     }
@@ -237,46 +237,51 @@ NET_SMTPCLIENT_PARAM MakeTestMailParam(const tagShownEmail& shown, const QString
 
 QString SaveResultText(const tagChangeMarks& marks, const QStringList& refused)
 {
-    QString text = refused.isEmpty() ? Tr("Save successful.")
-                                     : Tr("These settings were not saved: %1.").arg(refused.join(QStringLiteral(", ")));
+    QString text = refused.isEmpty()
+                       ? Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "Save successful."))
+                       : Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "These settings were not saved: %1."))
+                             .arg(refused.join(QStringLiteral(", ")));
     if (marks.videoFile)
     {
-        text += Tr("The video file path modified, please reboot the client.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The video file path modified, please reboot the client."));
     }
     if (marks.playPerformance)
     {
-        text += Tr("The CPU performance modified, please replay the videos.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The CPU performance modified, please replay the videos."));
     }
     if (marks.networkPerformance)
     {
-        text += Tr("The network performance modified, please re-preview.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The network performance modified, please re-preview."));
     }
     if (marks.highlight)
     {
-        text += Tr("Disconnect Background Videos in Single Live View has been changed, The new settings take effect "
-                   "after reconnection.");
+        text += Tr(QT_TRANSLATE_NOOP(
+            "CSystemOptionWidget",
+            "Disconnect Background Videos in Single Live View has been changed, The new settings take effect "
+            "after reconnection."));
     }
     if (marks.autoStream)
     {
-        text += Tr("The new settings take effect after reconnection.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The new settings take effect after reconnection."));
     }
     return text;
 }
 
 QString DefaultResultText(const tagChangeMarks& marks)
 {
-    QString text = Tr("System configuration restore the default configuration.");
+    QString text =
+        Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "System configuration restore the default configuration."));
     if (marks.videoFile)
     {
-        text += Tr("The video file path modified, please reboot the client.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The video file path modified, please reboot the client."));
     }
     if (marks.playPerformance)
     {
-        text += Tr("The CPU performance modified, please replay the videos.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The CPU performance modified, please replay the videos."));
     }
     if (marks.networkPerformance)
     {
-        text += Tr("The network performance modified, please re-preview.");
+        text += Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The network performance modified, please re-preview."));
     }
     return text;
 }

@@ -96,7 +96,7 @@ Reaction ReactionTo(int state)
             r.stopTimer = true;
             r.unlocks = true;
             r.cell = Cell::Stopped;
-            r.status = "Manual Stop";
+            r.status = QT_TRANSLATE_NOOP("CPlaybackDownLoad", "Manual Stop");
             r.key = ResumeKey::Clear;
             r.needsRow = true;
             r.periodBar = true;
@@ -117,9 +117,9 @@ Reaction ReactionTo(int state)
             r.handled = true;
             r.stopTimer = true;
             r.unlocks = true;
-            r.message = "Download Exception.";
+            r.message = QT_TRANSLATE_NOOP("CPlaybackDownLoad", "Download Exception.");
             r.cell = Cell::Stopped;
-            r.status = "Download Exception";
+            r.status = QT_TRANSLATE_NOOP("CPlaybackDownLoad", "Download Exception");
             r.key = ResumeKey::Store;
             r.periodBar = true;
             // Every start gets its end in the operation log.
@@ -128,12 +128,12 @@ Reaction ReactionTo(int state)
         case StateFileStarted:
             r.handled = true;
             r.cell = Cell::Current;
-            r.status = "Downloading";
+            r.status = QT_TRANSLATE_NOOP("CPlaybackDownLoad", "Downloading");
             break;
         case StateFileFinished:
             r.handled = true;
             r.cell = Cell::Current;
-            r.status = "Download Completed";
+            r.status = QT_TRANSLATE_NOOP("CPlaybackDownLoad", "Download Completed");
             r.key = ResumeKey::Clear;
             r.untick = true;
             r.needsRow = true;

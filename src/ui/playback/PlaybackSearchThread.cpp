@@ -206,7 +206,9 @@ void CPlaybackSearchThread::SearchTags(unsigned i, long end)
     StoreFiles(d->m_mapTagCopies[i], d->m_mapTagFiles[i], d->m_mapTagPairs[i]);
     if (!found && Facade() != nullptr)
     {
-        Facade()->ShowLastErrorInfo(remote, Subject(remote), Tr("Search for label files failed."), nullptr);
+        Facade()->ShowLastErrorInfo(remote, Subject(remote),
+                                    Tr(QT_TRANSLATE_NOOP("CPlaybackSearchThread", "Search for label files failed.")),
+                                    nullptr);
     }
 }
 
@@ -218,12 +220,15 @@ void CPlaybackSearchThread::ShowSummary(const QString& failures) const
     }
     if (!failures.isEmpty())
     {
-        Facade()->ShowInfoAtRightBottomANDAddEvent(Tr("Failed to find file camera(s) are:") + QLatin1Char('\n') + failures,
-                                                   nullptr);
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            Tr(QT_TRANSLATE_NOOP("CPlaybackSearchThread", "Failed to find file camera(s) are:")) + QLatin1Char('\n') +
+                failures,
+            nullptr);
     }
     else
     {
-        Facade()->ShowInformationAtScreenRightBottom(Tr("Searching completed."), nullptr, false);
+        Facade()->ShowInformationAtScreenRightBottom(
+            Tr(QT_TRANSLATE_NOOP("CPlaybackSearchThread", "Searching completed.")), nullptr, false);
     }
 }
 
@@ -317,11 +322,14 @@ bool CPlaybackSearchThread::FindSmartFiles()
     }
     else if (copies.empty())
     {
-        Facade()->ShowInfoAtRightBottomANDAddEvent(Subject(remote) + QLatin1Char(' ') + Tr("no smart file."), nullptr);
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            Subject(remote) + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("CPlaybackSearchThread", "no smart file.")),
+            nullptr);
     }
     else
     {
-        Facade()->ShowInformationAtScreenRightBottom(Tr("Searching completed."), nullptr, false);
+        Facade()->ShowInformationAtScreenRightBottom(
+            Tr(QT_TRANSLATE_NOOP("CPlaybackSearchThread", "Searching completed.")), nullptr, false);
     }
     return found;
 }

@@ -113,21 +113,21 @@ QString RefusalText(SMSEntryError error)
     switch (error)
     {
     case SMSEntryError::NickEmpty:
-        return Tr("Nick name cannot be empty.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Nick name cannot be empty."));
     case SMSEntryError::NickTaken:
-        return Tr("This nick name already exist.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This nick name already exist."));
     case SMSEntryError::NameEmpty:
-        return Tr("Name cannot be empty.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Name cannot be empty."));
     case SMSEntryError::NameTaken:
-        return Tr("This name already exist.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This name already exist."));
     case SMSEntryError::AddressEmpty:
-        return Tr("IP cannot be empty.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP cannot be empty."));
     case SMSEntryError::AddressInvalid:
-        return Tr("IP Address is not correct.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP Address is not correct."));
     case SMSEntryError::AddressTaken:
-        return Tr("This IP already exist.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This IP already exist."));
     case SMSEntryError::PortRange:
-        return Tr("Port No. ranges from 554 to 65535.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
     case SMSEntryError::None:
         break;
     }
@@ -160,13 +160,13 @@ QString RefusalText(SMSPortError error)
     switch (error)
     {
     case SMSPortError::PoolOrder:
-        return Tr("Save port pool parameters failed!");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Save port pool parameters failed!"));
     case SMSPortError::PoolNarrow:
-        return Tr("PortPool interval can not be less than 200.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "PortPool interval can not be less than 200."));
     case SMSPortError::ListenRange:
-        return Tr("Port No. ranges from 554 to 65535.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
     case SMSPortError::ListenPrivate:
-        return Tr("Listen port cannot be same as private port.");
+        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Listen port cannot be same as private port."));
     case SMSPortError::None:
         break;
     }

@@ -164,7 +164,7 @@ bool CDBImportThread::Process()
     {
         if (!m_strArchivePath.endsWith(QLatin1String(".zip"), Qt::CaseSensitive))
         {
-            m_strErrorMsg = ImportTr("Invalid parameters: ") + m_strArchivePath;
+            m_strErrorMsg = ImportTr(QT_TRANSLATE_NOOP("CDBImportThread", "Invalid parameters: ")) + m_strArchivePath;
             m_bSuccess = false;
             return false;
         }
@@ -184,9 +184,10 @@ bool CDBImportThread::Process()
         if (code != 1)
         {
             RemoveJobFolder(folder);
-            m_strErrorMsg =
-                ImportTr("Failed to import the database, failed to decompress database files. Error Code: ") +
-                QString::number(code);
+            m_strErrorMsg = ImportTr(QT_TRANSLATE_NOOP(
+                                "CDBImportThread",
+                                "Failed to import the database, failed to decompress database files. Error Code: ")) +
+                            QString::number(code);
             m_bSuccess = false;
             return false;
         }
@@ -200,7 +201,7 @@ bool CDBImportThread::Process()
     }
     else if (m_vecDBFiles.isEmpty())
     {
-        m_strErrorMsg = ImportTr("No imported database. ");
+        m_strErrorMsg = ImportTr(QT_TRANSLATE_NOOP("CDBImportThread", "No imported database. "));
         m_bSuccess = false;
         return false;
     }
@@ -266,14 +267,15 @@ bool CDBImportThread::ImportDatabaseFromFiles(QString& error, const QVector<QStr
         else
         {
             notImported.push_back(path);
-            error += ImportTr("Unrecognized database: ") + path + QStringLiteral(". ");
+            error +=
+                ImportTr(QT_TRANSLATE_NOOP("CDBImportThread", "Unrecognized database: ")) + path + QStringLiteral(". ");
             ok = false;
         }
     }
 
     if (files.isEmpty() || (ok && !mainDone && !resourceDone))
     {
-        error = ImportTr("No files can be imported.");
+        error = ImportTr(QT_TRANSLATE_NOOP("CDBImportThread", "No files can be imported."));
         ok = false;
     }
     if (!notImported.isEmpty())
@@ -300,7 +302,9 @@ bool CDBExportThread::Process()
     {
         if (OSAL_DeleteFile(archive.c_str()) != 0)
         {
-            m_strErrorMsg = ExportTr("Failed to export the database, can not operate file. ") + m_strArchivePath;
+            m_strErrorMsg = ExportTr(QT_TRANSLATE_NOOP("CDBExportThread",
+                                                       "Failed to export the database, can not operate file. ")) +
+                            m_strArchivePath;
             m_bSuccess = false;
             return false;
         }
@@ -312,7 +316,9 @@ bool CDBExportThread::Process()
         folder = m_strArchivePath + counter + QLatin1Char('/');
         if (!MakeJobFolder(folder))
         {
-            m_strErrorMsg = ExportTr("Failed to export the database, can not operate dir. ") + folder;
+            m_strErrorMsg =
+                ExportTr(QT_TRANSLATE_NOOP("CDBExportThread", "Failed to export the database, can not operate dir. ")) +
+                folder;
             m_bSuccess = false;
             return false;
         }
@@ -322,7 +328,9 @@ bool CDBExportThread::Process()
     if (!QFileInfo::exists(source))
     {
         RemoveJobFolder(folder);
-        m_strErrorMsg = ExportTr("Failed to export the database, database file does not exist. ") + source;
+        m_strErrorMsg = ExportTr(QT_TRANSLATE_NOOP("CDBExportThread",
+                                                   "Failed to export the database, database file does not exist. ")) +
+                        source;
         m_bSuccess = false;
         return false;
     }
@@ -330,7 +338,9 @@ bool CDBExportThread::Process()
     if (!BackupDatabase(DBMaintainFile::Encode(source), DBMaintainFile::Encode(copy)))
     {
         RemoveJobFolder(folder);
-        m_strErrorMsg = ExportTr("Failed to export the database, database file are not operated. ") + copy;
+        m_strErrorMsg = ExportTr(QT_TRANSLATE_NOOP("CDBExportThread",
+                                                   "Failed to export the database, database file are not operated. ")) +
+                        copy;
         m_bSuccess = false;
         return false;
     }
@@ -341,8 +351,10 @@ bool CDBExportThread::Process()
     }
     else
     {
-        m_strErrorMsg = ExportTr("Failed to export the database, failed to compress database files. Error code: ") +
-                        QString::number(code);
+        m_strErrorMsg =
+            ExportTr(QT_TRANSLATE_NOOP(
+                "CDBExportThread", "Failed to export the database, failed to compress database files. Error code: ")) +
+            QString::number(code);
         m_bSuccess = false;
     }
     RemoveJobFolder(folder);

@@ -34,7 +34,9 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
     Kestrel::DBFileState state = Kestrel::ProbeDBVersion(live, value, message, RevUziProcess::BusyTimeoutMs());
     if (state == Kestrel::DB_FILE_BUSY)
     {
-        error = Tr("The database is in use or cannot be read, the client cannot start: %1").arg(Native(live));
+        error =
+            Tr(QT_TRANSLATE_NOOP("QObject", "The database is in use or cannot be read, the client cannot start: %1"))
+                .arg(Native(live));
         return START_FAILED;
     }
     if (state == Kestrel::DB_FILE_DAMAGED)
@@ -42,13 +44,15 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
         damagedPath = RevUziProcess::MoveAside(RevUziProcess::LivePath());
         if (damagedPath.empty())
         {
-            error = Tr("The database cannot be read and cannot be moved aside: %1").arg(Native(live));
+            error = Tr(QT_TRANSLATE_NOOP("QObject", "The database cannot be read and cannot be moved aside: %1"))
+                        .arg(Native(live));
             return START_FAILED;
         }
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CDBProvision::Run] RevUzi.db has no readable version (%s), moved to %s.", message.c_str(),
                  damagedPath.c_str());
-        error = Tr("The database cannot be read. It was moved to %1 and can be repaired.").arg(Native(damagedPath));
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "The database cannot be read. It was moved to %1 and can be repaired."))
+                    .arg(Native(damagedPath));
         return START_REPAIR;
     }
 
@@ -71,7 +75,8 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
     {
         if (!RevUziProcess::IsDBWriteable())
         {
-            error = Tr("The database file is missing or read-only: %1").arg(Native(RevUziProcess::LivePath()));
+            error = Tr(QT_TRANSLATE_NOOP("QObject", "The database file is missing or read-only: %1"))
+                        .arg(Native(RevUziProcess::LivePath()));
             return START_FAILED;
         }
         if (RevUziProcess::IsNeedToReplace() && !RevUziProcess::Replace(error))
@@ -93,9 +98,11 @@ CDBProvision::Result CDBProvision::Run(QString& error, QString& notice, std::str
     }
     if (notice.isEmpty() && DBMaintainFile::Exists(RevUziProcess::WorkPath()))
     {
-        notice = Tr("The staged database was not used, its version does not match the benchmark database. "
-                    "It is kept at: %1")
-                     .arg(Native(RevUziProcess::WorkPath()));
+        notice =
+            Tr(QT_TRANSLATE_NOOP("QObject",
+                                 "The staged database was not used, its version does not match the benchmark database. "
+                                 "It is kept at: %1"))
+                .arg(Native(RevUziProcess::WorkPath()));
     }
 
     if (TransportResource::ResourceProcess::IsNeedToReplace() && !TransportResource::ResourceProcess::Replace(error))

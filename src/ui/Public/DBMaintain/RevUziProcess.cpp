@@ -335,12 +335,13 @@ bool RevUziProcess::CopyBenchmarkDB(QString& error)
 {
     if (!ProbeFile(ProbeFolder() + strMaintain + strBenchmarkDB).Readable())
     {
-        error = Tr("Failed to copy benchmark database, benchmark database is not existed.");
+        error =
+            Tr(QT_TRANSLATE_NOOP("QObject", "Failed to copy benchmark database, benchmark database is not existed."));
         return false;
     }
     if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), LivePath(), false))
     {
-        error = Tr("Failed to copy benchmark database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to copy benchmark database, unable to copy database."));
         return false;
     }
     SetLiveMode(LivePath());
@@ -370,7 +371,7 @@ bool RevUziProcess::Replace(QString& error)
     Probe workProbe = ProbeFile(ProbeFolder() + strMaintain + "RevUzi.db");
     if (workProbe.state == Kestrel::DB_FILE_MISSING)
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     // Only a copy of the template's version goes live; an older one is upgraded right after it.
@@ -381,20 +382,22 @@ bool RevUziProcess::Replace(QString& error)
         {
             SetAsideUnreadable(ProbeFolder() + strMaintain + "RevUzi.db", workProbe);
         }
-        error = Tr("The staged database was not used, its version does not match the benchmark database. "
-                   "It is kept at: %1")
-                    .arg(Native(WorkPath()));
+        error =
+            Tr(QT_TRANSLATE_NOOP("QObject",
+                                 "The staged database was not used, its version does not match the benchmark database. "
+                                 "It is kept at: %1"))
+                .arg(Native(WorkPath()));
         return false;
     }
     Probe liveProbe = ProbeFile(ProbeFolder() + "RevUzi.db");
     if (liveProbe.state == Kestrel::DB_FILE_DAMAGED && MoveAside(LivePath()).empty())
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     if (!Kestrel::SetOwnerOnly(WorkPath()) || !RenameInto(WorkPath(), LivePath()))
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     SetLiveMode(LivePath());
@@ -430,7 +433,7 @@ bool RevUziProcess::UpdateDB(QString& error)
     OSAL_DeleteFile(WorkPath().c_str());
     if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
     {
-        error = Tr("Failed to upgrade database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to upgrade database, unable to copy database."));
         return false;
     }
     QString said;
@@ -446,23 +449,25 @@ bool RevUziProcess::UpdateDB(QString& error)
     Probe result = ProbeFile(ProbeFolder() + strMaintain + "RevUzi.db");
     if (!result.Readable() || result.Version() != templateProbe.Version())
     {
-        error = Tr("The staged database was not used, its version does not match the benchmark database. "
-                   "It is kept at: %1")
-                    .arg(Native(WorkPath()));
+        error =
+            Tr(QT_TRANSLATE_NOOP("QObject",
+                                 "The staged database was not used, its version does not match the benchmark database. "
+                                 "It is kept at: %1"))
+                .arg(Native(WorkPath()));
         return false;
     }
     // The previous file stays under a dated name; one rename then replaces the live name.
     std::string kept = KeepPrevious(LivePath());
     if (kept.empty())
     {
-        error = Tr("Failed to upgrade database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to upgrade database, unable to copy database."));
         OSAL_DeleteFile(WorkPath().c_str());
         return false;
     }
     if (!RenameInto(WorkPath(), LivePath()))
     {
         OSAL_DeleteFile(kept.c_str());  // a second name of the live file, which is unchanged
-        error = Tr("Failed to upgrade database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to upgrade database, unable to copy database."));
         return false;
     }
     Kestrel::SetOwnerOnly(LivePath());
@@ -482,13 +487,15 @@ bool RevUziProcess::Import(QString& error, const QString& path)
     Probe fileProbe = ProbeFile(path.toUtf8().toStdString());
     if (!fileProbe.Readable())
     {
-        error = Tr("Failed to import database, the database version is NOT valid. The database pathe: ") + path +
-                QStringLiteral(".");
+        error = Tr(QT_TRANSLATE_NOOP(
+                    "QObject", "Failed to import database, the database version is NOT valid. The database pathe: ")) +
+                path + QStringLiteral(".");
         return false;
     }
     if (templateProbe.Version() < fileProbe.Version())
     {
-        error = Tr("Failed to import database, the database version is higher than the benchmark database.");
+        error = Tr(QT_TRANSLATE_NOOP(
+            "QObject", "Failed to import database, the database version is higher than the benchmark database."));
         return false;
     }
     // Every accepted file is transferred into a fresh copy of the template, so nothing of its own
@@ -498,7 +505,7 @@ bool RevUziProcess::Import(QString& error, const QString& path)
     OSAL_DeleteFile(WorkPath().c_str());
     if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
     {
-        error = Tr("Failed to import database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to import database, unable to copy database."));
         return false;
     }
     QString said;
@@ -518,7 +525,7 @@ bool RevUziProcess::ImportMDB(QString& error, const QString& path)
     OSAL_DeleteFile(WorkPath().c_str());
     if (!DBMaintainFile::CopyOwnerOnly(TemplatePath(), WorkPath(), true))
     {
-        error = Tr("Failed to import database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to import database, unable to copy database."));
         return false;
     }
     int code = CDBToolRunner::Run({QStringLiteral("-fromwren"), path, Native(WorkPath())});
@@ -526,7 +533,8 @@ bool RevUziProcess::ImportMDB(QString& error, const QString& path)
     {
         return true;
     }
-    error = Tr("Failed to import database, error code:") + QStringLiteral(" %1").arg(code);
+    error =
+        Tr(QT_TRANSLATE_NOOP("QObject", "Failed to import database, error code:")) + QStringLiteral(" %1").arg(code);
     OSAL_DeleteFile(WorkPath().c_str());
     return false;
 }
@@ -550,7 +558,7 @@ bool RevUziProcess::RepairDBDiskImage(QString& error, const std::string& damaged
     if (!started)
     {
         OSAL_DeleteFile(dump.c_str());
-        error = Tr("Requires the application to repair a database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Requires the application to repair a database."));
         return false;
     }
     bool read = false;
@@ -561,7 +569,7 @@ bool RevUziProcess::RepairDBDiskImage(QString& error, const std::string& damaged
         {
             OSAL_DeleteFile(dump.c_str());
             OSAL_DeleteFile(rebuilt.c_str());
-            error = Tr("Requires the application to repair a database.");
+            error = Tr(QT_TRANSLATE_NOOP("QObject", "Requires the application to repair a database."));
             return false;
         }
     }
@@ -569,7 +577,8 @@ bool RevUziProcess::RepairDBDiskImage(QString& error, const std::string& damaged
     if (!dumped || !read || !ProbeFile(rebuilt).Readable())
     {
         OSAL_DeleteFile(rebuilt.c_str());
-        error = Tr("Failed to repair the database, the damaged database cannot be rebuilt.");
+        error =
+            Tr(QT_TRANSLATE_NOOP("QObject", "Failed to repair the database, the damaged database cannot be rebuilt."));
         return false;
     }
     Kestrel::SetOwnerOnly(rebuilt);
@@ -592,12 +601,12 @@ bool RevUziProcess::PutRepairInPlace(QString& error)
     }
     if (DBMaintainFile::Exists(LivePath()) && MoveAside(LivePath()).empty())
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     if (!RenameInto(rebuilt, LivePath()))
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     SetLiveMode(LivePath());
@@ -672,7 +681,7 @@ bool ResourceProcess::Replace(QString& error)
 {
     if (!DBMaintainFile::CopyOwnerOnly(BackPath(), RevUziProcess::FileFolder() + "ResourceSys.db", false))
     {
-        error = Tr("Failed to replace database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to replace database, unable to copy database."));
         return false;
     }
     OSAL_DeleteFile(BackPath().c_str());
@@ -683,7 +692,7 @@ bool ResourceProcess::Import(QString& error, const QString& path)
 {
     if (!DBMaintainFile::CopyOwnerOnly(DBMaintainFile::Encode(path), BackPath(), false))
     {
-        error = Tr("Failed to import database, unable to copy database.");
+        error = Tr(QT_TRANSLATE_NOOP("QObject", "Failed to import database, unable to copy database."));
         OSAL_DeleteFile(BackPath().c_str());
         return false;
     }
