@@ -28,7 +28,7 @@ QString WithoutMnemonic(const QString& text)
 QSet<QString> CalendarWords(const QLocale& locale)
 {
     QSet<QString> out;
-    for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat})
+    for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
     {
         for (int month = 1; month <= 12; ++month)
         {
@@ -63,6 +63,18 @@ QString UnmarkedPart(const QString& readable, const QStringList& names, const QL
 {
     const QSet<QString> calendar = CalendarWords(locale);
     QString rest = readable;
+    // Names first, the longest first: one may hold another, and a name the client made may hold a
+    // marked part ("[~Camera~]01"). Whole names only: a user "admin" does not hide "administrator".
+    QStringList sorted = names;
+    sorted.removeAll(QString());
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : sorted)
+    {
+        rest.replace(
+            QRegularExpression(
+                QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])").arg(QRegularExpression::escape(name))),
+            QStringLiteral(" "));
+    }
     // Marked parts, innermost first: a translated text may hold another one ("[~Delete [~group~]?~]").
     static const QRegularExpression marked(QStringLiteral("\\[~((?:(?!\\[~|~\\]).)*)~\\]"),
                                            QRegularExpression::DotMatchesEverythingOption);
@@ -71,25 +83,16 @@ QString UnmarkedPart(const QString& readable, const QStringList& names, const QL
         before = rest;
         rest.replace(marked, QStringLiteral(" "));
     }
-    // Names, the longest first: one may hold another.
-    QStringList sorted = names;
-    sorted.removeAll(QString());
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& name : sorted)
-    {
-        // Whole: a user "admin" does not hide the word "administrator".
-        rest.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))),
-                     QStringLiteral(" "));
-    }
     static const QRegularExpression path(QStringLiteral("(?:^|(?<=\\s))(?:[A-Za-z]:)?[/\\\\]\\S*"));
     static const QRegularExpression mac(QStringLiteral("\\b(?:[0-9A-Fa-f]{2}[:-]){5}[0-9A-Fa-f]{2}\\b"));
     rest.replace(path, QStringLiteral(" ")).replace(mac, QStringLiteral(" "));
 
     QStringList left;
     for (const QString& word :
-         rest.split(QRegularExpression(QStringLiteral("[\\s,;:()\\[\\]|/]+")), Qt::SkipEmptyParts))
+         rest.split(QRegularExpression(QStringLiteral("[\\s,;:()\\[\\]|/_]+")), Qt::SkipEmptyParts))
     {
-        if (HasLetter(word) && !calendar.contains(word.toLower()))
+        static const QRegularExpression version(QStringLiteral("^[vV]\\d+(?:\\.\\d+)*$"));
+        if (HasLetter(word) && !calendar.contains(word.toLower()) && !version.match(word).hasMatch())
         {
             left << word;
         }

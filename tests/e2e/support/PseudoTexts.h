@@ -4,9 +4,9 @@
 //
 // Data is what the program shows as it gets it: the names it is given (device, channel, group and
 // user names, text the walk typed), and words without a letter (numbers, addresses, times, dates
-// in figures), paths, MAC addresses and the month and day names of the locale. A shown
-// text may mix them: "[~Channel~] 3", "DVR-Lobby ([~Online~])". Everything outside the marked
-// parts and the names must be data.
+// in figures), versions ("v1.02"), paths, MAC addresses and the month and day names of the locale (long, short and
+// narrow). A shown text may mix them: "[~Channel~] 3", "DVR-Lobby ([~Online~])",
+// "DVR-Lobby_[~Camera~]01". Everything outside the names and the marked parts must be data.
 //
 // Threads: any (no widgets).
 

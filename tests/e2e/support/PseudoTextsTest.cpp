@@ -41,6 +41,8 @@ TEST(PseudoTextRule, OnlyMarkedTextsAndDataPass)
         {"DVR-Lobby ([~Online~])", ""},
         {"Camera 01", ""},
         {"DVR-Lobby Camera 01", ""},
+        {"DVR-Lobby_[~Camera~]01", ""},
+        {"DVR-Lobby_Channel", "Channel"},
         {"admin", ""},
         {"typed note", ""},
         {"12", ""},
@@ -51,6 +53,8 @@ TEST(PseudoTextRule, OnlyMarkedTextsAndDataPass)
         {"1920*1080", ""},
         {"00:1A:2B:3C:4D:5E", ""},
         {"/tmp/prog-x1/client/Snapshot", ""},
+        {"v1.02.05.02", ""},
+        {"V2", ""},
         {"-", ""},
         {"...", ""},
         {"Device Management", "Device Management"},
@@ -59,7 +63,8 @@ TEST(PseudoTextRule, OnlyMarkedTextsAndDataPass)
         {"[~half open", "~half open"},
         {"administrator", "administrator"},
         {"Camera 01x", "Camera 01x"},
-        {"5 KB/s", "KB s"},
+        {"5 MB free", "MB free"},
+        {"version", "version"},
     };
     for (const RuleCase& c : cases)
     {
@@ -73,6 +78,7 @@ TEST(PseudoTextRule, TheLocalesMonthAndDayNamesAreData)
     const QString text =
         QStringLiteral("%1 2026, %2").arg(french.monthName(12), french.dayName(2, QLocale::ShortFormat));
     EXPECT_EQ(UnmarkedPart(text, {}, french), QString()) << text.toStdString();
+    EXPECT_EQ(UnmarkedPart(french.dayName(1, QLocale::NarrowFormat), {}, french), QString());
     EXPECT_EQ(UnmarkedPart(QStringLiteral("December 2026"), {}, french), QStringLiteral("December"));
 }
 
