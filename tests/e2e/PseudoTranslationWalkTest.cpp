@@ -20,8 +20,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QToolButton>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "AlarmEvent.h"
@@ -29,6 +32,8 @@
 #include "BaseDragFrame.h"
 #include "ClientPropertyMgr.h"
 #include "ControlPanelFrame.h"
+#include "StreamConfig.h"
+#include "SystemOptionWidget.h"
 #include "DeviceMgr.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
@@ -83,6 +88,53 @@ const MenuDialog kMenuDialogs[] = {
     {CWindowTitle::MENU_OPEN_GUIDE, "CGuideDialog", "help-guide"},
     {CWindowTitle::MENU_ABOUT, "CBaseDialog", "help-about"},
 };
+
+// The emulator's own OSD text of a camera that has none set.
+const char* const kEmulatorOsdText = "Kestrel demo";
+
+// Shown texts that are not translated by design: where (part of the widget path), the text
+// (anchored pattern) and why.
+struct Untranslated
+{
+    const char* where;
+    const char* text;
+    const char* why;
+};
+const Untranslated kUntranslated[] = {
+    {"Alarmout", "A->\\d+", "the labels of the device's analog alarm outputs are a fixed form with their number"},
+};
+
+bool ByDesign(const QString& where, const QString& text)
+{
+    for (const Untranslated& entry : kUntranslated)
+    {
+        if (where.contains(QLatin1String(entry.where)) &&
+            QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(entry.text))).match(text).hasMatch())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The schedule template names the database is made with: names the user renames, data.
+QStringList TemplateNames()
+{
+    QFile sql(QString::fromStdString(KestrelTest::SourceDir() + "/resources/sql/RevUzi.sql"));
+    QStringList names;
+    if (!sql.open(QIODevice::ReadOnly))
+    {
+        return names;
+    }
+    const QRegularExpression row(
+        QStringLiteral("INSERT INTO TCfg_RecordScheduleTemplate \\(No, Name\\) VALUES \\(\\d+, '([^']*)'\\)"));
+    for (auto it = row.globalMatch(QString::fromUtf8(sql.readAll())); it.hasNext();)
+    {
+        names << it.next().captured(1);
+    }
+    names.removeDuplicates();
+    return names;
+}
 
 // The catalogue in the walk's resource folder and the language chosen in the walk's Setup.xml.
 bool InstallPseudoCatalogue(std::string* error)
@@ -160,6 +212,30 @@ void CollectStrings(const QJsonValue& value, const QString& key, QStringList& ou
     }
 }
 
+CStreamConfig* CameraSettings()
+{
+    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
+}
+
+CSystemOptionWidget* SystemOptions()
+{
+    return qobject_cast<CSystemOptionWidget*>(ShownWindow("CSystemOptionWidget"));
+}
+
+// Rejected, not closed: the switch-user dialog ignores a close.
+void CloseWindow(const char* windowClass)
+{
+    QWidget* window = ShownWindow(windowClass);
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+    {
+        dialog->reject();
+    }
+    else if (window != nullptr)
+    {
+        window->close();
+    }
+}
+
 class CPseudoWalk
 {
 public:
@@ -168,6 +244,7 @@ public:
         CollectStrings(
             QJsonDocument::fromJson(QByteArray::fromStdString(devices)).object().value(QLatin1String("devices")),
             QString(), m_emulatorNames);
+        m_emulatorNames << QLatin1String(kEmulatorOsdText) << TemplateNames();
     }
 
     void Build();
@@ -178,6 +255,9 @@ public:
     int Read() const { return m_read; }
 
 private:
+    // The camera settings' pages after the first, and the system options' pages after the first.
+    void AddCameraSettingsPages();
+    void AddSystemOptionPages(const QString& className);
     QStringList Names() const;
     void ReadWindow(QWidget* window, const QString& where);
 
@@ -193,21 +273,30 @@ void CPseudoWalk::Build()
     for (const auto& [type, name] : kPages)
     {
         const int page = type;
-        m_walk.Add({QStringLiteral("the control panel before the %1 page").arg(QLatin1String(name)),
+        const QString pageName = QLatin1String(name);
+        m_walk.Add({QStringLiteral("the control panel before the %1 page").arg(pageName),
                     [] { return ControlPanelShown(); },
                     [page] { OpenFromControlPanel(page); },
                     page == FrameType::FRAME_MAIN_VIEW ? QStringLiteral("control-panel") : QString(),
                     {},
                     {"Import succeed!"}});
-        m_walk.Add({QStringLiteral("the %1 page").arg(QLatin1String(name)),
+        const bool parts = page == CStreamConfig::kPageType;
+        m_walk.Add({QStringLiteral("the %1 page").arg(pageName),
                     [page] {
                         QWidget* shown = Page(page);
                         return shown != nullptr && shown->isVisible() && QApplication::activeModalWidget() == nullptr;
                     },
-                    [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
-                    QStringLiteral("page-%1").arg(QLatin1String(name)),
+                    [parts] {
+                        parts ? PostClick(CameraSettings()->Form().btnQuality)
+                              : TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL);
+                    },
+                    QStringLiteral("page-%1").arg(pageName),
                     {},
                     {"Import succeed!"}});
+        if (parts)
+        {
+            AddCameraSettingsPages();
+        }
     }
     for (const MenuDialog& dialog : kMenuDialogs)
     {
@@ -219,23 +308,17 @@ void CPseudoWalk::Build()
                     QString(),
                     {},
                     {}});
+        const bool parts = d.entry == CWindowTitle::MENU_SYSTEM_OPTION;
         m_walk.Add({QStringLiteral("the %1 of the menu entry %2").arg(className).arg(d.entry),
                     [d] { return ShownWindow(d.windowClass) != nullptr; },
-                    [d] {
-                        // Rejected, not closed: the switch-user dialog ignores a close.
-                        QWidget* window = ShownWindow(d.windowClass);
-                        if (auto* dialog = qobject_cast<QDialog*>(window))
-                        {
-                            dialog->reject();
-                        }
-                        else
-                        {
-                            window->close();
-                        }
-                    },
+                    [d, parts] { parts ? SystemOptions()->OnShowSystemOption(1) : CloseWindow(d.windowClass); },
                     QStringLiteral("dialog-%1").arg(QLatin1String(d.shot)),
                     {className},
                     {}});
+        if (parts)
+        {
+            AddSystemOptionPages(className);
+        }
     }
     m_walk.Add({"the main window after the dialogs",
                 [] { return ControlPanelShown() && ShownWindow("QDialog") == nullptr; },
@@ -249,6 +332,50 @@ void CPseudoWalk::Build()
                 "quit-question",
                 {"CBaseDialog"},
                 {}});
+}
+
+void CPseudoWalk::AddCameraSettingsPages()
+{
+    using Buttons = KestrelUiForMac::Ui_CStreamConfigClass;
+    QToolButton* Buttons::*const buttons[] = {&Buttons::btnQuality, &Buttons::btnShedule,   &Buttons::btnOSD,
+                                              &Buttons::btnMotion,  &Buttons::btnCover,     &Buttons::btnVideoLoss,
+                                              &Buttons::btnPTZ,     &Buttons::btnConnection};
+    const int count = int(std::size(buttons));
+    for (int i = 0; i < count; ++i)
+    {
+        const int page = KestrelStreamConfig::PagePicture + 1 + i;
+        QToolButton* Buttons::*next = i + 1 < count ? buttons[i + 1] : nullptr;
+        m_walk.Add(
+            {QStringLiteral("the camera-config page's part %1").arg(page),
+             [page] { return CameraSettings()->CurrentPage() == page && QApplication::activeModalWidget() == nullptr; },
+             [next] {
+                 next != nullptr ? PostClick(CameraSettings()->Form().*next)
+                                 : TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL);
+             },
+             QStringLiteral("page-camera-config-%1").arg(page),
+             {},
+             {}});
+    }
+}
+
+void CPseudoWalk::AddSystemOptionPages(const QString& className)
+{
+    // General, Image, File, Alarm Sound and Email.
+    const int count = 5;
+    for (int page = 1; page < count; ++page)
+    {
+        m_walk.Add(
+            {QStringLiteral("the system options' page %1").arg(page),
+             [page] {
+                 return SystemOptions() != nullptr && SystemOptions()->Form().m_pStackedWidget->currentIndex() == page;
+             },
+             [page, count] {
+                 page + 1 < count ? SystemOptions()->OnShowSystemOption(page + 1) : CloseWindow("CSystemOptionWidget");
+             },
+             QStringLiteral("dialog-system-option-%1").arg(page),
+             {className},
+             {}});
+    }
 }
 
 QStringList CPseudoWalk::Names() const
@@ -321,7 +448,7 @@ void CPseudoWalk::ReadWindow(QWidget* window, const QString& where)
         ++m_read;
         const QString left = UnmarkedPart(text.text, names, locale);
         const QString key = text.where + QLatin1Char('|') + text.text;
-        if (!left.isEmpty() && !m_reported.contains(key))
+        if (!left.isEmpty() && !ByDesign(text.where, text.text) && !m_reported.contains(key))
         {
             m_reported.insert(key);
             m_findings << QStringLiteral("%1: %2 %3 \"%4\"").arg(where, text.where, text.kind, text.text);

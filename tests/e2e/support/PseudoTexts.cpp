@@ -85,7 +85,13 @@ QString UnmarkedPart(const QString& readable, const QStringList& names, const QL
     }
     static const QRegularExpression path(QStringLiteral("(?:^|(?<=\\s))(?:[A-Za-z]:)?[/\\\\]\\S*"));
     static const QRegularExpression mac(QStringLiteral("\\b(?:[0-9A-Fa-f]{2}[:-]){5}[0-9A-Fa-f]{2}\\b"));
-    rest.replace(path, QStringLiteral(" ")).replace(mac, QStringLiteral(" "));
+    static const QRegularExpression resolution(QStringLiteral("\\b\\w+\\(\\d+\\*\\d+\\)"));
+    static const QRegularExpression amount(
+        QStringLiteral("(?<![\\p{L}\\p{N}])\\d+(?:[.,]\\d+)?(?:[KMGT]i?B?|[kKM]?bps|fps)(?![\\p{L}\\p{N}])"));
+    rest.replace(path, QStringLiteral(" "))
+        .replace(mac, QStringLiteral(" "))
+        .replace(resolution, QStringLiteral(" "))
+        .replace(amount, QStringLiteral(" "));
 
     QStringList left;
     for (const QString& word :

@@ -4,9 +4,10 @@
 //
 // Data is what the program shows as it gets it: the names it is given (device, channel, group and
 // user names, text the walk typed), and words without a letter (numbers, addresses, times, dates
-// in figures), versions ("v1.02"), paths, MAC addresses and the month and day names of the locale (long, short and
-// narrow). A shown text may mix them: "[~Channel~] 3", "DVR-Lobby ([~Online~])",
-// "DVR-Lobby_[~Camera~]01". Everything outside the names and the marked parts must be data.
+// in figures), amounts with their unit symbol ("21.1G", "115.2K", "512Kbps"), resolutions
+// ("HD720p(1280*720)"), versions ("v1.02"), paths, MAC addresses and the month and day names of the locale (long, short
+// and narrow). A shown text may mix them: "[~Channel~] 3", "DVR-Lobby ([~Online~])", "DVR-Lobby_[~Camera~]01".
+// Everything outside the names and the marked parts must be data.
 //
 // Threads: any (no widgets).
 
