@@ -6,7 +6,7 @@ Rich text keeps its markup: the markers go inside its first and last runs of tex
 (%1, %n), accelerators (&) and tags stay as they are, so the text still works where the program
 fills it in.
 
-    pseudo_ts.py <lupdate output .ts> <pseudo .ts>
+    pseudo_ts.py <lupdate output .ts> <pseudo .ts> [context named by a translated text ...]
 """
 
 import re
@@ -48,8 +48,12 @@ def pseudo(source):
     return source[:first] + OPEN + source[first:last] + CLOSE + source[last:]
 
 
+def copy_context(context):
+    return ET.fromstring(ET.tostring(context))
+
+
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         sys.stderr.write(__doc__)
         return 2
     tree = ET.parse(argv[1])
@@ -70,6 +74,14 @@ def main(argv):
                 ET.SubElement(translation, "numerusform").text = pseudo(source)
         else:
             translation.text = pseudo(source)
+    # Contexts the program names with a translated text (the tab names translate under the
+    # window title as shown) are there under that text's pseudo translation too.
+    for context in list(root.findall("context")):
+        name = context.findtext("name")
+        if name in argv[3:]:
+            copy = copy_context(context)
+            copy.find("name").text = pseudo(name)
+            root.append(copy)
     with open(argv[2], "wb") as out:
         out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(out, encoding="utf-8", xml_declaration=False)
