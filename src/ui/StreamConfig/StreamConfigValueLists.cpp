@@ -7,12 +7,8 @@
 
 #include "ui_CStreamConfig.h"
 
-namespace StreamConfigLists
-{
-namespace
-{
-#define TR(text) QT_TRANSLATE_NOOP("CStreamConfig", text)
-
+namespace StreamConfigLists {
+namespace {
 CValueItem NoData(const char* text)
 {
     return CValueItem{text, 0, false};
@@ -20,50 +16,107 @@ CValueItem NoData(const char* text)
 
 CValueList Placeholder(const char* control)
 {
-    return {control, true, false, true, {NoData(TR("Custom"))}};
+    return {control, true, false, true, {NoData(QT_TRANSLATE_NOOP("CStreamConfig", "Custom"))}};
 }
 
 QVector<CValueItem> DateFormats(int languageNo)
 {
     if (languageNo == 0)
     {
-        return {{TR("YYYY-MM-DD"), 0}, {TR("MM-DD-YYYY"), 1}, {TR("DD-MM-YYYY"), 4}};
+        return {{QT_TRANSLATE_NOOP("CStreamConfig", "YYYY-MM-DD"), 0},
+                {QT_TRANSLATE_NOOP("CStreamConfig", "MM-DD-YYYY"), 1},
+                {QT_TRANSLATE_NOOP("CStreamConfig", "DD-MM-YYYY"), 4}};
     }
-    return {{TR("YYYY-MM-DD"), 0}, {TR("MM-DD-YYYY"), 1}, {TR("YYYY MM DD"), 2},
-            {TR("MM DD YYYY"), 3}, {TR("DD-MM-YYYY"), 4}, {TR("DD MM YYYY"), 5}};
+    return {
+        {QT_TRANSLATE_NOOP("CStreamConfig", "YYYY-MM-DD"), 0}, {QT_TRANSLATE_NOOP("CStreamConfig", "MM-DD-YYYY"), 1},
+        {QT_TRANSLATE_NOOP("CStreamConfig", "YYYY MM DD"), 2}, {QT_TRANSLATE_NOOP("CStreamConfig", "MM DD YYYY"), 3},
+        {QT_TRANSLATE_NOOP("CStreamConfig", "DD-MM-YYYY"), 4}, {QT_TRANSLATE_NOOP("CStreamConfig", "DD MM YYYY"), 5}};
 }
 }  // namespace
 
 QVector<CValueList> FixedValueLists(int languageNo)
 {
     return {
-        {"m_pcomboBox_DrawMode", true, false, false, {{TR("Draw Privacy Zone"), 0}, {TR("Draw OSD/Name/Text"), 1}}},
-        {"m_pcomboBox_InterfaceType", false, false, false,
+        {"m_pcomboBox_DrawMode",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "Draw Privacy Zone"), 0},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Draw OSD/Name/Text"), 1}}},
+        {"m_pcomboBox_InterfaceType",
+         false,
+         false,
+         false,
          {{"VGA", 1}, {"HDMI", 2}, {"YPbPr", 3}, {"HD-SDI", 4}, {"OPT", 5}}},
         Placeholder("m_pcomboBox_RecordSchedule"),
         Placeholder("m_pSnapshotScheCmb"),
         {"m_pcomboBox_DateFormat", true, false, false, DateFormats(languageNo)},
-        {"m_pcomboBox_TimeFormat", true, false, false, {{TR("24 hour"), 0}, {TR("12 hour"), 1}}},
-        {"m_pComboOSDFontSize", true, false, false, {{TR("small"), 0}, {TR("middle"), 1}, {TR("large"), 2}}},
-        {"m_pcomboBox_OSDAttrib", true, true, false,
-         {{TR("Transparent,Flash"), 1}, {TR("Transparent,not Flash"), 2}, {TR("Flash,not Transparent"), 3},
-          {TR("not Transparent, not Flash"), 4}}},
+        {"m_pcomboBox_TimeFormat",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "24 hour"), 0}, {QT_TRANSLATE_NOOP("CStreamConfig", "12 hour"), 1}}},
+        {"m_pComboOSDFontSize",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "small"), 0},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "middle"), 1},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "large"), 2}}},
+        {"m_pcomboBox_OSDAttrib",
+         true,
+         true,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "Transparent,Flash"), 1},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Transparent,not Flash"), 2},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Flash,not Transparent"), 3},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "not Transparent, not Flash"), 4}}},
         Placeholder("m_pcomboBox_MotionSchedule"),
         Placeholder("m_pcomboBox_CoverSchedule"),
         Placeholder("m_pcomboBox_VideoLossSchedule"),
-        {"m_pcomboBox_PTZ_bps", false, false, false,
-         {{"50", 0}, {"75", 1}, {"110", 2}, {"150", 3}, {"300", 4}, {"600", 5}, {"1200", 6}, {"2400", 7},
-          {"4800", 8}, {"9600", 9}, {"19200", 10}, {"38400", 11}, {"57600", 12}, {"76800", 13}, {"115.2K", 14}}},
+        {"m_pcomboBox_PTZ_bps",
+         false,
+         false,
+         false,
+         {{"50", 0},
+          {"75", 1},
+          {"110", 2},
+          {"150", 3},
+          {"300", 4},
+          {"600", 5},
+          {"1200", 6},
+          {"2400", 7},
+          {"4800", 8},
+          {"9600", 9},
+          {"19200", 10},
+          {"38400", 11},
+          {"57600", 12},
+          {"76800", 13},
+          {"115.2K", 14}}},
         {"m_pcomboBox_PTZ_Databits", false, false, false, {{"5", 0}, {"6", 1}, {"7", 2}, {"8", 3}}},
         {"m_pcomboBox_PTZ_Stopbits", false, false, false, {{"1", 0}, {"2", 1}}},
-        {"m_pcomboBox_PTZ_Parity", true, false, false, {{TR("None"), 0}, {TR("Odd"), 1}, {TR("Even"), 2}}},
-        {"m_pcomboBox_PTZ_Flowcontrol", true, false, false,
-         {{TR("None"), 0}, {TR("Software"), 1}, {TR("Hardware"), 2}}},
-        {"m_pcomboBox_Connection_Stream", true, false, false, {{TR("Main Stream"), 0}, {TR("Sub Stream"), 1}}},
+        {"m_pcomboBox_PTZ_Parity",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "None"), 0},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Odd"), 1},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Even"), 2}}},
+        {"m_pcomboBox_PTZ_Flowcontrol",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "None"), 0},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Software"), 1},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Hardware"), 2}}},
+        {"m_pcomboBox_Connection_Stream",
+         true,
+         false,
+         false,
+         {{QT_TRANSLATE_NOOP("CStreamConfig", "Main Stream"), 0},
+          {QT_TRANSLATE_NOOP("CStreamConfig", "Sub Stream"), 1}}},
     };
 }
-
-#undef TR
 
 CValueList FixedValueList(const QString& control, int languageNo)
 {
