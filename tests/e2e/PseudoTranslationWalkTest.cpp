@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -27,19 +26,15 @@
 #include <iterator>
 #include <map>
 
-#include "AlarmEvent.h"
-#include "BaseDialog.h"
 #include "BaseDragFrame.h"
 #include "ClientPropertyMgr.h"
-#include "ControlPanelFrame.h"
-#include "StreamConfig.h"
-#include "SystemOptionWidget.h"
 #include "DeviceMgr.h"
-#include "GroupModel.h"
 #include "InformationDlg.h"
 #include "ModelManager.h"
 #include "PseudoTexts.h"
 #include "Singleton.h"
+#include "StreamConfig.h"
+#include "SystemOptionWidget.h"
 #include "TabScene.h"
 #include "TestSupport.h"
 #include "VisibleTexts.h"
