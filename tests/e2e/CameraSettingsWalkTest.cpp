@@ -60,17 +60,6 @@ bool SettingsShow(const QString& camera)
            QString::fromStdString(view->CurrentStream()->GetName()).startsWith(camera);
 }
 
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
-}
-
 // The "Camera Configure" entry of the open popup menu; null when none is open.
 QAction* ConfigureEntry()
 {

@@ -84,17 +84,6 @@ CEventSearchDownLoad* DownloadDialog()
     return qobject_cast<CEventSearchDownLoad*>(EventPage()->PlayWnd(0)->DownloadDialog());
 }
 
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
-}
-
 // The files under the folder (any depth) with one of the suffixes, as paths.
 QStringList FilesIn(const QString& folder, const QStringList& patterns)
 {

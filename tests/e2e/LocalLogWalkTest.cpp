@@ -47,23 +47,6 @@ const QString kSettingsRow = QStringLiteral("Local Parameters Settings");
 constexpr int kContentsColumn = 2;
 constexpr int kOperationLog = 1;
 
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
-}
-
-// From the event loop: the entry may run a modal dialog of its own.
-void PostTitleMenu(int entry)
-{
-    QTimer::singleShot(0, MainWindow(), [entry] { TriggerTitleMenu(entry); });
-}
-
 CLocalLogWidget* LogPage()
 {
     return dynamic_cast<CLocalLogWidget*>(Page(qKestrel::struFrameTypeData::FRAME_LOCAL_LOG));

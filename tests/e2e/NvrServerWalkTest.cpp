@@ -114,17 +114,6 @@ uint16_t DiscoveryPort(const std::string& listing)
     return match.hasMatch() ? static_cast<uint16_t>(match.captured(1).toUInt()) : 0;
 }
 
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
-}
-
 CNVRManage* NvrPage()
 {
     return dynamic_cast<CNVRManage*>(Page(qKestrel::struFrameTypeData::FRAME_NVR));

@@ -110,15 +110,14 @@ void Ui_CBaseDialogClass::setupUi(QDialog* dialog)
 
 void Ui_CBaseDialogClass::retranslateUi(QDialog* dialog)
 {
-    const char* const context = "KestrelUiForMac::CBaseDialogClass";
-    dialog->setWindowTitle(QCoreApplication::translate(context, "Dialog"));
+    dialog->setWindowTitle(QCoreApplication::translate("KestrelUiForMac::CBaseDialogClass", "Dialog"));
     m_pCifBtn->setText(QString());
     m_p4CifBtn->setText(QString());
     m_pMaxBtn->setText(QString());
     m_pCloseBtn->setText(QString());
-    m_pLeftBtn->setText(QCoreApplication::translate(context, "Online Devices"));
-    m_pConfirmBtn->setText(QCoreApplication::translate(context, "Confirm"));
-    m_pCancelBtn->setText(QCoreApplication::translate(context, "Cancel"));
+    m_pLeftBtn->setText(QCoreApplication::translate("KestrelUiForMac::CBaseDialogClass", "Online Devices"));
+    m_pConfirmBtn->setText(QCoreApplication::translate("KestrelUiForMac::CBaseDialogClass", "Confirm"));
+    m_pCancelBtn->setText(QCoreApplication::translate("KestrelUiForMac::CBaseDialogClass", "Cancel"));
 }
 }  // namespace KestrelUiForMac
 

@@ -52,8 +52,7 @@ void Ui_CAlarmEventClass::setupUi(QWidget* form)
     pFrameUp = new QFrame(form);
     pFrameUp->setObjectName(QStringLiteral("pFrameUp"));
     pFrameUp->setFixedHeight(30);
-    pFrameUp->setStyleSheet(
-        QStringLiteral("QFrame#pFrameUp{border-image: url(:/images/MainView/AlarmInfo.png);}"));
+    pFrameUp->setStyleSheet(QStringLiteral("QFrame#pFrameUp{border-image: url(:/images/MainView/AlarmInfo.png);}"));
     pFrameUp->setFrameShape(QFrame::StyledPanel);
     pFrameUp->setFrameShadow(QFrame::Raised);
     horizontalLayout_3 = new QHBoxLayout(pFrameUp);
@@ -144,15 +143,14 @@ void Ui_CAlarmEventClass::setupUi(QWidget* form)
 
 void Ui_CAlarmEventClass::retranslateUi(QWidget* form)
 {
-    const char* context = "KestrelUiForMac::CAlarmEventClass";
-    form->setWindowTitle(QCoreApplication::translate(context, "CAlarmEvent"));
-    m_pBtnAlarm->setText(QCoreApplication::translate(context, "Alarm"));
-    m_pBtnEvents->setText(QCoreApplication::translate(context, "Event"));
-    m_pClearAlarmBtn->setText(QCoreApplication::translate(context, "Clear Alarm"));
-    m_pAlarmAutoPreviewBtn->setText(QCoreApplication::translate(context, "Alarm"));
-    pMotionChBox->setText(QCoreApplication::translate(context, "Motion"));
-    pVideoChBox->setText(QCoreApplication::translate(context, "Video Abnormal"));
-    pInputChBox->setText(QCoreApplication::translate(context, "Alarm Input"));
-    pDeviceChBox->setText(QCoreApplication::translate(context, "Device Abnormal"));
+    form->setWindowTitle(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "CAlarmEvent"));
+    m_pBtnAlarm->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Alarm"));
+    m_pBtnEvents->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Event"));
+    m_pClearAlarmBtn->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Clear Alarm"));
+    m_pAlarmAutoPreviewBtn->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Alarm"));
+    pMotionChBox->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Motion"));
+    pVideoChBox->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Video Abnormal"));
+    pInputChBox->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Alarm Input"));
+    pDeviceChBox->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmEventClass", "Device Abnormal"));
 }
 }  // namespace KestrelUiForMac

@@ -113,20 +113,17 @@ void Ui_CAlarmPreviewClass::setupUi(QWidget* form)
 
 void Ui_CAlarmPreviewClass::retranslateUi(QWidget* form)
 {
-    const char* context = "KestrelUiForMac::CAlarmPreviewClass";
-    form->setWindowTitle(QCoreApplication::translate(context, "Form"));
-    m_pAddrLable->setText(QCoreApplication::translate(context, "Alarm Address:"));
-    m_pTnameLable->setText(QCoreApplication::translate(context, "Alarm Type:"));
-    m_pPreBtn->setText(QCoreApplication::translate(context, "previous"));
-    m_pNextBtn->setText(QCoreApplication::translate(context, "Next"));
-    m_pExitBtn->setText(QCoreApplication::translate(context, "Exit"));
+    form->setWindowTitle(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "Form"));
+    m_pAddrLable->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "Alarm Address:"));
+    m_pTnameLable->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "Alarm Type:"));
+    m_pPreBtn->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "previous"));
+    m_pNextBtn->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "Next"));
+    m_pExitBtn->setText(QCoreApplication::translate("KestrelUiForMac::CAlarmPreviewClass", "Exit"));
 }
 }  // namespace KestrelUiForMac
 
 CAlarmPreview::CAlarmPreview(unsigned int alarmNumber, CAlarmModel* model, QWidget* parent)
-    : CBaseDialog(parent, false, true, true, false, true)
-    , m_nAlarmId(alarmNumber)
-    , m_pModel(model)
+    : CBaseDialog(parent, false, true, true, false, true), m_nAlarmId(alarmNumber), m_pModel(model)
 {
     setFixedSize(453, 460);
     SetShowCloseBtn(true);
@@ -197,7 +194,8 @@ void CAlarmPreview::OnUpdateState()
     m_form.m_pPreBtn->setEnabled(NumberOf(rows.first()) < m_nAlarmId);
     m_form.m_pNextBtn->setEnabled(m_nAlarmId < NumberOf(rows.last()));
 
-    auto shown = std::find_if(rows.begin(), rows.end(), [this](const QModelIndex& i) { return NumberOf(i) == m_nAlarmId; });
+    auto shown =
+        std::find_if(rows.begin(), rows.end(), [this](const QModelIndex& i) { return NumberOf(i) == m_nAlarmId; });
     if (shown == rows.end())
     {
         return;

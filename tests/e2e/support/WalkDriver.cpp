@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdlib>
@@ -237,11 +236,16 @@ void CWalk::Fail(const QString& text)
 }
 
 namespace {
-// An entry matches the text whole; a '*' in it stands for any text.
-bool NoticeExpected(const QStringList& expected, const QString& shown)
+// An entry matches the text whole; a '*' in it stands for any text. Under the pseudo catalogue
+// the entry stands between its markers.
+bool NoticeExpected(const QStringList& expected, const QString& shown, bool pseudo)
 {
-    for (const QString& entry : expected)
+    for (QString entry : expected)
     {
+        if (pseudo)
+        {
+            entry = QStringLiteral("[~%1~]").arg(entry);
+        }
         if (!entry.contains(QLatin1Char('*')))
         {
             if (entry == shown)
@@ -266,6 +270,18 @@ bool NoticeExpected(const QStringList& expected, const QString& shown)
 }
 }  // namespace
 
+bool CWalk::Saw(const QString& notice) const
+{
+    for (const QString& seen : m_noticesSeen)
+    {
+        if (NoticeExpected({notice}, seen, m_pseudo))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CWalk::Watch()
 {
     const Step& step = m_steps[m_next];
@@ -278,8 +294,8 @@ void CWalk::Watch()
         if (!shown.isEmpty())
         {
             m_noticesSeen << shown;
-            if (!NoticeExpected(step.notices, shown) &&
-                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown)))
+            if (!NoticeExpected(step.notices, shown, m_pseudo) &&
+                !(m_next + 1 < int(m_steps.size()) && NoticeExpected(m_steps[m_next + 1].notices, shown, m_pseudo)))
             {
                 Fail(QStringLiteral("unexpected notice \"%1\"").arg(shown));
                 return;
@@ -319,6 +335,10 @@ void CWalk::Tick()
             Fail(QStringLiteral("timed out after %1 s").arg(m_stepTimeoutMs / 1000));
         }
         return;
+    }
+    if (m_look)
+    {
+        m_look(step);
     }
     if (!step.shot.isEmpty())
     {
@@ -519,7 +539,7 @@ bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, c
     CWalk* notices = &walk;
     walk.Add({"the device's cameras imported",
               [notices, guide] {
-                  return guide() != nullptr && notices->NoticesSeen().contains(QStringLiteral("Import succeed!"));
+                  return guide() != nullptr && notices->Saw(QStringLiteral("Import succeed!"));
               },
               [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {"CAddDvrDialog"},
               {"Import succeed!"}});
@@ -540,6 +560,22 @@ bool ControlPanelShown()
     QWidget* window = MainWindow();
     auto* panel = window != nullptr ? window->findChild<CControlPanelFrame*>() : nullptr;
     return QApplication::activeModalWidget() == nullptr && panel != nullptr && panel->isVisible();
+}
+
+void TriggerTitleMenu(int entry)
+{
+    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
+    {
+        if (title->IsMainTitle())
+        {
+            title->FindMenuAction(entry)->trigger();
+        }
+    }
+}
+
+void PostTitleMenu(int entry)
+{
+    QTimer::singleShot(0, MainWindow(), [entry] { TriggerTitleMenu(entry); });
 }
 
 void QuitThroughTitleBar()

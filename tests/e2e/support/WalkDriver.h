@@ -114,6 +114,12 @@ public:
     void Fail(const QString& text);
     // Notices seen so far, in order.
     QStringList NoticesSeen() const { return m_noticesSeen; }
+    // Whether a notice matching the entry (as a step names it) was seen.
+    bool Saw(const QString& notice) const;
+    // Under the pseudo-translation catalogue: a notice a step expects as "X" shows as "[~X~]".
+    void ExpectPseudoTranslated() { m_pseudo = true; }
+    // Called with each step once it is ready, before its screenshot and its act.
+    void OnEachStep(std::function<void(const Step&)> look) { m_look = std::move(look); }
 
     QStringList Failures() const { return m_failures; }
     QStringList Shots() const { return m_taken; }
@@ -147,6 +153,8 @@ private:
     QString m_lastNotice;
     QStringList m_shutDown;
     int m_windowsLeft = -1;
+    bool m_pseudo = false;
+    std::function<void(const Step&)> m_look;
 };
 
 // The client's main window; null before it is made.
@@ -177,6 +185,10 @@ void AddDeviceByAddress(const ListedDevice& device, const QString& name);
 void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index);
 // Opens the control panel entry of that frame type (an icon of one of the panel's lists).
 void OpenFromControlPanel(int frameType);
+// The entry of the main title bar's menus with that number (CWindowTitle::MENU_...), now or from
+// the event loop (the entry may run a modal dialog of its own).
+void TriggerTitleMenu(int entry);
+void PostTitleMenu(int entry);
 // The main title bar's close button (asks the quit question), and the question's answer.
 void QuitThroughTitleBar();
 bool QuitQuestionShown();

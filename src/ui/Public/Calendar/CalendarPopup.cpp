@@ -233,10 +233,10 @@ void Ui_CComplexCalendarTimePopupClass::setupUi(QWidget* popup)
 
 void Ui_CComplexCalendarTimePopupClass::retranslateUi(QWidget* popup)
 {
-    const char* context = "KestrelUiForMac::CComplexCalendarTimePopupClass";
-    popup->setWindowTitle(QCoreApplication::translate(context, "CComplexCalendarTimePopup"));
-    label->setText(QCoreApplication::translate(context, "Quick select"));
-    m_pConfirmBtn->setText(QCoreApplication::translate(context, "Confirm"));
+    popup->setWindowTitle(
+        QCoreApplication::translate("KestrelUiForMac::CComplexCalendarTimePopupClass", "CComplexCalendarTimePopup"));
+    label->setText(QCoreApplication::translate("KestrelUiForMac::CComplexCalendarTimePopupClass", "Quick select"));
+    m_pConfirmBtn->setText(QCoreApplication::translate("KestrelUiForMac::CComplexCalendarTimePopupClass", "Confirm"));
 }
 }  // namespace KestrelUiForMac
 

@@ -65,19 +65,18 @@ void Ui_ScheduleDaySelect::setupUi(QWidget* widget)
 
 void Ui_ScheduleDaySelect::retranslateUi(QWidget* widget)
 {
-    const char* context = "KestrelUiForMac::ScheduleDaySelect";
-    widget->setWindowTitle(QCoreApplication::translate(context, "Form"));
-    pAllChkBox->setText(QCoreApplication::translate(context, "All"));
-    pMonChkBox->setText(QCoreApplication::translate(context, "Monday"));
-    pFriChkBox->setText(QCoreApplication::translate(context, "Friday"));
-    pTueChkBox->setText(QCoreApplication::translate(context, "Tuesday"));
-    pSatChkBox->setText(QCoreApplication::translate(context, "Saturday"));
-    pWedChkBox->setText(QCoreApplication::translate(context, "Wednesday"));
-    pSunChkBox->setText(QCoreApplication::translate(context, "Sunday"));
-    pThuChkBox->setText(QCoreApplication::translate(context, "Thursday"));
-    pHolidayChkBox->setText(QCoreApplication::translate(context, "Holiday"));
-    pOkBtn->setText(QCoreApplication::translate(context, "OK"));
-    pCancelBtn->setText(QCoreApplication::translate(context, "Cancel"));
+    widget->setWindowTitle(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Form"));
+    pAllChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "All"));
+    pMonChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Monday"));
+    pFriChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Friday"));
+    pTueChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Tuesday"));
+    pSatChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Saturday"));
+    pWedChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Wednesday"));
+    pSunChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Sunday"));
+    pThuChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Thursday"));
+    pHolidayChkBox->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Holiday"));
+    pOkBtn->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "OK"));
+    pCancelBtn->setText(QCoreApplication::translate("KestrelUiForMac::ScheduleDaySelect", "Cancel"));
 }
 }  // namespace KestrelUiForMac
 

@@ -101,19 +101,18 @@ void Ui_ScheduleWidgetClass::setupUi(QWidget* widget)
 
 void Ui_ScheduleWidgetClass::retranslateUi(QWidget* widget)
 {
-    const char* context = "KestrelUiForMac::ScheduleWidgetClass";
-    widget->setWindowTitle(QApplication::translate(context, "Form"));
-    m_pBtnContinuous->setText(QApplication::translate(context, "Continuous"));
-    m_pBtnEvent->setText(QApplication::translate(context, "Event"));
-    m_pBtnCommand->setText(QApplication::translate(context, "Command"));
-    m_pBtnEventCommand->setText(QApplication::translate(context, "EventCommand"));
-    m_pBtnOther->setText(QApplication::translate(context, "Other"));
-    m_pBtnMotion->setText(QApplication::translate(context, "Motion"));
-    m_pBtnAlarm->setText(QApplication::translate(context, "Alarm"));
+    widget->setWindowTitle(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Form"));
+    m_pBtnContinuous->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Continuous"));
+    m_pBtnEvent->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Event"));
+    m_pBtnCommand->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Command"));
+    m_pBtnEventCommand->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "EventCommand"));
+    m_pBtnOther->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Other"));
+    m_pBtnMotion->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Motion"));
+    m_pBtnAlarm->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Alarm"));
     m_pBtnRemove->setText(QString());
     m_pBtnEmpty->setText(QString());
     m_pBtnCopy->setText(QString());
-    m_pBtnEditTemp->setText(QApplication::translate(context, "Edit"));
+    m_pBtnEditTemp->setText(QApplication::translate("KestrelUiForMac::ScheduleWidgetClass", "Edit"));
 }
 
 std::vector<CRadioEditComb*> Ui_ScheduleWidgetClass::Entries() const
