@@ -240,8 +240,10 @@ void AddDeviceManagementStage(Context& context)
     CWalk* seen = &walk;
     walk.Add({"IPC-New activated",
               [seen] {
+                  // It logs in with its new password.
                   return DevicePageIdle() && seen->NoticesSeen().contains(kActivated) &&
-                         DeviceCell(kInactive, DeviceModel::COLUMN_SAFE_STATUS) != QLatin1String("Inactive");
+                         DeviceCell(kInactive, DeviceModel::COLUMN_SAFE_STATUS) != QLatin1String("Inactive") &&
+                         ListedOnline(kInactive);
               },
               [] {
                   ClickRow(DevicePage()->Form().m_pTreeView,
