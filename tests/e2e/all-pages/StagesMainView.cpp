@@ -159,9 +159,13 @@ void AddMainViewStage(Context& context)
               },
               [seen, out] {
                   out->clipFile = MadeFile(seen->NoticesSeen().last());
-                  TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL);
+                  QTest::mouseClick(MainViewPage()->Form().m_pBtnStartPreview, Qt::LeftButton);
               },
               context.Shot(4, QStringLiteral("clip-saved")), {}, {clipNotice}});
+    // The bottom bar's stop ends every preview: the later stages start from a quiet client.
+    walk.Add({"the previews stopped", [] { return !MainViewPage()->IsAnyWindowWorking(); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, context.Shot(4, QStringLiteral("stopped")), {},
+              {clipNotice}});
     walk.Add({"the control panel after the Main View", [] { return ControlPanelShown(); }, [] {}, QString(), {},
               {clipNotice}});
 }
