@@ -102,6 +102,18 @@ bool FindInactive(const QString& listing, const QString& name, ListedDevice& dev
     return true;
 }
 
+// A step that fails the walk with the text as soon as it is reached.
+void AddListingFailure(CWalk& walk, const QString& text)
+{
+    CWalk* failing = &walk;
+    walk.Add({"the devices of the emulator's listing",
+              [failing, text] {
+                  failing->Fail(text);
+                  return false;
+              },
+              [] {}, QString(), {}, {}});
+}
+
 // The device configuration window shown now; null when none is.
 RemCfg::CRemoteConfigPanel* ConfigPanel()
 {
@@ -205,8 +217,7 @@ void AddDeviceManagementStage(Context& context)
         ListedDevice device;
         if (!FindListed(listing, name, device))
         {
-            walk.Add({QStringLiteral("%1 in the emulator's listing").arg(name), [] { return false; }, [] {}, QString(),
-                      {}, {}});
+            AddListingFailure(walk, QStringLiteral("the emulator's listing names no %1 with a login").arg(name));
             return;
         }
         AddDeviceSteps(context, device, name, context.Shot(2, name.toLower() + QStringLiteral("-online")),
@@ -217,7 +228,7 @@ void AddDeviceManagementStage(Context& context)
     ListedDevice fresh;
     if (!FindInactive(listing, kInactive, fresh))
     {
-        walk.Add({"IPC-New inactive in the emulator's listing", [] { return false; }, [] {}, QString(), {}, {}});
+        AddListingFailure(walk, QStringLiteral("the emulator's listing names no inactive %1").arg(kInactive));
         return;
     }
     AddDeviceSteps(context, fresh, kInactive, context.Shot(2, QStringLiteral("ipc-new-inactive")), [] {
@@ -313,7 +324,6 @@ void AddCameraImportStage(Context& context)
                   [device] { return VisibleActiveModal() == nullptr && DeviceEntry(device) > 0; },
                   [device] {
                       QComboBox* combo = ImportPage()->Form().m_pComboBoxDevice;
-                      combo->setFocus(Qt::TabFocusReason);
                       const int target = DeviceEntry(device);
                       const Qt::Key key = combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up;
                       for (int i = 0; i < combo->count() && combo->currentIndex() != target; ++i)
