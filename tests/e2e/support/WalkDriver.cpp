@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -475,7 +477,7 @@ void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index)
     }
 }
 
-void AddDeviceByAddress(const ListedDevice& device, const QString& name)
+void AddDeviceByAddress(const ListedDevice& device, const QString& name, bool importToGroup)
 {
     CAddDvrDialog* dialog = ActiveModal<CAddDvrDialog>();
     const auto& form = dialog->Form();
@@ -485,9 +487,14 @@ void AddDeviceByAddress(const ListedDevice& device, const QString& name)
     TypeInto(form.m_pPortLEdit, device.port);
     TypeInto(form.m_pUserNameLEdit, device.user);
     TypeInto(form.m_pPasswordLEdit, device.password);
-    if (!form.m_pImportCheck->isChecked())
+    if (form.m_pImportCheck->isChecked() != importToGroup)
     {
-        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton);
+        // On its box: a click beyond the text of a wide check box does not toggle it.
+        QStyleOptionButton option;
+        option.initFrom(form.m_pImportCheck);
+        const QRect box = form.m_pImportCheck->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                                        form.m_pImportCheck);
+        QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton, Qt::NoModifier, box.center());
     }
     PostClick(dialog->GetConfirmBtn());
 }
@@ -651,5 +658,12 @@ void OpenContextMenu(QWidget* window)
     const QPoint at = window->rect().center();
     QTest::mouseMove(window, at);
     QCoreApplication::postEvent(window, new QContextMenuEvent(QContextMenuEvent::Mouse, at, window->mapToGlobal(at)));
+}
+
+// Stage 2 helpers
+void ClickRow(QAbstractItemView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
 }
 }  // namespace KestrelE2E

@@ -177,9 +177,9 @@ QModelIndex RowNamed(const QAbstractItemModel* model, const QString& name);
 void PostClick(QWidget* widget);
 // Clicks into the field, selects all, deletes and types the text.
 void TypeInto(QLineEdit* edit, const QString& text);
-// Fills the open add-device dialog with the device's address and login, ticks "Import to Group" and
-// confirms.
-void AddDeviceByAddress(const ListedDevice& device, const QString& name);
+// Fills the open add-device dialog with the device's address and login, sets "Import to Group" as
+// asked and confirms.
+void AddDeviceByAddress(const ListedDevice& device, const QString& name, bool importToGroup = true);
 // A double click on the row as the window system delivers it: press, release, press, double
 // click, release.
 void DoubleClickRow(QAbstractItemView* view, const QModelIndex& index);
@@ -216,4 +216,8 @@ void OpenContextMenu(QWidget* window);
 
 // The shut-down points of the client in the order a clean exit reaches them.
 QStringList CleanShutDown();
+
+// Stage 2 helpers
+// A click on the row's first cell as the window system delivers it.
+void ClickRow(QAbstractItemView* view, const QModelIndex& index);
 }  // namespace KestrelE2E
