@@ -584,7 +584,6 @@ void CStream::ReadLoop()
     kxwire::FrameHeader header{};
     const uint8_t* payload = nullptr;
     bool haveHeader = false;
-    m_link->DelayAcknowledgements();  // the client sends nothing on a live stream
     while (!m_stopping.load())
     {
         kxwire::ReadResult result =

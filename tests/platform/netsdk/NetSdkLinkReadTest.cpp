@@ -3,15 +3,12 @@
 // nothing waits for the next bytes rather than missing them.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -277,70 +274,6 @@ TEST(LinkReadTest, AWaitingReadEndsAtItsDeadlineOnDataOrOnShutdown)
                 break;
         }
         close(fds[1]);
-    }
-}
-// A link that delays its acknowledgements (a live stream's) over TCP gets every frame whole, in
-// order and without the sender stalling: frames sent one at a time, each only after the one before
-// was read (the live pace, where acknowledgements wait), and a burst far larger than the socket
-// buffers, where the sender needs them to go on.
-TEST(LinkReadTest, ALinkThatDelaysItsAcknowledgementsGetsEveryFrame)
-{
-    struct Row
-    {
-        const char* name;
-        int frames;
-        size_t size;
-        bool paced;
-    } rows[] = {
-        {"one_at_a_time", 60, 4000, true},
-        {"burst", 160, 60000, false},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        uint16_t port = 0;
-        const int listener = kxwire::ListenLoopback(AF_INET, 0, &port);
-        ASSERT_GE(listener, 0);
-        bool timedOut = false;
-        const int client = kxwire::ConnectTcp("127.0.0.1", port, Clock::now() + std::chrono::seconds(10), &timedOut);
-        ASSERT_GE(client, 0);
-        const int served = accept(listener, nullptr, nullptr);
-        ASSERT_GE(served, 0);
-        close(listener);
-        std::mutex lock;
-        std::condition_variable changed;
-        int read = 0;
-        bool sent = true;
-        std::thread device([&] {
-            CSecureLink sender(served);
-            for (int i = 0; sent && i < row.frames; ++i)
-            {
-                if (row.paced)
-                {
-                    std::unique_lock<std::mutex> guard(lock);
-                    changed.wait_for(guard, std::chrono::seconds(30), [&] { return read == i; });
-                }
-                const std::vector<uint8_t> payload = Payload(row.size, uint8_t(i));
-                sent = sender.Send(uint16_t(0x100 + i), uint32_t(i), payload.data(), payload.size(),
-                                   Clock::now() + std::chrono::seconds(30));
-            }
-        });
-        CSecureLink reader(client);
-        reader.DelayAcknowledgements();
-        for (int i = 0; i < row.frames; ++i)
-        {
-            FrameHeader header{};
-            std::vector<uint8_t> payload;
-            const ReadResult result = ReadFrame(reader, i % 2 == 0, &header, &payload, Clock::now() + std::chrono::seconds(30));
-            ASSERT_EQ(result, ReadResult::Ok) << "frame " << i;
-            EXPECT_EQ(header.type, 0x100 + i);
-            EXPECT_TRUE(payload == Payload(row.size, uint8_t(i))) << "frame " << i;
-            std::lock_guard<std::mutex> guard(lock);
-            read = i + 1;
-            changed.notify_all();
-        }
-        device.join();
-        EXPECT_TRUE(sent);
     }
 }
 }  // namespace

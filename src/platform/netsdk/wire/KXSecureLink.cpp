@@ -502,13 +502,6 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
             {
                 return ReadResult::Closed;
             }
-            if (m_delayAcks)
-            {
-                // The kernel leaves delayed acknowledgement after each delayed one that it sent:
-                // asked again before every wait for data.
-                const int off = 0;
-                setsockopt(m_fd, IPPROTO_TCP, TCP_QUICKACK, &off, sizeof(off));
-            }
             const int wait = RemainingMs(deadline);
             blocking = wait < 0 || wait >= kBlockingFloorMs;
             if (!blocking)

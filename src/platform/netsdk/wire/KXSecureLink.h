@@ -76,10 +76,6 @@ public:
     // Frames announcing a longer payload are refused (Oversized); at most kMaxPayload. Reader thread.
     void SetMaxPayload(uint32_t maxPayload) { m_maxPayload = maxPayload < kMaxPayload ? maxPayload : kMaxPayload; }
 
-    // A link that only receives (a live stream) lets TCP delay its acknowledgements, so that one
-    // acknowledges several frames instead of each receive sending one. Reader thread.
-    void DelayAcknowledgements() { m_delayAcks = true; }
-
     // Counts the link's frames into the counter from now on. Before the link is shared between threads.
     void CountTraffic(std::shared_ptr<TrafficCounter> counter) { m_traffic = std::move(counter); }
 
@@ -126,7 +122,6 @@ private:
     size_t m_inStart = 0;
     size_t m_inEnd = 0;
     bool m_drained = false;
-    bool m_delayAcks = false;  // reader thread only
     std::shared_ptr<TrafficCounter> m_traffic;  // set before the link is shared; the counter is atomic
 };
 }  // namespace kxwire
