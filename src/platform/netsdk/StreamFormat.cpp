@@ -1,9 +1,13 @@
 #include "StreamFormat.h"
 
-#include <immintrin.h>
 #include <zlib.h>
 
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KX_CRC_CLMUL 1
+#endif
 
 namespace KxStream
 {
@@ -26,6 +30,7 @@ bool ValidStreamHeader(const uint8_t* data, StreamHeader& h)
            h.crc == Crc32(data, kStreamCrcSpan);
 }
 
+#if defined(KX_CRC_CLMUL)
 __attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i x, __m128i k, __m128i next)
 {
     return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
@@ -73,14 +78,16 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t FoldBlocks(uint32_t crc, const
     t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
     return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x0), 1));
 }
+#endif
 }  // namespace
 
 uint32_t Crc32(const void* data, size_t length, uint32_t crc)
 {
     // zlib's CRC-32 (same polynomial, pre/post inversion and chaining); whole 16-byte blocks of a
     // longer run by carry-less multiplication where the processor has it, the rest through zlib.
-    static const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     const auto* p = static_cast<const uint8_t*>(data);
+#if defined(KX_CRC_CLMUL)
+    static const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     if (clmul && length >= 64)
     {
         const size_t blocks = length / 16;
@@ -88,6 +95,7 @@ uint32_t Crc32(const void* data, size_t length, uint32_t crc)
         p += blocks * 16;
         length -= blocks * 16;
     }
+#endif
     return static_cast<uint32_t>(crc32_z(crc, p, length));
 }
 
