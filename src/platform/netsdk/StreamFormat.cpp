@@ -4,6 +4,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KX_CRC_CLMUL 1
+#endif
+
 namespace KxStream
 {
 namespace
@@ -24,12 +29,74 @@ bool ValidStreamHeader(const uint8_t* data, StreamHeader& h)
            h.version == kFormatVersion && h.container == kContainerPacketStream &&
            h.crc == Crc32(data, kStreamCrcSpan);
 }
+
+#if defined(KX_CRC_CLMUL)
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Load(const uint8_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Carry-less multiplication folds of the reflected CRC-32 (polynomial 0xEDB88320): x^(512+64),
+// x^512, x^(128+64), x^128, x^64 modulo P, and P and its Barrett quotient. `crc` is the register
+// without zlib's inversions; takes whole 16-byte blocks, at least four of them.
+__attribute__((target("pclmul,sse4.1"))) uint32_t FoldBlocks(uint32_t crc, const uint8_t* p, size_t blocks)
+{
+    const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x1f7011641, 0x1db710641);
+    const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+    __m128i x0 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x1 = Load(p + 16);
+    __m128i x2 = Load(p + 32);
+    __m128i x3 = Load(p + 48);
+    p += 64;
+    blocks -= 4;
+    for (; blocks >= 4; blocks -= 4, p += 64)
+    {
+        x0 = Fold(x0, k1k2, Load(p));
+        x1 = Fold(x1, k1k2, Load(p + 16));
+        x2 = Fold(x2, k1k2, Load(p + 32));
+        x3 = Fold(x3, k1k2, Load(p + 48));
+    }
+    x0 = Fold(x0, k3k4, x1);
+    x0 = Fold(x0, k3k4, x2);
+    x0 = Fold(x0, k3k4, x3);
+    for (; blocks > 0; --blocks, p += 16)
+    {
+        x0 = Fold(x0, k3k4, Load(p));
+    }
+    // 128 to 64 bits, then to 32 with x^64, then the Barrett reduction.
+    x0 = _mm_xor_si128(_mm_clmulepi64_si128(x0, k3k4, 0x10), _mm_srli_si128(x0, 8));
+    x0 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x0, low32), k5, 0x00), _mm_srli_si128(x0, 4));
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x0, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x0), 1));
+}
+#endif
 }  // namespace
 
 uint32_t Crc32(const void* data, size_t length, uint32_t crc)
 {
-    // zlib's CRC-32 (same polynomial, pre/post inversion and chaining), several bytes per step.
-    return static_cast<uint32_t>(crc32_z(crc, static_cast<const Bytef*>(data), length));
+    // zlib's CRC-32 (same polynomial, pre/post inversion and chaining); whole 16-byte blocks of a
+    // longer run by carry-less multiplication where the processor has it, the rest through zlib.
+    const auto* p = static_cast<const uint8_t*>(data);
+#if defined(KX_CRC_CLMUL)
+    static const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    if (clmul && length >= 64)
+    {
+        const size_t blocks = length / 16;
+        crc = ~FoldBlocks(~crc, p, blocks);
+        p += blocks * 16;
+        length -= blocks * 16;
+    }
+#endif
+    return static_cast<uint32_t>(crc32_z(crc, p, length));
 }
 
 void BuildStreamHeader(const StreamInfo& info, uint8_t (&out)[kStreamHeaderSize])

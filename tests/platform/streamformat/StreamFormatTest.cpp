@@ -159,6 +159,57 @@ TEST(StreamChecksum, IsTheStandardCrc32AndChainsAcrossPieces)
     EXPECT_EQ(Crc32(text + 4, 5, Crc32(text, 4)), 0xCBF43926u);
 }
 
+// Bit by bit, as the polynomial defines it.
+static uint32_t ReferenceCrc32(const uint8_t* p, size_t n, uint32_t crc)
+{
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i)
+    {
+        crc ^= p[i];
+        for (int b = 0; b < 8; ++b)
+        {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+// Long runs go through whole blocks and a tail: every length around the block and fold sizes, at
+// every alignment and from a running value, against the bitwise definition.
+TEST(StreamChecksum, EveryLengthAndAlignmentMatchesTheDefinition)
+{
+    Bytes data(70000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : data)
+    {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 16);
+    }
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 300; ++n)
+    {
+        lengths.push_back(n);
+    }
+    for (size_t n : {1023u, 1024u, 1025u, 4096u, 4111u, 15000u, 65536u, 69990u})
+    {
+        lengths.push_back(n);
+    }
+    for (size_t offset = 0; offset < 8; ++offset)
+    {
+        for (size_t n : lengths)
+        {
+            for (uint32_t start : {0u, 0xFFFFFFFFu, 0x1234ABCDu})
+            {
+                const uint8_t* p = data.data() + offset;
+                ASSERT_EQ(Crc32(p, n, start), ReferenceCrc32(p, n, start))
+                    << "length " << n << ", offset " << offset << ", start " << start;
+            }
+        }
+    }
+    std::memset(data.data(), 0, 4096);
+    EXPECT_EQ(Crc32(data.data(), 4096), ReferenceCrc32(data.data(), 4096, 0));
+}
+
 TEST(StreamHeader, RoundTripKeepsEveryField)
 {
     StreamInfo in;
