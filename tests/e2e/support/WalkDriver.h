@@ -204,4 +204,9 @@ void OpenContextMenu(QWidget* window);
 
 // The shut-down points of the client in the order a clean exit reaches them.
 QStringList CleanShutDown();
+// Stage 14 helpers
+// The emulator's command line tool on that control port ("kestrel-devsim ctl <port> args..."),
+// its reply line ("OK ..."); false with its output in error when it fails or does not end within 15 s.
+bool CtlReply(uint16_t controlPort, const QStringList& args, QString* reply, QString* error);
+// End of stage 14 helpers
 }  // namespace KestrelE2E
