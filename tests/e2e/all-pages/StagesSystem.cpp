@@ -171,8 +171,13 @@ void AddLocalLogStage(Context& context)
     const ShotName shot = [&context](const QString& what) { return context.Shot(13, what); };
     context.logBackupFile =
         QString::fromStdString(KestrelTest::ProgramDir()) + QStringLiteral("/log-backup/all-pages.xml");
-    // The walk's own operations: the three saves of stage 12 and the user of stage 11.
-    AddLocalLogSteps(walk, {{QStringLiteral("Local Parameters Settings"), 3}, {QStringLiteral("Add User"), 1}},
+    // The walk's own operations: the DVR and its cameras of stage 1, the user of stage 11 and the
+    // three saves of stage 12.
+    AddLocalLogSteps(walk,
+                     {{QStringLiteral("Add Device"), 1},
+                      {QStringLiteral("Import Camera"), 1},
+                      {QStringLiteral("Add User"), 1},
+                      {QStringLiteral("Local Parameters Settings"), 3}},
                      context.logBackupFile, shot, {QStringLiteral("Backup successful.")});
     // File, Open Snapshot File: the Main View's snapshot.
     Context* shared = &context;
