@@ -57,17 +57,17 @@ CBasePlayWnd* FilePlayer()
     return player != nullptr && player->isVisible() ? player : nullptr;
 }
 
-// The mails the sink received to the receiver, unauthenticated and in plain text.
+// The test mails the sink received from the sender to the receiver, unauthenticated in plain text.
 int MailsToReceiver(const KestrelTest::CSmtpSink& sink)
 {
     int mails = 0;
     for (const Json::Value& mail : sink.Events("mail"))
     {
         const Json::Value& to = mail["rcpt_tos"];
-        mails += to.size() == 1 && to[0u].asString() == kReceiver.toStdString() && !mail["tls"].asBool() &&
-                         !mail["authenticated"].asBool()
-                     ? 1
-                     : 0;
+        const bool addressed = mail["mail_from"].asString() == kSender.toStdString() && to.size() == 1 &&
+                               to[0u].asString() == kReceiver.toStdString();
+        const bool plain = !mail["tls"].asBool() && !mail["authenticated"].asBool();
+        mails += addressed && plain && mail["subject"].asString() == "Email Test" ? 1 : 0;
     }
     return mails;
 }
