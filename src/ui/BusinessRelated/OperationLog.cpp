@@ -82,9 +82,14 @@ QString TypeText(int type)
 }
 
 // A row for the camera entry; true also when the entry emptied before its keys were read.
-bool WriteStreamRow(enum tagOperationLog::LogType type, const CHandle<CStream>& stream, const QString& content)
+bool WriteStreamRow(enum tagOperationLog::LogType type, const CHandle<CStream>& stream, const QString& content,
+                    unsigned userKey = kNoKey)
 {
     tagOperationLog row = BusinessLog::NewRow(type, content);
+    if (userKey != kNoKey)
+    {
+        row.CurrentUserLSH = userKey;
+    }
     try
     {
         const tagStreamData data = stream->GetStreamData();
@@ -139,11 +144,16 @@ void AddRow(const tagOperationLog& row)
 
 bool g_WriteUserLog(enum tagOperationLog::LogType type, CHandle<CStream>& stream)
 {
+    return g_WriteUserLog(type, stream, kNoKey);
+}
+
+bool g_WriteUserLog(enum tagOperationLog::LogType type, CHandle<CStream>& stream, unsigned userKey)
+{
     if (stream.IsEmpty())
     {
         return false;
     }
-    return WriteStreamRow(type, stream, TypeText(type));
+    return WriteStreamRow(type, stream, TypeText(type), userKey);
 }
 
 bool g_WriteUserLog(enum tagOperationLog::LogType type)

@@ -17,6 +17,10 @@
 
 // A camera action; GroupLSH and StreamLSH from the entry's record.
 bool g_WriteUserLog(enum Kestrel::tagOperationLog::LogType type, Kestrel::CHandle<Kestrel::CStream>& stream);
+// The same for the user of that key, who asked for the action before it ended (the current user may
+// have changed since).
+bool g_WriteUserLog(enum Kestrel::tagOperationLog::LogType type, Kestrel::CHandle<Kestrel::CStream>& stream,
+                    unsigned userKey);
 // An action that concerns no device, group or camera entry (the e-mail rows 1600 and 1601); always
 // queues a row.
 bool g_WriteUserLog(enum Kestrel::tagOperationLog::LogType type);

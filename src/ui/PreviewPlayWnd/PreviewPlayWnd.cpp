@@ -10,6 +10,7 @@
 #include "MainViewBusiness.h"
 #include "MainviewGroupView.h"
 #include "OperationLog.h"
+#include "OperationLogRow.h"
 #include "PlaySurfaceGeometry.h"
 #include "PlaybackRemote.h"
 #include "PlayWrappers.h"
@@ -388,6 +389,7 @@ bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
     if (IsPreviewing())
     {
         StopAllWhenStopPreview();
+        m_uStopUserKey = BusinessLog::CurrentUserLSH();
         m_pPreviewStream->StopPreview();
     }
     if (!Mainview_LoginDevice(camera, this))
@@ -412,6 +414,7 @@ void CPreviewPlayWnd::StopPreview()
     StopAllWhenStopPreview();
     if (IsPreviewing())
     {
+        m_uStopUserKey = BusinessLog::CurrentUserLSH();
         m_pPreviewStream->StopPreview();
     }
 }
@@ -613,10 +616,14 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& camera, unsign
     {
         m_pInstantPlayback->OnPreviewStopped();
     }
+    // The stop is told after it ended: the row names the user who asked for it, who may since have
+    // switched to another.
+    const unsigned stopUser = m_uStopUserKey;
+    m_uStopUserKey = kNoKey;
     if (!camera.IsEmpty())
     {
         CHandle<CStream> stream = camera;
-        g_WriteUserLog(static_cast<enum tagOperationLog::LogType>(kStopPreviewLog), stream);
+        g_WriteUserLog(static_cast<enum tagOperationLog::LogType>(kStopPreviewLog), stream, stopUser);
     }
     const bool playback = GetWndState() == 1;
     if (playback)

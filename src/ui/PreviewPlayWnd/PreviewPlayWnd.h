@@ -263,6 +263,8 @@ private:
     IPlayWndPage* m_pMainView = nullptr;
     int m_nWndNo;
     QMenu* m_pPreviewMenu = nullptr;
+    // The user who asked for the running stop (-1: none asked, the stop came from the stream).
+    unsigned m_uStopUserKey = static_cast<unsigned>(-1);
 
 public:
     QAction* actRecord = nullptr;

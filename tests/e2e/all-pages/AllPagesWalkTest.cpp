@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include <signal.h>
+
 #include "AllPagesWalk.h"
 #include "SmtpSink.h"
 #include "WalkExpect.h"
@@ -54,5 +56,13 @@ TEST(AllPagesWalk, NewUserGoesThroughEveryPageOfTheMainWindow)
     AllPages::AddAlarmPanelStage(context);
     AllPages::AddLockAndExitStage(context);
     ExpectWalkRan(client, walk, "All-pages walk");
+    // The client shut down in order with no window left; the emulator outlived it and ends when stopped.
+    EXPECT_EQ(walk.ShutDown(), CleanShutDown());
+    EXPECT_EQ(walk.WindowsLeft(), 0);
+    const pid_t emulator = client.Emulator().Pid();
+    ASSERT_GT(emulator, 0);
+    EXPECT_EQ(::kill(emulator, 0), 0) << "the emulator ended with the client";
+    client.Emulator().Stop();
+    EXPECT_EQ(::kill(emulator, 0), -1) << "the emulator still runs";
     std::printf("All-pages walk took %.1f s\n", clock.elapsed() / 1000.0);
 }

@@ -177,17 +177,8 @@ int CWalkClient::Run(CWalk& walk)
 
 bool CWalkClient::Ctl(const QStringList& args, QString* error) const
 {
-    QProcess ctl;
-    ctl.start(QString::fromStdString(KestrelTest::StagedDir() + "/kestrel-devsim"),
-              QStringList{QStringLiteral("ctl"), QStringLiteral("127.0.0.1:%1").arg(m_emulator.ControlPort())} + args);
-    if (!ctl.waitForFinished(15000) || ctl.exitCode() != 0)
-    {
-        *error = QStringLiteral("kestrel-devsim ctl %1 failed: %2")
-                     .arg(args.join(QLatin1Char(' ')),
-                          QString::fromUtf8(ctl.readAllStandardError() + ctl.readAllStandardOutput()));
-        return false;
-    }
-    return true;
+    QString reply;
+    return CtlReply(m_emulator.ControlPort(), args, &reply, error);
 }
 
 // ---- the walk
@@ -666,4 +657,21 @@ void ClickRow(QAbstractItemView* view, const QModelIndex& index)
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
 }
+// Stage 14 helpers
+bool CtlReply(uint16_t controlPort, const QStringList& args, QString* reply, QString* error)
+{
+    QProcess ctl;
+    ctl.start(QString::fromStdString(KestrelTest::StagedDir() + "/kestrel-devsim"),
+              QStringList{QStringLiteral("ctl"), QStringLiteral("127.0.0.1:%1").arg(controlPort)} + args);
+    if (!ctl.waitForFinished(15000) || ctl.exitCode() != 0)
+    {
+        *error = QStringLiteral("kestrel-devsim ctl %1 failed: %2")
+                     .arg(args.join(QLatin1Char(' ')),
+                          QString::fromUtf8(ctl.readAllStandardError() + ctl.readAllStandardOutput()));
+        return false;
+    }
+    *reply = QString::fromUtf8(ctl.readAllStandardOutput()).trimmed();
+    return true;
+}
+// End of stage 14 helpers
 }  // namespace KestrelE2E

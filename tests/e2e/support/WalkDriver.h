@@ -220,4 +220,9 @@ QStringList CleanShutDown();
 // Stage 2 helpers
 // A click on the row's first cell as the window system delivers it.
 void ClickRow(QAbstractItemView* view, const QModelIndex& index);
+// Stage 14 helpers
+// The emulator's command line tool on that control port ("kestrel-devsim ctl <port> args..."),
+// its reply line ("OK ..."); false with its output in error when it fails or does not end within 15 s.
+bool CtlReply(uint16_t controlPort, const QStringList& args, QString* reply, QString* error);
+// End of stage 14 helpers
 }  // namespace KestrelE2E

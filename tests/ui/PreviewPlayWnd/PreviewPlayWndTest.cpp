@@ -261,6 +261,51 @@ TEST_F(PreviewPlayWndTest, TheSavedStateKeepsACameraUntilItsLastWindowStops)
     m_pool.stateSaved = false;
 }
 
+// The stop is told after it ended: its row names the user who asked for it, also when the current
+// user switched meanwhile (Switch User stops the previews, then logs the next user in).
+TEST_F(PreviewPlayWndTest, AStopIsLoggedForTheUserWhoAskedForIt)
+{
+    ASSERT_NE(m_core.AddUser("Operator 1", tagUserData::Operator), nullptr);
+    struct Case
+    {
+        const char* name;
+        std::function<void(CPreviewPlayWnd*)> stop;
+    };
+    const Case cases[] = {
+        {"stopped", [](CPreviewPlayWnd* wnd) { wnd->StopPreview(); }},
+        {"another_camera_started_over_it", [this](CPreviewPlayWnd* wnd) { EXPECT_TRUE(wnd->StartPreview(m_lobby)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_core.LoginAs(KestrelUiTest::CCoreFixture::kSuperUser));
+        tagUserData asker;
+        ASSERT_TRUE(CSingleton<CUserMgr>::Instance()->GetCurrentUserData(asker));
+        CPreviewPlayWnd* wnd = AddWindow();
+        QSignalSpy stopped(wnd, &CPreviewPlayWnd::PreviewStopSig);
+        Start(wnd, m_gate);
+        ASSERT_TRUE(m_core.SettleLogs());
+        const size_t before = m_core.OperationRows().size();
+
+        c.stop(wnd);
+        ASSERT_TRUE(m_core.LoginAs("Operator 1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, 10000));
+        ASSERT_TRUE(m_core.SettleLogs());
+        const std::vector<tagOperationLog> rows = m_core.OperationRows();
+        int stops = 0;
+        for (size_t i = before; i < rows.size(); ++i)
+        {
+            if (rows[i].LogType == 201)
+            {
+                ++stops;
+                EXPECT_EQ(rows[i].CurrentUserLSH, asker.LSH);
+            }
+        }
+        EXPECT_EQ(stops, 1);
+        Stop(wnd);
+    }
+}
+
 TEST_F(PreviewPlayWndTest, APreviewWithoutItsRightIsListedAndNotStarted)
 {
     ASSERT_NE(m_core.AddUser("Operator 1", tagUserData::Operator), nullptr);
