@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -639,5 +641,37 @@ void ClickRow(QAbstractItemView* view, const QModelIndex& index)
 {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+}
+}  // namespace KestrelE2E
+
+// Stages 5-6 helpers
+namespace KestrelE2E {
+QStringList FilesIn(const QString& folder, const QStringList& patterns)
+{
+    QStringList found;
+    if (folder.isEmpty())
+    {
+        return found;
+    }
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        found << it.next();
+    }
+    found.sort();
+    return found;
+}
+
+QStringList NewFiles(const QStringList& before, const QString& folder, const QStringList& patterns)
+{
+    QStringList added;
+    for (const QString& path : FilesIn(folder, patterns))
+    {
+        if (!before.contains(path) && QFileInfo(path).size() > 0)
+        {
+            added << path;
+        }
+    }
+    return added;
 }
 }  // namespace KestrelE2E

@@ -211,3 +211,11 @@ void TriggerTitleMenu(int entry);
 // A click on the row's first cell as the window system delivers it.
 void ClickRow(QAbstractItemView* view, const QModelIndex& index);
 }  // namespace KestrelE2E
+
+// Stages 5-6 helpers
+namespace KestrelE2E {
+// Files under the folder at any depth, sorted paths; only those of the name patterns when given.
+QStringList FilesIn(const QString& folder, const QStringList& patterns = {});
+// The files of the folder that `before` did not hold and that have bytes.
+QStringList NewFiles(const QStringList& before, const QString& folder, const QStringList& patterns = {});
+}  // namespace KestrelE2E
