@@ -1,6 +1,5 @@
 // Stages 5 and 6: Playback and Event Search.
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,13 +24,6 @@ constexpr long kCommonSeconds = 60;
 constexpr qint64 kEventSpanSeconds = 3600;
 // The camera of the DVR's channel "Lobby", named after its device by the import.
 const QString kEventCamera = QStringLiteral("DVR-Lobby_Camera01");
-
-// The main window shows a page and no modal window or popup runs.
-bool PageFree()
-{
-    return MainWindow() != nullptr && MainWindow()->isVisible() && QApplication::activeModalWidget() == nullptr &&
-           QApplication::activePopupWidget() == nullptr;
-}
 
 bool PlaybackStopped()
 {

@@ -646,6 +646,12 @@ void ClickRow(QAbstractItemView* view, const QModelIndex& index)
 
 // Stages 5-6 helpers
 namespace KestrelE2E {
+bool PageFree()
+{
+    return MainWindow() != nullptr && MainWindow()->isVisible() && QApplication::activeModalWidget() == nullptr &&
+           QApplication::activePopupWidget() == nullptr;
+}
+
 QStringList FilesIn(const QString& folder, const QStringList& patterns)
 {
     QStringList found;

@@ -214,6 +214,8 @@ void ClickRow(QAbstractItemView* view, const QModelIndex& index);
 
 // Stages 5-6 helpers
 namespace KestrelE2E {
+// The main window shows and no modal window or popup runs: a page may be opened from the menu.
+bool PageFree();
 // Files under the folder at any depth, sorted paths; only those of the name patterns when given.
 QStringList FilesIn(const QString& folder, const QStringList& patterns = {});
 // The files of the folder that `before` did not hold and that have bytes.
