@@ -51,11 +51,10 @@ QString FloorPlan()
     return QString::fromLocal8Bit(qgetenv("KESTREL_PROGRAM_DIR")) + QStringLiteral("/EMapPicture/floor_plan.png");
 }
 
-void ClickRow(const QModelIndex& index)
+// A click on the group's row of the page's tree.
+void ClickGroup(const QString& group)
 {
-    QTreeView* tree = EmapPage()->Form().m_pGroupsTree;
-    tree->scrollTo(index);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+    ClickRow(EmapPage()->Form().m_pGroupsTree, GroupRow(group));
 }
 
 // The group is shown with no map yet: the page offers "Add a map".
@@ -176,13 +175,13 @@ void AddEmapStage(Context& context)
              return EmapPage() != nullptr && EmapPage()->isVisible() && GroupRow(dvr).isValid() &&
                     GroupRow(second).isValid();
          },
-         [second] { ClickRow(GroupRow(second)); }, QString(), {}, {}});
+         [second] { ClickGroup(second); }, QString(), {}, {}});
     // The second group's map first: the hot region of the DVR's map leads to it.
     add({"the second group without a map", [second] { return ShownWithoutMap(second); },
          [] { PostClick(EmapPage()->Form().m_pBtnAddMap); }, context.Shot(7, QStringLiteral("emap-view")), {}, {}});
     add({"the add map dialog for the second group", [] { return ActiveModal<CEMapAddMap>() != nullptr; },
          [second] { FillAddMap(MapName(second)); }, QString(), {"CEMapAddMap"}, {}});
-    add({"the second group's map", [second] { return MapShown(second); }, [dvr] { ClickRow(GroupRow(dvr)); },
+    add({"the second group's map", [second] { return MapShown(second); }, [dvr] { ClickGroup(dvr); },
          context.Shot(7, QStringLiteral("second-map")), {}, {}});
     add({"the DVR's group without a map", [dvr] { return ShownWithoutMap(dvr); },
          [] { PostClick(EmapPage()->Form().m_pBtnAddMap); }, QString(), {}, {}});
