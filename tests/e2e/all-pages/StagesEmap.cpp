@@ -202,7 +202,9 @@ void AddEmapStage(Context& context)
                                  view->viewport()->rect();
              for (int i = 0; i < cameras.size(); ++i)
              {
-                 const QPoint at(shown.left() + shown.width() * (i + 1) / (cameras.size() + 1), shown.center().y());
+                 // Below the middle, where the hot region goes.
+                 const QPoint at(shown.left() + shown.width() * (i + 1) / (cameras.size() + 1),
+                                 shown.top() + shown.height() * 3 / 4);
                  DragOntoMap(cameras.at(i), at);
              }
          },
@@ -232,7 +234,20 @@ void AddEmapStage(Context& context)
          },
          [] { QTest::mouseClick(EmapPage()->Form().m_pBtnViewMap, Qt::LeftButton); },
          context.Shot(7, QStringLiteral("hot-region")), {}, {}});
-    add({"the DVR's map in view mode", [] { return !EmapPage()->IsEditMode() && SpotOf(kAlarmCamera) != nullptr; },
+    // In view mode a click on the hot region opens the map it leads to.
+    add({"the DVR's map in view mode", [dvr] { return MapShown(dvr) && !EmapPage()->IsEditMode(); },
+         [] {
+             CHotRegionNode* region = EmapPage()->HotRegionNodes().at(0);
+             QGraphicsView* view = EmapPage()->Form().m_pViewMap;
+             const QPoint at = view->mapFromScene(region->mapToScene(region->boundingRect().center()));
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+         },
+         QString(), {}, {}});
+    add({"the second group's map opened from the hot region",
+         [second] { return MapShown(second) && EmapPage()->Form().m_BtnParentViewMap->isEnabled(); },
+         [] { QTest::mouseClick(EmapPage()->Form().m_BtnParentViewMap, Qt::LeftButton); },
+         context.Shot(7, QStringLiteral("linked-map")), {}, {}});
+    add({"the DVR's map again", [dvr] { return MapShown(dvr) && SpotOf(kAlarmCamera) != nullptr; },
          [c] {
              QString failure;
              if (!c->client.Ctl({QStringLiteral("alarm"), c->dvr, QStringLiteral("motion"), QStringLiteral("1")},
