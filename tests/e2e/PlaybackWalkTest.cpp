@@ -794,18 +794,7 @@ void CPlaybackWalk::AddStopAndQuit()
          [] { return VisibleActiveModal() == nullptr && (PlaybackDownloads() == nullptr || !PlaybackDownloads()->isVisible()); },
          [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); }, QString(),
          {"FishEyeDialog"}, {}});
-    Add({"every window stopped",
-         [] {
-             for (int w = 0; w < CPlayBackWidget::kWindowCount; ++w)
-             {
-                 if (PlaybackPage()->Private()->IsOpen(w))
-                 {
-                     return false;
-                 }
-             }
-             return true;
-         },
-         [] { QuitThroughTitleBar(); }, "14-stopped", {}, {}});
+    Add({"every window stopped", [] { return NoWindowPlays(); }, [] { QuitThroughTitleBar(); }, "14-stopped", {}, {}});
     Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(), {"CBaseDialog"},
          {}});
 }

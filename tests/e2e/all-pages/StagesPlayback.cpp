@@ -9,7 +9,6 @@
 #include "EventSearch.h"
 #include "EventSearchSteps.h"
 #include "PlayBackWidget.h"
-#include "PlayBackWidgetPrivate.h"
 #include "PlaybackDownLoad.h"
 #include "PlaybackSteps.h"
 #include "WindowTitle.h"
@@ -25,17 +24,6 @@ constexpr qint64 kEventSpanSeconds = 3600;
 // The camera of the DVR's channel "Lobby", named after its device by the import.
 const QString kEventCamera = QStringLiteral("DVR-Lobby_Camera01");
 
-bool PlaybackStopped()
-{
-    for (int w = 0; w < CPlayBackWidget::kWindowCount; ++w)
-    {
-        if (PlaybackPage()->Private()->IsOpen(w))
-        {
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 void AddPlaybackStage(Context& context)
@@ -57,7 +45,7 @@ void AddPlaybackStage(Context& context)
     playback.Add({"the download dialog closed",
                   [] { return !PlaybackDownloads()->isVisible() && VisibleActiveModal() == nullptr; },
                   [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); }, QString(), {}, {}});
-    playback.Add({"every playback window stopped", [] { return PlaybackStopped(); }, [] {},
+    playback.Add({"every playback window stopped", [] { return NoWindowPlays(); }, [] {},
                   context.Shot(5, QStringLiteral("stopped")), {}, {}});
 }
 

@@ -79,6 +79,18 @@ bool ShowsPicture(int w)
     return PlaybackPage()->Private()->IsOpen(w) && wnd->VideoSurface()->CurrentPicture() && PictureTime(w) > 0;
 }
 
+bool NoWindowPlays()
+{
+    for (int w = 0; w < CPlayBackWidget::kWindowCount; ++w)
+    {
+        if (PlaybackPage()->Private()->IsOpen(w))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Kestrel::CPlaybackFile*> RecordFiles(int w)
 {
     return PlaybackPage()->Private()->m_mapRecordFiles.value(static_cast<unsigned>(w));

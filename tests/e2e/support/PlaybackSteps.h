@@ -39,6 +39,8 @@ Kestrel::CPlaybackRemote* PlaybackRemote(int w);
 long PictureTime(int w);
 // Window w is open and shows a timed picture.
 bool ShowsPicture(int w);
+// No window of the page is open.
+bool NoWindowPlays();
 // The files the last search found for window w.
 std::vector<Kestrel::CPlaybackFile*> RecordFiles(int w);
 // The first moment from which every one of the first `windows` windows recorded `seconds` without
