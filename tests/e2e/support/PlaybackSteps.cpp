@@ -250,11 +250,17 @@ void CPlaybackSteps::AddSearchToday(long commonSeconds, std::function<bool()> ho
     auto spanHolds = [this, holds] { return CommonMoment(m_cameras, m_commonSeconds) > 0 && (!holds || holds()); };
     Add({"the cameras checked",
          [this] { return PlaybackPage()->GroupModel()->CheckedStreamIndexes().size() == m_cameras; },
-         [this] { Search(QDate::currentDate(), QDate::currentDate()); }, m_shot(QStringLiteral("checked")), {}, {}});
+         [this] {
+             // Minutes after midnight today may hold no file yet: yesterday is searched with it.
+             const QDate today = QDate::currentDate();
+             m_searchedBack = QDateTime::currentDateTime() < today.startOfDay().addSecs(m_commonSeconds + 120);
+             Search(m_searchedBack ? today.addDays(-1) : today, today);
+         },
+         m_shot(QStringLiteral("checked")), {}, {}});
     Add({"today's search ended",
          [this] { return SearchEnded() && !RecordFiles(0).empty(); },
          [this, spanHolds] {
-             if (spanHolds())
+             if (spanHolds() || m_searchedBack)
              {
                  return;
              }

@@ -5,7 +5,7 @@
 //
 //   CPlaybackSteps playback(walk, 2, [](const QString& what) { return "5-" + what; });
 //   playback.AddCheckCameras("DVR-Lobby", {"DVR-Lobby"});   // the page open (title menu before)
-//   playback.AddSearchToday({});
+//   playback.AddSearchToday(60, {});
 //   playback.AddPlayInStep([] { ... });
 //   playback.AddDownloadByFile([] { ... });
 //
@@ -69,8 +69,8 @@ public:
     // The page shows the groups in its tree; `cameras` camera rows of the group checked.
     void AddCheckCameras(const QString& group, const QStringList& groups);
     // Today searched, yesterday as well while the span lacks a moment all windows recorded for
-    // `commonSeconds` or misses `holds`; ends with every window playing and synchronous playback
-    // switched on.
+    // `commonSeconds` or misses `holds` (at once in the first minutes after midnight); ends with
+    // every window playing and synchronous playback switched on.
     void AddSearchToday(long commonSeconds, std::function<bool()> holds);
     // A click on the first row of the bar at the common moment: every window plays in step from
     // there; then `then`.
