@@ -247,7 +247,8 @@ void AddEmapStage(Context& context)
          [second] { return MapShown(second) && EmapPage()->Form().m_BtnParentViewMap->isEnabled(); },
          [] { QTest::mouseClick(EmapPage()->Form().m_BtnParentViewMap, Qt::LeftButton); },
          context.Shot(7, QStringLiteral("linked-map")), {}, {}});
-    add({"the DVR's map again", [dvr] { return MapShown(dvr) && SpotOf(kAlarmCamera) != nullptr; },
+    add({"the DVR's map again in view mode",
+         [dvr] { return MapShown(dvr) && !EmapPage()->IsEditMode() && SpotOf(kAlarmCamera) != nullptr; },
          [c] {
              QString failure;
              if (!c->client.Ctl({QStringLiteral("alarm"), c->dvr, QStringLiteral("motion"), QStringLiteral("1")},
