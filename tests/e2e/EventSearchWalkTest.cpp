@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +43,7 @@
 #include "EventPlaybackPlayWnd.h"
 #include "EventSearch.h"
 #include "EventSearchDownLoad.h"
+#include "EventSearchSteps.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
 #include "MainViewMulit.h"
@@ -66,13 +66,10 @@ using namespace KestrelE2E;
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
 const QString kDevice = QStringLiteral("DVR-Lobby");
+// The import names the camera of the channel "Lobby" after its device.
+const QString kCamera = QStringLiteral("DVR-Lobby_Camera01");
 constexpr int kMotionEventsPerDay = 96;
 constexpr qint64 kClipBytes = 64 * 1024;
-
-CEventSearch* EventPage()
-{
-    return dynamic_cast<CEventSearch*>(Page(qKestrel::struFrameTypeData::FRAME_EVENT_SEARCH));
-}
 
 CMainViewMulit* MainViewPage()
 {
@@ -82,23 +79,6 @@ CMainViewMulit* MainViewPage()
 CEventSearchDownLoad* DownloadDialog()
 {
     return qobject_cast<CEventSearchDownLoad*>(EventPage()->PlayWnd(0)->DownloadDialog());
-}
-
-// The files under the folder (any depth) with one of the suffixes, as paths.
-QStringList FilesIn(const QString& folder, const QStringList& patterns)
-{
-    QStringList found;
-    if (folder.isEmpty())
-    {
-        return found;
-    }
-    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        found << it.next();
-    }
-    found.sort();
-    return found;
 }
 
 QStringList MediaFilesIn(const QString& folder)
@@ -245,61 +225,20 @@ bool CEventSearchWalk::Build(QString* error)
     // 2. View, Event Search.
     m_walk.Add({"the control panel after the guide",
                 [] { return ControlPanelShown(); },
-                [] {
-                    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-                    {
-                        if (title->IsMainTitle())
-                        {
-                            title->FindMenuAction(CWindowTitle::MENU_EVENT_SEARCH)->trigger();
-                        }
-                    }
-                },
+                [] { TriggerTitleMenu(CWindowTitle::MENU_EVENT_SEARCH); },
                 QString(),
                 {},
                 {"Import succeed!"}});
-    // 3. The last day of Lobby's motion events; the search runs behind its busy box.
-    m_walk.Add({"the event search page with the DVR's cameras",
-                [] {
-                    CEventSearch* page = EventPage();
-                    return page != nullptr && page->isVisible() && page->Form().m_pCmbStream->count() > 0;
-                },
-                [] {
-                    CEventSearch* page = EventPage();
-                    const auto& form = page->Form();
-                    form.m_pRBtnMotion->click();
-                    form.m_pCmbStream->setCurrentIndex(0);
-                    const QDateTime now = QDateTime::currentDateTime();
-                    form.m_pTimeStart->setDateTime(now.addSecs(-86399));
-                    form.m_pTimeStop->setDateTime(now);
-                    PostClick(form.m_pSearchBtn);
-                },
-                "2-event-search",
-                {},
-                {"Import succeed!"}});
-    m_walk.Add({"the found events listed",
-                [] {
-                    CEventSearch* page = EventPage();
-                    return QApplication::activeModalWidget() == nullptr &&
-                           page->Form().m_pTableEvent->GetRowCount() > 0 && page->Form().m_pBtnPlay->isEnabled();
-                },
-                [] {
-                    CTableView* table = EventPage()->Form().m_pTableEvent;
-                    DoubleClickRow(table, table->model()->index(0, 0));
-                },
-                "3-events-found",
-                {"ChaseDialog"},
-                {"Import succeed!"}});
-    // 4. The first event plays in window 1.
-    m_walk.Add({"the recording playing in the first window",
-                [] {
-                    CEventPlaybackPlayWnd* wnd = EventPage()->PlayWnd(0);
-                    return wnd->CaptureButton()->isEnabled() && wnd->VideoSurface()->CurrentPicture() &&
-                           wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00");
-                },
-                [] { EventPage()->PlayWnd(0)->FullScreenAction()->trigger(); },
-                "4-playing",
-                {},
-                {"Import succeed!"}});
+    // 3. The last day of Lobby's motion events; 4. the first event plays in window 1.
+    EventSearchPlan plan;
+    plan.group = kDevice;
+    plan.camera = kCamera;
+    plan.atLeastSeconds = 86399;
+    plan.notices = {"Import succeed!"};
+    plan.pageShot = "2-event-search";
+    plan.foundShot = "3-events-found";
+    plan.playingShot = "4-playing";
+    AddMotionEventSteps(m_walk, plan, [] { EventPage()->PlayWnd(0)->FullScreenAction()->trigger(); });
     // 5. The play area full screen from the window's menu entry, and back with Escape.
     m_walk.Add({"the play area full screen over the hidden main window",
                 [] {

@@ -28,9 +28,9 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QImage>
@@ -52,7 +52,6 @@
 #include <vector>
 
 #include "AddDvrDialog.h"
-#include "CalendarWidget.h"
 #include "ChartSeriesKinds.h"
 #include "DateTimePair.h"
 #include "DeviceManage.h"
@@ -69,13 +68,12 @@
 #include "PlaybackEditTag.h"
 #include "PlaybackFile.h"
 #include "PlaybackGroupModel.h"
-#include "PlaybackLocal.h"
 #include "PlaybackRemote.h"
+#include "PlaybackSteps.h"
 #include "PlaybackTagToolBar.h"
 #include "PlaybackWnd.h"
 #include "Singleton.h"
 #include "StandardItemModel.h"
-#include "TextConvert.h"
 #include "TestSupport.h"
 #include "VideoSurface.h"
 #include "ViewWidget.h"
@@ -108,177 +106,9 @@ constexpr long kPeriodFrom = 5;
 constexpr long kPeriodTo = 35;
 constexpr qint64 kClipBytes = 64 * 1024;
 
-CPlayBackWidget* PlaybackPage()
-{
-    return dynamic_cast<CPlayBackWidget*>(Page(CPlayBackWidget::kPageType));
-}
-
 CDeviceManage* DvrManagement()
 {
     return dynamic_cast<CDeviceManage*>(Page(CDeviceManage::kPageType));
-}
-
-// The first window's download dialog; null before its first download command.
-CPlaybackDownLoad* Downloads()
-{
-    return PlaybackPage()->Window(0)->DownLoadDialog();
-}
-
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
-}
-
-// Files under the folder at any depth, as paths; only those of the name patterns when given.
-QStringList FilesIn(const QString& folder, const QStringList& patterns = {})
-{
-    QStringList found;
-    if (folder.isEmpty())
-    {
-        return found;
-    }
-    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        found << it.next();
-    }
-    found.sort();
-    return found;
-}
-
-// The files of the folder that `before` did not hold and that have bytes.
-QStringList NewFiles(const QStringList& before, const QString& folder, const QStringList& patterns = {})
-{
-    QStringList added;
-    for (const QString& path : FilesIn(folder, patterns))
-    {
-        if (!before.contains(path) && QFileInfo(path).size() > 0)
-        {
-            added << path;
-        }
-    }
-    return added;
-}
-
-// Our player opens the file and finds pictures from within [begin - slack, end + slack] in it.
-bool OpensInOurPlayer(const QString& path, long begin, long end, QString* why)
-{
-    Kestrel::CPlaybackLocal local;
-    if (!local.StartPlay(qKestrel::ConvertFromUnicodeQString(path, false), nullptr))
-    {
-        *why = QStringLiteral("our player does not open %1").arg(path);
-        return false;
-    }
-    const long first = long(local.m_tBeginTime.load());
-    const long last = long(local.m_tEndTime.load());
-    local.StopPlay();
-    constexpr long kSlack = 40;
-    if (first < begin - kSlack || last > end + kSlack || last < first)
-    {
-        *why = QStringLiteral("%1 holds %2..%3, not within %4..%5").arg(path).arg(first).arg(last).arg(begin).arg(end);
-        return false;
-    }
-    return true;
-}
-
-Kestrel::CPlaybackRemote* Remote(int w)
-{
-    return PlaybackPage()->Private()->Remote(w);
-}
-
-long PictureTime(int w)
-{
-    Kestrel::CPlaybackRemote* remote = Remote(w);
-    return remote == nullptr ? -1 : long(remote->GetPlayer().GetOSDTime());
-}
-
-bool ShowsPicture(int w)
-{
-    CPlaybackWnd* wnd = PlaybackPage()->Window(w);
-    return PlaybackPage()->Private()->IsOpen(w) && wnd->VideoSurface()->CurrentPicture() && PictureTime(w) > 0;
-}
-
-std::vector<Kestrel::CPlaybackFile*> RecordFiles(int w)
-{
-    return PlaybackPage()->Private()->m_mapRecordFiles.value(static_cast<unsigned>(w));
-}
-
-// The window's searched files joined where one ends as the next begins, as [begin, end] pairs.
-std::vector<std::pair<long, long>> Stretches(int w)
-{
-    std::vector<std::pair<long, long>> files;
-    for (Kestrel::CPlaybackFile* f : RecordFiles(w))
-    {
-        files.emplace_back(f->GetStreamBegTime(), f->GetStreamEndTime());
-    }
-    std::sort(files.begin(), files.end());
-    std::vector<std::pair<long, long>> joined;
-    for (const auto& file : files)
-    {
-        if (!joined.empty() && file.first <= joined.back().second + 1)
-        {
-            joined.back().second = std::max(joined.back().second, file.second);
-        }
-        else
-        {
-            joined.push_back(file);
-        }
-    }
-    return joined;
-}
-
-// The first moment from which every one of the first `windows` windows recorded `seconds` without
-// a gap, ending 10 s before now; -1 when there is none.
-long CommonMoment(int windows, long seconds)
-{
-    const long latest = long(QDateTime::currentSecsSinceEpoch()) - 10;
-    std::vector<std::vector<std::pair<long, long>>> stretches;
-    for (int w = 0; w < windows; ++w)
-    {
-        stretches.push_back(Stretches(w));
-    }
-    auto covered = [&](int w, long t) {
-        for (const auto& [begin, end] : stretches[size_t(w)])
-        {
-            if (begin <= t && end >= t + seconds)
-            {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (const auto& [begin, end] : stretches.front())
-    {
-        for (long t = begin + 2; t + seconds <= end && t + seconds <= latest; t += 15)
-        {
-            bool all = true;
-            for (int w = 1; w < windows && all; ++w)
-            {
-                all = covered(w, t);
-            }
-            if (all)
-            {
-                return t;
-            }
-        }
-    }
-    return -1;
-}
-
-long RecordedSeconds(int w)
-{
-    long seconds = 0;
-    for (Kestrel::CPlaybackFile* f : RecordFiles(w))
-    {
-        seconds += f->GetStreamEndTime() - f->GetStreamBegTime();
-    }
-    return seconds;
 }
 
 // What libavformat reads of a picture or clip file.
@@ -420,16 +250,12 @@ public:
 
 private:
     // A step that also expects the notices that may still show from earlier steps.
-    void Add(Step step);
+    void Add(Step step) { m_playback.Add(std::move(step)); }
 
     bool AddStart(QString* error);
     bool AddFisheyeThroughDvrManagement(QString* error);
-    void AddOpenPlayback();
-    void AddSearchToday();
-    void AddPlayInStep();
     void AddFaster();
     void AddSingleFrame();
-    void AddDownloadByFile();
     void AddDownloadByTime();
     void AddSnapshot();
     void AddClip();
@@ -438,57 +264,48 @@ private:
     void AddFisheyeDialog();
     void AddStopAndQuit();
 
-    // Clicks the camera rows of the group in the page's tree until `count` are checked (a zero
-    // channel's check is undone by the tree); the names of the checked rows.
-    QStringList CheckCameras(const QString& group, int count);
-    void Search(const QDate& from, const QDate& to);
-    bool SearchEnded() const;
-    bool SpanHoldsTheWalk() const;
-    int FileRowHolding(long t) const;
-    bool CheckDownloaded(long begin, long end);
-
     CWalkClient& m_client;
     CWalk& m_walk;
-    QStringList m_background{QStringLiteral("Import succeed!")};
-    QStringList m_checked;
-    bool m_searchedBack = false;
-    long m_moment = -1;
-    long m_smartFrom = -1;
+    CPlaybackSteps m_playback{m_walk, kCameras, [](const QString& what) {
+                                  static const QHash<QString, QString> kNumbered{
+                                      {QStringLiteral("checked"), QStringLiteral("4-checked")},
+                                      {QStringLiteral("searched-today"), QStringLiteral("5-searched-today")},
+                                      {QStringLiteral("in-step"), QStringLiteral("6-in-step")},
+                                      {QStringLiteral("download-dialog"), QStringLiteral("10-download-dialog")},
+                                      {QStringLiteral("file-downloaded"), QStringLiteral("11-file-downloaded")}};
+                                  return kNumbered.value(what);
+                              }};
+    // The moment the fisheye dialog seeks to.
+    long m_seek = -1;
     const void* m_frame = nullptr;
+    long m_smartFrom = -1;
     QStringList m_before;
-    int m_fileRow = -1;
     int m_tags = 0;
     QPointer<CPlaybackWnd> m_fisheyeWnd;
     std::vector<const void*> m_viewPictures;
 };
 
-void CPlaybackWalk::Add(Step step)
-{
-    step.notices << m_background;
-    m_walk.Add(std::move(step));
-}
-
 bool CPlaybackWalk::Build(QString* error)
 {
+    m_playback.Background() << QStringLiteral("Import succeed!");
     if (!AddStart(error) || !AddFisheyeThroughDvrManagement(error))
     {
         return false;
     }
-    AddOpenPlayback();
-    // Every search tells its end.
-    m_background << QStringLiteral("Searching completed.");
-    AddSearchToday();
-    AddPlayInStep();
+    // 3. View, Playback: the page with both groups in its tree, three of the DVR's cameras searched.
+    m_playback.AddCheckCameras(kDvr, {kDvr, kFisheyeDevice});
+    m_playback.AddSearchToday(kCommonSeconds, [] { return RecordedSeconds(0) >= kSmartSeconds; });
+    // 4. In step, then faster.
+    m_playback.AddPlayInStep([] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFastPlay, Qt::LeftButton); });
     AddFaster();
     AddSingleFrame();
     // From here on a download's notices may show at any step.
-    m_background << QStringLiteral("*Download Completed.")
-                 << QString::fromStdString(KestrelTest::ProgramDir()) + QStringLiteral("/client/*");
+    m_playback.Background() << DownloadNotices();
     AddSnapshot();
     AddClip();
     AddTag();
     AddSmartSearch();
-    AddDownloadByFile();
+    m_playback.AddDownloadByFile({});
     AddDownloadByTime();
     AddFisheyeDialog();
     AddStopAndQuit();
@@ -530,137 +347,6 @@ bool CPlaybackWalk::AddFisheyeThroughDvrManagement(QString* error)
     return true;
 }
 
-// 3. View, Playback: the page with both groups in its tree.
-void CPlaybackWalk::AddOpenPlayback()
-{
-    Add({"the Playback page with both groups",
-         [] {
-             CPlayBackWidget* page = PlaybackPage();
-             return page != nullptr && page->isVisible() && page->GroupModel() != nullptr &&
-                    RowNamed(page->GroupModel(), kDvr).isValid() &&
-                    RowNamed(page->GroupModel(), kFisheyeDevice).isValid();
-         },
-         [this] {
-             m_checked = CheckCameras(kDvr, kCameras);
-             if (m_checked.size() != kCameras)
-             {
-                 m_walk.Fail(QStringLiteral("checked %1 of the group's cameras").arg(m_checked.join(", ")));
-             }
-         },
-         QString(), {}, {}});
-}
-
-QStringList CPlaybackWalk::CheckCameras(const QString& group, int count)
-{
-    CPlayBackWidget* page = PlaybackPage();
-    QTreeView* tree = page->Form().m_pPlayBackTreeView;
-    CPlaybackGroupModel* model = page->GroupModel();
-    const QModelIndex parent = RowNamed(model, group);
-    tree->expand(parent);
-    QStringList checked;
-    for (int row = 0; row < model->rowCount(parent) && checked.size() < count; ++row)
-    {
-        const QModelIndex camera = model->index(row, 0, parent);
-        tree->scrollTo(camera);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(camera).center());
-        if (camera.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-        {
-            checked << camera.data().toString();
-        }
-    }
-    return checked;
-}
-
-void CPlaybackWalk::Search(const QDate& from, const QDate& to)
-{
-    CPlayBackWidget* page = PlaybackPage();
-    page->Form().m_pCalendarWidget->SetSelectedDate(from, to);
-    PostClick(page->Form().m_pSearchBtn);
-}
-
-bool CPlaybackWalk::SearchEnded() const
-{
-    // The search unchecks the tree when it has ended.
-    CPlayBackWidget* page = PlaybackPage();
-    return VisibleActiveModal() == nullptr && page->GroupModel()->CheckedStreamIndexes().isEmpty();
-}
-
-bool CPlaybackWalk::SpanHoldsTheWalk() const
-{
-    return CommonMoment(kCameras, kCommonSeconds) > 0 && RecordedSeconds(0) >= kSmartSeconds;
-}
-
-// Today searched; while today is too young to hold what the steps need, yesterday is searched too.
-void CPlaybackWalk::AddSearchToday()
-{
-    Add({"three cameras checked",
-         [] { return PlaybackPage()->GroupModel()->CheckedStreamIndexes().size() == kCameras; },
-         [this] { Search(QDate::currentDate(), QDate::currentDate()); }, "4-checked", {}, {}});
-    Add({"today's search ended",
-         [this] { return SearchEnded() && !RecordFiles(0).empty(); },
-         [this] {
-             if (SpanHoldsTheWalk())
-             {
-                 return;
-             }
-             m_searchedBack = true;
-             QTest::mouseClick(PlaybackPage()->Window(0), Qt::LeftButton);
-             if (CheckCameras(kDvr, kCameras).size() != kCameras)
-             {
-                 m_walk.Fail(QStringLiteral("cannot check the cameras again"));
-                 return;
-             }
-             const QDate today = QDate::currentDate();
-             Search(today.addDays(-1), today);
-         },
-         "5-searched-today", {"ChaseDialog"}, {}});
-    Add({"a searched span that holds the walk's steps",
-         [this] {
-             if (!SearchEnded() || !SpanHoldsTheWalk())
-             {
-                 return false;
-             }
-             for (int w = 0; w < kCameras; ++w)
-             {
-                 if (!ShowsPicture(w))
-                 {
-                     return false;
-                 }
-             }
-             return true;
-         },
-         [this] {
-             m_moment = CommonMoment(kCameras, kCommonSeconds);
-             QTest::mouseClick(PlaybackPage()->Form().m_pSynchronousChkBox, Qt::LeftButton);
-         },
-         QString(), {"ChaseDialog"}, {}});
-}
-
-// 4. In step: a click on the first row where all three recorded moves the group there.
-void CPlaybackWalk::AddPlayInStep()
-{
-    Add({"synchronous playback on",
-         [] { return PlaybackPage()->Private()->IsSyncPlayback(); },
-         [this] { PlaybackPage()->Form().m_pMultiTimeSlider->toEmitMouseClick(0, m_moment); }, QString(), {}, {}});
-    Add({"the three windows playing in step from the clicked moment",
-         [this] {
-             std::vector<long> shown;
-             for (int w = 0; w < kCameras; ++w)
-             {
-                 // A window the group holds until the others catch up is paused meanwhile.
-                 if (!ShowsPicture(w) || PictureTime(w) < m_moment - 2 ||
-                     Remote(w)->GetPlayer().GetPlayStream().IsPaused())
-                 {
-                     return false;
-                 }
-                 shown.push_back(PictureTime(w));
-             }
-             const auto [low, high] = std::minmax_element(shown.begin(), shown.end());
-             return *high - *low <= 3 && *low > m_moment;
-         },
-         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFastPlay, Qt::LeftButton); }, "6-in-step", {}, {}});
-}
-
 // 5. Faster: the group's speed one step up.
 void CPlaybackWalk::AddFaster()
 {
@@ -668,7 +354,7 @@ void CPlaybackWalk::AddFaster()
          [] {
              for (int w = 0; w < kCameras; ++w)
              {
-                 if (Remote(w) == nullptr || Remote(w)->GetPlayer().GetSpeed() != 1)
+                 if (PlaybackRemote(w) == nullptr || PlaybackRemote(w)->GetPlayer().GetSpeed() != 1)
                  {
                      return false;
                  }
@@ -685,7 +371,7 @@ void CPlaybackWalk::AddSingleFrame()
          [this] {
              for (int w = 0; w < kCameras; ++w)
              {
-                 if (Remote(w) == nullptr || !Remote(w)->GetPlayer().GetPlayStream().IsOneByOne())
+                 if (PlaybackRemote(w) == nullptr || !PlaybackRemote(w)->GetPlayer().GetPlayStream().IsOneByOne())
                  {
                      return false;
                  }
@@ -702,7 +388,7 @@ void CPlaybackWalk::AddSingleFrame()
          [] {
              for (int w = 0; w < kCameras; ++w)
              {
-                 if (Remote(w) == nullptr || Remote(w)->GetPlayer().GetPlayStream().IsOneByOne() || !ShowsPicture(w))
+                 if (PlaybackRemote(w) == nullptr || PlaybackRemote(w)->GetPlayer().GetPlayStream().IsOneByOne() || !ShowsPicture(w))
                  {
                      return false;
                  }
@@ -794,7 +480,7 @@ void CPlaybackWalk::AddClip()
                      m_walk.Fail(QStringLiteral("libavformat finds no pictures in %1").arg(part));
                      return;
                  }
-                 if (!OpensInOurPlayer(part, m_moment - 86400, now, &why))
+                 if (!OpensInOurPlayer(part, m_playback.Moment() - 86400, now, &why))
                  {
                      m_walk.Fail(why);
                      return;
@@ -945,116 +631,40 @@ void CPlaybackWalk::AddSmartSearch()
          {"Searching completed."}});
 }
 
-int CPlaybackWalk::FileRowHolding(long t) const
-{
-    const std::vector<Kestrel::CPlaybackFile*> files = RecordFiles(0);
-    for (size_t row = 0; row < files.size(); ++row)
-    {
-        if (files[row]->GetStreamBegTime() <= t && files[row]->GetStreamEndTime() > t)
-        {
-            return int(row);
-        }
-    }
-    return -1;
-}
-
-// The new files of the download folder: some, and every one opens in our player with pictures of
-// [begin, end].
-bool CPlaybackWalk::CheckDownloaded(long begin, long end)
-{
-    // The download writes a picture of the file beside it.
-    const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});
-    if (added.isEmpty())
-    {
-        m_walk.Fail(QStringLiteral("nothing was downloaded into %1").arg(GetRecordPath()));
-        return false;
-    }
-    for (const QString& path : added)
-    {
-        QString why;
-        if (!OpensInOurPlayer(path, begin, end, &why))
-        {
-            m_walk.Fail(why);
-            return false;
-        }
-    }
-    return true;
-}
-
-// 6. The first window's download dialog: the file that holds the moment, ticked and downloaded.
-void CPlaybackWalk::AddDownloadByFile()
-{
-    Add({"the first window's download button enabled",
-         [] { return PlaybackPage()->Window(0)->Button("playback_pBtnDownLoad")->isEnabled(); },
-         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnDownLoad")); }, QString(), {"CProgress"},
-         {}});
-    Add({"the download dialog listing the first window's files",
-         [] {
-             return Downloads() != nullptr && Downloads()->isVisible() &&
-                    Downloads()->FileModel()->rowCount() == int(RecordFiles(0).size());
-         },
-         [this] {
-             m_fileRow = FileRowHolding(m_moment);
-             if (m_fileRow < 0)
-             {
-                 m_walk.Fail(QStringLiteral("no searched file holds the moment"));
-                 return;
-             }
-             m_before = FilesIn(GetRecordPath());
-             CPlaybackDownLoad* dialog = Downloads();
-             dialog->Form().m_pDownloadTabWidget->setCurrentIndex(CPlaybackDownLoad::TabFile);
-             dialog->Form().m_pFileView->scrollTo(dialog->FileModel()->index(m_fileRow, 0));
-             dialog->FileModel()->item(m_fileRow, CPlaybackDownLoad::ColumnIndex)->setCheckState(Qt::Checked);
-             QTest::mouseClick(dialog->Form().m_pDownloadBtn, Qt::LeftButton);
-         },
-         "10-download-dialog", {"CProgress"}, {}});
-    Add({"the file downloaded",
-         [this] {
-             const QStandardItem* status = Downloads()->FileModel()->item(m_fileRow, CPlaybackDownLoad::ColumnStatus);
-             return status != nullptr && status->text() == QStringLiteral("Download Completed") &&
-                    !Downloads()->Form().m_pStopBtn->isEnabled();
-         },
-         [this] {
-             Kestrel::CPlaybackFile* file = RecordFiles(0).at(size_t(m_fileRow));
-             CheckDownloaded(file->GetStreamBegTime(), file->GetStreamEndTime());
-         },
-         "11-file-downloaded", {}, {}});
-}
-
 // The first period of the time tab: thirty seconds after the moment, its bar to 100.
 void CPlaybackWalk::AddDownloadByTime()
 {
     Add({"the time tab",
          // The finished file's row is unticked again.
-         [] { return !Downloads()->IsHasFile(); },
+         [] { return !PlaybackDownloads()->IsHasFile(); },
          [this] {
-             m_before = FilesIn(GetRecordPath());
-             auto& form = Downloads()->Form();
+             m_playback.NoteDownloadFolder();
+             auto& form = PlaybackDownloads()->Form();
              form.m_pDownloadTabWidget->setCurrentIndex(CPlaybackDownLoad::TabTime);
              if (!form.m_pFirstPeriodCheckBox->isChecked())
              {
                  QTest::mouseClick(form.m_pFirstPeriodCheckBox, Qt::LeftButton);
              }
-             form.m_pFirstBeginTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_moment + kPeriodFrom));
-             form.m_pFirstEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_moment + kPeriodTo));
+             form.m_pFirstBeginTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_playback.Moment() + kPeriodFrom));
+             form.m_pFirstEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_playback.Moment() + kPeriodTo));
          },
          QString(), {}, {}});
     Add({"the period set",
          [this] {
-             auto& form = Downloads()->Form();
+             auto& form = PlaybackDownloads()->Form();
              return form.m_pFirstPeriodCheckBox->isChecked() && form.m_pDownloadBtn->isEnabled() &&
-                    form.m_pFirstBeginTime->dateTime().toSecsSinceEpoch() == m_moment + kPeriodFrom;
+                    form.m_pFirstBeginTime->dateTime().toSecsSinceEpoch() == m_playback.Moment() + kPeriodFrom;
          },
-         [] { QTest::mouseClick(Downloads()->Form().m_pDownloadBtn, Qt::LeftButton); }, "12-period", {}, {}});
+         [] { QTest::mouseClick(PlaybackDownloads()->Form().m_pDownloadBtn, Qt::LeftButton); }, "12-period", {}, {}});
     Add({"the period's bar at its end",
          [] {
-             auto& form = Downloads()->Form();
+             auto& form = PlaybackDownloads()->Form();
              return form.m_pFirstProgressBar->value() == 100 && !form.m_pStopBtn->isEnabled();
          },
          [this] {
-             if (CheckDownloaded(m_moment + kPeriodFrom, m_moment + kPeriodTo))
+             if (m_playback.CheckDownloaded(m_playback.Moment() + kPeriodFrom, m_playback.Moment() + kPeriodTo))
              {
-                 Downloads()->close();
+                 PlaybackDownloads()->close();
              }
          },
          "13-period-downloaded", {}, {}});
@@ -1064,7 +674,7 @@ void CPlaybackWalk::AddDownloadByTime()
 void CPlaybackWalk::AddFisheyeDialog()
 {
     Add({"the page free for a new search",
-         [] { return Downloads() == nullptr || !Downloads()->isVisible(); },
+         [] { return PlaybackDownloads() == nullptr || !PlaybackDownloads()->isVisible(); },
          [] {
              CPlayBackWidget* page = PlaybackPage();
              QTest::mouseClick(page->Form().m_pStopAllBtn, Qt::LeftButton);
@@ -1087,18 +697,18 @@ void CPlaybackWalk::AddFisheyeDialog()
          },
          [this] {
              QTest::mouseClick(PlaybackPage()->Window(0), Qt::LeftButton);
-             if (CheckCameras(kFisheyeDevice, 1) != QStringList{kFisheyeCamera})
+             if (m_playback.CheckCameras(kFisheyeDevice, 1) != QStringList{kFisheyeCamera})
              {
                  m_walk.Fail(QStringLiteral("cannot check %1").arg(kFisheyeCamera));
                  return;
              }
              const QDate today = QDate::currentDate();
-             Search(m_searchedBack ? today.addDays(-1) : today, today);
+             m_playback.Search(m_playback.SearchedBack() ? today.addDays(-1) : today, today);
          },
          QString(), {}, {}});
     Add({"Hall fisheye playing in the first window",
          [this] {
-             if (!SearchEnded() || !ShowsPicture(0) || !PlaybackPage()->Window(0)->FishAction()->isEnabled())
+             if (!m_playback.SearchEnded() || !ShowsPicture(0) || !PlaybackPage()->Window(0)->FishAction()->isEnabled())
              {
                  return false;
              }
@@ -1143,19 +753,19 @@ void CPlaybackWalk::AddFisheyeDialog()
                  return false;
              }
              // Half a minute into the last long file: away from where the window plays.
-             m_moment = -1;
+             m_seek = -1;
              for (Kestrel::CPlaybackFile* f : RecordFiles(0))
              {
                  if (f->GetStreamEndTime() - f->GetStreamBegTime() > 60)
                  {
-                     m_moment = f->GetStreamBegTime() + 30;
+                     m_seek = f->GetStreamBegTime() + 30;
                  }
              }
-             return m_moment > 0;
+             return m_seek > 0;
          },
          [this] {
              m_viewPictures = ViewPictures();
-             ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_moment);
+             ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_seek);
          },
          "fisheye-views", {"FishEyeDialog"}, {}});
     Add({"the fisheye dialog's picture and time at the moment sought",
@@ -1171,8 +781,8 @@ void CPlaybackWalk::AddFisheyeDialog()
                      return false;
                  }
              }
-             return now.size() >= 4 && std::abs(PictureTime(0) - m_moment) <= 5 && shown.isValid() &&
-                    std::abs(shown.toSecsSinceEpoch() - m_moment) <= 5;
+             return now.size() >= 4 && std::abs(PictureTime(0) - m_seek) <= 5 && shown.isValid() &&
+                    std::abs(shown.toSecsSinceEpoch() - m_seek) <= 5;
          },
          [] { ActiveModal<FishEyeDialog>()->reject(); }, "fisheye-sought", {"FishEyeDialog"}, {}});
 }
@@ -1181,21 +791,10 @@ void CPlaybackWalk::AddFisheyeDialog()
 void CPlaybackWalk::AddStopAndQuit()
 {
     Add({"the page with its dialogs closed",
-         [] { return VisibleActiveModal() == nullptr && (Downloads() == nullptr || !Downloads()->isVisible()); },
+         [] { return VisibleActiveModal() == nullptr && (PlaybackDownloads() == nullptr || !PlaybackDownloads()->isVisible()); },
          [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); }, QString(),
          {"FishEyeDialog"}, {}});
-    Add({"every window stopped",
-         [] {
-             for (int w = 0; w < CPlayBackWidget::kWindowCount; ++w)
-             {
-                 if (PlaybackPage()->Private()->IsOpen(w))
-                 {
-                     return false;
-                 }
-             }
-             return true;
-         },
-         [] { QuitThroughTitleBar(); }, "14-stopped", {}, {}});
+    Add({"every window stopped", [] { return NoWindowPlays(); }, [] { QuitThroughTitleBar(); }, "14-stopped", {}, {}});
     Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(), {"CBaseDialog"},
          {}});
 }

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -674,4 +676,42 @@ bool CtlReply(uint16_t controlPort, const QStringList& args, QString* reply, QSt
     return true;
 }
 // End of stage 14 helpers
+}  // namespace KestrelE2E
+
+// Stages 5-6 helpers
+namespace KestrelE2E {
+bool PageFree()
+{
+    return MainWindow() != nullptr && MainWindow()->isVisible() && QApplication::activeModalWidget() == nullptr &&
+           QApplication::activePopupWidget() == nullptr;
+}
+
+QStringList FilesIn(const QString& folder, const QStringList& patterns)
+{
+    QStringList found;
+    if (folder.isEmpty())
+    {
+        return found;
+    }
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        found << it.next();
+    }
+    found.sort();
+    return found;
+}
+
+QStringList NewFiles(const QStringList& before, const QString& folder, const QStringList& patterns)
+{
+    QStringList added;
+    for (const QString& path : FilesIn(folder, patterns))
+    {
+        if (!before.contains(path) && QFileInfo(path).size() > 0)
+        {
+            added << path;
+        }
+    }
+    return added;
+}
 }  // namespace KestrelE2E

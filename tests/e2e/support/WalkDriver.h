@@ -226,3 +226,13 @@ void ClickRow(QAbstractItemView* view, const QModelIndex& index);
 bool CtlReply(uint16_t controlPort, const QStringList& args, QString* reply, QString* error);
 // End of stage 14 helpers
 }  // namespace KestrelE2E
+
+// Stages 5-6 helpers
+namespace KestrelE2E {
+// The main window shows and no modal window or popup runs: a page may be opened from the menu.
+bool PageFree();
+// Files under the folder at any depth, sorted paths; only those of the name patterns when given.
+QStringList FilesIn(const QString& folder, const QStringList& patterns = {});
+// The files of the folder that `before` did not hold and that have bytes.
+QStringList NewFiles(const QStringList& before, const QString& folder, const QStringList& patterns = {});
+}  // namespace KestrelE2E
