@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "AddDvrDialog.h"
+#include "CameraSettingsSteps.h"
 #include "DeviceManage.h"
 #include "GroupComboBox.h"
 #include "GroupModel.h"
@@ -29,12 +30,14 @@
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "StreamConfig.h"
+#include "TitleMenu.h"
 #include "WalkDriver.h"
 #include "WalkExpect.h"
 #include "WindowTitle.h"
 
 namespace {
 using namespace KestrelE2E;
+using namespace KestrelE2E::CameraSettings;
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
@@ -48,27 +51,11 @@ CDeviceManage* DvrManagement()
     return dynamic_cast<CDeviceManage*>(Page(CDeviceManage::kPageType));
 }
 
-CStreamConfig* Settings()
-{
-    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
-}
-
 bool SettingsShow(const QString& camera)
 {
     CStreamConfig* view = Settings();
     return view != nullptr && view->isVisible() && view->IsActive() && !view->CurrentStream().IsEmpty() &&
            QString::fromStdString(view->CurrentStream()->GetName()).startsWith(camera);
-}
-
-void TriggerTitleMenu(int entry)
-{
-    for (CWindowTitle* title : MainWindow()->findChildren<CWindowTitle*>())
-    {
-        if (title->IsMainTitle())
-        {
-            title->FindMenuAction(entry)->trigger();
-        }
-    }
 }
 
 // The "Camera Configure" entry of the open popup menu; null when none is open.
@@ -87,18 +74,6 @@ QAction* ConfigureEntry()
         }
     }
     return nullptr;
-}
-
-CGroupModel* Groups()
-{
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
-}
-
-// Chooses the first camera of the named group in the view's camera combo box.
-void ChooseFirstOf(const QString& group)
-{
-    const QModelIndex row = RowNamed(Groups(), group);
-    Settings()->Form().m_pGroupStreamCmb->SetCurrentIndex(row.row(), 0);
 }
 
 bool PtzPageShows(int protocol, const QString& address)
@@ -168,9 +143,9 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
                   return Settings()->PtzDeviceCopy().wDecoderType == kProtocol &&
                          Settings()->PtzDeviceCopy().wDecoderAddress == kAddress.toUInt();
               },
-              [] { ChooseFirstOf(kDvr); }, "9-saved", {}, {"Save successful."}});
+              [] { ChooseCamera(kDvr, 0); }, "9-saved", {}, {"Save successful."}});
     // 6. Another camera, then the PTZ camera again.
-    walk.Add({"another camera shown", [] { return SettingsShow(kDvr); }, [] { ChooseFirstOf(kCamera); },
+    walk.Add({"another camera shown", [] { return SettingsShow(kDvr); }, [] { ChooseCamera(kCamera, 0); },
               "10-other-camera", {}, {"Save successful."}});
     walk.Add({"the PTZ camera's saved values", [] { return SettingsShow(kCamera) && PtzPageShows(kProtocol, kAddress); },
               [] { QuitThroughTitleBar(); }, "11-values-back", {}, {"Save successful."}});
