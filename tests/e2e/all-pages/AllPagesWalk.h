@@ -19,6 +19,10 @@ namespace KestrelTest {
 class CSmtpSink;
 }
 
+namespace KestrelE2E::NvrServer {
+class CNvrServerSteps;
+}
+
 namespace KestrelE2E::AllPages {
 // What the stages hand on to each other.
 struct Context
@@ -45,6 +49,9 @@ struct Context
     QString clipFile;      // stage 4
     QString downloadFile;  // stage 5
     QString logBackupFile; // stage 13
+
+    // Stages 8 and 9: what the NVR's and the server's steps share while the walk runs.
+    std::shared_ptr<NvrServer::CNvrServerSteps> nvrServer;
 
     // Screenshot names: "<stage>-<what>", numbered in walk order.
     QString Shot(int stage, const QString& what) const
