@@ -20,6 +20,14 @@ void AddCameraConfigStage(Context& context)
               [] { OpenFromControlPanel(CStreamConfig::kPageType); }, QString(), {}, {}});
     // The DVR's first camera: its picture and quality read from the device, another main
     // resolution and bitrate saved; another camera and back read them from the device again.
+    walk.Add({"the settings view on a camera", [] { return !ShownCamera().isEmpty(); },
+              [dvr] {
+                  if (!ShownCamera().startsWith(dvr))
+                  {
+                      ChooseCamera(dvr, 0);
+                  }
+              },
+              QString(), {}, {}});
     auto chosen = std::make_shared<Chosen>();
     AddFirstCameraStep(walk, chosen, dvr, context.Shot(10, QStringLiteral("picture")), {},
                        [] { PostClick(Settings()->Form().btnQuality); });

@@ -180,6 +180,11 @@ bool CPictureWatch::Moves(const PlayKit::PicturePtr& picture)
     return picture != m_first;
 }
 
+int CNvrServerSteps::DvrGroupRow() const
+{
+    return RowNamed(Groups(), m_dvr).row();
+}
+
 bool CNvrServerSteps::Prepare(QString* error)
 {
     m_discoveryPort = DiscoveryPort(m_client.Emulator().Listing());
@@ -288,10 +293,15 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                                 !m_config->ListedSlots().isEmpty(); },
                 [this] { PostClick(m_config->Form().m_pBtnAddChannels); }, shot(QStringLiteral("ip-channels")), {"CNVRConfig"},
                 notices});
+    // The picker's group: the DVR's.
+    m_walk.Add({"the channel picker", [] { return ActiveModal<CNVRChannel>() != nullptr; },
+                [this] { ActiveModal<CNVRChannel>()->Form().m_pcombGroup->setCurrentIndex(DvrGroupRow()); }, QString(),
+                {"CNVRConfig", "CNVRChannel"}, notices});
     m_walk.Add({"the channel picker with the DVR's cameras",
-                [] {
+                [this] {
                     CNVRChannel* picker = ActiveModal<CNVRChannel>();
-                    return picker != nullptr && picker->Form().m_ptableWidgetStream->GetRowCount() > 0;
+                    return picker != nullptr && picker->Form().m_pcombGroup->currentIndex() == DvrGroupRow() &&
+                           picker->Form().m_ptableWidgetStream->GetRowCount() > 0;
                 },
                 [this] {
                     CNVRChannel* picker = ActiveModal<CNVRChannel>();
@@ -440,12 +450,17 @@ void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& no
                            !dialog->Form().m_pUPoolLEdit->text().isEmpty() &&
                            !dialog->Form().m_pLPoolLEdit->text().isEmpty();
                 },
-                [] { ActiveModal<CSMSConfigDlg>()->Form().m_ptabWidget->setCurrentIndex(1); }, shot(QStringLiteral("server-ports")),
-                {"CSMSConfigDlg"}, notices});
+                [this] {
+                    auto& form = ActiveModal<CSMSConfigDlg>()->Form();
+                    form.m_ptabWidget->setCurrentIndex(1);
+                    form.m_pcombGroup->setCurrentIndex(DvrGroupRow());
+                },
+                shot(QStringLiteral("server-ports")), {"CSMSConfigDlg"}, notices});
     m_walk.Add({"the DVR's cameras on the server's camera page",
-                [] {
+                [this] {
                     CSMSConfigDlg* dialog = ActiveModal<CSMSConfigDlg>();
                     return dialog != nullptr && dialog->Form().m_ptabWidget->currentIndex() == 1 &&
+                           dialog->Form().m_pcombGroup->currentIndex() == DvrGroupRow() &&
                            dialog->CameraModel()->rowCount() > 0;
                 },
                 [this] {

@@ -53,8 +53,7 @@ private:
 class CNvrServerSteps
 {
 public:
-    // dvr: the device whose camera the NVR and the server get (the first camera of the pickers'
-    // first group).
+    // dvr: the device whose first camera the NVR and the server get (its group has its name).
     CNvrServerSteps(CWalkClient& client, CWalk& walk, const QString& dvr) : m_client(client), m_walk(walk), m_dvr(dvr)
     {
     }
@@ -79,6 +78,9 @@ public:
     void AddLiveSteps(const ShotName& shot, const QStringList& notices, std::function<void()> then);
 
 private:
+    // The DVR's group in the group model (and in the pickers' group boxes, which list the model's
+    // groups in its order); -1 when there is none.
+    int DvrGroupRow() const;
     // Searches the record page's channel on the day; the search runs on the dialog's worker.
     void SearchFiles(const QDate& day);
 
