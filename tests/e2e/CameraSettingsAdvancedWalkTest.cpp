@@ -102,7 +102,8 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const 
                   return VisibleActiveModal() == nullptr && chosen->preRecord >= 0 &&
                          Settings()->RecordWorkingCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { PostClick(Settings()->Form().m_pbtnScheduleSave); }, shot(QStringLiteral("record-changed")), {"AdvancedRecordCfg"}, {}});
+              [] { PostClick(Settings()->Form().m_pbtnScheduleSave); },
+              shot(QStringLiteral("record-changed")), {"AdvancedRecordCfg"}, {}});
     walk.Add({"the schedule saved",
               [chosen] {
                   const NET_KX_RECORD_V30& record = Settings()->RecordDeviceCopy();

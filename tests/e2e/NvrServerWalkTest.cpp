@@ -36,9 +36,8 @@ const QString kPassword = QStringLiteral("Admin12345");
 const QString kDvr = QStringLiteral("DVR-Lobby");
 const QStringList kImported{QStringLiteral("Import succeed!")};
 
-bool Build(CWalk& walk, CWalkClient& client, QString* error)
+bool Build(CWalk& walk, CWalkClient& client, CNvrServerSteps& steps, QString* error)
 {
-    CNvrServerSteps steps(client, walk, kDvr);
     if (!steps.Prepare(error) || !AddFirstStartSteps(walk, client, kDvr, kUser, kPassword, error))
     {
         return false;
@@ -87,7 +86,9 @@ TEST(NvrServerWalk, NewUserAddsTheNvrAndTheStreamServer)
     ASSERT_TRUE(client.Prepare(&error, devices)) << error;
     CWalk walk(client.Shots());
     walk.AllowModalThroughout(QStringLiteral("CGuideDialog"));
+    // The steps refer to it while the walk runs.
+    CNvrServerSteps steps(client, walk, kDvr);
     QString failure;
-    ASSERT_TRUE(Build(walk, client, &failure)) << failure.toStdString();
+    ASSERT_TRUE(Build(walk, client, steps, &failure)) << failure.toStdString();
     ExpectWalkRan(client, walk, "NVR and server walk");
 }

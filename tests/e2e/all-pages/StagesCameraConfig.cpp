@@ -36,8 +36,8 @@ void AddCameraConfigStage(Context& context)
     AddOtherCameraStep(walk, chosen, dvr, 0, context.Shot(10, QStringLiteral("other-camera")), {kSaved});
     walk.Add({"the first camera's quality read back",
               [chosen] { return ShownCamera() == chosen->camera && QualityShows(*chosen); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, context.Shot(10, QStringLiteral("quality-back")),
-              {}, {kSaved}});
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+              context.Shot(10, QStringLiteral("quality-back")), {}, {kSaved}});
     walk.Add({"the control panel after Camera Config", [] { return ControlPanelShown(); }, [] {}, QString(), {}, {}});
 }
 }  // namespace KestrelE2E::AllPages

@@ -22,7 +22,8 @@ CStreamConfig* Settings()
 
 CGroupModel* Groups()
 {
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    return qobject_cast<CGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
 }
 
 QString ShownCamera()

@@ -257,7 +257,8 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                     return dialog != nullptr && dialog->Form().m_pNickNameLEdit->text() == kNvr &&
                            !dialog->Form().m_pPasswordLEdit->text().isEmpty();
                 },
-                [] { PostClick(ActiveModal<CAddNvrDialog>()->GetConfirmBtn()); }, shot(QStringLiteral("add-nvr")), {"CAddNvrDialog"},
+                [] { PostClick(ActiveModal<CAddNvrDialog>()->GetConfirmBtn()); },
+                shot(QStringLiteral("add-nvr")), {"CAddNvrDialog"},
                 notices});
     m_walk.Add({"NVR-Main listed with its serial",
                 [] {
@@ -291,7 +292,8 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
     m_walk.Add({"the NVR's IP channels",
                 [this] { return m_config != nullptr && m_config->Form().m_pTableChannels->isVisible() &&
                                 !m_config->ListedSlots().isEmpty(); },
-                [this] { PostClick(m_config->Form().m_pBtnAddChannels); }, shot(QStringLiteral("ip-channels")), {"CNVRConfig"},
+                [this] { PostClick(m_config->Form().m_pBtnAddChannels); },
+                shot(QStringLiteral("ip-channels")), {"CNVRConfig"},
                 notices});
     // The picker's group: the DVR's.
     m_walk.Add({"the channel picker", [] { return ActiveModal<CNVRChannel>() != nullptr; },
@@ -335,7 +337,8 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                     }
                     return m_pickedSlot >= 0;
                 },
-                [this] { PostClick(m_config->GetConfirmBtn()); }, shot(QStringLiteral("channel-added")), {"CNVRConfig", "CNVRChannel"},
+                [this] { PostClick(m_config->GetConfirmBtn()); },
+                shot(QStringLiteral("channel-added")), {"CNVRConfig", "CNVRChannel"},
                 notices});
     m_walk.Add({"the IP channels saved",
                 [] { return PageShown(NvrPage()); },
@@ -429,7 +432,8 @@ void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& no
                     CAddSMSDlg* dialog = ActiveModal<CAddSMSDlg>();
                     return dialog != nullptr && dialog->Form().m_pPortLEdit->text() == QString::number(kRelayPort);
                 },
-                [] { PostClick(ActiveModal<CAddSMSDlg>()->GetConfirmBtn()); }, shot(QStringLiteral("add-server")), {"CAddSMSDlg"}, notices});
+                [] { PostClick(ActiveModal<CAddSMSDlg>()->GetConfirmBtn()); },
+                shot(QStringLiteral("add-server")), {"CAddSMSDlg"}, notices});
     m_walk.Add({"SMS-Relay listed",
                 [] {
                     CSMSManage* page = ServerPage();

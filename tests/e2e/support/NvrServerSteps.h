@@ -48,8 +48,8 @@ private:
 };
 
 // The builders share what the steps found (the NVR's dialog, the camera given to it, the camera
-// relayed). Each Add* call appends its steps; `notices` are allowed at each of them (one still
-// showing from before).
+// relayed): the object must outlive the walk's run. Each Add* call appends its steps; `notices`
+// are allowed at each of them (one still showing from before).
 class CNvrServerSteps
 {
 public:
