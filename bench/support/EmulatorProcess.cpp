@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -39,9 +40,16 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
     }
     const std::string log = folder + "/devsim.log";
     const std::string out = folder + "/devsim.out";
+    const pid_t owner = getpid();
     m_pid = fork();
     if (m_pid == 0)
     {
+        // Ends with its owner, a crashed one too: it must not keep its ports for the next run.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != owner)
+        {
+            _exit(127);
+        }
         std::freopen(out.c_str(), "w", stdout);
         std::freopen(log.c_str(), "w", stderr);
         execl(exe.c_str(), exe.c_str(), path.c_str(), static_cast<char*>(nullptr));

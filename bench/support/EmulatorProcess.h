@@ -4,6 +4,8 @@
 // loopback (port 0: any free port, read back from the listing it prints), asked there for the
 // devices' ports, sent control lines, stopped. Also the CPU figures the benchmarks print.
 //
+// The emulator ends with the thread that started it (the owner's end, a crash too, stops it).
+//
 // Threads: Start and Stop on the owner's thread; Control and the reads from any thread once started.
 
 #include <sys/types.h>

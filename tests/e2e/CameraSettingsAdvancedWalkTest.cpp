@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "AdvancedRecordCfg.h"
-#include "AdvancedResolutionCfg.h"
+#include "CameraSettingsSteps.h"
 #include "GroupComboBox.h"
 #include "GroupModel.h"
 #include "ModelManager.h"
@@ -32,138 +32,34 @@
 #include "Singleton.h"
 #include "Slider.h"
 #include "StreamConfig.h"
-#include "StreamPreviewWnd.h"
 #include "WalkDriver.h"
 #include "WalkExpect.h"
 
 namespace {
 using namespace KestrelE2E;
+using namespace KestrelE2E::CameraSettings;
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
 const QString kDvr = QStringLiteral("DVR-Lobby");
-const QString kSaved = QStringLiteral("Save successful.*");
-constexpr int kStartLevel = 6;  // the emulator's 128
-
-// What the walk chose, to find it again after the camera round trip.
-struct Chosen
-{
-    QString camera;
-    int resolution = -1;
-    int bitrate = -1;
-    int preRecord = -1;
-    QString schedule;
-};
-
-CStreamConfig* Settings()
-{
-    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
-}
-
-CGroupModel* Groups()
-{
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
-}
 
 void ChooseCamera(int row)
 {
-    Settings()->Form().m_pGroupStreamCmb->SetCurrentIndex(RowNamed(Groups(), kDvr).row(), row);
+    CameraSettings::ChooseCamera(kDvr, row);
 }
 
-QString ShownCamera()
-{
-    CStreamConfig* view = Settings();
-    if (view == nullptr || !view->isVisible() || view->CurrentStream().IsEmpty())
-    {
-        return QString();
-    }
-    return QString::fromStdString(view->CurrentStream()->GetName());
-}
-
-// The picture sliders show the camera: its preview plays and filled them.
-bool PictureShows(int brightness)
-{
-    CStreamConfig* view = Settings();
-    return view != nullptr && view->PreviewWnd()->IsPreviewing() &&
-           view->Form().m_pSlider_Brightness->value() == brightness && view->PictureColor().nBrightness == brightness;
-}
-
-// Makes current the first item whose code differs from the current one (and is not the self-defined
-// item); its code, -1 when there is none.
-int PickOther(QComboBox* box)
-{
-    const QVariant current = box->currentData();
-    for (int i = 0; i < box->count(); ++i)
-    {
-        const int code = box->itemData(i).toInt();
-        if (box->itemData(i) != current && code >= 0)
-        {
-            box->setCurrentIndex(i);
-            return code;
-        }
-    }
-    return -1;
-}
-
-// The act runs a modal dialog: started later from the event loop.
-void Later(std::function<void()> act)
-{
-    QTimer::singleShot(0, qApp, std::move(act));
-}
-
-void AddPictureSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
+void AddPictureSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
 {
     walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(CStreamConfig::kPageType); }, "2-guide-finished", {}, {"Import succeed!"}});
-    walk.Add({"the settings view on the group's first camera with its picture",
-              [] { return ShownCamera().startsWith(kDvr) && PictureShows(kStartLevel); },
-              [chosen] {
-                  chosen->camera = ShownCamera();
-                  QTest::keyClick(Settings()->Form().m_pSlider_Brightness, Qt::Key_Right);
-              },
-              "3-picture", {}, {"Import succeed!"}});
+              [] { OpenFromControlPanel(CStreamConfig::kPageType); }, shot(QStringLiteral("guide-finished")), {},
+              {"Import succeed!"}});
+    AddFirstCameraStep(walk, chosen, kDvr, shot(QStringLiteral("picture")), {"Import succeed!"},
+                       [] { QTest::keyClick(Settings()->Form().m_pSlider_Brightness, Qt::Key_Right); });
     walk.Add({"brightness raised", [] { return PictureShows(kStartLevel + 1); },
-              [] { PostClick(Settings()->Form().btnQuality); }, "4-brightness-raised", {}, {}});
+              [] { PostClick(Settings()->Form().btnQuality); }, shot(QStringLiteral("brightness-raised")), {}, {}});
 }
 
-void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
-{
-    walk.Add({"the Quality page with the camera's resolutions",
-              [] {
-                  CStreamConfig* view = Settings();
-                  return view->CurrentPage() == 2 && view->Form().m_pcomboBox_Mainstream->count() >= 2 &&
-                         view->Form().m_pbtnQalitySave->isEnabled();
-              },
-              [chosen] {
-                  chosen->resolution = PickOther(Settings()->Form().m_pcomboBox_Mainstream);
-                  PostClick(Settings()->Form().m_pBtnAdvMainStreamCfg);
-              },
-              "5-quality", {}, {}});
-    walk.Add({"the advanced compression dialog of the main stream",
-              [] { return ActiveModal<AdvancedResolutionCfg>() != nullptr; },
-              [chosen] {
-                  AdvancedResolutionCfg* dialog = ActiveModal<AdvancedResolutionCfg>();
-                  chosen->bitrate = PickOther(dialog->Form().m_pcomboBox_MaxBitrate);
-                  PostClick(dialog->GetConfirmBtn());
-              },
-              "6-compression-dialog", {"AdvancedResolutionCfg"}, {}});
-    walk.Add({"resolution and bitrate changed",
-              [chosen] {
-                  const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionWorkingCopy().struNormHighRecordPara;
-                  return VisibleActiveModal() == nullptr && chosen->resolution >= 0 && chosen->bitrate >= 0 &&
-                         main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
-              },
-              [] { PostClick(Settings()->Form().m_pbtnQalitySave); }, "7-quality-changed", {"AdvancedResolutionCfg"}, {}});
-    walk.Add({"the quality saved",
-              [chosen] {
-                  const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionDeviceCopy().struNormHighRecordPara;
-                  return main.byResolution == chosen->resolution &&
-                         main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
-              },
-              [] { PostClick(Settings()->Form().btnShedule); }, "8-quality-saved", {}, {kSaved}});
-}
-
-void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
+void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
 {
     walk.Add({"the Schedule page",
               [] {
@@ -178,7 +74,7 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
                   }
                   Later([] { Settings()->Form().m_pcomboBox_RecordSchedule->showPopup(); });
               },
-              "9-schedule", {}, {kSaved}});
+              shot(QStringLiteral("schedule")), {}, {kSaved}});
     walk.Add({"the schedule editor", [] { return ActiveModal<ScheduleWidget>() != nullptr; },
               [chosen] {
                   ScheduleWidget* editor = ActiveModal<ScheduleWidget>();
@@ -186,40 +82,39 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
                   editor->Ui().pWorkDayFrame->RadioButton()->click();
                   PostClick(editor->GetConfirmBtn());
               },
-              "10-schedule-editor", {"ScheduleWidget"}, {}});
+              shot(QStringLiteral("schedule-editor")), {"ScheduleWidget"}, {}});
     walk.Add({"the chosen template's name shown",
               [chosen] {
                   return VisibleActiveModal() == nullptr && !chosen->schedule.isEmpty() &&
                          Settings()->Form().m_pcomboBox_RecordSchedule->currentText() == chosen->schedule;
               },
               [] { PostClick(Settings()->Form().m_pBtnAdvanced); },
-              "11-template-chosen", {"ScheduleWidget"}, {}});
+              shot(QStringLiteral("template-chosen")), {"ScheduleWidget"}, {}});
     walk.Add({"the advanced recording dialog", [] { return ActiveModal<AdvancedRecordCfg>() != nullptr; },
               [chosen] {
                   AdvancedRecordCfg* dialog = ActiveModal<AdvancedRecordCfg>();
                   chosen->preRecord = PickOther(dialog->Form().m_pcomboBox_PreRecord);
                   PostClick(dialog->GetConfirmBtn());
               },
-              "12-record-dialog", {"AdvancedRecordCfg"}, {}});
+              shot(QStringLiteral("record-dialog")), {"AdvancedRecordCfg"}, {}});
     walk.Add({"pre-record set",
               [chosen] {
                   return VisibleActiveModal() == nullptr && chosen->preRecord >= 0 &&
                          Settings()->RecordWorkingCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { PostClick(Settings()->Form().m_pbtnScheduleSave); }, "13-record-changed", {"AdvancedRecordCfg"}, {}});
+              [] { PostClick(Settings()->Form().m_pbtnScheduleSave); },
+              shot(QStringLiteral("record-changed")), {"AdvancedRecordCfg"}, {}});
     walk.Add({"the schedule saved",
               [chosen] {
                   const NET_KX_RECORD_V30& record = Settings()->RecordDeviceCopy();
                   return record.recordEnabled == 1 && record.preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { ChooseCamera(1); }, "14-schedule-saved", {}, {kSaved}});
+              [] { ChooseCamera(1); }, shot(QStringLiteral("schedule-saved")), {}, {kSaved}});
 }
 
-void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
+void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
 {
-    walk.Add({"another camera shown",
-              [chosen] { return !ShownCamera().isEmpty() && ShownCamera() != chosen->camera; },
-              [] { ChooseCamera(0); }, "15-other-camera", {}, {kSaved}});
+    AddOtherCameraStep(walk, chosen, kDvr, 0, shot(QStringLiteral("other-camera")), {kSaved});
     walk.Add({"the first camera's schedule",
               [chosen] {
                   auto& form = Settings()->Form();
@@ -228,19 +123,12 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen)
                          form.m_pcomboBox_RecordSchedule->currentText() == chosen->schedule &&
                          Settings()->RecordDeviceCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { PostClick(Settings()->Form().btnQuality); }, "16-schedule-back", {}, {kSaved}});
-    walk.Add({"the first camera's quality",
-              [chosen] {
-                  CStreamConfig* view = Settings();
-                  return view->CurrentPage() == 2 &&
-                         view->Form().m_pcomboBox_Mainstream->currentData().toInt() == chosen->resolution &&
-                         view->CompressionDeviceCopy().struNormHighRecordPara.dwVideoBitrate ==
-                             static_cast<uint32_t>(chosen->bitrate);
-              },
-              [] { PostClick(Settings()->Form().btnPicture); }, "17-quality-back", {}, {}});
+              [] { PostClick(Settings()->Form().btnQuality); }, shot(QStringLiteral("schedule-back")), {}, {kSaved}});
+    walk.Add({"the first camera's quality", [chosen] { return QualityShows(*chosen); },
+              [] { PostClick(Settings()->Form().btnPicture); }, shot(QStringLiteral("quality-back")), {}, {}});
     walk.Add({"the first camera's brightness",
               [] { return Settings()->CurrentPage() == 1 && PictureShows(kStartLevel + 1); },
-              [] { QuitThroughTitleBar(); }, "18-picture-back", {}, {}});
+              [] { QuitThroughTitleBar(); }, shot(QStringLiteral("picture-back")), {}, {}});
     walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
               {"CBaseDialog"}, {}});
 }
@@ -252,10 +140,12 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
         return false;
     }
     auto chosen = std::make_shared<Chosen>();
-    AddPictureSteps(walk, chosen);
-    AddQualitySteps(walk, chosen);
-    AddScheduleSteps(walk, chosen);
-    AddRoundTripSteps(walk, chosen);
+    // Screenshots numbered in walk order from 2.
+    const ShotName shot = NumberedShots(2);
+    AddPictureSteps(walk, chosen, shot);
+    AddQualitySteps(walk, chosen, shot, [] { PostClick(Settings()->Form().btnShedule); });
+    AddScheduleSteps(walk, chosen, shot);
+    AddRoundTripSteps(walk, chosen, shot);
     return true;
 }
 }  // namespace

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "CameraSettingsSteps.h"
 #include "GroupComboBox.h"
 #include "InformationDlg.h"
 #include "PreviewStream.h"
@@ -42,11 +43,11 @@
 
 namespace {
 using namespace KestrelE2E;
+using namespace KestrelE2E::CameraSettings;
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
 const QString kDvr = QStringLiteral("DVR-Lobby");
-const QString kSaved = QStringLiteral("Save successful.*");
 constexpr int kNameFrame = 8;
 constexpr int kPrivacyMasks = 4;
 constexpr int kTextModeData = 1;
@@ -70,34 +71,14 @@ struct Drawn
     bool newFeed = false;
 };
 
-CStreamConfig* Settings()
-{
-    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
-}
-
 CStreamPreviewWnd* Pane()
 {
     return Settings()->PreviewWnd();
 }
 
-CGroupModel* Groups()
-{
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
-}
-
 void ChooseCamera(int row)
 {
-    Settings()->Form().m_pGroupStreamCmb->SetCurrentIndex(RowNamed(Groups(), kDvr).row(), row);
-}
-
-QString ShownCamera()
-{
-    CStreamConfig* view = Settings();
-    if (view == nullptr || !view->isVisible() || view->CurrentStream().IsEmpty())
-    {
-        return QString();
-    }
-    return QString::fromStdString(view->CurrentStream()->GetName());
+    CameraSettings::ChooseCamera(kDvr, row);
 }
 
 // The page is shown over the live picture of the camera shown.
@@ -132,12 +113,6 @@ bool FreshFeedShows(const std::shared_ptr<Drawn>& drawn)
     }
     constexpr uint64_t kPictures = 2;
     return surface->TakenPictures() >= drawn->takenAtNewFeed + kPictures;
-}
-
-// The act runs a modal dialog: started later from the event loop.
-void Later(std::function<void()> act)
-{
-    QTimer::singleShot(0, qApp, std::move(act));
 }
 
 void Tick(QCheckBox* box)

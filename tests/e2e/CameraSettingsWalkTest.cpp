@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "AddDvrDialog.h"
+#include "CameraSettingsSteps.h"
 #include "DeviceManage.h"
 #include "GroupComboBox.h"
 #include "GroupModel.h"
@@ -35,6 +36,7 @@
 
 namespace {
 using namespace KestrelE2E;
+using namespace KestrelE2E::CameraSettings;
 
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Admin12345");
@@ -46,11 +48,6 @@ constexpr int kProtocol = 3;  // VISCA
 CDeviceManage* DvrManagement()
 {
     return dynamic_cast<CDeviceManage*>(Page(CDeviceManage::kPageType));
-}
-
-CStreamConfig* Settings()
-{
-    return dynamic_cast<CStreamConfig*>(Page(CStreamConfig::kPageType));
 }
 
 bool SettingsShow(const QString& camera)
@@ -76,18 +73,6 @@ QAction* ConfigureEntry()
         }
     }
     return nullptr;
-}
-
-CGroupModel* Groups()
-{
-    return qobject_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
-}
-
-// Chooses the first camera of the named group in the view's camera combo box.
-void ChooseFirstOf(const QString& group)
-{
-    const QModelIndex row = RowNamed(Groups(), group);
-    Settings()->Form().m_pGroupStreamCmb->SetCurrentIndex(row.row(), 0);
 }
 
 bool PtzPageShows(int protocol, const QString& address)
@@ -157,9 +142,9 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
                   return Settings()->PtzDeviceCopy().wDecoderType == kProtocol &&
                          Settings()->PtzDeviceCopy().wDecoderAddress == kAddress.toUInt();
               },
-              [] { ChooseFirstOf(kDvr); }, "9-saved", {}, {"Save successful."}});
+              [] { ChooseCamera(kDvr, 0); }, "9-saved", {}, {"Save successful."}});
     // 6. Another camera, then the PTZ camera again.
-    walk.Add({"another camera shown", [] { return SettingsShow(kDvr); }, [] { ChooseFirstOf(kCamera); },
+    walk.Add({"another camera shown", [] { return SettingsShow(kDvr); }, [] { ChooseCamera(kCamera, 0); },
               "10-other-camera", {}, {"Save successful."}});
     walk.Add({"the PTZ camera's saved values", [] { return SettingsShow(kCamera) && PtzPageShows(kProtocol, kAddress); },
               [] { QuitThroughTitleBar(); }, "11-values-back", {}, {"Save successful."}});

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -52,6 +53,9 @@ private:
     std::condition_variable m_changed;
     bool m_set = false;
 };
+
+// Whether nothing listens on the loopback TCP port (a test that needs a fixed port asks first).
+bool LoopbackPortFree(uint16_t port);
 
 // Whole-file helpers for fixtures.
 std::string ReadFile(const std::string& path);

@@ -23,6 +23,10 @@ namespace KestrelE2E {
 class CPlaybackSteps;
 }
 
+namespace KestrelE2E::NvrServer {
+class CNvrServerSteps;
+}
+
 namespace KestrelE2E::AllPages {
 // What the stages hand on to each other.
 struct Context
@@ -52,6 +56,8 @@ struct Context
 
     // Stages 5-6: the Playback page's steps, alive while the walk runs.
     std::shared_ptr<CPlaybackSteps> playback;
+    // Stages 8 and 9: what the NVR's and the server's steps share while the walk runs.
+    std::shared_ptr<NvrServer::CNvrServerSteps> nvrServer;
 
     // Screenshot names: "<stage>-<what>", numbered in walk order.
     QString Shot(int stage, const QString& what) const

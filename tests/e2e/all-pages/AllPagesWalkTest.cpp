@@ -10,17 +10,21 @@
 #include <signal.h>
 
 #include "AllPagesWalk.h"
+#include "NvrServerSteps.h"
 #include "SmtpSink.h"
 #include "WalkExpect.h"
 
 namespace {
 using namespace KestrelE2E;
 
-// The DVR's cameras record for two days with enough motion events for any hour's search.
+// The DVR's cameras record for two days with enough motion events for any hour's search; the
+// stream-media server on its fixed ports (the walk fails when they are taken).
 std::string Devices(std::string* error)
 {
-    return QuietDemoWith(QStringLiteral("DVR-Lobby"),
-                         {{QStringLiteral("motionEventsPerDay"), 288}, {QStringLiteral("recordDays"), 2}}, error);
+    return NvrServer::WithFixedServerPorts(
+        QuietDemoWith(QStringLiteral("DVR-Lobby"),
+                      {{QStringLiteral("motionEventsPerDay"), 288}, {QStringLiteral("recordDays"), 2}}, error),
+        error);
 }
 }  // namespace
 

@@ -2,10 +2,6 @@
 // is the fixed 11119: the program runs alone and skips when the port is taken.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -21,6 +17,7 @@
 #include "SMSFixture.h"
 #include "SMSManage.h"
 #include "SimStreamServer.h"
+#include "TestSupport.h"
 #include "TestVideoSink.h"
 #include "ToolTip.h"
 #include "UiTestHelpers.h"
@@ -36,22 +33,6 @@ int64_t SkippingNow()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
                .count() +
            g_skipSeconds.load();
-}
-
-bool PortFree(uint16_t port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-    {
-        return false;
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return free;
 }
 
 class SMSConfigTest : public CSMSFixture
@@ -73,7 +54,7 @@ protected:
     }
     void SetUp() override
     {
-        if (!PortFree(CSMS::kStatePort))
+        if (!KestrelTest::LoopbackPortFree(CSMS::kStatePort))
         {
             GTEST_SKIP() << "port 11119 is taken";
         }
