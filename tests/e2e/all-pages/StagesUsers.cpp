@@ -173,7 +173,8 @@ void AddUserStage(Context& context)
               },
               context.Shot(11, QStringLiteral("operator-users")),
               {"CUserLoginDialog"},
-              {}});
+              // The camera settings view that Camera Config left open refuses the operator.
+              {QStringLiteral("* No camera configure privilege.")}});
     walk.Add({"System Option for the operator",
               [] { return ActiveModal<CSystemOptionWidget>() != nullptr; },
               [&walk] {
