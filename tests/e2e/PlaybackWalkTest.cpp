@@ -60,6 +60,7 @@
 #include "FishEyeDialog.h"
 #include "GroupModel.h"
 #include "InformationDlg.h"
+#include "LiveViewSteps.h"
 #include "ModelManager.h"
 #include "MultiTimeSlider.h"
 #include "PlayBackWidget.h"
@@ -146,40 +147,6 @@ CProbe Probe(const QString& path)
     }
     avformat_close_input(&format);
     return probe;
-}
-
-// The action of that text in the open popup menu; null while none is open.
-QAction* MenuAction(const QString& text)
-{
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr || !menu->isVisible())
-    {
-        return nullptr;
-    }
-    for (QAction* action : menu->actions())
-    {
-        if (action->text() == text && action->isEnabled())
-        {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
-// A click on that entry of the open popup menu, from the event loop: the menu's own loop ends first.
-void ClickMenuAction(const QString& text)
-{
-    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    const QPoint at = menu->actionGeometry(MenuAction(text)).center();
-    QMetaObject::invokeMethod(
-        menu.data(),
-        [menu, at] {
-            if (menu)
-            {
-                QTest::mouseClick(menu.data(), Qt::LeftButton, Qt::NoModifier, at);
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 // The segments of that level on the first window's row of the page's time bar.
@@ -441,8 +408,8 @@ void CPlaybackWalk::AddClip()
          },
          QString(), {}, {"*"}});
     Add({"the window's menu with Start Recording",
-         [] { return MenuAction(QStringLiteral("Start Recording")) != nullptr; },
-         [] { ClickMenuAction(QStringLiteral("Start Recording")); }, "clip-menu", {}, {"*"}});
+         [] { return MenuEntry(QStringLiteral("Start Recording")) != nullptr; },
+         [] { PostClickMenuEntry(QStringLiteral("Start Recording")); }, "clip-menu", {}, {"*"}});
     Add({"the clip recording",
          [this] {
              const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});

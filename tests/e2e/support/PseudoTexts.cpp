@@ -7,22 +7,11 @@
 
 #include <algorithm>
 
+#include "WidgetTexts.h"
+
 namespace KestrelE2E {
 namespace {
-QString WithoutMnemonic(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-        {
-            ++i;
-        }
-        out += text[i];
-    }
-    return out;
-}
+using KestrelTest::WithoutMnemonic;
 
 // Month and day names of the locale, long and short, in lower case.
 QSet<QString> CalendarWords(const QLocale& locale)

@@ -228,25 +228,6 @@ private:
 };
 }  // namespace
 
-QString WidgetPath(const QWidget* widget, const QWidget* window)
-{
-    QStringList parts;
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
-    {
-        QString part = QString::fromLatin1(w->metaObject()->className());
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-        {
-            part += QLatin1Char('#') + w->objectName();
-        }
-        parts.prepend(part);
-        if (w == window)
-        {
-            break;
-        }
-    }
-    return parts.join(QLatin1Char('/'));
-}
-
 QList<VisibleText> ReadVisibleTexts(QWidget* window)
 {
     CReader reader(window);

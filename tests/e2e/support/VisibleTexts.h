@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include "WidgetTexts.h"
+
 class QWidget;
 
 namespace KestrelE2E {
@@ -25,5 +27,5 @@ struct VisibleText
 
 QList<VisibleText> ReadVisibleTexts(QWidget* window);
 // The path of the widget from the window, class and object name of each widget on the way.
-QString WidgetPath(const QWidget* widget, const QWidget* window);
+using KestrelTest::WidgetPath;
 }  // namespace KestrelE2E

@@ -24,8 +24,13 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "WidgetTexts.h"
+
 namespace KestrelUiTest {
 namespace {
+using KestrelTest::WidgetPath;
+using KestrelTest::WithoutMnemonic;
+
 // Reach the style options the widgets build for their own painting.
 struct PushAccess : QPushButton
 {
@@ -60,21 +65,6 @@ const QChar kEllipsis(0x2026);
 // A push button's frame, where the style sheet draws its border.
 constexpr int kButtonFrame = 2;
 
-QString WithoutMnemonic(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-        {
-            ++i;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 QString PlainOf(const QString& text)
 {
     const QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -102,25 +92,6 @@ bool TipHolds(const QString& tip, const QString& text)
 bool CutByProgram(const QString& text)
 {
     return text.contains(kEllipsis) || text.trimmed().endsWith(QLatin1String("..."));
-}
-
-QString PathOf(const QWidget* widget, const QWidget* window)
-{
-    QStringList parts;
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
-    {
-        QString part = QString::fromLatin1(w->metaObject()->className());
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-        {
-            part += QLatin1Char('#') + w->objectName();
-        }
-        parts.prepend(part);
-        if (w == window)
-        {
-            break;
-        }
-    }
-    return parts.join(QLatin1Char('/'));
 }
 
 class CWalker
@@ -177,7 +148,7 @@ public:
 private:
     void Add(CCutText::Kind kind, const QWidget* widget, const QString& text, int need, int room)
     {
-        m_found.append(CCutText{kind, PathOf(widget, m_window), PlainOf(text), need, room});
+        m_found.append(CCutText{kind, WidgetPath(widget, m_window), PlainOf(text), need, room});
     }
 
     void CheckIcon(const QWidget* widget, const QIcon& icon, const QSize& size, const QString& what)
@@ -459,7 +430,7 @@ private:
             }
             if (need > room)
             {
-                CCutText found{CCutText::Header, PathOf(header, m_window), PlainOf(text), need, room};
+                CCutText found{CCutText::Header, WidgetPath(header, m_window), PlainOf(text), need, room};
                 m_found.append(found);
             }
         }
@@ -536,7 +507,7 @@ private:
         const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
         if (CutByProgram(text) || need > room.width())
         {
-            CCutText found{CCutText::Row, PathOf(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
+            CCutText found{CCutText::Row, WidgetPath(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
                            PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
             m_found.append(found);
         }
