@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -154,7 +155,9 @@ TEST_F(SearchIndexTest, StartOnAReadOnlyDatabaseGoesOn)
     EXPECT_NO_THROW(mgr->InitLocalLogMgr());
     EXPECT_EQ(0u, LogIndexes(*shared).count("IX_System_User"));
     shared->Execute("PRAGMA query_only = 0");
-    mgr->AddSystemLog(1000, tagSystemLog::USER_LOGIN, "login", 1);
+    // A row of now: the writer's first batch also deletes the expired rows, which the failed
+    // deletion at the start left.
+    mgr->AddSystemLog(static_cast<long>(std::time(nullptr)), tagSystemLog::USER_LOGIN, "login", 1);
     EXPECT_TRUE(KestrelTest::WaitFor([] { return KestrelTest::CountRows("TLog_System") == 1; }))
         << "the writer runs once the file takes writes again";
     mgr->UninitLocalLogMgr();
