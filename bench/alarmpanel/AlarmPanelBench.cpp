@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();
     KestrelBench::CEmulatorProcess emulator;
-    const uint16_t controlPort = KestrelBench::RunControlPort();
+    const uint16_t controlPort = KestrelBench::kAnyPort;
     if (!emulator.Start(KestrelTest::ProgramDir(), Config(controlPort), controlPort) ||
         emulator.DeviceCount() != static_cast<size_t>(kDevices))
     {

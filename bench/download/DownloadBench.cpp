@@ -292,7 +292,7 @@ int main(int argc, char** argv)
     {
         std::filesystem::create_directories(folder);
     }
-    const uint16_t controlPort = KestrelBench::RunControlPort();
+    const uint16_t controlPort = KestrelBench::kAnyPort;
     if (!emulator.Start(folders[0], devices(controlPort), controlPort) || emulator.Port("rec") == 0 ||
         !rawEmulator.Start(folders[1], devices(0), 0) || rawEmulator.Port("rec") == 0)
     {

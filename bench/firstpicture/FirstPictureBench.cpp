@@ -175,7 +175,7 @@ private:
 
 bool CBench::Start()
 {
-    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::RunControlPort()) + "},\"devices\":[";
+    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) + "},\"devices\":[";
     for (int d = 0; d < kDevices; ++d)
     {
         config += std::string(d ? "," : "") + "{\"name\":\"dev" + std::to_string(d) +
@@ -187,7 +187,7 @@ bool CBench::Start()
                   "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
     }
     config += "]}";
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::RunControlPort()))
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return false;

@@ -138,7 +138,7 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
     KestrelBench::CEmulatorProcess emulator;
     const std::string folder = KestrelTest::ProgramDir() + "/devsim";
     std::filesystem::create_directories(folder);
-    if (!emulator.Start(folder, Devices(KestrelBench::RunControlPort()), KestrelBench::RunControlPort()))
+    if (!emulator.Start(folder, Devices(KestrelBench::kAnyPort), KestrelBench::kAnyPort))
     {
         std::printf("%s %s: the emulator did not start (see %s/devsim.log)\n", path.c_str(), name, folder.c_str());
         return 1;

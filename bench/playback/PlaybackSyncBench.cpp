@@ -220,7 +220,7 @@ private:
 
 bool CBench::Start()
 {
-    const std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::RunControlPort()) +
+    const std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) +
                                "},\"devices\":[{\"name\":\"dvr\",\"type\":90,\"serial\":\"BENCH-PB-0\",\"port\":0,"
                                "\"users\":[{\"name\":\"admin\",\"password\":\"" +
                                kPassword +
@@ -228,7 +228,7 @@ bool CBench::Start()
                                "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
                                "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":25},"
                                "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}]}";
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::RunControlPort()))
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return false;

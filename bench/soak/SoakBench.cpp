@@ -1264,14 +1264,13 @@ int CSoak::Run()
         Say("the warm-up must be shorter than the run\n");
         return 2;
     }
-    const uint16_t controlPort = uint16_t(21000 + getpid() % 20000);
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), SoakDevices(controlPort), controlPort) ||
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), SoakDevices(KestrelBench::kAnyPort), KestrelBench::kAnyPort) ||
         m_emulator.DeviceCount() != size_t(kDvrs + kNvrs))
     {
         Say("the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return 1;
     }
-    Say("emulator pid %d, control port %u, program folder %s\n", int(m_emulator.Pid()), controlPort,
+    Say("emulator pid %d, control port %u, program folder %s\n", int(m_emulator.Pid()), unsigned(m_emulator.ControlPort()),
         KestrelTest::ProgramDir().c_str());
     const Clock::time_point setUp = Clock::now();
     if (!StartCore() || !AddDevices())

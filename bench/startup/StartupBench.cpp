@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();
 
-    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::RunControlPort()) + "},\"devices\":[";
+    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) + "},\"devices\":[";
     for (int d = 0; d < devices; ++d)
     {
         config += std::string(d ? "," : "") + "{\"name\":\"dev" + std::to_string(d) +
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     }
     config += "]}";
     KestrelBench::CEmulatorProcess emulator;
-    if (!emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::RunControlPort()) ||
+    if (!emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort) ||
         emulator.DeviceCount() != size_t(devices))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());

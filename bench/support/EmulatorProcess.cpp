@@ -220,9 +220,4 @@ double ThreadCpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
-
-uint16_t RunControlPort()
-{
-    return uint16_t(21000 + getpid() % 20000);
-}
 }  // namespace KestrelBench

@@ -58,6 +58,7 @@ std::string ExeDir();
 double ProcessCpuSeconds(pid_t pid);
 double SelfCpuSeconds();
 double ThreadCpuSeconds();
-// A control port for this run: a base above 21000 chosen from the process id.
-uint16_t RunControlPort();
+// The control port to ask for: any free one, which the emulator's listing names (a port chosen
+// here could be one the system has lent to another connection).
+constexpr uint16_t kAnyPort = 0;
 }  // namespace KestrelBench

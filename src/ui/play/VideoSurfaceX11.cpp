@@ -64,6 +64,105 @@ void DetachSegment(Display* display, CX11Segment& segment)
     }
 }
 
+// Tells when the server has read the puts sent so far: one request with an answer goes out behind
+// each batch of puts, and once it is answered every put before it has been read. A batch is the
+// puts of one pass of the event loop (the display tick's pictures of every window), so that the
+// request and the flush go out once for all of them, after the last. One per connection.
+// Threads: GUI thread.
+class CX11PutFence
+{
+public:
+    static CX11PutFence& Of(xcb_connection_t* connection)
+    {
+        static CX11PutFence fence;
+        if (fence.m_connection != connection)
+        {
+            fence = CX11PutFence();
+            fence.m_connection = connection;
+        }
+        return fence;
+    }
+
+    // The batch a put just made belongs to; its request goes out once this pass of the event loop
+    // has done its other work.
+    uint64_t Join()
+    {
+        if (!m_closeQueued)
+        {
+            m_closeQueued = true;
+            xcb_connection_t* connection = m_connection;
+            QMetaObject::invokeMethod(
+                qGuiApp, [connection] { Of(connection).Close(); }, Qt::QueuedConnection);
+        }
+        return m_open;
+    }
+
+    // Whether the server has read every put of the batch.
+    bool Passed(uint64_t batch)
+    {
+        while (batch > m_passed && !m_sent.empty())
+        {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (xcb_poll_for_reply(m_connection, m_sent.front().sequence, &reply, &error) == 0)
+            {
+                break;
+            }
+            Answered(reply, error);
+        }
+        return batch <= m_passed;
+    }
+
+    // Until the server has read every put of the batch.
+    void Wait(uint64_t batch)
+    {
+        if (batch == m_open && m_closeQueued)
+        {
+            Close();
+        }
+        while (batch > m_passed && !m_sent.empty())
+        {
+            xcb_generic_error_t* error = nullptr;
+            void* reply = xcb_wait_for_reply(m_connection, m_sent.front().sequence, &error);
+            Answered(reply, error);
+        }
+    }
+
+    // Sends the open batch's request (the queued call, or a wait that cannot wait for it).
+    void Close()
+    {
+        if (!m_closeQueued)
+        {
+            return;
+        }
+        m_closeQueued = false;
+        m_sent.push_back({m_open, xcb_get_input_focus(m_connection).sequence});
+        xcb_flush(m_connection);
+        ++m_open;
+    }
+
+private:
+    struct Sent
+    {
+        uint64_t batch;
+        unsigned int sequence;
+    };
+
+    void Answered(void* reply, xcb_generic_error_t* error)
+    {
+        std::free(reply);
+        std::free(error);
+        m_passed = m_sent.front().batch;
+        m_sent.pop_front();
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    uint64_t m_open = 1;    // the batch that puts join now
+    uint64_t m_passed = 0;  // every batch up to this one has been read
+    bool m_closeQueued = false;
+    std::deque<Sent> m_sent;  // requests not yet answered, oldest first
+};
+
 // Made and attached to the server; false when the server cannot attach them (not on this machine).
 bool MakeSegments(Display* display, Visual* visual, int depth, const QSize& size, int count,
                   std::vector<std::unique_ptr<CX11Segment>>& out)
@@ -264,12 +363,9 @@ CX11Presenter::~CX11Presenter()
         DetachSegment(display, *m_composer);
     }
     XFreeGC(display, static_cast<GC>(m_gc));
-    // Every put is read once the server has answered this; the images may go then.
+    // Every put is read once the server has answered this; the images may go then (the fence's
+    // own requests are answered as well and found later).
     XSync(display, False);
-    for (const Pending& pending : m_pending)
-    {
-        xcb_discard_reply(static_cast<xcb_connection_t*>(m_connection), pending.sequence);
-    }
 }
 
 std::shared_ptr<PlayKit::IRgbBuffers> CX11Presenter::Buffers(const QSize& size)
@@ -357,12 +453,8 @@ void CX11Presenter::PutComposed()
 
 void CX11Presenter::Sent(PlayKit::RgbImagePtr image, bool composer)
 {
-    // A request with an answer behind the put: once it is answered, the put has been read.
-    auto* connection = static_cast<xcb_connection_t*>(m_connection);
-    const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection);
-    xcb_flush(connection);
     Pending pending;
-    pending.sequence = cookie.sequence;
+    pending.batch = CX11PutFence::Of(static_cast<xcb_connection_t*>(m_connection)).Join();
     if (image)
     {
         pending.images.push_back(std::move(image));
@@ -373,35 +465,20 @@ void CX11Presenter::Sent(PlayKit::RgbImagePtr image, bool composer)
 
 void CX11Presenter::Collect()
 {
-    auto* connection = static_cast<xcb_connection_t*>(m_connection);
-    while (!m_pending.empty())
+    CX11PutFence& fence = CX11PutFence::Of(static_cast<xcb_connection_t*>(m_connection));
+    while (!m_pending.empty() && fence.Passed(m_pending.front().batch))
     {
-        void* reply = nullptr;
-        xcb_generic_error_t* error = nullptr;
-        if (xcb_poll_for_reply(connection, m_pending.front().sequence, &reply, &error) == 0)
-        {
-            return;
-        }
-        std::free(reply);
-        std::free(error);
         m_pending.pop_front();
     }
 }
 
 void CX11Presenter::WaitComposer()
 {
-    auto* connection = static_cast<xcb_connection_t*>(m_connection);
-    const auto composer = std::find_if(m_pending.begin(), m_pending.end(), [](const Pending& p) { return p.composer; });
-    if (composer == m_pending.end())
+    const auto composer = std::find_if(m_pending.rbegin(), m_pending.rend(), [](const Pending& p) { return p.composer; });
+    if (composer == m_pending.rend())
     {
         return;
     }
-    const size_t count = size_t(composer - m_pending.begin()) + 1;
-    for (size_t i = 0; i < count; ++i)
-    {
-        xcb_generic_error_t* error = nullptr;
-        std::free(xcb_wait_for_reply(connection, m_pending.front().sequence, &error));
-        std::free(error);
-        m_pending.pop_front();
-    }
+    CX11PutFence::Of(static_cast<xcb_connection_t*>(m_connection)).Wait(composer->batch);
+    Collect();
 }

@@ -10,7 +10,8 @@
 //
 // Threads: GUI thread, but for the buffers' Take (the player's decoding thread) and the release of
 // their images (any thread). A buffer is free again once no picture holds it and the server has
-// read it: every image put is kept until the answer to a request sent after it came back.
+// read it: every image put is kept until the answer to a request sent after it came back (one
+// request and one flush after the puts of all windows in one pass of the event loop).
 
 #include <QImage>
 #include <QSize>
@@ -52,7 +53,7 @@ public:
 private:
     struct Pending
     {
-        unsigned int sequence;
+        uint64_t batch;  // of the shared fence (see the .cpp)
         std::vector<PlayKit::RgbImagePtr> images;
         bool composer = false;
     };
