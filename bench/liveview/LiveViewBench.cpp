@@ -11,7 +11,8 @@
 //   - the same with the page hidden (streams received and decoded, nothing drawn): the difference
 //     is the drawing cost;
 //   - libavcodec alone decoding the same streams (the emulator's encoder, the same pictures), one
-//     thread per stream at the streams' frame rate;
+//     thread per stream at the streams' frame rate, before and after the live phases (their mean:
+//     the machine's speed drifts over a run);
 // and the ratio of the whole live view to decoding alone against the goal of at most 1.5 (every
 // window at its full picture rate, none replaced before drawn), and of the hidden live view against
 // at most 1.1. The parent prints one table of every run at the end. The client's path is judged,
@@ -197,6 +198,25 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
 
 int RunCase(const Case& c, const std::string& path, int seconds, const std::string& rowFile)
 {
+    std::string error;
+    std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>> loops;
+    for (int i = 0; i < c.cameras; ++i)
+    {
+        KxDevsim::LoopSpec spec;
+        spec.name = CameraName(i);
+        spec.width = uint16_t(c.width);
+        spec.height = uint16_t(c.height);
+        spec.frameRate = kFrameRate;
+        loops.push_back(KxDevsim::CEncodedLoop::Create(spec, &error));
+        if (!loops.back())
+        {
+            std::printf("no loop: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    long decodedBefore = 0;
+    const double aloneBefore = DecodeAlone(loops, seconds, decodedBefore) / double(seconds);
+
     KestrelBench::CEmulatorProcess emulator;
     const std::string folder = KestrelTest::ProgramDir() + "/devsim";
     std::filesystem::create_directories(folder);
@@ -211,7 +231,6 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     options.group = "Bench";
     options.logPeriodMs = 1000;  // the client's own pace for the local log, not the tests' 20 ms
     options.configure = [](devsim::SimConfig& config) { config.devices.clear(); };
-    std::string error;
     if (!core.Start(options, &error))
     {
         std::printf("%s %s: the core did not start: %s\n", path.c_str(), c.name, error.c_str());
@@ -303,23 +322,10 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const KestrelBench::SurfacePhase hidden = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
     page.StopAllPreview();
 
-    std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>> loops;
-    for (int i = 0; i < c.cameras; ++i)
-    {
-        KxDevsim::LoopSpec spec;
-        spec.name = CameraName(i);
-        spec.width = uint16_t(c.width);
-        spec.height = uint16_t(c.height);
-        spec.frameRate = kFrameRate;
-        loops.push_back(KxDevsim::CEncodedLoop::Create(spec, &error));
-        if (!loops.back())
-        {
-            std::printf("no loop: %s\n", error.c_str());
-            return 1;
-        }
-    }
     long decoded = 0;
-    const double alone = DecodeAlone(loops, seconds, decoded) / double(seconds);
+    const double aloneAfter = DecodeAlone(loops, seconds, decoded) / double(seconds);
+    // Both sides of the live phases: the machine's speed drifts over a run.
+    const double alone = (aloneBefore + aloneAfter) / 2;
 
     const double whole = shown.cpu / shown.seconds;
     const double quiet = hidden.cpu / hidden.seconds;
@@ -369,8 +375,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     {
         std::printf("  X server while shown: %6.1f %% (not in the ratio)\n", 100 * xshown);
     }
-    std::printf("  libavcodec alone:     %6.1f %% (%.1f pictures/s per stream)\n", 100 * alone,
-                double(decoded) / double(c.cameras) / double(seconds));
+    std::printf("  libavcodec alone:     %6.1f %% (%.1f pictures/s per stream; before the live view %.1f %%, after %.1f %%)\n",
+                100 * alone, double(decoded) / double(c.cameras) / double(seconds), 100 * aloneBefore,
+                100 * aloneAfter);
     std::printf("  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
                 "%s)\n",
                 ratio, kGoal, 100 * kFullRate, shownVerdict);
