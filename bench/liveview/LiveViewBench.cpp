@@ -203,6 +203,28 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
     return cpu;
 }
 
+// Converts one still picture of the case's size to `video`'s size with the player's scaler as often
+// as the live view converts its pictures (every camera's picture once a frame period, back to back)
+// for `seconds`; the CPU seconds of this thread.
+double ConvertAlone(const Case& c, const QSize& video, int seconds)
+{
+    const KestrelBench::CStillPicture still(c.width, c.height);
+    std::vector<uint8_t> rgb(size_t(video.width()) * size_t(video.height()) * 4);
+    PlayKit::CScaler scaler;
+    const auto period = std::chrono::microseconds(1000000 / kFrameRate);
+    const auto start = Clock::now();
+    const double cpu0 = KestrelBench::ThreadCpuSeconds();
+    for (int frame = 0; frame < seconds * kFrameRate; ++frame)
+    {
+        std::this_thread::sleep_until(start + period * frame);
+        for (int camera = 0; camera < c.cameras; ++camera)
+        {
+            scaler.ToRgb32(still, video.width(), video.height(), rgb.data(), video.width() * 4);
+        }
+    }
+    return KestrelBench::ThreadCpuSeconds() - cpu0;
+}
+
 using Loops = std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>;
 
 // One phase beside decoding alone: the phase runs on this thread while the same streams are decoded
@@ -421,6 +443,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     page.StopAllPreview();
 
     // The floor: the same streams received through the SDK alone, past their first second.
+    // The floor, beside decoding alone: the same streams received through the SDK alone, past their
+    // first second, and on a thread of its own every picture converted to the window's size as the
+    // live view converts them (one picture over and over, so with warm caches).
     CRawStreams raw;
     if (!raw.Start(c, emulator))
     {
@@ -428,20 +453,18 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         return 1;
     }
     QTest::qWait(1500);
+    const QSize video = surfaces.front()->size();
+    double convertCpu = 0;
     const uint64_t rawBytes0 = raw.Bytes();
     const BesidePhase received = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
+        std::thread converting([&] { convertCpu = ConvertAlone(c, video, seconds); });
         QTest::qWait(seconds * 1000);
+        converting.join();
     });
     const double rawRate = double(raw.Bytes() - rawBytes0) / double(seconds);
     raw.Stop();
-
-    // The other part of the floor: each picture converted to the window's size, alone and warm.
-    const QSize video = surfaces.front()->size();
-    const KestrelBench::CStillPicture still(c.width, c.height);
-    std::vector<uint8_t> rgb(size_t(video.width()) * size_t(video.height()) * 4);
-    PlayKit::CScaler scaler;
-    const double convertMicros = KestrelBench::CpuMicros(
-        [&] { scaler.ToRgb32(still, video.width(), video.height(), rgb.data(), video.width() * 4); });
+    const double receivedRest = received.rest - convertCpu / double(seconds);
+    const double convertMicros = 1e6 * convertCpu / (double(seconds) * c.cameras * kFrameRate);
 
     const KestrelBench::SurfacePhase& shown = shownBeside.surfaces;
     const double whole = shownBeside.rest;
@@ -464,8 +487,8 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const bool clientPath = path == "client";
     const double ratio = shownBeside.Ratio();
     const double hiddenRatio = hiddenBeside.Ratio();
-    const double receivedRatio = received.Ratio();
-    const double convertRatio = alone > 0 ? convertMicros * 1e-6 * c.cameras * kFrameRate / alone : 0;
+    const double receivedRatio = received.alone > 0 ? receivedRest / received.alone : 0;
+    const double convertRatio = received.alone > 0 ? convertCpu / double(seconds) / received.alone : 0;
     const double hiddenFloor = 1 + receivedRatio;
     const double shownFloor = hiddenFloor + convertRatio;
     // Judged on the client's path only, where the floor leaves the goal within reach; the rest reported.
@@ -503,8 +526,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
                 100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone);
     std::printf("  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, beside the client at rest): "
                 "%.2f x decoding\n",
-                100 * received.rest, rawRate / 1000, receivedRatio);
-    std::printf("  converted alone:      %6.1f us a picture to %dx%d (warm): %.2f x decoding\n", convertMicros,
+                100 * receivedRest, rawRate / 1000, receivedRatio);
+    std::printf("  converted alone:      %6.1f us a picture to %dx%d (warm, beside the SDK alone): %.2f x decoding\n",
+                convertMicros,
                 video.width(), video.height(), convertRatio);
     std::printf("  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding and receiving alone, and "
                 "converting for the shown view)%s\n",
