@@ -19,9 +19,10 @@
 // window at its full picture rate, none replaced before drawn), and of the hidden live view against
 // at most 1.1. A goal is judged only where this machine lets a client reach it: the hidden view
 // costs at least decoding and receiving alone, the shown view that and the player's conversion of
-// each picture to the window's size (timed alone, warm); where that floor is above the goal, the
-// figure is reported beside its floor. The parent prints one table of every run at the end. The client's path is judged,
-// the others are reported; the exit status is 1 when a goal is missed or a run did not measure.
+// each picture to the window's size (alone, warm, at the live view's pace); where that floor is
+// above the goal, the figure is reported beside its floor. The parent prints one table of every run
+// at the end. The client's path is judged, the others are reported; the exit status is 1 when a
+// goal is missed or a run did not measure.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
 //       [--cases 16main,16sub,64sub] [--paths client,gl,raster] [--no-fail]
@@ -68,8 +69,7 @@ extern "C"
 #include <libavcodec/avcodec.h>
 }
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 using namespace Kestrel;
 
@@ -498,9 +498,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const bool hiddenJudged = clientPath && hiddenFloor <= kHiddenGoal;
     const char* shownVerdict = !shownJudged ? "reported" : shownMet ? "met" : "MISSED";
     const char* hiddenVerdict = !hiddenJudged ? "reported" : hiddenMet ? "met" : "MISSED";
-    std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n", path.c_str(),
-                c.name, c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate,
-                surface.width(), surface.height(), seconds);
+    std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n", path.c_str(), c.name,
+                c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate, surface.width(),
+                surface.height(), seconds);
     std::printf("  drawing path:         %s%s\n", drawing.c_str(),
                 clientPath ? " - the client's own path under Xvfb" : " - beside the client's path");
     std::printf("  live view shown:      %6.1f %% of one core (decoding, delivery and drawing)\n", 100 * whole);
@@ -512,41 +512,45 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         std::printf(" %.0f", rates[i]);
     }
     std::printf("\n");
-    std::printf("  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding, goal at most "
-                "%.1f: %s\n",
-                100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
+    std::printf(
+        "  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding, goal at most "
+        "%.1f: %s\n",
+        100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
     std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
                 mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
     if (xserver > 0)
     {
         std::printf("  X server while shown: %6.1f %% (not in the ratio)\n", 100 * xshown);
     }
-    std::printf("  libavcodec alone:     %6.1f %% beside the shown view, %.1f %% beside the hidden one, %.1f %% beside "
-                "the SDK alone\n",
-                100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone);
-    std::printf("  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, beside the client at rest): "
-                "%.2f x decoding\n",
-                100 * receivedRest, rawRate / 1000, receivedRatio);
+    std::printf(
+        "  libavcodec alone:     %6.1f %% beside the shown view, %.1f %% beside the hidden one, %.1f %% beside "
+        "the SDK alone\n",
+        100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone);
+    std::printf(
+        "  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, beside the client at rest): "
+        "%.2f x decoding\n",
+        100 * receivedRest, rawRate / 1000, receivedRatio);
     std::printf("  converted alone:      %6.1f us a picture to %dx%d (warm, beside the SDK alone): %.2f x decoding\n",
-                convertMicros,
-                video.width(), video.height(), convertRatio);
-    std::printf("  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding and receiving alone, and "
-                "converting for the shown view)%s\n",
-                shownFloor, hiddenFloor,
-                clientPath && (!shownJudged || !hiddenJudged) ? "; a goal below its floor is reported" : "");
-    std::printf("  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
-                "%s)\n",
-                ratio, kGoal, 100 * kFullRate, shownVerdict);
+                convertMicros, video.width(), video.height(), convertRatio);
+    std::printf(
+        "  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding and receiving alone, and "
+        "converting for the shown view)%s\n",
+        shownFloor, hiddenFloor,
+        clientPath && (!shownJudged || !hiddenJudged) ? "; a goal below its floor is reported" : "");
+    std::printf(
+        "  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
+        "%s)\n",
+        ratio, kGoal, 100 * kFullRate, shownVerdict);
     std::fflush(stdout);
     if (!rowFile.empty())
     {
         char row[640];
-        std::snprintf(row, sizeof(row),
-                      "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.2f | %.2f / %.2f | %.1f / %.1f / %.1f | %s | %s | %s |\n",
-                      path.c_str(), clientPath ? " (client)" : "", c.name, drawing.c_str(), 100 * whole, 100 * alone,
-                      ratio, hiddenRatio, shownFloor, hiddenFloor, least, mean, most,
-                      xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-", shownVerdict,
-                      hiddenVerdict);
+        std::snprintf(
+            row, sizeof(row),
+            "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.2f | %.2f / %.2f | %.1f / %.1f / %.1f | %s | %s | %s |\n",
+            path.c_str(), clientPath ? " (client)" : "", c.name, drawing.c_str(), 100 * whole, 100 * alone, ratio,
+            hiddenRatio, shownFloor, hiddenFloor, least, mean, most,
+            xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-", shownVerdict, hiddenVerdict);
         std::ofstream(rowFile, std::ios::app) << row;
     }
     holder.reset();
@@ -592,9 +596,9 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr,
-                         "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths client,gl,raster]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr, "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths client,gl,raster]\n",
+                argv[0]);
             return 64;
         }
     }
@@ -609,11 +613,13 @@ int main(int argc, char** argv)
             }
         }
         const KestrelBench::PathRuns runs = KestrelBench::RunEveryPath(paths, KestrelBench::Split(cases), seconds);
-        std::printf("\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, hidden %.1f x, on the "
-                    "client's path where its floor is within the goal; X server CPU not in the ratio)\n\n",
-                    seconds.c_str(), kGoal, kHiddenGoal);
-        std::printf("| path | case | drawing | live view CPU | decoding alone CPU | ratio | hidden ratio | floor shown / "
-                    "hidden | pictures/s per window (least / mean / most) | X server CPU | goal | hidden goal |\n");
+        std::printf(
+            "\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, hidden %.1f x, on the "
+            "client's path where its floor is within the goal; X server CPU not in the ratio)\n\n",
+            seconds.c_str(), kGoal, kHiddenGoal);
+        std::printf(
+            "| path | case | drawing | live view CPU | decoding alone CPU | ratio | hidden ratio | floor shown / "
+            "hidden | pictures/s per window (least / mean / most) | X server CPU | goal | hidden goal |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         for (const std::string& line : runs.rows)
         {

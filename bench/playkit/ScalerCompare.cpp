@@ -32,10 +32,12 @@ bool CompareScalers()
 {
     // Main and sub streams into the windows of 4 x 4 and 8 x 8 views, and a whole-screen window.
     const Case cases[] = {
-        {1280, 720, 345, 235}, {352, 288, 345, 235}, {352, 288, 176, 118}, {1920, 1080, 960, 540}, {1280, 720, 1280, 720},
+        {1280, 720, 345, 235},  {352, 288, 345, 235},   {352, 288, 176, 118},
+        {1920, 1080, 960, 540}, {1280, 720, 1280, 720},
     };
-    std::printf("\nscaling and converting one picture to RGB32 (CPU us per picture; goal: ours at most 1.1 x the "
-                "fastest library)\n");
+    std::printf(
+        "\nscaling and converting one picture to RGB32 (CPU us per picture; goal: ours at most 1.1 x the "
+        "fastest library)\n");
     std::printf("%-24s %9s %9s %9s  %s\n", "case", "ours", "libyuv", "swscale", "verdict");
     for (const Case& c : cases)
     {
@@ -52,10 +54,9 @@ bool CompareScalers()
         const double yuv = CpuMicros([&] {
             libyuv::I420Scale(picture.Plane(0), picture.Stride(0), picture.Plane(1), picture.Stride(1),
                               picture.Plane(2), picture.Stride(2), c.sourceWidth, c.sourceHeight, y.data(), c.width,
-                              u.data(), chromaWidth, v.data(), chromaWidth, c.width, c.height,
-                              libyuv::kFilterBilinear);
-            libyuv::I420ToARGB(y.data(), c.width, u.data(), chromaWidth, v.data(), chromaWidth, rgb.data(),
-                               c.width * 4, c.width, c.height);
+                              u.data(), chromaWidth, v.data(), chromaWidth, c.width, c.height, libyuv::kFilterBilinear);
+            libyuv::I420ToARGB(y.data(), c.width, u.data(), chromaWidth, v.data(), chromaWidth, rgb.data(), c.width * 4,
+                               c.width, c.height);
         });
 
         SwsContext* context = sws_getContext(c.sourceWidth, c.sourceHeight, AV_PIX_FMT_YUV420P, c.width, c.height,
