@@ -25,6 +25,11 @@ public:
     int ExitCode() const
     {
         const int missed = m_missed.load();
+        if (missed == 0 && m_met.load() == 0)
+        {
+            std::printf("verdict: no goal judged (every figure reported)\n");
+            return 0;
+        }
         if (missed == 0)
         {
             std::printf("verdict: all %d goals met\n", m_met.load());
