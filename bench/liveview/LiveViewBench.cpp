@@ -14,11 +14,13 @@
 //     second in each window, and the X server's CPU over the same seconds;
 //   - the page hidden (streams received and decoded, nothing drawn): the difference is the drawing
 //     cost;
-//   - the same streams received alone through the SDK (no player) beside the client at rest;
+//   - the same streams received through the SDK and handed to a thread of their own alone (no
+//     player, no decoding) beside the client at rest;
 // and the ratio of the whole live view to decoding alone against the goal of at most 1.5 (every
 // window at its full picture rate, none replaced before drawn), and of the hidden live view against
 // at most 1.1. A goal is judged only where this machine lets a client reach it: the hidden view
-// costs at least decoding and receiving alone, the shown view that and the player's conversion of
+// costs at least decoding alone and receiving and handing over alone (the player's input is a buffer
+// that its own decoding thread drains), the shown view that and the player's conversion of
 // each picture to the window's size (alone, warm, at the live view's pace); where that floor is
 // above the goal, the figure is reported beside its floor. The parent prints one table of every run
 // at the end. The client's path is judged, the others are reported; the exit status is 1 when a
@@ -27,6 +29,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
 //       [--cases 16main,16sub,64sub] [--paths client,gl,raster] [--no-fail]
 
+#include <semaphore.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -256,7 +260,9 @@ BesidePhase MeasureBeside(const Loops& loops, int seconds, Phase&& phase)
 }
 
 // The case's streams received through the SDK alone, each from its own login as the client does,
-// every packet dropped in the callback.
+// and handed over as the player's input hands them over: the callback wakes a thread of the
+// stream's own for every block, as the player's input wakes its decoding thread (the player's input
+// is a buffer that its own thread drains), and that thread takes the wake and does nothing else.
 class CRawStreams
 {
 public:
@@ -274,10 +280,12 @@ public:
             m_users.push_back(user);
             for (int ch = 1; ch <= kChannelsPerDvr; ++ch)
             {
+                m_streams.push_back(std::make_unique<CStream>(m_bytes));
                 NET_KX_CLIENTINFO info{};
                 info.lChannel = ch;
                 info.lLinkMode = c.sub ? static_cast<int32_t>(0x80000000u) : 0;
-                const int32_t handle = NET_KX_RealPlay_V30(user, &info, &CRawStreams::Drop, &m_bytes, 1);
+                const int32_t handle =
+                    NET_KX_RealPlay_V30(user, &info, &CRawStreams::HandOver, m_streams.back().get(), 1);
                 if (handle < 0)
                 {
                     return false;
@@ -289,6 +297,17 @@ public:
     }
 
     uint64_t Bytes() const { return m_bytes.load(); }
+
+    // CPU seconds the taking threads have spent, as of their last wake.
+    double TakersCpu() const
+    {
+        double sum = 0;
+        for (const auto& stream : m_streams)
+        {
+            sum += stream->Cpu();
+        }
+        return sum;
+    }
 
     void Stop()
     {
@@ -302,16 +321,58 @@ public:
         }
         m_handles.clear();
         m_users.clear();
+        m_streams.clear();
     }
 
 private:
-    static void Drop(int32_t, uint32_t, uint8_t*, uint32_t size, void* user)
+    // One stream's taker: a thread asleep on a semaphore until the next block.
+    class CStream
     {
-        static_cast<std::atomic<uint64_t>*>(user)->fetch_add(size, std::memory_order_relaxed);
+    public:
+        explicit CStream(std::atomic<uint64_t>& bytes) : m_bytes(bytes)
+        {
+            sem_init(&m_wake, 0, 0);
+            m_taker = std::thread([this] {
+                while (sem_wait(&m_wake) == 0 || errno == EINTR)
+                {
+                    if (m_stop.load())
+                    {
+                        return;
+                    }
+                    m_cpu.store(KestrelBench::ThreadCpuSeconds(), std::memory_order_relaxed);
+                }
+            });
+        }
+        ~CStream()
+        {
+            m_stop = true;
+            sem_post(&m_wake);
+            m_taker.join();
+            sem_destroy(&m_wake);
+        }
+        void Block(uint32_t size)
+        {
+            m_bytes.fetch_add(size, std::memory_order_relaxed);
+            sem_post(&m_wake);
+        }
+        double Cpu() const { return m_cpu.load(std::memory_order_relaxed); }
+
+    private:
+        std::atomic<uint64_t>& m_bytes;
+        std::atomic<bool> m_stop{false};
+        std::atomic<double> m_cpu{0};
+        sem_t m_wake;
+        std::thread m_taker;
+    };
+
+    static void HandOver(int32_t, uint32_t, uint8_t*, uint32_t size, void* user)
+    {
+        static_cast<CStream*>(user)->Block(size);
     }
 
     std::vector<int32_t> m_users;
     std::vector<int32_t> m_handles;
+    std::vector<std::unique_ptr<CStream>> m_streams;
     std::atomic<uint64_t> m_bytes{0};
 };
 
@@ -442,10 +503,9 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     });
     page.StopAllPreview();
 
-    // The floor: the same streams received through the SDK alone, past their first second.
-    // The floor, beside decoding alone: the same streams received through the SDK alone, past their
-    // first second, and on a thread of its own every picture converted to the window's size as the
-    // live view converts them (one picture over and over, so with warm caches).
+    // The floor, beside decoding alone: the same streams received through the SDK and handed over
+    // alone, past their first second, and on a thread of its own every picture converted to the
+    // window's size as the live view converts them (one picture over and over, so with warm caches).
     CRawStreams raw;
     if (!raw.Start(c, emulator))
     {
@@ -456,12 +516,14 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const QSize video = surfaces.front()->size();
     double convertCpu = 0;
     const uint64_t rawBytes0 = raw.Bytes();
+    const double takers0 = raw.TakersCpu();
     const BesidePhase received = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
         std::thread converting([&] { convertCpu = ConvertAlone(c, video, seconds); });
         QTest::qWait(seconds * 1000);
         converting.join();
     });
     const double rawRate = double(raw.Bytes() - rawBytes0) / double(seconds);
+    const double takersCpu = raw.TakersCpu() - takers0;
     raw.Stop();
     const double receivedRest = received.rest - convertCpu / double(seconds);
     const double convertMicros = 1e6 * convertCpu / (double(seconds) * c.cameras * kFrameRate);
@@ -527,14 +589,15 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         "the SDK alone\n",
         100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone);
     std::printf(
-        "  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, beside the client at rest): "
-        "%.2f x decoding\n",
-        100 * receivedRest, rawRate / 1000, receivedRatio);
+        "  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, each block handed to a thread of "
+        "its stream, beside the client at rest): %.2f x decoding, of it the taking threads %.2f\n",
+        100 * receivedRest, rawRate / 1000, receivedRatio,
+        received.alone > 0 ? takersCpu / double(seconds) / received.alone : 0.0);
     std::printf("  converted alone:      %6.1f us a picture to %dx%d (warm, beside the SDK alone): %.2f x decoding\n",
                 convertMicros, video.width(), video.height(), convertRatio);
     std::printf(
-        "  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding and receiving alone, and "
-        "converting for the shown view)%s\n",
+        "  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding, receiving and handing over "
+        "alone, and converting for the shown view)%s\n",
         shownFloor, hiddenFloor,
         clientPath && (!shownJudged || !hiddenJudged) ? "; a goal below its floor is reported" : "");
     std::printf(
