@@ -149,14 +149,13 @@ std::string Devices(const Case& c, uint16_t controlPort)
 
 // Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
 // (streams spread over one frame period); the CPU seconds of those threads.
-double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>& loops, int seconds, long& pictures)
+double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>& loops, int seconds)
 {
     const auto period = std::chrono::microseconds(1000000 / kFrameRate);
     const int frames = seconds * kFrameRate;
     const auto start = Clock::now() + std::chrono::milliseconds(100);
     std::mutex mutex;
     double cpu = 0;
-    std::atomic<long> decoded{0};
     std::vector<std::thread> threads;
     for (size_t s = 0; s < loops.size(); ++s)
     {
@@ -172,7 +171,6 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
             AVPacket* pkt = av_packet_alloc();
             AVFrame* frame = av_frame_alloc();
             std::vector<uint8_t> data;
-            long count = 0;
             for (int i = 0; i < frames; ++i)
             {
                 std::this_thread::sleep_until(first + period * i);
@@ -186,12 +184,10 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
                 {
                     while (avcodec_receive_frame(ctx, frame) == 0)
                     {
-                        ++count;
                         av_frame_unref(frame);
                     }
                 }
             }
-            decoded += count;
             av_frame_free(&frame);
             av_packet_free(&pkt);
             avcodec_free_context(&ctx);
@@ -203,7 +199,6 @@ double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoo
     {
         t.join();
     }
-    pictures = decoded.load();
     return cpu;
 }
 
@@ -247,10 +242,9 @@ BesidePhase MeasureBeside(const Loops& loops, int seconds, Phase&& phase)
 {
     BesidePhase out;
     double aloneCpu = 0;
-    long pictures = 0;
     const double cpu0 = KestrelBench::SelfCpuSeconds();
     const auto t0 = Clock::now();
-    std::thread decoding([&] { aloneCpu = DecodeAlone(loops, seconds, pictures); });
+    std::thread decoding([&] { aloneCpu = DecodeAlone(loops, seconds); });
     phase(out.surfaces);
     decoding.join();
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();

@@ -19,6 +19,24 @@ extern "C"
 
 namespace KestrelBench {
 namespace {
+// CPU microseconds per call of f, after a warm-up.
+template <typename F>
+double CpuMicros(F f)
+{
+    constexpr int kWarmUp = 20;
+    constexpr int kCalls = 300;
+    for (int i = 0; i < kWarmUp; ++i)
+    {
+        f();
+    }
+    const double start = ThreadCpuSeconds();
+    for (int i = 0; i < kCalls; ++i)
+    {
+        f();
+    }
+    return (ThreadCpuSeconds() - start) * 1e6 / kCalls;
+}
+
 struct Case
 {
     int sourceWidth;

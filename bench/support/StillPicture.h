@@ -1,11 +1,10 @@
 #pragma once
-// A still I420 picture with a pattern in every plane, and the CPU time of a call, for timing the
-// player's scaler by itself. For benchmarks that link the player (playkit).
+// A still I420 picture with a pattern in every plane, for timing the player's scaler by itself. For
+// benchmarks that link the player (playkit).
 
 #include <cstdint>
 #include <vector>
 
-#include "EmulatorProcess.h"
 #include "PlayKitSink.h"
 
 namespace KestrelBench {
@@ -39,21 +38,4 @@ private:
     std::vector<uint8_t> m_u;
     std::vector<uint8_t> m_v;
 };
-
-// CPU microseconds per call of f on this thread, after a warm-up.
-template <typename F>
-double CpuMicros(F f, int calls = 300)
-{
-    constexpr int kWarmUp = 20;
-    for (int i = 0; i < kWarmUp; ++i)
-    {
-        f();
-    }
-    const double start = ThreadCpuSeconds();
-    for (int i = 0; i < calls; ++i)
-    {
-        f();
-    }
-    return (ThreadCpuSeconds() - start) * 1e6 / calls;
-}
 }  // namespace KestrelBench
