@@ -147,9 +147,11 @@ std::string Devices(const Case& c, uint16_t controlPort)
     return out.str();
 }
 
+using Loops = std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>;
+
 // Decodes `seconds` of each loop with libavcodec, one thread per stream, each frame at its due time
 // (streams spread over one frame period); the CPU seconds of those threads.
-double DecodeAlone(const std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>& loops, int seconds)
+double DecodeAlone(const Loops& loops, int seconds)
 {
     const auto period = std::chrono::microseconds(1000000 / kFrameRate);
     const int frames = seconds * kFrameRate;
@@ -223,8 +225,6 @@ double ConvertAlone(const Case& c, const QSize& video, int seconds)
     }
     return KestrelBench::ThreadCpuSeconds() - cpu0;
 }
-
-using Loops = std::vector<std::shared_ptr<const KxDevsim::CEncodedLoop>>;
 
 // One phase beside decoding alone: the phase runs on this thread while the same streams are decoded
 // alone on threads of their own, so that both meet the machine at the same speed.
