@@ -20,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-
 #include "AlarmCenter.h"
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
@@ -66,7 +65,10 @@ int KeyOf(int device, int channel, int kind)
 class BenchListener : public CAlarmListener
 {
 public:
-    explicit BenchListener(KestrelBench::CAlarmProbe& probe) : CAlarmListener(s_uAny, s_uAny), m_probe(probe), m_active(kKeys) {}
+    explicit BenchListener(KestrelBench::CAlarmProbe& probe)
+        : CAlarmListener(s_uAny, s_uAny), m_probe(probe), m_active(kKeys)
+    {
+    }
     ~BenchListener() override { UnregisterFromCenter(); }
 
     // Fixed before the load starts.
@@ -338,8 +340,9 @@ int main(int argc, char** argv)
     // the factory's 40 ms sleep and then for its turn in the pass, so the bound is the sleep plus the
     // pass's budget of 20 ms; a goal of 40 ms would sit on the sleep itself.
     const uint64_t notQueued = lost + probe.factory->GetLostCount() + probe.factory->GetDroppedCount();
-    std::printf("goal: the factory keeps up with %d/s (goal up to 100000/s): %llu messages dropped or lost, goal 0: %s\n",
-                rate, static_cast<unsigned long long>(notQueued), KestrelBench::Judge(notQueued == 0));
+    std::printf(
+        "goal: the factory keeps up with %d/s (goal up to 100000/s): %llu messages dropped or lost, goal 0: %s\n", rate,
+        static_cast<unsigned long long>(notQueued), KestrelBench::Judge(notQueued == 0));
     if (rate <= 10000)
     {
         const double p99 = Percentile(listener.m_latencies, 0.99);

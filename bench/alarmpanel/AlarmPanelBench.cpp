@@ -66,9 +66,9 @@ constexpr int kMaxChannels = 64;  // the emulator's most analogue channels
 int g_channels = kMinChannels;    // set from the rate before the emulator starts
 constexpr int kSenders = 4;
 const char kPassword[] = "Bench12345";
-constexpr double kBusyGoal = 25;         // per cent of the GUI thread at 1000 alarms/s
+constexpr double kBusyGoal = 25;        // per cent of the GUI thread at 1000 alarms/s
 constexpr double kLatencyGoalMs = 100;  // SDK callback to the row, 99th percentile
-constexpr int kJudgedRate = 1000;        // busy share and latency are judged up to this rate
+constexpr int kJudgedRate = 1000;       // busy share and latency are judged up to this rate
 constexpr double kAnswerGoalMs = 100;   // a call queued to the GUI thread runs within this
 constexpr int kAnswerPeriodMs = 20;     // how often the prober queues one
 
@@ -292,12 +292,15 @@ int main(int argc, char** argv)
             }
         }
     });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &view, [&] { maxRows = std::max(maxRows, model.rowCount()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &view,
+                     [&] { maxRows = std::max(maxRows, model.rowCount()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &view,
+                     [&] { maxRows = std::max(maxRows, model.rowCount()); });
 
-    std::printf("%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
-                "panel %s\n",
-                kDevices, g_channels, kKindCount, Keys(), rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
+    std::printf(
+        "%d DVRs x %d channels x %d kinds = %d keys, logged in, armed, in groups; %d alarms/s for %d s; "
+        "panel %s\n",
+        kDevices, g_channels, kKindCount, Keys(), rate, seconds, pPanel->IsRaise() ? "raised" : "NOT raised");
     std::fflush(stdout);
 
     // The senders walk the keys in turn, so a key comes back only after Keys() / rate seconds.
@@ -345,7 +348,8 @@ int main(int argc, char** argv)
         {
             std::this_thread::sleep_until(next);
             const double asked = NowMs();
-            QMetaObject::invokeMethod(&view, [&answers, asked] { answers.push_back(NowMs() - asked); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &view, [&answers, asked] { answers.push_back(NowMs() - asked); }, Qt::QueuedConnection);
         }
     });
 
@@ -377,10 +381,9 @@ int main(int argc, char** argv)
         finalRows = model.rowCount();
         // The model's first row is the last one added; the list, sorted by number, shows the
         // newest alarm first.
-        newestOnTop = newest > 0 && model.index(0, CAlarmModel::COL_ID).data().toInt() == newest &&
-                      shown.rowCount() > 0 &&
-                      shown.index(0, CAlarmModel::COL_ID).data(CAlarmModel::kSortRole).toInt() ==
-                          model.GetAlarmCounter() + 1000;
+        newestOnTop =
+            newest > 0 && model.index(0, CAlarmModel::COL_ID).data().toInt() == newest && shown.rowCount() > 0 &&
+            shown.index(0, CAlarmModel::COL_ID).data(CAlarmModel::kSortRole).toInt() == model.GetAlarmCounter() + 1000;
         cappedAll = maxRows <= CAlarmModel::kMaxRows;
         app.quit();
     });
@@ -394,25 +397,28 @@ int main(int argc, char** argv)
     NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
 
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("sent %llu alarms (%.0f/s; %llu unanswered), delivered %llu, at the SDK callback %llu; "
-                "rows: %llu Start, %llu Stop, taken in %llu batches\n",
-                static_cast<unsigned long long>(sent.load()), sent.load() / std::max(1.0, double(seconds)),
-                static_cast<unsigned long long>(failed.load()), static_cast<unsigned long long>(delivered.load()),
-                static_cast<unsigned long long>(probe.callbacks.load()), static_cast<unsigned long long>(startRows),
-                static_cast<unsigned long long>(stopRows), static_cast<unsigned long long>(batches));
+    std::printf(
+        "sent %llu alarms (%.0f/s; %llu unanswered), delivered %llu, at the SDK callback %llu; "
+        "rows: %llu Start, %llu Stop, taken in %llu batches\n",
+        static_cast<unsigned long long>(sent.load()), sent.load() / std::max(1.0, double(seconds)),
+        static_cast<unsigned long long>(failed.load()), static_cast<unsigned long long>(delivered.load()),
+        static_cast<unsigned long long>(probe.callbacks.load()), static_cast<unsigned long long>(startRows),
+        static_cast<unsigned long long>(stopRows), static_cast<unsigned long long>(batches));
     const double busy = guiWall > 0 ? 100.0 * guiBusy / guiWall : 0;
     const bool judged = rate <= kJudgedRate;
     std::printf("GUI thread busy %.1f%% of %.1f s, goal < %.0f%% at %d/s: %s\n", busy, guiWall, kBusyGoal, kJudgedRate,
                 judged ? KestrelBench::Judge(busy < kBusyGoal) : "reported");
     const double p99 = Percentile(latencies, 0.99);
-    std::printf("SDK callback -> row: median %.1f ms, 99th %.1f ms (goal < %.0f ms at %d/s: %s), max %.1f ms (%zu rows)\n",
-                Percentile(latencies, 0.5), p99, kLatencyGoalMs, kJudgedRate,
-                judged ? KestrelBench::Judge(!latencies.empty() && p99 < kLatencyGoalMs) : "reported",
-                Percentile(latencies, 1.0), latencies.size());
+    std::printf(
+        "SDK callback -> row: median %.1f ms, 99th %.1f ms (goal < %.0f ms at %d/s: %s), max %.1f ms (%zu rows)\n",
+        Percentile(latencies, 0.5), p99, kLatencyGoalMs, kJudgedRate,
+        judged ? KestrelBench::Judge(!latencies.empty() && p99 < kLatencyGoalMs) : "reported",
+        Percentile(latencies, 1.0), latencies.size());
     const double answerMax = Percentile(answers, 1.0);
-    std::printf("queued call -> answer on the GUI thread: 99th %.1f ms, max %.1f ms (%zu calls), goal max < %.0f ms: %s\n",
-                Percentile(answers, 0.99), answerMax, answers.size(), kAnswerGoalMs,
-                KestrelBench::Judge(!answers.empty() && answerMax < kAnswerGoalMs));
+    std::printf(
+        "queued call -> answer on the GUI thread: 99th %.1f ms, max %.1f ms (%zu calls), goal max < %.0f ms: %s\n",
+        Percentile(answers, 0.99), answerMax, answers.size(), kAnswerGoalMs,
+        KestrelBench::Judge(!answers.empty() && answerMax < kAnswerGoalMs));
     // The list's limit pushes the oldest rows out (each after it was listed); the model counts them.
     std::printf("rows that left the list at its limit: %llu\n", static_cast<unsigned long long>(model.DroppedRows()));
     const uint64_t lostRows = startRows < delivered.load() ? delivered.load() - startRows : 0;

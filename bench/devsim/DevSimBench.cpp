@@ -20,8 +20,7 @@
 
 #include "KXNetSDK.h"
 
-namespace
-{
+namespace {
 constexpr int kDevices = 16;
 constexpr int kChannels = 4;
 
@@ -112,8 +111,7 @@ int main(int argc, char** argv)
         int32_t id = -1;
         for (int attempt = 0; attempt < 100 && id < 0; ++attempt)
         {
-            id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base + d), "admin", "Bench12345",
-                                  nullptr);
+            id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base + d), "admin", "Bench12345", nullptr);
             if (id < 0)
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the emulator is starting
@@ -166,9 +164,8 @@ int main(int argc, char** argv)
     }
     printf("streams: %zu (half main 1280x720, half sub 352x288, 25 fps), %.1f s\n", counters.size(), wall);
     printf("emulator CPU: %.1f%% of one core\n", 100.0 * cpu / wall);
-    printf("frames per stream: min %llu, max %llu, mean %.1f (expected %.0f)\n",
-           static_cast<unsigned long long>(low), static_cast<unsigned long long>(high),
-           static_cast<double>(total) / counters.size(), 25.0 * wall);
+    printf("frames per stream: min %llu, max %llu, mean %.1f (expected %.0f)\n", static_cast<unsigned long long>(low),
+           static_cast<unsigned long long>(high), static_cast<double>(total) / counters.size(), 25.0 * wall);
     for (int32_t h : handles)
     {
         if (h >= 0)
@@ -180,10 +177,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i)
     {
         auto t0 = std::chrono::steady_clock::now();
-        int32_t id =
-            NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base), "admin", "Bench12345", nullptr);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        int32_t id = NET_KX_Login_V30("127.0.0.1", static_cast<uint16_t>(base), "admin", "Bench12345", nullptr);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         NET_KX_Logout_V30(id);
     }
     std::sort(times.begin(), times.end());

@@ -76,7 +76,7 @@ struct Run
 };
 
 std::atomic<uint64_t> g_rawBytes{0};
-std::atomic<Clock::rep> g_rawLast{0};  // when the last block came (the raw read's end)
+std::atomic<Clock::rep> g_rawLast{0};   // when the last block came (the raw read's end)
 std::atomic<double> g_rawThreadCpu{0};  // the reading thread's CPU seconds at its last block
 
 void CountBytes(int32_t, uint32_t, uint8_t*, uint32_t size, void*)

@@ -3,10 +3,9 @@
 // a remote playback started, a seek in a remote and in a local playback (a downloaded recording),
 // and every live pane's picture back after the device dropped its streams (a stream is taken again
 // once the worker's whole-second clock is 20 s past the last data, so 19 to 20 s after the last
-// picture, plus one worker cycle and a live open). Each is tried --tries times (20; the drop once for all 20 panes); the
-// median and the worst are printed beside the goal (on loopback: live below 300 ms, playback start
-// and seeks below 500 ms). A picture counts when a window's video sink can take it.
-// Exits 1 when a goal is missed. Run by hand:
+// picture, plus one worker cycle and a live open). Each is tried --tries times (20; the drop once for all 20 panes);
+// the median and the worst are printed beside the goal (on loopback: live below 300 ms, playback start and seeks below
+// 500 ms). A picture counts when a window's video sink can take it. Exits 1 when a goal is missed. Run by hand:
 //   bench_first_picture [--tries N] [--width W --height H] [--no-fail]
 
 #include <algorithm>
@@ -269,8 +268,8 @@ void CBench::PlaybackStart(Figure& figure)
         CStreamPlayer player(false);
         const CPlaybackFile* file = m_files[size_t(i) % m_files.size()];
         const long t = file->m_tBegin + 30 + 17 * i % 400;
-        player.SetParams(new CStreamPlayerParam(&sink, m_devices[0]->GetUserID(), 1, uint32_t(-1), uint32_t(-1),
-                                                "Bench", "camera"));
+        player.SetParams(
+            new CStreamPlayerParam(&sink, m_devices[0]->GetUserID(), 1, uint32_t(-1), uint32_t(-1), "Bench", "camera"));
         player.SetPlaybackFiles(m_files);
         const Clock::time_point t0 = Clock::now();
         Clock::time_point shown;
@@ -294,8 +293,7 @@ void CBench::RemoteSeek(Figure& figure)
         new CStreamPlayerParam(&sink, m_devices[0]->GetUserID(), 1, uint32_t(-1), uint32_t(-1), "Bench", "camera"));
     player.SetPlaybackFiles(m_files);
     Clock::time_point shown;
-    if (!player.StartPlayback(m_files[0]->m_tBegin + 10) ||
-        !sink.WaitFor(AnyPicture, std::chrono::seconds(5), &shown))
+    if (!player.StartPlayback(m_files[0]->m_tBegin + 10) || !sink.WaitFor(AnyPicture, std::chrono::seconds(5), &shown))
     {
         figure.missed = m_tries;
         return;

@@ -48,14 +48,13 @@
 #include "UiCoreFixture.h"
 #include "ViewWidget.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr int kFrameRate = 25;
 constexpr double kFullRate = 0.95;     // of the stream's picture rate, in the slowest sub-view
 constexpr double kSteadyDrops = 0.01;  // of a sub-view's pictures replaced before drawn
-constexpr int kSubViews = 9;  // both modes: the fisheye or the panorama and 8 PTZ views
+constexpr int kSubViews = 9;           // both modes: the fisheye or the panorama and 8 PTZ views
 constexpr const char* kPassword = "Bench12345";
 constexpr const char* kDevice = "IPC-Fisheye";
 
@@ -87,8 +86,9 @@ std::string Devices(uint16_t controlPort)
            kPassword +
            "\"}],\"analogChannels\":1,\"channelNames\":[\"Hall fisheye\"],"
            "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":" +
-           std::to_string(kFrameRate) + "},\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":" +
-           std::to_string(kFrameRate) + "},\"lockAfterFailures\":0}]}";
+           std::to_string(kFrameRate) +
+           "},\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":" + std::to_string(kFrameRate) +
+           "},\"lockAfterFailures\":0}]}";
 }
 
 // The pool of the one live window (the live view's container lends the client's 64); no recording,
@@ -189,8 +189,8 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
     std::vector<CHandle<CStream>> cameras;
     group->GetAllStreams(cameras);
     if (cameras.empty() || !page->UiStartStreamPreview(cameras.front(), wnd) ||
-        !QTest::qWaitFor(
-            [&] { return wnd->PreviewSurface()->CurrentPicture() != nullptr && fishEye->isEnabled(); }, 30000))
+        !QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture() != nullptr && fishEye->isEnabled(); },
+                         30000))
     {
         std::printf("%s %s: the live window shows no picture\n", path.c_str(), name);
         return 1;
@@ -229,14 +229,13 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
             const bool laidOut = QTest::qWaitFor(
                 [&] { return dialog->panel()->cutMode() == m.mode && int(shown().size()) == kSubViews; }, 30000);
             surfaces = shown();
-            const bool playing = laidOut && QTest::qWaitFor(
-                                                [&] {
-                                                    return std::all_of(surfaces.begin(), surfaces.end(),
-                                                                       [](CVideoSurface* s) {
-                                                                           return s->CurrentPicture() != nullptr;
-                                                                       });
-                                                },
-                                                30000);
+            const bool playing =
+                laidOut && QTest::qWaitFor(
+                               [&] {
+                                   return std::all_of(surfaces.begin(), surfaces.end(),
+                                                      [](CVideoSurface* s) { return s->CurrentPicture() != nullptr; });
+                               },
+                               30000);
             if (playing)
             {
                 QTest::qWait(2000);  // past the sub-ports' start
@@ -274,17 +273,16 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
         mean += r / double(rates.size());
     }
     const uint64_t worstDrops = *std::max_element(phase.dropped.begin(), phase.dropped.end());
-    const bool met = least >= kFullRate * kFrameRate &&
-                     double(worstDrops) <= kSteadyDrops * kFrameRate * phase.seconds;
+    const bool met = least >= kFullRate * kFrameRate && double(worstDrops) <= kSteadyDrops * kFrameRate * phase.seconds;
     const char* verdict = path == "gl" ? "reported" : met ? "met" : "MISSED";
     const std::string drawing = KestrelBench::DrawingPath(gl);
     const double client = phase.cpu / phase.seconds;
     const double xcpu = phase.xcpu / phase.seconds;
     const double emu = emulatorCpu / phase.seconds;
 
-    std::printf("\n%s path, %s (%s, mode %d): %d sub-views of %dx%d at %d fps, sub-view %dx%d, %d s\n",
-                path.c_str(), m.title, KestrelFishEye::ModeName(m.mode).toUtf8().constData(), m.mode,
-                int(surfaces.size()), 1280, 720, kFrameRate, viewSize.width(), viewSize.height(), seconds);
+    std::printf("\n%s path, %s (%s, mode %d): %d sub-views of %dx%d at %d fps, sub-view %dx%d, %d s\n", path.c_str(),
+                m.title, KestrelFishEye::ModeName(m.mode).toUtf8().constData(), m.mode, int(surfaces.size()), 1280, 720,
+                kFrameRate, viewSize.width(), viewSize.height(), seconds);
     std::printf("  drawing path:      %s\n", drawing.c_str());
     std::printf("  client CPU:        %6.1f %% of one core (decoding, dewarping, delivery and drawing)\n",
                 100 * client);
@@ -306,9 +304,9 @@ int RunMode(const Mode& m, const std::string& path, int seconds, const std::stri
     if (!rowFile.empty())
     {
         char row[512];
-        std::snprintf(row, sizeof(row), "| %s | %s | %s | %d | %.1f %% | %s | %.1f %% | %.1f / %.1f / %.1f | %llu | %s |\n",
-                      path.c_str(), m.title, drawing.c_str(),
-                      int(surfaces.size()), 100 * client,
+        std::snprintf(row, sizeof(row),
+                      "| %s | %s | %s | %d | %.1f %% | %s | %.1f %% | %.1f / %.1f / %.1f | %llu | %s |\n", path.c_str(),
+                      m.title, drawing.c_str(), int(surfaces.size()), 100 * client,
                       xserver > 0 ? (std::to_string(int(100 * xcpu + 0.5)) + " %").c_str() : "-", 100 * emu, least,
                       mean, most, static_cast<unsigned long long>(worstDrops), verdict);
         std::ofstream(rowFile, std::ios::app) << row;
@@ -386,11 +384,13 @@ int main(int argc, char** argv)
         }
     }
     const KestrelBench::PathRuns runs = KestrelBench::RunEveryPath(paths, KestrelBench::Split(modes), seconds);
-    std::printf("\nEvery run (%s s each; goal: every sub-view at %.0f %% of %d pictures/s, at most %.0f %% replaced, "
-                "on the client and raster paths)\n\n",
-                seconds.c_str(), 100 * kFullRate, kFrameRate, 100 * kSteadyDrops);
-    std::printf("| path | mode | drawing | sub-views | client CPU | X server CPU | emulator CPU | pictures/s per "
-                "sub-view (least / mean / most) | most replaced in one | goal |\n");
+    std::printf(
+        "\nEvery run (%s s each; goal: every sub-view at %.0f %% of %d pictures/s, at most %.0f %% replaced, "
+        "on the client and raster paths)\n\n",
+        seconds.c_str(), 100 * kFullRate, kFrameRate, 100 * kSteadyDrops);
+    std::printf(
+        "| path | mode | drawing | sub-views | client CPU | X server CPU | emulator CPU | pictures/s per "
+        "sub-view (least / mean / most) | most replaced in one | goal |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string& line : runs.rows)
     {

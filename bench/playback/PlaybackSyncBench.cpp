@@ -44,8 +44,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWindows = 4;
 constexpr double kFramePeriodMs = 40;
-constexpr int kSettleSeconds = 3;      // the group's hold rule
-constexpr int kAfterSeekSeconds = 8;   // sampled after each seek
+constexpr int kSettleSeconds = 3;     // the group's hold rule
+constexpr int kAfterSeekSeconds = 8;  // sampled after each seek
 const char kPassword[] = "Bench12345";
 
 // A window: keeps the feed its player attaches and the time stamp of the newest picture it took.
@@ -318,7 +318,8 @@ std::vector<double> CBench::Sample(double seconds, double fromMs, double* firstA
 {
     std::vector<double> spreads;
     const Clock::time_point t0 = Clock::now();
-    const Clock::time_point end = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point end =
+        t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     bool all = false;
     while (Clock::now() < end)
     {
@@ -371,9 +372,10 @@ int CBench::Run()
         return 1;
     }
     const auto& run = m_common.front();
-    std::printf("emulator pid %d: one DVR, four 1280x720 cameras at 25 fps; group started at %ld, a %d s run, %d "
-                "seeks\n",
-                int(m_emulator.Pid()), run.first + 10, m_runSeconds, m_seeks);
+    std::printf(
+        "emulator pid %d: one DVR, four 1280x720 cameras at 25 fps; group started at %ld, a %d s run, %d "
+        "seeks\n",
+        int(m_emulator.Pid()), run.first + 10, m_runSeconds, m_seeks);
     m_sync->StartSyncPlayback();
     for (int w = 0; w < kWindows; ++w)
     {
@@ -397,9 +399,10 @@ int CBench::Run()
         const Stats early = Summarise(Sample(kSettleSeconds, 0, &first));
         const std::vector<double> after = Sample(kAfterSeekSeconds - kSettleSeconds, 0, nullptr);
         const Stats stats = Summarise(after);
-        std::printf("seek %d to %ld: the call %5.1f ms, all four showing %5.1f ms later; worst %6.1f ms within %d s, "
-                    "then median %5.1f ms, worst %5.1f ms\n",
-                    i + 1, t, call, first, early.worst, kSettleSeconds, stats.median, stats.worst);
+        std::printf(
+            "seek %d to %ld: the call %5.1f ms, all four showing %5.1f ms later; worst %6.1f ms within %d s, "
+            "then median %5.1f ms, worst %5.1f ms\n",
+            i + 1, t, call, first, early.worst, kSettleSeconds, stats.median, stats.worst);
         settled.insert(settled.end(), after.begin(), after.end());
     }
     const Stats seeks = Summarise(settled);

@@ -13,7 +13,6 @@
 // turns (--rounds, of --seconds in all each); CPU time is counted, so the figures hold on a busy
 // machine as long as it has cores to spare. Exits 1 when a goal is missed.
 
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -411,7 +410,8 @@ RunResult Run(const CCameraLoop& loop, const RunSpec& spec)
                     const size_t row = size_t(image.Width()) * 4;
                     for (int y = 0; y < image.Height(); ++y)
                     {
-                        std::memcpy(sink.rgb.data() + row * size_t(y), image.Data() + size_t(image.Stride()) * size_t(y), row);
+                        std::memcpy(sink.rgb.data() + row * size_t(y),
+                                    image.Data() + size_t(image.Stride()) * size_t(y), row);
                     }
                 }
                 else

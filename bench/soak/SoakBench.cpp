@@ -372,7 +372,8 @@ ResidentParts ResidentByKind()
         if (std::sscanf(line.c_str(), "%lx-%lx %7s %lx %15s %lu %n", &start, &end, perms, &offset, device, &inode,
                         &consumed) >= 6)
         {
-            const std::string name = consumed > 0 && size_t(consumed) <= line.size() ? line.substr(size_t(consumed)) : "";
+            const std::string name =
+                consumed > 0 && size_t(consumed) <= line.size() ? line.substr(size_t(consumed)) : "";
             if (inode != 0)
             {
                 current = &parts.files;
@@ -628,11 +629,11 @@ private:
         CHandle<CDevice> device;
         CHandle<CNVR> nvrHandle;
         Health health = Health::Up;
-        bool offline = false;            // taken offline; online again at onlineAt
-        Clock::time_point onlineAt;      // for an offline one
-        Clock::time_point faultEnded;    // when it became reachable again
-        Clock::time_point streamsDropped;  // its stream connections were last closed
-        Clock::time_point upSince;         // logged in and armed since
+        bool offline = false;                // taken offline; online again at onlineAt
+        Clock::time_point onlineAt;          // for an offline one
+        Clock::time_point faultEnded;        // when it became reachable again
+        Clock::time_point streamsDropped;    // its stream connections were last closed
+        Clock::time_point upSince;           // logged in and armed since
         std::atomic<uint64_t> delivered{0};  // messages the emulator delivered to armed sessions
     };
 
@@ -781,8 +782,8 @@ bool CSoak::AddDevices()
         auto state = std::make_unique<DeviceState>();
         state->name = DvrName(d);
         state->index = d;
-        state->device = devices->CreateDeviceByIP(state->name, "127.0.0.1", m_emulator.Port(state->name), "admin",
-                                                  kPassword, "");
+        state->device =
+            devices->CreateDeviceByIP(state->name, "127.0.0.1", m_emulator.Port(state->name), "admin", kPassword, "");
         if (state->device.IsEmpty() || !state->device->Login())
         {
             Say("%s did not log in\n", state->name.c_str());
@@ -821,7 +822,8 @@ bool CSoak::AddDevices()
         state->name = NvrName(n);
         state->nvr = true;
         state->index = n;
-        state->nvrHandle = nvrs->CreateNVRByIP(state->name, "127.0.0.1", m_emulator.Port(state->name), "admin", kPassword);
+        state->nvrHandle =
+            nvrs->CreateNVRByIP(state->name, "127.0.0.1", m_emulator.Port(state->name), "admin", kPassword);
         if (state->nvrHandle.IsEmpty() || !state->nvrHandle->Login() || alarms->OnGuard(state->nvrHandle).IsEmpty())
         {
             Say("%s did not log in or was not armed\n", state->name.c_str());
@@ -1011,8 +1013,8 @@ void CSoak::AlarmLoop()
                 continue;
             }
             ++turn;
-            const std::string reply = m_emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " +
-                                                         std::to_string(c));
+            const std::string reply =
+                m_emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " + std::to_string(c));
             const long delivered = CEmulatorProcess::Field(reply, "delivered");
             if (delivered < 0)
             {
@@ -1270,8 +1272,8 @@ int CSoak::Run()
         Say("the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return 1;
     }
-    Say("emulator pid %d, control port %u, program folder %s\n", int(m_emulator.Pid()), unsigned(m_emulator.ControlPort()),
-        KestrelTest::ProgramDir().c_str());
+    Say("emulator pid %d, control port %u, program folder %s\n", int(m_emulator.Pid()),
+        unsigned(m_emulator.ControlPort()), KestrelTest::ProgramDir().c_str());
     const Clock::time_point setUp = Clock::now();
     if (!StartCore() || !AddDevices())
     {
@@ -1323,12 +1325,13 @@ int CSoak::Run()
                 }
             }
             const ResidentParts parts = ResidentByKind();
-            Say("%5.1f min: RSS %ld KiB (stacks %ld, arenas %ld, main heap %ld, other anonymous %ld, files %ld), heap %ld "
-                "KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the listener, %llu reconnections, "
+            Say("%5.1f min: RSS %ld KiB (stacks %ld, arenas %ld, main heap %ld, other anonymous %ld, files %ld), heap "
+                "%ld "
+                "KiB, %d threads, %d fds, %zu live streams, %llu alarms raised, %llu at the listener, %llu "
+                "reconnections, "
                 "%d devices down\n",
                 Seconds(now - start) / 60.0, RssKiB(), parts.stacks, parts.arenas, parts.heap, parts.anon, parts.files,
-                HeapKiB(), CountEntries("/proc/self/task"),
-                CountEntries("/proc/self/fd"),
+                HeapKiB(), CountEntries("/proc/self/task"), CountEntries("/proc/self/fd"),
                 CRealStreamMgr::Instance()->GetStreamCount(), static_cast<unsigned long long>(m_raised.load()),
                 static_cast<unsigned long long>(m_listener.m_total.load()),
                 static_cast<unsigned long long>(m_reconnections.load()), down);
@@ -1391,13 +1394,14 @@ bool CSoak::JudgeGrowth(const std::vector<Sample>& samples, const char* name, Pi
     }
     // Growth above the limit that is real: the slope is above zero by more than twice its error.
     const bool grows = slope > limit && slope - 2 * error > 0;
-    std::printf("%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
-                "limit %.0f (failing above it when above zero by twice the error, %.1f): %s\n",
-                name,
-                m_options.warmup >= 0 ? "warm-up set to end at"
-                                      : (levelled ? "levelled at" : "still settling at half the run, judged from"),
-                samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, 2 * error,
-                grows ? "grows" : "ok");
+    std::printf(
+        "%s: %s %.1f min (%ld KiB); from there %ld to %ld KiB, slope %.1f KiB/min (standard error %.1f), "
+        "limit %.0f (failing above it when above zero by twice the error, %.1f): %s\n",
+        name,
+        m_options.warmup >= 0 ? "warm-up set to end at"
+                              : (levelled ? "levelled at" : "still settling at half the run, judged from"),
+        samples[*from].minute, long(pick(samples[*from])), low, high, slope, error, limit, 2 * error,
+        grows ? "grows" : "ok");
     if (grows)
     {
         std::printf("FAIL: %s grows %.1f KiB/min\n", name, slope);
@@ -1474,25 +1478,25 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
     {
         size_t rssFrom = samples.size();
         size_t heapFrom = samples.size();
-        const bool rssOk = JudgeGrowth(samples, "resident memory", [](const Sample& x) { return x.rssKiB; },
-                                       m_options.maxRssSlope, &rssFrom);
-        const bool heapOk = JudgeGrowth(samples, "heap in use", [](const Sample& x) { return x.heapKiB; },
-                                        m_options.maxSlope, &heapFrom);
+        const bool rssOk = JudgeGrowth(
+            samples, "resident memory", [](const Sample& x) { return x.rssKiB; }, m_options.maxRssSlope, &rssFrom);
+        const bool heapOk = JudgeGrowth(
+            samples, "heap in use", [](const Sample& x) { return x.heapKiB; }, m_options.maxSlope, &heapFrom);
         failed = failed || !rssOk || !heapOk;
         // What filled resident memory until it levelled, and what it holds at the end.
         const Sample& first = samples.front();
         const Sample& level = samples[std::min(rssFrom, samples.size() - 1)];
         const Sample& last = samples.back();
-        std::printf("resident memory at %.1f, %.1f (levelled) and %.1f min: %ld, %ld, %ld KiB; malloc's heaps %ld, %ld, "
-                    "%ld; thread stacks %ld, %ld, %ld; files %ld, %ld, %ld; heap in use %ld, %ld, %ld\n",
-                    first.minute, level.minute, last.minute, first.rssKiB, level.rssKiB, last.rssKiB, first.arenasKiB,
-                    level.arenasKiB, last.arenasKiB, first.stacksKiB, level.stacksKiB, last.stacksKiB, first.filesKiB,
-                    level.filesKiB, last.filesKiB, first.heapKiB, level.heapKiB, last.heapKiB);
+        std::printf(
+            "resident memory at %.1f, %.1f (levelled) and %.1f min: %ld, %ld, %ld KiB; malloc's heaps %ld, %ld, "
+            "%ld; thread stacks %ld, %ld, %ld; files %ld, %ld, %ld; heap in use %ld, %ld, %ld\n",
+            first.minute, level.minute, last.minute, first.rssKiB, level.rssKiB, last.rssKiB, first.arenasKiB,
+            level.arenasKiB, last.arenasKiB, first.stacksKiB, level.stacksKiB, last.stacksKiB, first.filesKiB,
+            level.filesKiB, last.filesKiB, first.heapKiB, level.heapKiB, last.heapKiB);
         // Threads and descriptors from where resident memory levelled (the start-up's are in place).
-        const std::vector<Sample> settled(samples.begin() + long(std::min(rssFrom, heapFrom) < samples.size()
-                                                                     ? std::min(rssFrom, heapFrom)
-                                                                     : 0),
-                                          samples.end());
+        const std::vector<Sample> settled(
+            samples.begin() + long(std::min(rssFrom, heapFrom) < samples.size() ? std::min(rssFrom, heapFrom) : 0),
+            samples.end());
         int thLow = settled[0].threads, thHigh = settled[0].threads, fdLow = settled[0].fds, fdHigh = settled[0].fds;
         for (const Sample& x : settled)
         {
@@ -1504,46 +1508,53 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
         std::printf("threads: %d to %d; open fds: %d to %d (from %.1f min)\n", thLow, thHigh, fdLow, fdHigh,
                     settled.front().minute);
         int firstQuarter = 0, lastQuarter = 0;
-        if (Climbs(settled, [](const Sample& x) { return x.threads; }, &firstQuarter, &lastQuarter))
+        if (Climbs(
+                settled, [](const Sample& x) { return x.threads; }, &firstQuarter, &lastQuarter))
         {
             fail("threads climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
-        if (Climbs(settled, [](const Sample& x) { return x.fds; }, &firstQuarter, &lastQuarter))
+        if (Climbs(
+                settled, [](const Sample& x) { return x.fds; }, &firstQuarter, &lastQuarter))
         {
             fail("open fds climb: at most %d in the first quarter, at least %d in the last", firstQuarter, lastQuarter);
         }
     }
-    std::printf("alarms: %llu raised while armed (%llu while not armed, skipped), emulator delivered %llu, at the SDK "
-                "callback %llu (foreign senders %llu), queued by the factory %llu, lost in the factory %llu\n",
-                static_cast<unsigned long long>(m_raised.load()), static_cast<unsigned long long>(m_raisedUnarmed.load()),
-                static_cast<unsigned long long>(delivered), static_cast<unsigned long long>(m_probe.total.load()),
-                static_cast<unsigned long long>(m_probe.unknownSender.load()),
-                static_cast<unsigned long long>(m_probe.factory->GetAcceptedCount()),
-                static_cast<unsigned long long>(m_probe.factory->GetLostCount()));
+    std::printf(
+        "alarms: %llu raised while armed (%llu while not armed, skipped), emulator delivered %llu, at the SDK "
+        "callback %llu (foreign senders %llu), queued by the factory %llu, lost in the factory %llu\n",
+        static_cast<unsigned long long>(m_raised.load()), static_cast<unsigned long long>(m_raisedUnarmed.load()),
+        static_cast<unsigned long long>(delivered), static_cast<unsigned long long>(m_probe.total.load()),
+        static_cast<unsigned long long>(m_probe.unknownSender.load()),
+        static_cast<unsigned long long>(m_probe.factory->GetAcceptedCount()),
+        static_cast<unsigned long long>(m_probe.factory->GetLostCount()));
     std::printf("listener: %llu distinct alarms, %llu expected; missing %llu, extra %llu; ended %llu; others %llu\n",
                 static_cast<unsigned long long>(m_listener.m_total.load()), static_cast<unsigned long long>(expected),
                 static_cast<unsigned long long>(missing), static_cast<unsigned long long>(extra),
                 static_cast<unsigned long long>(m_listener.m_finished.load()),
                 static_cast<unsigned long long>(m_listener.m_foreign.load()));
-    std::printf("faults: %llu drops, %llu offline spells, %llu stream drops; %llu login passes; %llu reconnections (fault end to "
-                "logged in and armed: mean %.1f s, max %.1f s); %d not back\n",
-                static_cast<unsigned long long>(m_drops.load()), static_cast<unsigned long long>(m_offlines.load()),
-                static_cast<unsigned long long>(m_streamDrops.load()), static_cast<unsigned long long>(m_loginPasses.load()),
-                static_cast<unsigned long long>(m_reconnections.load()),
-                m_backSeconds.empty() ? 0.0 : backSum / double(m_backSeconds.size()), backMax, notBack);
-    std::printf("live: %llu starts, %llu refused, %llu stops, most streams at once %zu, %llu pictures; %llu panes "
-                "checked, %llu without new pictures (later: %llu came, %llu still none)\n",
-                static_cast<unsigned long long>(m_paneStarts.load()), static_cast<unsigned long long>(m_paneRefused.load()),
-                static_cast<unsigned long long>(m_paneStops.load()), m_maxStreams.load(),
-                static_cast<unsigned long long>(m_pictures.load()), static_cast<unsigned long long>(m_paneChecked.load()),
-                static_cast<unsigned long long>(m_paneStalled.load()), static_cast<unsigned long long>(m_paneLate.load()),
-                static_cast<unsigned long long>(m_paneStuck.load()));
-    std::printf("recordings: %llu searches (%llu failed on a device that was up), %llu files; %llu NVR searches "
-                "(%llu failed); %llu plays, %llu shown, %llu failed\n",
-                static_cast<unsigned long long>(m_searches.load()), static_cast<unsigned long long>(m_searchFailed.load()),
-                static_cast<unsigned long long>(m_files.load()), static_cast<unsigned long long>(m_nvrSearches.load()),
-                static_cast<unsigned long long>(m_nvrSearchFailed.load()), static_cast<unsigned long long>(m_plays.load()),
-                static_cast<unsigned long long>(m_playsShown.load()), static_cast<unsigned long long>(m_playFailed.load()));
+    std::printf(
+        "faults: %llu drops, %llu offline spells, %llu stream drops; %llu login passes; %llu reconnections (fault end "
+        "to "
+        "logged in and armed: mean %.1f s, max %.1f s); %d not back\n",
+        static_cast<unsigned long long>(m_drops.load()), static_cast<unsigned long long>(m_offlines.load()),
+        static_cast<unsigned long long>(m_streamDrops.load()), static_cast<unsigned long long>(m_loginPasses.load()),
+        static_cast<unsigned long long>(m_reconnections.load()),
+        m_backSeconds.empty() ? 0.0 : backSum / double(m_backSeconds.size()), backMax, notBack);
+    std::printf(
+        "live: %llu starts, %llu refused, %llu stops, most streams at once %zu, %llu pictures; %llu panes "
+        "checked, %llu without new pictures (later: %llu came, %llu still none)\n",
+        static_cast<unsigned long long>(m_paneStarts.load()), static_cast<unsigned long long>(m_paneRefused.load()),
+        static_cast<unsigned long long>(m_paneStops.load()), m_maxStreams.load(),
+        static_cast<unsigned long long>(m_pictures.load()), static_cast<unsigned long long>(m_paneChecked.load()),
+        static_cast<unsigned long long>(m_paneStalled.load()), static_cast<unsigned long long>(m_paneLate.load()),
+        static_cast<unsigned long long>(m_paneStuck.load()));
+    std::printf(
+        "recordings: %llu searches (%llu failed on a device that was up), %llu files; %llu NVR searches "
+        "(%llu failed); %llu plays, %llu shown, %llu failed\n",
+        static_cast<unsigned long long>(m_searches.load()), static_cast<unsigned long long>(m_searchFailed.load()),
+        static_cast<unsigned long long>(m_files.load()), static_cast<unsigned long long>(m_nvrSearches.load()),
+        static_cast<unsigned long long>(m_nvrSearchFailed.load()), static_cast<unsigned long long>(m_plays.load()),
+        static_cast<unsigned long long>(m_playsShown.load()), static_cast<unsigned long long>(m_playFailed.load()));
     std::printf("control errors: %llu\n", static_cast<unsigned long long>(m_controlErrors.load()));
 
     if (m_probe.total.load() < delivered)
@@ -1585,12 +1596,13 @@ int CSoak::Report(const std::vector<Sample>& samples, double runMinutes)
     const std::string database = KestrelTest::ProgramDir() + "/RevUzi.db";
     const long alarmRows = CountRows(database, "TLog_Alarm");
     const long operationRows = CountRows(database, "TLog_Operation");
-    std::printf("logs: %llu lines written (%llu refused), %llu in the log files; %ld alarm log rows for %llu alarms, %ld operation log rows for %llu "
-                "written\n",
-                static_cast<unsigned long long>(m_logLines.load()), static_cast<unsigned long long>(m_logRefused.load()),
-                static_cast<unsigned long long>(logLines), alarmRows,
-                static_cast<unsigned long long>(atListener), operationRows,
-                static_cast<unsigned long long>(m_operationLogs.load()));
+    std::printf(
+        "logs: %llu lines written (%llu refused), %llu in the log files; %ld alarm log rows for %llu alarms, %ld "
+        "operation log rows for %llu "
+        "written\n",
+        static_cast<unsigned long long>(m_logLines.load()), static_cast<unsigned long long>(m_logRefused.load()),
+        static_cast<unsigned long long>(logLines), alarmRows, static_cast<unsigned long long>(atListener),
+        operationRows, static_cast<unsigned long long>(m_operationLogs.load()));
     if (alarmRows < long(atListener))
     {
         fail("alarm log rows lost: %ld for %llu alarms", alarmRows, static_cast<unsigned long long>(atListener));

@@ -44,8 +44,8 @@ double Ms(Clock::duration d)
 
 struct Run
 {
-    double startMs = 0;   // InitModule
-    double loginMs = 0;   // the first login pass, until every device is logged in
+    double startMs = 0;    // InitModule
+    double loginMs = 0;    // the first login pass, until every device is logged in
     double reloginMs = 0;  // a pass after every device was logged out, until all are in again
     double clientCpu = 0;  // seconds, start-up and logins
     double emulatorCpu = 0;
@@ -191,10 +191,10 @@ int main(int argc, char** argv)
         all.clear();
         UninitModule();
         InitModuleTesting::ResetStartFlag();
-        std::printf("run %d: start-up %.1f ms, %d of %d logged in after %.1f ms more; client CPU %.2f s, emulator CPU "
-                    "%.2f s; logged in again after %.1f ms\n",
-                    r + 1, run.startMs, run.loggedIn, devices, run.loginMs, run.clientCpu, run.emulatorCpu,
-                    run.reloginMs);
+        std::printf(
+            "run %d: start-up %.1f ms, %d of %d logged in after %.1f ms more; client CPU %.2f s, emulator CPU "
+            "%.2f s; logged in again after %.1f ms\n",
+            r + 1, run.startMs, run.loggedIn, devices, run.loginMs, run.clientCpu, run.emulatorCpu, run.reloginMs);
         if (run.loggedIn != devices || again != devices)
         {
             std::fprintf(stderr, "not every device logged in\n");

@@ -51,7 +51,7 @@ struct CAlarmProbe
         {
             double expected = 0;
             self->firstSeen[AlarmKeyOf(device->second, channel, kind, self->channels)].compare_exchange_strong(expected,
-                                                                                                                now);
+                                                                                                               now);
         }
         Kestrel::CAlarmFactoryV30::SDKCallback(command, sender, message, length, self->factory);
     }

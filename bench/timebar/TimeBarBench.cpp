@@ -25,8 +25,7 @@
 #include "MultiTimeSlider.h"
 #include "PlaybackSearchRules.h"
 
-namespace
-{
+namespace {
 constexpr double kLimitMs = 5.0;
 // One display frame: a drag or zoom step of the page's bar is drawn before the next frame.
 constexpr double kFrameMs = 16.0;
@@ -221,9 +220,10 @@ bool PageBar(const QDate& day, int rounds)
     }
     const StepTimes dragged = Summarise(drag);
     const StepTimes zoomed = Summarise(zoom);
-    std::printf("page bar, 16 rows, %zu segments: drag redraw median %.3f ms, p99 %.3f ms (%zu steps); "
-                "zoom redraw median %.3f ms, p99 %.3f ms (%zu steps)\n",
-                segments, dragged.median, dragged.p99, drag.size(), zoomed.median, zoomed.p99, zoom.size());
+    std::printf(
+        "page bar, 16 rows, %zu segments: drag redraw median %.3f ms, p99 %.3f ms (%zu steps); "
+        "zoom redraw median %.3f ms, p99 %.3f ms (%zu steps)\n",
+        segments, dragged.median, dragged.p99, drag.size(), zoomed.median, zoomed.p99, zoom.size());
     if (!moved || levels.size() < 2)
     {
         std::printf("FAIL: the bar did not %s\n", moved ? "zoom" : "move with the drag");

@@ -17,7 +17,10 @@ struct Args
         pointers.push_back(nullptr);
         argc = int(text.size());
     }
-    std::vector<std::string> Left() const { return std::vector<std::string>(pointers.begin(), pointers.begin() + argc); }
+    std::vector<std::string> Left() const
+    {
+        return std::vector<std::string>(pointers.begin(), pointers.begin() + argc);
+    }
     std::vector<std::string> text;
     std::vector<char*> pointers;
     int argc = 0;

@@ -50,13 +50,20 @@ void ChooseCamera(int row)
 
 void AddPictureSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
 {
-    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(CStreamConfig::kPageType); }, shot(QStringLiteral("guide-finished")), {},
+    walk.Add({"the control panel after the guide",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(CStreamConfig::kPageType); },
+              shot(QStringLiteral("guide-finished")),
+              {},
               {"Import succeed!"}});
     AddFirstCameraStep(walk, chosen, kDvr, shot(QStringLiteral("picture")), {"Import succeed!"},
                        [] { QTest::keyClick(Settings()->Form().m_pSlider_Brightness, Qt::Key_Right); });
-    walk.Add({"brightness raised", [] { return PictureShows(kStartLevel + 1); },
-              [] { PostClick(Settings()->Form().btnQuality); }, shot(QStringLiteral("brightness-raised")), {}, {}});
+    walk.Add({"brightness raised",
+              [] { return PictureShows(kStartLevel + 1); },
+              [] { PostClick(Settings()->Form().btnQuality); },
+              shot(QStringLiteral("brightness-raised")),
+              {},
+              {}});
 }
 
 void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
@@ -74,42 +81,57 @@ void AddScheduleSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const 
                   }
                   Later([] { Settings()->Form().m_pcomboBox_RecordSchedule->showPopup(); });
               },
-              shot(QStringLiteral("schedule")), {}, {kSaved}});
-    walk.Add({"the schedule editor", [] { return ActiveModal<ScheduleWidget>() != nullptr; },
+              shot(QStringLiteral("schedule")),
+              {},
+              {kSaved}});
+    walk.Add({"the schedule editor",
+              [] { return ActiveModal<ScheduleWidget>() != nullptr; },
               [chosen] {
                   ScheduleWidget* editor = ActiveModal<ScheduleWidget>();
                   chosen->schedule = editor->Ui().pWorkDayFrame->GetText();
                   editor->Ui().pWorkDayFrame->RadioButton()->click();
                   PostClick(editor->GetConfirmBtn());
               },
-              shot(QStringLiteral("schedule-editor")), {"ScheduleWidget"}, {}});
+              shot(QStringLiteral("schedule-editor")),
+              {"ScheduleWidget"},
+              {}});
     walk.Add({"the chosen template's name shown",
               [chosen] {
                   return VisibleActiveModal() == nullptr && !chosen->schedule.isEmpty() &&
                          Settings()->Form().m_pcomboBox_RecordSchedule->currentText() == chosen->schedule;
               },
               [] { PostClick(Settings()->Form().m_pBtnAdvanced); },
-              shot(QStringLiteral("template-chosen")), {"ScheduleWidget"}, {}});
-    walk.Add({"the advanced recording dialog", [] { return ActiveModal<AdvancedRecordCfg>() != nullptr; },
+              shot(QStringLiteral("template-chosen")),
+              {"ScheduleWidget"},
+              {}});
+    walk.Add({"the advanced recording dialog",
+              [] { return ActiveModal<AdvancedRecordCfg>() != nullptr; },
               [chosen] {
                   AdvancedRecordCfg* dialog = ActiveModal<AdvancedRecordCfg>();
                   chosen->preRecord = PickOther(dialog->Form().m_pcomboBox_PreRecord);
                   PostClick(dialog->GetConfirmBtn());
               },
-              shot(QStringLiteral("record-dialog")), {"AdvancedRecordCfg"}, {}});
+              shot(QStringLiteral("record-dialog")),
+              {"AdvancedRecordCfg"},
+              {}});
     walk.Add({"pre-record set",
               [chosen] {
                   return VisibleActiveModal() == nullptr && chosen->preRecord >= 0 &&
                          Settings()->RecordWorkingCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
               [] { PostClick(Settings()->Form().m_pbtnScheduleSave); },
-              shot(QStringLiteral("record-changed")), {"AdvancedRecordCfg"}, {}});
+              shot(QStringLiteral("record-changed")),
+              {"AdvancedRecordCfg"},
+              {}});
     walk.Add({"the schedule saved",
               [chosen] {
                   const NET_KX_RECORD_V30& record = Settings()->RecordDeviceCopy();
                   return record.recordEnabled == 1 && record.preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { ChooseCamera(1); }, shot(QStringLiteral("schedule-saved")), {}, {kSaved}});
+              [] { ChooseCamera(1); },
+              shot(QStringLiteral("schedule-saved")),
+              {},
+              {kSaved}});
 }
 
 void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot)
@@ -123,14 +145,28 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const
                          form.m_pcomboBox_RecordSchedule->currentText() == chosen->schedule &&
                          Settings()->RecordDeviceCopy().preRecordCode == static_cast<uint32_t>(chosen->preRecord);
               },
-              [] { PostClick(Settings()->Form().btnQuality); }, shot(QStringLiteral("schedule-back")), {}, {kSaved}});
-    walk.Add({"the first camera's quality", [chosen] { return QualityShows(*chosen); },
-              [] { PostClick(Settings()->Form().btnPicture); }, shot(QStringLiteral("quality-back")), {}, {}});
+              [] { PostClick(Settings()->Form().btnQuality); },
+              shot(QStringLiteral("schedule-back")),
+              {},
+              {kSaved}});
+    walk.Add({"the first camera's quality",
+              [chosen] { return QualityShows(*chosen); },
+              [] { PostClick(Settings()->Form().btnPicture); },
+              shot(QStringLiteral("quality-back")),
+              {},
+              {}});
     walk.Add({"the first camera's brightness",
               [] { return Settings()->CurrentPage() == 1 && PictureShows(kStartLevel + 1); },
-              [] { QuitThroughTitleBar(); }, shot(QStringLiteral("picture-back")), {}, {}});
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {}});
+              [] { QuitThroughTitleBar(); },
+              shot(QStringLiteral("picture-back")),
+              {},
+              {}});
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {}});
 }
 
 bool Build(CWalk& walk, CWalkClient& client, QString* error)

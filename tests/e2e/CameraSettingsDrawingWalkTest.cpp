@@ -216,7 +216,10 @@ void AddSaveClick(CWalk& walk, const QString& page, std::function<QWidget*()> bu
 {
     walk.Add({QStringLiteral("the %1 page's notice closed").arg(page),
               [] { return CInformationDlg::Current() == nullptr || !CInformationDlg::Current()->isVisible(); },
-              [button] { PostClick(button()); }, QString(), {}, {}});
+              [button] { PostClick(button()); },
+              QString(),
+              {},
+              {}});
 }
 
 // A save notice came after the one counted so far.
@@ -238,93 +241,138 @@ bool SavedAgain(const CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 
 void AddDisplaySteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 {
-    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(CStreamConfig::kPageType); }, "2-guide-finished", {}, {"Import succeed!"}});
+    walk.Add({"the control panel after the guide",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(CStreamConfig::kPageType); },
+              "2-guide-finished",
+              {},
+              {"Import succeed!"}});
     walk.Add({"the settings view playing the group's first camera",
               [] { return ShownCamera().startsWith(kDvr) && LivePage(1); },
               [drawn] {
                   drawn->camera = ShownCamera();
                   PostClick(Settings()->Form().btnOSD);
               },
-              "3-camera", {}, {"Import succeed!"}});
+              "3-camera",
+              {},
+              {"Import succeed!"}});
     walk.Add({"the Display page over the picture",
               [] { return LivePage(4) && Settings()->Form().m_pbtnDisplaySave->isEnabled(); },
               [] {
                   Tick(Settings()->Form().m_pcheckBox_Tampering);
                   SelectDrawMode(kTextModeData);
               },
-              "4-display", {}, {}});
-    walk.Add({"the name frame over the picture", [] { return NameFrame() != nullptr; },
+              "4-display",
+              {},
+              {}});
+    walk.Add({"the name frame over the picture",
+              [] { return NameFrame() != nullptr; },
               [drawn] {
                   CTextFrame* frame = NameFrame();
                   const QPoint grip(4, frame->height() / 2);
                   drawn->nameFrame = Pane()->m_osdRects[kNameFrame].topLeft();
                   Drag(frame, grip, grip + QPoint(40, 30));
               },
-              "5-name-frame", {}, {}});
+              "5-name-frame",
+              {},
+              {}});
     walk.Add({"the name frame moved",
               [drawn] { return Pane()->m_osdRects[kNameFrame].topLeft() != drawn->nameFrame; },
               [drawn] {
                   drawn->nameFrame = Pane()->m_osdRects[kNameFrame].topLeft();
                   SelectDrawMode(kPrivacyModeData);
               },
-              "6-name-moved", {}, {}});
-    walk.Add({"the privacy drawing", [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_PRIVACY; },
-              [] { DrawOnPane(QPoint(60, 60), QPoint(140, 120)); }, "7-privacy-mode", {}, {}});
-    walk.Add({"a privacy zone drawn", [] { return IsDrawn(FirstMask()); },
+              "6-name-moved",
+              {},
+              {}});
+    walk.Add({"the privacy drawing",
+              [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_PRIVACY; },
+              [] { DrawOnPane(QPoint(60, 60), QPoint(140, 120)); },
+              "7-privacy-mode",
+              {},
+              {}});
+    walk.Add({"a privacy zone drawn",
+              [] { return IsDrawn(FirstMask()); },
               [drawn] {
                   drawn->privacy = FirstMask();
                   CloseNotice();
               },
-              "8-privacy-drawn", {}, {}});
+              "8-privacy-drawn",
+              {},
+              {}});
     AddSaveClick(walk, QStringLiteral("Display"), [] { return Settings()->Form().m_pbtnDisplaySave; });
-    walk.Add({"the display saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
-              [] { PostClick(Settings()->Form().btnMotion); }, "9-display-saved", {}, {kSaved}});
+    walk.Add({"the display saved",
+              [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnMotion); },
+              "9-display-saved",
+              {},
+              {kSaved}});
 }
 
 void AddMotionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 {
     walk.Add({"the Motion page over the picture",
               [] { return LivePage(5) && Settings()->Form().m_pbtnMotionSave->isEnabled(); },
-              [] { Tick(Settings()->Form().m_pcheckBox_Motion); }, "10-motion", {}, {kSaved}});
+              [] { Tick(Settings()->Form().m_pcheckBox_Motion); },
+              "10-motion",
+              {},
+              {kSaved}});
     walk.Add({"the motion grid editable",
               [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_MOTION && Pane()->m_bEditEnabled; },
               [drawn] {
                   drawn->cells = Cells();
                   DrawOnPane(QPoint(200, 180), QPoint(300, 250));
               },
-              "11-motion-enabled", {}, {kSaved}});
-    walk.Add({"cells marked", [drawn] { return Cells() != drawn->cells && Marked(Cells()) > 0; },
+              "11-motion-enabled",
+              {},
+              {kSaved}});
+    walk.Add({"cells marked",
+              [drawn] { return Cells() != drawn->cells && Marked(Cells()) > 0; },
               [drawn] {
                   drawn->cells = Cells();
                   Settings()->Form().m_pSlider_Sensitivity->setValue(kSensitivity);
                   Later([] { Settings()->Form().m_pcomboBox_MotionSchedule->showPopup(); });
               },
-              "12-cells-marked", {}, {}});
-    walk.Add({"the arming schedule editor", [] { return ActiveModal<ScheduleWidget>() != nullptr; },
+              "12-cells-marked",
+              {},
+              {}});
+    walk.Add({"the arming schedule editor",
+              [] { return ActiveModal<ScheduleWidget>() != nullptr; },
               [drawn] {
                   ScheduleWidget* editor = ActiveModal<ScheduleWidget>();
                   drawn->schedule = editor->Ui().pWorkDayFrame->GetText();
                   editor->Ui().pWorkDayFrame->RadioButton()->click();
                   PostClick(editor->GetConfirmBtn());
               },
-              "13-arming-editor", {"ScheduleWidget"}, {}});
+              "13-arming-editor",
+              {"ScheduleWidget"},
+              {}});
     walk.Add({"the template chosen",
               [drawn] {
                   return VisibleActiveModal() == nullptr && !drawn->schedule.isEmpty() &&
                          Settings()->Form().m_pcomboBox_MotionSchedule->currentText() == drawn->schedule;
               },
-              [] { CloseNotice(); }, "14-template-chosen", {"ScheduleWidget"}, {}});
+              [] { CloseNotice(); },
+              "14-template-chosen",
+              {"ScheduleWidget"},
+              {}});
     AddSaveClick(walk, QStringLiteral("Motion"), [] { return Settings()->Form().m_pbtnMotionSave; });
-    walk.Add({"the motion saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
-              [] { PostClick(Settings()->Form().btnCover); }, "15-motion-saved", {}, {kSaved}});
+    walk.Add({"the motion saved",
+              [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnCover); },
+              "15-motion-saved",
+              {},
+              {kSaved}});
 }
 
 void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
 {
     walk.Add({"the Tampering page over the picture",
               [] { return LivePage(6) && Settings()->Form().m_pbtnCoverSave->isEnabled(); },
-              [] { Tick(Settings()->Form().m_pcheckBox_Cover); }, "16-tampering", {}, {kSaved}});
+              [] { Tick(Settings()->Form().m_pcheckBox_Cover); },
+              "16-tampering",
+              {},
+              {kSaved}});
     walk.Add({"the tampering area editable",
               [] { return Pane()->DrawMode() == CStreamPreviewWnd::DRAW_TAMPER && Pane()->m_bEditEnabled; },
               [drawn] {
@@ -339,38 +387,58 @@ void AddAlarmAndConnectionSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn
                   }
                   DrawOnPane(QPoint(30, 40), QPoint(180, 160));
               },
-              "17-tampering-enabled", {}, {kSaved}});
+              "17-tampering-enabled",
+              {},
+              {kSaved}});
     walk.Add({"the tampering area drawn",
               [drawn] { return Pane()->m_areaRects[0] != drawn->tamper && IsDrawn(Pane()->m_areaRects[0]); },
               [drawn] {
                   drawn->tamper = Pane()->m_areaRects[0];
                   CloseNotice();
               },
-              "18-tampering-drawn", {}, {}});
+              "18-tampering-drawn",
+              {},
+              {}});
     AddSaveClick(walk, QStringLiteral("Tampering"), [] { return Settings()->Form().m_pbtnCoverSave; });
-    walk.Add({"the tampering saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
-              [] { PostClick(Settings()->Form().btnVideoLoss); }, "19-tampering-saved", {}, {kSaved}});
+    walk.Add({"the tampering saved",
+              [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnVideoLoss); },
+              "19-tampering-saved",
+              {},
+              {kSaved}});
     walk.Add({"the Video Loss page",
               [] { return LivePage(7) && Settings()->Form().m_pbtnVideoLossSave->isEnabled(); },
               [] {
                   Tick(Settings()->Form().m_pcheckBox_VideoLoss);
                   CloseNotice();
               },
-              "20-video-loss", {}, {kSaved}});
+              "20-video-loss",
+              {},
+              {kSaved}});
     AddSaveClick(walk, QStringLiteral("Video Loss"), [] { return Settings()->Form().m_pbtnVideoLossSave; });
-    walk.Add({"the video loss saved", [&walk, drawn] { return SavedAgain(walk, drawn); },
-              [] { PostClick(Settings()->Form().btnConnection); }, "21-video-loss-saved", {}, {kSaved}});
-    walk.Add({"the Connection page", [] { return Settings()->CurrentPage() == 9; },
+    walk.Add({"the video loss saved",
+              [&walk, drawn] { return SavedAgain(walk, drawn); },
+              [] { PostClick(Settings()->Form().btnConnection); },
+              "21-video-loss-saved",
+              {},
+              {kSaved}});
+    walk.Add({"the Connection page",
+              [] { return Settings()->CurrentPage() == 9; },
               [] {
                   QComboBox* protocols = Settings()->Form().m_pcomboBox_Connection_Protocal;
                   protocols->setCurrentIndex(protocols->findData(kUdp));
                   CloseNotice();
               },
-              "22-connection", {}, {kSaved}});
+              "22-connection",
+              {},
+              {kSaved}});
     AddSaveClick(walk, QStringLiteral("Connection"), [] { return Settings()->Form().m_pbtnConnectionSave; });
     walk.Add({"the connection saved",
               [&walk, drawn] { return SavedAgain(walk, drawn) && Settings()->ConnectionDeviceCopy().protocol == kUdp; },
-              [] { ChooseCamera(1); }, "23-connection-saved", {}, {kSaved}});
+              [] { ChooseCamera(1); },
+              "23-connection-saved",
+              {},
+              {kSaved}});
 }
 
 void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
@@ -381,19 +449,27 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
                   drawn->otherFeed = Pane()->VideoSurface()->Feed();
                   ChooseCamera(0);
               },
-              "24-other-camera", {}, {kSaved}});
+              "24-other-camera",
+              {},
+              {kSaved}});
     walk.Add({"the first camera's connection",
               [drawn] {
                   return ShownCamera() == drawn->camera && LivePage(9) && FreshFeedShows(drawn) &&
                          Settings()->Form().m_pcomboBox_Connection_Protocal->currentData().toInt() == kUdp;
               },
-              [] { PostClick(Settings()->Form().btnOSD); }, "25-connection-back", {}, {kSaved}});
+              [] { PostClick(Settings()->Form().btnOSD); },
+              "25-connection-back",
+              {},
+              {kSaved}});
     walk.Add({"the name frame and the privacy zone over the live picture",
               [drawn] {
                   return LivePage(4) && Settings()->Form().m_pcheckBox_Tampering->isChecked() &&
                          Pane()->m_osdRects[kNameFrame].topLeft() == drawn->nameFrame && HasMask(drawn->privacy);
               },
-              [] { PostClick(Settings()->Form().btnMotion); }, "26-display-back", {}, {}});
+              [] { PostClick(Settings()->Form().btnMotion); },
+              "26-display-back",
+              {},
+              {}});
     walk.Add({"the marked cells over the live picture",
               [drawn] {
                   auto& form = Settings()->Form();
@@ -401,17 +477,31 @@ void AddRoundTripSteps(CWalk& walk, const std::shared_ptr<Drawn>& drawn)
                          form.m_pSlider_Sensitivity->value() == kSensitivity &&
                          form.m_pcomboBox_MotionSchedule->currentText() == drawn->schedule;
               },
-              [] { PostClick(Settings()->Form().btnCover); }, "27-motion-back", {}, {}});
+              [] { PostClick(Settings()->Form().btnCover); },
+              "27-motion-back",
+              {},
+              {}});
     walk.Add({"the tampering area over the live picture",
               [drawn] {
                   return LivePage(6) && Settings()->Form().m_pcheckBox_Cover->isChecked() &&
                          Pane()->m_areaRects[0] == drawn->tamper;
               },
-              [] { PostClick(Settings()->Form().btnVideoLoss); }, "28-tampering-back", {}, {}});
-    walk.Add({"video loss enabled", [] { return LivePage(7) && Settings()->Form().m_pcheckBox_VideoLoss->isChecked(); },
-              [] { QuitThroughTitleBar(); }, "29-video-loss-back", {}, {}});
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {}});
+              [] { PostClick(Settings()->Form().btnVideoLoss); },
+              "28-tampering-back",
+              {},
+              {}});
+    walk.Add({"video loss enabled",
+              [] { return LivePage(7) && Settings()->Form().m_pcheckBox_VideoLoss->isChecked(); },
+              [] { QuitThroughTitleBar(); },
+              "29-video-loss-back",
+              {},
+              {}});
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {}});
 }
 
 bool Build(CWalk& walk, CWalkClient& client, QString* error)

@@ -96,33 +96,59 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
         return false;
     }
     // 2. The PTZ camera through DVR Management.
-    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_DVR_MANAGEMENT); }, "2-guide-finished", {}, {}});
-    walk.Add({"the DVR Management page", [] { return DvrManagement() != nullptr && DvrManagement()->isVisible(); },
-              [] { PostClick(DvrManagement()->Form().m_pAddBtn); }, QString(), {}, {}});
-    walk.Add({"the add device dialog over DVR Management", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-              [device] { AddDeviceByAddress(device, kCamera); }, QString(), {"CAddDvrDialog"}, {}});
+    walk.Add({"the control panel after the guide",
+              [] { return ControlPanelShown(); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_DVR_MANAGEMENT); },
+              "2-guide-finished",
+              {},
+              {}});
+    walk.Add({"the DVR Management page",
+              [] { return DvrManagement() != nullptr && DvrManagement()->isVisible(); },
+              [] { PostClick(DvrManagement()->Form().m_pAddBtn); },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the add device dialog over DVR Management",
+              [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+              [device] { AddDeviceByAddress(device, kCamera); },
+              QString(),
+              {"CAddDvrDialog"},
+              {}});
     walk.Add({"the PTZ camera in its group",
               [] {
                   const QModelIndex group = RowNamed(Groups(), kCamera);
                   return VisibleActiveModal() == nullptr && group.isValid() && Groups()->rowCount(group) == 1;
               },
               // Back to the control panel's tab.
-              [] { qKestrel::GetPageStore()->ShowView(1); }, "3-dvr-management", {"CAddDvrDialog"},
+              [] { qKestrel::GetPageStore()->ShowView(1); },
+              "3-dvr-management",
+              {"CAddDvrDialog"},
               {"Import succeed!"}});
     // 3. Main View: the group's camera plays.
     AddOpenGroupInMainViewSteps(walk, kCamera);
     // 4. The window's menu opens the settings view on its camera.
-    walk.Add({"Yard PTZ playing in a window", [] { return LiveWindow() != nullptr; },
-              [] { OpenContextMenu(LiveWindow()); }, "4-live", {}, {}});
-    walk.Add({"the window's menu with Camera Configure", [] { return ConfigureEntry() != nullptr; },
+    walk.Add({"Yard PTZ playing in a window",
+              [] { return LiveWindow() != nullptr; },
+              [] { OpenContextMenu(LiveWindow()); },
+              "4-live",
+              {},
+              {}});
+    walk.Add({"the window's menu with Camera Configure",
+              [] { return ConfigureEntry() != nullptr; },
               [] {
                   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(ConfigureEntry()).center());
+                  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                    menu->actionGeometry(ConfigureEntry()).center());
               },
-              "5-menu", {}, {}});
-    walk.Add({"the settings view on the PTZ camera", [] { return SettingsShow(kCamera); },
-              [] { PostClick(Settings()->Form().btnPTZ); }, "6-settings", {}, {}});
+              "5-menu",
+              {},
+              {}});
+    walk.Add({"the settings view on the PTZ camera",
+              [] { return SettingsShow(kCamera); },
+              [] { PostClick(Settings()->Form().btnPTZ); },
+              "6-settings",
+              {},
+              {}});
     // 5. The PTZ page: protocol and address, saved.
     walk.Add({"the PTZ page with the device's protocols",
               [] {
@@ -134,22 +160,43 @@ bool Build(CWalk& walk, CWalkClient& client, QString* error)
                   form.m_pcomboBox_PTZ_Protocol->setCurrentIndex(form.m_pcomboBox_PTZ_Protocol->findData(kProtocol));
                   TypeInto(form.m_plineEdit_PTZ_Address, kAddress);
               },
-              "7-ptz-page", {}, {}});
-    walk.Add({"protocol and address changed", [] { return PtzPageShows(kProtocol, kAddress); },
-              [] { PostClick(Settings()->Form().m_pbtnPTZSave); }, "8-changed", {}, {}});
+              "7-ptz-page",
+              {},
+              {}});
+    walk.Add({"protocol and address changed",
+              [] { return PtzPageShows(kProtocol, kAddress); },
+              [] { PostClick(Settings()->Form().m_pbtnPTZSave); },
+              "8-changed",
+              {},
+              {}});
     walk.Add({"the save reported",
               [] {
                   return Settings()->PtzDeviceCopy().wDecoderType == kProtocol &&
                          Settings()->PtzDeviceCopy().wDecoderAddress == kAddress.toUInt();
               },
-              [] { ChooseCamera(kDvr, 0); }, "9-saved", {}, {"Save successful."}});
+              [] { ChooseCamera(kDvr, 0); },
+              "9-saved",
+              {},
+              {"Save successful."}});
     // 6. Another camera, then the PTZ camera again.
-    walk.Add({"another camera shown", [] { return SettingsShow(kDvr); }, [] { ChooseCamera(kCamera, 0); },
-              "10-other-camera", {}, {"Save successful."}});
-    walk.Add({"the PTZ camera's saved values", [] { return SettingsShow(kCamera) && PtzPageShows(kProtocol, kAddress); },
-              [] { QuitThroughTitleBar(); }, "11-values-back", {}, {"Save successful."}});
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {}});
+    walk.Add({"another camera shown",
+              [] { return SettingsShow(kDvr); },
+              [] { ChooseCamera(kCamera, 0); },
+              "10-other-camera",
+              {},
+              {"Save successful."}});
+    walk.Add({"the PTZ camera's saved values",
+              [] { return SettingsShow(kCamera) && PtzPageShows(kProtocol, kAddress); },
+              [] { QuitThroughTitleBar(); },
+              "11-values-back",
+              {},
+              {"Save successful."}});
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {}});
     return true;
 }
 }  // namespace

@@ -189,9 +189,9 @@ bool ClipPlaying(CBasePlayWnd* player)
 // The quiet demo with DVR-Lobby recording a motion event every quarter hour for two days.
 std::string DenseDemo(std::string* error)
 {
-    return QuietDemoWith(kDevice, {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay},
-                                   {QStringLiteral("recordDays"), 2}},
-                         error);
+    return QuietDemoWith(
+        kDevice, {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay}, {QStringLiteral("recordDays"), 2}},
+        error);
 }
 
 class CEventSearchWalk

@@ -34,10 +34,15 @@ TEST(FisheyeWalk, NewUserExpandsTheFisheyeSavesAPresetAndFindsTheModeAgain)
     QString failure;
     ASSERT_TRUE(AddFirstStartSteps(walk, client, kCamera, kUser, kPassword, &failure)) << failure.toStdString();
     AddOpenGroupInMainViewSteps(walk, kCamera);
-    AddFisheyeSteps(walk, kCamera + QStringLiteral("_Camera01"),
-                    [n = 3](const QString& what) mutable { return QStringLiteral("%1-%2").arg(n++).arg(what); },
-                    [] { QuitThroughTitleBar(); });
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {}});
+    AddFisheyeSteps(
+        walk, kCamera + QStringLiteral("_Camera01"),
+        [n = 3](const QString& what) mutable { return QStringLiteral("%1-%2").arg(n++).arg(what); },
+        [] { QuitThroughTitleBar(); });
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {}});
     ExpectWalkRan(client, walk, "Fisheye walk");
 }

@@ -44,27 +44,54 @@ bool Build(CWalk& walk, CWalkClient& client, CNvrServerSteps& steps, QString* er
     // Screenshots numbered in walk order from 2.
     const ShotName shot = NumberedShots(2);
     // The NVR page from the control panel and from the Tools menu.
-    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_NVR); }, QString(), {}, kImported});
-    walk.Add({"the NVR page from the control panel", [] { return PageShown(NvrPageWidget()); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, shot(QStringLiteral("nvr-page-from-panel")),
-              {}, kImported});
-    walk.Add({"the control panel again", [] { return ControlPanelShown(); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_NVR_MANAGEMENT); }, QString(), {}, kImported});
+    walk.Add({"the control panel after the guide",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_NVR); },
+              QString(),
+              {},
+              kImported});
+    walk.Add({"the NVR page from the control panel",
+              [] { return PageShown(NvrPageWidget()); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+              shot(QStringLiteral("nvr-page-from-panel")),
+              {},
+              kImported});
+    walk.Add({"the control panel again",
+              [] { return ControlPanelShown(); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_NVR_MANAGEMENT); },
+              QString(),
+              {},
+              kImported});
     steps.AddNvrSteps(shot, kImported);
     steps.AddNvrConfigSteps(shot, kImported);
     steps.AddRecordSteps(shot, kImported);
     // The server page from the Tools menu and from the control panel.
-    walk.Add({"the NVR page after its parameters", [] { return PageShown(NvrPageWidget()); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_STREAM_MEDIA_SERVER); }, QString(), {"CNVRConfig"}, {}});
-    walk.Add({"the server page from the Tools menu", [] { return PageShown(ServerPageWidget()); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, shot(QStringLiteral("server-page")), {}, {}});
-    walk.Add({"the control panel before the server page", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_SMS); }, QString(), {}, {}});
+    walk.Add({"the NVR page after its parameters",
+              [] { return PageShown(NvrPageWidget()); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_STREAM_MEDIA_SERVER); },
+              QString(),
+              {"CNVRConfig"},
+              {}});
+    walk.Add({"the server page from the Tools menu",
+              [] { return PageShown(ServerPageWidget()); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+              shot(QStringLiteral("server-page")),
+              {},
+              {}});
+    walk.Add({"the control panel before the server page",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_SMS); },
+              QString(),
+              {},
+              {}});
     steps.AddServerSteps(shot, {});
     steps.AddLiveSteps(shot, {}, [] { QuitThroughTitleBar(); });
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {kSavedNotice}});
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {kSavedNotice}});
     return true;
 }
 }  // namespace

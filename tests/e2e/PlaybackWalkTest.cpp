@@ -203,9 +203,10 @@ QToolButton* FisheyeModeButton(const QString& text)
 // quarter hour.
 std::string DenseDemo(std::string* error)
 {
-    return QuietDemoWith(kDvr, {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay},
-                                {QStringLiteral("recordDays"), 2},
-                                {QStringLiteral("recordFileSeconds"), kFileSeconds}},
+    return QuietDemoWith(kDvr,
+                         {{QStringLiteral("motionEventsPerDay"), kMotionEventsPerDay},
+                          {QStringLiteral("recordDays"), 2},
+                          {QStringLiteral("recordFileSeconds"), kFileSeconds}},
                          error);
 }
 
@@ -294,14 +295,24 @@ bool CPlaybackWalk::AddFisheyeThroughDvrManagement(QString* error)
         *error = QStringLiteral("the emulator's listing names no %1 with a login").arg(kFisheyeDevice);
         return false;
     }
-    Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-         [] { TriggerTitleMenu(CWindowTitle::MENU_DVR_MANAGEMENT); }, "2-guide-finished", {}, {}});
+    Add({"the control panel after the guide",
+         [] { return ControlPanelShown(); },
+         [] { TriggerTitleMenu(CWindowTitle::MENU_DVR_MANAGEMENT); },
+         "2-guide-finished",
+         {},
+         {}});
     Add({"the DVR Management page",
          [] { return DvrManagement() != nullptr && DvrManagement()->isVisible(); },
-         [] { PostClick(DvrManagement()->Form().m_pAddBtn); }, QString(), {}, {}});
-    Add({"the add device dialog over DVR Management", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+         [] { PostClick(DvrManagement()->Form().m_pAddBtn); },
+         QString(),
+         {},
+         {}});
+    Add({"the add device dialog over DVR Management",
+         [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
          [device] { AddDeviceByAddress(device, kFisheyeDevice); },
-         QString(), {"CAddDvrDialog"}, {}});
+         QString(),
+         {"CAddDvrDialog"},
+         {}});
     Add({"IPC-Fisheye's camera in its group",
          [] {
              auto* groups = qobject_cast<CGroupModel*>(
@@ -310,7 +321,10 @@ bool CPlaybackWalk::AddFisheyeThroughDvrManagement(QString* error)
              return VisibleActiveModal() == nullptr && group.isValid() && groups->rowCount(group) == 1 &&
                     groups->index(0, 0, group).data().toString() == kFisheyeCamera;
          },
-         [] { TriggerTitleMenu(CWindowTitle::MENU_PLAYBACK); }, "3-dvr-management", {"CAddDvrDialog"}, {}});
+         [] { TriggerTitleMenu(CWindowTitle::MENU_PLAYBACK); },
+         "3-dvr-management",
+         {"CAddDvrDialog"},
+         {}});
     return true;
 }
 
@@ -328,7 +342,10 @@ void CPlaybackWalk::AddFaster()
              }
              return true;
          },
-         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFramePlay, Qt::LeftButton); }, "7-faster", {}, {}});
+         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFramePlay, Qt::LeftButton); },
+         "7-faster",
+         {},
+         {}});
 }
 
 // Single frame: the windows step, the next click shows the next picture, play runs on.
@@ -346,23 +363,32 @@ void CPlaybackWalk::AddSingleFrame()
              m_frame = PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get();
              return m_frame != nullptr;
          },
-         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFramePlay, Qt::LeftButton); }, "8-single-frame", {},
+         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnFramePlay, Qt::LeftButton); },
+         "8-single-frame",
+         {},
          {}});
     Add({"the next frame shown",
          [this] { return PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get() != m_frame; },
-         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnStartPlay, Qt::LeftButton); }, QString(), {}, {}});
+         [] { QTest::mouseClick(PlaybackPage()->Form().m_pBtnStartPlay, Qt::LeftButton); },
+         QString(),
+         {},
+         {}});
     Add({"the windows playing again",
          [] {
              for (int w = 0; w < kCameras; ++w)
              {
-                 if (PlaybackRemote(w) == nullptr || PlaybackRemote(w)->GetPlayer().GetPlayStream().IsOneByOne() || !ShowsPicture(w))
+                 if (PlaybackRemote(w) == nullptr || PlaybackRemote(w)->GetPlayer().GetPlayStream().IsOneByOne() ||
+                     !ShowsPicture(w))
                  {
                      return false;
                  }
              }
              return true;
          },
-         [] {}, "9-playing-again", {}, {}});
+         [] {},
+         "9-playing-again",
+         {},
+         {}});
 }
 
 // The first window's snapshot from its button: a JPEG in the capture folder and its notice.
@@ -374,7 +400,9 @@ void CPlaybackWalk::AddSnapshot()
              m_before = FilesIn(GetSnapshotPicPath());
              PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnSnapshot"));
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"the snapshot saved",
          [this] {
              CSnapshotInfoWnd* notice = CSnapshotInfoWnd::Current();
@@ -383,14 +411,16 @@ void CPlaybackWalk::AddSnapshot()
          [this] {
              const QStringList added = NewFiles(m_before, GetSnapshotPicPath());
              const CProbe probe = added.size() == 1 ? Probe(added.first()) : CProbe();
-             if (!added.first().endsWith(QStringLiteral(".jpg")) || !probe.opened ||
-                 probe.codec != AV_CODEC_ID_MJPEG || probe.width <= 0)
+             if (!added.first().endsWith(QStringLiteral(".jpg")) || !probe.opened || probe.codec != AV_CODEC_ID_MJPEG ||
+                 probe.width <= 0)
              {
                  m_walk.Fail(QStringLiteral("snapshots written: %1; not one JPEG that libavformat opens")
                                  .arg(added.join(", ")));
              }
          },
-         "snapshot", {}, {"*"}});
+         "snapshot",
+         {},
+         {"*"}});
 }
 
 // The first window's clip: started from the window's menu, stopped from its button after some of
@@ -406,10 +436,15 @@ void CPlaybackWalk::AddClip()
              m_before = FilesIn(GetRecordPath());
              OpenContextMenu(PlaybackPage()->Window(0)->VideoSurface());
          },
-         QString(), {}, {"*"}});
+         QString(),
+         {},
+         {"*"}});
     Add({"the window's menu with Start Recording",
          [] { return MenuEntry(QStringLiteral("Start Recording")) != nullptr; },
-         [] { PostClickMenuEntry(QStringLiteral("Start Recording")); }, "clip-menu", {}, {"*"}});
+         [] { PostClickMenuEntry(QStringLiteral("Start Recording")); },
+         "clip-menu",
+         {},
+         {"*"}});
     Add({"the clip recording",
          [this] {
              const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});
@@ -417,7 +452,10 @@ void CPlaybackWalk::AddClip()
                         QStringLiteral("Stop Recording") &&
                     !added.isEmpty() && QFileInfo(added.first()).size() > kClipBytes;
          },
-         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord")); }, "clip-recording", {}, {"*"}});
+         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord")); },
+         "clip-recording",
+         {},
+         {"*"}});
     Add({"the clip written",
          [] {
              return PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->toolTip() ==
@@ -458,7 +496,9 @@ void CPlaybackWalk::AddClip()
                  m_walk.Fail(QStringLiteral("no part of the clip holds pictures"));
              }
          },
-         "clip-written", {}, {"*"}});
+         "clip-written",
+         {},
+         {"*"}});
 }
 
 // A default tag from the tag tool bar: one more tag of the window, its yellow mark on the window's
@@ -471,7 +511,9 @@ void CPlaybackWalk::AddTag()
              m_tags = int(PlaybackPage()->Private()->m_mapTagFiles.value(0).size());
              QTest::mouseClick(PlaybackPage()->Window(0)->Button("playback_pOpenTagBtn"), Qt::LeftButton);
          },
-         QString(), {}, {"*"}});
+         QString(),
+         {},
+         {"*"}});
     Add({"the tag tool bar over the first window",
          [] {
              CPlaybackTagToolBar* bar = PlaybackPage()->Private()->m_pTagToolBar;
@@ -480,25 +522,31 @@ void CPlaybackWalk::AddTag()
          [] {
              QTest::mouseClick(PlaybackPage()->Private()->m_pTagToolBar->Form().m_pDefaultAddTagBtn, Qt::LeftButton);
          },
-         "tag-bar", {}, {"*"}});
+         "tag-bar",
+         {},
+         {"*"}});
     Add({"the tag's mark on the first row",
          [this] {
              const std::vector<Kestrel::CPlaybackFile*> tags = PlaybackPage()->Private()->m_mapTagFiles.value(0);
-             return int(tags.size()) == m_tags + 1 && int(MarksOnFirstRow(qKestrel::TIME_LEVEL_TAG).size()) == m_tags + 1;
+             return int(tags.size()) == m_tags + 1 &&
+                    int(MarksOnFirstRow(qKestrel::TIME_LEVEL_TAG).size()) == m_tags + 1;
          },
          [this] {
              for (const CTimeRectSeries::RecordData& mark : MarksOnFirstRow(qKestrel::TIME_LEVEL_TAG))
              {
                  if (mark.brush.color() != QColor(255, 239, 11) || mark.end.x() - mark.start.x() != 1)
                  {
-                     m_walk.Fail(QStringLiteral("a tag mark of %1 s in %2").arg(mark.end.x() - mark.start.x()).arg(
-                         mark.brush.color().name()));
+                     m_walk.Fail(QStringLiteral("a tag mark of %1 s in %2")
+                                     .arg(mark.end.x() - mark.start.x())
+                                     .arg(mark.brush.color().name()));
                      return;
                  }
              }
              QTest::mouseClick(PlaybackPage()->Private()->m_pTagToolBar->Form().m_pOpeBtn, Qt::LeftButton);
          },
-         "tag-added", {}, {"*"}});
+         "tag-added",
+         {},
+         {"*"}});
     Add({"the tag list with the new tag",
          [this] {
              CPlaybackEditTag* list = PlaybackPage()->Window(0)->EditTagDialog();
@@ -521,7 +569,10 @@ void CPlaybackWalk::AddTag()
              }
              return false;
          },
-         [] { PlaybackPage()->Window(0)->EditTagDialog()->close(); }, "tag-list", {}, {"*"}});
+         [] { PlaybackPage()->Window(0)->EditTagDialog()->close(); },
+         "tag-list",
+         {},
+         {"*"}});
 }
 
 // Smart search over an area dragged on the picture: the hits on the first row, "Next Event" moves
@@ -535,13 +586,17 @@ void CPlaybackWalk::AddSmartSearch()
                     PlaybackPage()->Window(0)->Button("playback_pOpenDynamicBtn")->isEnabled();
          },
          [] { QTest::mouseClick(PlaybackPage()->Window(0)->Button("playback_pOpenDynamicBtn"), Qt::LeftButton); },
-         QString(), {}, {"*"}});
+         QString(),
+         {},
+         {"*"}});
     Add({"the smart search frame over the first window",
          [] {
              CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
              return d->m_pDynamicFrame->isVisible() && !d->m_pTagToolBar->isVisible() && d->m_pBtnDrawArea->isEnabled();
          },
-         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnDrawArea, Qt::LeftButton); }, "smart-frame", {},
+         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnDrawArea, Qt::LeftButton); },
+         "smart-frame",
+         {},
          {"*"}});
     Add({"draw-area mode",
          [] { return PlaybackPage()->Window(0)->IsDrawArea(); },
@@ -554,13 +609,18 @@ void CPlaybackWalk::AddSmartSearch()
              QTest::mouseMove(video, to);
              QTest::mouseRelease(video, Qt::LeftButton, Qt::NoModifier, to);
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"the area dragged over the picture",
          [] {
              const KestrelPlayback::CSmartArea area = PlaybackPage()->Window(0)->PublishedArea();
              return !area.allArea && std::abs(area.left - 0.25) < 0.02 && std::abs(area.bottom - 0.75) < 0.02;
          },
-         [] { PostClick(PlaybackPage()->Private()->m_pBtnAnalysis); }, "smart-area", {}, {}});
+         [] { PostClick(PlaybackPage()->Private()->m_pBtnAnalysis); },
+         "smart-area",
+         {},
+         {}});
     Add({"the motion hits on the first row",
          [] {
              CPlayBackWidgetPrivate* d = PlaybackPage()->Private();
@@ -572,7 +632,9 @@ void CPlaybackWalk::AddSmartSearch()
              m_frame = PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get();
              QTest::mouseClick(PlaybackPage()->Private()->m_pBtnNextEvent, Qt::LeftButton);
          },
-         "smart-hits", {"ChaseDialog"}, {"Searching completed."}});
+         "smart-hits",
+         {"ChaseDialog"},
+         {"Searching completed."}});
     Add({"the next hit playing",
          [this] {
              if (PlaybackPage()->Window(0)->VideoSurface()->CurrentPicture().get() == m_frame)
@@ -583,9 +645,9 @@ void CPlaybackWalk::AddSmartSearch()
              {
                  const long begin = long(hit.m_startTime.toSecsSinceEpoch());
                  // The window's time label shows it too.
-                 const long shown = long(QDateTime::fromString(PlaybackPage()->Window(0)->TimeText(),
-                                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                             .toSecsSinceEpoch());
+                 const long shown = long(
+                     QDateTime::fromString(PlaybackPage()->Window(0)->TimeText(), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         .toSecsSinceEpoch());
                  if (begin > m_smartFrom + 5 && PictureTime(0) >= begin - 1 && PictureTime(0) <= begin + 6 &&
                      std::abs(shown - PictureTime(0)) <= 2)
                  {
@@ -594,7 +656,9 @@ void CPlaybackWalk::AddSmartSearch()
              }
              return false;
          },
-         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnCloseAnalysis, Qt::LeftButton); }, "smart-next", {},
+         [] { QTest::mouseClick(PlaybackPage()->Private()->m_pBtnCloseAnalysis, Qt::LeftButton); },
+         "smart-next",
+         {},
          {"Searching completed."}});
 }
 
@@ -615,14 +679,19 @@ void CPlaybackWalk::AddDownloadByTime()
              form.m_pFirstBeginTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_playback.Moment() + kPeriodFrom));
              form.m_pFirstEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(m_playback.Moment() + kPeriodTo));
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"the period set",
          [this] {
              auto& form = PlaybackDownloads()->Form();
              return form.m_pFirstPeriodCheckBox->isChecked() && form.m_pDownloadBtn->isEnabled() &&
                     form.m_pFirstBeginTime->dateTime().toSecsSinceEpoch() == m_playback.Moment() + kPeriodFrom;
          },
-         [] { QTest::mouseClick(PlaybackDownloads()->Form().m_pDownloadBtn, Qt::LeftButton); }, "12-period", {}, {}});
+         [] { QTest::mouseClick(PlaybackDownloads()->Form().m_pDownloadBtn, Qt::LeftButton); },
+         "12-period",
+         {},
+         {}});
     Add({"the period's bar at its end",
          [] {
              auto& form = PlaybackDownloads()->Form();
@@ -634,7 +703,9 @@ void CPlaybackWalk::AddDownloadByTime()
                  PlaybackDownloads()->close();
              }
          },
-         "13-period-downloaded", {}, {}});
+         "13-period-downloaded",
+         {},
+         {}});
 }
 
 // A playback window of "Hall fisheye" expanded in the fisheye dialog, which seeks from its own bar.
@@ -650,7 +721,9 @@ void CPlaybackWalk::AddFisheyeDialog()
                  QTest::mouseClick(page->Form().m_pSynchronousChkBox, Qt::LeftButton);
              }
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"the windows stopped",
          [] {
              for (int w = 0; w < kCameras; ++w)
@@ -672,7 +745,9 @@ void CPlaybackWalk::AddFisheyeDialog()
              const QDate today = QDate::currentDate();
              m_playback.Search(m_playback.SearchedBack() ? today.addDays(-1) : today, today);
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"Hall fisheye playing in the first window",
          [this] {
              if (!m_playback.SearchEnded() || !ShowsPicture(0) || !PlaybackPage()->Window(0)->FishAction()->isEnabled())
@@ -682,14 +757,15 @@ void CPlaybackWalk::AddFisheyeDialog()
              m_fisheyeWnd = PlaybackPage()->Window(0);
              return true;
          },
-         [this] {
-             OpenContextMenu(m_fisheyeWnd->VideoSurface());
-         },
-         "fisheye-playing", {"ChaseDialog"}, {}});
+         [this] { OpenContextMenu(m_fisheyeWnd->VideoSurface()); },
+         "fisheye-playing",
+         {"ChaseDialog"},
+         {}});
     Add({"the window's menu with Fisheye Expansion",
          [] {
              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-             return menu != nullptr && menu->isVisible() && menu->actions().contains(PlaybackPage()->Window(0)->FishAction());
+             return menu != nullptr && menu->isVisible() &&
+                    menu->actions().contains(PlaybackPage()->Window(0)->FishAction());
          },
          [] {
              QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -704,15 +780,19 @@ void CPlaybackWalk::AddFisheyeDialog()
                  },
                  Qt::QueuedConnection);
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     Add({"the fisheye dialog with its picture",
          [] {
              auto* dialog = ActiveModal<FishEyeDialog>();
              return dialog != nullptr && dialog->findChild<CMultiTimeSlider*>() != nullptr &&
                     FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")) != nullptr && PlayingViews() >= 1;
          },
-         [] { QTest::mouseClick(FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")), Qt::LeftButton); }, "fisheye-dialog",
-         {"FishEyeDialog"}, {}});
+         [] { QTest::mouseClick(FisheyeModeButton(QStringLiteral("FishEye + 3 PTZ")), Qt::LeftButton); },
+         "fisheye-dialog",
+         {"FishEyeDialog"},
+         {}});
     Add({"the fisheye picture and three dewarped views",
          [this] {
              if (PlayingViews() < 4)
@@ -734,11 +814,14 @@ void CPlaybackWalk::AddFisheyeDialog()
              m_viewPictures = ViewPictures();
              ActiveModal<FishEyeDialog>()->findChild<CMultiTimeSlider*>()->toEmitMouseClick(0, m_seek);
          },
-         "fisheye-views", {"FishEyeDialog"}, {}});
+         "fisheye-views",
+         {"FishEyeDialog"},
+         {}});
     Add({"the fisheye dialog's picture and time at the moment sought",
          [this] {
              auto* label = ActiveModal<FishEyeDialog>()->findChild<QLabel*>(QStringLiteral("labelOSD"));
-             const QDateTime shown = QDateTime::fromString(label->text().right(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+             const QDateTime shown =
+                 QDateTime::fromString(label->text().right(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
              // Every view shows a picture of the new place.
              const std::vector<const void*> now = ViewPictures();
              for (size_t i = 0; i < now.size(); ++i)
@@ -751,18 +834,30 @@ void CPlaybackWalk::AddFisheyeDialog()
              return now.size() >= 4 && std::abs(PictureTime(0) - m_seek) <= 5 && shown.isValid() &&
                     std::abs(shown.toSecsSinceEpoch() - m_seek) <= 5;
          },
-         [] { ActiveModal<FishEyeDialog>()->reject(); }, "fisheye-sought", {"FishEyeDialog"}, {}});
+         [] { ActiveModal<FishEyeDialog>()->reject(); },
+         "fisheye-sought",
+         {"FishEyeDialog"},
+         {}});
 }
 
 // 9. Stop all, then the client closed through its title bar.
 void CPlaybackWalk::AddStopAndQuit()
 {
     Add({"the page with its dialogs closed",
-         [] { return VisibleActiveModal() == nullptr && (PlaybackDownloads() == nullptr || !PlaybackDownloads()->isVisible()); },
-         [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); }, QString(),
-         {"FishEyeDialog"}, {}});
+         [] {
+             return VisibleActiveModal() == nullptr &&
+                    (PlaybackDownloads() == nullptr || !PlaybackDownloads()->isVisible());
+         },
+         [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); },
+         QString(),
+         {"FishEyeDialog"},
+         {}});
     Add({"every window stopped", [] { return NoWindowPlays(); }, [] { QuitThroughTitleBar(); }, "14-stopped", {}, {}});
-    Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(), {"CBaseDialog"},
+    Add({"the quit question",
+         [] { return QuitQuestionShown(); },
+         [] { ConfirmQuit(); },
+         QString(),
+         {"CBaseDialog"},
          {}});
 }
 }  // namespace

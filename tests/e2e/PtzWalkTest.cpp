@@ -36,10 +36,15 @@ TEST(PtzWalk, NewUserSteersTheCameraSavesAPresetAndCallsItBack)
     QString failure;
     ASSERT_TRUE(AddFirstStartSteps(walk, client, kCamera, kUser, kPassword, &failure)) << failure.toStdString();
     AddOpenGroupInMainViewSteps(walk, kCamera);
-    AddPtzSteps(walk, kCamera + QStringLiteral("_Camera01"), kPresetName,
-                [n = 2](const QString& what) mutable { return QStringLiteral("%1-%2").arg(n++).arg(what); },
-                [] { QuitThroughTitleBar(); });
-    walk.Add({"the quit question", [] { return QuitQuestionShown(); }, [] { ConfirmQuit(); }, QString(),
-              {"CBaseDialog"}, {}});
+    AddPtzSteps(
+        walk, kCamera + QStringLiteral("_Camera01"), kPresetName,
+        [n = 2](const QString& what) mutable { return QStringLiteral("%1-%2").arg(n++).arg(what); },
+        [] { QuitThroughTitleBar(); });
+    walk.Add({"the quit question",
+              [] { return QuitQuestionShown(); },
+              [] { ConfirmQuit(); },
+              QString(),
+              {"CBaseDialog"},
+              {}});
     ExpectWalkRan(client, walk, "PTZ walk");
 }

@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 const int32_t kCommands[] = {COMM_ALARM,
@@ -137,18 +136,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NET_KX_ALARMER sender{};
     switch (data[1] % 4)
     {
-    case 0:
-        sender = Sender("DVR-0001", g_dvr->GetUserID());
-        break;
-    case 1:
-        sender = Sender("NVR-0001", g_nvr->GetUserID());
-        break;
-    case 2:
-        sender = Sender("UNKNOWN-9", g_dvr->GetUserID());
-        break;
-    default:
-        sender = Sender("DVR-0001", g_dvr->GetUserID() + 77);
-        break;
+        case 0:
+            sender = Sender("DVR-0001", g_dvr->GetUserID());
+            break;
+        case 1:
+            sender = Sender("NVR-0001", g_nvr->GetUserID());
+            break;
+        case 2:
+            sender = Sender("UNKNOWN-9", g_dvr->GetUserID());
+            break;
+        default:
+            sender = Sender("DVR-0001", g_dvr->GetUserID() + 77);
+            break;
     }
     const uint32_t length = details::AcceptedLength(command);
     std::vector<uint8_t> message(length, 0);

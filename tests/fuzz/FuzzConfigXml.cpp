@@ -15,8 +15,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 QString InputPath()
 {
     static const QString path = QDir::tempPath() + QStringLiteral("/kestrel-fuzz-config-%1.xml").arg(::getpid());
@@ -30,8 +29,7 @@ bool WriteInput(const uint8_t* data, size_t size)
     {
         return false;
     }
-    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
-           static_cast<qint64>(size);
+    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
 }
 }  // namespace
 
@@ -56,59 +54,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = InputPath();
     switch (data[0] % 4)
     {
-    case 0:
-    {
-        ClientConfigMgr setup;
-        if (setup.LoadConfigXml(path))
+        case 0:
         {
-            for (int key = 0; key < 4; ++key)
+            ClientConfigMgr setup;
+            if (setup.LoadConfigXml(path))
             {
-                if (ClientConfig* config = setup.GetClientConfig(key))
+                for (int key = 0; key < 4; ++key)
                 {
-                    config->GetIntValue();
+                    if (ClientConfig* config = setup.GetClientConfig(key))
+                    {
+                        config->GetIntValue();
+                    }
                 }
+                setup.GetDeviceCodec();
+                setup.GetDBToolName();
+                setup.GetAesKey();
+                setup.GetAesVector();
             }
-            setup.GetDeviceCodec();
-            setup.GetDBToolName();
-            setup.GetAesKey();
-            setup.GetAesVector();
+            setup.Clear();
+            break;
         }
-        setup.Clear();
-        break;
-    }
-    case 1:
-    {
-        EncpyLoader* loader = EncpyLoader::Instance();
-        loader->LoadKeyXml(path);
-        unsigned char block[EncpyLoader::kLocalConfigSize] = {};
-        EncpyLoader::ApplyKeyConfig(block, sizeof(block), loader->GetKeyConfig());
-        loader->Clear();
-        break;
-    }
-    case 2:
-    {
-        CCustomConfigMgr custom;
-        custom.LoadCustomXml(path);
-        for (int key = 0; key <= CCustomConfigMgr::CUSTOM_MAX_ROAD_TRAFFIC_DEVICE; ++key)
+        case 1:
         {
-            custom.GetCustomValue(static_cast<CCustomConfigMgr::CustomKey>(key));
+            EncpyLoader* loader = EncpyLoader::Instance();
+            loader->LoadKeyXml(path);
+            unsigned char block[EncpyLoader::kLocalConfigSize] = {};
+            EncpyLoader::ApplyKeyConfig(block, sizeof(block), loader->GetKeyConfig());
+            loader->Clear();
+            break;
         }
-        break;
-    }
-    default:
-    {
-        ClientRestoreMgr restore;
-        if (restore.LoadXml(path))
+        case 2:
         {
-            for (int i = 0; i < 64; ++i)
+            CCustomConfigMgr custom;
+            custom.LoadCustomXml(path);
+            for (int key = 0; key <= CCustomConfigMgr::CUSTOM_MAX_ROAD_TRAFFIC_DEVICE; ++key)
             {
-                restore.GetAvailableReaderProperty(i);
+                custom.GetCustomValue(static_cast<CCustomConfigMgr::CustomKey>(key));
             }
-            restore.GetYByScreenNum(1, 100);
-            restore.GetPointByScreenNum(1, QPoint(10, 10));
+            break;
         }
-        break;
-    }
+        default:
+        {
+            ClientRestoreMgr restore;
+            if (restore.LoadXml(path))
+            {
+                for (int i = 0; i < 64; ++i)
+                {
+                    restore.GetAvailableReaderProperty(i);
+                }
+                restore.GetYByScreenNum(1, 100);
+                restore.GetPointByScreenNum(1, QPoint(10, 10));
+            }
+            break;
+        }
     }
     return 0;
 }

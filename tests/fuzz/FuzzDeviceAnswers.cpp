@@ -89,9 +89,9 @@ void CheckFailure(int ok)
 }
 
 const uint32_t kCommands[] = {
-    NET_KX_GET_DEVICECFG,   NET_KX_GET_TIMECFG,         NET_KX_GET_PICCFG_V30,       NET_KX_GET_ALARMINCFG_V30,
-    NET_KX_GET_NET_DISKCFG, NET_KX_GET_COMPRESSCFG_V30, NET_KX_GET_IPALARMININFO,    NET_KX_GET_IPPARACFG_V40,
-    NET_KX_GET_ZEROCHANCFG, NET_KX_GET_ZERO_ZOOM,       NET_KX_GET_FISHEYE_PTZ_POS,  NET_KX_GET_FISHEYE_PRESET_COUNT,
+    NET_KX_GET_DEVICECFG,   NET_KX_GET_TIMECFG,         NET_KX_GET_PICCFG_V30,      NET_KX_GET_ALARMINCFG_V30,
+    NET_KX_GET_NET_DISKCFG, NET_KX_GET_COMPRESSCFG_V30, NET_KX_GET_IPALARMININFO,   NET_KX_GET_IPPARACFG_V40,
+    NET_KX_GET_ZEROCHANCFG, NET_KX_GET_ZERO_ZOOM,       NET_KX_GET_FISHEYE_PTZ_POS, NET_KX_GET_FISHEYE_PRESET_COUNT,
 };
 
 // Record size of a command of kCommands.
@@ -210,8 +210,8 @@ void Call(uint8_t kind, uint8_t parameter, int32_t userId)
         default:
         {
             CBuffer cruise(sizeof(NET_KX_CRUISE_RET));
-            const int ok = NET_KX_GetPTZCruise(userId, 1, 1 + parameter % 32,
-                                               reinterpret_cast<NET_KX_CRUISE_RET*>(cruise.Data()));
+            const int ok =
+                NET_KX_GetPTZCruise(userId, 1, 1 + parameter % 32, reinterpret_cast<NET_KX_CRUISE_RET*>(cruise.Data()));
             cruise.CheckGuard();
             CheckFailure(ok);
             break;

@@ -108,8 +108,8 @@ void SessionRequests(int32_t userId, const uint8_t* data, size_t size)
     size_t at = 0;
     for (int i = 0; i < kMaxFrames && at + 2 <= size; ++i)
     {
-        const size_t length = std::min<size_t>({static_cast<size_t>(data[at] | (data[at + 1] << 8)), size - at - 2,
-                                                kMaxRequest});
+        const size_t length =
+            std::min<size_t>({static_cast<size_t>(data[at] | (data[at + 1] << 8)), size - at - 2, kMaxRequest});
         std::vector<uint8_t> request(data + at + 2, data + at + 2 + length);
         at += 2 + length;
         std::vector<uint8_t> reply;
@@ -148,8 +148,8 @@ void Opening(int device, int32_t userId, const uint8_t* data, size_t size)
     for (int i = 0; i < kMaxFrames && at + 4 <= size; ++i)
     {
         uint16_t type = static_cast<uint16_t>(data[at] | (data[at + 1] << 8));
-        const size_t length = std::min<size_t>({static_cast<size_t>(data[at + 2] | (data[at + 3] << 8)),
-                                                size - at - 4, kMaxRequest});
+        const size_t length =
+            std::min<size_t>({static_cast<size_t>(data[at + 2] | (data[at + 3] << 8)), size - at - 4, kMaxRequest});
         std::vector<uint8_t> frame(data + at + 4, data + at + 4 + length);
         at += 4 + length;
         if (i == 0)

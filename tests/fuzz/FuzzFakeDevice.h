@@ -29,8 +29,7 @@
 #include "KXSecureLink.h"
 #include "KXWire.h"
 
-namespace KestrelFuzz
-{
+namespace KestrelFuzz {
 constexpr char kUser[] = "admin";
 constexpr char kPassword[] = "Secret123";
 

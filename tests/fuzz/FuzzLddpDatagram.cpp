@@ -6,8 +6,7 @@
 
 #include "LddpParse.h"
 
-namespace
-{
+namespace {
 void CheckTerminated(const char* field, size_t size)
 {
     if (strnlen(field, size) >= size)

@@ -8,8 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace KestrelFuzz
-{
+namespace KestrelFuzz {
 class CFedSocket
 {
 public:

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     kxwire::ReadResult result = kxwire::ReadResult::Ok;
-    const bool done = server ? link.ServerHandshake(keys, deadline, &result)
-                             : link.ClientHandshake(keys, deadline, &result);
+    const bool done =
+        server ? link.ServerHandshake(keys, deadline, &result) : link.ClientHandshake(keys, deadline, &result);
     if (done)
     {
         kxwire::FrameHeader header{};

@@ -9,8 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 
 fs::path g_base;

@@ -185,7 +185,8 @@ int main(int argc, char** argv)
         uint8_t key[32];
         std::memset(key, 0x5A, sizeof(key));
         uint8_t aad[sizeof(lddpwire::Header) + 4];
-        lddpwire::SealedAad(lddpwire::MakeHeader(lddpwire::MSG_RESULT, 7, static_cast<uint32_t>(sealed.size())), id, aad);
+        lddpwire::SealedAad(lddpwire::MakeHeader(lddpwire::MSG_RESULT, 7, static_cast<uint32_t>(sealed.size())), id,
+                            aad);
         lddpwire::Seal(key, false, aad, sizeof(aad), &result, sizeof(result), sealed.data() + 4);
         ok &= Write(dir + "/lddp_datagram/result", datagram(2, lddpwire::MSG_RESULT, 7, sealed.data(), sealed.size()));
     }
@@ -292,7 +293,6 @@ int main(int argc, char** argv)
         ok &= Write(dir + "/stream_analyzer/header_and_packets", data);
     }
 
-
     // Other answers of a device: call byte, parameter byte, then answers (status byte, 16-bit length,
     // bytes).
     {
@@ -372,8 +372,8 @@ int main(int argc, char** argv)
         condition.dwIsLocked = 0xFF;
         condition.struStartTime = NET_KX_TIME{2023, 11, 14, 0, 0, 0};
         condition.struStopTime = NET_KX_TIME{2023, 11, 15, 0, 0, 0};
-        std::vector<uint8_t> start = Bytes(kxwire::FindStartReq{kxwire::OP_FIND_START, kxwire::FIND_FILES,
-                                                                static_cast<uint32_t>(sizeof(condition))});
+        std::vector<uint8_t> start = Bytes(
+            kxwire::FindStartReq{kxwire::OP_FIND_START, kxwire::FIND_FILES, static_cast<uint32_t>(sizeof(condition))});
         Put(start, condition);
         request(search, start);
         request(search, Bytes(kxwire::FindNextReq{kxwire::OP_FIND_NEXT, 1, 16}));
@@ -413,8 +413,7 @@ int main(int argc, char** argv)
             {"open_playback", 0, 4, Bytes(playback), kxwire::MSG_PLAY_CONTROL,
              Bytes(kxwire::PlayControl{kxwire::PLAY_CMD_START, 0})},
             {"open_voice", 0, 5, Bytes(voice), kxwire::MSG_VOICE_DATA, std::vector<uint8_t>(320, 0xFF)},
-            {"open_remote_config", 1, 6, Bytes(remote), kxwire::MSG_RCFG_DATA,
-             Bytes(kxwire::RemoteConfigHead{0, 0})},
+            {"open_remote_config", 1, 6, Bytes(remote), kxwire::MSG_RCFG_DATA, Bytes(kxwire::RemoteConfigHead{0, 0})},
         };
         for (const Opening& o : openings)
         {

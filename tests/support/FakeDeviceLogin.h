@@ -9,8 +9,7 @@
 #include "KXLogin.h"
 #include "KXSecureLink.h"
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 // Answers with reply (its status set to 0) when the client proves the password; false when the client
 // gave up or could not prove it.
 inline bool AnswerLogin(kxwire::CSecureLink& link, const std::string& user, const std::string& password,
@@ -27,8 +26,8 @@ inline bool AnswerLogin(kxwire::CSecureLink& link, const std::string& user, cons
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
     if (!link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline) ||
-        link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok ||
-        header.type != kxwire::MSG_LOGIN_PROOF || payload.size() != sizeof(kxwire::LoginProof))
+        link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok || header.type != kxwire::MSG_LOGIN_PROOF ||
+        payload.size() != sizeof(kxwire::LoginProof))
     {
         return false;
     }

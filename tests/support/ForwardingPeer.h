@@ -25,8 +25,7 @@
 
 #include "KXSecureLink.h"
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 class CForwardingPeer
 {
 public:
@@ -97,19 +96,17 @@ private:
             Handler handler = m_choose ? m_choose(index) : Handler();
             std::lock_guard<std::mutex> lock(m_lock);
             m_open.push_back(fd);
-            m_connections.emplace_back(
-                [this, fd, handler]
+            m_connections.emplace_back([this, fd, handler] {
+                if (handler)
                 {
-                    if (handler)
-                    {
-                        handler(fd);
-                    }
-                    else
-                    {
-                        Forward(fd);
-                    }
-                    Forget(fd);
-                });
+                    handler(fd);
+                }
+                else
+                {
+                    Forward(fd);
+                }
+                Forget(fd);
+            });
         }
     }
 
@@ -125,8 +122,8 @@ private:
     void Forward(int client)
     {
         bool timedOut = false;
-        const int target = kxwire::ConnectTcp("127.0.0.1", m_targetPort,
-                                              kxwire::Clock::now() + std::chrono::seconds(3), &timedOut);
+        const int target =
+            kxwire::ConnectTcp("127.0.0.1", m_targetPort, kxwire::Clock::now() + std::chrono::seconds(3), &timedOut);
         if (target < 0)
         {
             return;
@@ -232,12 +229,12 @@ private:
     std::atomic<int> m_accepted{0};
     std::thread m_acceptor;
     std::mutex m_lock;
-    std::condition_variable m_wake;              // stopping
-    std::vector<std::thread> m_connections;      // m_lock (added by the acceptor, joined at the end)
-    std::vector<int> m_open;                     // m_lock
-    std::vector<uint8_t> m_toTarget;             // m_lock
-    std::vector<uint8_t> m_fromTarget;           // m_lock
-    size_t m_trickleAfter = SIZE_MAX;            // m_lock
+    std::condition_variable m_wake;                // stopping
+    std::vector<std::thread> m_connections;        // m_lock (added by the acceptor, joined at the end)
+    std::vector<int> m_open;                       // m_lock
+    std::vector<uint8_t> m_toTarget;               // m_lock
+    std::vector<uint8_t> m_fromTarget;             // m_lock
+    size_t m_trickleAfter = SIZE_MAX;              // m_lock
     std::chrono::milliseconds m_tricklePeriod{0};  // m_lock
 };
 }  // namespace KestrelTest

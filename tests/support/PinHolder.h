@@ -13,8 +13,7 @@
 
 #include "Handle.h"
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 template <typename T>
 class CPinHolder
 {

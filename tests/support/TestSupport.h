@@ -10,8 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 // Gives this process a fresh program folder (KESTREL_PROGRAM_DIR) under KESTREL_TEST_ROOT and
 // removes it at exit unless KESTREL_KEEP_TEST_DIRS is set; the staged sample channel thumbnail
 // ("ChannelPicture/example_pic.png") is copied into it. Called by the test mains.

@@ -3,8 +3,7 @@
 
 #include <ctime>
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 // Sanitizers slow every allocation down several times; bounds of processor time are multiplied by this.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)

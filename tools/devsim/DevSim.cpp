@@ -16,10 +16,8 @@
 #include "SimDiscovery.h"
 #include "SimStreamServer.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 using kxwire::Clock;
 
 constexpr size_t kMaxControlLine = 512;
@@ -139,22 +137,16 @@ struct KindName
 };
 
 const KindName kKinds[] = {
-    {"input", 0x4000, 0},          {"hddfull", 0x4000, 1},
-    {"videoloss", 0x4000, 2},      {"motion", 0x4000, 3},
-    {"hddunformatted", 0x4000, 4}, {"hdderror", 0x4000, 5},
-    {"mask", 0x4000, 6},           {"standard", 0x4000, 7},
-    {"illegal", 0x4000, 8},        {"signal", 0x4000, 9},
-    {"record", 0x4000, 10},        {"raid", 0x4000, 12},
-    {"resolution", 0x4000, 13},    {"old", 0x1100, 3},
-    {"traverse", 0x1102, 1},       {"intrusion", 0x1102, 8},
-    {"facesnap", 0x1112, 0},       {"scenechange", 0x1130, 0},
-    {"audio", 0x1150, 1},          {"audiomutation", 0x1150, 2},
+    {"input", 0x4000, 0},          {"hddfull", 0x4000, 1},     {"videoloss", 0x4000, 2}, {"motion", 0x4000, 3},
+    {"hddunformatted", 0x4000, 4}, {"hdderror", 0x4000, 5},    {"mask", 0x4000, 6},      {"standard", 0x4000, 7},
+    {"illegal", 0x4000, 8},        {"signal", 0x4000, 9},      {"record", 0x4000, 10},   {"raid", 0x4000, 12},
+    {"resolution", 0x4000, 13},    {"old", 0x1100, 3},         {"traverse", 0x1102, 1},  {"intrusion", 0x1102, 8},
+    {"facesnap", 0x1112, 0},       {"scenechange", 0x1130, 0}, {"audio", 0x1150, 1},     {"audiomutation", 0x1150, 2},
     {"defocus", 0x1151, 0},
 };
 }  // namespace
 
-bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm,
-                         std::string* error)
+bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm, std::string* error)
 {
     // KIND [CHANNEL] [type=N] [input=N] [disks=1,2] [serial=S] [length=N]
     if (first >= words.size())
@@ -368,8 +360,8 @@ public:
             }
             if (d.randomAlarmMs > 0)
             {
-                m_events.push_back({now + std::chrono::milliseconds(d.randomAlarmMs), d.name,
-                                    SimScriptAlarm(), true, d.randomAlarmMs});
+                m_events.push_back({now + std::chrono::milliseconds(d.randomAlarmMs), d.name, SimScriptAlarm(), true,
+                                    d.randomAlarmMs});
             }
         }
         if (!m_events.empty())
@@ -420,8 +412,7 @@ private:
             AlarmSpec spec;
             if (next->random)
             {
-                static const uint32_t kCommands[] = {0x4000, 0x4000, 0x4000, 0x1102,
-                                                     0x1112, 0x1130, 0x1150, 0x1151};
+                static const uint32_t kCommands[] = {0x4000, 0x4000, 0x4000, 0x1102, 0x1112, 0x1130, 0x1150, 0x1151};
                 spec.command = kCommands[random() % 8];
                 static const uint32_t kTypes[] = {0, 2, 3, 6};
                 spec.alarmType = spec.command == 0x4000   ? kTypes[random() % 4]
@@ -433,13 +424,12 @@ private:
                 if (c && channels > 0)
                 {
                     int i = static_cast<int>(random() % static_cast<unsigned>(channels));
-                    spec.channel = i < c->analogChannels ? c->startChannel + i
-                                                         : c->startDChannel + i - c->analogChannels;
-                    spec.alarmInput =
-                        c->alarmInputs > 0 ? random() % static_cast<unsigned>(c->alarmInputs) : 0;
+                    spec.channel =
+                        i < c->analogChannels ? c->startChannel + i : c->startDChannel + i - c->analogChannels;
+                    spec.alarmInput = c->alarmInputs > 0 ? random() % static_cast<unsigned>(c->alarmInputs) : 0;
                 }
-                next->at += std::chrono::milliseconds(next->meanMs / 2 +
-                                                      random() % static_cast<unsigned>(next->meanMs));
+                next->at +=
+                    std::chrono::milliseconds(next->meanMs / 2 + random() % static_cast<unsigned>(next->meanMs));
             }
             else
             {
@@ -756,8 +746,7 @@ uint64_t CDevSim::FramesSent(const std::string& device) const
     return d ? d->FramesSent() : 0;
 }
 
-bool CDevSim::Resolve(const std::string& name, const std::string& serial, std::string* address,
-                      uint16_t* port) const
+bool CDevSim::Resolve(const std::string& name, const std::string& serial, std::string* address, uint16_t* port) const
 {
     for (const auto& d : m_devices)
     {
@@ -819,8 +808,7 @@ std::string CDevSim::Control(const std::string& line)
         return dropped < 0 ? "ERR \"" + words[1] + "\" is no stream-media server"
                            : "OK dropped=" + std::to_string(dropped);
     }
-    if (verb == "drop" && words.size() == 3 &&
-        (words[2] == "logins" || words[2] == "streams" || words[2] == "all"))
+    if (verb == "drop" && words.size() == 3 && (words[2] == "logins" || words[2] == "streams" || words[2] == "all"))
     {
         device->Drop(words[2] != "streams", words[2] != "logins");
         return "OK";
@@ -892,8 +880,7 @@ std::string CDevSim::Control(const std::string& line)
     if (verb == "status" && words.size() == 2)
     {
         return "OK streams=" + std::to_string(device->ActiveStreams()) +
-               " armed=" + std::to_string(device->ArmedSessions()) +
-               " frames=" + std::to_string(device->FramesSent());
+               " armed=" + std::to_string(device->ArmedSessions()) + " frames=" + std::to_string(device->FramesSent());
     }
     return "ERR unknown command \"" + verb + "\" or wrong arguments";
 }

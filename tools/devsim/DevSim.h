@@ -15,8 +15,7 @@
 
 #include "DevSimConfig.h"
 
-namespace devsim
-{
+namespace devsim {
 class CSimDevice;
 class CControlServer;
 class CAlarmScheduler;
@@ -80,8 +79,7 @@ public:
     std::string Control(const std::string& line);
 
     // Used by the resolver role: address and port of the device with that serial or DDNS name.
-    bool Resolve(const std::string& name, const std::string& serial, std::string* address,
-                 uint16_t* port) const;
+    bool Resolve(const std::string& name, const std::string& serial, std::string* address, uint16_t* port) const;
 
     CSimDevice* Find(const std::string& device) const;
     // The stream-media server role of a device of role StreamServer while started; null otherwise.
@@ -101,6 +99,5 @@ private:
 };
 
 // Splits and checks one control command; false with the reason in error. Exposed for tests.
-bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm,
-                         std::string* error);
+bool ParseAlarmArguments(const std::vector<std::string>& words, size_t first, AlarmSpec* alarm, std::string* error);
 }  // namespace devsim

@@ -7,12 +7,9 @@
 #include <set>
 #include <sstream>
 
-namespace devsim
-{
-namespace
-{
-bool ReadInt(const Json::Value& object, const char* key, int64_t low, int64_t high, int64_t* out,
-             std::string* error)
+namespace devsim {
+namespace {
+bool ReadInt(const Json::Value& object, const char* key, int64_t low, int64_t high, int64_t* out, std::string* error)
 {
     if (!object.isMember(key))
     {
@@ -30,8 +27,7 @@ bool ReadInt(const Json::Value& object, const char* key, int64_t low, int64_t hi
 }
 
 template <typename T>
-bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t high, T* out,
-                std::string* error)
+bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t high, T* out, std::string* error)
 {
     int64_t value = static_cast<int64_t>(*out);
     if (!ReadInt(object, key, low, high, &value, error))
@@ -42,8 +38,7 @@ bool ReadNumber(const Json::Value& object, const char* key, int64_t low, int64_t
     return true;
 }
 
-bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std::string* out,
-              std::string* error)
+bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std::string* out, std::string* error)
 {
     if (!object.isMember(key))
     {
@@ -51,8 +46,7 @@ bool ReadText(const Json::Value& object, const char* key, size_t maxLength, std:
     }
     if (!object[key].isString() || object[key].asString().size() > maxLength)
     {
-        *error =
-            std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) + " bytes";
+        *error = std::string("\"") + key + "\" must be a text of at most " + std::to_string(maxLength) + " bytes";
         return false;
     }
     *out = object[key].asString();
@@ -288,50 +282,46 @@ bool ParseDevice(const Json::Value& d, SimDeviceConfig* c, std::string* error)
         return false;
     }
     std::string key;
-    bool ok = ReadNumber(d, "type", 0, 65535, &c->deviceType, error) &&
-              ReadNumber(d, "discoveryType", 0, 65535, &c->discoveryType, error) &&
-              ReadText(d, "serial", 47, &c->serial, error) && ReadText(d, "ddns", 63, &c->ddnsName, error) &&
-              ReadNumber(d, "port", 0, 65535, &c->port, error) &&
-              ReadNumber(d, "analogChannels", 0, 64, &c->analogChannels, error) &&
-              ReadNumber(d, "startChannel", 1, 200, &c->startChannel, error) &&
-              ReadNumber(d, "ipChannels", 0, 64, &c->ipChannels, error) &&
-              ReadNumber(d, "startDChannel", 1, 200, &c->startDChannel, error) &&
-              ReadNumber(d, "zeroChannels", 0, 16, &c->zeroChannels, error) &&
-              ReadNumber(d, "alarmInputs", 0, 32, &c->alarmInputs, error) &&
-              ReadNumber(d, "alarmOutputs", 0, 32, &c->alarmOutputs, error) &&
-              ReadNumber(d, "disks", 0, 33, &c->disks, error) &&
-              ReadNumber(d, "networkCards", 1, 2, &c->networkCards, error) &&
-              ReadBool(d, "bonding", &c->bonding, error) &&
-              ReadNumber(d, "language", 0, 255, &c->language, error) &&
-              ReadNumber(d, "support", 0, 255, &c->support, error) &&
-              ReadBool(d, "active", &c->active, error) && ReadBool(d, "ptz", &c->ptz, error) &&
-              ReadBool(d, "fisheye", &c->fisheye, error) &&
-              ReadNumber(d, "fisheyeGroups", 0, 64, &c->fisheyeGroups, error) &&
-              ReadNumber(d, "fisheyeMounting", 0, 255, &c->fisheyeMounting, error) &&
-              ReadNumber(d, "clockOffsetSeconds", -100LL * 365 * 86400, 100LL * 365 * 86400,
-                         &c->clockOffsetSeconds, error) &&
-              ReadStream(d, "mainStream", &c->mainStream, error) &&
-              ReadStream(d, "subStream", &c->subStream, error) &&
-              ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
-              ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
-              ReadNumber(d, "loginCost", kxwire::kMinLoginCost, kxwire::kMaxLoginCost, &c->loginCost, error) &&
-              ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&
-              ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error) &&
-              ReadNumber(d, "recordDays", 1, 90, &c->recordDays, error) &&
-              ReadNumber(d, "recordFileSeconds", 10, 86400, &c->recordFileSeconds, error) &&
-              ReadNumber(d, "pictureIntervalSeconds", 0, 86400, &c->pictureIntervalSeconds, error) &&
-              ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
-              ReadNumber(d, "playbackKbps", 0, 10000000, &c->playbackKbps, error) &&
-              ReadNumber(d, "motionEventsPerDay", 0, 20000, &c->motionEventsPerDay, error) &&
-              ReadNumber(d, "cardRecordsPerDay", 0, 100, &c->cardRecordsPerDay, error) &&
-              ReadBool(d, "pcNvr", &c->pcNvr, error) && ReadText(d, "mac", 19, &c->mac, error) &&
-              ReadText(d, "softwareVersion", 47, &c->softwareVersion, error) &&
-              ReadText(d, "typeName", 47, &c->typeName, error) &&
-              ReadText(d, "startTime", 47, &c->startTime, error) &&
-              ReadNumber(d, "abilities", 0, 255, &c->abilities, error) &&
-              ReadText(d, "securityCode", 127, &c->securityCode, error) &&
-              ReadText(d, "defaultPassword", 16, &c->defaultPassword, error) &&
-              ReadText(d, "resetSecret", 128, &c->resetSecret, error);
+    bool ok =
+        ReadNumber(d, "type", 0, 65535, &c->deviceType, error) &&
+        ReadNumber(d, "discoveryType", 0, 65535, &c->discoveryType, error) &&
+        ReadText(d, "serial", 47, &c->serial, error) && ReadText(d, "ddns", 63, &c->ddnsName, error) &&
+        ReadNumber(d, "port", 0, 65535, &c->port, error) &&
+        ReadNumber(d, "analogChannels", 0, 64, &c->analogChannels, error) &&
+        ReadNumber(d, "startChannel", 1, 200, &c->startChannel, error) &&
+        ReadNumber(d, "ipChannels", 0, 64, &c->ipChannels, error) &&
+        ReadNumber(d, "startDChannel", 1, 200, &c->startDChannel, error) &&
+        ReadNumber(d, "zeroChannels", 0, 16, &c->zeroChannels, error) &&
+        ReadNumber(d, "alarmInputs", 0, 32, &c->alarmInputs, error) &&
+        ReadNumber(d, "alarmOutputs", 0, 32, &c->alarmOutputs, error) &&
+        ReadNumber(d, "disks", 0, 33, &c->disks, error) &&
+        ReadNumber(d, "networkCards", 1, 2, &c->networkCards, error) && ReadBool(d, "bonding", &c->bonding, error) &&
+        ReadNumber(d, "language", 0, 255, &c->language, error) &&
+        ReadNumber(d, "support", 0, 255, &c->support, error) && ReadBool(d, "active", &c->active, error) &&
+        ReadBool(d, "ptz", &c->ptz, error) && ReadBool(d, "fisheye", &c->fisheye, error) &&
+        ReadNumber(d, "fisheyeGroups", 0, 64, &c->fisheyeGroups, error) &&
+        ReadNumber(d, "fisheyeMounting", 0, 255, &c->fisheyeMounting, error) &&
+        ReadNumber(d, "clockOffsetSeconds", -100LL * 365 * 86400, 100LL * 365 * 86400, &c->clockOffsetSeconds, error) &&
+        ReadStream(d, "mainStream", &c->mainStream, error) && ReadStream(d, "subStream", &c->subStream, error) &&
+        ReadNumber(d, "lockAfterFailures", 0, 100, &c->lockAfterFailures, error) &&
+        ReadNumber(d, "lockSeconds", 1, 86400, &c->lockSeconds, error) &&
+        ReadNumber(d, "loginCost", kxwire::kMinLoginCost, kxwire::kMaxLoginCost, &c->loginCost, error) &&
+        ReadNumber(d, "keepAliveTimeoutMs", 100, 3600000, &c->keepAliveTimeoutMs, error) &&
+        ReadNumber(d, "randomAlarmMs", 0, 3600000, &c->randomAlarmMs, error) &&
+        ReadNumber(d, "recordDays", 1, 90, &c->recordDays, error) &&
+        ReadNumber(d, "recordFileSeconds", 10, 86400, &c->recordFileSeconds, error) &&
+        ReadNumber(d, "pictureIntervalSeconds", 0, 86400, &c->pictureIntervalSeconds, error) &&
+        ReadNumber(d, "searchDelayMs", 0, 60000, &c->searchDelayMs, error) &&
+        ReadNumber(d, "playbackKbps", 0, 10000000, &c->playbackKbps, error) &&
+        ReadNumber(d, "motionEventsPerDay", 0, 20000, &c->motionEventsPerDay, error) &&
+        ReadNumber(d, "cardRecordsPerDay", 0, 100, &c->cardRecordsPerDay, error) &&
+        ReadBool(d, "pcNvr", &c->pcNvr, error) && ReadText(d, "mac", 19, &c->mac, error) &&
+        ReadText(d, "softwareVersion", 47, &c->softwareVersion, error) &&
+        ReadText(d, "typeName", 47, &c->typeName, error) && ReadText(d, "startTime", 47, &c->startTime, error) &&
+        ReadNumber(d, "abilities", 0, 255, &c->abilities, error) &&
+        ReadText(d, "securityCode", 127, &c->securityCode, error) &&
+        ReadText(d, "defaultPassword", 16, &c->defaultPassword, error) &&
+        ReadText(d, "resetSecret", 128, &c->resetSecret, error);
     if (ok && c->role == SimRole::StreamServer)
     {
         c->rtspPort = 554;

@@ -8,8 +8,7 @@
 
 #include "KXLogin.h"
 
-namespace devsim
-{
+namespace devsim {
 struct SimUser
 {
     std::string name;
@@ -48,8 +47,8 @@ struct SimIpSource
     std::string device;                 // an emulated device: its loopback address and port (types 0 and 1)
     std::string address = "127.0.0.1";  // otherwise the address and port given here
     int port = 0;
-    int channel = 1;                    // channel on that device
-    std::string identifier;             // the device's name on the IP server or the DDNS (types 2 and 5)
+    int channel = 1;         // channel on that device
+    std::string identifier;  // the device's name on the IP server or the DDNS (types 2 and 5)
 };
 
 // One disk of a device: its size and free space in MB.
@@ -116,23 +115,23 @@ struct SimDeviceConfig
     std::vector<SimDisk> diskSizes;  // "diskSizes": one per disk (sets disks); empty: disks of the default size
     int networkCards = 1;            // 1 or 2
     bool bonding = false;            // the cards are bonded into one interface
-    uint8_t language = 2;  // bit 0 Chinese, bit 1 English
+    uint8_t language = 2;            // bit 0 Chinese, bit 1 English
     uint8_t support = 0;
     bool active = true;
-    bool ptz = false;           // every channel is a PTZ camera whose picture shows where it points
-    bool fisheye = false;       // every channel streams a circular fisheye picture and keeps
-                                // virtual-PTZ presets and patrol paths
-    int fisheyeGroups = 3;      // pages the fisheye lists are delivered in
-    int fisheyeMounting = 0;    // mounting code of the fisheye record (0 ceiling, 1 floor, 2 wall)
+    bool ptz = false;         // every channel is a PTZ camera whose picture shows where it points
+    bool fisheye = false;     // every channel streams a circular fisheye picture and keeps
+                              // virtual-PTZ presets and patrol paths
+    int fisheyeGroups = 3;    // pages the fisheye lists are delivered in
+    int fisheyeMounting = 0;  // mounting code of the fisheye record (0 ceiling, 1 floor, 2 wall)
     // Camera settings (docs/devsim-settings.md).
-    bool ntsc = false;                     // "videoStandard": "PAL" or "NTSC"
-    bool compressionAbility = true;        // the binary compression ability flag of 1100
-    int audioInputType = 0;                // 0 microphone, 1 line in
-    int audioEncodeType = 1;               // 1058's byte 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
+    bool ntsc = false;                               // "videoStandard": "PAL" or "NTSC"
+    bool compressionAbility = true;                  // the binary compression ability flag of 1100
+    int audioInputType = 0;                          // 0 microphone, 1 line in
+    int audioEncodeType = 1;                         // 1058's byte 0: 0 OggVorbis, 1 G711_U, 2 G711_A, 6 G726
     std::string accessCameraInfo = "Analog camera";  // 6201's text, the channel number after it
-    int accessCameraInterface = 2;         // 6201's interface type (1 VGA ... 5 OPT)
-    bool holidays = false;                 // the holiday table has an enabled holiday
-    std::vector<SimPtzProtocol> ptzProtocols;  // the device's list (up to 255: a device may claim more than 200)
+    int accessCameraInterface = 2;                   // 6201's interface type (1 VGA ... 5 OPT)
+    bool holidays = false;                           // the holiday table has an enabled holiday
+    std::vector<SimPtzProtocol> ptzProtocols;        // the device's list (up to 255: a device may claim more than 200)
     // Per channel in channel order; a channel without its own list offers the device's.
     std::vector<std::vector<SimPtzProtocol>> channelPtzProtocols;
     SimPtzDecoder ptzDecoder;
@@ -165,12 +164,12 @@ struct SimDeviceConfig
     std::vector<std::vector<int>> alarmChannels;  // per alarm input: channels recording it (empty: chosen)
     std::vector<SimScriptAlarm> script;
     // LAN discovery (docs/discovery-protocol.md): what the device announces and its reset rules.
-    std::string mac;              // empty: made from the name
+    std::string mac;  // empty: made from the name
     std::string softwareVersion = "V5.2.0 build 261201";
-    std::string typeName;         // empty: "KX-" and the type number
-    std::string startTime;        // empty: when the emulator made the device, on the device's clock
-    uint8_t abilities = 0;        // 0x20 key-file reset, 0x40 key-file reset with a new password
-    std::string securityCode;     // empty: no security-code reset
+    std::string typeName;                          // empty: "KX-" and the type number
+    std::string startTime;                         // empty: when the emulator made the device, on the device's clock
+    uint8_t abilities = 0;                         // 0x20 key-file reset, 0x40 key-file reset with a new password
+    std::string securityCode;                      // empty: no security-code reset
     std::string defaultPassword = "Kestrel12345";  // what the resets restore
     std::string resetSecret = "kx-devsim-reset";   // answers the key files (SimResetKey.h)
 };

@@ -63,10 +63,10 @@ void CSimDevice::ServeAccessCamera(const std::shared_ptr<kxwire::CSecureLink>& l
         std::lock_guard<std::mutex> lock(m_hookLock);
         const auto refused = m_refusedConfig.find(NET_KX_SET_ACCESS_CAMERA_INFO);
         drop = m_configWriteHook && m_configWriteHook(NET_KX_SET_ACCESS_CAMERA_INFO, channel);
-        reply.status = refused != m_refusedConfig.end()      ? refused->second
+        reply.status = refused != m_refusedConfig.end()           ? refused->second
                        : m_config.deviceType != kAccessCameraType ? kErrNotSupported
-                       : !HasChannel(channel)                ? kErrChannel
-                                                             : 0;
+                       : !HasChannel(channel)                     ? kErrChannel
+                                                                  : 0;
     }
     if (drop)
     {

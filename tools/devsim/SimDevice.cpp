@@ -94,8 +94,7 @@ const BlockDef kBlocks[] = {
      Scope::Channel},
     {NET_KX_GET_VILOST_HOLIDAY_HANDLE, NET_KX_SET_VILOST_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE),
      Scope::Channel},
-    {NET_KX_GET_HIDE_HOLIDAY_HANDLE, NET_KX_SET_HIDE_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE),
-     Scope::Channel},
+    {NET_KX_GET_HIDE_HOLIDAY_HANDLE, NET_KX_SET_HIDE_HOLIDAY_HANDLE, sizeof(tagNET_KX_HOLIDAY_HANDLE), Scope::Channel},
 
     // recording and capture dialogs
     {NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(NET_KX_RECORD_V30), Scope::Channel},
@@ -744,8 +743,9 @@ void CSimDevice::HandleRequest(Session& session, const std::vector<uint8_t>& req
         std::lock_guard<std::mutex> lock(m_hookLock);
         const auto refused = m_refusedConfig.find(command);
         if (refused != m_refusedConfig.end() &&
-            (req.op == kxwire::OP_GET_CONFIG || req.op == kxwire::OP_SET_CONFIG || req.op == kxwire::OP_REMOTE_CONTROL ||
-             req.op == kxwire::OP_GET_DEVICE_CONFIG || req.op == kxwire::OP_GET_DEVICE_STATUS || levels))
+            (req.op == kxwire::OP_GET_CONFIG || req.op == kxwire::OP_SET_CONFIG ||
+             req.op == kxwire::OP_REMOTE_CONTROL || req.op == kxwire::OP_GET_DEVICE_CONFIG ||
+             req.op == kxwire::OP_GET_DEVICE_STATUS || levels))
         {
             AppendStatus(reply, refused->second);
             return;
@@ -1522,8 +1522,8 @@ uint32_t CSimDevice::SetConfig(uint32_t command, int channel, const uint8_t* dat
     {
         NET_KX_RECORD_V30 record;
         memcpy(&record, data, sizeof(record));
-        const int max = RecordDurationMax(
-            AbilityDocumentOf(NET_KX_CHANNEL_INPUT_ABILITY, m_config, channel, Channels()));
+        const int max =
+            RecordDurationMax(AbilityDocumentOf(NET_KX_CHANNEL_INPUT_ABILITY, m_config, channel, Channels()));
         if (!RecordInRange(record, max))
         {
             return kErrParameter;
@@ -1741,8 +1741,7 @@ void CSimDevice::ServeAttach(const std::shared_ptr<kxwire::CSecureLink>& link, c
             m_streams.push_back(stream);
         }
     }
-    if (SendAttachAnswer(*link, kxwire::MSG_ATTACH_RSP, &reply, sizeof(reply), proven ? ticket : nullptr,
-                         deadline) &&
+    if (SendAttachAnswer(*link, kxwire::MSG_ATTACH_RSP, &reply, sizeof(reply), proven ? ticket : nullptr, deadline) &&
         stream)
     {
         StreamLoop(stream);
@@ -2127,8 +2126,8 @@ int CSimDevice::ActiveStreams() const
 int CSimDevice::OpenConnections()
 {
     std::lock_guard<std::mutex> lock(m_threadLock);
-    return static_cast<int>(std::count_if(m_threads.begin(), m_threads.end(),
-                                          [](const auto& entry) { return !entry.second->load(); }));
+    return static_cast<int>(
+        std::count_if(m_threads.begin(), m_threads.end(), [](const auto& entry) { return !entry.second->load(); }));
 }
 
 int CSimDevice::ArmedSessions() const

@@ -4,8 +4,8 @@
 // Threads: the device's accept thread calls Accept; each connection runs HandleConnection on a thread of
 // its own (kept in m_threads); the failure-injection calls come from any thread. m_lock guards users,
 // failure counts, the parameter store, sessions, searches, playbacks and the connection lists; the flags are
-// atomics. m_keyLock guards the derived password keys and is never taken with m_lock held. Playback connections run PlaybackLoop on their connection thread; the recording index locks
-// itself.
+// atomics. m_keyLock guards the derived password keys and is never taken with m_lock held. Playback connections run
+// PlaybackLoop on their connection thread; the recording index locks itself.
 
 #include <atomic>
 #include <condition_variable>
@@ -28,13 +28,11 @@
 #include "SimRecordings.h"
 #include "SimStream.h"
 
-namespace KxDevsim
-{
+namespace KxDevsim {
 class CEncodedLoop;
 }
 
-namespace devsim
-{
+namespace devsim {
 class CDevSim;
 
 class CSimDevice
@@ -129,9 +127,9 @@ public:
     // Voice talk and broadcast as the device heard them.
     struct VoiceStats
     {
-        int talks = 0;         // talk connections open now
-        int broadcasts = 0;    // broadcast connections open now
-        int talksServed = 0;   // talk connections accepted so far
+        int talks = 0;        // talk connections open now
+        int broadcasts = 0;   // broadcast connections open now
+        int talksServed = 0;  // talk connections accepted so far
         uint64_t framesReceived = 0;
         uint64_t bytesReceived = 0;
         uint64_t framesSent = 0;
@@ -248,13 +246,12 @@ private:
     bool PictureConfig(const std::vector<uint8_t>& request, std::vector<uint8_t>* out, uint32_t* status);
     // A picture write that the write hook drops: the session's link is shut and nothing answered.
     bool PictureWriteDrops(Session& session, const kxwire::ConfigRequest& request);
-    bool FisheyeConfig(uint32_t op, uint32_t command, int channel, const uint8_t* in, uint32_t inSize,
-                       uint32_t count, uint32_t outSize, std::vector<uint8_t>* out, uint32_t* status);
+    bool FisheyeConfig(uint32_t op, uint32_t command, int channel, const uint8_t* in, uint32_t inSize, uint32_t count,
+                       uint32_t outSize, std::vector<uint8_t>* out, uint32_t* status);
     void PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
                       int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop);
     // Search, label and picture requests; false when the operation is not one of them.
-    bool HandleRecordRequest(Session& session, const std::vector<uint8_t>& request,
-                             std::vector<uint8_t>* reply);
+    bool HandleRecordRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
     uint32_t StartSearch(Session& session, uint32_t kind, const uint8_t* condition, uint32_t size,
                          std::vector<uint8_t>* out);
     uint32_t NextResults(Session& session, const kxwire::FindNextReq& request, std::vector<uint8_t>* out);
@@ -271,11 +268,10 @@ private:
     void HandleRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply);
     uint32_t GetConfig(uint32_t command, int channel, uint32_t size, std::vector<uint8_t>* out);
     uint32_t SetConfig(uint32_t command, int channel, const uint8_t* data, uint32_t size);
-    uint32_t GetAbility(uint32_t type, const uint8_t* in, uint32_t inSize, uint32_t outSize,
-                        std::vector<uint8_t>* out);
+    uint32_t GetAbility(uint32_t type, const uint8_t* in, uint32_t inSize, uint32_t outSize, std::vector<uint8_t>* out);
     void FillWorkState(NET_KX_WORKSTATE_V30* state);
     void FillDeviceInfo(NET_KX_DEVICEINFO_V30* info) const;
-    bool WaitWhileSilent();  // false when the device stops meanwhile
+    bool WaitWhileSilent();                                     // false when the device stops meanwhile
     bool WaitWhileHeaderHeld(const kxwire::CSecureLink& link);  // false when the device or link ends
     kxwire::LinkKeyConfig Keys() const;
     // Gives an inactive device its administrator password; a device status. Under m_lock.
@@ -330,9 +326,9 @@ private:
         uint8_t key[32] = {};
     };
     std::mutex m_keyLock;
-    std::map<std::string, DerivedKey> m_passwordKeys;  // guarded by m_keyLock
+    std::map<std::string, DerivedKey> m_passwordKeys;                  // guarded by m_keyLock
     std::map<std::pair<uint32_t, int>, std::vector<uint8_t>> m_store;  // (block, channel) -> record
-    CSimPictures m_pictures;  // locks itself
+    CSimPictures m_pictures;                                           // locks itself
     int64_t m_clockOffset = 0;
     uint32_t m_nextSession = 1;
     std::map<uint32_t, std::shared_ptr<Session>> m_sessions;
@@ -343,15 +339,15 @@ private:
     uint32_t m_nextSearch = 1;
     std::map<uint32_t, Playback> m_playbacks;
     uint32_t m_nextPlayback = 1;
-    std::vector<uint8_t> m_picture;  // the JPEG every picture serves, made on first use
-    std::map<int, std::unique_ptr<CSimPtz>> m_ptz;              // fixed after construction
-    std::map<int, std::unique_ptr<CSimFisheyePtz>> m_fisheye;  // fixed after construction
+    std::vector<uint8_t> m_picture;                                  // the JPEG every picture serves, made on first use
+    std::map<int, std::unique_ptr<CSimPtz>> m_ptz;                   // fixed after construction
+    std::map<int, std::unique_ptr<CSimFisheyePtz>> m_fisheye;        // fixed after construction
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_voiceLinks;  // guarded by m_lock
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_configLinks;  // guarded by m_lock
     std::vector<std::shared_ptr<kxwire::CSecureLink>> m_flowLinks;    // guarded by m_lock
     // Every frame of the device's connections, what its flow tests measure.
     const std::shared_ptr<kxwire::TrafficCounter> m_traffic = std::make_shared<kxwire::TrafficCounter>();
-    VoiceStats m_voice;                                            // guarded by m_lock
+    VoiceStats m_voice;  // guarded by m_lock
     std::atomic<int> m_drags{0};
     // What discovery announces and may change; guarded by m_lock.
     struct LddpState
@@ -372,7 +368,6 @@ private:
     LddpState m_lddp;
 
     std::mutex m_threadLock;
-    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>>
-        m_threads;  // guarded by m_threadLock
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> m_threads;  // guarded by m_threadLock
 };
 }  // namespace devsim

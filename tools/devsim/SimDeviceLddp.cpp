@@ -8,10 +8,8 @@
 #include "SimDevice.h"
 #include "SimResetKey.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 // A terminated text of a fixed field; false when the field holds no NUL.
 bool FieldText(const char* field, size_t size, std::string* out)
 {
@@ -151,14 +149,14 @@ uint32_t CSimDevice::LddpOpen(uint32_t operation, const uint8_t transcript[32], 
             case lddpwire::OP_ACTIVATE:
                 return m_active ? lddpwire::STATUS_ALREADY_ACTIVE : lddpwire::STATUS_OK;
             case lddpwire::OP_RESET_CODE:
-                return !m_active                         ? lddpwire::STATUS_NOT_ACTIVATED
-                       : m_config.securityCode.empty()   ? lddpwire::STATUS_NOT_SUPPORTED
-                                                         : lddpwire::STATUS_OK;
+                return !m_active                       ? lddpwire::STATUS_NOT_ACTIVATED
+                       : m_config.securityCode.empty() ? lddpwire::STATUS_NOT_SUPPORTED
+                                                       : lddpwire::STATUS_OK;
             case lddpwire::OP_RESET_KEYFILE:
             case lddpwire::OP_GET_CONFIG:
-                return !m_active                             ? lddpwire::STATUS_NOT_ACTIVATED
-                       : (m_config.abilities & 0x60) == 0    ? lddpwire::STATUS_NOT_SUPPORTED
-                                                             : lddpwire::STATUS_OK;
+                return !m_active                          ? lddpwire::STATUS_NOT_ACTIVATED
+                       : (m_config.abilities & 0x60) == 0 ? lddpwire::STATUS_NOT_SUPPORTED
+                                                          : lddpwire::STATUS_OK;
             default:
                 return lddpwire::STATUS_NOT_SUPPORTED;
         }
@@ -269,8 +267,8 @@ uint32_t CSimDevice::MovePort(uint16_t port)
     return lddpwire::STATUS_OK;
 }
 
-void CSimDevice::LddpApply(uint32_t operation, const uint8_t* body, const uint8_t key[32],
-                           const uint8_t transcript[32], lddpwire::ResultBody* result)
+void CSimDevice::LddpApply(uint32_t operation, const uint8_t* body, const uint8_t key[32], const uint8_t transcript[32],
+                           lddpwire::ResultBody* result)
 {
     std::function<void(uint32_t)> hook;
     {
@@ -350,14 +348,15 @@ void CSimDevice::LddpApply(uint32_t operation, const uint8_t* body, const uint8_
             std::lock_guard<std::mutex> lock(m_lock);
             if (!password.empty() && ((m_config.abilities & 0x40) == 0 || password.size() < 8))
             {
-                result->status = (m_config.abilities & 0x40) == 0 ? lddpwire::STATUS_NOT_SUPPORTED
-                                                                  : lddpwire::STATUS_PARAMETER;
+                result->status =
+                    (m_config.abilities & 0x40) == 0 ? lddpwire::STATUS_NOT_SUPPORTED : lddpwire::STATUS_PARAMETER;
             }
             else if (!m_lddp.hasChallenge || !readable ||
-                     !kxwire::SafeEqual(reinterpret_cast<const uint8_t*>(answer.data()),
-                                        reinterpret_cast<const uint8_t*>(
-                                            ResetAnswer(m_config.resetSecret, m_config.serial, m_lddp.challenge).data()),
-                                        64))
+                     !kxwire::SafeEqual(
+                         reinterpret_cast<const uint8_t*>(answer.data()),
+                         reinterpret_cast<const uint8_t*>(
+                             ResetAnswer(m_config.resetSecret, m_config.serial, m_lddp.challenge).data()),
+                         64))
             {
                 m_lddp.hasChallenge = false;  // one try per key file
                 result->status = lddpwire::STATUS_WRONG_ANSWER;

@@ -5,10 +5,8 @@
 
 #include "SimDevice.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kErrChannel = 4;
 constexpr uint32_t kErrParameter = 17;
 }  // namespace

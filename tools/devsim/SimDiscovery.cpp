@@ -9,10 +9,8 @@
 
 #include "SimDevice.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 using Clock = std::chrono::steady_clock;
 constexpr size_t kMaxExchanges = 64;
 constexpr auto kExchangeTime = std::chrono::seconds(15);

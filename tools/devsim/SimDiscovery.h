@@ -18,8 +18,7 @@
 
 #include "LddpSeal.h"
 
-namespace devsim
-{
+namespace devsim {
 class CSimDevice;
 
 class CSimDiscovery
@@ -61,7 +60,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<uint64_t> m_inquiries{0};
     std::thread m_thread;
-    uint32_t m_nextExchange = 1;                              // responder thread only
+    uint32_t m_nextExchange = 1;                                // responder thread only
     std::map<uint32_t, std::unique_ptr<Exchange>> m_exchanges;  // responder thread only
 };
 }  // namespace devsim

@@ -3,10 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kErrParameter = 17;
 constexpr uint32_t kTable[10] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
 
@@ -48,8 +46,10 @@ bool CSimPictures::Defaults(uint32_t mode, NET_KX_VIDEO_EFFECT* effect)
         uint32_t values[6];
     };
     static const Row kRows[] = {
-        {0, {128, 128, 128, 128, 50, 50}},    {1, {160, 140, 150, 128, 60, 40}},
-        {2, {100, 160, 192, 120, 70, 30}},    {3, {192, 100, 75, 136, 40, 60}},
+        {0, {128, 128, 128, 128, 50, 50}},
+        {1, {160, 140, 150, 128, 60, 40}},
+        {2, {100, 160, 192, 120, 70, 30}},
+        {3, {192, 100, 75, 136, 40, 60}},
         {NET_KX_VIDEO_EFFECT_CUSTOM, {128, 128, 128, 128, 50, 50}},
     };
     for (const Row& row : kRows)

@@ -14,8 +14,7 @@
 #include "KXRecords.h"
 #include "KXWire.h"
 
-namespace devsim
-{
+namespace devsim {
 class CSimPictures
 {
 public:

@@ -9,10 +9,8 @@
 #include "SimDevice.h"
 #include "SimStream.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 using kxwire::Clock;
 
 constexpr uint32_t kErrPassword = 1;
@@ -39,15 +37,14 @@ void CopyText(char* field, size_t size, const std::string& text)
 
 bool IsZero(const NET_KX_TIME& t)
 {
-    return t.dwYear == 0 && t.dwMonth == 0 && t.dwDay == 0 && t.dwHour == 0 && t.dwMinute == 0 &&
-           t.dwSecond == 0;
+    return t.dwYear == 0 && t.dwMonth == 0 && t.dwDay == 0 && t.dwHour == 0 && t.dwMinute == 0 && t.dwSecond == 0;
 }
 
 // Device local time to seconds; false for a time that is not one.
 bool ToSeconds(const NET_KX_TIME& t, int64_t* out)
 {
-    if (t.dwYear < 1970 || t.dwYear > 2100 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 ||
-        t.dwDay > 31 || t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
+    if (t.dwYear < 1970 || t.dwYear > 2100 || t.dwMonth < 1 || t.dwMonth > 12 || t.dwDay < 1 || t.dwDay > 31 ||
+        t.dwHour > 23 || t.dwMinute > 59 || t.dwSecond > 59)
     {
         return false;
     }
@@ -129,8 +126,8 @@ int CSimDevice::OpenSearches() const
     return static_cast<int>(m_searches.size());
 }
 
-std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const std::string& source,
-                                                                        int channel, uint64_t* secondBytes)
+std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const std::string& source, int channel,
+                                                                        uint64_t* secondBytes)
 {
     KxDevsim::LoopSpec spec;
     spec.name = source.empty() ? ChannelName(channel) : source.substr(0, 24) + " " + std::to_string(channel);
@@ -161,8 +158,7 @@ const std::vector<uint8_t>& CSimDevice::PictureBytes()
     return m_picture;
 }
 
-bool CSimDevice::HandleRecordRequest(Session& session, const std::vector<uint8_t>& request,
-                                     std::vector<uint8_t>* reply)
+bool CSimDevice::HandleRecordRequest(Session& session, const std::vector<uint8_t>& request, std::vector<uint8_t>* reply)
 {
     uint32_t op = 0;
     if (request.size() < sizeof(op))
@@ -229,8 +225,7 @@ bool CSimDevice::HandleRecordRequest(Session& session, const std::vector<uint8_t
             if (request.size() == sizeof(op) + sizeof(param))
             {
                 memcpy(&param, request.data() + sizeof(op), sizeof(param));
-                const std::string id =
-                    Text(reinterpret_cast<const char*>(param.struLabelId.sLabelIdentify), 64);
+                const std::string id = Text(reinterpret_cast<const char*>(param.struLabelId.sLabelIdentify), 64);
                 const std::string name = Text(param.sLabelName, sizeof(param.sLabelName));
                 if (!id.empty() && !name.empty())
                 {
@@ -245,8 +240,7 @@ bool CSimDevice::HandleRecordRequest(Session& session, const std::vector<uint8_t
             if (request.size() == sizeof(op) + sizeof(param))
             {
                 memcpy(&param, request.data() + sizeof(op), sizeof(param));
-                if (param.dwSize == sizeof(param) && param.byMode == 1 && param.wLabelNum >= 1 &&
-                    param.wLabelNum <= 25)
+                if (param.dwSize == sizeof(param) && param.byMode == 1 && param.wLabelNum >= 1 && param.wLabelNum <= 25)
                 {
                     bool any = false;
                     for (int i = 0; i < param.wLabelNum; ++i)
@@ -363,8 +357,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
                 {
                     continue;
                 }
-                const uint64_t bytes =
-                    kStreamHeaderBytes + static_cast<uint64_t>(f.end - f.begin) * secondBytes;
+                const uint64_t bytes = kStreamHeaderBytes + static_cast<uint64_t>(f.end - f.begin) * secondBytes;
                 const uint32_t size32 = static_cast<uint32_t>(std::min<uint64_t>(bytes, 0xFFFFFFFFu));
                 const std::string name = RecordingName(channel, f.begin);
                 if (kind == kxwire::FIND_FILES)
@@ -433,8 +426,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             NET_KX_SMART_SEARCH_PARAM c;
             memcpy(&c, condition, sizeof(c));
             int64_t begin, end;
-            if (!ToSpan(c.struStartTime, c.struEndTime, &begin, &end) || c.bySensitivity < 1 ||
-                c.bySensitivity > 3)
+            if (!ToSpan(c.struStartTime, c.struEndTime, &begin, &end) || c.bySensitivity < 1 || c.bySensitivity > 3)
             {
                 return kErrParameter;
             }
@@ -478,8 +470,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             }
             std::vector<NET_KX_SEARCH_EVENT_RET> events;
             std::vector<int64_t> begins;
-            auto add = [&](int64_t b, int64_t e, const std::vector<int>& channels, uint32_t input)
-            {
+            auto add = [&](int64_t b, int64_t e, const std::vector<int>& channels, uint32_t input) {
                 NET_KX_SEARCH_EVENT_RET r{};
                 r.wMajorType = c.wMajorType;
                 r.wMinorType = c.wMajorType == 0 ? 0 : 0xFFFF;
@@ -529,8 +520,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
             {
                 order[i] = i;
             }
-            std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return begins[a] < begins[b]; });
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return begins[a] < begins[b]; });
             for (size_t i : order)
             {
                 if (full())
@@ -617,8 +607,7 @@ uint32_t CSimDevice::StartSearch(Session& session, uint32_t kind, const uint8_t*
     return 0;
 }
 
-uint32_t CSimDevice::NextResults(Session& session, const kxwire::FindNextReq& request,
-                                 std::vector<uint8_t>* out)
+uint32_t CSimDevice::NextResults(Session& session, const kxwire::FindNextReq& request, std::vector<uint8_t>* out)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     auto it = m_searches.find(request.searchId);
@@ -645,8 +634,7 @@ uint32_t CSimDevice::NextResults(Session& session, const kxwire::FindNextReq& re
     return 0;
 }
 
-uint32_t CSimDevice::InsertLabel(Session& session, const kxwire::LabelInsertReq& request,
-                                 std::vector<uint8_t>* out)
+uint32_t CSimDevice::InsertLabel(Session& session, const kxwire::LabelInsertReq& request, std::vector<uint8_t>* out)
 {
     Playback playback;
     {
@@ -707,8 +695,7 @@ uint32_t CSimDevice::GetPicture(const kxwire::PictureReq& request, std::vector<u
     return 0;
 }
 
-void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
-                               const std::vector<uint8_t>& request)
+void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<uint8_t>& request)
 {
     kxwire::PlaybackRsp reply{};
     reply.status = kErrParameter;
@@ -805,8 +792,7 @@ void CSimDevice::ServePlayback(const std::shared_ptr<kxwire::CSecureLink>& link,
         for (const RecFile& f : files)
         {
             reply.totalBytes +=
-                static_cast<uint64_t>(std::min(playback.end, f.end) - std::max(playback.begin, f.begin)) *
-                secondBytes;
+                static_cast<uint64_t>(std::min(playback.end, f.end) - std::max(playback.begin, f.begin)) * secondBytes;
         }
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_stopping.load())
@@ -851,9 +837,8 @@ bool CSimDevice::WaitWhileHeaderHeld(const kxwire::CSecureLink& link)
     return !m_stopping.load() && !link.IsShutdown();
 }
 
-void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
-                              const std::vector<RecFile>& files, int64_t begin, int64_t end,
-                              const KxDevsim::CEncodedLoop& loop)
+void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, const std::vector<RecFile>& files,
+                              int64_t begin, int64_t end, const KxDevsim::CEncodedLoop& loop)
 {
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
@@ -861,8 +846,7 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
     auto rateStart = Clock::now();
     uint64_t rateBytes = 0;
     // Control messages: false when the connection ended or sent something else.
-    auto control = [&](Clock::time_point until, bool* started) -> bool
-    {
+    auto control = [&](Clock::time_point until, bool* started) -> bool {
         for (;;)
         {
             kxwire::ReadResult r = link->Read(&header, &payload, until);
@@ -871,8 +855,7 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
                 return true;
             }
             kxwire::PlayControl c;
-            if (r != kxwire::ReadResult::Ok || header.type != kxwire::MSG_PLAY_CONTROL ||
-                payload.size() != sizeof(c))
+            if (r != kxwire::ReadResult::Ok || header.type != kxwire::MSG_PLAY_CONTROL || payload.size() != sizeof(c))
             {
                 return false;
             }
@@ -914,8 +897,7 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link,
     }
     std::vector<uint8_t> block;
     block.reserve(kxwire::kPlaybackBlock + 256 * 1024);
-    auto flush = [&]() -> bool
-    {
+    auto flush = [&]() -> bool {
         if (block.empty())
         {
             return true;

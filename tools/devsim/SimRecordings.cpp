@@ -7,10 +7,8 @@
 
 #include "KXLocalTime.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 uint64_t Fnv(const std::string& text, uint64_t hash = 1469598103934665603ull)
 {
     for (unsigned char c : text)
@@ -52,8 +50,7 @@ uint64_t DaySeed(const std::string& key, int channel, int64_t dayStart, uint64_t
     time_t t = static_cast<time_t>(dayStart);
     std::tm tm{};
     localtime_r(&t, &tm);
-    const uint64_t date =
-        static_cast<uint64_t>((tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday);
+    const uint64_t date = static_cast<uint64_t>((tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday);
     return Mix(Mix(Mix(Fnv(key), static_cast<uint64_t>(channel)), date), salt);
 }
 
@@ -240,12 +237,10 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
     std::sort(c.motion.begin(), c.motion.end(),
               [](const MotionEvent& a, const MotionEvent& b) { return a.begin < b.begin; });
     // Files: every stretch between gaps cut into pieces of the file length.
-    const std::vector<AlarmEvent> alarms =
-        source.empty() ? BuiltAlarms(until - 1) : std::vector<AlarmEvent>();
+    const std::vector<AlarmEvent> alarms = source.empty() ? BuiltAlarms(until - 1) : std::vector<AlarmEvent>();
     c.files.clear();
     uint64_t number = 0;
-    auto cut = [&](int64_t from, int64_t to)
-    {
+    auto cut = [&](int64_t from, int64_t to) {
         for (int64_t b = from; b < to; b += m_setup.fileSeconds)
         {
             RecFile f;
@@ -308,7 +303,7 @@ void CRecordingIndex::BuildDays(const std::string& source, int channel, Channel&
 }
 
 void CRecordingIndex::DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed,
-                                      std::vector<MotionEvent>* out) const
+                                     std::vector<MotionEvent>* out) const
 {
     CRandom random(seed);
     const int64_t slot = std::max<int64_t>(8, (dayEnd - day) / m_setup.motionEventsPerDay);
@@ -386,9 +381,9 @@ const std::vector<AlarmEvent>& CRecordingIndex::BuiltAlarms(int64_t now)
             }
         }
     }
-    std::sort(m_alarms.begin(), m_alarms.end(),
-              [](const AlarmEvent& a, const AlarmEvent& b)
-              { return a.begin != b.begin ? a.begin < b.begin : a.input < b.input; });
+    std::sort(m_alarms.begin(), m_alarms.end(), [](const AlarmEvent& a, const AlarmEvent& b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.input < b.input;
+    });
     m_alarmsUntil = until;
     return m_alarms;
 }
@@ -405,20 +400,20 @@ CRecordingIndex::Channel& CRecordingIndex::Built(const std::string& source, int 
 
 bool CRecordingIndex::InRecording(Channel& c, int64_t t) const
 {
-    auto it = std::upper_bound(c.files.begin(), c.files.end(), t,
-                               [](int64_t v, const RecFile& f) { return v < f.begin; });
+    auto it =
+        std::upper_bound(c.files.begin(), c.files.end(), t, [](int64_t v, const RecFile& f) { return v < f.begin; });
     return it != c.files.begin() && t < std::prev(it)->end;
 }
 
-std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int channel, int64_t begin,
-                                            int64_t end, int64_t now)
+std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int channel, int64_t begin, int64_t end,
+                                            int64_t now)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     std::vector<RecFile> out;
     Channel& c = Built(source, channel, now);
     end = std::min(end, now);
-    auto it = std::upper_bound(c.files.begin(), c.files.end(), begin,
-                               [](int64_t v, const RecFile& f) { return v < f.end; });
+    auto it =
+        std::upper_bound(c.files.begin(), c.files.end(), begin, [](int64_t v, const RecFile& f) { return v < f.end; });
     for (; it != c.files.end() && it->begin < end; ++it)
     {
         RecFile f = *it;
@@ -431,8 +426,7 @@ std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int chann
     return out;
 }
 
-bool CRecordingIndex::FileByBegin(const std::string& source, int channel, int64_t begin, int64_t now,
-                                  RecFile* file)
+bool CRecordingIndex::FileByBegin(const std::string& source, int channel, int64_t begin, int64_t now, RecFile* file)
 {
     std::vector<RecFile> files = Files(source, channel, begin, begin + 1, now);
     if (files.empty() || files.front().begin != begin)
@@ -479,7 +473,8 @@ std::vector<RecLabel> CRecordingIndex::GeneratedLabels(int channel, int64_t begi
     Channel& c = Built("", channel, now);
     end = std::min(end, now);
     const uint64_t serialHash = Fnv(m_setup.serial);
-    for (int64_t day = std::max(m_indexBegin, kxwire::LocalDayStart(begin)); day < end; day = kxwire::NextLocalDayStart(day))
+    for (int64_t day = std::max(m_indexBegin, kxwire::LocalDayStart(begin)); day < end;
+         day = kxwire::NextLocalDayStart(day))
     {
         const int64_t dayEnd = kxwire::NextLocalDayStart(day);
         CRandom random(DaySeed(m_setup.serial, channel, day, kSaltLabels));
@@ -495,8 +490,8 @@ std::vector<RecLabel> CRecordingIndex::GeneratedLabels(int channel, int64_t begi
             }
             l.name = "Label " + TimeText(l.time, "%H:%M:%S");
             char id[64];
-            snprintf(id, sizeof(id), "G%08X-%03d-%lld", static_cast<unsigned>(serialHash & 0xFFFFFFFFu),
-                     channel, static_cast<long long>(l.time));
+            snprintf(id, sizeof(id), "G%08X-%03d-%lld", static_cast<unsigned>(serialHash & 0xFFFFFFFFu), channel,
+                     static_cast<long long>(l.time));
             l.id = id;
             out.push_back(l);
         }
@@ -533,8 +528,7 @@ std::vector<RecLabel> CRecordingIndex::Labels(int channel, int64_t begin, int64_
     return out;
 }
 
-bool CRecordingIndex::AddLabel(int channel, int64_t time, const std::string& name, int64_t now,
-                               RecLabel* added)
+bool CRecordingIndex::AddLabel(int channel, int64_t time, const std::string& name, int64_t now, RecLabel* added)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     Channel& c = Built("", channel, now);
@@ -547,8 +541,8 @@ bool CRecordingIndex::AddLabel(int channel, int64_t time, const std::string& nam
     l.time = time;
     l.name = name;
     char id[64];
-    snprintf(id, sizeof(id), "A%08X-%03d-%lld-%u", static_cast<unsigned>(Fnv(m_setup.serial) & 0xFFFFFFFFu),
-             channel, static_cast<long long>(time), m_nextAdded++);
+    snprintf(id, sizeof(id), "A%08X-%03d-%lld-%u", static_cast<unsigned>(Fnv(m_setup.serial) & 0xFFFFFFFFu), channel,
+             static_cast<long long>(time), m_nextAdded++);
     l.id = id;
     m_added.push_back(l);
     *added = l;
@@ -630,8 +624,7 @@ std::vector<RecPicture> CRecordingIndex::Pictures(int channel, int64_t begin, in
     std::vector<RecPicture> out;
     end = end < 0 ? now : std::min(end, now);
     Channel& c = Built("", channel, now);
-    auto add = [&](int64_t t, uint8_t type)
-    {
+    auto add = [&](int64_t t, uint8_t type) {
         if (t >= begin && t < end && InRecording(c, t))
         {
             out.push_back(RecPicture{channel, t, type, PictureName(channel, t, type), 0});
@@ -644,8 +637,7 @@ std::vector<RecPicture> CRecordingIndex::Pictures(int channel, int64_t begin, in
         {
             const int64_t dayEnd = kxwire::NextLocalDayStart(day);
             const int64_t interval = m_setup.pictureIntervalSeconds;
-            const int64_t first =
-                day + (std::max<int64_t>(0, begin - day) + interval - 1) / interval * interval;
+            const int64_t first = day + (std::max<int64_t>(0, begin - day) + interval - 1) / interval * interval;
             for (int64_t t = first; t < dayEnd && t < end; t += interval)
             {
                 add(t, 0);
@@ -670,9 +662,9 @@ std::vector<RecPicture> CRecordingIndex::Pictures(int channel, int64_t begin, in
             out.push_back(p);
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RecPicture& a, const RecPicture& b)
-                     { return a.time != b.time ? a.time < b.time : a.type < b.type; });
+    std::stable_sort(out.begin(), out.end(), [](const RecPicture& a, const RecPicture& b) {
+        return a.time != b.time ? a.time < b.time : a.type < b.type;
+    });
     return out;
 }
 

@@ -18,8 +18,7 @@
 #include <tuple>
 #include <vector>
 
-namespace devsim
-{
+namespace devsim {
 struct RecFile
 {
     int64_t begin = 0;
@@ -101,8 +100,7 @@ public:
 
     // Files of a channel of a source ("" the device's own recordings) that overlap [begin, end), in time
     // order, the last one ending at now at most.
-    std::vector<RecFile> Files(const std::string& source, int channel, int64_t begin, int64_t end,
-                               int64_t now);
+    std::vector<RecFile> Files(const std::string& source, int channel, int64_t begin, int64_t end, int64_t now);
     bool FileByBegin(const std::string& source, int channel, int64_t begin, int64_t now, RecFile* file);
 
     // Events that overlap [begin, end) and began before now, in time order.
@@ -135,8 +133,7 @@ private:
     Channel& Built(const std::string& source, int channel, int64_t now);  // under m_lock
     void BuildDays(const std::string& source, int channel, Channel& c, int64_t until);
     // A dense day: the day cut into equal slots, one event of 5 s or more inside each slot.
-    void DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed,
-                        std::vector<MotionEvent>* out) const;
+    void DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed, std::vector<MotionEvent>* out) const;
     const std::vector<AlarmEvent>& BuiltAlarms(int64_t now);  // under m_lock
     bool InRecording(Channel& c, int64_t t) const;
     RecLabel* FindAdded(const std::string& id);

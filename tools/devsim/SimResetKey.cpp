@@ -4,10 +4,8 @@
 
 #include "KXSecureLink.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 const char kHex[] = "0123456789abcdef";
 
 std::string Hex(const uint8_t* data, size_t size)

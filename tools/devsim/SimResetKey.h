@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace devsim
-{
+namespace devsim {
 constexpr size_t kResetChallengeSize = 16;
 
 // The key file's XML text (at most 256 bytes for a serial of at most 47).

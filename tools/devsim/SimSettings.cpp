@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 std::string ChannelEntries(const std::vector<int>& channels, const std::string& inner)
 {
     std::string text = "<ChannelList>";
@@ -27,9 +25,8 @@ std::string ResolutionEntry(int width, int height, int frameRate)
         int width, height, index;
         const char* name;
     };
-    static const Size kSizes[] = {{352, 288, 1, "CIF"},         {176, 144, 2, "QCIF"},
-                                  {704, 576, 3, "4CIF"},        {640, 480, 16, "VGA"},
-                                  {1280, 720, 19, "HD720P"},    {1920, 1080, 27, "HD1080P"}};
+    static const Size kSizes[] = {{352, 288, 1, "CIF"},  {176, 144, 2, "QCIF"},     {704, 576, 3, "4CIF"},
+                                  {640, 480, 16, "VGA"}, {1280, 720, 19, "HD720P"}, {1920, 1080, 27, "HD1080P"}};
     int index = 1;
     std::string name = "CIF";
     for (const Size& size : kSizes)
@@ -66,8 +63,8 @@ std::string Stream(const char* element, const SimStreamSize& size, bool cabac)
     }
     return std::string("<") + element + "><VideoEncodeType>1</VideoEncodeType>" +
            "<VideoEncodeEfficiency>0,1,2</VideoEncodeEfficiency><VideoResolutionList>" + entries +
-           "</VideoResolutionList>" +
-           "<IntervalBPFrame>0,1,2</IntervalBPFrame>" + (cabac ? "<VideoCabac/>" : "") + "</" + element + ">";
+           "</VideoResolutionList>" + "<IntervalBPFrame>0,1,2</IntervalBPFrame>" + (cabac ? "<VideoCabac/>" : "") +
+           "</" + element + ">";
 }
 
 // Devices with effect modes report all five modes and the sharpness and noise reduction ranges;
@@ -76,15 +73,16 @@ std::string PictureEffectElements(uint16_t deviceType)
 {
     const bool modes = (deviceType >= 185 && deviceType <= 191) || (deviceType >= 194 && deviceType <= 198) ||
                        deviceType == 2001 || deviceType == 2002 || deviceType == 2004;
-    const std::string colours = "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
-                                "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>";
+    const std::string colours =
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<saturation min=\"0\" max=\"100\"/><hue min=\"0\" max=\"100\"/>";
     if (!modes)
     {
         return "<mode opt=\"Mode1,Mode2\"/>" + colours;
     }
-    return "<mode opt=\"selfDefine,standard,mode1,mode2,mode3\"/>" + colours +
-           "<sharpness min=\"0\" max=\"" + std::to_string(CSimPictures::kMaxSharpness) + "\"/>" +
-           "<denoising min=\"0\" max=\"" + std::to_string(CSimPictures::kMaxDenoising) + "\"/>";
+    return "<mode opt=\"selfDefine,standard,mode1,mode2,mode3\"/>" + colours + "<sharpness min=\"0\" max=\"" +
+           std::to_string(CSimPictures::kMaxSharpness) + "\"/>" + "<denoising min=\"0\" max=\"" +
+           std::to_string(CSimPictures::kMaxDenoising) + "\"/>";
 }
 }  // namespace
 
@@ -134,18 +132,14 @@ std::string DefaultAbilityDocument(uint32_t type, const SimDeviceConfig& config,
         case NET_KX_CHANNEL_INPUT_ABILITY:
             return open + channelNo + "<RecordPlan><recorderDuration min=\"0\" max=\"60\"/></RecordPlan>" + close;
         case NET_KX_BASIC_CAPABILITY:
-            return open + "<SoftwareCapability><RedundancyRecord>" +
-                   std::string(config.disks > 1 ? "true" : "false") +
+            return open + "<SoftwareCapability><RedundancyRecord>" + std::string(config.disks > 1 ? "true" : "false") +
                    "</RedundancyRecord><UploadFTP>1</UploadFTP></SoftwareCapability>" + close;
         case NET_KX_AUDIO_VIDEO_COMPRESS_INFO:
-            return open + "<AudioCompressInfo><Audio>" +
-                   ChannelEntries(asked, "<AudioInType opt=\"0,1\"/>") + "</Audio><VoiceTalk>" +
-                   ChannelEntries({1}, "<VoiceTalkEncodeType>1,2</VoiceTalkEncodeType>") +
+            return open + "<AudioCompressInfo><Audio>" + ChannelEntries(asked, "<AudioInType opt=\"0,1\"/>") +
+                   "</Audio><VoiceTalk>" + ChannelEntries({1}, "<VoiceTalkEncodeType>1,2</VoiceTalkEncodeType>") +
                    "</VoiceTalk></AudioCompressInfo><VideoCompressInfo>" +
-                   ChannelEntries(asked, Stream("MainChannel", config.mainStream, true) +
-                                             "<SubChannelList>" +
-                                             Stream("SubChannelEntry", config.subStream, false) +
-                                             "</SubChannelList>" +
+                   ChannelEntries(asked, Stream("MainChannel", config.mainStream, true) + "<SubChannelList>" +
+                                             Stream("SubChannelEntry", config.subStream, false) + "</SubChannelList>" +
                                              Stream("EventChannel", config.mainStream, true)) +
                    "</VideoCompressInfo>" + close;
         case NET_KX_ALARM_ABILITY:

@@ -11,8 +11,7 @@
 #include "DevSimConfig.h"
 #include "KXRecords.h"
 
-namespace devsim
-{
+namespace devsim {
 // The root element name of an XML ability type; empty for other types.
 std::string AbilityRoot(uint32_t type);
 // The document a device gives for the ability of a channel (or the device, channel < 0) when its
@@ -43,8 +42,7 @@ bool FillStreamCompressionAbility(const SimDeviceConfig& config, const NET_KX_CO
                                   NET_KX_COMPRESSIONCFG_ABILITY* answer);
 }  // namespace devsim
 
-namespace devsim
-{
+namespace devsim {
 // ---- quality page (SimSettingsQuality.cpp) ----
 // A written compression block: in each of the main, event and sub records a stream type of 0 or 1
 // (the event record's bit 7 aside), bitrate type 0 or 1, quality 0 to 5, a bitrate code 1 to 27 or a

@@ -3,10 +3,8 @@
 
 #include <cstring>
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kPictureWidth = 704;
 constexpr uint32_t kPalHeight = 576;
 constexpr uint32_t kNtscHeight = 480;

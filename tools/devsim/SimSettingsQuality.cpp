@@ -3,10 +3,8 @@
 
 #include "SimSettings.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kSelfDefined = 0x80000000u;
 constexpr int kMinKbps = 32;
 constexpr int kMaxKbps = 16384;

@@ -5,10 +5,8 @@
 #include <cstring>
 #include <optional>
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint32_t kPreRecordMax = 7;
 constexpr uint32_t kPostRecordMax = 6;
 constexpr int kDefaultDurationMax = 60;

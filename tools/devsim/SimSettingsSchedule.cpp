@@ -1,10 +1,8 @@
 // The Schedule page's blocks as the emulated device keeps them.
 #include "SimSettings.h"
 
-namespace devsim
-{
-namespace
-{
+namespace devsim {
+namespace {
 constexpr uint8_t kMaxTypeCode = 13;
 
 bool SpanInRange(const NET_KX_TYPEDSCHED& span)

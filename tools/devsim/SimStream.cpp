@@ -12,8 +12,7 @@ extern "C"
 #include <libswscale/swscale.h>
 }
 
-namespace devsim
-{
+namespace devsim {
 bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* out, const PictureDraw& draw,
                     int sourceWidth, int sourceHeight)
 {

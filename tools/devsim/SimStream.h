@@ -6,13 +6,11 @@
 #include <functional>
 #include <vector>
 
-namespace KxDevsim
-{
+namespace KxDevsim {
 struct YuvPlanes;
 }
 
-namespace devsim
-{
+namespace devsim {
 // A JPEG picture of the given size, quality 0 best to 2: what draw paints into planes of the source
 // size (the channel's picture as its stream carries it), scaled; colour bars without draw.
 using PictureDraw = std::function<void(const KxDevsim::YuvPlanes& planes)>;

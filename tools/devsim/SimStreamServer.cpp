@@ -430,8 +430,7 @@ void CSimStreamServer::ServeRelay(const std::shared_ptr<Connection>& connection)
         NET_KX_Init();  // idempotent; the server shares the process's SDK
         // The client answers the device's challenge itself: this server sees proofs only.
         auto prover = [&](const kxwire::LoginChallenge& challenge, const uint8_t transcript[32], uint8_t proof[32],
-                          kxwire::Clock::time_point deadline) -> uint32_t
-        {
+                          kxwire::Clock::time_point deadline) -> uint32_t {
             mfwire::OpenChallenge forwarded{};
             forwarded.challenge = challenge;
             memcpy(forwarded.transcript, transcript, sizeof(forwarded.transcript));

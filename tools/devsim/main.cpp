@@ -17,8 +17,7 @@
 #include "KXSecureLink.h"
 #include "SimResetKey.h"
 
-namespace
-{
+namespace {
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int)
@@ -76,8 +75,8 @@ int Control(int argc, char** argv)
     }
     line += "\n";
     bool timedOut = false;
-    int fd = kxwire::ConnectTcp(host, static_cast<uint16_t>(port),
-                                kxwire::Clock::now() + std::chrono::seconds(3), &timedOut);
+    int fd = kxwire::ConnectTcp(host, static_cast<uint16_t>(port), kxwire::Clock::now() + std::chrono::seconds(3),
+                                &timedOut);
     if (fd < 0)
     {
         fprintf(stderr, "no emulator answers at %s:%ld\n", host.c_str(), port);

@@ -11,15 +11,12 @@
 #include <ctime>
 #include <new>
 
-namespace
-{
+namespace {
 const char* const LEVEL_TEXT[] = {"DISABLE", "ERR", "DBG", "INF"};
 
 const char* LevelText(int level)
 {
-    return level >= 0 && level < static_cast<int>(sizeof(LEVEL_TEXT) / sizeof(LEVEL_TEXT[0]))
-               ? LEVEL_TEXT[level]
-               : "";
+    return level >= 0 && level < static_cast<int>(sizeof(LEVEL_TEXT) / sizeof(LEVEL_TEXT[0])) ? LEVEL_TEXT[level] : "";
 }
 
 constexpr unsigned kWriterStack = 0x20000;
@@ -358,9 +355,8 @@ bool LogService::OpenFile(bool replace)
     }
     std::string working = FileName(m_nFileIndex, true);
     // Appending keeps what an earlier run left in the working file.
-    m_hFile =
-        OSAL_OpenFile(working.c_str(), OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE | OSAL_FILE_APPEND,
-                      OSAL_FILE_ATTR_WRITE);
+    m_hFile = OSAL_OpenFile(working.c_str(), OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE | OSAL_FILE_APPEND,
+                            OSAL_FILE_ATTR_WRITE);
     if (m_hFile == OSAL_INVALID_FILE)
     {
         OSAL_OutputDebug("LogService OpenFile[%s] failed", working.c_str());
@@ -602,12 +598,11 @@ int FormatTimeAndName(char* buffer, unsigned size, int level, const char*, int)
     struct tm local;
     time_t seconds = now.tv_sec;
     localtime_r(&seconds, &local);
-    int n =
-        std::snprintf(buffer, size, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ",
-                      static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
-                      static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
-                      static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
-                      static_cast<unsigned>(now.tv_usec / 1000), LevelText(level));
+    int n = std::snprintf(buffer, size, "[%04u-%02u-%02u %02u:%02u:%02u.%03u][%s] ",
+                          static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
+                          static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
+                          static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
+                          static_cast<unsigned>(now.tv_usec / 1000), LevelText(level));
     if (n < 0)
     {
         buffer[0] = '\0';

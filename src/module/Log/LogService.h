@@ -39,8 +39,7 @@ int EnableTarget(int target, const char* folder, unsigned size, unsigned wrap);
 int DisableTarget(int target);
 // 0 queued; -6 missing file or format, -3 filtered, -5 no target, -2 stopped for good,
 // -1 ring or thread not made, -7 formatting failed, -4 ring full.
-int WriteLog(int level, const char* file, int line, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+int WriteLog(int level, const char* file, int line, const char* format, ...) __attribute__((format(printf, 4, 5)));
 int AdjustLogLevel(int level);
 int FormatTimeAndName(char* buffer, unsigned size, int level, const char* file, int line);
 LogService* GetLogService();
@@ -111,16 +110,16 @@ private:
     // Under m_fileLock: file target off, file closed (it keeps its working name), folder cleared.
     void StopWriteFile();
 
-    bool QueuePush(const Entry& entry);  // under m_hQueueLock; false when the queue cannot grow
-    void WakeWriter(bool pushed);        // without m_hQueueLock
-    void ClearQueue();                   // under m_hQueueLock
+    bool QueuePush(const Entry& entry);                         // under m_hQueueLock; false when the queue cannot grow
+    void WakeWriter(bool pushed);                               // without m_hQueueLock
+    void ClearQueue();                                          // under m_hQueueLock
     bool FindPlace(uint32_t length, uint32_t* position) const;  // under m_hQueueLock
     void CloseFile();                                           // under m_fileLock
     // Under m_fileLock. replace: the finished file of the number may be replaced (this run's own
     // rotation); else it is kept, and so is a working file that cannot be finished beside it.
     void RotateFile(bool replace);
-    bool OpenFile(bool replace);                                // under m_fileLock
-    std::string FileName(unsigned index, bool working) const;   // under m_fileLock
+    bool OpenFile(bool replace);                               // under m_fileLock
+    std::string FileName(unsigned index, bool working) const;  // under m_fileLock
 
     std::atomic<bool> m_bStarted{false};
     std::atomic<int> m_nLevel{LOG_INF};

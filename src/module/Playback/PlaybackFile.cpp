@@ -41,8 +41,7 @@ CPlaybackFile* CSimplePlaybackFile::Duplicate(long begin, long end) const
 
 CPlaybackFile* CDVRContinuousFile::Duplicate(long begin, long end) const
 {
-    return new CDVRContinuousFile(m_strFileName, m_dwFileSize, begin, EndOr(end, m_tEnd), m_nRecordType,
-                                  m_bCardRecord);
+    return new CDVRContinuousFile(m_strFileName, m_dwFileSize, begin, EndOr(end, m_tEnd), m_nRecordType, m_bCardRecord);
 }
 
 CPlaybackFile* CDVREventFile::Duplicate(long begin, long end) const
@@ -55,8 +54,8 @@ CPlaybackFile* CDVRLabelFile::Duplicate(long begin, long) const
     return new CDVRLabelFile(m_strFileName, m_strLabelID, begin);
 }
 
-CNASContinuousFile::CNASContinuousFile(const std::string& name, uint32_t size, const std::string& diskPath,
-                                       long begin, long end, int recordType, bool cardRecord)
+CNASContinuousFile::CNASContinuousFile(const std::string& name, uint32_t size, const std::string& diskPath, long begin,
+                                       long end, int recordType, bool cardRecord)
     : CPlaybackFile(name, size, begin, end),
       m_strDiskPath(diskPath),
       m_nRecordType(recordType),
@@ -75,8 +74,8 @@ CPlaybackFile* CNASContinuousFile::Duplicate(long begin, long end) const
 
 CPlaybackFile* CNVRContinuousFile::Duplicate(long begin, long end) const
 {
-    return new CNVRContinuousFile(m_strFileName, m_dwFileSize, begin, EndOr(end, m_tEnd), m_nRecordType,
-                                  m_bCardRecord, m_bPCNVRFile);
+    return new CNVRContinuousFile(m_strFileName, m_dwFileSize, begin, EndOr(end, m_tEnd), m_nRecordType, m_bCardRecord,
+                                  m_bPCNVRFile);
 }
 
 CPlaybackFile* CDVRSmartFile::Duplicate(long begin, long end) const

@@ -509,16 +509,15 @@ bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& dates, long begin,
         bool pcNvr = false;
         if (GetNVRInfo(nvrUserID, nvrChannelNo, pcNvr, stream))
         {
-            if (!m_findDates.FindFileExistedDates(found, nvrUserID, nvrChannelNo, begin, end, fileType, locked,
-                                                  cardNo))
+            if (!m_findDates.FindFileExistedDates(found, nvrUserID, nvrChannelNo, begin, end, fileType, locked, cardNo))
             {
                 failed(ErrorNVRLookup);
             }
             dates.insert(dates.end(), found.begin(), found.end());
             if (pcNvr)
             {
-                if (!m_findDates.FindFileExistedDates(found, nvrUserID, channelNo, begin, end, fileType, locked,
-                                                      cardNo, channel->GetHostDeviceData()))
+                if (!m_findDates.FindFileExistedDates(found, nvrUserID, channelNo, begin, end, fileType, locked, cardNo,
+                                                      channel->GetHostDeviceData()))
                 {
                     failed(ErrorNVRLookup);
                 }

@@ -258,8 +258,7 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
 {
     batch.reserve(128);
     skipped = 0;
-    const int32_t handle =
-        c.pcNvr ? NET_KX_FindFile_PCNVR(c.userID, &c.pc) : NET_KX_FindFile_V30(c.userID, &c.device);
+    const int32_t handle = c.pcNvr ? NET_KX_FindFile_PCNVR(c.userID, &c.pc) : NET_KX_FindFile_V30(c.userID, &c.device);
     if (handle < 0)
     {
         SetLastErrorCode(SdkError());
@@ -456,10 +455,10 @@ bool CRemoteFindFileDatas::IsFilesExisted(int userID, unsigned channelNo, long d
         }
         if (rc != NET_KX_FIND_NOMORE)
         {
-            SetLastErrorCode(rc == NET_KX_FIND_BUSY ? CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK,
-                                                                                 ERROR_SOURCE_NETSDK,
-                                                                                 NET_KX_NETWORK_RECV_TIMEOUT)
-                                                    : SdkError());
+            SetLastErrorCode(rc == NET_KX_FIND_BUSY
+                                 ? CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
+                                                              NET_KX_NETWORK_RECV_TIMEOUT)
+                                 : SdkError());
         }
         break;
     }
@@ -676,8 +675,8 @@ void CRemoteFindSmartFile::Clear()
     m_files.clear();
 }
 
-bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin,
-                                   std::vector<CPlaybackFile*>& batch, size_t& received)
+bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long begin, std::vector<CPlaybackFile*>& batch,
+                                   size_t& received)
 {
     batch.reserve(128);
     received = 0;

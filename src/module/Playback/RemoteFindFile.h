@@ -61,8 +61,7 @@ public:
                          long end, int fileType, LockedType::Type locked, const std::string& cardNo);
     // Recordings of a camera on a PC-NVR, asked for by the camera's identity (kind 5, PC-NVR flag).
     bool FindRocordFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo, long begin, long end,
-                         int fileType, LockedType::Type locked, const std::string& cardNo,
-                         const tagDeviceData& device);
+                         int fileType, LockedType::Type locked, const std::string& cardNo, const tagDeviceData& device);
     void Clear();
 
     // Longest time one pass may take, "still searching" answers included.
@@ -112,8 +111,7 @@ public:
                         const std::string& cardNo);
 
     // The days every [begin, end) range touches within [from, to), ascending, each once.
-    static std::vector<long> DaysOf(const std::vector<CPlaybackFile*>& files, long from = LONG_MIN,
-                                    long to = LONG_MAX);
+    static std::vector<long> DaysOf(const std::vector<CPlaybackFile*>& files, long from = LONG_MIN, long to = LONG_MAX);
 };
 
 class CRemoteFindLabelFile : public CBaseErrorCode

@@ -421,7 +421,9 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
         // The stem leaves room for what the finished name adds, so that its path fits its record.
         const std::string folder = VideoFolder() + TimeText(m_curFile->m_tBegin).substr(0, 8) + "/";
         MakeFullPathDir(folder);
-        if (!FitNameStem(folder, {KxLocalStore::SafeNamePart(m_pParam->m_strGroupName), KxLocalStore::SafeNamePart(m_pParam->m_strStreamName)},
+        if (!FitNameStem(folder,
+                         {KxLocalStore::SafeNamePart(m_pParam->m_strGroupName),
+                          KxLocalStore::SafeNamePart(m_pParam->m_strStreamName)},
                          kFinishedTimesLength + kUniqueNumberLength + kMediaExtensionLength, m_fileStem) ||
             !MakeUniqueFileName(folder, m_fileStem, "", true, m_fileName))
         {

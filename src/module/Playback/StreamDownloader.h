@@ -197,8 +197,8 @@ private:
     // stream starts, read after the storage stopped.
     CStreamFileFacts m_facts;
     CStorageStreamEx m_storage;
-    bool m_earlyTried = false;    // the worker (or the owner while it is not running)
-    std::string m_earlyPicture;   // the thumbnail made while the file came; empty when none
+    bool m_earlyTried = false;   // the worker (or the owner while it is not running)
+    std::string m_earlyPicture;  // the thumbnail made while the file came; empty when none
     std::unique_ptr<CStreamDownloaderParam> m_pParam;
     bool m_bParamsSet = false;
     std::vector<CPlaybackFile*> m_files;
@@ -237,7 +237,7 @@ private:
     long m_rangeBegin = -1;
     long m_rangeEnd = -1;
     bool m_bPreferNVR = false;
-    mutable OSAL_Mutex m_downloadMutex;  // also guards m_lastFile and m_finalPath
+    mutable OSAL_Mutex m_downloadMutex;     // also guards m_lastFile and m_finalPath
     OSAL_Mutex m_semMutex;                  // guards m_semHeader against a post during its destruction
     OSAL_SEM_HANDLE m_semHeader = nullptr;  // under m_semMutex
     std::atomic<bool> m_bWriteFailed{false};

@@ -811,10 +811,9 @@ void CStreamPlayer::OnClipState(int32_t state)
         const tagClipFileData& clip = m_clips.m_struClipFile;
         if (m_bRegisterFiles)
         {
-            m_lastClip = CFileMgr::Instance()->AddClipFile(clip.ChannelLSH, clip.StreamLSH, clip.FileType,
-                                                           long(clip.CreateTime), clip.FileName, clip.Picture,
-                                                           clip.FilePath, long(clip.FileStartTime),
-                                                           long(clip.FileStopTime), clip.FileSize);
+            m_lastClip = CFileMgr::Instance()->AddClipFile(
+                clip.ChannelLSH, clip.StreamLSH, clip.FileType, long(clip.CreateTime), clip.FileName, clip.Picture,
+                clip.FilePath, long(clip.FileStartTime), long(clip.FileStopTime), clip.FileSize);
         }
         else
         {
@@ -1144,9 +1143,10 @@ void CMixStreamPlayerEx::StopPlayback(bool bException)
     }
     if (bException)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CMixStreamPlayerEx::StopPlayback] StatePlayException after failed to CMixStreamPlayerEx::StopPlayback "
-                 "with bException = true");
+        WriteLog(
+            LOG_ERR, __FILE__, __LINE__,
+            "[CMixStreamPlayerEx::StopPlayback] StatePlayException after failed to CMixStreamPlayerEx::StopPlayback "
+            "with bException = true");
         NotifyObservers(StatePlayException);
     }
     else

@@ -245,7 +245,7 @@ protected:
     std::vector<CPlaybackFile*> m_files;
     std::atomic<int32_t> m_curIndex{-1};
     std::shared_ptr<CPlaybackFile> m_curFile;  // m_playMutex
-    std::mutex m_drawMutex;  // the draw callback: set on the GUI thread, read on the SDK's
+    std::mutex m_drawMutex;                    // the draw callback: set on the GUI thread, read on the SDK's
     PlayDrawFun m_drawFun = nullptr;
     intptr_t m_drawUser = 0;
     std::atomic<int> m_speed{0};

@@ -345,7 +345,8 @@ bool CBasePreview::Snapshot()
         (cfg != nullptr ? cfg->GetCaptureFile() : std::string()) + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
     std::string name;
-    if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(p.strGroupName), KxLocalStore::SafeNamePart(p.strCameraName)},
+    if (!MakeMediaFileName(folder,
+                           {KxLocalStore::SafeNamePart(p.strGroupName), KxLocalStore::SafeNamePart(p.strCameraName)},
                            "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", true, name))
     {
         SetPreviewError(ERROR_SOURCE_CLIENT, errno == ENAMETOOLONG ? kErrorPathTooLong : kErrorNoTarget);

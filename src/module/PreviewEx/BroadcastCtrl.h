@@ -36,8 +36,8 @@ public:
 private:
     void SetSdkError();
 
-    bool m_bBroadcasting = false;                // guarded by m_mutex
-    std::map<int, unsigned int> m_mapMembers;    // broadcast index to device key; guarded by m_mutex
+    bool m_bBroadcasting = false;              // guarded by m_mutex
+    std::map<int, unsigned int> m_mapMembers;  // broadcast index to device key; guarded by m_mutex
     mutable OSAL_Mutex m_mutex;
 };
 }  // namespace Kestrel

@@ -71,8 +71,7 @@ void DropLastCharacter(std::string& text)
 }
 }  // namespace
 
-bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve,
-                 std::string& stem)
+bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve, std::string& stem)
 {
     std::vector<std::string> parts = texts;
     size_t length = folder.size() + reserve + (parts.empty() ? 0 : parts.size() - 1);

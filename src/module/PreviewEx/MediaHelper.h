@@ -37,8 +37,7 @@ constexpr size_t kMediaExtensionLength = 4;
 // last character (never inside a UTF-8 sequence), again and again, down to one character each;
 // false with errno ENAMETOOLONG when even that does not fit. reserve counts every byte the final
 // name has after the stem (fixed parts such as times, the unique number, the extension).
-bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve,
-                 std::string& stem);
+bool FitNameStem(const std::string& folder, const std::vector<std::string>& texts, size_t reserve, std::string& stem);
 
 // A name stem + "_" + number + extension that no file in the folder has, the number counting up
 // from a process-wide counter. With create, the file is created exclusively (empty) so that no

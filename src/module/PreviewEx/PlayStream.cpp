@@ -231,8 +231,9 @@ bool CPlayStream::Snapshot(const SnapshotParam& param, const std::string& path)
     const std::string folder = CaptureFolder() + FormatLocalTime(t, "%Y%m%d", "00000000") + "/";
     MakeFullPathDir(folder);
     std::string name;
-    if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
-                           "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", path.empty(), name))
+    if (!MakeMediaFileName(
+            folder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
+            "_" + FormatLocalTime(t, "%Y%m%d%H%M%S", "00000000000000"), ".jpg", path.empty(), name))
     {
         return ClientFailed(errno == ENAMETOOLONG ? kErrorPathTooLong : refused);
     }

@@ -148,8 +148,8 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
                                    FormatLocalTime(time(nullptr), "%Y%m%d", "00000000") + "/";
         MakeFullPathDir(folder);
         std::string name;
-        if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(StemOf(m_strFilePath))}, "_" + pictureText, ".jpg", true,
-                               name))
+        if (!MakeMediaFileName(folder, {KxLocalStore::SafeNamePart(StemOf(m_strFilePath))}, "_" + pictureText, ".jpg",
+                               true, name))
         {
             if (errno == ENAMETOOLONG)
             {

@@ -61,7 +61,7 @@ protected:
     void OnPortEvent(PortEvent event) override;
 
 private:
-    std::string m_strFilePath;  // owner's thread
+    std::string m_strFilePath;      // owner's thread
     std::string m_strSnapshotPath;  // owner's thread
     OSAL_Mutex m_mutexPlay;
 };

@@ -219,7 +219,7 @@ private:
     OSAL_Mutex m_mutexConnect;
     OSAL_Mutex m_mutexData;
     CRequestPace m_pace;
-    int64_t m_tPacedDataTime = INT64_MIN;  // m_tLastDataTime at the last paced attempt
+    int64_t m_tPacedDataTime = INT64_MIN;    // m_tLastDataTime at the last paced attempt
     std::atomic<int64_t> m_tLastDataMs{-1};  // monotonic ms of the last block; -1 before the first
     int64_t m_tConnectedMs = -1;             // the worker's last successful connection
     int64_t m_tLossMs = -1;                  // when the worker reported a loss; -1 when none stands

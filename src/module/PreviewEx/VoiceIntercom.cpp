@@ -32,8 +32,7 @@ void CVoiceIntercom::StopLocked(bool bException)
     NotifyObservers(STATE_VOICE_STOP);
 }
 
-namespace
-{
+namespace {
 class CIntercomDeviceVoice : public IDeviceVoice
 {
 public:

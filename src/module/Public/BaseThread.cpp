@@ -12,8 +12,7 @@
 #include "LogService.h"
 #include "Singleton.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 CBaseThread::CBaseThread() = default;
 
 CBaseThread::~CBaseThread()
@@ -131,8 +130,7 @@ void CBaseThread::Work()
 {
     const unsigned long id = OSAL_Thread_GetSelfId();
     m_threadId.store(id, std::memory_order_release);
-    auto report = [this](const CError& error)
-    {
+    auto report = [this](const CError& error) {
         PostStart();
         try
         {
@@ -191,8 +189,8 @@ void CBaseThread::Work()
             "[CBaseThread::WorkThread]The thread quit with an exception. Thread id: [%d], error message "
             "[%s]\n",
             static_cast<int>(id), failure.what());
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CBaseThread::WorkThread]The thread quit with an exception: %s", failure.what());
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an exception: %s",
+                 failure.what());
         report(CError(ERROR_KIND_UNKNOWN, failure.what(), 0));
     }
     catch (abi::__forced_unwind&)
@@ -205,11 +203,9 @@ void CBaseThread::Work()
     }
     catch (...)
     {
-        OSAL_OutputDebug(
-            "[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%d]\n",
-            static_cast<int>(id));
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CBaseThread::WorkThread]The thread quit with an unknown exception");
+        OSAL_OutputDebug("[CBaseThread::WorkThread]The thread quit with an unknown exception. Thread id: [%d]\n",
+                         static_cast<int>(id));
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CBaseThread::WorkThread]The thread quit with an unknown exception");
         report(CError(ERROR_KIND_UNKNOWN, "unknown exception", 0));
     }
     m_threadId.store(0, std::memory_order_release);

@@ -7,8 +7,8 @@
 // same time for one object, and never from the worker itself. InitInstance, Run and ExitInstance
 // run on the worker. m_hThread belongs to the owner's thread (the worker never writes it); a thread
 // that ended by itself is joined by the next EndThread or BeginThread. m_bStop, m_bRunning,
-// m_threadId, m_bStarted and the start flags are shared and atomic; WaitForStop waits on m_stopCv. m_hStartSem exists only while BeginThread
-// waits; the worker posts it once.
+// m_threadId, m_bStarted and the start flags are shared and atomic; WaitForStop waits on m_stopCv. m_hStartSem exists
+// only while BeginThread waits; the worker posts it once.
 
 #include <atomic>
 #include <condition_variable>
@@ -16,8 +16,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CBaseThread
 {
 public:

@@ -11,10 +11,8 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -222,10 +220,9 @@ void GetAddressByName(const std::string& host, std::list<std::string>& addresses
         }
         else if (p->family == OSAL_AF_INET6)
         {
-            std::snprintf(text, sizeof(text),
-                          "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x", a[0],
-                          a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                          a[14], a[15]);
+            std::snprintf(text, sizeof(text), "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
+                          a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                          a[15]);
         }
         else
         {

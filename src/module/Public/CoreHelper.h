@@ -9,8 +9,7 @@
 #include <list>
 #include <string>
 
-namespace Kestrel
-{
+namespace Kestrel {
 // The program folder with its trailing separator; worked out once, then kept for the process.
 // Empty while the executable's path cannot be read.
 const std::string& GetCurExeDir();

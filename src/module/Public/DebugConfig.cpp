@@ -13,10 +13,8 @@
 #include "LogService.h"
 #include "osal.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // The document without its declaration: the switches are plain ASCII whatever encoding it names.
 QByteArray WithoutDeclaration(QByteArray data)
 {

@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace Kestrel
-{
+namespace Kestrel {
 // Each Parse takes the inner markup of its element and looks for its switch elements in table
 // order; a search continues after the element found before, so an element out of order is not
 // seen. A number other than 0 turns a switch on; text that is not a number counts as 0.

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 void Join(std::list<std::thread>& threads)
 {
     for (std::thread& thread : threads)
@@ -15,7 +13,10 @@ void Join(std::list<std::thread>& threads)
 }
 }  // namespace
 
-CDeferredDeletion::~CDeferredDeletion() { WaitIdle(); }
+CDeferredDeletion::~CDeferredDeletion()
+{
+    WaitIdle();
+}
 
 void CDeferredDeletion::ReapLocked(std::list<std::thread>& joinable)
 {

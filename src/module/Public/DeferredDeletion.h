@@ -4,7 +4,8 @@
 // key it was reserved with (what the object holds, such as its login target) reads as held.
 //
 //   under the owner's lock, as the entry leaves the list:  ticket = m_deletions.Reserve(key);
-//   after it:  entry.UnlinkAndDeleteLater([&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+//   after it:  entry.UnlinkAndDeleteLater([&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step));
+//   });
 //              m_deletions.Post(ticket, nullptr);   // ends the ticket when nothing was posted
 //
 // Threads: any thread may reserve, post, ask and wait. m_mutex guards m_runs; a step runs without
@@ -20,8 +21,7 @@
 #include <string>
 #include <thread>
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CDeferredDeletion
 {
 public:
@@ -55,7 +55,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
-    std::list<CRun> m_runs;  // guarded by m_mutex
+    std::list<CRun> m_runs;     // guarded by m_mutex
     uint64_t m_nextTicket = 0;  // guarded by m_mutex
 };
 }  // namespace Kestrel

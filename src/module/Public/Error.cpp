@@ -4,8 +4,7 @@
 
 #include "Singleton.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 CErrorImplMgr::CErrorImplMgr() = default;
 CErrorImplMgr::~CErrorImplMgr() = default;
 

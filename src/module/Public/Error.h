@@ -11,17 +11,13 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // A failure raised to the caller. Kinds: 1 observer failed, 2 value outside its enumeration,
 // 3 SQLite failed (code: SQLite result), 4 stored data contradicts itself, 6 out of memory (code 1).
 class CError : public std::exception
 {
 public:
-    CError(int32_t kind, const std::string& message, int32_t code)
-        : m_kind(kind), m_code(code), m_message(message)
-    {
-    }
+    CError(int32_t kind, const std::string& message, int32_t code) : m_kind(kind), m_code(code), m_message(message) {}
 
     int32_t GetKind() const { return m_kind; }
     int32_t GetCode() const { return m_code; }

@@ -23,10 +23,10 @@
 // assignment, test and dereference (Unlink takes it only to read the link); copying and comparing read the
 // source without a lock, so a handle object being assigned on one thread must not be copied or compared on
 // another at the same moment. The link's m_bEmpty and m_pObject are atomics; m_pObject is written under
-// the link's m_mutex, m_bEmpty under its m_pinMutex; m_relink serialises LinkTo. Lock order: handle, then link (then the observer locks of Observer.h).
-// A pointer from operator-> or CurrentLink is not protected once returned: the owner may delete the object
-// later. A pin (CPin, from Pin) is: UnlinkAndDelete cuts the link first, so that no new pin starts, and
-// then waits until every pin that other threads hold on the object has ended. The deleting thread's own
+// the link's m_mutex, m_bEmpty under its m_pinMutex; m_relink serialises LinkTo. Lock order: handle, then link (then
+// the observer locks of Observer.h). A pointer from operator-> or CurrentLink is not protected once returned: the owner
+// may delete the object later. A pin (CPin, from Pin) is: UnlinkAndDelete cuts the link first, so that no new pin
+// starts, and then waits until every pin that other threads hold on the object has ended. The deleting thread's own
 // pins are not waited for (it would wait for itself): the object is then deleted when the last of them
 // ends, on that thread, so no pin ever outlives its object. The link's m_pinMutex guards the pin list and
 // the retired object; it is a leaf lock, never held while anything else is called (the owner's wait
@@ -50,8 +50,7 @@
 #include "Observer.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 template <typename T>
 class CRelinkableHandle;
 
@@ -137,8 +136,7 @@ public:
 
         bool IsEmptyLink() const
         {
-            return m_bEmpty.load(std::memory_order_acquire) ||
-                   m_pObject.load(std::memory_order_acquire) == nullptr;
+            return m_bEmpty.load(std::memory_order_acquire) || m_pObject.load(std::memory_order_acquire) == nullptr;
         }
 
         // Marks the link empty, so that no pin starts from here on; the object it pointed at, or null
@@ -209,7 +207,7 @@ public:
         std::mutex m_pinMutex;
         std::condition_variable m_pinReleased;
         std::vector<std::thread::id> m_pinners;  // one entry per live pin; guarded by m_pinMutex
-        T* m_pRetired = nullptr;  // deleted by its deleting thread's last pin; guarded by m_pinMutex
+        T* m_pRetired = nullptr;                 // deleted by its deleting thread's last pin; guarded by m_pinMutex
     };
 
     // A scoped use of the linked object: while it lives the object is not deleted (see above). Empty

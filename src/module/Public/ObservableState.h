@@ -23,8 +23,7 @@
 #include "Observer.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 template <typename StateType>
 class CStateObservable : public CObservable
 {

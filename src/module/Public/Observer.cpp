@@ -8,10 +8,8 @@
 
 #include "Error.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const char* const kObserverFailedMessage = "可观察者通知的时候发生的未知错误";
 
 thread_local CObservable* t_notifying = nullptr;
@@ -30,7 +28,10 @@ private:
 };
 }  // namespace
 
-CObservable* CObservable::NotifyingSubject() { return t_notifying; }
+CObservable* CObservable::NotifyingSubject()
+{
+    return t_notifying;
+}
 
 CObservable::CObservable() = default;
 

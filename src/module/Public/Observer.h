@@ -11,8 +11,7 @@
 
 #include <boost/thread/shared_mutex.hpp>
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObserver;
 
 class CObservable

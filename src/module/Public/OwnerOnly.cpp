@@ -4,8 +4,7 @@
 
 #include "LogService.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OwnerOnlyState NarrowToOwner(const std::string& path, unsigned* oldMode)
 {
     struct stat st;

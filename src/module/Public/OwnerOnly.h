@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 enum class OwnerOnlyState
 {
     Missing,   // nothing at the path

@@ -7,8 +7,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CNoncopyable
 {
 protected:
@@ -18,8 +17,7 @@ protected:
     CNoncopyable& operator=(const CNoncopyable&) = delete;
 };
 
-namespace Detail
-{
+namespace Detail {
 // Owns the object and publishes its pointer with release order; deletes it at exit.
 template <typename T>
 struct SingletonHolder

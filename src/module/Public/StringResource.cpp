@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace Kestrel
-{
+namespace Kestrel {
 StringResource g_struStrResource;
 
 void CopyToField(char* field, size_t size, const char* text)

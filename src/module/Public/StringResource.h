@@ -7,8 +7,7 @@
 
 #include <string>
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct StringResource
 {
     StringResource();
@@ -35,7 +34,10 @@ extern StringResource g_struStrResource;
 
 // Copies text into a fixed field, cut to the field size less one byte; the rest of the field is zero.
 void CopyToField(char* field, size_t size, const char* text);
-inline void CopyToField(char* field, size_t size, const std::string& text) { CopyToField(field, size, text.c_str()); }
+inline void CopyToField(char* field, size_t size, const std::string& text)
+{
+    CopyToField(field, size, text.c_str());
+}
 template <size_t N>
 void CopyToField(char (&field)[N], const char* text)
 {

@@ -6,10 +6,8 @@
 
 #include "Singleton.h"
 
-namespace Kestrel
-{
-namespace Detail
-{
+namespace Kestrel {
+namespace Detail {
 // QMutexLocker takes a pointer; the shared creation code locks through a reference.
 class QtMutexLock
 {
@@ -30,7 +28,6 @@ public:
     {
         static Kestrel::Detail::SingletonHolder<T> s_instance;
         static QMutex m_mutex;
-        return Kestrel::Detail::SingletonInstance<T, QMutex, Kestrel::Detail::QtMutexLock>(s_instance,
-                                                                                           m_mutex);
+        return Kestrel::Detail::SingletonInstance<T, QMutex, Kestrel::Detail::QtMutexLock>(s_instance, m_mutex);
     }
 };

@@ -5,10 +5,8 @@
 #include "CoreHelper.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 class OsalFigures : public ISystemFigures
 {
 public:
@@ -121,8 +119,7 @@ void SystemStatusOpr::MeasureNetUsage()
     std::memset(&record, 0, sizeof(record));
     const uint32_t tick = m_figures->GetTimeTick();
     int slot = 0;
-    for (OSAL_ADAPTER_INFO* adapter = list; adapter != nullptr && slot < kAdapterSlots;
-         adapter = adapter->next, ++slot)
+    for (OSAL_ADAPTER_INFO* adapter = list; adapter != nullptr && slot < kAdapterSlots; adapter = adapter->next, ++slot)
     {
         record.adapterIndex = adapter->adapterIndex;
         if (m_figures->GetNetWorkFlowData(&record) != 0)

@@ -16,8 +16,7 @@
 #include "ObservableState.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 enum SystemUpdateType
 {
     SYSTEM_UPDATE_NONE = 0,

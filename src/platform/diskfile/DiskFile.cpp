@@ -80,8 +80,7 @@ bool ParseName(const std::string& name, int disk, int64_t& begin, int64_t& end)
     {
         return false;
     }
-    return ParseStamp(name.substr(5, 14).c_str(), begin) && ParseStamp(name.substr(20, 14).c_str(), end) &&
-           begin < end;
+    return ParseStamp(name.substr(5, 14).c_str(), begin) && ParseStamp(name.substr(20, 14).c_str(), end) && begin < end;
 }
 
 void Deliver(const std::shared_ptr<Stream>& s, unsigned type, const uint8_t* data, uint32_t size)
@@ -215,7 +214,9 @@ long DISK_FILE_GetStreamByTimeEx(const char* folder, NET_KX_TIME* start, NET_KX_
             continue;
         }
         r.path = dirPath + "/" + entry->d_name;
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (stat(r.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         {
             continue;

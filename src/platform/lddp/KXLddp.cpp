@@ -9,8 +9,7 @@
 #include "LddpExchange.h"
 #include "LddpWire.h"
 
-namespace
-{
+namespace {
 thread_local uint32_t t_lastError = LDDP_NOERROR;
 
 kxlddp::CLddpDiscovery& Discovery()
@@ -91,7 +90,8 @@ int LDDP_ModifyDeviceNetParam(const char* mac, const char* password, const tagLD
     static_assert(sizeof(body.params) == sizeof(*param), "the request is the body's parameters");
     memcpy(&body.params, param, sizeof(*param));
     lddpwire::ResultBody result;
-    const uint32_t error = Exchange(lddpwire::TARGET_MAC, macText, lddpwire::OP_MODIFY_NET, &body, passwordText, &result);
+    const uint32_t error =
+        Exchange(lddpwire::TARGET_MAC, macText, lddpwire::OP_MODIFY_NET, &body, passwordText, &result);
     kxwire::Cleanse(&passwordText[0], passwordText.size());
     return Result(error);
 }

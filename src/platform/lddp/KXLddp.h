@@ -17,7 +17,7 @@
 // One device as the callback receives it. Texts are terminated within their fields.
 struct tagLDDP_DEVICE_INFO
 {
-    char szProtocol[12];         // "KXLD/1"
+    char szProtocol[12];  // "KXLD/1"
     char szSerialNO[48];
     char szMAC[20];
     char szIPv4Address[16];
@@ -28,8 +28,8 @@ struct tagLDDP_DEVICE_INFO
     int32_t iHttpPort;
     char szSoftwareVersion[48];
     char szDspVersion[48];
-    char szBootTime[48];         // the device's start time
-    int32_t iResult;             // event kind: LDDP_EVENT_...
+    char szBootTime[48];           // the device's start time
+    int32_t iResult;               // event kind: LDDP_EVENT_...
     char szDeviceDescription[48];  // device type name
     char szIPv4Gateway[16];
     char szIPv6Address[46];
@@ -112,19 +112,19 @@ constexpr uint32_t LDDP_CONFIG_KEYFILE = 1;
 
 // Error numbers. 1 to 250 are the device's own refusals.
 constexpr uint32_t LDDP_NOERROR = 0;
-constexpr uint32_t LDDP_PASSWORD_ERROR = 1;       // wrong password, or the device did not prove it
-constexpr uint32_t LDDP_PARAMETER_ERROR = 17;     // a null or overlong argument, or a field the device refuses
-constexpr uint32_t LDDP_NOT_SUPPORTED = 23;       // the device offers no such operation
-constexpr uint32_t LDDP_OPERATION_FAILED = 29;    // any other refusal
+constexpr uint32_t LDDP_PASSWORD_ERROR = 1;     // wrong password, or the device did not prove it
+constexpr uint32_t LDDP_PARAMETER_ERROR = 17;   // a null or overlong argument, or a field the device refuses
+constexpr uint32_t LDDP_NOT_SUPPORTED = 23;     // the device offers no such operation
+constexpr uint32_t LDDP_OPERATION_FAILED = 29;  // any other refusal
 constexpr uint32_t LDDP_USER_LOCKED = 153;
 constexpr uint32_t LDDP_NOT_ACTIVATED = 250;
-constexpr uint32_t LDDP_NOT_STARTED = 2000;       // discovery is not running
+constexpr uint32_t LDDP_NOT_STARTED = 2000;  // discovery is not running
 constexpr uint32_t LDDP_ALREADY_STARTED = 2001;
-constexpr uint32_t LDDP_NO_DEVICE = 2002;         // no device of that serial or MAC has answered
+constexpr uint32_t LDDP_NO_DEVICE = 2002;  // no device of that serial or MAC has answered
 constexpr uint32_t LDDP_TIMEOUT = 2003;
 constexpr uint32_t LDDP_SOCKET_ERROR = 2004;
-constexpr uint32_t LDDP_BAD_ANSWER = 2005;        // a malformed or unauthenticated answer
-constexpr uint32_t LDDP_FILE_ERROR = 2006;        // the answer file is missing, unreadable or too large
+constexpr uint32_t LDDP_BAD_ANSWER = 2005;  // a malformed or unauthenticated answer
+constexpr uint32_t LDDP_FILE_ERROR = 2006;  // the answer file is missing, unreadable or too large
 constexpr uint32_t LDDP_BUFFER_SMALL = 2007;
 constexpr uint32_t LDDP_ALREADY_ACTIVE = 2008;
 constexpr uint32_t LDDP_WRONG_CODE = 2009;

@@ -12,10 +12,8 @@
 #include "LddpParse.h"
 #include "LddpWire.h"
 
-namespace kxlddp
-{
-namespace
-{
+namespace kxlddp {
+namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kMaxReadsPerPass = 256;  // then the clock and a stop are looked at again
 
@@ -144,8 +142,7 @@ void CLddpDiscovery::SendInquiries()
     const lddpwire::Header header = lddpwire::MakeHeader(lddpwire::MSG_INQUIRY, ++m_sequence, 0);
     for (const sockaddr_in& target : m_targets)
     {
-        sendto(m_fd, &header, sizeof(header), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&target),
-               sizeof(target));
+        sendto(m_fd, &header, sizeof(header), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&target), sizeof(target));
     }
 }
 
@@ -191,8 +188,9 @@ void CLddpDiscovery::Loop()
     {
         const auto now = Clock::now();
         const int wait =
-            now >= next ? 0
-                        : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()) + 1;
+            now >= next
+                ? 0
+                : static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count()) + 1;
         int fd;
         {
             std::lock_guard<std::mutex> lock(m_lock);

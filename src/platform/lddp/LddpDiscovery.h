@@ -19,8 +19,7 @@
 #include "KXLddp.h"
 #include "LddpSettings.h"
 
-namespace kxlddp
-{
+namespace kxlddp {
 class CLddpDiscovery
 {
 public:
@@ -61,8 +60,8 @@ private:
     std::thread m_thread;  // guarded by m_controlLock
     std::atomic<bool> m_stopping{false};
     std::atomic<std::thread::id> m_loopThread{};
-    int m_wakeRead = -1;   // fixed while the thread runs
-    int m_wakeWrite = -1;  // fixed while the thread runs
+    int m_wakeRead = -1;                        // fixed while the thread runs
+    int m_wakeWrite = -1;                       // fixed while the thread runs
     LDDP_DEVICE_CALLBACK m_callback = nullptr;  // fixed while the thread runs
     void* m_user = nullptr;                     // fixed while the thread runs
     LddpSettings m_settings;                    // fixed while the thread runs

@@ -14,10 +14,8 @@
 #include "LddpParse.h"
 #include "LddpSeal.h"
 
-namespace kxlddp
-{
-namespace
-{
+namespace kxlddp {
+namespace {
 using Clock = std::chrono::steady_clock;
 
 class CSocket
@@ -147,9 +145,8 @@ uint32_t RunExchange(ExchangeRequest& request, lddpwire::ResultBody* result)
         return LDDP_SOCKET_ERROR;
     }
     lddpwire::OpenAck ack{};
-    if (!Receive(socket.Fd(), deadline, [&](const uint8_t* data, size_t size) {
-            return ParseOpenAck(data, size, sequence, &ack);
-        }))
+    if (!Receive(socket.Fd(), deadline,
+                 [&](const uint8_t* data, size_t size) { return ParseOpenAck(data, size, sequence, &ack); }))
     {
         return LDDP_TIMEOUT;
     }
@@ -183,8 +180,8 @@ uint32_t RunExchange(ExchangeRequest& request, lddpwire::ResultBody* result)
         lddpwire::MakeHeader(lddpwire::MSG_REQUEST, sequence, static_cast<uint32_t>(payloadSize));
     uint8_t aad[sizeof(lddpwire::Header) + 4];
     lddpwire::SealedAad(header, ack.exchangeId, aad);
-    const bool sealed = lddpwire::Seal(keys.toDevice, true, aad, sizeof(aad), request.body.data(), bodySize,
-                                       payload.data() + 4);
+    const bool sealed =
+        lddpwire::Seal(keys.toDevice, true, aad, sizeof(aad), request.body.data(), bodySize, payload.data() + 4);
     kxwire::Cleanse(request.body.data(), request.body.size());
     if (!sealed || !SendDatagram(socket.Fd(), lddpwire::MSG_REQUEST, sequence, payload.data(), payload.size()))
     {

@@ -14,17 +14,16 @@
 
 #include "LddpWire.h"
 
-namespace kxlddp
-{
+namespace kxlddp {
 struct ExchangeRequest
 {
     uint32_t operation = 0;
     uint32_t targetKind = lddpwire::TARGET_SERIAL;
-    std::string target;          // serial number or MAC address
+    std::string target;  // serial number or MAC address
     sockaddr_in responder{};
     int timeoutMs = 10000;
-    std::string password;        // OP_MODIFY_NET: the administrator's password (never sent)
-    std::vector<uint8_t> body;   // the plain body, BodySize(operation) bytes; the proof is filled here
+    std::string password;       // OP_MODIFY_NET: the administrator's password (never sent)
+    std::vector<uint8_t> body;  // the plain body, BodySize(operation) bytes; the proof is filled here
 };
 
 // Runs the exchange; returns LDDP_NOERROR with the result's data, or the error number.

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace kxlddp
-{
+namespace kxlddp {
 using namespace lddpwire;
 
 bool ParseAnnounce(const uint8_t* data, size_t size, tagLDDP_DEVICE_INFO* out)
@@ -50,8 +49,8 @@ bool ParseOpenAck(const uint8_t* data, size_t size, uint32_t sequence, OpenAck* 
 {
     Header header{};
     const uint8_t* payload = nullptr;
-    if (!CheckDatagram(data, size, &header, &payload) || header.type != MSG_OPEN_ACK ||
-        header.sequence != sequence || header.length != sizeof(OpenAck))
+    if (!CheckDatagram(data, size, &header, &payload) || header.type != MSG_OPEN_ACK || header.sequence != sequence ||
+        header.length != sizeof(OpenAck))
     {
         return false;
     }
@@ -59,13 +58,13 @@ bool ParseOpenAck(const uint8_t* data, size_t size, uint32_t sequence, OpenAck* 
     return true;
 }
 
-bool ParseResult(const uint8_t* data, size_t size, uint32_t sequence, uint32_t exchangeId,
-                 const ExchangeKeys& keys, ResultBody* out)
+bool ParseResult(const uint8_t* data, size_t size, uint32_t sequence, uint32_t exchangeId, const ExchangeKeys& keys,
+                 ResultBody* out)
 {
     Header header{};
     const uint8_t* payload = nullptr;
-    if (!CheckDatagram(data, size, &header, &payload) || header.type != MSG_RESULT ||
-        header.sequence != sequence || header.length != 4 + sizeof(ResultBody) + kTagSize)
+    if (!CheckDatagram(data, size, &header, &payload) || header.type != MSG_RESULT || header.sequence != sequence ||
+        header.length != 4 + sizeof(ResultBody) + kTagSize)
     {
         return false;
     }

@@ -9,8 +9,7 @@
 #include "LddpSeal.h"
 #include "LddpWire.h"
 
-namespace kxlddp
-{
+namespace kxlddp {
 // An announcement into the callback's record (event kind left 0). False for anything but an
 // announcement of the exact size whose serial number is terminated within its 48 bytes and not empty;
 // the other texts are cut to their fields.

@@ -6,10 +6,8 @@
 
 #include "LddpWire.h"
 
-namespace kxlddp
-{
-namespace
-{
+namespace kxlddp {
+namespace {
 std::mutex g_lock;
 LddpSettings g_settings;  // guarded by g_lock
 }  // namespace

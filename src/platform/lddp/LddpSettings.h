@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kxlddp
-{
+namespace kxlddp {
 struct LddpTarget
 {
     std::string address = "127.0.0.1";

@@ -18,10 +18,8 @@ using kxsdk::CSdk;
 using kxsdk::SdkLog;
 using kxsdk::SetLastError;
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 thread_local uint32_t t_lastError = 0;
 thread_local char t_errorText[96];
 
@@ -99,8 +97,7 @@ size_t StreamsForTest(int32_t userId)
 }
 }  // namespace kxsdk
 
-namespace
-{
+namespace {
 std::vector<uint8_t> ConfigRequest(uint32_t op, uint32_t command, int32_t channel, uint32_t size,
                                    const void* extra = nullptr, size_t extraSize = 0)
 {
@@ -220,20 +217,19 @@ int32_t StartStream(int32_t userId, NET_KX_CLIENTINFO* info, REALDATACALLBACK ca
         return -1;
     }
     const bool sub = (static_cast<uint32_t>(info->lLinkMode) & 0x80000000u) != 0;
-    auto stream = std::make_shared<kxsdk::CStream>(CSdk::Instance().NextStreamHandle(), userId,
-                                                   info->lChannel, sub && !zero, zero);
+    auto stream = std::make_shared<kxsdk::CStream>(CSdk::Instance().NextStreamHandle(), userId, info->lChannel,
+                                                   sub && !zero, zero);
     stream->Data().Set(callback, user);
     if (!stream->Open(login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs))
     {
-        SdkLog(1, "Login %d: stream of channel %d refused (%u)", userId, info->lChannel,
-               NET_KX_GetLastError());
+        SdkLog(1, "Login %d: stream of channel %d refused (%u)", userId, info->lChannel, NET_KX_GetLastError());
         return -1;
     }
     // Listed before it reads, so a callback may already stop it by its handle.
     CSdk::Instance().AddStream(stream);
     stream->StartReading();
-    SdkLog(3, "Login %d: stream %d of %schannel %d (%s)", userId, stream->Handle(), zero ? "zero " : "",
-           info->lChannel, sub ? "sub" : "main");
+    SdkLog(3, "Login %d: stream %d of %schannel %d (%s)", userId, stream->Handle(), zero ? "zero " : "", info->lChannel,
+           sub ? "sub" : "main");
     SetLastError(NET_KX_NOERROR);
     return stream->Handle();
 }
@@ -270,8 +266,8 @@ int SimpleCall(int32_t userId, std::vector<uint8_t> request, std::vector<uint8_t
     return 1;
 }
 
-bool Resolve(const char* serverIP, uint16_t serverPort, const uint8_t* name, uint16_t nameLength,
-             const uint8_t* serial, uint16_t serialLength, char* getIP, uint32_t* port)
+bool Resolve(const char* serverIP, uint16_t serverPort, const uint8_t* name, uint16_t nameLength, const uint8_t* serial,
+             uint16_t serialLength, char* getIP, uint32_t* port)
 {
     if (!CSdk::Instance().IsInit())
     {
@@ -428,8 +424,9 @@ int32_t NET_KX_Login_V30(const char* address, uint16_t port, const char* userNam
     }
     // The password stays here: the device proves that it holds the key before the client's proof leaves.
     auto prover = [userName, password](const kxwire::LoginChallenge& challenge, const uint8_t transcript[32],
-                                       uint8_t proof[32], kxwire::Clock::time_point)
-    { return kxsdk::ProveWithPassword(userName, password, challenge, transcript, proof); };
+                                       uint8_t proof[32], kxwire::Clock::time_point) {
+        return kxsdk::ProveWithPassword(userName, password, challenge, transcript, proof);
+    };
     return kxsdk::LoginWithProver(address, port, userName, prover, deviceInfo);
 }
 
@@ -482,14 +479,12 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
     kxwire::Cleanse(&request, sizeof(request));
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
-    kxwire::ReadResult result =
-        sent ? link->Read(&header, &payload, deadline, deadline) : kxwire::ReadResult::Closed;
+    kxwire::ReadResult result = sent ? link->Read(&header, &payload, deadline, deadline) : kxwire::ReadResult::Closed;
     kxwire::StatusRsp reply{};
     uint32_t error = NET_KX_NOERROR;
     if (result != kxwire::ReadResult::Ok)
     {
-        error =
-            result == kxwire::ReadResult::Timeout ? NET_KX_NETWORK_RECV_TIMEOUT : NET_KX_NETWORK_FAIL_CONNECT;
+        error = result == kxwire::ReadResult::Timeout ? NET_KX_NETWORK_RECV_TIMEOUT : NET_KX_NETWORK_FAIL_CONNECT;
     }
     else if (header.type != kxwire::MSG_ACTIVATE_RSP || payload.size() != sizeof(reply))
     {
@@ -512,25 +507,21 @@ int NET_KX_ActivateDevice(const char* address, uint32_t port, NET_KX_ACTIVATECFG
 }
 
 int NET_KX_GetDVRIPByResolveSvr(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
-                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
-                                char* getIP)
+                                uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength, char* getIP)
 {
-    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, nullptr)
-               ? 1
-               : 0;
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, nullptr) ? 1 : 0;
 }
 
 int NET_KX_GetDVRIPByResolveSvr_EX(const char* serverIP, uint16_t serverPort, const uint8_t* deviceName,
-                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength,
-                                   char* getIP, uint32_t* port)
+                                   uint16_t nameLength, const uint8_t* serialNumber, uint16_t serialLength, char* getIP,
+                                   uint32_t* port)
 {
-    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, port) ? 1
-                                                                                                          : 0;
+    return Resolve(serverIP, serverPort, deviceName, nameLength, serialNumber, serialLength, getIP, port) ? 1 : 0;
 }
 
 // ---- Parameters --------------------------------------------------------------------------------
-int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer,
-                        uint32_t outBufferSize, uint32_t* bytesReturned)
+int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* outBuffer, uint32_t outBufferSize,
+                        uint32_t* bytesReturned)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)
@@ -560,8 +551,7 @@ int NET_KX_GetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void*
     return 1;
 }
 
-int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer,
-                        uint32_t inBufferSize)
+int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void* inBuffer, uint32_t inBufferSize)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)
@@ -574,9 +564,8 @@ int NET_KX_SetDVRConfig(int32_t userId, uint32_t command, int32_t channel, void*
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(
-            ConfigRequest(kxwire::OP_SET_CONFIG, command, channel, inBufferSize, inBuffer, inBufferSize),
-            &reply))
+    if (!login->Call(ConfigRequest(kxwire::OP_SET_CONFIG, command, channel, inBufferSize, inBuffer, inBufferSize),
+                     &reply))
     {
         return 0;
     }
@@ -623,18 +612,18 @@ static int MultiQuery(uint32_t op, int32_t userId, uint32_t command, uint32_t co
     return 1;
 }
 
-int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
-                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize)
+int NET_KX_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize)
 {
-    return MultiQuery(kxwire::OP_GET_DEVICE_CONFIG, userId, command, count, inBuffer, inBufferSize,
-                      statusList, outBuffer, outBufferSize);
+    return MultiQuery(kxwire::OP_GET_DEVICE_CONFIG, userId, command, count, inBuffer, inBufferSize, statusList,
+                      outBuffer, outBufferSize);
 }
 
-int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer,
-                           uint32_t inBufferSize, void* statusList, void* outBuffer, uint32_t outBufferSize)
+int NET_KX_GetDeviceStatus(int32_t userId, uint32_t command, uint32_t count, void* inBuffer, uint32_t inBufferSize,
+                           void* statusList, void* outBuffer, uint32_t outBufferSize)
 {
-    return MultiQuery(kxwire::OP_GET_DEVICE_STATUS, userId, command, count, inBuffer, inBufferSize,
-                      statusList, outBuffer, outBufferSize);
+    return MultiQuery(kxwire::OP_GET_DEVICE_STATUS, userId, command, count, inBuffer, inBufferSize, statusList,
+                      outBuffer, outBufferSize);
 }
 
 int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint32_t inBufferSize)
@@ -643,26 +632,24 @@ int NET_KX_RemoteControl(int32_t userId, uint32_t command, void* inBuffer, uint3
     {
         return Fail(NET_KX_PARAMETER_ERROR);
     }
-    return SimpleCall(
-        userId, ConfigRequest(kxwire::OP_REMOTE_CONTROL, command, 0, inBufferSize, inBuffer, inBufferSize));
+    return SimpleCall(userId,
+                      ConfigRequest(kxwire::OP_REMOTE_CONTROL, command, 0, inBufferSize, inBuffer, inBufferSize));
 }
 
-int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength,
-                            char* outBuffer, uint32_t outLength)
+int NET_KX_GetDeviceAbility(int32_t userId, uint32_t abilityType, char* inBuffer, uint32_t inLength, char* outBuffer,
+                            uint32_t outLength)
 {
     auto login = CSdk::Instance().FindLogin(userId);
     if (!login)
     {
         return 0;
     }
-    if ((inLength && !inBuffer) || inLength > kMaxBlock || !outBuffer || outLength == 0 ||
-        outLength > kMaxBlock)
+    if ((inLength && !inBuffer) || inLength > kMaxBlock || !outBuffer || outLength == 0 || outLength > kMaxBlock)
     {
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(ConfigRequest(kxwire::OP_GET_ABILITY, abilityType, 0, outLength, inBuffer, inLength),
-                     &reply))
+    if (!login->Call(ConfigRequest(kxwire::OP_GET_ABILITY, abilityType, 0, outLength, inBuffer, inLength), &reply))
     {
         return 0;
     }
@@ -715,8 +702,7 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     std::vector<uint8_t> reply;
-    if (!login->Call(ConfigRequest(kxwire::OP_CAPTURE_JPEG, params->wPicSize, channel, params->wPicQuality),
-                     &reply))
+    if (!login->Call(ConfigRequest(kxwire::OP_CAPTURE_JPEG, params->wPicSize, channel, params->wPicQuality), &reply))
     {
         return 0;
     }
@@ -727,8 +713,8 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
     // Written beside the target and renamed over it, so that a reader of an earlier capture of the
     // same file never sees it cut short.
     static std::atomic<unsigned> s_captures{0};
-    const std::string part = std::string(fileName) + ".part" + std::to_string(getpid()) + "-" +
-                             std::to_string(s_captures.fetch_add(1));
+    const std::string part =
+        std::string(fileName) + ".part" + std::to_string(getpid()) + "-" + std::to_string(s_captures.fetch_add(1));
     FILE* file = fopen(part.c_str(), "wb");
     if (!file)
     {
@@ -746,8 +732,8 @@ int NET_KX_CaptureJPEGPicture(int32_t userId, int32_t channel, NET_KX_JPEGPARA* 
 }
 
 // ---- Live --------------------------------------------------------------------------------------
-int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
-                            void* user, int blocked)
+int32_t NET_KX_RealPlay_V30(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                            int blocked)
 {
     (void)blocked;
     return StartStream(userId, clientInfo, callback, user, false);
@@ -758,8 +744,8 @@ int NET_KX_StopRealPlay(int32_t realHandle)
     return StopStream(realHandle);
 }
 
-int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback,
-                             void* user, int blocked)
+int32_t NET_KX_ZeroStartPlay(int32_t userId, NET_KX_CLIENTINFO* clientInfo, REALDATACALLBACK callback, void* user,
+                             int blocked)
 {
     (void)blocked;
     return StartStream(userId, clientInfo, callback, user, true);
@@ -786,8 +772,8 @@ int NET_KX_ZeroMakeKeyFrame(int32_t userId, int32_t zeroChannel)
 }
 
 // Asks for a video effect and hands out its four levels: 1, or 0 with the error set.
-static int ReadVideoEffect(int32_t userId, const std::vector<uint8_t>& request, uint32_t* brightness, uint32_t* contrast,
-                    uint32_t* saturation, uint32_t* hue)
+static int ReadVideoEffect(int32_t userId, const std::vector<uint8_t>& request, uint32_t* brightness,
+                           uint32_t* contrast, uint32_t* saturation, uint32_t* hue)
 {
     std::vector<uint8_t> reply;
     if (!SimpleCall(userId, request, &reply))
@@ -807,8 +793,8 @@ static int ReadVideoEffect(int32_t userId, const std::vector<uint8_t>& request, 
     return 1;
 }
 
-int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast,
-                                uint32_t* saturation, uint32_t* hue)
+int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation,
+                                uint32_t* hue)
 {
     auto stream = CSdk::Instance().FindStream(realHandle);
     if (!stream)
@@ -823,8 +809,8 @@ int NET_KX_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightness, uint32
                            brightness, contrast, saturation, hue);
 }
 
-int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
-                                uint32_t saturation, uint32_t hue)
+int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                                uint32_t hue)
 {
     auto stream = CSdk::Instance().FindStream(realHandle);
     if (!stream)
@@ -836,8 +822,8 @@ int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     kxwire::VideoEffect effect{brightness, contrast, saturation, hue};
-    return SimpleCall(stream->UserId(), ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0,
-                                                      &effect, sizeof(effect)));
+    return SimpleCall(stream->UserId(),
+                      ConfigRequest(kxwire::OP_SET_VIDEO_EFFECT, 0, stream->Channel(), 0, &effect, sizeof(effect)));
 }
 
 int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
@@ -855,8 +841,8 @@ int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness,
                            brightness, contrast, saturation, hue);
 }
 
-int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
-                          uint32_t saturation, uint32_t hue)
+int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                          uint32_t hue)
 {
     if (!CSdk::Instance().FindLogin(userId))
     {
@@ -903,8 +889,8 @@ int NET_KX_PreviewRequest(int32_t userId, int32_t channel, NET_KX_PREVIEW_REQUES
         return Fail(NET_KX_PARAMETER_ERROR);
     }
     CSdk& sdk = CSdk::Instance();
-    auto stream = std::make_shared<kxsdk::CStream>(sdk.NextStreamHandle(), userId, channel,
-                                                   request->byStreamType == 1, false);
+    auto stream =
+        std::make_shared<kxsdk::CStream>(sdk.NextStreamHandle(), userId, channel, request->byStreamType == 1, false);
     sdk.AddStream(stream);
     stream->StartPreview(login, sdk.Keys(), sdk.GetTiming().connectMs, *request, &sdk.PreviewResponses());
     SetLastError(NET_KX_NOERROR);

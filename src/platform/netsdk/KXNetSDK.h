@@ -36,8 +36,8 @@
 #define NET_KX_NOSUPPORT 23
 #define NET_KX_OPERATION_FAILED 29  // the device could not do it (already active, not registered, ...)
 #define NET_KX_CREATEFILE_ERROR 34
-#define NET_KX_USERNOTEXIST 47  // login id not valid
-#define NET_KX_USER_LOCKED 153  // the user is locked after failed logins (no text in the client)
+#define NET_KX_USERNOTEXIST 47           // login id not valid
+#define NET_KX_USER_LOCKED 153           // the user is locked after failed logins (no text in the client)
 #define NET_KX_DEVICE_NOT_ACTIVATED 250  // login to a device that has no password yet: activate it first
 
 // ---- Exceptions and stream data types ----------------------------------------------------------
@@ -152,8 +152,8 @@ int NET_KX_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_
 // them under NET_KX_WIRE_VIDEOEFFECT.
 int NET_KX_GetVideoEffect(int32_t userId, int32_t channel, uint32_t* brightness, uint32_t* contrast,
                           uint32_t* saturation, uint32_t* hue);
-int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast,
-                          uint32_t saturation, uint32_t hue);
+int NET_KX_SetVideoEffect(int32_t userId, int32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation,
+                          uint32_t hue);
 // Replaces the data callback of a stream (null stops the delivery).
 int NET_KX_SetRealDataCallBack(int32_t realHandle, REALDATACALLBACK callback, void* user);
 int NET_KX_SetPreviewResponseCallBack(PREVIEWRESPONSECALLBACK callback, void* user);

@@ -12,8 +12,7 @@ using kxsdk::CSdk;
 using kxsdk::SdkLog;
 using kxsdk::SetLastError;
 
-namespace
-{
+namespace {
 constexpr uint32_t kMaxPicture = 4u * 1024 * 1024 - 64;  // what one answer frame can carry
 
 int Fail(uint32_t error)
@@ -101,13 +100,12 @@ int32_t StartPlayback(int32_t userId, const kxwire::PlaybackReq& request)
     auto playback = std::make_shared<kxsdk::CPlayback>(sdk.NextPlaybackHandle(), userId);
     if (!playback->Open(login, sdk.Keys(), timing.connectMs, request, timing.deadAfterMs))
     {
-        SdkLog(1, "Login %d: playback (mode %u, channel %d) refused (%u)", userId, request.mode,
-               request.channel, NET_KX_GetLastError());
+        SdkLog(1, "Login %d: playback (mode %u, channel %d) refused (%u)", userId, request.mode, request.channel,
+               NET_KX_GetLastError());
         return -1;
     }
     sdk.AddPlayback(playback);
-    SdkLog(3, "Login %d: playback %d (mode %u, channel %d)", userId, playback->Handle(), request.mode,
-           request.channel);
+    SdkLog(3, "Login %d: playback %d (mode %u, channel %d)", userId, playback->Handle(), request.mode, request.channel);
     SetLastError(NET_KX_NOERROR);
     return playback->Handle();
 }
@@ -329,8 +327,7 @@ int32_t NET_KX_PlayBackByName(int32_t userId, const char* fileName, void* window
     return StartPlayback(userId, request);
 }
 
-int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop,
-                              void* window)
+int32_t NET_KX_PlayBackByTime(int32_t userId, int32_t channel, NET_KX_TIME* start, NET_KX_TIME* stop, void* window)
 {
     (void)window;
     if (!start || !stop)
@@ -364,11 +361,9 @@ int32_t NET_KX_PlayBackByTime_PCNVR(int32_t userId, NET_KX_PLAYCOND_PCNVR* condi
     request.channel = condition->lChannel;
     request.start = condition->struStartTime;
     request.stop = condition->struStopTime;
-    CopyText(request.address, sizeof(request.address), condition->struIP.sIpV4,
-             sizeof(condition->struIP.sIpV4));
+    CopyText(request.address, sizeof(request.address), condition->struIP.sIpV4, sizeof(condition->struIP.sIpV4));
     request.port = condition->wPort;
-    CopyText(request.identifier, sizeof(request.identifier), condition->sIdentifier,
-             sizeof(condition->sIdentifier));
+    CopyText(request.identifier, sizeof(request.identifier), condition->sIdentifier, sizeof(condition->sIdentifier));
     return StartPlayback(userId, request);
 }
 

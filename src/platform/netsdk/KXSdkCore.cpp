@@ -11,10 +11,8 @@
 #include "KXSdkLog.h"
 #include "KXSdkRecord.h"
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 void NoAlarmGate() {}
 
 constexpr size_t kMaxQueuedEvents = 4096;
@@ -71,8 +69,7 @@ uint32_t DeviceStatus(uint32_t status)
     }
 }
 
-namespace
-{
+namespace {
 // Sends the request and reads one answer of replyType holding replySize bytes into payload.
 uint32_t SendAndRead(kxwire::CSecureLink& link, uint16_t requestType, const void* request, size_t requestSize,
                      uint16_t replyType, size_t replySize, std::vector<uint8_t>* payload, Clock::time_point deadline)
@@ -99,7 +96,8 @@ uint32_t ExchangeOnLink(kxwire::CSecureLink& link, uint16_t requestType, const v
                         uint16_t replyType, void* reply, size_t replySize, Clock::time_point deadline)
 {
     std::vector<uint8_t> payload;
-    const uint32_t error = SendAndRead(link, requestType, request, requestSize, replyType, replySize, &payload, deadline);
+    const uint32_t error =
+        SendAndRead(link, requestType, request, requestSize, replyType, replySize, &payload, deadline);
     if (error == NET_KX_NOERROR)
     {
         memcpy(reply, payload.data(), replySize);
@@ -117,13 +115,13 @@ uint32_t AttachExchange(kxwire::CSecureLink& link, const CLogin& login, uint16_t
     if (error == NET_KX_NETWORK_ERRORDATA || error == NET_KX_NOERROR)
     {
         // Whatever the answer says, it counts only from the device of the login.
-        const bool proven = error == NET_KX_NOERROR &&
-                            kxwire::AttachAnswerProven(login.Ticket(), link.Transcript(), payload.data(), replySize,
-                                                       payload.data() + replySize);
+        const bool proven =
+            error == NET_KX_NOERROR && kxwire::AttachAnswerProven(login.Ticket(), link.Transcript(), payload.data(),
+                                                                  replySize, payload.data() + replySize);
         if (!proven)
         {
-            SdkLog(1, "Login %d: a further connection to %s:%u was not answered by the logged-in device",
-                   login.Id(), login.Address().c_str(), login.Port());
+            SdkLog(1, "Login %d: a further connection to %s:%u was not answered by the logged-in device", login.Id(),
+                   login.Address().c_str(), login.Port());
             error = NET_KX_NETWORK_FAIL_CONNECT;
         }
     }
@@ -137,8 +135,7 @@ uint32_t AttachExchange(kxwire::CSecureLink& link, const CLogin& login, uint16_t
 }
 
 std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uint16_t port,
-                                                 const kxwire::LinkKeyConfig& keys,
-                                                 Clock::time_point deadline)
+                                                 const kxwire::LinkKeyConfig& keys, Clock::time_point deadline)
 {
     std::vector<std::string> addresses;
     unsigned char probe[16];
@@ -200,8 +197,8 @@ std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uin
 }
 
 // ---- Login -------------------------------------------------------------------------------------
-CLogin::CLogin(CSdk* sdk, int32_t id, std::shared_ptr<kxwire::CSecureLink> link,
-               const kxwire::LoginRsp& reply, const std::string& address, uint16_t port, const Timing& timing)
+CLogin::CLogin(CSdk* sdk, int32_t id, std::shared_ptr<kxwire::CSecureLink> link, const kxwire::LoginRsp& reply,
+               const std::string& address, uint16_t port, const Timing& timing)
     : m_sdk(sdk),
       m_id(id),
       m_link(std::move(link)),
@@ -348,8 +345,7 @@ void CLogin::ReaderLoop()
         }
         if (now >= nextPing)
         {
-            if (!m_link->Send(kxwire::MSG_PING, 0, nullptr, 0,
-                              now + std::chrono::milliseconds(m_timing.deadAfterMs)))
+            if (!m_link->Send(kxwire::MSG_PING, 0, nullptr, 0, now + std::chrono::milliseconds(m_timing.deadAfterMs)))
             {
                 break;
             }
@@ -405,8 +401,7 @@ void CLogin::ReaderLoop()
             }
             continue;
         }
-        SdkLog(1, "Login %d: unexpected frame %u of %zu bytes, connection closed", m_id, header.type,
-               payload.size());
+        SdkLog(1, "Login %d: unexpected frame %u of %zu bytes, connection closed", m_id, header.type, payload.size());
         break;
     }
     m_link->Shutdown();
@@ -445,23 +440,18 @@ void CLogin::DispatchLoop()
             if (!m_closing.load())
             {
                 const int32_t id = m_id;
-                m_sdk->Exceptions().Invoke([id](EXCEPTIONCALLBACK fn, void* user)
-                                           { fn(EXCEPTION_EXCHANGE, id, -1, user); });
+                m_sdk->Exceptions().Invoke(
+                    [id](EXCEPTIONCALLBACK fn, void* user) { fn(EXCEPTION_EXCHANGE, id, -1, user); });
             }
             continue;
         }
         NET_KX_ALARMER copy = sender;  // the callee may scribble on it
-        m_alarmGate.Invoke(
-            [&](void (*)(), void*)
-            {
-                m_sdk->Messages().Invoke(
-                    [&](MSGCallBack fn, void* user)
-                    {
-                        fn(static_cast<int32_t>(event.command), &copy,
-                           reinterpret_cast<char*>(event.body.data()),
-                           static_cast<uint32_t>(event.body.size()), user);
-                    });
+        m_alarmGate.Invoke([&](void (*)(), void*) {
+            m_sdk->Messages().Invoke([&](MSGCallBack fn, void* user) {
+                fn(static_cast<int32_t>(event.command), &copy, reinterpret_cast<char*>(event.body.data()),
+                   static_cast<uint32_t>(event.body.size()), user);
             });
+        });
     }
 }
 
@@ -516,8 +506,7 @@ CStream::~CStream()
     }
 }
 
-bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
-                   uint32_t connectMs)
+bool CStream::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs)
 {
     kxwire::AttachReq request{};
     request.channel = m_channel;
@@ -546,37 +535,35 @@ void CStream::StartReading()
     m_thread = std::thread([self] { self->ReadLoop(); });
 }
 
-void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
-                           uint32_t connectMs, const NET_KX_PREVIEW_REQUEST& request,
-                           CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses)
+void CStream::StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
+                           const NET_KX_PREVIEW_REQUEST& request, CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses)
 {
     auto self = shared_from_this();
     std::lock_guard<std::mutex> lock(m_threadLock);
-    m_thread = std::thread(
-        [self, login, keys, connectMs, request, responses]
+    m_thread = std::thread([self, login, keys, connectMs, request, responses] {
+        if (!self->Open(login, keys, connectMs))
         {
-            if (!self->Open(login, keys, connectMs))
-            {
-                SdkLog(1, "Preview %d of login %d: the device refused (%u)", self->m_handle, self->m_userId,
-                       NET_KX_GetLastError());
-                CSdk::Instance().DropStream(self.get());
-                return;
-            }
-            NET_KX_PREVIEW_REQUEST copy = request;
-            int answer = -1;
-            if (!self->m_stopping.load())
-            {
-                responses->Invoke([&](PREVIEWRESPONSECALLBACK fn, void* user)
-                                  { answer = fn(self->m_userId, self->m_handle, &copy, user); });
-            }
-            if (answer != 0)
-            {
-                self->m_link->Shutdown();
-                CSdk::Instance().DropStream(self.get());
-                return;
-            }
-            self->ReadLoop();
-        });
+            SdkLog(1, "Preview %d of login %d: the device refused (%u)", self->m_handle, self->m_userId,
+                   NET_KX_GetLastError());
+            CSdk::Instance().DropStream(self.get());
+            return;
+        }
+        NET_KX_PREVIEW_REQUEST copy = request;
+        int answer = -1;
+        if (!self->m_stopping.load())
+        {
+            responses->Invoke([&](PREVIEWRESPONSECALLBACK fn, void* user) {
+                answer = fn(self->m_userId, self->m_handle, &copy, user);
+            });
+        }
+        if (answer != 0)
+        {
+            self->m_link->Shutdown();
+            CSdk::Instance().DropStream(self.get());
+            return;
+        }
+        self->ReadLoop();
+    });
 }
 
 void CStream::ReadLoop()
@@ -873,8 +860,7 @@ int32_t CSdk::TakeAlarmChannel(int32_t handle)
     m_alarmChannels.erase(it);
     return user;
 }
-namespace
-{
+namespace {
 template <typename T>
 std::vector<std::shared_ptr<T>> TakeOf(std::map<int32_t, std::shared_ptr<T>>& map, int32_t userId)
 {

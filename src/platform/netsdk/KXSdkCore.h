@@ -24,8 +24,7 @@
 #include "KXNetSDK.h"
 #include "KXSecureLink.h"
 
-namespace kxsdk
-{
+namespace kxsdk {
 using kxwire::Clock;
 
 void SetLastError(uint32_t error);
@@ -96,18 +95,16 @@ private:
     void WaitIdle(std::unique_lock<std::mutex>& lock)
     {
         const auto self = std::this_thread::get_id();
-        m_idle.wait(lock,
-                    [&]
-                    {
-                        for (auto id : m_active)
-                        {
-                            if (id != self)
-                            {
-                                return false;
-                            }
-                        }
-                        return true;
-                    });
+        m_idle.wait(lock, [&] {
+            for (auto id : m_active)
+            {
+                if (id != self)
+                {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     std::mutex m_lock;
@@ -221,9 +218,8 @@ public:
     bool Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs);
     void StartReading();
     // Asynchronous start: connects on the stream's thread, then asks the preview response callback.
-    void StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
-                      uint32_t connectMs, const NET_KX_PREVIEW_REQUEST& request,
-                      CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses);
+    void StartPreview(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
+                      const NET_KX_PREVIEW_REQUEST& request, CCallbackSlot<PREVIEWRESPONSECALLBACK>* responses);
     void Stop();
 
     int32_t Handle() const { return m_handle; }
@@ -321,8 +317,7 @@ private:
 // Connects to a device (literal address or a host name) and completes the handshake within the
 // deadline; null with the last error set (7 connect failure, 10 no answer).
 std::shared_ptr<kxwire::CSecureLink> ConnectLink(const std::string& address, uint16_t port,
-                                                 const kxwire::LinkKeyConfig& keys,
-                                                 Clock::time_point deadline);
+                                                 const kxwire::LinkKeyConfig& keys, Clock::time_point deadline);
 // Maps a read failure during a connect or request to an SDK error number.
 uint32_t ErrorOfRead(kxwire::ReadResult result);
 // A status a device answered with, as the SDK's error: the error numbers that describe a device's
@@ -353,8 +348,8 @@ template <typename Reply>
 uint32_t AttachOnLink(kxwire::CSecureLink& link, const CLogin& login, uint16_t requestType, const void* request,
                       size_t requestSize, uint16_t replyType, Reply& reply, Clock::time_point deadline)
 {
-    const uint32_t error = AttachExchange(link, login, requestType, request, requestSize, replyType, &reply,
-                                          sizeof(reply), deadline);
+    const uint32_t error =
+        AttachExchange(link, login, requestType, request, requestSize, replyType, &reply, sizeof(reply), deadline);
     return error != NET_KX_NOERROR ? error : DeviceStatus(reply.status);
 }
 // A further connection of the login, attached with the request record (its session and proof,

@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 constexpr const char* kPrefix = "KXNetSDK_";
 constexpr size_t kKeepFiles = 10;
 

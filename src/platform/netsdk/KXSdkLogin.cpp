@@ -11,10 +11,8 @@
 #include "KXSdkCore.h"
 #include "KXSdkLog.h"
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 // A password key a device proved, with what it was derived from.
 struct KeptKey
 {
@@ -38,8 +36,7 @@ std::deque<KeptKey>& Kept()  // guarded by g_keptLock
     return *kept;
 }
 // Reads the one frame of the expected type and size within the deadline.
-uint32_t ReadAnswer(kxwire::CSecureLink& link, uint16_t type, void* record, size_t size,
-                    Clock::time_point deadline)
+uint32_t ReadAnswer(kxwire::CSecureLink& link, uint16_t type, void* record, size_t size, Clock::time_point deadline)
 {
     kxwire::FrameHeader header{};
     std::vector<uint8_t> payload;
@@ -66,8 +63,8 @@ uint32_t ReadAnswer(kxwire::CSecureLink& link, uint16_t type, void* record, size
 }
 
 // The exchange on a connected link; NET_KX_NOERROR with the answer in reply.
-uint32_t Exchange(kxwire::CSecureLink& link, const char* userName, const LoginProver& prover,
-                  kxwire::LoginRsp* reply, Clock::time_point deadline)
+uint32_t Exchange(kxwire::CSecureLink& link, const char* userName, const LoginProver& prover, kxwire::LoginRsp* reply,
+                  Clock::time_point deadline)
 {
     kxwire::LoginReq request{};
     snprintf(request.userName, sizeof(request.userName), "%s", userName);
@@ -128,8 +125,8 @@ uint32_t ProveWithPassword(const char* userName, const char* password, const kxw
         std::lock_guard<std::mutex> lock(g_keptLock);
         for (const KeptKey& k : Kept())
         {
-            if (k.cost == challenge.cost && memcmp(k.salt, challenge.salt, sizeof(k.salt)) == 0 &&
-                k.user == userName && k.password == password)
+            if (k.cost == challenge.cost && memcmp(k.salt, challenge.salt, sizeof(k.salt)) == 0 && k.user == userName &&
+                k.password == password)
             {
                 memcpy(key, k.key, sizeof(key));
                 kept = true;

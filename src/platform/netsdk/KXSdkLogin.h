@@ -13,8 +13,7 @@
 #include "KXNetSDK.h"
 #include "KXSecureLink.h"
 
-namespace kxsdk
-{
+namespace kxsdk {
 // Answers the device's challenge (status 0) of the connection with that transcript before the
 // deadline: checks the device's proof and fills the client's. NET_KX_NOERROR, or the SDK error the
 // login fails with (NET_KX_PASSWORD_ERROR when the device did not prove the key).

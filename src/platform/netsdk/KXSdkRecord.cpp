@@ -7,10 +7,8 @@
 #include "KXSdkLog.h"
 #include "StreamFormat.h"
 
-namespace kxsdk
-{
-namespace
-{
+namespace kxsdk {
+namespace {
 std::vector<uint8_t> Bytes(const void* head, size_t headSize, const void* tail = nullptr, size_t tailSize = 0)
 {
     std::vector<uint8_t> out(headSize + tailSize);
@@ -71,8 +69,7 @@ std::shared_ptr<CFind> CFind::Start(int32_t handle, const std::shared_ptr<CLogin
     // The caller's record is of the kind's size: a device that states another is not believed.
     if (rsp.recordSize == 0 || rsp.recordSize != RecordSizeOf(kind))
     {
-        SdkLog(1, "Login %d: search of kind %u answered with records of %u bytes", login->Id(), kind,
-               rsp.recordSize);
+        SdkLog(1, "Login %d: search of kind %u answered with records of %u bytes", login->Id(), kind, rsp.recordSize);
         SetLastError(NET_KX_NETWORK_ERRORDATA);
         return nullptr;
     }
@@ -116,8 +113,7 @@ int32_t CFind::Next(void* record)
             reply.size() != sizeof(rsp) + static_cast<size_t>(rsp.count) * m_recordSize)
         {
             m_failed = true;
-            SdkLog(1, "Search %d of login %d: malformed answer of %zu bytes", m_handle, m_login->Id(),
-                   reply.size());
+            SdkLog(1, "Search %d of login %d: malformed answer of %zu bytes", m_handle, m_login->Id(), reply.size());
             SetLastError(NET_KX_NETWORK_ERRORDATA);
             return NET_KX_FIND_FAILED;
         }
@@ -177,13 +173,13 @@ CPlayback::~CPlayback()
     }
 }
 
-bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys,
-                     uint32_t connectMs, kxwire::PlaybackReq request, uint32_t deadAfterMs)
+bool CPlayback::Open(const std::shared_ptr<CLogin>& login, const kxwire::LinkKeyConfig& keys, uint32_t connectMs,
+                     kxwire::PlaybackReq request, uint32_t deadAfterMs)
 {
     m_deadAfterMs = deadAfterMs;
     kxwire::PlaybackRsp reply{};
-    auto link = OpenAttachedLink(*login, keys, connectMs, request, kxwire::MSG_PLAYBACK_REQ, kxwire::MSG_PLAYBACK_RSP,
-                                 reply);
+    auto link =
+        OpenAttachedLink(*login, keys, connectMs, request, kxwire::MSG_PLAYBACK_REQ, kxwire::MSG_PLAYBACK_RSP, reply);
     if (!link)
     {
         return false;
@@ -320,8 +316,7 @@ void CPlayback::ReadLoop()
         }
         else
         {
-            SdkLog(1, "Playback %d: unexpected frame %u of %u bytes, connection closed", m_handle,
-                   header.type, size);
+            SdkLog(1, "Playback %d: unexpected frame %u of %u bytes, connection closed", m_handle, header.type, size);
             m_broken.store(true);
             break;
         }

@@ -17,13 +17,11 @@
 
 #include "KXSdkCore.h"
 
-namespace kxsdk
-{
+namespace kxsdk {
 class CFind
 {
 public:
-    CFind(int32_t handle, const std::shared_ptr<CLogin>& login, uint32_t kind, uint32_t searchId,
-          uint32_t recordSize);
+    CFind(int32_t handle, const std::shared_ptr<CLogin>& login, uint32_t kind, uint32_t searchId, uint32_t recordSize);
 
     // Asks the device to start a search; null with the last error set.
     static std::shared_ptr<CFind> Start(int32_t handle, const std::shared_ptr<CLogin>& login, uint32_t kind,

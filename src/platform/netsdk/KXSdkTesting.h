@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace kxsdk
-{
+namespace kxsdk {
 void SetTimingForTest(uint32_t keepAliveMs, uint32_t deadAfterMs, uint32_t requestMs);
 // Requests of that login sent and not answered yet (keep-alives not counted); 0 for an unknown login.
 size_t PendingCallsForTest(int32_t userId);

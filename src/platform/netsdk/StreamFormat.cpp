@@ -9,10 +9,8 @@
 #define KX_CRC_CLMUL 1
 #endif
 
-namespace KxStream
-{
-namespace
-{
+namespace KxStream {
+namespace {
 constexpr size_t kStreamCrcSpan = offsetof(StreamHeader, crc);
 constexpr size_t kPacketCrcSpan = offsetof(PacketHeader, headerCrc);
 
@@ -26,8 +24,7 @@ bool ValidStreamHeader(const uint8_t* data, StreamHeader& h)
 {
     std::memcpy(&h, data, sizeof(h));
     return std::memcmp(h.magic, kStreamMagic, 4) == 0 && h.headerSize == kStreamHeaderSize &&
-           h.version == kFormatVersion && h.container == kContainerPacketStream &&
-           h.crc == Crc32(data, kStreamCrcSpan);
+           h.version == kFormatVersion && h.container == kContainerPacketStream && h.crc == Crc32(data, kStreamCrcSpan);
 }
 
 #if defined(KX_CRC_CLMUL)
@@ -202,8 +199,7 @@ bool ParsePacketHeader(const uint8_t* data, size_t length, PacketHeader& out)
            out.headerCrc == Crc32(data, kPacketCrcSpan);
 }
 
-bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8_t* payload,
-                  uint32_t payloadSize)
+bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8_t* payload, uint32_t payloadSize)
 {
     if (payloadSize > kMaxPayloadSize || (payload == nullptr && payloadSize != 0))
     {

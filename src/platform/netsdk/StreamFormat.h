@@ -12,8 +12,7 @@
 #error "the stream format code assumes a little-endian host"
 #endif
 
-namespace KxStream
-{
+namespace KxStream {
 constexpr uint32_t kStreamHeaderSize = 40;
 constexpr uint32_t kPacketHeaderSize = 64;
 constexpr uint16_t kFormatVersion = 1;
@@ -183,8 +182,7 @@ void PatchPacketHeader(uint8_t* header, uint32_t number, uint64_t timeStamp, con
 // Checks magic, size, version, payload size limit and header checksum (not the payload).
 bool ParsePacketHeader(const uint8_t* data, size_t length, PacketHeader& out);
 // Appends header and payload to out. False (out unchanged) when the payload is too large.
-bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8_t* payload,
-                  uint32_t payloadSize);
+bool AppendPacket(std::vector<uint8_t>& out, const PacketInfo& info, const uint8_t* payload, uint32_t payloadSize);
 
 // One packet taken from the parser. The pointers stay valid until the next Feed or Reset.
 // For a stream header met in the data (type 0) the header is filled with type 0, number 0,
@@ -207,8 +205,7 @@ class CStreamParser
 {
 public:
     // Room for the last packet taken (kept for Tail), one waiting packet and a 1 MiB chunk.
-    static constexpr size_t kDefaultCapacity =
-        2 * (size_t(kPacketHeaderSize) + kMaxPayloadSize) + 1024 * 1024;
+    static constexpr size_t kDefaultCapacity = 2 * (size_t(kPacketHeaderSize) + kMaxPayloadSize) + 1024 * 1024;
 
     // A smaller capacity is raised to kDefaultCapacity.
     explicit CStreamParser(size_t capacity = kDefaultCapacity);

@@ -26,8 +26,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 thread_local int t_lastError = 0;
 
 int Fail(int error)
@@ -36,7 +35,10 @@ int Fail(int error)
     return -1;
 }
 
-int FailErrno() { return Fail(errno); }
+int FailErrno()
+{
+    return Fail(errno);
+}
 
 pthread_mutex_t* NewPthreadMutex(int type)
 {
@@ -177,9 +179,18 @@ bool ReadFileText(const char* path, std::string* text)
 }
 }  // namespace
 
-int OSAL_Init() { return 0; }
-int OSAL_Fini() { return 0; }
-int OSAL_GetLastError() { return t_lastError; }
+int OSAL_Init()
+{
+    return 0;
+}
+int OSAL_Fini()
+{
+    return 0;
+}
+int OSAL_GetLastError()
+{
+    return t_lastError;
+}
 
 // ---- Mutexes -------------------------------------------------------------------------------------
 OSAL_Mutex::OSAL_Mutex() : m_impl(NewPthreadMutex(OSAL_MUTEX_RECURSIVE)) {}
@@ -192,9 +203,18 @@ OSAL_Mutex::~OSAL_Mutex()
     delete mutex;
 }
 
-void OSAL_Mutex::Lock() { pthread_mutex_lock(static_cast<pthread_mutex_t*>(m_impl)); }
-void OSAL_Mutex::Unlock() { pthread_mutex_unlock(static_cast<pthread_mutex_t*>(m_impl)); }
-bool OSAL_Mutex::TryLock() { return pthread_mutex_trylock(static_cast<pthread_mutex_t*>(m_impl)) == 0; }
+void OSAL_Mutex::Lock()
+{
+    pthread_mutex_lock(static_cast<pthread_mutex_t*>(m_impl));
+}
+void OSAL_Mutex::Unlock()
+{
+    pthread_mutex_unlock(static_cast<pthread_mutex_t*>(m_impl));
+}
+bool OSAL_Mutex::TryLock()
+{
+    return pthread_mutex_trylock(static_cast<pthread_mutex_t*>(m_impl)) == 0;
+}
 
 int OSAL_MutexCreate(OSAL_MUTEX_HANDLE* mutex, int type)
 {
@@ -341,9 +361,15 @@ int OSAL_Thread_Wait(OSAL_THREAD_HANDLE handle)
     return 0;
 }
 
-void OSAL_Thread_Exit(void* result) { pthread_exit(result); }
+void OSAL_Thread_Exit(void* result)
+{
+    pthread_exit(result);
+}
 
-unsigned long OSAL_Thread_GetSelfId() { return static_cast<unsigned long>(syscall(SYS_gettid)); }
+unsigned long OSAL_Thread_GetSelfId()
+{
+    return static_cast<unsigned long>(syscall(SYS_gettid));
+}
 
 // ---- Thread pools -------------------------------------------------------------------------------
 OSAL_THREADPOOL_HANDLE OSAL_ThreadPool_CreateEx(unsigned initThreads, unsigned maxThreads, unsigned stackSize)
@@ -427,7 +453,10 @@ int OSAL_ThreadPool_Destroy(OSAL_THREADPOOL_HANDLE handle)
 }
 
 // ---- Time ---------------------------------------------------------------------------------------
-void OSAL_Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void OSAL_Sleep(unsigned milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 uint32_t OSAL_GetTimeTick()
 {
@@ -448,7 +477,10 @@ OSAL_FILE_HANDLE OSAL_OpenFile(const char* path, int flags, int)
     return fd >= 0 ? fd : FailErrno();
 }
 
-int OSAL_CloseFile(OSAL_FILE_HANDLE file) { return close(file) == 0 ? 0 : FailErrno(); }
+int OSAL_CloseFile(OSAL_FILE_HANDLE file)
+{
+    return close(file) == 0 ? 0 : FailErrno();
+}
 
 int OSAL_ReadFile(OSAL_FILE_HANDLE file, void* buffer, uint32_t length, uint32_t* read)
 {
@@ -542,7 +574,10 @@ int OSAL_FileStat(OSAL_FILE_HANDLE file, OSAL_FILE_STAT* stat)
     return 0;
 }
 
-int OSAL_DeleteFile(const char* path) { return path != nullptr && unlink(path) == 0 ? 0 : FailErrno(); }
+int OSAL_DeleteFile(const char* path)
+{
+    return path != nullptr && unlink(path) == 0 ? 0 : FailErrno();
+}
 
 int OSAL_RenameFile(const char* from, const char* to)
 {
@@ -624,7 +659,10 @@ int OSAL_MakeDir(const char* path)
     return FailErrno();
 }
 
-int OSAL_RemoveDir(const char* path) { return path != nullptr && rmdir(path) == 0 ? 0 : FailErrno(); }
+int OSAL_RemoveDir(const char* path)
+{
+    return path != nullptr && rmdir(path) == 0 ? 0 : FailErrno();
+}
 
 // ---- Folders ------------------------------------------------------------------------------------
 OSAL_DIR_HANDLE OSAL_OpenDir(const char* path)
@@ -670,13 +708,15 @@ int OSAL_FindFileInDir(OSAL_DIR_HANDLE handle, OSAL_DIR_ENTRY* entry)
             std::string full = dir->path + "/" + item->d_name;
             if (lstat(full.c_str(), &st) == 0)
             {
-                type = S_ISLNK(st.st_mode) ? DT_LNK : (S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN));
+                type = S_ISLNK(st.st_mode)
+                           ? DT_LNK
+                           : (S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN));
             }
         }
-        entry->type = type == DT_DIR ? OSAL_DIRENT_DIR
-                    : type == DT_LNK ? OSAL_DIRENT_LINK
-                    : type == DT_REG ? OSAL_DIRENT_FILE
-                                     : OSAL_DIRENT_OTHER;
+        entry->type = type == DT_DIR   ? OSAL_DIRENT_DIR
+                      : type == DT_LNK ? OSAL_DIRENT_LINK
+                      : type == DT_REG ? OSAL_DIRENT_FILE
+                                       : OSAL_DIRENT_OTHER;
         return 0;
     }
 }

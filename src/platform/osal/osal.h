@@ -118,9 +118,9 @@ typedef int OSAL_FILE_HANDLE;
 
 struct OSAL_FILE_STAT
 {
-    int64_t size;           // bytes
-    int64_t modifiedTime;   // seconds since the epoch
-    uint32_t isDirectory;   // 1 for a folder
+    int64_t size;          // bytes
+    int64_t modifiedTime;  // seconds since the epoch
+    uint32_t isDirectory;  // 1 for a folder
 };
 
 OSAL_FILE_HANDLE OSAL_OpenFile(const char* path, int flags, int attributes);  // -1 on failure
@@ -130,8 +130,8 @@ int OSAL_WriteFile(OSAL_FILE_HANDLE file, const void* data, uint32_t length, uin
 int OSAL_FileSeek(OSAL_FILE_HANDLE file, int64_t offset, int origin, int64_t* newPosition);
 int OSAL_FileStat(OSAL_FILE_HANDLE file, OSAL_FILE_STAT* stat);
 
-int OSAL_DeleteFile(const char* path);                                    // 0 on success
-int OSAL_RenameFile(const char* from, const char* to);                    // 0 on success
+int OSAL_DeleteFile(const char* path);                                        // 0 on success
+int OSAL_RenameFile(const char* from, const char* to);                        // 0 on success
 int OSAL_CopyFile(const char* source, const char* target, int failIfExists);  // 0, or -1
 #define OSAL_ACCESS_EXISTS 0
 #define OSAL_ACCESS_WRITE 2
@@ -143,13 +143,13 @@ int OSAL_RemoveDir(const char* path);             // an empty folder; 0 on succe
 typedef void* OSAL_DIR_HANDLE;
 #define OSAL_DIRENT_FILE 0
 #define OSAL_DIRENT_DIR 1
-#define OSAL_DIRENT_LINK 2   // a symbolic link, not followed
+#define OSAL_DIRENT_LINK 2  // a symbolic link, not followed
 #define OSAL_DIRENT_OTHER 3
 
 struct OSAL_DIR_ENTRY
 {
     char name[256];
-    int type;   // OSAL_DIRENT_*
+    int type;  // OSAL_DIRENT_*
 };
 
 // Null for a plain file or a missing folder.
@@ -214,8 +214,8 @@ int OSAL_GetNetWorkFlowData(OSAL_NETWORK_FLOW* record);  // by record->adapterIn
 
 struct OSAL_ADDRESS_INFO
 {
-    int family;              // OSAL_AF_INET or OSAL_AF_INET6
-    uint8_t address[16];     // 4 or 16 bytes in network order
+    int family;           // OSAL_AF_INET or OSAL_AF_INET6
+    uint8_t address[16];  // 4 or 16 bytes in network order
     OSAL_ADDRESS_INFO* next;
 };
 

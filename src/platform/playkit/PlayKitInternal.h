@@ -171,10 +171,10 @@ private:
     uint64_t m_inputEnd = 0;  // bytes put in since the last reset
     bool m_resetPending = false;
     bool m_wake = false;
-    bool m_due = false;  // m_incoming holds a whole picture (or so much that it is worth a wake)
+    bool m_due = false;   // m_incoming holds a whole picture (or so much that it is worth a wake)
     bool m_idle = false;  // the decoding thread sleeps with nothing pending
     CPacketScanner m_scanner;
-    Clock::time_point m_pendingSince;  // when the oldest byte of m_incoming came
+    Clock::time_point m_pendingSince;       // when the oldest byte of m_incoming came
     std::atomic<uint32_t> m_parserHeld{0};  // bytes the parser holds not yet taken
 
     // Decoding thread.
@@ -261,7 +261,8 @@ public:
         m_open = false;
         m_cv.notify_all();
         const std::thread::id self = std::this_thread::get_id();
-        m_cv.wait(lock, [&] { return std::all_of(m_running.begin(), m_running.end(), [&](auto id) { return id == self; }); });
+        m_cv.wait(lock,
+                  [&] { return std::all_of(m_running.begin(), m_running.end(), [&](auto id) { return id == self; }); });
     }
     bool IsOpen()
     {

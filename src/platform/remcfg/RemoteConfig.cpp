@@ -12,8 +12,7 @@
 
 #include "RemoteConfigPanel.h"
 
-namespace
-{
+namespace {
 std::mutex g_lock;  // guards g_folder and the init sequence
 std::atomic<bool> g_init{false};
 std::atomic<int> g_language{0};
@@ -118,9 +117,15 @@ int AB_REM_Uninit()
     return 1;
 }
 
-int AB_REM_IsInit() { return g_init.load() ? 1 : 0; }
+int AB_REM_IsInit()
+{
+    return g_init.load() ? 1 : 0;
+}
 
-int AB_REM_GetLanguage() { return g_language.load(); }
+int AB_REM_GetLanguage()
+{
+    return g_language.load();
+}
 
 const char* AB_REM_GetDefaultFolder()
 {
@@ -188,4 +193,7 @@ int AB_REM_ShowDeviceConfig(int32_t userId, const AB_REM_DEVICE_INFO* info)
     return 1;
 }
 
-uint32_t AB_REM_GetLastError() { return g_lastError.load(); }
+uint32_t AB_REM_GetLastError()
+{
+    return g_lastError.load();
+}

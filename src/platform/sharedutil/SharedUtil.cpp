@@ -68,7 +68,9 @@ bool HasBadCharacter(const std::string& text)
 
 bool IsMountPoint(const std::string& path)
 {
-    struct stat self{};
+    struct stat self
+    {
+    };
     if (stat(path.c_str(), &self) != 0 || !S_ISDIR(self.st_mode))
     {
         return false;
@@ -77,7 +79,9 @@ bool IsMountPoint(const std::string& path)
     {
         return true;
     }
-    struct stat parent{};
+    struct stat parent
+    {
+    };
     const std::string up = path + "/..";
     if (stat(up.c_str(), &parent) != 0)
     {
@@ -179,8 +183,12 @@ int GetLocalDriveSpace(const char* path, uint64_t* totalBytes, uint64_t* freeByt
         auto it = g_mappings.find(local);
         if (it != g_mappings.end())
         {
-            struct stat link{};
-            struct stat target{};
+            struct stat link
+            {
+            };
+            struct stat target
+            {
+            };
             live = lstat(local.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && stat(local.c_str(), &target) == 0 &&
                    S_ISDIR(target.st_mode);
         }
@@ -190,7 +198,9 @@ int GetLocalDriveSpace(const char* path, uint64_t* totalBytes, uint64_t* freeByt
         Fail(SHARED_UTIL_NOT_MAPPED);
         return -1;
     }
-    struct statvfs fs{};
+    struct statvfs fs
+    {
+    };
     if (statvfs(local.c_str(), &fs) != 0)
     {
         Fail(SHARED_UTIL_NOT_MAPPED);
@@ -211,8 +221,8 @@ int GetLocalDriveSpace(const char* path, uint64_t* totalBytes, uint64_t* freeByt
 int MapNetworkDriveToLocal(int, const char* server, const char* path, const char* localFolder, const char* user,
                            const char* password)
 {
-    if (server == nullptr || path == nullptr || localFolder == nullptr || *localFolder == '\0' ||
-        password == nullptr || user == nullptr)
+    if (server == nullptr || path == nullptr || localFolder == nullptr || *localFolder == '\0' || password == nullptr ||
+        user == nullptr)
     {
         return Fail(SHARED_UTIL_PARAM_ERROR);
     }
@@ -228,7 +238,9 @@ int MapNetworkDriveToLocal(int, const char* server, const char* path, const char
     std::lock_guard<std::mutex> guard(g_lock);
     std::string served = ShareRootLocked() + server + "/" + (path[0] == '/' ? path + 1 : path);
     served = Normalised(served);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (stat(served.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     {
         return Fail(SHARED_UTIL_SHARE_NOT_FOUND);
@@ -237,7 +249,9 @@ int MapNetworkDriveToLocal(int, const char* server, const char* path, const char
     {
         return Fail(SHARED_UTIL_FOLDER_ERROR);  // already holds a mapping
     }
-    struct stat here{};
+    struct stat here
+    {
+    };
     if (lstat(local.c_str(), &here) != 0 || !S_ISDIR(here.st_mode) || !IsEmptyFolder(local))
     {
         return Fail(SHARED_UTIL_FOLDER_ERROR);
@@ -267,7 +281,9 @@ int MapCancelLocalTarget(const char* localFolder, int)
     auto it = g_mappings.find(local);
     if (it == g_mappings.end())
     {
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (lstat(local.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         {
             t_lastError = SHARED_UTIL_NOERROR;
@@ -275,7 +291,9 @@ int MapCancelLocalTarget(const char* localFolder, int)
         }
         return Fail(SHARED_UTIL_NOT_MAPPED);
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (lstat(local.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && unlink(local.c_str()) != 0)
     {
         return Fail(SHARED_UTIL_FOLDER_ERROR);

@@ -28,8 +28,8 @@ int GetLocalDriveSpace(const char* path, uint64_t* totalBytes, uint64_t* freeByt
 
 // Maps the share onto the existing empty local folder. type is passed by callers and not used.
 // 0 on success, else the error number (also given by SharedUtil_GetLastError).
-int MapNetworkDriveToLocal(int type, const char* server, const char* path, const char* localFolder,
-                           const char* user, const char* password);
+int MapNetworkDriveToLocal(int type, const char* server, const char* path, const char* localFolder, const char* user,
+                           const char* password);
 
 // Ends the mapping on the folder and leaves it as an empty folder. force is not used. 0 on
 // success (also for a folder that holds no mapping but exists), else the error number.

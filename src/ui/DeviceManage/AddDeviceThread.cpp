@@ -372,8 +372,8 @@ void CAddDeviceThread::ImportDeviceToGroup(CHandle<CDevice> device)
     std::vector<CHandle<CChannel>> channels;
     device->GetEnableChannels(channels);
     CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
-    const tagImportResult result = groups->ImportChannels(group, channels, CGroupMgr::s_nNPOS,
-                                                          [this] { return !m_bStop.load(); });
+    const tagImportResult result =
+        groups->ImportChannels(group, channels, CGroupMgr::s_nNPOS, [this] { return !m_bStop.load(); });
     // The group models follow the group's notification on the GUI thread.
     for (const CHandle<CStream>& camera : result.imported)
     {

@@ -95,9 +95,9 @@ private:
     static void Queue(QObject* model, std::function<void()> step);
 
     std::atomic<bool> m_bStop{false};
-    QPointer<DeviceModel> m_pDeviceModel;              // set at construction
-    QPointer<NVRModel> m_pNVRModel;                    // set at construction
-    QList<QPointer<CGroupModel>> m_listGroupModels;    // set at construction; the group model first
+    QPointer<DeviceModel> m_pDeviceModel;            // set at construction
+    QPointer<NVRModel> m_pNVRModel;                  // set at construction
+    QList<QPointer<CGroupModel>> m_listGroupModels;  // set at construction; the group model first
     const QList<UiLDDP_DEVICE_INFO> m_listDevice;
     const QString m_strUserName;
     const QString m_strPassword;

@@ -89,9 +89,9 @@ DeviceEntryError CheckAddEntry(const DeviceEntry& entry, const DeviceEntryFacts&
     DeviceEntryError error = CheckNickName(entry, facts);
     if (error == DeviceEntryError::None && entry.road == DeviceRoad::Address)
     {
-        error =
-            FirstOf({CheckAddressText(entry),
-                     facts.addressTaken ? DeviceEntryError::AddressTaken : DeviceEntryError::None, CheckEntryPort(entry)});
+        error = FirstOf({CheckAddressText(entry),
+                         facts.addressTaken ? DeviceEntryError::AddressTaken : DeviceEntryError::None,
+                         CheckEntryPort(entry)});
     }
     else if (error == DeviceEntryError::None)
     {
@@ -142,7 +142,8 @@ QString BatchFailureText(const QStringList& failed, bool reachMax)
     QString text = QCoreApplication::translate("CAddDvrDialog", "Add failed!");
     if (reachMax)
     {
-        text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "Devices number already achieved maximum.");
+        text +=
+            QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "Devices number already achieved maximum.");
     }
     text += QLatin1Char(' ') + QCoreApplication::translate("CAddDvrDialog", "The failed device(s) are:");
     for (const QString& entry : failed)

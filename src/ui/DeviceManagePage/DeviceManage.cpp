@@ -169,8 +169,7 @@ void CDeviceManage::InitFrame()
     SetCurrentProxyRow(0);
 
     connect(m_form.m_pLDDPBtn, &QPushButton::clicked, this, &CDeviceManage::OnShowLDDP, Qt::UniqueConnection);
-    connect(m_form.m_pBtnActive, &QPushButton::clicked, this, &CDeviceManage::OnActiveBtnClicked,
-            Qt::UniqueConnection);
+    connect(m_form.m_pBtnActive, &QPushButton::clicked, this, &CDeviceManage::OnActiveBtnClicked, Qt::UniqueConnection);
     connect(this, &CDeviceManage::SignalActiveDeviceFinish, this, &CDeviceManage::OnSignalActiveDeviceFinish,
             Qt::UniqueConnection);
     connect(m_pProxyModel, &QAbstractItemModel::dataChanged, this, &CDeviceManage::OnSlotDataChanged,
@@ -203,9 +202,9 @@ void CDeviceManage::InitFrame()
 
 void CDeviceManage::OnUpdate()
 {
-    const QModelIndexList selected =
-        m_form.m_pTreeView->selectionModel() != nullptr ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
-                                                        : QModelIndexList();
+    const QModelIndexList selected = m_form.m_pTreeView->selectionModel() != nullptr
+                                         ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
+                                         : QModelIndexList();
     const int count = selected.size();
     if (ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
     {
@@ -331,8 +330,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
         busyConfirmed = true;
     }
     if (!busyConfirmed &&
-        !CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete selected device?"),
-                                       this))
+        !CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete selected device?"), this))
     {
         return;
     }
@@ -453,8 +451,8 @@ void CDeviceManage::OnDoubleClicked(const QModelIndex&)
 
 void CDeviceManage::OnSearchDev(const QString& text)
 {
-    m_pProxyModel->setFilterRegularExpression(QRegularExpression(
-        QRegularExpression::escape(text.trimmed()), QRegularExpression::CaseInsensitiveOption));
+    m_pProxyModel->setFilterRegularExpression(
+        QRegularExpression(QRegularExpression::escape(text.trimmed()), QRegularExpression::CaseInsensitiveOption));
     SetCurrentProxyRow(0);
 }
 
@@ -581,7 +579,7 @@ void CDeviceManage::ActiveDevices()
 }
 
 void CDeviceManage::OnSignalActiveDeviceFinishThread(const QList<uint>& succeeded, const QList<uint>& failed,
-                                                      const QList<uint>& codes)
+                                                     const QList<uint>& codes)
 {
     DeviceModel* model = Model();
     for (uint position : succeeded)
@@ -595,10 +593,9 @@ void CDeviceManage::OnSignalActiveDeviceFinishThread(const QList<uint>& succeede
         {
             model->UpdateActiveState(row, true);
         }
-        emit SignalActiveDeviceFinish(
-            qKestrel::ConvertToUnicode(m_activeDevList.at(static_cast<int>(position)).Address,
-                                       sizeof m_activeDevList.at(0).Address, false),
-            false, 0, static_cast<int>(position));
+        emit SignalActiveDeviceFinish(qKestrel::ConvertToUnicode(m_activeDevList.at(static_cast<int>(position)).Address,
+                                                                 sizeof m_activeDevList.at(0).Address, false),
+                                      false, 0, static_cast<int>(position));
     }
     for (int k = 0; k < failed.size(); ++k)
     {
@@ -677,9 +674,9 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
         QString message = failedText;
         if (result.limit != ImportRefusal::None)
         {
-            message += QLatin1Char(' ') + (result.limit == ImportRefusal::GroupFull
-                                               ? tr("This group has maximum cameras.")
-                                               : tr("Already has maximum cameras."));
+            message +=
+                QLatin1Char(' ') + (result.limit == ImportRefusal::GroupFull ? tr("This group has maximum cameras.")
+                                                                             : tr("Already has maximum cameras."));
         }
         message += QLatin1Char(' ') + tr("The failed channel(s) are:");
         for (const auto& refused : result.refused)
@@ -699,13 +696,14 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
 {
     const QString failedText = tr("Import failed!") + QLatin1Char(' ');
     ImportRefusal why = ImportRefusal::None;
-    const CHandle<CGroup> group = Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
+    const CHandle<CGroup> group =
+        Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (group.IsEmpty())
     {
-        ImportSupport::NoticeWithEvent(failedText + (why == ImportRefusal::TooManyGroups
-                                                         ? tr("Group number already achieved maximum.")
-                                                         : tr("Create group failed!")),
-                                       this);
+        ImportSupport::NoticeWithEvent(
+            failedText + (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
+                                                              : tr("Create group failed!")),
+            this);
         return group;
     }
     CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();

@@ -67,8 +67,8 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
     ui.m_pFrameAlarm->setParent(ui.m_pFrameMapBottom);
     ui.m_pFrameAlarm->move(ui.m_pFrameMapBottom->width() / 2 - ui.m_pFrameAlarm->width() / 2, 0);
 
-    m_pEmapModel = qobject_cast<EmapModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
+    m_pEmapModel =
+        qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ui.m_pGroupsTree->setModel(m_pEmapModel);
 
     m_pMapScene = new QGraphicsScene(ui.m_pViewMap);
@@ -129,8 +129,7 @@ CElectronicMap::CElectronicMap(QWidget* parent) : CBaseFrame(parent)
         connect(m_pEmapModel, &QAbstractItemModel::rowsRemoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::rowsMoved, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
         connect(m_pEmapModel, &QAbstractItemModel::modelReset, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
-        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm,
-                &CEMapStreamAlarm::ForgetEntries);
+        connect(m_pEmapModel, &QAbstractItemModel::layoutChanged, m_pEMapStreamAlarm, &CEMapStreamAlarm::ForgetEntries);
     }
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this, &CElectronicMap::OnClickSearch);
     connect(ui.m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this, &CElectronicMap::OnClickSearch);
@@ -475,9 +474,9 @@ void CElectronicMap::SetBottomState(State state)
 {
     m_lastState = state;
     const KestrelEmap::BottomLook look = KestrelEmap::LookOf(state, m_bEditMode);
-    QWidget* buttons[KestrelEmap::kEditButtonCount] = {ui.m_pBtnModifyMap,   ui.m_pBtnRemoveMap,   ui.m_pBtnAddCamera,
-                                                       ui.m_pBtnModifyCamera, ui.m_pRemoveHotspot,  ui.m_pBtnAddHotRegion,
-                                                       ui.m_pBtnModifyRegion, ui.m_pBtnRemoveRegion};
+    QWidget* buttons[KestrelEmap::kEditButtonCount] = {
+        ui.m_pBtnModifyMap,  ui.m_pBtnRemoveMap,    ui.m_pBtnAddCamera,    ui.m_pBtnModifyCamera,
+        ui.m_pRemoveHotspot, ui.m_pBtnAddHotRegion, ui.m_pBtnModifyRegion, ui.m_pBtnRemoveRegion};
     for (int i = 0; i < KestrelEmap::kEditButtonCount; ++i)
     {
         if (look.buttons[i] != KestrelEmap::ButtonChange::Keep)
@@ -998,8 +997,8 @@ void CElectronicMap::LinkGroupToCameraItem(const QModelIndex& index)
     for (int i = 0; i < m_nCameraNodeCount; ++i)
     {
         CCameraNode* node = m_listCameraNode.at(i);
-        const bool match = camera && !found && node->GetCameraRow() == index.row() &&
-                           index.parent() == QModelIndex(m_curGroupIndex);
+        const bool match =
+            camera && !found && node->GetCameraRow() == index.row() && index.parent() == QModelIndex(m_curGroupIndex);
         node->SetSelected(match);
         if (match)
         {
@@ -1285,7 +1284,7 @@ void CElectronicMap::OnClickAddHotRegion()
 CCameraNode* CElectronicMap::CurrentSpot() const
 {
     return m_nCurCameraNode >= 0 && m_nCurCameraNode < m_nCameraNodeCount ? m_listCameraNode.at(m_nCurCameraNode)
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
 CHotRegionNode* CElectronicMap::CurrentRegion() const
@@ -1614,7 +1613,8 @@ void CElectronicMap::OnClickSearch()
                     ClickedGroup(p);
                     for (int i = 0; i < m_nCameraNodeCount; ++i)
                     {
-                        if (m_listCameraNode.at(i)->GetCameraText() == name && m_listCameraNode.at(i)->GetCameraRow() == p.row())
+                        if (m_listCameraNode.at(i)->GetCameraText() == name &&
+                            m_listCameraNode.at(i)->GetCameraRow() == p.row())
                         {
                             HotspotClicked(i, false);
                         }
@@ -1721,8 +1721,7 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
 
 void CElectronicMap::keyPressEvent(QKeyEvent* event)
 {
-    if (ui.m_pSearchLineEdit->LineEditHasFocus() &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (ui.m_pSearchLineEdit->LineEditHasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
     {
         OnClickSearch();
         return;

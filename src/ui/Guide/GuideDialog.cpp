@@ -47,8 +47,9 @@ CGuideDialog::CGuideDialog(QWidget* parent) : CBaseDialog(parent, true, true, tr
     SetConfirmBtnText(tr("Entering Guide"));
 
     m_form.label->setText(tr("Welcome to the ") + qKestrel::GetWindowTitle() + tr(" monitoring camera add Wizard"));
-    m_form.m_pWelCLabel->setText(tr("This wizard helps you configure needed to run the monitoring camera are "
-                                    "added,to ensure the normal operation of."));
+    m_form.m_pWelCLabel->setText(
+        tr("This wizard helps you configure needed to run the monitoring camera are "
+           "added,to ensure the normal operation of."));
 
     for (int key : {static_cast<int>(CModelManager::MODEL_DEVICE), static_cast<int>(CModelManager::MODEL_GROUP)})
     {
@@ -93,38 +94,38 @@ void CGuideDialog::OnUpdateSate()
 {
     switch (CurrentPage())
     {
-    case PAGE_DEVICE:
-        SetShowLeftBtn(false);
-        SetConfirmBtnText(tr("Next"));
-        SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_DEVICE));
-        break;
-    case PAGE_GROUP:
-        SetShowLeftBtn(true);
-        SetLeftBtnText(tr("Previous"));
-        SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_GROUP));
-        break;
-    case PAGE_IMPORT:
-        // The first group with a camera enables; with no group at all the button stays as it was.
-        if (const QAbstractItemModel* groups = SharedModel(CModelManager::MODEL_GROUP))
-        {
-            for (int row = 0; row < groups->rowCount(); ++row)
+        case PAGE_DEVICE:
+            SetShowLeftBtn(false);
+            SetConfirmBtnText(tr("Next"));
+            SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_DEVICE));
+            break;
+        case PAGE_GROUP:
+            SetShowLeftBtn(true);
+            SetLeftBtnText(tr("Previous"));
+            SetOkBtnEnable(HasTopLevelRow(CModelManager::MODEL_GROUP));
+            break;
+        case PAGE_IMPORT:
+            // The first group with a camera enables; with no group at all the button stays as it was.
+            if (const QAbstractItemModel* groups = SharedModel(CModelManager::MODEL_GROUP))
             {
-                const bool hasCamera = groups->index(0, 0, groups->index(row, 0)).isValid();
-                SetOkBtnEnable(hasCamera);
-                if (hasCamera)
+                for (int row = 0; row < groups->rowCount(); ++row)
                 {
-                    break;
+                    const bool hasCamera = groups->index(0, 0, groups->index(row, 0)).isValid();
+                    SetOkBtnEnable(hasCamera);
+                    if (hasCamera)
+                    {
+                        break;
+                    }
                 }
             }
-        }
-        break;
-    case PAGE_SUCCESS:
-        SetShowLeftBtn(false);
-        SetConfirmBtnText(tr("Finished"));
-        SetShowCancelBtn(false);
-        break;
-    default:
-        break;
+            break;
+        case PAGE_SUCCESS:
+            SetShowLeftBtn(false);
+            SetConfirmBtnText(tr("Finished"));
+            SetShowCancelBtn(false);
+            break;
+        default:
+            break;
     }
 }
 

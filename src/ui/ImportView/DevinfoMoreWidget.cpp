@@ -28,8 +28,9 @@ CDevinfoMoreWidget::~CDevinfoMoreWidget()
 
 void CDevinfoMoreWidget::InitUi()
 {
-    setStyleSheet(QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                                 "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;"));
+    setStyleSheet(
+        QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
+                       "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;"));
     m_pLayout = new QFormLayout(this);
     m_pLayout->setContentsMargins(5, 10, 5, 5);
     m_pLayout->setHorizontalSpacing(6);
@@ -165,8 +166,7 @@ bool CDevinfoMoreWidget::UpdateDevInfo(uint group, Kestrel::CHandle<Kestrel::CDe
     auto bonding = std::make_unique<NET_KX_NETWORK_BONDING>();
     std::memset(bonding.get(), 0, sizeof(*bonding));
     uint32_t returned = 0;
-    if (NET_KX_GetDVRConfig(loginId, NET_KX_GET_NETWORK_BONDING, -1, bonding.get(), sizeof(*bonding), &returned) ==
-        0)
+    if (NET_KX_GetDVRConfig(loginId, NET_KX_GET_NETWORK_BONDING, -1, bonding.get(), sizeof(*bonding), &returned) == 0)
     {
         qDebug("NET_KX_GetDVRConfig (NET_KX_GET_NETWORK_BONDING) failed.");
         std::memset(bonding.get(), 0, sizeof(*bonding));
@@ -198,8 +198,8 @@ bool CDevinfoMoreWidget::UpdateDevInfo(uint group, Kestrel::CHandle<Kestrel::CDe
             second.dwInterval = 10;
             if (m_nFlowTest2 == -1)
             {
-                m_nFlowTest2 = NET_KX_StartNetworkFlowTest(loginId, &second, &CDevinfoMoreWidget::FlowTestCallback2,
-                                                           this);
+                m_nFlowTest2 =
+                    NET_KX_StartNetworkFlowTest(loginId, &second, &CDevinfoMoreWidget::FlowTestCallback2, this);
                 qDebug("CDevinfoMoreWidget::UpdateDevInfo NET_KX_StartNetworkFlowTest 2 !!");
             }
         }

@@ -122,8 +122,9 @@ void CKestrelApplication::ShutDown()
     Kestrel::tagUserData user;
     if (users->GetCurrentUserData(user))
     {
-        CSingleton<Kestrel::CLocalLogMgr>::Instance()->AddSystemLog(
-            static_cast<long>(time(nullptr)), Kestrel::tagSystemLog::USER_LOGOUT, Local8Bit(tr("User Logout")), user.LSH);
+        CSingleton<Kestrel::CLocalLogMgr>::Instance()->AddSystemLog(static_cast<long>(time(nullptr)),
+                                                                    Kestrel::tagSystemLog::USER_LOGOUT,
+                                                                    Local8Bit(tr("User Logout")), user.LSH);
     }
     KestrelAppTesting::Reach("UserLogout");
     qKestrel::ClearLoginStoresAtExit();
@@ -186,7 +187,8 @@ void CKestrelApplication::InitGuiModel()
     CObjectSingleton<Kestrel::COpenAPIRequestMgr>::m_sInstance = new Kestrel::COpenAPIRequestMgr(this);
 
     Config()->LoadConfigXml(qKestrel::GetTargetPathFile(QStringLiteral("Setup.xml")));
-    CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(qKestrel::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
+    CUiSingleton<ClientRestoreMgr>::Instance()->LoadXml(
+        qKestrel::GetTargetPathFile(QStringLiteral("ClientRestore.xml")));
     EncpyLoader::Instance()->LoadKeyXml(qKestrel::GetTargetPathFile(QStringLiteral("config2.xml")));
     ApplySetupSettings();
     qKestrel::InitGuiTextCodec(Config()->GetLocaleCodec());
@@ -371,8 +373,8 @@ bool CKestrelApplication::ProvisionDataBase()
     QString error;
     QString notice;
     std::string damagedPath;
-    const CDBProvision::Result result =
-        CDBProvision::Run(error, notice, damagedPath, [this](QString& upgradeError) { return RunUpgrade(upgradeError); });
+    const CDBProvision::Result result = CDBProvision::Run(
+        error, notice, damagedPath, [this](QString& upgradeError) { return RunUpgrade(upgradeError); });
     if (result == CDBProvision::START_FAILED)
     {
         ShowMessage(error);
@@ -427,8 +429,7 @@ void CKestrelApplication::StartCore(int logLevel)
     startup.m_iKeyType = key.m_iType;
     startup.m_keyMaterial = key.m_keyMaterial;
     startup.m_pDeriveKey = &ENCRYPT_GetKey;
-    const ClientLanguageProperty* language =
-        CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+    const ClientLanguageProperty* language = CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
     startup.m_iLanguageType = language != nullptr ? language->GetKey() : 0;
     Kestrel::SetModuleStartupData(startup);
     Kestrel::InitModule(logLevel);
@@ -464,8 +465,7 @@ QColor CKestrelApplication::SplashColor()
 
 CSplashScreen* CKestrelApplication::ShowSplash()
 {
-    const ClientLanguageProperty* language =
-        CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
+    const ClientLanguageProperty* language = CSingleton<ClientPropertyMgr>::Instance()->GetClientCurLanguageProperty();
     m_pSplash = new CSplashScreen(language != nullptr ? language->GetSplashPixmap() : QPixmap());
     m_pSplash->show();
     m_pSplash->SetMessageInfo(tr("Initializing parameters,Please wait..."), Qt::AlignCenter, SplashColor());
@@ -540,8 +540,9 @@ bool CKestrelApplication::notify(QObject* receiver, QEvent* event)
     }
     catch (const Kestrel::CError& error)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CKestrelApplication::notify] CError %d/%d delivering event %d to %s: %s",
-                 error.GetKind(), error.GetCode(), static_cast<int>(event->type()), qPrintable(TypeName(receiver)),
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CKestrelApplication::notify] CError %d/%d delivering event %d to %s: %s", error.GetKind(),
+                 error.GetCode(), static_cast<int>(event->type()), qPrintable(TypeName(receiver)),
                  error.GetMessage().c_str());
     }
     catch (const std::exception& error)

@@ -54,7 +54,8 @@ void RegisterTitleOpeners()
             views->SetPlayWndScale(scale);
         }
     });
-    Title::SetPageMenuOpener(Title::MENU_SYSTEM_OPTION, [](Title* title, int page) { RunSystemOptionDialog(title, page); });
+    Title::SetPageMenuOpener(Title::MENU_SYSTEM_OPTION,
+                             [](Title* title, int page) { RunSystemOptionDialog(title, page); });
     Title::SetMenuOpener(Title::MENU_IMPORT_CONFIG, [](Title* title) { CConfigTransfer::ImportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_EXPORT_CONFIG, [](Title* title) { CConfigTransfer::ExportConfigFile(title); });
     Title::SetMenuOpener(Title::MENU_DEVICE_SETALARM, [](Title* title) { CDeviceSetalarm(title).exec(); });

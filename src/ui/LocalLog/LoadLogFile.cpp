@@ -24,15 +24,9 @@ constexpr int kActionColumn = 6;
 constexpr int kClipRole = Qt::UserRole + 114;
 constexpr int kSnapshotRole = Qt::UserRole + 115;
 const char* const kLocalFields[] = {"ID", "OperationTime", "Contents", "UserName", "ServerName", "ChannelName"};
-const char* const kRemoteFields[] = {"ID",
-                                     "OperationTime",
-                                     "MajorType",
-                                     "MinorType",
-                                     "RemoteOperator",
-                                     "LocalOperator",
-                                     "RemoteHostAddress",
-                                     "ChannelName",
-                                     "Description"};
+const char* const kRemoteFields[] = {
+    "ID",          "OperationTime", "MajorType", "MinorType", "RemoteOperator", "LocalOperator", "RemoteHostAddress",
+    "ChannelName", "Description"};
 
 CBusinessInterfaceMgr* Facade()
 {

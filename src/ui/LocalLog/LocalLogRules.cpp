@@ -35,12 +35,12 @@ bool IsRelatedWithStream(int logType, int subType)
     static const int kOperation[] = {-1, 2, 3, 4, 5, 6, 8};
     switch (logType)
     {
-    case 0:
-        return std::find(std::begin(kAlarm), std::end(kAlarm), subType) != std::end(kAlarm);
-    case 1:
-        return std::find(std::begin(kOperation), std::end(kOperation), subType) != std::end(kOperation);
-    default:
-        return false;
+        case 0:
+            return std::find(std::begin(kAlarm), std::end(kAlarm), subType) != std::end(kAlarm);
+        case 1:
+            return std::find(std::begin(kOperation), std::end(kOperation), subType) != std::end(kOperation);
+        default:
+            return false;
     }
 }
 

@@ -225,14 +225,14 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     const long long stop = m_form.pEndTime->dateTime().toSecsSinceEpoch();
     switch (LocalLogRules::CheckSpan(start, stop))
     {
-    case LocalLogRules::SpanCheck::StopBeforeStart:
-        Notice(tr("The start time should be earlier than  end time."));
-        return;
-    case LocalLogRules::SpanCheck::TooLong:
-        Notice(tr("Only support the log query within one month period."));
-        return;
-    case LocalLogRules::SpanCheck::Ok:
-        break;
+        case LocalLogRules::SpanCheck::StopBeforeStart:
+            Notice(tr("The start time should be earlier than  end time."));
+            return;
+        case LocalLogRules::SpanCheck::TooLong:
+            Notice(tr("Only support the log query within one month period."));
+            return;
+        case LocalLogRules::SpanCheck::Ok:
+            break;
     }
     m_nLastLogType = -1;
     m_form.pLocalLogTreeView->Clear();
@@ -306,7 +306,7 @@ void CLocalLogWidget::OnClickAction(const QModelIndex& index)
 {
     LogActionOpener::Keys keys;
     keys.clip = index.data(CLogSearchThread::kClipRole).isValid() ? index.data(CLogSearchThread::kClipRole).toUInt()
-                                                                   : LogActionOpener::kNone;
+                                                                  : LogActionOpener::kNone;
     keys.snapshot = index.data(CLogSearchThread::kSnapshotRole).isValid()
                         ? index.data(CLogSearchThread::kSnapshotRole).toUInt()
                         : LogActionOpener::kNone;
@@ -355,15 +355,15 @@ void CLocalLogWidget::OnWriteOver(int result)
     emit StopChase();
     switch (result)
     {
-    case LocalLogRules::WRITE_DONE:
-        Notice(tr("Backup successful."));
-        break;
-    case LocalLogRules::WRITE_OPEN_FAILED:
-        Notice(tr("Open file failed!"), true);
-        break;
-    default:
-        Notice(tr("Unknown error."), true);
-        break;
+        case LocalLogRules::WRITE_DONE:
+            Notice(tr("Backup successful."));
+            break;
+        case LocalLogRules::WRITE_OPEN_FAILED:
+            Notice(tr("Open file failed!"), true);
+            break;
+        default:
+            Notice(tr("Unknown error."), true);
+            break;
     }
 }
 

@@ -45,8 +45,8 @@ QString Open(QWidget* owner, const Keys& keys, const QString& missingSuffix)
     {
         Kestrel::tagClipFileData record;
         const bool found = files->FindClipFileByLSH(record, keys.clip);
-        const QString path = found ? qKestrel::ConvertToUnicode(record.FilePath, sizeof(record.FilePath), false)
-                                   : QString();
+        const QString path =
+            found ? qKestrel::ConvertToUnicode(record.FilePath, sizeof(record.FilePath), false) : QString();
         if (!found || !QFile::exists(path))
         {
             return path + missingSuffix;
@@ -58,8 +58,8 @@ QString Open(QWidget* owner, const Keys& keys, const QString& missingSuffix)
     {
         Kestrel::tagSnapshotFileData record;
         const bool found = files->FindSnapshotFileByLSH(record, keys.snapshot);
-        const QString path = found ? qKestrel::ConvertToUnicode(record.FilePath, sizeof(record.FilePath), false)
-                                   : QString();
+        const QString path =
+            found ? qKestrel::ConvertToUnicode(record.FilePath, sizeof(record.FilePath), false) : QString();
         if (!found || !QFile::exists(path))
         {
             return path + missingSuffix;

@@ -228,38 +228,38 @@ std::vector<CLogSearchData*> CLogSearchThread::Query(std::vector<tagALarmLog>& a
     const auto oldestFirst = [](const auto& a, const auto& b) { return a.HappenTime < b.HappenTime; };
     switch (m_uLogType)
     {
-    case 2:
-        logs->FindSystemLogs(systems, static_cast<enum tagSystemLog::LogType>(m_uSubType), m_vecUsers, m_lStart,
-                             m_lStop, kMaxRows);
-        std::stable_sort(systems.begin(), systems.end(), oldestFirst);
-        break;
-    case 1:
-        // With a group: that group's entries and those without a group, each oldest first.
-        logs->FindOperationLogs(operations, static_cast<tagOperationLog::LogCategories>(m_uSubType), m_vecUsers,
-                                m_uGroupLSH, m_uStreamLSH, m_lStart, m_lStop, kMaxRows);
-        std::stable_sort(operations.begin(), operations.end(), oldestFirst);
-        if (operations.size() > kMaxRows)
+        case 2:
+            logs->FindSystemLogs(systems, static_cast<enum tagSystemLog::LogType>(m_uSubType), m_vecUsers, m_lStart,
+                                 m_lStop, kMaxRows);
+            std::stable_sort(systems.begin(), systems.end(), oldestFirst);
+            break;
+        case 1:
+            // With a group: that group's entries and those without a group, each oldest first.
+            logs->FindOperationLogs(operations, static_cast<tagOperationLog::LogCategories>(m_uSubType), m_vecUsers,
+                                    m_uGroupLSH, m_uStreamLSH, m_lStart, m_lStop, kMaxRows);
+            std::stable_sort(operations.begin(), operations.end(), oldestFirst);
+            if (operations.size() > kMaxRows)
+            {
+                operations.resize(kMaxRows);
+            }
+            break;
+        case 0:
         {
-            operations.resize(kMaxRows);
+            const auto type = static_cast<enum tagALarmLog::LogType>(m_uSubType);
+            logs->FindAlarmLogs(alarms, type, m_vecUsers, m_uGroupLSH, m_uStreamLSH, m_lStart, m_lStop, kMaxRows);
+            std::vector<tagALarmLog> decoders;
+            logs->FindDecoderAlarmLogs(decoders, type, m_vecUsers, m_lStart, m_lStop, kMaxRows);
+            alarms.insert(alarms.end(), decoders.begin(), decoders.end());
+            // The alarm entries come first, so the decoder entries go first.
+            if (alarms.size() > kMaxRows)
+            {
+                alarms.resize(kMaxRows);
+            }
+            std::stable_sort(alarms.begin(), alarms.end(), oldestFirst);
+            break;
         }
-        break;
-    case 0:
-    {
-        const auto type = static_cast<enum tagALarmLog::LogType>(m_uSubType);
-        logs->FindAlarmLogs(alarms, type, m_vecUsers, m_uGroupLSH, m_uStreamLSH, m_lStart, m_lStop, kMaxRows);
-        std::vector<tagALarmLog> decoders;
-        logs->FindDecoderAlarmLogs(decoders, type, m_vecUsers, m_lStart, m_lStop, kMaxRows);
-        alarms.insert(alarms.end(), decoders.begin(), decoders.end());
-        // The alarm entries come first, so the decoder entries go first.
-        if (alarms.size() > kMaxRows)
-        {
-            alarms.resize(kMaxRows);
-        }
-        std::stable_sort(alarms.begin(), alarms.end(), oldestFirst);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return TransformLogs(alarms, operations, systems, m_userNames);
 }

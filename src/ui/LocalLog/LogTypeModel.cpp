@@ -61,10 +61,8 @@ const NamedNumber kOperationNames[] = {
 };
 
 const NamedNumber kSystemNames[] = {
-    {-1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},
-    {0, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Login")},
-    {1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Logout")},
-    {2, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Lock")},
+    {-1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "All")},        {0, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Login")},
+    {1, QT_TRANSLATE_NOOP("CLogSubTypeModel", "User Logout")}, {2, QT_TRANSLATE_NOOP("CLogSubTypeModel", "Lock")},
     {3, QT_TRANSLATE_NOOP("CLogSubTypeModel", "UnLock")},
 };
 
@@ -106,14 +104,14 @@ QString CLogSubTypeModel::GetLogSubName(int logType, int subType) const
 {
     switch (logType)
     {
-    case CLogTypeModel::ALARM_LOG:
-        return GetAlarmLogSubName(subType);
-    case CLogTypeModel::OPERATION_LOG:
-        return GetOperationLogSubName(subType);
-    case CLogTypeModel::SYSTEM_LOG:
-        return GetSystemLogSubName(subType);
-    default:
-        return QString();
+        case CLogTypeModel::ALARM_LOG:
+            return GetAlarmLogSubName(subType);
+        case CLogTypeModel::OPERATION_LOG:
+            return GetOperationLogSubName(subType);
+        case CLogTypeModel::SYSTEM_LOG:
+            return GetSystemLogSubName(subType);
+        default:
+            return QString();
     }
 }
 

@@ -128,7 +128,9 @@ bool CLoginDevice::IsEmpty(int position) const
     }
     if (m_kind == DEVICE_DVR)
     {
-        return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetDevice(static_cast<uint32_t>(position)).IsEmpty();
+        return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()
+            ->GetDevice(static_cast<uint32_t>(position))
+            .IsEmpty();
     }
     if (m_kind == DEVICE_NVR)
     {
@@ -192,7 +194,8 @@ void CLoginDevice::LoginDVR(int position)
         return;
     }
     device->RefreshDevice();
-    Kestrel::CHandle<Kestrel::CDeviceGuard> guard = Kestrel::CSingleton<Kestrel::CAlarmMgr>::Instance()->FindGuard(handle);
+    Kestrel::CHandle<Kestrel::CDeviceGuard> guard =
+        Kestrel::CSingleton<Kestrel::CAlarmMgr>::Instance()->FindGuard(handle);
     if (Kestrel::CHandle<Kestrel::CDeviceGuard>::CPin armed = guard.Pin())
     {
         armed->OnGuard();

@@ -10,8 +10,7 @@
 #include "LogService.h"
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 
 const SplitType kCustomTypes[] = {
@@ -84,8 +83,7 @@ bool CConfigurableLayoutWidget::RectData::operator==(const RectData& other) cons
 }
 
 CConfigurableLayoutWidget::CConfigurableLayoutWidget(QWidget* parent)
-    : QWidget(parent), m_pRubberBand(new QRubberBand(QRubberBand::Rectangle, this)),
-      m_pStore(new CElementConfigManager)
+    : QWidget(parent), m_pRubberBand(new QRubberBand(QRubberBand::Rectangle, this)), m_pStore(new CElementConfigManager)
 {
     m_pRubberBand->hide();
 }

@@ -14,8 +14,7 @@
 #include "Validator.h"
 #include "WarningDlg.h"
 
-namespace
-{
+namespace {
 constexpr int kNameBytes = 16;
 constexpr int kMaxLayouts = 5;
 constexpr int kGridWidth = 676;
@@ -60,8 +59,7 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent)
     {
         box->addItem(tr(size.text), size.code);
     }
-    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CCustomLayoutEdit::OnCboRowColTypeChanged);
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CCustomLayoutEdit::OnCboRowColTypeChanged);
 
     CConfigurableLayoutWidget* grid = m_form.m_pConfiguarbleLayoutWidget;
     connect(grid, &CConfigurableLayoutWidget::SignalRowColChanged, this,
@@ -146,7 +144,8 @@ void CCustomLayoutEdit::AddListEntry(const QString& name, int type)
 {
     auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_custom.png")), name);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    const int height = std::max(kEntryHeight, kIconHeight + m_form.m_pLayoutListWidget->fontMetrics().lineSpacing() + 8);
+    const int height =
+        std::max(kEntryHeight, kIconHeight + m_form.m_pLayoutListWidget->fontMetrics().lineSpacing() + 8);
     item->setSizeHint(QSize(kEntryWidth, height));
     item->setData(Qt::UserRole, type);
     item->setToolTip(name);

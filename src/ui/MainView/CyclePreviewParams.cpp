@@ -4,8 +4,7 @@
 
 #include "PopWndOwner.h"
 
-namespace
-{
+namespace {
 // Dwell time of each slider position, shortest first.
 const unsigned int kDwellSeconds[] = {20, 40, 60, 180, 300};
 const int kDwellPositions = int(sizeof(kDwellSeconds) / sizeof(kDwellSeconds[0]));

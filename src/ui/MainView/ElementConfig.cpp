@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
+namespace {
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 
 struct TypeName

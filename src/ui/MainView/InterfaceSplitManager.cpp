@@ -21,8 +21,7 @@
 #include "UiHelper.h"
 #include "WarningDlg.h"
 
-namespace
-{
+namespace {
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 
 QString FromUtf8(const std::string& text)
@@ -127,9 +126,9 @@ QStringList CInterfaceSplitManager::LayoutFiles()
     if (!QFileInfo::exists(standard))
     {
         // A copy of a resource is read-only.
-        const bool restored = QFile::copy(QStringLiteral(":/template/Default.xml"), standard) &&
-                              QFile::setPermissions(standard, QFile::ReadOwner | QFile::WriteOwner |
-                                                                  QFile::ReadGroup | QFile::ReadOther);
+        const bool restored =
+            QFile::copy(QStringLiteral(":/template/Default.xml"), standard) &&
+            QFile::setPermissions(standard, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         WriteLog(restored ? LOG_INF : LOG_ERR, __FILE__, __LINE__, "[CInterfaceSplitManager] %s %s the template.",
                  standard.toLocal8Bit().constData(), restored ? "restored from" : "cannot be restored from");
     }
@@ -361,32 +360,32 @@ QWidget* CInterfaceSplitManager::GetWidget(QWidget* widget, Direction direction)
     int id = cell.id;
     switch (direction)
     {
-    case DIRECTION_PREVIOUS:
-        id = cell.id == 0 ? count - 1 : cell.id - 1;
-        break;
-    case DIRECTION_NEXT:
-        id = cell.id == count - 1 ? 0 : cell.id + 1;
-        break;
-    case DIRECTION_UP:
-        for (const ElementItem& other : items)
-        {
-            if (other.row + other.rowSpan == cell.row && coversColumn(other))
+        case DIRECTION_PREVIOUS:
+            id = cell.id == 0 ? count - 1 : cell.id - 1;
+            break;
+        case DIRECTION_NEXT:
+            id = cell.id == count - 1 ? 0 : cell.id + 1;
+            break;
+        case DIRECTION_UP:
+            for (const ElementItem& other : items)
             {
-                id = other.id;
-                break;
+                if (other.row + other.rowSpan == cell.row && coversColumn(other))
+                {
+                    id = other.id;
+                    break;
+                }
             }
-        }
-        break;
-    case DIRECTION_DOWN:
-        for (const ElementItem& other : items)
-        {
-            if (other.row == cell.row + cell.rowSpan && coversColumn(other))
+            break;
+        case DIRECTION_DOWN:
+            for (const ElementItem& other : items)
             {
-                id = other.id;
-                break;
+                if (other.row == cell.row + cell.rowSpan && coversColumn(other))
+                {
+                    id = other.id;
+                    break;
+                }
             }
-        }
-        break;
+            break;
     }
     return WidgetById(id);
 }
@@ -529,39 +528,38 @@ QString CInterfaceSplitManager::GetLayoutNameByType(SplitType type) const
     return config != nullptr ? FromUtf8(config->m_strName) : QString();
 }
 
-void CInterfaceSplitManager::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type,
-                                                         bool allowMany, int running)
+void CInterfaceSplitManager::OnCustomLayoutConfigChanged(CustomLayoutChangeType change, SplitType type, bool allowMany,
+                                                         int running)
 {
     const SplitType current = m_nCurrentType;
     switch (change)
     {
-    case CUSTOM_LAYOUT_ADDED:
-        ReLoadCustomLayout(CustomLayoutPath());
-        break;
-    case CUSTOM_LAYOUT_MODIFIED:
-        ReLoadCustomLayout(CustomLayoutPath());
-        if (type != current)
-        {
+        case CUSTOM_LAYOUT_ADDED:
+            ReLoadCustomLayout(CustomLayoutPath());
             break;
-        }
-        if (GetWndCountByType(type) <= kMaxPlaybackWndCount || allowMany)
-        {
-            ReDisplay(type);
-        }
-        else
-        {
-            CWarningDlg::ShowMessageInfo(QObject::tr("Information"),
-                                         QObject::tr("Playback window count cannot more than %1.")
-                                             .arg(kMaxPlaybackWndCount),
-                                         m_pParent);
-        }
-        break;
-    case CUSTOM_LAYOUT_DELETED:
-        ReLoadCustomLayout(CustomLayoutPath());
-        if (type == current)
-        {
-            ReDisplay(GetSuitableLayoutType(std::max(running, 4), 64));
-        }
-        break;
+        case CUSTOM_LAYOUT_MODIFIED:
+            ReLoadCustomLayout(CustomLayoutPath());
+            if (type != current)
+            {
+                break;
+            }
+            if (GetWndCountByType(type) <= kMaxPlaybackWndCount || allowMany)
+            {
+                ReDisplay(type);
+            }
+            else
+            {
+                CWarningDlg::ShowMessageInfo(
+                    QObject::tr("Information"),
+                    QObject::tr("Playback window count cannot more than %1.").arg(kMaxPlaybackWndCount), m_pParent);
+            }
+            break;
+        case CUSTOM_LAYOUT_DELETED:
+            ReLoadCustomLayout(CustomLayoutPath());
+            if (type == current)
+            {
+                ReDisplay(GetSuitableLayoutType(std::max(running, 4), 64));
+            }
+            break;
     }
 }

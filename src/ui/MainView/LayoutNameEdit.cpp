@@ -3,8 +3,7 @@
 #include "ToolTip.h"
 #include "Validator.h"
 
-namespace
-{
+namespace {
 constexpr int kNameBytes = 16;
 }
 

@@ -22,8 +22,8 @@
 #include "VolumeButton.h"
 #include "WarningDlg.h"
 
-using Kestrel::CHandle;
 using Kestrel::CGroup;
+using Kestrel::CHandle;
 using Kestrel::CStream;
 
 namespace {
@@ -59,8 +59,9 @@ void SetShrinkLook(QAbstractButton* button, bool groupHidden)
     {
         return;
     }
-    button->setStyleSheet(QStringLiteral("QAbstractButton{background:#31363b;border:none;color:#eff0f1;}"
-                                         "QAbstractButton:hover{background:#3daee9;}"));
+    button->setStyleSheet(
+        QStringLiteral("QAbstractButton{background:#31363b;border:none;color:#eff0f1;}"
+                       "QAbstractButton:hover{background:#3daee9;}"));
     button->setText(groupHidden ? QStringLiteral("\u25B8") : QStringLiteral("\u25C2"));
     button->setToolTip(groupHidden ? CMainViewBottomBar::tr("Show the group panel")
                                    : CMainViewBottomBar::tr("Hide the group panel"));
@@ -126,8 +127,8 @@ void CMainViewBottomBar::UpdateBottomState()
     if (wnd != nullptr && m_w.btnVolume != nullptr)
     {
         CInstantPlayback* playback = CMainViewInstantBar::InstantOf(wnd);
-        const bool playing = wnd->GetWndState() == 1 ? (playback != nullptr && playback->IsPlaybacking())
-                                                     : wnd->IsPreviewing();
+        const bool playing =
+            wnd->GetWndState() == 1 ? (playback != nullptr && playback->IsPlaybacking()) : wnd->IsPreviewing();
         const CHandle<CStream> camera = wnd->GetPreviewStream();
         m_w.btnVolume->setEnabled(playing && !camera.IsEmpty() && !StreamIsZeroChannel(camera));
         const bool open = wnd->IsOpenVoice();

@@ -366,8 +366,8 @@ void CMainViewInstantBar::CheckOneMonthRemoteFile(int year, int month, bool forc
     m_bCheckAsked = false;
     CPreviewPlayWnd* wnd = m_pPage->GetSelectedPlayWnd();
     unsigned key = 0;
-    if (wnd == nullptr || !wnd->IsPreviewing() || !StreamKey(wnd->GetPreviewStream(), key) || year < 1 ||
-        year > 9999 || month < 1 || month > 12)
+    if (wnd == nullptr || !wnd->IsPreviewing() || !StreamKey(wnd->GetPreviewStream(), key) || year < 1 || year > 9999 ||
+        month < 1 || month > 12)
     {
         return;
     }

@@ -155,14 +155,14 @@ void CMainViewMulit::SetGroupModel(CMainviewGroupModel* model)
     {
         return;
     }
-    m_vecModelConnections.push_back(connect(m_ui.m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged,
-                                            this, [this](const QModelIndex& current) {
-                                                m_pBottomBar->OnGroupSelectionChanged(current);
-                                            }));
+    m_vecModelConnections.push_back(
+        connect(m_ui.m_pGroupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) { m_pBottomBar->OnGroupSelectionChanged(current); }));
     m_ui.m_pGroupTree->setCurrentIndex(model->index(0, 0));
     m_vecModelConnections.push_back(
         connect(model, &CGroupModel::StreamsAboutToBeRemoved, this, &CMainViewMulit::OnGroupRowsAboutToBeRemoved));
-    m_vecModelConnections.push_back(connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd));
+    m_vecModelConnections.push_back(
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CMainViewMulit::OnGroupRowsAdd));
     m_vecModelConnections.push_back(
         connect(model, &CGroupModel::SignalUpdateStreamIcon, this, &CMainViewMulit::OnUpdateStreamIcon));
 }
@@ -185,8 +185,8 @@ QWidget* CMainViewMulit::GetPlayArea() const
 std::vector<QMetaObject::Connection> CMainViewMulit::ConnectPlayWnd(CPreviewPlayWnd* wnd)
 {
     std::vector<QMetaObject::Connection> connections;
-    connections.push_back(connect(wnd, &CPreviewPlayWnd::PreviewStopSig, this,
-                                  [this, wnd](uint key) { OnPlayBeStopped(wnd, key); }));
+    connections.push_back(
+        connect(wnd, &CPreviewPlayWnd::PreviewStopSig, this, [this, wnd](uint key) { OnPlayBeStopped(wnd, key); }));
     connections.push_back(connect(wnd, &CPreviewPlayWnd::LocalRecordSignal, this, [this] { OnReceiveLocalRecord(); }));
     connections.push_back(
         connect(wnd, &CPreviewPlayWnd::DoubleClickedSignal, this, [this, wnd] { OnDoubleClickedPlayWnd(wnd); }));
@@ -291,8 +291,9 @@ void CMainViewMulit::LayoutPlayWnd(SplitType type)
     m_iShowPlayWndCount = m_pSplitManager->GetWndCountByType(type);
     m_pSplitManager->ReDisplay(type);
     m_typeSplite = type;
-    m_pSplitManager->CustomLayoutConfigSaveAs(SplitData::SPLIT_VIEW, SplitData::SPLIT_VIEW,
-                                              qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
+    m_pSplitManager->CustomLayoutConfigSaveAs(
+        SplitData::SPLIT_VIEW, SplitData::SPLIT_VIEW,
+        qKestrel::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")));
     const bool automatic = IsAutoStream();
     for (int i = 0; i < m_vecPlayWnd.size(); ++i)
     {

@@ -108,12 +108,14 @@ public:
     int GetPlayStreamType(CPreviewPlayWnd* wnd) const;
     // Sets the window's camera to the rule's stream type and starts it again.
     void UpdatePlayWindowStreamType(CPreviewPlayWnd* wnd);
-    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, const Kestrel::CHandle<Kestrel::CStream>& stream) const;
+    void FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
+                                    const Kestrel::CHandle<Kestrel::CStream>& stream) const;
 
     // Group and cycle preview.
     bool UiStartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group, bool chooseLayout);
     bool StartGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
-    bool StartMultiStreamPreview(const std::vector<void*>& handles, const std::vector<Kestrel::CPreviewStream*>& previews,
+    bool StartMultiStreamPreview(const std::vector<void*>& handles,
+                                 const std::vector<Kestrel::CPreviewStream*>& previews,
                                  std::vector<Kestrel::CHandle<Kestrel::CStream>>& cameras, bool forceCycle);
     void StopGroupPreview(Kestrel::CHandle<Kestrel::CGroup>& group);
     bool IsGroupPreview(const Kestrel::CHandle<Kestrel::CGroup>& group) const;

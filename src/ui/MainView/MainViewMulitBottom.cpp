@@ -33,8 +33,8 @@ void CMainViewMulit::SetLocalFileBrowserMaker(LocalFileBrowserMaker maker)
 
 void CMainViewMulit::InitBottomBar()
 {
-    m_pInstantBar = std::make_unique<CMainViewInstantBar>(this, m_ui.m_pDate, m_ui.m_pTimeSlider,
-                                                          m_ui.m_pFramePreViewCtrl);
+    m_pInstantBar =
+        std::make_unique<CMainViewInstantBar>(this, m_ui.m_pDate, m_ui.m_pTimeSlider, m_ui.m_pFramePreViewCtrl);
     if (const LocalFileBrowserMaker& maker = BrowserMakerSlot())
     {
         m_pSnapshotBrowser = maker(false, m_ui.m_pPagePicture);

@@ -110,7 +110,8 @@ bool CMainViewMulit::StartGroupPreview(CHandle<CGroup>& group)
     return StartMultiStreamPreview(handles, previews, cameras, false);
 }
 
-bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& handles, const std::vector<CPreviewStream*>& previews,
+bool CMainViewMulit::StartMultiStreamPreview(const std::vector<void*>& handles,
+                                             const std::vector<CPreviewStream*>& previews,
                                              std::vector<CHandle<CStream>>& cameras, bool forceCycle)
 {
     if (!forceCycle && handles.size() >= cameras.size())
@@ -264,9 +265,8 @@ bool CMainViewMulit::IsMultiCyclePreview()
 
 bool CMainViewMulit::IsCyclePreview() const
 {
-    return m_pStreamCycle->IsRunning() || std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(), [](CPreviewPlayWnd* wnd) {
-               return wnd->IsSingalCyclePreview();
-           });
+    return m_pStreamCycle->IsRunning() || std::any_of(m_vecPlayWnd.begin(), m_vecPlayWnd.end(),
+                                                      [](CPreviewPlayWnd* wnd) { return wnd->IsSingalCyclePreview(); });
 }
 
 bool CMainViewMulit::IsStreamMultiCyclePreview(const CHandle<CStream>& stream) const
@@ -364,8 +364,8 @@ void CMainViewMulit::OnCycleBtnClicked()
     }
     if (IsGroupCyclePreview(group))
     {
-        if (CWarningDlg::CheckMessageInfo(tr("Information"), tr("This group is cycle preivewing. Are you sure to stop?"),
-                                          this) != 1)
+        if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                          tr("This group is cycle preivewing. Are you sure to stop?"), this) != 1)
         {
             return;
         }
@@ -473,9 +473,10 @@ void CMainViewMulit::OnCyclePreviewCtrlBtnClicked()
     QWidget* button = m_ui.m_pBtnCyclePreviewCtrl;
     const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     const QRect window = button->window()->frameGeometry();
-    m_pCyclePreviewParams->move(qKestrel::PlacePopup(buttonRect, m_pCyclePreviewParams->size(),
-                                                     qKestrel::PopupArea(window, qKestrel::GetAvailableArea(window.center())),
-                                                     qKestrel::PopupSide::Above, qKestrel::PopupAlign::Centre));
+    m_pCyclePreviewParams->move(
+        qKestrel::PlacePopup(buttonRect, m_pCyclePreviewParams->size(),
+                             qKestrel::PopupArea(window, qKestrel::GetAvailableArea(window.center())),
+                             qKestrel::PopupSide::Above, qKestrel::PopupAlign::Centre));
     m_pCyclePreviewParams->show();
     m_pOpenPopup = m_pCyclePreviewParams;
 }

@@ -152,7 +152,8 @@ void CMainViewMulit::StopPlayWndPreview(CPreviewPlayWnd* wnd)
     }
 }
 
-void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out, const CHandle<CStream>& stream) const
+void CMainViewMulit::FindPreviewWndByStreamItem(std::vector<CPreviewPlayWnd*>& out,
+                                                const CHandle<CStream>& stream) const
 {
     out.clear();
     if (stream.IsEmpty())

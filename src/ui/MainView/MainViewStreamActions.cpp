@@ -13,16 +13,15 @@
 #include "UiSingleton.h"
 #include "ViewStoregeManager.h"
 
-using Kestrel::CHandle;
 using Kestrel::CGroup;
+using Kestrel::CHandle;
 using Kestrel::CStream;
 
 namespace {
 constexpr int kConfigPermission = 5;
 }  // namespace
 
-CMainViewStreamActions::CMainViewStreamActions(IMainViewBarPage* page, QObject* parent)
-    : QObject(parent), m_pPage(page)
+CMainViewStreamActions::CMainViewStreamActions(IMainViewBarPage* page, QObject* parent) : QObject(parent), m_pPage(page)
 {
 }
 
@@ -102,6 +101,6 @@ void CMainViewStreamActions::OnGroupMenuCheckTime(unsigned int key)
     if (CheckDeviceTime(camera, m_pPage->PageWidget()))
     {
         CBusinessInterfaceMgr::m_sInstance->ShowInformationAtScreenRightBottom(tr("Synchronize time successful."),
-                                                                             m_pPage->PageWidget(), false);
+                                                                               m_pPage->PageWidget(), false);
     }
 }

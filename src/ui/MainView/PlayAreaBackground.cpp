@@ -3,8 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace qKestrel
-{
+namespace qKestrel {
 QPixmap DrawPlayAreaBackground(const QSize& size)
 {
     QPixmap pixmap(size.expandedTo(QSize(1, 1)));

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace qKestrel
-{
+namespace qKestrel {
 QPixmap DrawPlayAreaBackground(const QSize& size);
 }

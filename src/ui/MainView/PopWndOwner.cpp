@@ -3,8 +3,7 @@
 #include <QCursor>
 #include <QWidget>
 
-namespace qKestrel
-{
+namespace qKestrel {
 bool PopWndShouldHide(const QWidget* popup)
 {
     const QWidget* parent = popup->parentWidget();

@@ -21,8 +21,7 @@ public:
     virtual void PopWndHided() = 0;
 };
 
-namespace qKestrel
-{
+namespace qKestrel {
 // Whether a pop-up losing the activation closes: not while the cursor lies on its parent (and a
 // pop-up without a parent stays).
 bool PopWndShouldHide(const QWidget* popup);

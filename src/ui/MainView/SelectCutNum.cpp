@@ -12,8 +12,7 @@
 #include "PlayAreaBackground.h"
 #include "PopWndOwner.h"
 
-namespace
-{
+namespace {
 struct StandardLayout
 {
     int windows;
@@ -148,9 +147,10 @@ void CSelectCutNum::SetBtnStyle()
         button->setText(QString());
     }
     SetCustomLayoutBtnText();
-    setStyleSheet(QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, 100, 98);}"
-                                 "                  QToolButton{background:rgb(12, 12, 12); border:none; color:white;}"
-                                 "                  QLabel{background:rgb(12, 12, 12); border:none; color:white;}"));
+    setStyleSheet(
+        QStringLiteral("QFrame{background:rgb(12, 12, 12); border: 2px solid rgb(102, 100, 98);}"
+                       "                  QToolButton{background:rgb(12, 12, 12); border:none; color:white;}"
+                       "                  QLabel{background:rgb(12, 12, 12); border:none; color:white;}"));
 }
 
 void CSelectCutNum::SetMaxWndNum(int n)

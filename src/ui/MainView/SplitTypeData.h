@@ -3,8 +3,7 @@
 // 300 to 303 and 400 further custom layouts. The predicates IsCustomSplitType and
 // IsConfigurableCustomSplitType are the toolkit's (UiHelper.h).
 
-namespace qKestrel
-{
+namespace qKestrel {
 struct struSplitTypeData
 {
     enum SplitType : int

@@ -41,10 +41,10 @@ struct CPlayBackSearch::CRun
 struct CPlayBackSearch::CShared
 {
     OSAL_Mutex mutex;
-    CPlayBackSearch* owner = nullptr;  // mutex; null once the search object is gone
-    std::shared_ptr<CRun> run;         // mutex; the run in progress, null when idle
-    CHandle<CStream> stream;           // mutex
-    QDate date;                        // mutex
+    CPlayBackSearch* owner = nullptr;                 // mutex; null once the search object is gone
+    std::shared_ptr<CRun> run;                        // mutex; the run in progress, null when idle
+    CHandle<CStream> stream;                          // mutex
+    QDate date;                                       // mutex
     OSAL_THREAD_HANDLE thread = OSAL_INVALID_THREAD;  // GUI thread only
 };
 
@@ -79,7 +79,9 @@ bool StreamGone(const CHandle<CStream>& stream)
 }  // namespace
 
 CPlayBackSearch::CPlayBackSearch(int index, QObject* parent)
-    : QObject(parent), m_pRemote(std::make_shared<CPlaybackRemote>()), m_pShared(std::make_shared<CShared>()),
+    : QObject(parent),
+      m_pRemote(std::make_shared<CPlaybackRemote>()),
+      m_pShared(std::make_shared<CShared>()),
       m_nWndIndex(index)
 {
     qRegisterMetaType<Kestrel::CPlaybackRemote::StateType>("CPlaybackRemote::StateType");
@@ -295,7 +297,7 @@ void* CPlayBackSearch::SearchProcess(void* param)
                 {
                     facade->ShowInfoAtRightBottomANDAddEvent(
                         CErrorInfoMgr::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
-                                                               static_cast<unsigned>(error & 0xFFFFFFFFu)),
+                                                                static_cast<unsigned>(error & 0xFFFFFFFFu)),
                         nullptr);
                 }
             }
@@ -344,42 +346,44 @@ void CPlayBackSearch::Update()
     const auto& downloader = m_pRemote->GetDownloader();
     switch (state)
     {
-    case CPlaybackRemote::STATE_PLAY_START:
-    case CPlaybackRemote::STATE_PLAY_CHANGED:
-        emit SignalUpdateSwitchFile();
-        break;
-    case CPlaybackRemote::STATE_CLIP_START:
-        m_tClipStart = static_cast<long>(time(nullptr));
-        break;
-    case CPlaybackRemote::STATE_CLIP_SAVED:
-        data.SetText(m_pRemote->GetPlayer().GetLastClip().FilePath);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_START:
-        g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(804), stream);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_STOP:
-        g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
-        data.nValue = downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
-        data.SetText(downloader.GetLastFile().FilePath);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
-        g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
-        g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
-        // The file index, as for a stop (the remote's own value is the file's record key).
-        data.nValue = downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
-    case 27:
-        data.nValue = downloader.GetCurFileIndex();
-        break;
-    case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
-        data.nValue = downloader.GetCurFileIndex();
-        data.SetText(downloader.GetLastFile().FilePath);
-        break;
-    default:
-        break;
+        case CPlaybackRemote::STATE_PLAY_START:
+        case CPlaybackRemote::STATE_PLAY_CHANGED:
+            emit SignalUpdateSwitchFile();
+            break;
+        case CPlaybackRemote::STATE_CLIP_START:
+            m_tClipStart = static_cast<long>(time(nullptr));
+            break;
+        case CPlaybackRemote::STATE_CLIP_SAVED:
+            data.SetText(m_pRemote->GetPlayer().GetLastClip().FilePath);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_START:
+            g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(804), stream);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_STOP:
+            g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
+            data.nValue =
+                downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
+            data.SetText(downloader.GetLastFile().FilePath);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FINISH:
+            g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_EXCEPTION:
+            g_WriteUserLog(static_cast<enum Kestrel::tagOperationLog::LogType>(805), stream);
+            // The file index, as for a stop (the remote's own value is the file's record key).
+            data.nValue =
+                downloader.GetCurFileIndex() != -1 ? downloader.GetCurFileIndex() : downloader.GetPreFileIndex();
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_START:
+        case 27:
+            data.nValue = downloader.GetCurFileIndex();
+            break;
+        case CPlaybackRemote::STATE_DOWNLOAD_FILE_FINISH:
+            data.nValue = downloader.GetCurFileIndex();
+            data.SetText(downloader.GetLastFile().FilePath);
+            break;
+        default:
+            break;
     }
     uint key = 0;
     try

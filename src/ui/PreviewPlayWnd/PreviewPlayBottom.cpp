@@ -98,8 +98,8 @@ void CPreviewPlayBottom::CreateButtons()
 {
     preview_pBtnQuickTag =
         CreateButton("preview_pBtnQuickTag", false, ":/images/MainView/Preview/QuickAddTag.png", tr("Quick Add Tag"));
-    preview_pBtnCustomTag =
-        CreateButton("preview_pBtnCustomTag", false, ":/images/MainView/Preview/CustomAddTag.png", tr("Custom Add Tag"));
+    preview_pBtnCustomTag = CreateButton("preview_pBtnCustomTag", false, ":/images/MainView/Preview/CustomAddTag.png",
+                                         tr("Custom Add Tag"));
     preview_pBtnDownLoadTag =
         CreateButton("preview_pBtnDownLoadTag", false, ":/images/MainView/Preview/DownLoadTag.png", tr("DownLoad Tag"));
     preview_pBtnSnapshot =
@@ -110,15 +110,15 @@ void CPreviewPlayBottom::CreateButtons()
         CreateButton("preview_pBtnStreamState", false, ":/images/MainView/Preview/StreamState.png", tr("Camera State"));
     preview_pBtnStreamConfig = CreateButton("preview_pBtnStreamConfig", false,
                                             ":/images/MainView/Preview/stream_configure.png", tr("Camera Configure"));
-    preview_pBtnStopPreview =
-        CreateButton("preview_pBtnStopPreview", false, ":/images/MainView/ButtonIcon/StopViewing.png", tr("Stop Preview"));
+    preview_pBtnStopPreview = CreateButton("preview_pBtnStopPreview", false,
+                                           ":/images/MainView/ButtonIcon/StopViewing.png", tr("Stop Preview"));
     preview_pBtnSwitchState =
         CreateButton("preview_pBtnSwitchState", false, ":/images/MainView/Preview/playback.png", tr("Switch"));
     preview_pBtnVoiceCtrl = CreateButton("preview_pBtnVoiceCtrl", false, kSoundClosedIcon, tr("Open Sound"));
-    preview_pBtnZoom = CreateButton("preview_pBtnZoom", false, ":/images/MainView/Preview/eZoom.png", tr("Digital Zoom"));
+    preview_pBtnZoom =
+        CreateButton("preview_pBtnZoom", false, ":/images/MainView/Preview/eZoom.png", tr("Digital Zoom"));
     preview_pBtnPlaybackVoice = CreateButton("preview_pBtnPlaybackVoice", false, kSoundClosedIcon, tr("Open Voice"));
-    preview_pBtnPlaybackRecord =
-        CreateButton("preview_pBtnPlaybackRecord", false, kRecordIcon, tr("Start Recording"));
+    preview_pBtnPlaybackRecord = CreateButton("preview_pBtnPlaybackRecord", false, kRecordIcon, tr("Start Recording"));
     preview_pBtnPlaybackSnapshot =
         CreateButton("preview_pBtnPlaybackSnapshot", false, ":/images/MainView/Preview/snapshot.png", tr("Snapshot"));
     preview_pBtnPlay = CreateButton("preview_pBtnPlay", true, kPlayIcon, tr("Play"));
@@ -135,13 +135,13 @@ void CPreviewPlayBottom::CreateButtons()
 
 QList<QToolButton*> CPreviewPlayBottom::AllButtons() const
 {
-    return {preview_pBtnQuickTag,       preview_pBtnCustomTag,      preview_pBtnDownLoadTag,
-            preview_pBtnSnapshot,       preview_pBtnRecord,         preview_pBtnPTZ,
-            preview_pBtnStreamState,    preview_pBtnStreamConfig,   preview_pBtnStopPreview,
-            preview_pBtnSwitchState,    preview_pBtnVoiceCtrl,      preview_pBtnZoom,
-            preview_pBtnPlaybackVoice,  preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot,
-            preview_pBtnPlay,           preview_pBtnStop,           preview_pBtnFast,
-            preview_pBtnSlow,           preview_pBtnSigeleFrame};
+    return {preview_pBtnQuickTag,      preview_pBtnCustomTag,      preview_pBtnDownLoadTag,
+            preview_pBtnSnapshot,      preview_pBtnRecord,         preview_pBtnPTZ,
+            preview_pBtnStreamState,   preview_pBtnStreamConfig,   preview_pBtnStopPreview,
+            preview_pBtnSwitchState,   preview_pBtnVoiceCtrl,      preview_pBtnZoom,
+            preview_pBtnPlaybackVoice, preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot,
+            preview_pBtnPlay,          preview_pBtnStop,           preview_pBtnFast,
+            preview_pBtnSlow,          preview_pBtnSigeleFrame};
 }
 
 void CPreviewPlayBottom::HideAllBtns()
@@ -258,53 +258,55 @@ void CPreviewPlayBottom::SetPlayButtonPaused(bool playing)
 void CPreviewPlayBottom::ApplyPlaybackStopped()
 {
     SetLook(preview_pBtnPlay, kPlayIcon, tr("Play"));
-    SetEnabled({preview_pBtnStop, preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame,
-                preview_pBtnPlaybackVoice, preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot,
-                preview_pBtnCustomTag, preview_pBtnQuickTag},
-               false);
+    SetEnabled(
+        {preview_pBtnStop, preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame, preview_pBtnPlaybackVoice,
+         preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot, preview_pBtnCustomTag, preview_pBtnQuickTag},
+        false);
 }
 
 void CPreviewPlayBottom::ApplyPlaybackState(int state)
 {
     switch (state)
     {
-    case 1:
-    case 2:
-        SetPlayButtonPaused(true);
-        SetEnabled({preview_pBtnStop, preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame,
-                    preview_pBtnPlaybackVoice, preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot},
-                   true);
-        break;
-    case 8:
-        SetPlayButtonPaused(false);
-        SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame, preview_pBtnPlaybackSnapshot}, false);
-        break;
-    case 9:
-    case 13:
-        SetPlayButtonPaused(true);
-        SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame, preview_pBtnPlaybackSnapshot}, true);
-        if (state == 13)
-        {
-            preview_pBtnStop->setEnabled(true);
-        }
-        break;
-    case 12:
-        SetPlayButtonPaused(false);
-        SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnPlaybackSnapshot}, false);
-        break;
-    case 14:
-        SetLook(preview_pBtnPlaybackRecord, kRecordingIcon, tr("Stop Recording"));
-        break;
-    case 15:
-        SetLook(preview_pBtnPlaybackRecord, kRecordIcon, tr("Start Recording"));
-        break;
-    case 18:
-        SetLook(preview_pBtnPlaybackVoice, kSoundOpenIcon, tr("Close Voice"));
-        break;
-    case 19:
-        SetLook(preview_pBtnPlaybackVoice, kSoundClosedIcon, tr("Open Voice"));
-        break;
-    default:
-        break;
+        case 1:
+        case 2:
+            SetPlayButtonPaused(true);
+            SetEnabled({preview_pBtnStop, preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame,
+                        preview_pBtnPlaybackVoice, preview_pBtnPlaybackRecord, preview_pBtnPlaybackSnapshot},
+                       true);
+            break;
+        case 8:
+            SetPlayButtonPaused(false);
+            SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame, preview_pBtnPlaybackSnapshot},
+                       false);
+            break;
+        case 9:
+        case 13:
+            SetPlayButtonPaused(true);
+            SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnSigeleFrame, preview_pBtnPlaybackSnapshot},
+                       true);
+            if (state == 13)
+            {
+                preview_pBtnStop->setEnabled(true);
+            }
+            break;
+        case 12:
+            SetPlayButtonPaused(false);
+            SetEnabled({preview_pBtnFast, preview_pBtnSlow, preview_pBtnPlaybackSnapshot}, false);
+            break;
+        case 14:
+            SetLook(preview_pBtnPlaybackRecord, kRecordingIcon, tr("Stop Recording"));
+            break;
+        case 15:
+            SetLook(preview_pBtnPlaybackRecord, kRecordIcon, tr("Start Recording"));
+            break;
+        case 18:
+            SetLook(preview_pBtnPlaybackVoice, kSoundOpenIcon, tr("Close Voice"));
+            break;
+        case 19:
+            SetLook(preview_pBtnPlaybackVoice, kSoundClosedIcon, tr("Open Voice"));
+            break;
+        default:
+            break;
     }
 }

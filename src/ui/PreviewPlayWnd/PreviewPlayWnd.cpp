@@ -290,8 +290,7 @@ void CPreviewPlayWnd::hideEvent(QHideEvent* event)
 
 bool CPreviewPlayWnd::HidesBarOnLeave(const QPoint& cursor) const
 {
-    const bool outside =
-        cursor.x() < 1 || cursor.y() < 1 || cursor.x() >= width() - 1 || cursor.y() >= height() - 1;
+    const bool outside = cursor.x() < 1 || cursor.y() < 1 || cursor.x() >= width() - 1 || cursor.y() >= height() - 1;
     return outside && !m_pPlayBottom->IsMouseEnterExtend();
 }
 
@@ -454,73 +453,73 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
     IPlayWndPool* pool = GetPlayWndPool();
     switch (int(state))
     {
-    case CObservablePreview::STATE_PREVIEW_STARTED:
-    case CObservablePreview::STATE_PREVIEW_STOPPED:
-    case CObservablePreview::STATE_STREAM_CONNECTED:
-        m_pPreviewFrame->SetNotice(QString());
-        break;
-    case CObservablePreview::STATE_STREAM_FAILED:
-        m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect."));
-        break;
-    default:
-        break;
+        case CObservablePreview::STATE_PREVIEW_STARTED:
+        case CObservablePreview::STATE_PREVIEW_STOPPED:
+        case CObservablePreview::STATE_STREAM_CONNECTED:
+            m_pPreviewFrame->SetNotice(QString());
+            break;
+        case CObservablePreview::STATE_STREAM_FAILED:
+            m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect."));
+            break;
+        default:
+            break;
     }
     switch (int(state))
     {
-    case CObservablePreview::STATE_PREVIEW_STARTED:
-        SetStartPreviewState(camera);
-        break;
-    case CObservablePreview::STATE_PREVIEW_STOPPED:
-        SetStopPreivewState(camera, key);
-        break;
-    case CObservablePreview::STATE_RECORD_STARTED:
-    case CObservablePreview::STATE_RECORD_STOPPED:
-    {
-        const bool recording = int(state) == CObservablePreview::STATE_RECORD_STARTED;
-        m_pSpeedLabel->hide();
-        m_pPlayBottom->ApplyLocalRecording(recording);
-        if (pool != nullptr)
+        case CObservablePreview::STATE_PREVIEW_STARTED:
+            SetStartPreviewState(camera);
+            break;
+        case CObservablePreview::STATE_PREVIEW_STOPPED:
+            SetStopPreivewState(camera, key);
+            break;
+        case CObservablePreview::STATE_RECORD_STARTED:
+        case CObservablePreview::STATE_RECORD_STOPPED:
         {
-            pool->SetStreamRecordState(recording, key);
+            const bool recording = int(state) == CObservablePreview::STATE_RECORD_STARTED;
+            m_pSpeedLabel->hide();
+            m_pPlayBottom->ApplyLocalRecording(recording);
+            if (pool != nullptr)
+            {
+                pool->SetStreamRecordState(recording, key);
+            }
+            break;
         }
-        break;
-    }
-    case CObservablePreview::STATE_CLIP_REGISTERED:
-        SetPreviewRecordFinishFile();
-        break;
-    case CObservablePreview::STATE_DISK_FULL:
-        Facade()->ShowInformationAtScreenRightBottom(tr("The disk free space is not enough for recording."), this);
-        break;
-    case CObservablePreview::STATE_STREAM_CONNECTED:
-    {
-        const QString name = CameraName(camera);
-        if (!name.isNull())
+        case CObservablePreview::STATE_CLIP_REGISTERED:
+            SetPreviewRecordFinishFile();
+            break;
+        case CObservablePreview::STATE_DISK_FULL:
+            Facade()->ShowInformationAtScreenRightBottom(tr("The disk free space is not enough for recording."), this);
+            break;
+        case CObservablePreview::STATE_STREAM_CONNECTED:
         {
-            Facade()->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + tr("Reconnect successful."), this);
+            const QString name = CameraName(camera);
+            if (!name.isNull())
+            {
+                Facade()->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + tr("Reconnect successful."), this);
+            }
+            break;
         }
-        break;
-    }
-    case CObservablePreview::STATE_STREAM_FAILED:
-    {
-        const QString name = CameraName(camera);
-        if (!name.isNull())
+        case CObservablePreview::STATE_STREAM_FAILED:
         {
-            Facade()->ShowLastErrorInfo(m_pPreviewStream, name, tr("Get stream failed, begin reconnect."), this);
+            const QString name = CameraName(camera);
+            if (!name.isNull())
+            {
+                Facade()->ShowLastErrorInfo(m_pPreviewStream, name, tr("Get stream failed, begin reconnect."), this);
+            }
+            break;
         }
-        break;
-    }
-    case CObservablePreview::STATE_SOUND_OPENED:
-    case CObservablePreview::STATE_SOUND_CLOSED:
-    {
-        const bool open = int(state) == CObservablePreview::STATE_SOUND_OPENED;
-        m_pPlayBottom->ApplySoundOpen(open);
-        actSound->setIcon(MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
-                                        : QStringLiteral(":/images/public/Volume/CloseSound.png")));
-        actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
-        break;
-    }
-    default:
-        break;
+        case CObservablePreview::STATE_SOUND_OPENED:
+        case CObservablePreview::STATE_SOUND_CLOSED:
+        {
+            const bool open = int(state) == CObservablePreview::STATE_SOUND_OPENED;
+            m_pPlayBottom->ApplySoundOpen(open);
+            actSound->setIcon(MenuIcon(open ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+                                            : QStringLiteral(":/images/public/Volume/CloseSound.png")));
+            actSound->setText(open ? tr("Close Sound") : tr("Open Sound"));
+            break;
+        }
+        default:
+            break;
     }
     if (m_pMainView != nullptr)
     {
@@ -592,8 +591,8 @@ void CPreviewPlayWnd::SetStartPreviewState(const CHandle<CStream>& camera)
     }
     if (m_pPTZWnd != nullptr)
     {
-        const bool ptzPage = pool != nullptr && m_pMainViewWidget != nullptr &&
-                             pool->GetShowPtzMainView() == m_pMainViewWidget.data();
+        const bool ptzPage =
+            pool != nullptr && m_pMainViewWidget != nullptr && pool->GetShowPtzMainView() == m_pMainViewWidget.data();
         if (m_pPTZWnd->GetControlHandle() == m_pPreviewStream || ptzPage)
         {
             ConnectPtzControl(true);
@@ -679,8 +678,8 @@ void CPreviewPlayWnd::InitUi()
     }
     actPbStart->setIcon(MenuIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     actPbStart->setText(tr("Play"));
-    for (QAction* action :
-         {actPbStop, actPbFast, actPbSlow, actPbFrame, actPbSound, actPbRecord, actPbSnapshot, actQuickTag, actCustomTag})
+    for (QAction* action : {actPbStop, actPbFast, actPbSlow, actPbFrame, actPbSound, actPbRecord, actPbSnapshot,
+                            actQuickTag, actCustomTag})
     {
         action->setEnabled(false);
     }

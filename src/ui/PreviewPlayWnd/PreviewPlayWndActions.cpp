@@ -330,8 +330,8 @@ void CPreviewPlayWnd::ShowStreamConfig()
 {
     SingleClick();
     CHandle<CStream> camera = GetHStream();
-    if (camera.IsEmpty() ||
-        !g_VerifyPrivilege(Right(kConfigRight), camera, this, qKestrel::SHOW_NO_PRIVILEGE_NOTICE) || !IsPreviewing())
+    if (camera.IsEmpty() || !g_VerifyPrivilege(Right(kConfigRight), camera, this, qKestrel::SHOW_NO_PRIVILEGE_NOTICE) ||
+        !IsPreviewing())
     {
         return;
     }

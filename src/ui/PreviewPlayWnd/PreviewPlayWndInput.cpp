@@ -79,10 +79,9 @@ bool CPreviewPlayWnd::VerifyPtzRight(bool tell)
 {
     // One press is told its refusal once, however many commands it starts.
     const bool notice = tell && !(m_bInPtzPress && m_bPtzRefusalTold);
-    const bool allowed = g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), GetHStream(),
-                                           this,
-                                           notice ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE
-                                                  : qKestrel::SHOW_NO_PRIVILEGE_NONE);
+    const bool allowed =
+        g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), GetHStream(), this,
+                          notice ? qKestrel::SHOW_NO_PRIVILEGE_NOTICE : qKestrel::SHOW_NO_PRIVILEGE_NONE);
     if (!allowed && notice && m_bInPtzPress)
     {
         m_bPtzRefusalTold = true;
@@ -144,16 +143,35 @@ void CPreviewPlayWnd::SetPTZMouse(int command)
     const char* path = ":/images/cursor/Ptz_UpLeft.png";
     switch (command)
     {
-    case PTZ_UP: path = ":/images/cursor/PTZ_Up.png"; break;
-    case PTZ_DOWN: path = ":/images/cursor/Ptz_Down.png"; break;
-    case PTZ_LEFT: path = ":/images/cursor/Ptz_Left.png"; break;
-    case PTZ_RIGHT: path = ":/images/cursor/Ptz_Right.png"; break;
-    case PTZ_UP_LEFT: path = ":/images/cursor/Ptz_UpLeft.png"; break;
-    case PTZ_UP_RIGHT: path = ":/images/cursor/Ptz_UpRight.png"; break;
-    case PTZ_DOWN_LEFT: path = ":/images/cursor/Ptz_DownLeft.png"; break;
-    case PTZ_DOWN_RIGHT: path = ":/images/cursor/Ptz_DownRight.png"; break;
-    case PTZ_AUTO: path = ":/images/cursor/Ptz_Auto.png"; break;
-    default: break;
+        case PTZ_UP:
+            path = ":/images/cursor/PTZ_Up.png";
+            break;
+        case PTZ_DOWN:
+            path = ":/images/cursor/Ptz_Down.png";
+            break;
+        case PTZ_LEFT:
+            path = ":/images/cursor/Ptz_Left.png";
+            break;
+        case PTZ_RIGHT:
+            path = ":/images/cursor/Ptz_Right.png";
+            break;
+        case PTZ_UP_LEFT:
+            path = ":/images/cursor/Ptz_UpLeft.png";
+            break;
+        case PTZ_UP_RIGHT:
+            path = ":/images/cursor/Ptz_UpRight.png";
+            break;
+        case PTZ_DOWN_LEFT:
+            path = ":/images/cursor/Ptz_DownLeft.png";
+            break;
+        case PTZ_DOWN_RIGHT:
+            path = ":/images/cursor/Ptz_DownRight.png";
+            break;
+        case PTZ_AUTO:
+            path = ":/images/cursor/Ptz_Auto.png";
+            break;
+        default:
+            break;
     }
     setCursor(PictureCursor(path, -1, -1));
 }
@@ -254,11 +272,16 @@ int ArrowCommand(int key)
 {
     switch (key)
     {
-    case Qt::Key_Left: return CPreviewPlayWnd::PTZ_LEFT;
-    case Qt::Key_Up: return CPreviewPlayWnd::PTZ_UP;
-    case Qt::Key_Right: return CPreviewPlayWnd::PTZ_RIGHT;
-    case Qt::Key_Down: return CPreviewPlayWnd::PTZ_DOWN;
-    default: return -1;
+        case Qt::Key_Left:
+            return CPreviewPlayWnd::PTZ_LEFT;
+        case Qt::Key_Up:
+            return CPreviewPlayWnd::PTZ_UP;
+        case Qt::Key_Right:
+            return CPreviewPlayWnd::PTZ_RIGHT;
+        case Qt::Key_Down:
+            return CPreviewPlayWnd::PTZ_DOWN;
+        default:
+            return -1;
     }
 }
 }  // namespace
@@ -357,102 +380,102 @@ bool CPreviewPlayWnd::FilterPreviewSurface(QEvent* event)
     const int h = m_pPreviewFrame->height();
     switch (event->type())
     {
-    case QEvent::MouseButtonPress:
-    {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && (Is3DPosition() || m_bZoomOpen))
+        case QEvent::MouseButtonPress:
         {
-            const QPoint point = mouse->position().toPoint();
-            SetRectCorners(point, point);
-            if (!m_pPreviewStream->RegisterDrawFun(&CPreviewPlayWnd::DrawFun3D, reinterpret_cast<intptr_t>(this)))
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && (Is3DPosition() || m_bZoomOpen))
             {
-                Facade()->ShowLastErrorInfo(m_pPreviewStream, CameraName(GetHStream()),
-                                            tr("start 3D position failed."), this);
+                const QPoint point = mouse->position().toPoint();
+                SetRectCorners(point, point);
+                if (!m_pPreviewStream->RegisterDrawFun(&CPreviewPlayWnd::DrawFun3D, reinterpret_cast<intptr_t>(this)))
+                {
+                    Facade()->ShowLastErrorInfo(m_pPreviewStream, CameraName(GetHStream()),
+                                                tr("start 3D position failed."), this);
+                }
             }
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-    {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && (Is3DPosition() || m_bZoomOpen))
-        {
-            SetRectCorners(m_ptRectStart, mouse->position().toPoint());
-        }
-        m_pPreviewFrame->update();
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-    {
-        if (w <= 0 || h <= 0)
-        {
             break;
         }
-        if (m_bZoomOpen)
+        case QEvent::MouseMove:
         {
-            if (m_ptRectStart.x() == m_ptRectEnd.x())
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if ((mouse->buttons() & Qt::LeftButton) && (Is3DPosition() || m_bZoomOpen))
             {
-                m_pPreviewStream->SetDisplayRegion(1, 1, 0, 0);
+                SetRectCorners(m_ptRectStart, mouse->position().toPoint());
+            }
+            m_pPreviewFrame->update();
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+        {
+            if (w <= 0 || h <= 0)
+            {
+                break;
+            }
+            if (m_bZoomOpen)
+            {
+                if (m_ptRectStart.x() == m_ptRectEnd.x())
+                {
+                    m_pPreviewStream->SetDisplayRegion(1, 1, 0, 0);
+                }
+                else
+                {
+                    m_pPreviewStream->SetDisplayRegion(float(m_ptRectStart.x()) / w, float(m_ptRectStart.y()) / h,
+                                                       float(m_ptRectEnd.x()) / w, float(m_ptRectEnd.y()) / h);
+                }
+            }
+            else if (Is3DPosition())
+            {
+                if (m_pPTZWnd != nullptr)
+                {
+                    m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
+                    NET_KX_POINT_FRAME frame{};
+                    frame.xTop = (m_ptRectStart.x() - m_nMarginX) * 255 / w;
+                    frame.yTop = (m_ptRectStart.y() - m_nMarginY) * 255 / h;
+                    frame.xBottom = (m_ptRectEnd.x() - m_nMarginX) * 255 / w;
+                    frame.yBottom = (m_ptRectEnd.y() - m_nMarginY) * 255 / h;
+                    frame.bCounter = 0;
+                    m_pPTZWnd->PTZSelZoomIn(frame);
+                }
             }
             else
             {
-                m_pPreviewStream->SetDisplayRegion(float(m_ptRectStart.x()) / w, float(m_ptRectStart.y()) / h,
-                                                   float(m_ptRectEnd.x()) / w, float(m_ptRectEnd.y()) / h);
+                break;
             }
-        }
-        else if (Is3DPosition())
-        {
-            if (m_pPTZWnd != nullptr)
-            {
-                m_pPTZWnd->StopAutoPattern3DPos(true, true, false);
-                NET_KX_POINT_FRAME frame{};
-                frame.xTop = (m_ptRectStart.x() - m_nMarginX) * 255 / w;
-                frame.yTop = (m_ptRectStart.y() - m_nMarginY) * 255 / h;
-                frame.xBottom = (m_ptRectEnd.x() - m_nMarginX) * 255 / w;
-                frame.yBottom = (m_ptRectEnd.y() - m_nMarginY) * 255 / h;
-                frame.bCounter = 0;
-                m_pPTZWnd->PTZSelZoomIn(frame);
-            }
-        }
-        else
-        {
+            m_pPreviewStream->RegisterDrawFun(nullptr, reinterpret_cast<intptr_t>(this));
+            SetRectCorners(m_ptRectStart, m_ptRectStart);
+            m_pPreviewFrame->update();
             break;
         }
-        m_pPreviewStream->RegisterDrawFun(nullptr, reinterpret_cast<intptr_t>(this));
-        SetRectCorners(m_ptRectStart, m_ptRectStart);
-        m_pPreviewFrame->update();
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-    {
-        const CHandle<CStream> camera = GetHStream();
-        if (!StreamIsZeroChannel(camera))
+        case QEvent::MouseButtonDblClick:
         {
-            break;
-        }
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (ZeroIsFullScreen(camera))
-        {
-            if (m_pMainView != nullptr && m_pMainView->IsFullPlayArea(this))
+            const CHandle<CStream> camera = GetHStream();
+            if (!StreamIsZeroChannel(camera))
             {
-                ZeroZoom(camera, 0, 0, false);
+                break;
             }
-            emit DoubleClickedSignal();
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (ZeroIsFullScreen(camera))
+            {
+                if (m_pMainView != nullptr && m_pMainView->IsFullPlayArea(this))
+                {
+                    ZeroZoom(camera, 0, 0, false);
+                }
+                emit DoubleClickedSignal();
+                return true;
+            }
+            if (mouse->button() != Qt::LeftButton || w <= 0 || h <= 0)
+            {
+                return true;
+            }
+            const QPointF point = mouse->position();
+            if (!ZeroZoom(camera, float(point.x() / w), float(point.y() / h), true))
+            {
+                emit DoubleClickedSignal();
+            }
             return true;
         }
-        if (mouse->button() != Qt::LeftButton || w <= 0 || h <= 0)
-        {
-            return true;
-        }
-        const QPointF point = mouse->position();
-        if (!ZeroZoom(camera, float(point.x() / w), float(point.y() / h), true))
-        {
-            emit DoubleClickedSignal();
-        }
-        return true;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return false;
 }
@@ -467,23 +490,23 @@ bool CPreviewPlayWnd::eventFilter(QObject* watched, QEvent* event)
     {
         switch (event->type())
         {
-        case QEvent::Enter:
-            m_bMouseOnBar = true;
-            setCursor(Qt::ArrowCursor);
-            break;
-        case QEvent::Leave:
-            m_bMouseOnBar = false;
-            if (HidesBarOnLeave(mapFromGlobal(QCursor::pos())))
-            {
-                m_pPlayBottom->hide();
+            case QEvent::Enter:
+                m_bMouseOnBar = true;
+                setCursor(Qt::ArrowCursor);
+                break;
+            case QEvent::Leave:
+                m_bMouseOnBar = false;
+                if (HidesBarOnLeave(mapFromGlobal(QCursor::pos())))
+                {
+                    m_pPlayBottom->hide();
+                    m_pSpeedLabel->hide();
+                }
+                break;
+            case QEvent::Hide:
                 m_pSpeedLabel->hide();
-            }
-            break;
-        case QEvent::Hide:
-            m_pSpeedLabel->hide();
-            break;
-        default:
-            break;
+                break;
+            default:
+                break;
         }
     }
     return CBasePreviewPlayFrame::eventFilter(watched, event);

@@ -44,8 +44,7 @@ bool CFancyLineEditPrivate::eventFilter(QObject* obj, QEvent* event)
             side = i;
         }
     }
-    if (side < 0 || event->type() != QEvent::FocusIn || !m_bMenuTabFocusTrigger[side] ||
-        m_pMenu[side] == nullptr)
+    if (side < 0 || event->type() != QEvent::FocusIn || !m_bMenuTabFocusTrigger[side] || m_pMenu[side] == nullptr)
     {
         return QObject::eventFilter(obj, event);
     }
@@ -55,16 +54,13 @@ bool CFancyLineEditPrivate::eventFilter(QObject* obj, QEvent* event)
     return true;
 }
 
-CFancyLineEdit::CFancyLineEdit(QWidget* parent)
-    : QLineEdit(parent), m_pPrivate(new CFancyLineEditPrivate(this))
+CFancyLineEdit::CFancyLineEdit(QWidget* parent) : QLineEdit(parent), m_pPrivate(new CFancyLineEditPrivate(this))
 {
     ensurePolished();
     UpdateMargins();
     connect(this, &QLineEdit::textChanged, this, &CFancyLineEdit::OnCheckButtons);
-    connect(m_pPrivate->m_pIconButton[Left], &QAbstractButton::clicked, this,
-            [this] { OnIconClicked(Left); });
-    connect(m_pPrivate->m_pIconButton[Right], &QAbstractButton::clicked, this,
-            [this] { OnIconClicked(Right); });
+    connect(m_pPrivate->m_pIconButton[Left], &QAbstractButton::clicked, this, [this] { OnIconClicked(Left); });
+    connect(m_pPrivate->m_pIconButton[Right], &QAbstractButton::clicked, this, [this] { OnIconClicked(Right); });
 }
 
 CFancyLineEdit::~CFancyLineEdit() = default;
@@ -217,8 +213,9 @@ void CFancyLineEdit::OnIconClicked(Side side)
 
 CFilterLineEdit::CFilterLineEdit(QWidget* parent) : CFancyLineEdit(parent), m_strLastFilterText(text())
 {
-    SetButtonPixmap(Right, QIcon(QStringLiteral(":/images/public/lineEdit/EditClear.png"))
-                               .pixmap(16, 16, QIcon::Normal, QIcon::Off));
+    SetButtonPixmap(
+        Right,
+        QIcon(QStringLiteral(":/images/public/lineEdit/EditClear.png")).pixmap(16, 16, QIcon::Normal, QIcon::Off));
     SetButtonVisible(Right, true);
     setPlaceholderText(tr("Filter"));
     SetButtonToolTip(Right, tr("Clear Text"));

@@ -163,8 +163,9 @@ void CInformationDlg::SetText(const QString& text)
         return;
     }
     ui.m_pLabelPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.m_pLabelPath->setHtml(FolderLink(text, BreakAtSeparators(text),
-                                        QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);")));
+    ui.m_pLabelPath->setHtml(
+        FolderLink(text, BreakAtSeparators(text),
+                   QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);")));
 }
 
 QString CInformationDlg::BreakAtSeparators(const QString& text)

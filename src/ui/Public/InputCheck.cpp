@@ -3,10 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace qKestrel
-{
-namespace
-{
+namespace qKestrel {
+namespace {
 bool IsDecimalDigits(const QString& part)
 {
     if (part.isEmpty())
@@ -56,8 +54,8 @@ bool ParseIpv4Part(const QString& part, uint& value)
 // Four decimal numbers separated by dots, the whole text; each converted with success.
 bool ParseDottedQuad(const QString& text, uint values[4])
 {
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("([0-9]+)(\\.)([0-9]+)(\\.)([0-9]+)(\\.)([0-9]+)")));
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]+)(\\.)([0-9]+)(\\.)([0-9]+)(\\.)([0-9]+)")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
     {
@@ -260,8 +258,8 @@ bool ParseIpv6Multicast(const QString& text)
 
 bool ParseMacAddress(const QString& text)
 {
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
-        "[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}")));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}")));
     return pattern.match(text).hasMatch();
 }
 

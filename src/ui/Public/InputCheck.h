@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace qKestrel
-{
+namespace qKestrel {
 // Dotted IPv4 address of four decimal parts (0 to 255, digits only) whose last part is not 0.
 bool ParseIp4(const QString& text);
 // ParseIp4 and a first part of 1 to 223.

@@ -11,8 +11,7 @@
 
 #include "UiPalette.h"
 
-namespace
-{
+namespace {
 // The progress band's height and the width of its end caps (the filled part starts one cap in).
 constexpr int kBandHeight = 8;
 constexpr int kBandEnd = 4;
@@ -92,8 +91,7 @@ void CKestrelStyle::drawControl(ControlElement element, const QStyleOption* opti
 
 // A rounded band, centred in the bar; the filled part covers (W - 2 caps) x done / range pixels
 // after the left cap, and the whole band once done.
-void CKestrelStyle::DrawProgressBar(const QStyleOption* option, QPainter* painter,
-                                    const QWidget* widget) const
+void CKestrelStyle::DrawProgressBar(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
     const int width = bar->rect.width();
@@ -119,8 +117,8 @@ void CKestrelStyle::DrawProgressBar(const QStyleOption* option, QPainter* painte
     painter->restore();
 }
 
-void CKestrelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                       QPainter* painter, const QWidget* widget) const
+void CKestrelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const
 {
     if (control != CC_Slider)
     {
@@ -156,7 +154,8 @@ void CKestrelStyle::DrawHorizontalSlider(const QStyleOptionComplex* option, QPai
         painter->setBrush(Colour(qKestrel::Palette::kGroove));
         painter->drawRoundedRect(QRectF(groove.left() + 3, groove.top(), groove.width() - 6, groove.height()), radius,
                                  radius);
-        painter->setBrush(Colour(slider->state & State_Enabled ? qKestrel::Palette::kAccent : qKestrel::Palette::kFrame));
+        painter->setBrush(
+            Colour(slider->state & State_Enabled ? qKestrel::Palette::kAccent : qKestrel::Palette::kFrame));
         painter->drawRoundedRect(QRectF(groove.left() + 3, groove.top(), handle.left(), groove.height()), radius,
                                  radius);
     }
@@ -203,8 +202,7 @@ void CKestrelStyle::DrawHorizontalSlider(const QStyleOptionComplex* option, QPai
     for (qint64 v = slider->minimum; v <= qint64(slider->maximum) + 1; v += interval)
     {
         const int value = int(std::min<qint64>(v, slider->maximum));
-        const int pos =
-            QStyle::sliderPositionFromValue(slider->minimum + 1, slider->maximum, value, available);
+        const int pos = QStyle::sliderPositionFromValue(slider->minimum + 1, slider->maximum, value, available);
         if (pos != 0)
         {
             const int x = pos + length / 2;
@@ -225,8 +223,8 @@ void CKestrelStyle::DrawHorizontalSlider(const QStyleOptionComplex* option, QPai
     painter->restore();
 }
 
-QRect CKestrelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                    SubControl subControl, const QWidget* widget) const
+QRect CKestrelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                    const QWidget* widget) const
 {
     if (control != CC_Slider || HorizontalSlider(option) == nullptr)
     {
@@ -300,8 +298,8 @@ int CKestrelStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, c
     }
 }
 
-QSize CKestrelStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                      const QSize& contentsSize, const QWidget* widget) const
+QSize CKestrelStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                      const QWidget* widget) const
 {
     QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     if (type == CT_Slider)
@@ -315,8 +313,7 @@ QSize CKestrelStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     return size;
 }
 
-namespace qKestrel
-{
+namespace qKestrel {
 QIcon CreateIconSet(const QString& fileName)
 {
     static const char* const kFolders[] = {

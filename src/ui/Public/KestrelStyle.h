@@ -36,12 +36,10 @@ public:
 private:
     void DrawProgressBar(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     int HorizontalSliderThickness(const QStyleOptionSlider* slider) const;
-    void DrawHorizontalSlider(const QStyleOptionComplex* option, QPainter* painter,
-                              const QWidget* widget) const;
+    void DrawHorizontalSlider(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 };
 
-namespace qKestrel
-{
+namespace qKestrel {
 // The icon of the first image folder that holds the file name; an empty icon when none does.
 QIcon CreateIconSet(const QString& fileName);
 }  // namespace qKestrel

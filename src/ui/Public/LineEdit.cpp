@@ -10,8 +10,7 @@
 
 #include "ToolTip.h"
 
-namespace
-{
+namespace {
 // A pattern that matches any one of the characters.
 QRegularExpression CharacterAlternation(const QString& characters)
 {
@@ -55,8 +54,7 @@ CPasswordLineEdit::CPasswordLineEdit(QWidget* parent) : QLineEdit(parent)
 
 void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
-        event->matches(QKeySequence::Cut))
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
     {
         return;
     }
@@ -125,6 +123,5 @@ void CValidateLineEdit::OnTextChanged(const QString& text)
 CValidateLineEditEx::CValidateLineEditEx(QWidget* parent) : CValidateLineEdit(parent)
 {
     SetRegExp(CharacterAlternation(QStringLiteral("'\\/:*?\"<>|")),
-              tr("Input cannot contain any of the following characters:") +
-                  QStringLiteral("\n ' / \\ : * ? \" < > |"));
+              tr("Input cannot contain any of the following characters:") + QStringLiteral("\n ' / \\ : * ? \" < > |"));
 }

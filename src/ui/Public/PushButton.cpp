@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QTimerEvent>
 
-namespace qKestrel
-{
+namespace qKestrel {
 QString ChosenButtonStyle()
 {
     return QStringLiteral("QPushButton{background: #cbe8f7; border: 1px solid #3daee9; color: #232629;}");
@@ -15,10 +14,7 @@ CPushButton::CPushButton(QWidget* parent) : QPushButton(parent) {}
 
 CPushButton::CPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-CPushButton::CPushButton(const QIcon& icon, const QString& text, QWidget* parent)
-    : QPushButton(icon, text, parent)
-{
-}
+CPushButton::CPushButton(const QIcon& icon, const QString& text, QWidget* parent) : QPushButton(icon, text, parent) {}
 
 void CPushButton::enterEvent(QEnterEvent* event)
 {
@@ -41,10 +37,7 @@ CDelayButton::CDelayButton(QWidget* parent) : CPushButton(parent) {}
 
 CDelayButton::CDelayButton(const QString& text, QWidget* parent) : CPushButton(text, parent) {}
 
-CDelayButton::CDelayButton(const QIcon& icon, const QString& text, QWidget* parent)
-    : CPushButton(icon, text, parent)
-{
-}
+CDelayButton::CDelayButton(const QIcon& icon, const QString& text, QWidget* parent) : CPushButton(icon, text, parent) {}
 
 CDelayButton::~CDelayButton()
 {

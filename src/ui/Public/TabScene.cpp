@@ -573,10 +573,10 @@ void CTabScene::OnArrowClicked()
     const QRect onView = view->mapFromScene(m_pArrowItem->sceneBoundingRect()).boundingRect();
     const QRect arrow(view->viewport()->mapToGlobal(onView.topLeft()), onView.size());
     QWidget* window = view->window();
-    const QRect area = qKestrel::PopupArea(window->frameGeometry(),
-                                           qKestrel::GetAvailableArea(window->frameGeometry().center()));
-    m_pMenu->popup(qKestrel::PlacePopup(arrow, m_pMenu->sizeHint(), area, qKestrel::PopupSide::Below,
-                                        qKestrel::PopupAlign::Left));
+    const QRect area =
+        qKestrel::PopupArea(window->frameGeometry(), qKestrel::GetAvailableArea(window->frameGeometry().center()));
+    m_pMenu->popup(
+        qKestrel::PlacePopup(arrow, m_pMenu->sizeHint(), area, qKestrel::PopupSide::Below, qKestrel::PopupAlign::Left));
 }
 
 void CTabScene::FixTab(int index, bool fix)

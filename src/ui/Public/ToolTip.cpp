@@ -12,8 +12,7 @@
 
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 QPalette& TipPalette()
 {
     static QPalette palette;

@@ -83,7 +83,6 @@ CCustomEvent& CCustomEvent::operator=(const CCustomEvent& other)
 
 CCustomEvent::~CCustomEvent() = default;
 
-
 CStreamPlayerEvent::CStreamPlayerEvent() : QEvent(QEvent::User)
 {
     RegisterUiEventTypes();

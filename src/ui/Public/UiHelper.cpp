@@ -22,10 +22,8 @@
 #include "TextCodec.h"
 #include "TextConvert.h"
 
-namespace qKestrel
-{
-namespace
-{
+namespace qKestrel {
+namespace {
 const CTextCodec*& GuiCodecSlot()
 {
     static const CTextCodec* codec = CTextCodec::CodecForName("System");
@@ -64,8 +62,7 @@ QString BrandingText(CCustomConfigMgr::CustomKey key)
 
 const ClientConfig* VersionTypeSetting()
 {
-    return Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(
-        ClientConfigMgr::CONFIG_VERSION_TYPE);
+    return Kestrel::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(ClientConfigMgr::CONFIG_VERSION_TYPE);
 }
 
 QRegion Corner(int x, int y, int radius)

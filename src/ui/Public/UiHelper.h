@@ -28,8 +28,7 @@ class QMimeData;
 class QTreeView;
 class QWidget;
 
-namespace qKestrel
-{
+namespace qKestrel {
 class CTextCodec;
 
 void InitGuiTextCodec(const CTextCodec* codec);

@@ -9,8 +9,7 @@
 #include "TextConvert.h"
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 const QString kNoPattern = QStringLiteral(".*");
 
 // Removes the character before the cursor (both halves of a surrogate pair); with the cursor

@@ -11,8 +11,7 @@
 #include <QSpinBox>
 #include <QString>
 
-namespace qKestrel
-{
+namespace qKestrel {
 class CTextCodec;
 }
 

@@ -68,8 +68,7 @@ signals:
     void SignalShowMessageInfo(const QString& title, const QString& text, const QPointer<QWidget>& parent);
 
 private slots:
-    void OnShowInformationAtScreenRightBottom(const QString& text, const QPointer<QWidget>& parent,
-                                              bool asFileLink);
+    void OnShowInformationAtScreenRightBottom(const QString& text, const QPointer<QWidget>& parent, bool asFileLink);
     void OnHideInformation();
     void OnShowSnapshotAtScreenRightBottom(const QString& path, const QPointer<QWidget>& parent);
     void OnSignalShowMessageInfo(const QString& title, const QString& text, const QPointer<QWidget>& parent);

@@ -22,8 +22,11 @@ const ErrorText kInfoMgr[] = {
     {0x10102, QT_TRANSLATE_NOOP("QObject", "DNS of Device failure.")},
     {0x10103, QT_TRANSLATE_NOOP("QObject", "Login the Device failed.")},
     {0x10104, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of Device.")},
-    {0x10105, QT_TRANSLATE_NOOP("QObject", "Device name can not be repeated, or Device address and port number can not be repeated.")},
-    {0x10106, QT_TRANSLATE_NOOP("QObject", "Device name can not be repeated, or Device identifier can not be repeated.")},
+    {0x10105,
+     QT_TRANSLATE_NOOP("QObject",
+                       "Device name can not be repeated, or Device address and port number can not be repeated.")},
+    {0x10106,
+     QT_TRANSLATE_NOOP("QObject", "Device name can not be repeated, or Device identifier can not be repeated.")},
     {0x10107, QT_TRANSLATE_NOOP("QObject", "Channel index out of range.")},
     {0x10108, QT_TRANSLATE_NOOP("QObject", "Device index out of range.")},
     {0x1010A, QT_TRANSLATE_NOOP("QObject", "The device is not encoding equipment.")},
@@ -44,8 +47,11 @@ const ErrorText kInfoMgr[] = {
     {0x30102, QT_TRANSLATE_NOOP("QObject", "DNS of Decoder failure.")},
     {0x30103, QT_TRANSLATE_NOOP("QObject", "Login the Decoder failed.")},
     {0x30104, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of Decoder.")},
-    {0x30105, QT_TRANSLATE_NOOP("QObject", "Decoder name can not be repeated, or Decoder address and port number can not be repeated.")},
-    {0x30106, QT_TRANSLATE_NOOP("QObject", "Decoder name can not be repeated, or Decoder identifier can not be repeated.")},
+    {0x30105,
+     QT_TRANSLATE_NOOP("QObject",
+                       "Decoder name can not be repeated, or Decoder address and port number can not be repeated.")},
+    {0x30106,
+     QT_TRANSLATE_NOOP("QObject", "Decoder name can not be repeated, or Decoder identifier can not be repeated.")},
     {0x30107, QT_TRANSLATE_NOOP("QObject", "Decoder channel index out of range.")},
     {0x30108, QT_TRANSLATE_NOOP("QObject", "Decoder output index out of range.")},
     {0x30109, QT_TRANSLATE_NOOP("QObject", "Decoder index out of range.")},
@@ -59,7 +65,8 @@ const ErrorText kInfoMgr[] = {
     {0x50102, QT_TRANSLATE_NOOP("QObject", "DNS of NVR failure.")},
     {0x50103, QT_TRANSLATE_NOOP("QObject", "Login the NVR failed.")},
     {0x50104, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of NVR.")},
-    {0x50105, QT_TRANSLATE_NOOP("QObject", "NVR name can not be repeated, or NVR address and port number can not be repeated.")},
+    {0x50105,
+     QT_TRANSLATE_NOOP("QObject", "NVR name can not be repeated, or NVR address and port number can not be repeated.")},
     {0x50106, QT_TRANSLATE_NOOP("QObject", "NVR name can not be repeated, or NVR identifier can not be repeated.")},
     {0x50107, QT_TRANSLATE_NOOP("QObject", "NVR index out of range.")},
     {0x50109, QT_TRANSLATE_NOOP("QObject", "The device is not NVR.")},
@@ -172,55 +179,73 @@ QString CErrorInfoMgr::GetErrorInfo(unsigned kind, unsigned code) const
     QString detail;
     switch (library)
     {
-    case 0:
-        switch (module)
-        {
+        case 0:
+            switch (module)
+            {
+                case 1:
+                    detail = GetDatabaseErrorInfo(code);
+                    break;
+                case 2:
+                    detail = GetInfoMgrErrorInfo(code);
+                    break;
+                case 3:
+                    detail = GetPlaybackErrorInfo(code);
+                    break;
+                case 4:
+                    detail = GetPreviewErrorInfo(code);
+                    break;
+                case 6:
+                    detail = GetEmailErrorInfo(code);
+                    break;
+                default:
+                    break;
+            }
+            break;
         case 1:
-            detail = GetDatabaseErrorInfo(code);
+            detail = GetKXNetSDKErrorInfo(code);
             break;
         case 2:
-            detail = GetInfoMgrErrorInfo(code);
+            detail = GetDiskFileErrorInfo(code);
             break;
         case 3:
-            detail = GetPlaybackErrorInfo(code);
+            detail = GetSMSErrorInfo(code);
             break;
         case 4:
-            detail = GetPreviewErrorInfo(code);
+            detail = GetDatabaseErrorInfo(code);
             break;
-        case 6:
-            detail = GetEmailErrorInfo(code);
+        case 8:
+            detail = GetLocalStorage(code);
+            break;
+        case 9:
+            detail = GetOpenAPIErrorInfo(code);
             break;
         default:
             break;
-        }
-        break;
-    case 1:
-        detail = GetKXNetSDKErrorInfo(code);
-        break;
-    case 2:
-        detail = GetDiskFileErrorInfo(code);
-        break;
-    case 3:
-        detail = GetSMSErrorInfo(code);
-        break;
-    case 4:
-        detail = GetDatabaseErrorInfo(code);
-        break;
-    case 8:
-        detail = GetLocalStorage(code);
-        break;
-    case 9:
-        detail = GetOpenAPIErrorInfo(code);
-        break;
-    default:
-        break;
     }
     return QCoreApplication::translate("QObject", "Error code is %1.").arg(QString::number(code)) + detail;
 }
 
-QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned code) const { return LookUpErrorText(kDatabase, code); }
-QString CErrorInfoMgr::GetInfoMgrErrorInfo(unsigned code) const { return LookUpErrorText(kInfoMgr, code); }
-QString CErrorInfoMgr::GetPlaybackErrorInfo(unsigned code) const { return LookUpErrorText(kPlayback, code); }
-QString CErrorInfoMgr::GetPreviewErrorInfo(unsigned code) const { return LookUpErrorText(kPreview, code); }
-QString CErrorInfoMgr::GetEmailErrorInfo(unsigned code) const { return LookUpErrorText(kEmail, code); }
-QString CErrorInfoMgr::GetUiErrorInfo(unsigned number) const { return LookUpErrorText(kUi, number); }
+QString CErrorInfoMgr::GetDatabaseErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kDatabase, code);
+}
+QString CErrorInfoMgr::GetInfoMgrErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kInfoMgr, code);
+}
+QString CErrorInfoMgr::GetPlaybackErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kPlayback, code);
+}
+QString CErrorInfoMgr::GetPreviewErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kPreview, code);
+}
+QString CErrorInfoMgr::GetEmailErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kEmail, code);
+}
+QString CErrorInfoMgr::GetUiErrorInfo(unsigned number) const
+{
+    return LookUpErrorText(kUi, number);
+}

@@ -12,20 +12,32 @@ namespace {
 // Device SDK (NET_KX_GetLastError); codes 2 and 13 share a text.
 const ErrorText kNetSdk[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Username and password error. Please check the username or password.")},
-    {2, QT_TRANSLATE_NOOP("QObject", "No privilege. The registered user has no permission to perform the current operation of the device.")},
-    {3, QT_TRANSLATE_NOOP("QObject", "SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.")},
-    {4, QT_TRANSLATE_NOOP("QObject", "Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.")},
+    {2, QT_TRANSLATE_NOOP(
+            "QObject",
+            "No privilege. The registered user has no permission to perform the current operation of the device.")},
+    {3,
+     QT_TRANSLATE_NOOP(
+         "QObject", "SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.")},
+    {4, QT_TRANSLATE_NOOP(
+            "QObject",
+            "Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.")},
     {5, QT_TRANSLATE_NOOP("QObject", "The number of clients connected to the device exceeds the maximum.")},
     {6, QT_TRANSLATE_NOOP("QObject", "Version not match between SDK and device.")},
     {7, QT_TRANSLATE_NOOP("QObject", "Failed to connect to the device.")},
     {8, QT_TRANSLATE_NOOP("QObject", "Failed to send data to the device.")},
     {9, QT_TRANSLATE_NOOP("QObject", "Failed to receive the data from the device.")},
     {10, QT_TRANSLATE_NOOP("QObject", "Due to a busy device or network, response to the request timeout.")},
-    {11, QT_TRANSLATE_NOOP("QObject", "The data transmitted is incorrect. The data send to equipment or received from the device error.")},
+    {11, QT_TRANSLATE_NOOP(
+             "QObject",
+             "The data transmitted is incorrect. The data send to equipment or received from the device error.")},
     {12, QT_TRANSLATE_NOOP("QObject", "The called order error.")},
-    {13, QT_TRANSLATE_NOOP("QObject", "No privilege. The registered user has no permission to perform the current operation of the device.")},
+    {13, QT_TRANSLATE_NOOP(
+             "QObject",
+             "No privilege. The registered user has no permission to perform the current operation of the device.")},
     {14, QT_TRANSLATE_NOOP("QObject", "Device command time out.")},
-    {15, QT_TRANSLATE_NOOP("QObject", "Serial port number error. When send data to the serial port, the specified serial port does not exist.")},
+    {15, QT_TRANSLATE_NOOP(
+             "QObject",
+             "Serial port number error. When send data to the serial port, the specified serial port does not exist.")},
     {16, QT_TRANSLATE_NOOP("QObject", "Alarm port number error.")},
     {17, QT_TRANSLATE_NOOP("QObject", "Parameter error.")},
     {18, QT_TRANSLATE_NOOP("QObject", "Channel is in error status.")},
@@ -40,7 +52,10 @@ const ErrorText kNetSdk[] = {
     {27, QT_TRANSLATE_NOOP("QObject", "Hard disk is formatting, operation cannot be done.")},
     {28, QT_TRANSLATE_NOOP("QObject", "Resources allocation error. Device's memory may be not enough.")},
     {29, QT_TRANSLATE_NOOP("QObject", "Device operation failed.")},
-    {30, QT_TRANSLATE_NOOP("QObject", "The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.")},
+    {30,
+     QT_TRANSLATE_NOOP(
+         "QObject",
+         "The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.")},
     {31, QT_TRANSLATE_NOOP("QObject", "Device is doing voice talk  with other client software.")},
     {32, QT_TRANSLATE_NOOP("QObject", "Time input is not correct.")},
     {33, QT_TRANSLATE_NOOP("QObject", "There is no appointed file when playback.")},
@@ -52,11 +67,14 @@ const ErrorText kNetSdk[] = {
     {39, QT_TRANSLATE_NOOP("QObject", "The file input format is not correct.")},
     {40, QT_TRANSLATE_NOOP("QObject", "The path is error.")},
     {41, QT_TRANSLATE_NOOP("QObject", "Resources allocation error. PC's memory may be not enough.")},
-    {42, QT_TRANSLATE_NOOP("QObject", "Sound card mode error. The audio play mode in use does not match the one in configuration.")},
+    {42, QT_TRANSLATE_NOOP(
+             "QObject", "Sound card mode error. The audio play mode in use does not match the one in configuration.")},
     {43, QT_TRANSLATE_NOOP("QObject", "Buffer is not enough.")},
     {44, QT_TRANSLATE_NOOP("QObject", "Failed to establish socket.")},
     {45, QT_TRANSLATE_NOOP("QObject", "Failed to set socket.")},
-    {46, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.")},
+    {46, QT_TRANSLATE_NOOP("QObject",
+                           "The number of registration connections or the number of  preview connections exceeds the "
+                           "maximum number of SDK supports.")},
     {47, QT_TRANSLATE_NOOP("QObject", "The user does not exist. Registered User ID has written off or not available.")},
     {48, QT_TRANSLATE_NOOP("QObject", "Failed to write on the device's flash during upgrade.")},
     {49, QT_TRANSLATE_NOOP("QObject", "Failed to upgrade device.")},
@@ -66,7 +84,8 @@ const ErrorText kNetSdk[] = {
     {54, QT_TRANSLATE_NOOP("QObject", "The channel of the device did not start coding.")},
     {55, QT_TRANSLATE_NOOP("QObject", "IP address does not match.")},
     {56, QT_TRANSLATE_NOOP("QObject", "MAC address does not match.")},
-    {57, QT_TRANSLATE_NOOP("QObject", "Language mismatch. Language of the firmware does not match the language of the device.")},
+    {57, QT_TRANSLATE_NOOP("QObject",
+                           "Language mismatch. Language of the firmware does not match the language of the device.")},
     {58, QT_TRANSLATE_NOOP("QObject", "The number of play channel has reached the maximum number.")},
     {59, QT_TRANSLATE_NOOP("QObject", "There is no enough space to backup file.")},
     {60, QT_TRANSLATE_NOOP("QObject", "There is no backup device.")},
@@ -85,7 +104,8 @@ const ErrorText kNetSdk[] = {
     {76, QT_TRANSLATE_NOOP("QObject", "SDK program exception.")},
     {77, QT_TRANSLATE_NOOP("QObject", "Write file failed.")},
     {78, QT_TRANSLATE_NOOP("QObject", "Formating read-only HDD is forbidden.")},
-    {79, QT_TRANSLATE_NOOP("QObject", "There exist a user with the same name as in the remote user configuration structures.")},
+    {79, QT_TRANSLATE_NOOP("QObject",
+                           "There exist a user with the same name as in the remote user configuration structures.")},
     {80, QT_TRANSLATE_NOOP("QObject", "Device model does not match when importing parameters.")},
     {81, QT_TRANSLATE_NOOP("QObject", "The language does not match when importing parameters.")},
     {82, QT_TRANSLATE_NOOP("QObject", "The software version does not match when importing parameter.")},
@@ -124,7 +144,9 @@ const ErrorText kDiskFile[] = {
     {4, QT_TRANSLATE_NOOP("QObject", "Open the file failed.")},
     {5, QT_TRANSLATE_NOOP("QObject", "Create thread or event failed.")},
     {6, QT_TRANSLATE_NOOP("QObject", "The file data is unknown.")},
-    {7, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.")},
+    {7, QT_TRANSLATE_NOOP("QObject",
+                          "The number of registration connections or the number of  preview connections exceeds the "
+                          "maximum number of SDK supports.")},
     {8, QT_TRANSLATE_NOOP("QObject", "Read file failed.")},
     {9, QT_TRANSLATE_NOOP("QObject", "Get file information failed.")},
     {10, QT_TRANSLATE_NOOP("QObject", "No matching file found.")},
@@ -184,8 +206,17 @@ QString CErrorInfoMgr::GetDiskFileErrorInfo(unsigned code) const
     return InParentheses(LookUpErrorText(kDiskFile, code));
 }
 
-QString CErrorInfoMgr::GetSMSErrorInfo(unsigned code) const { return InParentheses(LookUpErrorText(kSms, code)); }
+QString CErrorInfoMgr::GetSMSErrorInfo(unsigned code) const
+{
+    return InParentheses(LookUpErrorText(kSms, code));
+}
 
-QString CErrorInfoMgr::GetLocalStorage(unsigned code) const { return LookUpErrorText(kLocalStorage, code); }
+QString CErrorInfoMgr::GetLocalStorage(unsigned code) const
+{
+    return LookUpErrorText(kLocalStorage, code);
+}
 
-QString CErrorInfoMgr::GetOpenAPIErrorInfo(unsigned code) const { return LookUpErrorText(kOpenApi, code); }
+QString CErrorInfoMgr::GetOpenAPIErrorInfo(unsigned code) const
+{
+    return LookUpErrorText(kOpenApi, code);
+}

@@ -64,7 +64,8 @@ void StatusMoreWidget::mousePressEvent(QMouseEvent* event)
 void StatusMoreWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QWidget* bar = parentWidget();
-    if (bar != nullptr && !QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(event->globalPosition().toPoint()))
+    if (bar != nullptr &&
+        !QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(event->globalPosition().toPoint()))
     {
         hide();
     }

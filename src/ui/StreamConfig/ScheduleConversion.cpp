@@ -31,21 +31,21 @@ ScheduleLayout WeekLayoutOf(ScheduleKind kind)
     ScheduleLayout layout;
     switch (kind)
     {
-    case ScheduleKind::Record:
-        layout = {508, kWeekDays, 8, 4, 2, 2, 36, 8};
-        break;
-    case ScheduleKind::Capture:
-        layout = {596, kWeekDays, 8, 4, 1, 1, 36, 8};
-        break;
-    case ScheduleKind::Motion:
-        layout = {6536, kWeekDays, -1, 4, 2, 2, 6248, 4};
-        break;
-    case ScheduleKind::Tampering:
-        layout = {336, kWeekDays, -1, 4, 2, 2, 112, 4};
-        break;
-    case ScheduleKind::VideoLoss:
-        layout = {328, kWeekDays, -1, 4, 2, 2, 104, 4};
-        break;
+        case ScheduleKind::Record:
+            layout = {508, kWeekDays, 8, 4, 2, 2, 36, 8};
+            break;
+        case ScheduleKind::Capture:
+            layout = {596, kWeekDays, 8, 4, 1, 1, 36, 8};
+            break;
+        case ScheduleKind::Motion:
+            layout = {6536, kWeekDays, -1, 4, 2, 2, 6248, 4};
+            break;
+        case ScheduleKind::Tampering:
+            layout = {336, kWeekDays, -1, 4, 2, 2, 112, 4};
+            break;
+        case ScheduleKind::VideoLoss:
+            layout = {328, kWeekDays, -1, 4, 2, 2, 104, 4};
+            break;
     }
     return layout;
 }
@@ -54,12 +54,12 @@ ScheduleLayout HolidayLayoutOf(ScheduleKind kind)
 {
     switch (kind)
     {
-    case ScheduleKind::Record:
-        return {92, 1, 4, 4, 2, 2, 8, 8};
-    case ScheduleKind::Capture:
-        return {596, 1, 484, 4, 1, 1, 488, 8};
-    default:
-        return {276, 1, -1, 4, 2, 2, 4, 4};
+        case ScheduleKind::Record:
+            return {92, 1, 4, 4, 2, 2, 8, 8};
+        case ScheduleKind::Capture:
+            return {596, 1, 484, 4, 1, 1, 488, 8};
+        default:
+            return {276, 1, -1, 4, 2, 2, 4, 4};
     }
 }
 
@@ -92,19 +92,19 @@ int EditorToRecordType(int type)
 {
     switch (type)
     {
-    case EditorContinuous:
-    case EditorEventCommand:
-        return 0;
-    case EditorMotion:
-        return 1;
-    case EditorAlarm:
-        return 2;
-    case EditorEvent:
-        return 3;
-    case EditorOther:
-        return 13;
-    default:
-        return 5;
+        case EditorContinuous:
+        case EditorEventCommand:
+            return 0;
+        case EditorMotion:
+            return 1;
+        case EditorAlarm:
+            return 2;
+        case EditorEvent:
+            return 3;
+        case EditorOther:
+            return 13;
+        default:
+            return 5;
     }
 }
 
@@ -117,34 +117,32 @@ int EditorToCaptureType(int type)
 {
     switch (type)
     {
-    case EditorContinuous:
-    case EditorEventCommand:
-        return 0;
-    case EditorEvent:
-        return 3;
-    default:
-        return 5;
+        case EditorContinuous:
+        case EditorEventCommand:
+            return 0;
+        case EditorEvent:
+            return 3;
+        default:
+            return 5;
     }
 }
 
-CScheduleConversion::CScheduleConversion(ScheduleKind kind, int deviceType) : m_kind(kind), m_deviceType(deviceType)
-{
-}
+CScheduleConversion::CScheduleConversion(ScheduleKind kind, int deviceType) : m_kind(kind), m_deviceType(deviceType) {}
 
 int CScheduleConversion::EditorOptions() const
 {
     switch (m_kind)
     {
-    case ScheduleKind::Record:
-        return 0x10 | kEditorConfirm;
-    case ScheduleKind::Capture:
-        return 0x200 | kEditorConfirm;
-    case ScheduleKind::Motion:
-        return 0x20 | kEditorConfirm;
-    case ScheduleKind::Tampering:
-        return 0x40 | kEditorConfirm;
-    case ScheduleKind::VideoLoss:
-        return 0x80 | kEditorConfirm;
+        case ScheduleKind::Record:
+            return 0x10 | kEditorConfirm;
+        case ScheduleKind::Capture:
+            return 0x200 | kEditorConfirm;
+        case ScheduleKind::Motion:
+            return 0x20 | kEditorConfirm;
+        case ScheduleKind::Tampering:
+            return 0x40 | kEditorConfirm;
+        case ScheduleKind::VideoLoss:
+            return 0x80 | kEditorConfirm;
     }
     return kEditorConfirm;
 }
@@ -158,16 +156,16 @@ int CScheduleConversion::ToEditor(int code) const
 {
     switch (m_kind)
     {
-    case ScheduleKind::Record:
-        return RecordTypeToEditor(code, m_deviceType == kPcNvrDeviceType);
-    case ScheduleKind::Capture:
-        return CaptureTypeToEditor(code);
-    case ScheduleKind::Tampering:
-        return EditorTampering;
-    case ScheduleKind::VideoLoss:
-        return EditorVideoLoss;
-    case ScheduleKind::Motion:
-        break;
+        case ScheduleKind::Record:
+            return RecordTypeToEditor(code, m_deviceType == kPcNvrDeviceType);
+        case ScheduleKind::Capture:
+            return CaptureTypeToEditor(code);
+        case ScheduleKind::Tampering:
+            return EditorTampering;
+        case ScheduleKind::VideoLoss:
+            return EditorVideoLoss;
+        case ScheduleKind::Motion:
+            break;
     }
     return EditorMotion;
 }
@@ -176,12 +174,12 @@ int CScheduleConversion::ToDevice(int type) const
 {
     switch (m_kind)
     {
-    case ScheduleKind::Record:
-        return EditorToRecordType(type);
-    case ScheduleKind::Capture:
-        return EditorToCaptureType(type);
-    default:
-        return 0;
+        case ScheduleKind::Record:
+            return EditorToRecordType(type);
+        case ScheduleKind::Capture:
+            return EditorToCaptureType(type);
+        default:
+            return 0;
     }
 }
 

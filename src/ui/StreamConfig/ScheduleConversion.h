@@ -56,13 +56,13 @@ enum class ScheduleKind
 struct ScheduleLayout
 {
     size_t blockSize = 0;
-    int days = kWeekDays;        // 1 for a holiday
-    int allDayOffset = -1;       // -1: no all-day entries
+    int days = kWeekDays;   // 1 for a holiday
+    int allDayOffset = -1;  // -1: no all-day entries
     int allDayStride = 4;
-    int allDayFlagBytes = 2;     // a 16-bit or an 8-bit flag
-    int allDayTypeOffset = 2;    // within the entry
+    int allDayFlagBytes = 2;   // a 16-bit or an 8-bit flag
+    int allDayTypeOffset = 2;  // within the entry
     int spansOffset = 0;
-    int spanBytes = 8;           // 8 with the type at byte 4; 4 without a type
+    int spanBytes = 8;  // 8 with the type at byte 4; 4 without a type
 };
 ScheduleLayout WeekLayoutOf(ScheduleKind kind);
 // The holiday spans: the holiday record block (recording), the capture block itself (capture) or
@@ -99,7 +99,8 @@ public:
                   size_t holidaySize = 0) const;
 
     std::vector<WeekSpan> ReadDay(const unsigned char* block, const ScheduleLayout& layout, int day) const;
-    void WriteDay(unsigned char* block, const ScheduleLayout& layout, int day, const std::vector<WeekSpan>& spans) const;
+    void WriteDay(unsigned char* block, const ScheduleLayout& layout, int day,
+                  const std::vector<WeekSpan>& spans) const;
 
     // The editor shows the holiday row.
     bool HolidayRowShown(bool holidaySupported, bool holidaySwitch) const;

@@ -62,9 +62,10 @@ QString InfoParagraph(const QString& text, bool second)
     // Two lines fit the labels' fixed 60 px: no blank line after a paragraph.
     const QString margins = second ? QStringLiteral("margin-top:2px; margin-bottom:0px;")
                                    : QStringLiteral("margin-top:0px; margin-bottom:0px;");
-    return QStringLiteral("<p style=\"%1 margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
-                          "<span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;\">"
-                          "%2</span></p>")
+    return QStringLiteral(
+               "<p style=\"%1 margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
+               "<span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;\">"
+               "%2</span></p>")
         .arg(margins, text.toHtmlEscaped());
 }
 
@@ -75,19 +76,21 @@ QString InfoText(const QString& first, const QString& second = QString())
     {
         body += InfoParagraph(second, true);
     }
-    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
-                          "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
-                          "p, li { white-space: pre-wrap; }</style></head>"
-                          "<body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">"
-                          "%1</body></html>")
+    return QStringLiteral(
+               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
+               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
+               "p, li { white-space: pre-wrap; }</style></head>"
+               "<body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">"
+               "%1</body></html>")
         .arg(body);
 }
 
 QString SizePlaceholder(const QString& text)
 {
-    return QStringLiteral("<html><head/><body><p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
-                          "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" color:#848484;\">"
-                          "%1</span></p></body></html>")
+    return QStringLiteral(
+               "<html><head/><body><p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
+               "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" color:#848484;\">"
+               "%1</span></p></body></html>")
         .arg(text);
 }
 }  // namespace
@@ -154,22 +157,22 @@ CStreamConfig::~CStreamConfig()
 
 void CStreamConfig::InitialControls()
 {
-    for (QToolButton* button : {m_ui.btnPicture, m_ui.btnQuality, m_ui.btnShedule, m_ui.btnOSD, m_ui.btnMotion,
-                                m_ui.btnCover, m_ui.btnVideoLoss, m_ui.btnPTZ, m_ui.btnConnection, m_ui.btnPrivacy,
-                                m_ui.btnHostDevice})
+    for (QToolButton* button :
+         {m_ui.btnPicture, m_ui.btnQuality, m_ui.btnShedule, m_ui.btnOSD, m_ui.btnMotion, m_ui.btnCover,
+          m_ui.btnVideoLoss, m_ui.btnPTZ, m_ui.btnConnection, m_ui.btnPrivacy, m_ui.btnHostDevice})
     {
         button->setToolTip(button->text());
     }
     m_pPreviewWnd = new CStreamPreviewWnd(m_ui.m_pFrameView);
-    for (QWidget* tool : std::initializer_list<QWidget*>{m_ui.m_plabel_Sensitivity, m_ui.m_pSlider_Sensitivity,
-                                                         m_ui.m_pbtnWhole, m_ui.m_pbtnDelete, m_ui.m_pbtnDeleteAll,
-                                                         m_ui.m_pcomboBox_DrawMode})
+    for (QWidget* tool :
+         std::initializer_list<QWidget*>{m_ui.m_plabel_Sensitivity, m_ui.m_pSlider_Sensitivity, m_ui.m_pbtnWhole,
+                                         m_ui.m_pbtnDelete, m_ui.m_pbtnDeleteAll, m_ui.m_pcomboBox_DrawMode})
     {
         tool->hide();
     }
     StreamConfigLists::FillValueLists(m_ui, m_nLanguageNo);
-    for (CSlider* slider : {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation,
-                            m_ui.m_pSlider_Hue})
+    for (CSlider* slider :
+         {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation, m_ui.m_pSlider_Hue})
     {
         slider->setRange(1, 10);
         slider->SetShowToolTip(true);
@@ -195,14 +198,13 @@ void CStreamConfig::ShowPageInfo()
     m_strQualityInfo = InfoText(tr("Configure image quality, resolution and other parameters for the video."));
     m_ui.m_pQualityInfoLabel->setText(m_strQualityInfo);
     m_ui.m_pScheduleInfoLabel->setText(InfoText(tr("Configure record schedule.")));
-    m_ui.m_pDisplayInfoLabel->setText(
-        InfoText(tr("Configure display parameters, including OSD, privacy mask, etc.")));
-    m_ui.m_pMotionInfoLabel->setText(InfoText(
-        tr("Configure motion detection parameters "),
-        tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
-    m_ui.m_pTamperingInfoLabel->setText(InfoText(
-        tr("Configure video tampering parameters "),
-        tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
+    m_ui.m_pDisplayInfoLabel->setText(InfoText(tr("Configure display parameters, including OSD, privacy mask, etc.")));
+    m_ui.m_pMotionInfoLabel->setText(
+        InfoText(tr("Configure motion detection parameters "),
+                 tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
+    m_ui.m_pTamperingInfoLabel->setText(
+        InfoText(tr("Configure video tampering parameters "),
+                 tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).")));
     m_ui.m_pVideoLossInfoLabel->setText(InfoText(tr("Configure video loss detection parameters "),
                                                  tr("(e.g., arming time, alarm triggered actions, etc.).")));
     m_strPtzInfo = InfoText(tr("Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.)."));
@@ -418,8 +420,8 @@ bool CStreamConfig::TakeCameraDevice(const CHandle<CStream>& stream, CHandle<CCh
             return false;
         }
         m_nChannelNo = channel->GetChannelNo();
-        m_strDeviceName = qKestrel::ConvertToUnicode(channel->GetHostDeviceData().Name,
-                                                     sizeof(tagDeviceData::Name), false);
+        m_strDeviceName =
+            qKestrel::ConvertToUnicode(channel->GetHostDeviceData().Name, sizeof(tagDeviceData::Name), false);
         CHandle<CDevice> device = CSingleton<CDeviceMgr>::Instance()->FindDevice(channel);
         if (device.IsEmpty())
         {
@@ -432,8 +434,8 @@ bool CStreamConfig::TakeCameraDevice(const CHandle<CStream>& stream, CHandle<CCh
         m_nUserID = device->GetUserID();
         if (m_nUserID >= 0)
         {
-            m_ui.m_pBtnDvrCfg->setEnabled(
-                CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(kDeviceParameterRight, device->GetDeviceData().LSH));
+            m_ui.m_pBtnDvrCfg->setEnabled(CSingleton<CUserMgr>::Instance()->VerifyCurUserPermis(
+                kDeviceParameterRight, device->GetDeviceData().LSH));
         }
         CCapabilityApp::GetAudioVideoCompressInfo(m_audioVideoCompressInfo, {m_nChannelNo}, {1}, {m_nChannelNo},
                                                   m_nAudioVideoCompressError, m_nUserID);
@@ -584,9 +586,9 @@ void CStreamConfig::ShowNullStreamInfo()
 
 QToolButton* CStreamConfig::PageButton(int page) const
 {
-    QToolButton* const buttons[kPageCount] = {m_ui.btnPicture, m_ui.btnQuality, m_ui.btnShedule,
-                                              m_ui.btnOSD,     m_ui.btnMotion,  m_ui.btnCover,
-                                              m_ui.btnVideoLoss, m_ui.btnPTZ,   m_ui.btnConnection};
+    QToolButton* const buttons[kPageCount] = {m_ui.btnPicture,   m_ui.btnQuality, m_ui.btnShedule,
+                                              m_ui.btnOSD,       m_ui.btnMotion,  m_ui.btnCover,
+                                              m_ui.btnVideoLoss, m_ui.btnPTZ,     m_ui.btnConnection};
     return IsPage(page) ? buttons[page - 1] : nullptr;
 }
 
@@ -649,35 +651,35 @@ void CStreamConfig::ReadPage(int page)
 {
     switch (page)
     {
-    case PagePicture:
-        GetStreamConfig_Picture();
-        break;
-    case PageQuality:
-        GetStreamConfig_Quality();
-        break;
-    case PageSchedule:
-        GetStreamConfig_Schedule();
-        break;
-    case PageDisplay:
-        GetStreamConfig_Display();
-        break;
-    case PageMotion:
-        GetStreamConfig_Motion();
-        break;
-    case PageTampering:
-        GetStreamConfig_Cover();
-        break;
-    case PageVideoLoss:
-        GetStreamConfig_VideoLoss();
-        break;
-    case PagePtz:
-        GetStreamConfig_Ptz();
-        break;
-    case PageConnection:
-        GetStreamConfig_Connection();
-        break;
-    default:
-        break;
+        case PagePicture:
+            GetStreamConfig_Picture();
+            break;
+        case PageQuality:
+            GetStreamConfig_Quality();
+            break;
+        case PageSchedule:
+            GetStreamConfig_Schedule();
+            break;
+        case PageDisplay:
+            GetStreamConfig_Display();
+            break;
+        case PageMotion:
+            GetStreamConfig_Motion();
+            break;
+        case PageTampering:
+            GetStreamConfig_Cover();
+            break;
+        case PageVideoLoss:
+            GetStreamConfig_VideoLoss();
+            break;
+        case PagePtz:
+            GetStreamConfig_Ptz();
+            break;
+        case PageConnection:
+            GetStreamConfig_Connection();
+            break;
+        default:
+            break;
     }
 }
 
@@ -685,35 +687,35 @@ void CStreamConfig::ShowPage(int page)
 {
     switch (page)
     {
-    case PagePicture:
-        ShowStreamInfo_Picture();
-        break;
-    case PageQuality:
-        ShowStreamInfo_Quality();
-        break;
-    case PageSchedule:
-        ShowStreamInfo_Schedule();
-        break;
-    case PageDisplay:
-        ShowStreamInfo_Display();
-        break;
-    case PageMotion:
-        ShowStreamInfo_Motion();
-        break;
-    case PageTampering:
-        ShowStreamInfo_Cover();
-        break;
-    case PageVideoLoss:
-        ShowStreamInfo_VideoLoss();
-        break;
-    case PagePtz:
-        ShowStreamInfo_Ptz();
-        break;
-    case PageConnection:
-        ShowStreamInfo_Connection();
-        break;
-    default:
-        break;
+        case PagePicture:
+            ShowStreamInfo_Picture();
+            break;
+        case PageQuality:
+            ShowStreamInfo_Quality();
+            break;
+        case PageSchedule:
+            ShowStreamInfo_Schedule();
+            break;
+        case PageDisplay:
+            ShowStreamInfo_Display();
+            break;
+        case PageMotion:
+            ShowStreamInfo_Motion();
+            break;
+        case PageTampering:
+            ShowStreamInfo_Cover();
+            break;
+        case PageVideoLoss:
+            ShowStreamInfo_VideoLoss();
+            break;
+        case PagePtz:
+            ShowStreamInfo_Ptz();
+            break;
+        case PageConnection:
+            ShowStreamInfo_Connection();
+            break;
+        default:
+            break;
     }
 }
 
@@ -723,8 +725,7 @@ void CStreamConfig::ShowLeftBtn()
     if (m_bZeroChannel || m_bLoginFreeChannel)
     {
         for (QWidget* tool : std::initializer_list<QWidget*>{m_ui.m_pSlider_Sensitivity, m_ui.m_plabel_Sensitivity,
-                                                             m_ui.m_pbtnWhole, m_ui.m_pbtnDelete,
-                                                             m_ui.m_pbtnDeleteAll})
+                                                             m_ui.m_pbtnWhole, m_ui.m_pbtnDelete, m_ui.m_pbtnDeleteAll})
         {
             tool->hide();
         }
@@ -768,24 +769,24 @@ QString CStreamConfig::PageQuestion(int page)
 {
     switch (page)
     {
-    case PageQuality:
-        return tr("Quality settings modified, do you want to save now?");
-    case PageSchedule:
-        return tr("Record settings modified, do you want to save now?");
-    case PageDisplay:
-        return tr("Display settings modified, do you want to save now?");
-    case PageMotion:
-        return tr("Motion settings modified, do you want to save now?");
-    case PageTampering:
-        return tr("Tampering settings modified, do you want to save now?");
-    case PageVideoLoss:
-        return tr("Video Loss settings modified, do you want to save now?");
-    case PagePtz:
-        return tr("PTZ settings modified, do you want to save now?");
-    case PageConnection:
-        return tr("Connection settings modified, do you want to save now?");
-    default:
-        return QString();
+        case PageQuality:
+            return tr("Quality settings modified, do you want to save now?");
+        case PageSchedule:
+            return tr("Record settings modified, do you want to save now?");
+        case PageDisplay:
+            return tr("Display settings modified, do you want to save now?");
+        case PageMotion:
+            return tr("Motion settings modified, do you want to save now?");
+        case PageTampering:
+            return tr("Tampering settings modified, do you want to save now?");
+        case PageVideoLoss:
+            return tr("Video Loss settings modified, do you want to save now?");
+        case PagePtz:
+            return tr("PTZ settings modified, do you want to save now?");
+        case PageConnection:
+            return tr("Connection settings modified, do you want to save now?");
+        default:
+            return QString();
     }
 }
 
@@ -815,25 +816,25 @@ bool CStreamConfig::IsPageChanged(int page)
 {
     switch (page)
     {
-    case PageQuality:
-        return IsQualityPageChanged();
-    case PageSchedule:
-        return IsSchedulePageChanged();
-    case PageDisplay:
-        return IsDisplayPageChanged();
-    case PageMotion:
-        return IsMotionPageChanged();
-    case PageTampering:
-        return IsCoverPageChanged();
-    case PageVideoLoss:
-        return IsVideoLossPageChanged();
-    case PageConnection:
-        return IsConnectionPageChanged();
-    case PagePtz:
-        SavePagePTZ();
-        return MayWriteBlock(m_ptzState) && BlocksDiffer(&m_struPtz, &m_struPtzDevice, sizeof m_struPtz);
-    default:
-        return false;
+        case PageQuality:
+            return IsQualityPageChanged();
+        case PageSchedule:
+            return IsSchedulePageChanged();
+        case PageDisplay:
+            return IsDisplayPageChanged();
+        case PageMotion:
+            return IsMotionPageChanged();
+        case PageTampering:
+            return IsCoverPageChanged();
+        case PageVideoLoss:
+            return IsVideoLossPageChanged();
+        case PageConnection:
+            return IsConnectionPageChanged();
+        case PagePtz:
+            SavePagePTZ();
+            return MayWriteBlock(m_ptzState) && BlocksDiffer(&m_struPtz, &m_struPtzDevice, sizeof m_struPtz);
+        default:
+            return false;
     }
 }
 
@@ -841,32 +842,32 @@ void CStreamConfig::SavePage(int page)
 {
     switch (page)
     {
-    case PageQuality:
-        OnBtnSaveQuality();
-        break;
-    case PageSchedule:
-        OnBtnSaveSchedule();
-        break;
-    case PageDisplay:
-        OnBtnSaveDisplay();
-        break;
-    case PageMotion:
-        OnBtnSaveMotion();
-        break;
-    case PageTampering:
-        OnBtnSaveCover();
-        break;
-    case PageVideoLoss:
-        OnBtnSaveVideoLoss();
-        break;
-    case PageConnection:
-        OnBtnSaveConnection();
-        break;
-    case PagePtz:
-        OnBtnSavePTZ();
-        break;
-    default:
-        break;
+        case PageQuality:
+            OnBtnSaveQuality();
+            break;
+        case PageSchedule:
+            OnBtnSaveSchedule();
+            break;
+        case PageDisplay:
+            OnBtnSaveDisplay();
+            break;
+        case PageMotion:
+            OnBtnSaveMotion();
+            break;
+        case PageTampering:
+            OnBtnSaveCover();
+            break;
+        case PageVideoLoss:
+            OnBtnSaveVideoLoss();
+            break;
+        case PageConnection:
+            OnBtnSaveConnection();
+            break;
+        case PagePtz:
+            OnBtnSavePTZ();
+            break;
+        default:
+            break;
     }
 }
 
@@ -874,33 +875,33 @@ void CStreamConfig::RestorePage(int page)
 {
     switch (page)
     {
-    case PageQuality:
-        RestoreQualityPage();
-        break;
-    case PageSchedule:
-        RestoreSchedulePage();
-        break;
-    case PageDisplay:
-        RestoreDisplayPage();
-        break;
-    case PageMotion:
-        RestoreMotionPage();
-        break;
-    case PageTampering:
-        RestoreCoverPage();
-        break;
-    case PageVideoLoss:
-        RestoreVideoLossPage();
-        break;
-    case PageConnection:
-        RestoreConnectionPage();
-        break;
-    case PagePtz:
-        m_struPtz = m_struPtzDevice;
-        ShowStreamInfo_Ptz();
-        break;
-    default:
-        break;
+        case PageQuality:
+            RestoreQualityPage();
+            break;
+        case PageSchedule:
+            RestoreSchedulePage();
+            break;
+        case PageDisplay:
+            RestoreDisplayPage();
+            break;
+        case PageMotion:
+            RestoreMotionPage();
+            break;
+        case PageTampering:
+            RestoreCoverPage();
+            break;
+        case PageVideoLoss:
+            RestoreVideoLossPage();
+            break;
+        case PageConnection:
+            RestoreConnectionPage();
+            break;
+        case PagePtz:
+            m_struPtz = m_struPtzDevice;
+            ShowStreamInfo_Ptz();
+            break;
+        default:
+            break;
     }
 }
 

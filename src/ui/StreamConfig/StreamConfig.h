@@ -228,7 +228,8 @@ private:
     // Zeroes the per-camera data and sets every load flag.
     void ResetCameraData();
     // Step 2 of a load: channel, device, login; false when a handle emptied.
-    bool TakeCameraDevice(const Kestrel::CHandle<Kestrel::CStream>& stream, Kestrel::CHandle<Kestrel::CChannel>& channel);
+    bool TakeCameraDevice(const Kestrel::CHandle<Kestrel::CStream>& stream,
+                          Kestrel::CHandle<Kestrel::CChannel>& channel);
     void ApplyAvailability(const KestrelStreamConfig::Availability& availability);
     void CheckIsPageChange();
     void SetCurrentPage(int page);

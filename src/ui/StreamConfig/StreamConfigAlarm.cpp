@@ -187,9 +187,8 @@ void CStreamConfig::GetStreamConfig_Cover()
     if (HolidaysKept(DeviceType()))
     {
         m_coverHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
-                                                                      NET_KX_GET_HIDE_HOLIDAY_HANDLE,
-                                                                      &m_struCoverHoliday) == 0,
+            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                           m_nUserID, m_nChannelNo, NET_KX_GET_HIDE_HOLIDAY_HANDLE, &m_struCoverHoliday) == 0,
                        m_struCoverHoliday, m_struCoverHolidayDevice);
     }
 }
@@ -273,14 +272,14 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
     {
         return;
     }
-    m_videoLossState = SettleRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss) == 0,
-                                  m_struVideoLoss, m_struVideoLossDevice);
+    m_videoLossState =
+        SettleRead(CStreamCfgBusiness::GetVideoLossParameters(m_nUserID, m_nChannelNo, &m_struVideoLoss) == 0,
+                   m_struVideoLoss, m_struVideoLossDevice);
     if (HolidaysKept(DeviceType()))
     {
         m_videoLossHolidayState =
-            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(m_nUserID, m_nChannelNo,
-                                                                      NET_KX_GET_VILOST_HOLIDAY_HANDLE,
-                                                                      &m_struVideoLossHoliday) == 0,
+            SettleRead(CStreamCfgBusiness::GetMotionHolidayParameters(
+                           m_nUserID, m_nChannelNo, NET_KX_GET_VILOST_HOLIDAY_HANDLE, &m_struVideoLossHoliday) == 0,
                        m_struVideoLossHoliday, m_struVideoLossHolidayDevice);
     }
 }

@@ -110,7 +110,8 @@ void CStreamConfig::ClickedCopytoBtn()
         {m_ui.m_pbtnPTZCopy, KestrelStreamConfig::CopyPtz},
         {m_ui.m_pbtnConnectionCopy, KestrelStreamConfig::CopyConnection},
     };
-    const auto found = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == button; });
+    const auto found =
+        std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == button; });
     if (found == std::end(kinds))
     {
         return;

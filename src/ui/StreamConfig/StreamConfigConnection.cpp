@@ -66,8 +66,7 @@ CHandle<CSMS> ServerOf(int32_t key)
 
 void CStreamConfig::SetupConnectionPage()
 {
-    connect(m_ui.m_pSMSCBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CStreamConfig::CurrentSMSChanged);
+    connect(m_ui.m_pSMSCBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CStreamConfig::CurrentSMSChanged);
     connect(m_ui.m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
     // A long server name is cut by the box: its tool tip shows it whole, as plain text.
     connect(m_ui.m_pSMSCBox, &QComboBox::currentTextChanged, this,
@@ -126,8 +125,8 @@ void CStreamConfig::GetStreamConfig_Connection()
         if (!m_hCurStream.IsEmpty())
         {
             const tagStreamData data = m_hCurStream->GetStreamData();
-            m_struConnection = ConnectionRecordOf(static_cast<int>(data.Protocol), static_cast<int>(data.StreamType),
-                                                  data.SMSLSH);
+            m_struConnection =
+                ConnectionRecordOf(static_cast<int>(data.Protocol), static_cast<int>(data.StreamType), data.SMSLSH);
         }
     }
     catch (const CHandleException&)
@@ -184,10 +183,10 @@ bool CStreamConfig::SavePageConnection()
     }
     // A list without a current item keeps the value read.
     const ConnectionRecord& read = m_struConnectionDevice;
-    m_struConnection = CollectedConnection(
-        read, StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Protocal, read.protocol),
-        StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Stream, read.streamType),
-        m_ui.m_pcheckBox_Connection_UseSMS->isChecked(), chosen);
+    m_struConnection =
+        CollectedConnection(read, StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Protocal, read.protocol),
+                            StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_Connection_Stream, read.streamType),
+                            m_ui.m_pcheckBox_Connection_UseSMS->isChecked(), chosen);
     return true;
 }
 

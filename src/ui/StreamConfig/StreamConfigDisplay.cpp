@@ -105,9 +105,9 @@ void CStreamConfig::GetStreamConfig_Display()
     m_osdState =
         SettleRead(CStreamCfgBusiness::GetOSDParameters(login, channel, &m_struOSD) == 0, m_struOSD, m_struOSDDevice);
     m_showStringState = SettleRead(CStreamCfgBusiness::GetShowString(login, channel, &m_struShowString) == 0,
-                               m_struShowString, m_struShowStringDevice);
+                                   m_struShowString, m_struShowStringDevice);
     m_privacyState = SettleRead(CStreamCfgBusiness::GetPrivacyParameters(login, channel, &m_struPrivacy) == 0,
-                            m_struPrivacy, m_struPrivacyDevice);
+                                m_struPrivacy, m_struPrivacyDevice);
 }
 
 DisplayStates CStreamConfig::DisplayStatesOf() const

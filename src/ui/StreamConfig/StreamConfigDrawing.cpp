@@ -41,14 +41,14 @@ bool CStreamConfig::DrawingBoxTicked(int page) const
 {
     switch (page)
     {
-    case PageDisplay:
-        return m_ui.m_pcheckBox_Tampering->isChecked();
-    case PageMotion:
-        return m_ui.m_pcheckBox_Motion->isChecked();
-    case PageTampering:
-        return m_ui.m_pcheckBox_Cover->isChecked();
-    default:
-        return false;
+        case PageDisplay:
+            return m_ui.m_pcheckBox_Tampering->isChecked();
+        case PageMotion:
+            return m_ui.m_pcheckBox_Motion->isChecked();
+        case PageTampering:
+            return m_ui.m_pcheckBox_Cover->isChecked();
+        default:
+            return false;
     }
 }
 
@@ -86,17 +86,17 @@ void CStreamConfig::InitDrawFunctionAndControl(int page)
     }
     switch (setup.data)
     {
-    case DrawData::PrivacyAndText:
-        SetDrawPrivaceAreaAndOSDParam(setup.keepPrivacy);
-        break;
-    case DrawData::MotionCells:
-        SetDrawMotionAreaParam(false);
-        break;
-    case DrawData::TamperArea:
-        ShowDrawTamperAreaParam(false);
-        break;
-    case DrawData::None:
-        break;
+        case DrawData::PrivacyAndText:
+            SetDrawPrivaceAreaAndOSDParam(setup.keepPrivacy);
+            break;
+        case DrawData::MotionCells:
+            SetDrawMotionAreaParam(false);
+            break;
+        case DrawData::TamperArea:
+            ShowDrawTamperAreaParam(false);
+            break;
+        case DrawData::None:
+            break;
     }
     SetDrawFunction(page);
 }

@@ -102,14 +102,14 @@ PaneMode PaneModeOfPage(int page, int drawModeData)
 {
     switch (page)
     {
-    case PageMotion:
-        return PaneMode::Motion;
-    case PageTampering:
-        return PaneMode::Tamper;
-    case PageDisplay:
-        return drawModeData == kDrawPrivacyData ? PaneMode::Privacy : PaneMode::Osd;
-    default:
-        return PaneMode::None;
+        case PageMotion:
+            return PaneMode::Motion;
+        case PageTampering:
+            return PaneMode::Tamper;
+        case PageDisplay:
+            return drawModeData == kDrawPrivacyData ? PaneMode::Privacy : PaneMode::Osd;
+        default:
+            return PaneMode::None;
     }
 }
 
@@ -118,29 +118,29 @@ DrawSetup DrawSetupOf(int page, bool boxTicked, int drawModeData)
     DrawSetup setup;
     switch (page)
     {
-    case PageDisplay:
-        setup.data = DrawData::PrivacyAndText;
-        if (boxTicked)
-        {
-            const bool privacy = drawModeData == kDrawPrivacyData;
-            setup.controls = DrawControls{true, false, false, privacy, privacy};
-        }
-        else
-        {
-            setup.forceTextMode = true;
-            setup.keepPrivacy = false;
-        }
-        break;
-    case PageMotion:
-        setup = DetectionSetup(DrawData::MotionCells, kMotionSensitivityRange, boxTicked,
-                               DrawControls{false, true, true, false, true});
-        break;
-    case PageTampering:
-        setup = DetectionSetup(DrawData::TamperArea, kTamperSensitivityRange, boxTicked,
-                               DrawControls{false, true, true, true, false});
-        break;
-    default:
-        break;
+        case PageDisplay:
+            setup.data = DrawData::PrivacyAndText;
+            if (boxTicked)
+            {
+                const bool privacy = drawModeData == kDrawPrivacyData;
+                setup.controls = DrawControls{true, false, false, privacy, privacy};
+            }
+            else
+            {
+                setup.forceTextMode = true;
+                setup.keepPrivacy = false;
+            }
+            break;
+        case PageMotion:
+            setup = DetectionSetup(DrawData::MotionCells, kMotionSensitivityRange, boxTicked,
+                                   DrawControls{false, true, true, false, true});
+            break;
+        case PageTampering:
+            setup = DetectionSetup(DrawData::TamperArea, kTamperSensitivityRange, boxTicked,
+                                   DrawControls{false, true, true, true, false});
+            break;
+        default:
+            break;
     }
     return setup;
 }

@@ -94,10 +94,7 @@ struct SliderRange
 {
     int minimum = 0;
     int maximum = 0;
-    bool operator==(const SliderRange& other) const
-    {
-        return minimum == other.minimum && maximum == other.maximum;
-    }
+    bool operator==(const SliderRange& other) const { return minimum == other.minimum && maximum == other.maximum; }
 };
 constexpr SliderRange kMotionSensitivityRange{-1, 5};
 constexpr SliderRange kTamperSensitivityRange{1, 3};

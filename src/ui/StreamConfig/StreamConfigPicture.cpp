@@ -86,16 +86,16 @@ QString ModeText(int mode)
 {
     switch (mode)
     {
-    case 0:
-        return CStreamConfig::tr("Standard");
-    case 1:
-        return CStreamConfig::tr("Mode1");
-    case 2:
-        return CStreamConfig::tr("Mode2");
-    case 3:
-        return CStreamConfig::tr("Mode3");
-    default:
-        return CStreamConfig::tr("Custom");
+        case 0:
+            return CStreamConfig::tr("Standard");
+        case 1:
+            return CStreamConfig::tr("Mode1");
+        case 2:
+            return CStreamConfig::tr("Mode2");
+        case 3:
+            return CStreamConfig::tr("Mode3");
+        default:
+            return CStreamConfig::tr("Custom");
     }
 }
 
@@ -103,14 +103,14 @@ QString ReleaseText(int type)
 {
     switch (type)
     {
-    case PictureBrightness:
-        return CStreamConfig::tr("Picture Settings: Brightness");
-    case PictureContrast:
-        return CStreamConfig::tr("Picture Settings: Contrast");
-    case PictureSaturation:
-        return CStreamConfig::tr("Picture Settings: Saturation");
-    default:
-        return CStreamConfig::tr("Picture Settings: Hue");
+        case PictureBrightness:
+            return CStreamConfig::tr("Picture Settings: Brightness");
+        case PictureContrast:
+            return CStreamConfig::tr("Picture Settings: Contrast");
+        case PictureSaturation:
+            return CStreamConfig::tr("Picture Settings: Saturation");
+        default:
+            return CStreamConfig::tr("Picture Settings: Hue");
     }
 }
 
@@ -127,8 +127,8 @@ void CStreamConfig::SetupPicturePage()
     PictureRows hidden;
     ApplyPictureRows(hidden);
     SetEffectChangeConnect(true);
-    for (CSlider* slider : {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation,
-                            m_ui.m_pSlider_Hue})
+    for (CSlider* slider :
+         {m_ui.m_pSlider_Brightness, m_ui.m_pSlider_Contrast, m_ui.m_pSlider_Saturation, m_ui.m_pSlider_Hue})
     {
         connect(slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
     }
@@ -209,8 +209,8 @@ void CStreamConfig::ApplyPictureRows(const PictureRows& rows)
 
 void CStreamConfig::SetVideoEffectControlVisiable(int mode)
 {
-    ApplyPictureRows(RowsForMode(CurrentPictureRows(), AbilityOf(m_videoPicAbility),
-                                 SupportOf(m_cameraPara, m_nChannelNo), mode));
+    ApplyPictureRows(
+        RowsForMode(CurrentPictureRows(), AbilityOf(m_videoPicAbility), SupportOf(m_cameraPara, m_nChannelNo), mode));
 }
 
 void CStreamConfig::InitVideoEffectModeCmb()

@@ -23,20 +23,20 @@ bool Reported(const PictureAbility& ability, int type)
 {
     switch (type)
     {
-    case PictureBrightness:
-        return ability.bright;
-    case PictureContrast:
-        return ability.contrast;
-    case PictureSaturation:
-        return ability.saturation;
-    case PictureHue:
-        return ability.hue;
-    case PictureSharpness:
-        return ability.sharpness;
-    case PictureNoise:
-        return ability.denoising;
-    default:
-        return false;
+        case PictureBrightness:
+            return ability.bright;
+        case PictureContrast:
+            return ability.contrast;
+        case PictureSaturation:
+            return ability.saturation;
+        case PictureHue:
+            return ability.hue;
+        case PictureSharpness:
+            return ability.sharpness;
+        case PictureNoise:
+            return ability.denoising;
+        default:
+            return false;
     }
 }
 
@@ -84,20 +84,20 @@ int PictureField(const _tagPictureColor& values, int type)
 {
     switch (type)
     {
-    case PictureBrightness:
-        return values.nBrightness;
-    case PictureContrast:
-        return values.nContrast;
-    case PictureSaturation:
-        return values.nSaturation;
-    case PictureHue:
-        return values.nHue;
-    case PictureSharpness:
-        return values.nSharpness;
-    case PictureNoise:
-        return values.nDenoising;
-    default:
-        return 0;
+        case PictureBrightness:
+            return values.nBrightness;
+        case PictureContrast:
+            return values.nContrast;
+        case PictureSaturation:
+            return values.nSaturation;
+        case PictureHue:
+            return values.nHue;
+        case PictureSharpness:
+            return values.nSharpness;
+        case PictureNoise:
+            return values.nDenoising;
+        default:
+            return 0;
     }
 }
 
@@ -105,26 +105,26 @@ void SetPictureField(_tagPictureColor& values, int type, int value)
 {
     switch (type)
     {
-    case PictureBrightness:
-        values.nBrightness = value;
-        break;
-    case PictureContrast:
-        values.nContrast = value;
-        break;
-    case PictureSaturation:
-        values.nSaturation = value;
-        break;
-    case PictureHue:
-        values.nHue = value;
-        break;
-    case PictureSharpness:
-        values.nSharpness = value;
-        break;
-    case PictureNoise:
-        values.nDenoising = value;
-        break;
-    default:
-        break;
+        case PictureBrightness:
+            values.nBrightness = value;
+            break;
+        case PictureContrast:
+            values.nContrast = value;
+            break;
+        case PictureSaturation:
+            values.nSaturation = value;
+            break;
+        case PictureHue:
+            values.nHue = value;
+            break;
+        case PictureSharpness:
+            values.nSharpness = value;
+            break;
+        case PictureNoise:
+            values.nDenoising = value;
+            break;
+        default:
+            break;
     }
 }
 
@@ -193,9 +193,12 @@ NET_KX_DEFAULT_VIDEO_COND DefaultEffectCondition(int channel, int mode)
 _tagPictureColor PictureOfEffect(const NET_KX_VIDEO_EFFECT& effect)
 {
     auto level = [](uint32_t value) { return value > 255 ? 0 : LevelOfValue(static_cast<int>(value)); };
-    return {level(effect.dwBrightValue),           level(effect.dwContrastValue),
-            level(effect.dwSaturationValue),       level(effect.dwHueValue),
-            static_cast<int32_t>(effect.dwSharpness), static_cast<int32_t>(effect.dwDenoising)};
+    return {level(effect.dwBrightValue),
+            level(effect.dwContrastValue),
+            level(effect.dwSaturationValue),
+            level(effect.dwHueValue),
+            static_cast<int32_t>(effect.dwSharpness),
+            static_cast<int32_t>(effect.dwDenoising)};
 }
 
 PictureRows RowsForMode(const PictureRows& before, const PictureAbility& ability, const ColourSupport& support,

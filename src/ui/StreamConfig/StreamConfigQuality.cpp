@@ -111,10 +111,12 @@ void CStreamConfig::GetStreamConfig_Quality()
         return;
     }
     const auto stateOf = [](int result) { return result == 0 ? BlockState::Read : BlockState::ReadFailed; };
-    m_compressionState = stateOf(CStreamCfgBusiness::GetCompressionParameters(m_nUserID, m_nChannelNo, &m_struCompressionCfg));
+    m_compressionState =
+        stateOf(CStreamCfgBusiness::GetCompressionParameters(m_nUserID, m_nChannelNo, &m_struCompressionCfg));
     CStreamCfgBusiness::GetCompressionAbility(m_nUserID, m_nChannelNo, m_pCompressionAbility.get());
     m_audioState = stateOf(CStreamCfgBusiness::GetAudioParameters(m_nUserID, m_nChannelNo, &m_struAudioCompression));
-    m_audioInputState = stateOf(CStreamCfgBusiness::GetAudioInputParameters(m_nUserID, m_nChannelNo, &m_struAudioInput));
+    m_audioInputState =
+        stateOf(CStreamCfgBusiness::GetAudioInputParameters(m_nUserID, m_nChannelNo, &m_struAudioInput));
     if (Abilities()->IsSupportGetAccessCameraInfo(m_struDeviceCfgV40.wDevType))
     {
         CStreamCfgBusiness::GetAccessCameraInfo(m_nUserID, m_nChannelNo, &m_struAccessCameraInfo);
@@ -160,9 +162,11 @@ void CStreamConfig::ShowStreamInfo_Quality()
     ShowQualityLists();
     // The device copy holds the level's canonical code; the working copy keeps the device's.
     const std::tuple<CRankButton*, const NET_KX_COMPRESSION_INFO_V30*, NET_KX_COMPRESSION_INFO_V30*> levels[] = {
-        {m_ui.m_pRankBtnMain, &m_struCompressionCfg.struNormHighRecordPara, &m_struCompressionCfgOrig.struNormHighRecordPara},
+        {m_ui.m_pRankBtnMain, &m_struCompressionCfg.struNormHighRecordPara,
+         &m_struCompressionCfgOrig.struNormHighRecordPara},
         {m_ui.m_pRankBtnSub, &m_struCompressionCfg.struNetPara, &m_struCompressionCfgOrig.struNetPara},
-        {m_ui.m_pRankBtnEvent, &m_struCompressionCfg.struEventRecordPara, &m_struCompressionCfgOrig.struEventRecordPara},
+        {m_ui.m_pRankBtnEvent, &m_struCompressionCfg.struEventRecordPara,
+         &m_struCompressionCfgOrig.struEventRecordPara},
     };
     for (const auto& [rank, working, device] : levels)
     {
@@ -203,15 +207,15 @@ void CStreamConfig::ShowQualityLists()
     ResolutionLists lists;
     switch (SourceOf(m_audioVideoCompressInfo.bPresent && video.bPresent, m_struDeviceCfgV40.bySupport))
     {
-    case ResolutionSource::Xml:
-        lists = XmlLists(video);
-        break;
-    case ResolutionSource::Binary:
-        lists = BinaryLists(*m_pCompressionAbility);
-        break;
-    case ResolutionSource::Fixed:
-        lists = FixedLists(deviceType, m_nChannelNo, m_struDeviceCfgV40.byChanNum);
-        break;
+        case ResolutionSource::Xml:
+            lists = XmlLists(video);
+            break;
+        case ResolutionSource::Binary:
+            lists = BinaryLists(*m_pCompressionAbility);
+            break;
+        case ResolutionSource::Fixed:
+            lists = FixedLists(deviceType, m_nChannelNo, m_struDeviceCfgV40.byChanNum);
+            break;
     }
     const std::pair<QComboBox*, const std::optional<ResolutionList>*> targets[] = {
         {m_ui.m_pcomboBox_Mainstream, &lists.main},
@@ -293,9 +297,9 @@ bool CStreamConfig::SavePageQuality()
 {
     const int deviceType = m_struDeviceCfgV40.wDevType;
     NET_KX_COMPRESSION_INFO_V30& event = m_struCompressionCfg.struEventRecordPara;
-    event.byStreamType = EventStreamType(event.byStreamType, !m_ui.m_pEventCheckBox->isHidden(),
-                                         Abilities()->IsDeviceTypeMT4400(deviceType),
-                                         m_ui.m_pEventCheckBox->isChecked());
+    event.byStreamType =
+        EventStreamType(event.byStreamType, !m_ui.m_pEventCheckBox->isHidden(),
+                        Abilities()->IsDeviceTypeMT4400(deviceType), m_ui.m_pEventCheckBox->isChecked());
     // A list whose stored code it does not offer keeps that code until the user picks an item.
     if (Abilities()->IsSupportSetAccessCameraInfo(deviceType))
     {
@@ -322,9 +326,11 @@ bool CStreamConfig::SavePageQuality()
             StreamConfigLists::CurrentCode(m_ui.m_pcomboBox_AudioInputType, m_struAudioInput.byAudioInputType));
     }
     const std::tuple<CRankButton*, NET_KX_COMPRESSION_INFO_V30*, const NET_KX_COMPRESSION_INFO_V30*> ranks[] = {
-        {m_ui.m_pRankBtnMain, &m_struCompressionCfg.struNormHighRecordPara, &m_struCompressionCfgOrig.struNormHighRecordPara},
+        {m_ui.m_pRankBtnMain, &m_struCompressionCfg.struNormHighRecordPara,
+         &m_struCompressionCfgOrig.struNormHighRecordPara},
         {m_ui.m_pRankBtnSub, &m_struCompressionCfg.struNetPara, &m_struCompressionCfgOrig.struNetPara},
-        {m_ui.m_pRankBtnEvent, &m_struCompressionCfg.struEventRecordPara, &m_struCompressionCfgOrig.struEventRecordPara},
+        {m_ui.m_pRankBtnEvent, &m_struCompressionCfg.struEventRecordPara,
+         &m_struCompressionCfgOrig.struEventRecordPara},
     };
     for (const auto& [rank, working, device] : ranks)
     {
@@ -467,7 +473,9 @@ void CStreamConfig::SaveCompression()
     // Every camera saved gets its log row, also after an earlier one failed.
     const bool copied = SaveToChosenCameras(
         CopyQuality,
-        [&](const CHandle<CStream>& stream, int, int) { return SaveCompressionParam(stream, compression, audio, input); },
+        [&](const CHandle<CStream>& stream, int, int) {
+            return SaveCompressionParam(stream, compression, audio, input);
+        },
         logType, logText, failed);
     if (!copied)
     {
@@ -493,7 +501,8 @@ bool CStreamConfig::SaveAccessCameraInfo(const CHandle<CStream>& stream)
     // A newer request supersedes the last one: its statuses no longer matter.
     CloseAccessCameraRequest();
     tagNET_KX_ACCESS_CAMERA_INFO info = m_struAccessCameraInfo;
-    m_hAccessCameraCfg = NET_KX_SetAccessCameraInfo(loginId, channel, &info, &CStreamConfig::SetAccessCameraInfoCallback, this);
+    m_hAccessCameraCfg =
+        NET_KX_SetAccessCameraInfo(loginId, channel, &info, &CStreamConfig::SetAccessCameraInfoCallback, this);
     m_nAccessCameraKey = KeyOf(stream);
     if (m_hAccessCameraCfg < 0)
     {

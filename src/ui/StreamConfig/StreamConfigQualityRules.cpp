@@ -9,12 +9,9 @@
 
 #include "StreamCfgBusiness.h"
 
-namespace KestrelStreamConfig
-{
-namespace Quality
-{
-namespace
-{
+namespace KestrelStreamConfig {
+namespace Quality {
+namespace {
 constexpr int kLow = 1;
 constexpr int kMiddle = 2;
 constexpr int kHigh = 3;
@@ -84,14 +81,14 @@ int CanonicalQuality(int level)
 {
     switch (level)
     {
-    case kHigh:
-        return 1;
-    case kMiddle:
-        return 3;
-    case kLow:
-        return 5;
-    default:
-        return 2;
+        case kHigh:
+            return 1;
+        case kMiddle:
+            return 3;
+        case kLow:
+            return 5;
+        default:
+            return 2;
     }
 }
 
@@ -124,8 +121,8 @@ ResolutionLists XmlLists(const Kestrel::VideoCompressInfo& video)
     }
     const Kestrel::ChannelEntryOfVCI& entry = video.ChannelList.front();
     lists.main = FromXml(entry.mainChannel.VideoResolutionList);
-    lists.sub = entry.SubChannelList.empty() ? ResolutionList()
-                                             : FromXml(entry.SubChannelList.front().VideoResolutionList);
+    lists.sub =
+        entry.SubChannelList.empty() ? ResolutionList() : FromXml(entry.SubChannelList.front().VideoResolutionList);
     lists.eventRows = entry.EventChannel.bPresent;
     if (lists.eventRows)
     {
@@ -167,13 +164,27 @@ ResolutionLists FixedLists(int deviceType, int channel, int analogChannels)
     ResolutionList main;
     if (channel > analogChannels)
     {
-        main = Named({{"DCIF", 0}, {"CIF", 1}, {"QCIF", 2}, {"4CIF", 3}, {"2CIF", 4}, {"VGA", 16}, {"UXGA", 17},
+        main = Named({{"DCIF", 0},
+                      {"CIF", 1},
+                      {"QCIF", 2},
+                      {"4CIF", 3},
+                      {"2CIF", 4},
+                      {"VGA", 16},
+                      {"UXGA", 17},
                       {"HD720P", 19}});
     }
     else if (deviceType == 31 || deviceType == 41)
     {
-        main = Named({{"DCIF", 0}, {"CIF", 1}, {"QCIF", 2}, {"4CIF", 3}, {"2CIF", 4}, {"VGA", 16}, {"UXGA", 17},
-                      {"SVGA", 18}, {"HD720P", 19}, {"HD900P", 21}});
+        main = Named({{"DCIF", 0},
+                      {"CIF", 1},
+                      {"QCIF", 2},
+                      {"4CIF", 3},
+                      {"2CIF", 4},
+                      {"VGA", 16},
+                      {"UXGA", 17},
+                      {"SVGA", 18},
+                      {"HD720P", 19},
+                      {"HD900P", 21}});
     }
     else if (deviceType == 32 || deviceType == 42)
     {
@@ -345,14 +356,14 @@ AccessStatusAction AccessStatusActionOf(uint32_t status, bool handleMatches, boo
     }
     switch (status)
     {
-    case NET_KX_LONGCFG_PROCESSING:
-        return AccessStatusAction::InProgress;
-    case NET_KX_LONGCFG_SUCCEEDED:
-        return cameraMatches ? AccessStatusAction::Applied : AccessStatusAction::NoticeOnly;
-    case NET_KX_LONGCFG_FAILED:
-        return cameraMatches ? AccessStatusAction::Failed : AccessStatusAction::NoticeOnly;
-    default:
-        return AccessStatusAction::Ignore;
+        case NET_KX_LONGCFG_PROCESSING:
+            return AccessStatusAction::InProgress;
+        case NET_KX_LONGCFG_SUCCEEDED:
+            return cameraMatches ? AccessStatusAction::Applied : AccessStatusAction::NoticeOnly;
+        case NET_KX_LONGCFG_FAILED:
+            return cameraMatches ? AccessStatusAction::Failed : AccessStatusAction::NoticeOnly;
+        default:
+            return AccessStatusAction::Ignore;
     }
 }
 
@@ -360,14 +371,14 @@ QString AccessStatusText(uint32_t status)
 {
     switch (status)
     {
-    case NET_KX_LONGCFG_PROCESSING:
-        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Setting access camera info..."));
-    case NET_KX_LONGCFG_SUCCEEDED:
-        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info succeed."));
-    case NET_KX_LONGCFG_FAILED:
-        return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info failed."));
-    default:
-        return QString();
+        case NET_KX_LONGCFG_PROCESSING:
+            return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Setting access camera info..."));
+        case NET_KX_LONGCFG_SUCCEEDED:
+            return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info succeed."));
+        case NET_KX_LONGCFG_FAILED:
+            return Tr(QT_TRANSLATE_NOOP("CStreamConfig", "Set access camera info failed."));
+        default:
+            return QString();
     }
 }
 }  // namespace Quality

@@ -15,10 +15,8 @@
 #include "CapabilityRecords.h"
 #include "KXRecords.h"
 
-namespace KestrelStreamConfig
-{
-namespace Quality
-{
+namespace KestrelStreamConfig {
+namespace Quality {
 // Device types with a rule of their own on this page.
 constexpr int kDeviceTypeAccessCameraRead1 = 204;
 constexpr int kDeviceTypeAccessCameraWrite = 205;
@@ -112,10 +110,10 @@ QString SaveFailedText(const QString& failedCameras);
 enum class AccessStatusAction
 {
     Ignore,
-    InProgress,     // "Setting access camera info..."
-    Applied,        // succeeded: device copy, save again, read and show again
-    NoticeOnly,     // succeeded or failed for a camera no longer shown: its text, nothing else
-    Failed,         // "Set access camera info failed."
+    InProgress,  // "Setting access camera info..."
+    Applied,     // succeeded: device copy, save again, read and show again
+    NoticeOnly,  // succeeded or failed for a camera no longer shown: its text, nothing else
+    Failed,      // "Set access camera info failed."
 };
 // handleMatches: the status belongs to the latest request; cameraMatches: that request's camera is
 // still the one shown.

@@ -8,18 +8,18 @@ int CopyKindOfPage(int page)
 {
     switch (page)
     {
-    case PageQuality:
-        return CopyQuality;
-    case PageSchedule:
-        return CopySchedule;
-    case PageDisplay:
-        return CopyDisplay;
-    case PagePtz:
-        return CopyPtz;
-    case PageConnection:
-        return CopyConnection;
-    default:
-        return -1;
+        case PageQuality:
+            return CopyQuality;
+        case PageSchedule:
+            return CopySchedule;
+        case PageDisplay:
+            return CopyDisplay;
+        case PagePtz:
+            return CopyPtz;
+        case PageConnection:
+            return CopyConnection;
+        default:
+            return -1;
     }
 }
 

@@ -56,16 +56,16 @@ enum ChannelKind : int
     ChannelLoginFree = 3,
 };
 // Device types with a rule of their own.
-constexpr int kDeviceTypeLocked = 705;      // shown, never edited
-constexpr int kDeviceTypePcNvr = 2301;      // PTZ protocols per channel
+constexpr int kDeviceTypeLocked = 705;  // shown, never edited
+constexpr int kDeviceTypePcNvr = 2301;  // PTZ protocols per channel
 
 // What the view knows of a camera when it loads it.
 struct CameraFacts
 {
     int channelKind = ChannelAnalog;
-    int deviceType = 0;           // the device record's type column
-    bool loggedIn = false;        // the device's login id is not negative
-    bool configRight = false;     // right 5 on the camera entry
+    int deviceType = 0;        // the device record's type column
+    bool loggedIn = false;     // the device's login id is not negative
+    bool configRight = false;  // right 5 on the camera entry
     bool videoLossAbility = false;
 };
 
@@ -137,9 +137,9 @@ BlockState ReadBlock(T& working, T& device, ReadFn read)
 // A camera of the group as the copy dialog sees it.
 struct CopyCandidate
 {
-    bool isCamera = false;   // the group item is a camera entry
-    bool hasEntry = false;   // the group model has its camera entry
-    uint32_t key = 0;        // camera-entry key
+    bool isCamera = false;  // the group item is a camera entry
+    bool hasEntry = false;  // the group model has its camera entry
+    uint32_t key = 0;       // camera-entry key
     int channelKind = ChannelAnalog;
     bool configRight = false;
 };
@@ -170,9 +170,9 @@ private:
 enum class CopyTarget
 {
     Write,
-    SkipCurrent,   // the camera shown was written first
-    SkipGone,      // the entry was removed since the choice
-    Refused,       // right 5 withdrawn since the choice: counted as failed
+    SkipCurrent,  // the camera shown was written first
+    SkipGone,     // the entry was removed since the choice
+    Refused,      // right 5 withdrawn since the choice: counted as failed
 };
 CopyTarget CopyTargetOf(uint32_t key, uint32_t currentKey, bool entryExists, bool configRight);
 
@@ -194,8 +194,8 @@ uint16_t AddressOf(const QString& text);
 // ---- preview --------------------------------------------------------------------------------
 struct PreviewGeometry
 {
-    int sizeArg = 0;      // CStreamPreviewWnd::SetPreviewSize
-    int height = 288;     // of the preview frame
+    int sizeArg = 0;   // CStreamPreviewWnd::SetPreviewSize
+    int height = 288;  // of the preview frame
     int gridRows = 18;
     int gridCols = 22;
 };

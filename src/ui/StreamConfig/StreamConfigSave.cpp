@@ -83,7 +83,8 @@ void CStreamConfig::SaveStreamConfigOperLog(const CHandle<CStream>& stream, enum
 
 CHandle<CStream> CStreamConfig::FindChosenStream(uint32_t key)
 {
-    auto* model = dynamic_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    auto* model =
+        dynamic_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
     if (model == nullptr)
     {
         return CHandle<CStream>();
@@ -164,7 +165,8 @@ void CStreamConfig::ReportSave(bool ok, const QString& success, const QString& t
         facade->ShowInformationAtScreenRightBottom(success, this);
         return;
     }
-    facade->ShowInfoAtRightBottomANDAddEvent(title + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed, this);
+    facade->ShowInfoAtRightBottomANDAddEvent(title + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed,
+                                             this);
 }
 
 void CStreamConfig::Notify(const QString& text)

@@ -135,8 +135,8 @@ CaptureFacts CStreamConfig::ScheduleCaptureFacts() const
     facts.schedCapture = m_jpegCaptureAbility.bSchedCapture;
     facts.timingResolutions = !timing.ResolutionList.empty();
     facts.timingInterval = timing.interval.bPresent;
-    facts.timingSchedule =
-        timing.bRecorderDuration || timing.bDayCapture || timing.bTimeSlot || timing.bHolidayDay || timing.bHolidayTimeSlot;
+    facts.timingSchedule = timing.bRecorderDuration || timing.bDayCapture || timing.bTimeSlot || timing.bHolidayDay ||
+                           timing.bHolidayTimeSlot;
     facts.snapshotSchedType = Abilities()->IsSupportSnapshotSched(DeviceType());
     return facts;
 }
@@ -163,7 +163,8 @@ void CStreamConfig::GetStreamConfig_Schedule()
     const int channel = m_nChannelNo;
     m_jpegCaptureAbility = JpegCaptureAbility();
     m_channelInputAbility = ChannelInputAbility();
-    CCapabilityApp::GetJpegCaptureAbility(m_jpegCaptureAbility, m_nJpegCaptureAbilityError, login, channel, std::string());
+    CCapabilityApp::GetJpegCaptureAbility(m_jpegCaptureAbility, m_nJpegCaptureAbilityError, login, channel,
+                                          std::string());
     CCapabilityApp::GetChannelInputAbility(m_channelInputAbility, m_nChannelInputAbilityError, login, channel,
                                            std::string());
     m_scheduleStates.record = ReadBlock(m_struRecord, m_struRecordDevice, [&](NET_KX_RECORD_V30* block) {
@@ -234,8 +235,8 @@ void CStreamConfig::ShowScheduleTemplates()
     const CScheduleConversion record(ScheduleKind::Record, type);
     const bool recordHoliday = record.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
     const EditorSetup recordSetup{record, m_bHolidayEnabled, m_alarmAbility.bPresent, ip};
-    const WeekSpans recordWeek = record.ToWeek(&m_struRecord, sizeof m_struRecord,
-                                               recordHoliday ? &m_struHolidayRecord : nullptr, sizeof m_struHolidayRecord);
+    const WeekSpans recordWeek = record.ToWeek(
+        &m_struRecord, sizeof m_struRecord, recordHoliday ? &m_struHolidayRecord : nullptr, sizeof m_struHolidayRecord);
     ShowTemplateName(m_ui.m_pcomboBox_RecordSchedule, MatchingTemplate(recordSetup, recordWeek));
     if (!ScheduleSupportOf().captureSched)
     {
@@ -244,9 +245,9 @@ void CStreamConfig::ShowScheduleTemplates()
     const CScheduleConversion capture(ScheduleKind::Capture, type);
     const bool captureHoliday = capture.HolidayRowShown(holidaySupported, m_bHolidayEnabled);
     const EditorSetup captureSetup{capture, m_bHolidayEnabled, false, ip};
-    const WeekSpans captureWeek = capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
-                                                 captureHoliday ? &m_struSnapshotSched : nullptr,
-                                                 sizeof m_struSnapshotSched);
+    const WeekSpans captureWeek =
+        capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
+                       captureHoliday ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched);
     ShowTemplateName(m_ui.m_pSnapshotScheCmb, MatchingTemplate(captureSetup, captureWeek));
 }
 
@@ -328,10 +329,10 @@ void CStreamConfig::OnShowRecordTemp()
     const CScheduleConversion record(ScheduleKind::Record, type);
     const bool holidayRow = record.HolidayRowShown(holidaySupported, holidaySwitch);
     const EditorSetup setup{record, holidaySwitch, m_alarmAbility.bPresent, Abilities()->IsIPDevice(type)};
-    const EditorResult result = RunEditor(
-        this, setup,
-        record.ToWeek(&m_struRecord, sizeof m_struRecord, holidayRow ? &m_struHolidayRecord : nullptr,
-                      sizeof m_struHolidayRecord));
+    const EditorResult result =
+        RunEditor(this, setup,
+                  record.ToWeek(&m_struRecord, sizeof m_struRecord, holidayRow ? &m_struHolidayRecord : nullptr,
+                                sizeof m_struHolidayRecord));
     if (!result.accepted)
     {
         return;
@@ -355,10 +356,10 @@ void CStreamConfig::OnShowSnapshotTemp()
     const CScheduleConversion capture(ScheduleKind::Capture, type);
     const bool holidayRow = capture.HolidayRowShown(holidaySupported, holidaySwitch);
     const EditorSetup setup{capture, holidaySwitch, false, Abilities()->IsIPDevice(type)};
-    const EditorResult result = RunEditor(
-        this, setup,
-        capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched, holidayRow ? &m_struSnapshotSched : nullptr,
-                       sizeof m_struSnapshotSched));
+    const EditorResult result =
+        RunEditor(this, setup,
+                  capture.ToWeek(&m_struSnapshotSched, sizeof m_struSnapshotSched,
+                                 holidayRow ? &m_struSnapshotSched : nullptr, sizeof m_struSnapshotSched));
     if (!result.accepted)
     {
         return;
@@ -543,8 +544,7 @@ void CStreamConfig::OnBtnSaveSchedule()
     }
     if (writable.captureSched)
     {
-        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched), m_struSnapshotSched,
-                m_struSnapshotSchedDevice);
+        attempt(SaveSnapshotSched(login, channel, m_struSnapshotSched), m_struSnapshotSched, m_struSnapshotSchedDevice);
     }
     const QString logText = tr("Record configuration");
     const auto logType = static_cast<enum tagOperationLog::LogType>(kRecordLogType);

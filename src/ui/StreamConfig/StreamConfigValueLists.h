@@ -12,13 +12,11 @@
 
 class QComboBox;
 
-namespace KestrelUiForMac
-{
+namespace KestrelUiForMac {
 class Ui_CStreamConfigClass;
 }
 
-namespace StreamConfigLists
-{
+namespace StreamConfigLists {
 // The translation context of the translated captions (the view's).
 constexpr const char* kContext = "CStreamConfig";
 

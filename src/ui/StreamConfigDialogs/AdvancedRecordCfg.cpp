@@ -38,7 +38,8 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent) : CBaseDialog(parent, true
     {
         m_form.m_pcomboBox_PostRecord->addItem(postTexts[code], code);
     }
-    for (QComboBox* list : {m_form.m_pcomboBox_Redundant, m_form.m_pcomboBox_AudioRecord, m_form.m_pcomboBox_EnableCabac})
+    for (QComboBox* list :
+         {m_form.m_pcomboBox_Redundant, m_form.m_pcomboBox_AudioRecord, m_form.m_pcomboBox_EnableCabac})
     {
         list->addItem(tr("No"), 0);
         list->addItem(tr("Yes"), 1);
@@ -52,8 +53,8 @@ AdvancedRecordCfg::~AdvancedRecordCfg() = default;
 
 void AdvancedRecordCfg::FillPreRecord(bool withNoLimit)
 {
-    const QString texts[] = {tr("No PreRecord"), tr("5s"), tr("10s"), tr("15s"), tr("20s"), tr("25s"), tr("30s"),
-                             tr("No Limit")};
+    const QString texts[] = {tr("No PreRecord"), tr("5s"),  tr("10s"), tr("15s"),
+                             tr("20s"),          tr("25s"), tr("30s"), tr("No Limit")};
     QComboBox* list = m_form.m_pcomboBox_PreRecord;
     list->clear();
     for (int code = 0; code <= kNoLimitCode; ++code)

@@ -48,7 +48,8 @@ AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent) : CBaseDialog(parent, 
     setFixedSize(kWidth, kHeight);
     SetShowCloseBtn(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));
-    connect(m_form.m_pCheckBoxContinuous, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnContinuousStateChanged);
+    connect(m_form.m_pCheckBoxContinuous, &QCheckBox::stateChanged, this,
+            &AdvancedSnapshotCfg::OnContinuousStateChanged);
     connect(m_form.m_pCheckBoxEvent, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnEventStateChanged);
     const QString texts[] = {tr("1s"), tr("2s"), tr("3s"), tr("4s"), tr("5s")};
     for (QComboBox* list : {m_form.m_pTimeIntervalCmb, m_form.m_pEventIntervalCmb})
@@ -67,22 +68,34 @@ AdvancedSnapshotCfg::~AdvancedSnapshotCfg()
 
 AdvancedSnapshotCfg::Group AdvancedSnapshotCfg::Continuous()
 {
-    return {&m_layout.continuous,      m_form.m_pCheckBoxContinuous,
-            m_form.m_plabelContinuous, m_form.label,
-            m_form.m_pTimeResolutionCmb, m_form.m_pTimeQualityRank,
-            m_form.m_plabel_Interval_Combo, m_form.m_pTimeIntervalCmb,
-            m_form.m_plabel_Interval_Editline, m_form.m_plineEditInterval_Continuous,
-            m_form.m_label_Continuous_ms, nullptr};
+    return {&m_layout.continuous,
+            m_form.m_pCheckBoxContinuous,
+            m_form.m_plabelContinuous,
+            m_form.label,
+            m_form.m_pTimeResolutionCmb,
+            m_form.m_pTimeQualityRank,
+            m_form.m_plabel_Interval_Combo,
+            m_form.m_pTimeIntervalCmb,
+            m_form.m_plabel_Interval_Editline,
+            m_form.m_plineEditInterval_Continuous,
+            m_form.m_label_Continuous_ms,
+            nullptr};
 }
 
 AdvancedSnapshotCfg::Group AdvancedSnapshotCfg::Event()
 {
-    return {&m_layout.event,      m_form.m_pCheckBoxEvent,
-            m_form.m_plabelEvent, m_form.label_4,
-            m_form.m_pEventResolutionCmb, m_form.m_pEventQualityRank,
-            m_form.m_plabel_EventInterval_Combo, m_form.m_pEventIntervalCmb,
-            m_form.m_plabel_EventInterval_Lineedit, m_form.m_plineEditInterval_Event,
-            m_form.m_plabel_Event_ms, m_form.m_plineEditCount};
+    return {&m_layout.event,
+            m_form.m_pCheckBoxEvent,
+            m_form.m_plabelEvent,
+            m_form.label_4,
+            m_form.m_pEventResolutionCmb,
+            m_form.m_pEventQualityRank,
+            m_form.m_plabel_EventInterval_Combo,
+            m_form.m_pEventIntervalCmb,
+            m_form.m_plabel_EventInterval_Lineedit,
+            m_form.m_plineEditInterval_Event,
+            m_form.m_plabel_Event_ms,
+            m_form.m_plineEditCount};
 }
 
 void AdvancedSnapshotCfg::SetSnapshotParam(int loginId, int channel, const tagNET_KX_JPEG_CAPTURE_CFG* cfg,
@@ -176,7 +189,8 @@ void AdvancedSnapshotCfg::FillResolutions()
     }
     auto answer = std::make_unique<tagNET_KX_COMPRESSIONCFG_ABILITY>();
     std::memset(answer.get(), 0, sizeof(*answer));
-    const bool asked = Kestrel::CStreamCfgBusiness::GetCaptureResolutionAbility(m_loginId, m_channel, answer.get()) == 0;
+    const bool asked =
+        Kestrel::CStreamCfgBusiness::GetCaptureResolutionAbility(m_loginId, m_channel, answer.get()) == 0;
     const auto resolutions = asked ? CaptureResolutions(*answer) : FixedCaptureResolutions();
     for (const auto& [code, name] : resolutions)
     {
@@ -279,7 +293,8 @@ void AdvancedSnapshotCfg::SlotSettings()
     {
         cfg.continuousResolution = ResolutionOnConfirm(CurrentData(continuous.resolution), cfg.continuousResolution);
     }
-    cfg.continuousQuality = static_cast<uint16_t>(RankValueToSdkQuality(static_cast<int>(continuous.quality->GetRank())));
+    cfg.continuousQuality =
+        static_cast<uint16_t>(RankValueToSdkQuality(static_cast<int>(continuous.quality->GetRank())));
     if (!ReadInterval(continuous, m_snapshotCfg.continuousInterval, &cfg.continuousInterval))
     {
         return;

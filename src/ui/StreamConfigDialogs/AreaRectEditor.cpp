@@ -58,7 +58,7 @@ int HandleAt(const QRect& rect, const QPoint& point)
     const Span above{t - kHandle, t - 1};
     const Span yMiddle{ym - 2, ym + 1};
     const Span below{b, b + kHandle - 1};
-    const Span areas[8][2] = {{before, above}, {before, below},  {after, above},   {after, below},
+    const Span areas[8][2] = {{before, above},   {before, below},  {after, above},   {after, below},
                               {before, yMiddle}, {xMiddle, above}, {after, yMiddle}, {xMiddle, below}};
     for (int handle = 0; handle < 8; ++handle)
     {

@@ -220,9 +220,9 @@ void CAreaRectEditor::DrawEightRects(Drawer& drawer, const QRect& rect, const Fr
     const int xm = (l + r) / 2;
     const int ym = (t + b) / 2;
     const QPoint squares[8][2] = {
-        {{l - sx, t - sy}, {l, t}},           {{l - sx, ym - hy}, {l, ym + hy}}, {{l - sx, b}, {l, b + sy}},
-        {{xm - hx, t - sy}, {xm + hx, t}},    {{r, t - sy}, {r + sx, t}},        {{r, ym - hy}, {r + sx, ym + hy}},
-        {{r, b}, {r + sx, b + sy}},           {{xm - hx, b}, {xm + hx, b + sy}},
+        {{l - sx, t - sy}, {l, t}},        {{l - sx, ym - hy}, {l, ym + hy}}, {{l - sx, b}, {l, b + sy}},
+        {{xm - hx, t - sy}, {xm + hx, t}}, {{r, t - sy}, {r + sx, t}},        {{r, ym - hy}, {r + sx, ym + hy}},
+        {{r, b}, {r + sx, b + sy}},        {{xm - hx, b}, {xm + hx, b + sy}},
     };
     drawer.SetColor(0, 0, 255);
     for (const auto& square : squares)

@@ -515,7 +515,7 @@ void CStreamPreviewWnd::DispatchMouse(MouseStep step, const QPoint& pos)
 void CStreamPreviewWnd::DispatchArea(MouseStep step, const QPoint& pos)
 {
     const CAreaRectEditor::Frame frame = AreaFrame();
-    const std::optional<CAreaRectEditor::Cursor> cursor = step == MouseStep::Press ? m_areaEditor.Press(frame, pos)
+    const std::optional<CAreaRectEditor::Cursor> cursor = step == MouseStep::Press  ? m_areaEditor.Press(frame, pos)
                                                           : step == MouseStep::Move ? m_areaEditor.Move(frame, pos)
                                                                                     : m_areaEditor.Release(frame, pos);
     if (cursor)

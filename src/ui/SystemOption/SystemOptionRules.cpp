@@ -115,7 +115,8 @@ bool IsSystemChanged(const tagShownOptions& shown, const Kestrel::tagSystemParam
 {
     const bool changed =
         Differs(shown.tvWallTime, stored.TVWallCycleTime) || Differs(shown.logDays, stored.LogRetentionTime) ||
-        Differs(shown.displayScale, stored.DisplayScale) || Differs(shown.instantPlayback, stored.InstantPlaybackTime) ||
+        Differs(shown.displayScale, stored.DisplayScale) ||
+        Differs(shown.instantPlayback, stored.InstantPlaybackTime) ||
         Differs(shown.networkPerformance, stored.NetworkPerformance) ||
         Differs(shown.playPerformance, stored.PlayPerformance) || Differs(shown.toolbar, stored.IsEnableToolBar) ||
         Differs(shown.autoStart, stored.IsAutoStart) || Differs(shown.autoLogin, stored.IsAutoLogin) ||

@@ -185,7 +185,8 @@ QString InfoText(const QString& first, const QString& second)
                        .arg(style, (second.isEmpty() ? first : first + QLatin1Char(' ')).toHtmlEscaped());
     if (!second.isEmpty())
     {
-        html += QStringLiteral("<p style=\"margin-top:6px; margin-bottom:0px; %1\">%2</p>").arg(style, second.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-top:6px; margin-bottom:0px; %1\">%2</p>")
+                    .arg(style, second.toHtmlEscaped());
     }
     return html;
 }
@@ -231,10 +232,10 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent) : CBaseDialog(parent, 
     connect(m_form.m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     ConnectScaleReceivers();
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_form.m_pLabelTvwallCycleTime, m_form.m_pCmbTvwallCycleTime, m_form.m_pLabelCOMJoystick,
-             m_form.m_pCmbCOMJoystick, m_form.m_pLabelPicQuality, m_form.m_pRankBtnPicQuality,
-             m_form.m_pChkEnableToolbar, m_form.m_pChkAutoStart})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{m_form.m_pLabelTvwallCycleTime, m_form.m_pCmbTvwallCycleTime,
+                                                           m_form.m_pLabelCOMJoystick, m_form.m_pCmbCOMJoystick,
+                                                           m_form.m_pLabelPicQuality, m_form.m_pRankBtnPicQuality,
+                                                           m_form.m_pChkEnableToolbar, m_form.m_pChkAutoStart})
     {
         hidden->hide();
     }
@@ -302,8 +303,8 @@ void CSystemOptionWidget::FillInfoLabels()
         InfoText(tr("Configure image settings"), tr("(display scale, play performance, etc.).")));
     m_form.m_pFileInfoLabel->setText(InfoText(tr("Configure the saving path for record files, captured images,"),
                                               tr("remote configuration files, etc.")));
-    m_form.m_pAlarmSoundInfoLabel->setText(
-        InfoText(tr("Configure alarm sound for motion detection, video abnormal,"), tr("alarm input and device abnormal.")));
+    m_form.m_pAlarmSoundInfoLabel->setText(InfoText(tr("Configure alarm sound for motion detection, video abnormal,"),
+                                                    tr("alarm input and device abnormal.")));
     m_form.m_pEmailInfoLabel->setText(InfoText(tr("Configure Email sending/receiving parameters."), QString()));
 }
 
@@ -335,8 +336,8 @@ void CSystemOptionWidget::LoadSystemCfg()
     m_form.m_pChkboxVCARule->setChecked(stored.EnableRuleShow);
     m_form.m_pChkboxAutoStream->setChecked(stored.EnableAutoChangeStreamType);
     m_form.m_pChkAutoSyncTime->setChecked(stored.IsAutoSyncTime);
-    m_form.m_pEditSyncTime->setTime(
-        QTime::fromString(Rules::ShownText(stored.SyncTime, sizeof(stored.SyncTime)), QString::fromLatin1(kTimeFormat)));
+    m_form.m_pEditSyncTime->setTime(QTime::fromString(Rules::ShownText(stored.SyncTime, sizeof(stored.SyncTime)),
+                                                      QString::fromLatin1(kTimeFormat)));
     m_form.m_pEditSyncTime->setEnabled(stored.IsAutoSyncTime);
 
     FillPathBox(m_form.m_pCmbVideoSavePath, Rules::ShownText(stored.VideoFile, sizeof(stored.VideoFile)),
@@ -622,9 +623,8 @@ void CSystemOptionWidget::SaveGeneral(bool& scaleChanged, bool& syncChanged, QSt
     {
         // Automatic login is for the user who switched it on.
         Kestrel::tagUserData current;
-        Kestrel::CUser* owner = shown.autoLogin && Users()->GetCurrentUserData(current)
-                                    ? Users()->FindUserByLSH(current.LSH)
-                                    : nullptr;
+        Kestrel::CUser* owner =
+            shown.autoLogin && Users()->GetCurrentUserData(current) ? Users()->FindUserByLSH(current.LSH) : nullptr;
         qKestrel::SetAutoLoginUser(owner);
     }
     cfg->SetIsAutoLogin(shown.autoLogin);
@@ -767,8 +767,8 @@ void CSystemOptionWidget::ApplyNetworkPerformance()
 
 void CSystemOptionWidget::WriteSettingsLog()
 {
-    BusinessLog::AddRow(BusinessLog::NewRow(
-        static_cast<enum Kestrel::tagOperationLog::LogType>(kLocalSettingsLog), tr("Local Parameters Settings")));
+    BusinessLog::AddRow(BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(kLocalSettingsLog),
+                                            tr("Local Parameters Settings")));
 }
 
 void CSystemOptionWidget::OnDefault()
@@ -931,11 +931,11 @@ uint32_t CSystemOptionWidget::SendTestEmail(const NET_SMTPCLIENT_PARAM& param, c
         else
         {
             const NET_SMTPCLIENT_BODY record{0, body.constData(), static_cast<uint32_t>(body.size()) + 1};
-            const bool sent =
-                NET_SMTPCLIENT_SetTransfer(handle, &transfer) == 1 &&
-                NET_SMTPCLIENT_AddRecipient(handle, 0, receiver.constData(), receiver.constData()) == 1 &&
-                NET_SMTPCLIENT_AddAttachment(handle, 0, attachmentPath.constData(), 0, 0) == 1 &&
-                NET_SMTPCLIENT_SetMailBody(handle, &record) == 1 && NET_SMTPCLIENT_SendMail(handle, 0, 0) == 1;
+            const bool sent = NET_SMTPCLIENT_SetTransfer(handle, &transfer) == 1 &&
+                              NET_SMTPCLIENT_AddRecipient(handle, 0, receiver.constData(), receiver.constData()) == 1 &&
+                              NET_SMTPCLIENT_AddAttachment(handle, 0, attachmentPath.constData(), 0, 0) == 1 &&
+                              NET_SMTPCLIENT_SetMailBody(handle, &record) == 1 &&
+                              NET_SMTPCLIENT_SendMail(handle, 0, 0) == 1;
             error = sent ? static_cast<uint32_t>(NET_UTILS_NOERROR) : NET_UTILS_GetLastError();
             if (!sent && error == NET_UTILS_NOERROR)
             {

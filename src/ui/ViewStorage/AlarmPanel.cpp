@@ -12,9 +12,10 @@
 CAlarmEventPlaceholder::CAlarmEventPlaceholder(QWidget* parent) : CAlarmPanelBase(parent)
 {
     setObjectName(QStringLiteral("pAlarmEventPlaceholder"));
-    setStyleSheet(QStringLiteral("QFrame#pAlarmBand{background:#31363b;border:none;}"
-                                 "QFrame#pAlarmBand QLabel{color:#eff0f1;}"
-                                 "QLabel#pAlarmBodyText{color:#232629;}"));
+    setStyleSheet(
+        QStringLiteral("QFrame#pAlarmBand{background:#31363b;border:none;}"
+                       "QFrame#pAlarmBand QLabel{color:#eff0f1;}"
+                       "QLabel#pAlarmBodyText{color:#232629;}"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -23,10 +23,11 @@ CPlaceholderPage::CPlaceholderPage(int type, QWidget* parent) : CBaseFrame(paren
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("pPlaceholderCard"));
     card->setFixedWidth(kCardWidth);
-    card->setStyleSheet(QStringLiteral("QFrame#pPlaceholderCard{background:#fcfcfc;border:1px solid #bdc3c7;}"
-                                       "QFrame#pPlaceholderBand{background:#31363b;border:none;}"
-                                       "QLabel#pPlaceholderTitle{color:#eff0f1;}"
-                                       "QLabel#pPlaceholderInfo{color:#232629;}"));
+    card->setStyleSheet(
+        QStringLiteral("QFrame#pPlaceholderCard{background:#fcfcfc;border:1px solid #bdc3c7;}"
+                       "QFrame#pPlaceholderBand{background:#31363b;border:none;}"
+                       "QLabel#pPlaceholderTitle{color:#eff0f1;}"
+                       "QLabel#pPlaceholderInfo{color:#232629;}"));
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 16);
     cardLayout->setSpacing(14);

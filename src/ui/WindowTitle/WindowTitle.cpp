@@ -126,14 +126,14 @@ QAction* CWindowTitle::GetSizeAction(int number) const
 {
     switch (number)
     {
-    case MENU_SIZE_1024:
-        return m_pAction1024;
-    case MENU_SIZE_1280:
-        return m_pAction1280;
-    case MENU_SIZE_FULL:
-        return m_pActionFullScreen;
-    default:
-        return nullptr;
+        case MENU_SIZE_1024:
+            return m_pAction1024;
+        case MENU_SIZE_1280:
+            return m_pAction1280;
+        case MENU_SIZE_FULL:
+            return m_pActionFullScreen;
+        default:
+            return nullptr;
     }
 }
 

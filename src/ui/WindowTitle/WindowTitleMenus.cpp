@@ -109,22 +109,22 @@ bool CWindowTitle::HasOpener(int number)
 {
     switch (number)
     {
-    case MENU_LOCK:
-    case MENU_SWITCH_USER:
-        return static_cast<bool>(LoginRunner());
-    case MENU_OPEN_GUIDE:
-        return static_cast<bool>(GuideOpener());
-    case MENU_OPEN_SNAPSHOT:
-    case MENU_OPEN_VIDEO:
-    case MENU_OPEN_LOG:
-    case MENU_SYSTEM_OPTION:
-    case MENU_IMPORT_CONFIG:
-    case MENU_EXPORT_CONFIG:
-    case MENU_DEVICE_SETALARM:
-    case MENU_VOICE_BROADCAST:
-        return MenuOpeners().count(number) != 0;
-    default:
-        return true;
+        case MENU_LOCK:
+        case MENU_SWITCH_USER:
+            return static_cast<bool>(LoginRunner());
+        case MENU_OPEN_GUIDE:
+            return static_cast<bool>(GuideOpener());
+        case MENU_OPEN_SNAPSHOT:
+        case MENU_OPEN_VIDEO:
+        case MENU_OPEN_LOG:
+        case MENU_SYSTEM_OPTION:
+        case MENU_IMPORT_CONFIG:
+        case MENU_EXPORT_CONFIG:
+        case MENU_DEVICE_SETALARM:
+        case MENU_VOICE_BROADCAST:
+            return MenuOpeners().count(number) != 0;
+        default:
+            return true;
     }
 }
 
@@ -231,97 +231,97 @@ void CWindowTitle::SelectMenu(QAction* action)
     }
     switch (number)
     {
-    // File
-    case MENU_OPEN_SNAPSHOT:
-        OnOpenSnapshotFile();
-        break;
-    case MENU_OPEN_VIDEO:
-        OnOpenVideoFile();
-        break;
-    case MENU_OPEN_LOG:
-        OnOpenLogFile();
-        break;
-    case MENU_EXIT:
-        OnCloseWindow();
-        break;
-    // System
-    case MENU_LOCK:
-        OnLockUser();
-        break;
-    case MENU_SWITCH_USER:
-        OnSwitchUser();
-        break;
-    case MENU_SYSTEM_OPTION:
-        OnOpenSystemOption(0);
-        break;
-    case MENU_IMPORT_CONFIG:
-        OnImportConfigFile();
-        break;
-    case MENU_EXPORT_CONFIG:
-        OnExportConfigFile();
-        break;
-    // View
-    case MENU_SIZE_1024:
-        ChangSizeTo1024();
-        break;
-    case MENU_SIZE_1280:
-        ChangSizeTo1280();
-        break;
-    case MENU_SIZE_FULL:
-        ChangSizeToFull();
-        break;
-    case MENU_CONTROL_PANEL:
-        emit ShowPage(FrameType::FRAME_CONTROL_PANEL);
-        break;
-    case MENU_MAIN_VIEW:
-        emit ShowPage(FrameType::FRAME_MAIN_VIEW);
-        break;
-    case MENU_EMAP:
-        emit ShowPage(FrameType::FRAME_EMAP);
-        break;
-    case MENU_EVENT_SEARCH:
-        emit ShowPage(FrameType::FRAME_EVENT_SEARCH);
-        break;
-    case MENU_PLAYBACK:
-        emit ShowPage(FrameType::FRAME_PLAYBACK);
-        break;
-    // Tools
-    case MENU_CAMERA_IMPORT:
-        emit ShowPage(FrameType::FRAME_IMPORT);
-        break;
-    case MENU_CAMERA_CONFIG:
-        emit ShowPage(FrameType::FRAME_CAMERA_SETTING);
-        break;
-    case MENU_USER_MANAGEMENT:
-        emit ShowPage(FrameType::FRAME_USER);
-        break;
-    case MENU_DVR_MANAGEMENT:
-        emit ShowPage(FrameType::FRAME_DEVICE);
-        break;
-    case MENU_NVR_MANAGEMENT:
-        emit ShowPage(FrameType::FRAME_NVR);
-        break;
-    case MENU_STREAM_MEDIA_SERVER:
-        emit ShowPage(FrameType::FRAME_SMS);
-        break;
-    case MENU_DEVICE_SETALARM:
-        OnMenuDeviceSetalarm();
-        break;
-    case MENU_VOICE_BROADCAST:
-        OnMenuVoiceBroadcast();
-        break;
-    // Help
-    case MENU_OPEN_GUIDE:
-        OnOpenGuide();
-        break;
-    case MENU_ABOUT:
-        OnAbout();
-        break;
-    case MENU_LICENSES:
-        OnOpenSourceSoftwareLicenses();
-        break;
-    default:
-        break;
+        // File
+        case MENU_OPEN_SNAPSHOT:
+            OnOpenSnapshotFile();
+            break;
+        case MENU_OPEN_VIDEO:
+            OnOpenVideoFile();
+            break;
+        case MENU_OPEN_LOG:
+            OnOpenLogFile();
+            break;
+        case MENU_EXIT:
+            OnCloseWindow();
+            break;
+        // System
+        case MENU_LOCK:
+            OnLockUser();
+            break;
+        case MENU_SWITCH_USER:
+            OnSwitchUser();
+            break;
+        case MENU_SYSTEM_OPTION:
+            OnOpenSystemOption(0);
+            break;
+        case MENU_IMPORT_CONFIG:
+            OnImportConfigFile();
+            break;
+        case MENU_EXPORT_CONFIG:
+            OnExportConfigFile();
+            break;
+        // View
+        case MENU_SIZE_1024:
+            ChangSizeTo1024();
+            break;
+        case MENU_SIZE_1280:
+            ChangSizeTo1280();
+            break;
+        case MENU_SIZE_FULL:
+            ChangSizeToFull();
+            break;
+        case MENU_CONTROL_PANEL:
+            emit ShowPage(FrameType::FRAME_CONTROL_PANEL);
+            break;
+        case MENU_MAIN_VIEW:
+            emit ShowPage(FrameType::FRAME_MAIN_VIEW);
+            break;
+        case MENU_EMAP:
+            emit ShowPage(FrameType::FRAME_EMAP);
+            break;
+        case MENU_EVENT_SEARCH:
+            emit ShowPage(FrameType::FRAME_EVENT_SEARCH);
+            break;
+        case MENU_PLAYBACK:
+            emit ShowPage(FrameType::FRAME_PLAYBACK);
+            break;
+        // Tools
+        case MENU_CAMERA_IMPORT:
+            emit ShowPage(FrameType::FRAME_IMPORT);
+            break;
+        case MENU_CAMERA_CONFIG:
+            emit ShowPage(FrameType::FRAME_CAMERA_SETTING);
+            break;
+        case MENU_USER_MANAGEMENT:
+            emit ShowPage(FrameType::FRAME_USER);
+            break;
+        case MENU_DVR_MANAGEMENT:
+            emit ShowPage(FrameType::FRAME_DEVICE);
+            break;
+        case MENU_NVR_MANAGEMENT:
+            emit ShowPage(FrameType::FRAME_NVR);
+            break;
+        case MENU_STREAM_MEDIA_SERVER:
+            emit ShowPage(FrameType::FRAME_SMS);
+            break;
+        case MENU_DEVICE_SETALARM:
+            OnMenuDeviceSetalarm();
+            break;
+        case MENU_VOICE_BROADCAST:
+            OnMenuVoiceBroadcast();
+            break;
+        // Help
+        case MENU_OPEN_GUIDE:
+            OnOpenGuide();
+            break;
+        case MENU_ABOUT:
+            OnAbout();
+            break;
+        case MENU_LICENSES:
+            OnOpenSourceSoftwareLicenses();
+            break;
+        default:
+            break;
     }
 }
 

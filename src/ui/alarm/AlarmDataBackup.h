@@ -31,8 +31,7 @@ public:
     void BackupAlarmData(int type, int source, unsigned device, unsigned channel, long time, const QString& detail,
                          QString notation);
     // Takes the stored notation of the key out; empty when there is none.
-    QString FindAlarmComment(int type, int source, unsigned device, unsigned channel, long time,
-                             const QString& detail);
+    QString FindAlarmComment(int type, int source, unsigned device, unsigned channel, long time, const QString& detail);
     void RemoveBackup(int type, int source, unsigned device, unsigned channel, long time, const QString& detail);
     int Count() const { return m_lstData.size(); }
 
@@ -40,6 +39,6 @@ private:
     int IndexOf(const CAlarmData& key) const;
     void RemoveAt(int index);
 
-    QList<CAlarmData*> m_lstData;   // owned; parallel to m_lstComment
+    QList<CAlarmData*> m_lstData;  // owned; parallel to m_lstComment
     QList<QString> m_lstComment;
 };

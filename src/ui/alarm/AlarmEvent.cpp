@@ -91,8 +91,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent) : CAlarmPanelBase(parent), m_pFilter(s
     connect(m_pAutoHideTimer, &QTimer::timeout, this, &CAlarmEvent::OnAutoHide);
     connect(ui.pAlarmView->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
 
-    ui.m_pLockBtn->setStyleSheet(PinStyle(QStringLiteral(":/images/AlarmEvent/ding.png"),
-                                          QStringLiteral(":/images/AlarmEvent/ding_hover.png")));
+    ui.m_pLockBtn->setStyleSheet(
+        PinStyle(QStringLiteral(":/images/AlarmEvent/ding.png"), QStringLiteral(":/images/AlarmEvent/ding_hover.png")));
     for (QCheckBox* box : {ui.pMotionChBox, ui.pVideoChBox, ui.pInputChBox, ui.pDeviceChBox})
     {
         box->setChecked(true);
@@ -219,8 +219,8 @@ void CAlarmEvent::ShowAlarmEventList()
     setFixedHeight(kRaisedHeight);
     ui.pAlarmView->show();
     ui.pFrameDown->show();
-    ui.btnShowHideContent->setStyleSheet(PinStyle(QStringLiteral(":/images/AlarmEvent/hide.png"),
-                                                  QStringLiteral(":/images/AlarmEvent/HideOn.png")));
+    ui.btnShowHideContent->setStyleSheet(
+        PinStyle(QStringLiteral(":/images/AlarmEvent/hide.png"), QStringLiteral(":/images/AlarmEvent/HideOn.png")));
     ui.btnShowHideContent->setToolTip(tr("Hide"));
     emit Raise(true);
 }
@@ -232,8 +232,8 @@ void CAlarmEvent::HideAlarmEventList()
     ui.pFrameDown->hide();
     // The collapsed panel is the bar alone.
     setFixedHeight(kBandHeight);
-    ui.btnShowHideContent->setStyleSheet(PinStyle(QStringLiteral(":/images/AlarmEvent/show.png"),
-                                                  QStringLiteral(":/images/AlarmEvent/ShowOn.png")));
+    ui.btnShowHideContent->setStyleSheet(
+        PinStyle(QStringLiteral(":/images/AlarmEvent/show.png"), QStringLiteral(":/images/AlarmEvent/ShowOn.png")));
     ui.btnShowHideContent->setToolTip(tr("Show"));
     emit Raise(false);
 }
@@ -322,8 +322,8 @@ void CAlarmEvent::OnCloseTab()
     ui.btnShowHideContent->show();
     ui.m_pLockBtn->show();
     HideAlarmEventList();
-    ui.m_pLockBtn->setStyleSheet(PinStyle(QStringLiteral(":/images/AlarmEvent/ding.png"),
-                                          QStringLiteral(":/images/AlarmEvent/ding_hover.png")));
+    ui.m_pLockBtn->setStyleSheet(
+        PinStyle(QStringLiteral(":/images/AlarmEvent/ding.png"), QStringLiteral(":/images/AlarmEvent/ding_hover.png")));
     ui.m_pLockBtn->setToolTip(tr("Auto Hide"));
     m_nMaxsize = 0;
 }

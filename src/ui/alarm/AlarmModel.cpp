@@ -74,10 +74,14 @@ const QEvent::Type kBatchEvent = QEvent::Type(QEvent::User + 2);
 QStringList HeaderTexts()
 {
     static const char* const headers[CAlarmModel::COLUMN_COUNT] = {
-        QT_TRANSLATE_NOOP("CAlarmModel", "ID"),           QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Time"),
-        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Source"), QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Detail"),
-        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Content"), QT_TRANSLATE_NOOP("CAlarmModel", "Preview"),
-        QT_TRANSLATE_NOOP("CAlarmModel", "Send Email"),   QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Notation"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "ID"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Time"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Source"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Detail"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Content"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Preview"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Send Email"),
+        QT_TRANSLATE_NOOP("CAlarmModel", "Alarm Notation"),
     };
     QStringList texts;
     for (const char* header : headers)
@@ -96,7 +100,8 @@ CAlarmInfoEvent::~CAlarmInfoEvent()
     m_pRecord = nullptr;
 }
 
-CAlarmModel::CAlarmModel(QObject* parent) : QAbstractTableModel(parent), CAlarmListener(s_uAny, s_uAny), m_headers(HeaderTexts())
+CAlarmModel::CAlarmModel(QObject* parent)
+    : QAbstractTableModel(parent), CAlarmListener(s_uAny, s_uAny), m_headers(HeaderTexts())
 {
     CSingleton<CAlarmMgr>::Instance()->RegisterListener(this);
 }
@@ -523,7 +528,8 @@ QVariant CAlarmModel::data(const QModelIndex& index, int role) const
                 case Qt::DecorationRole:
                     if (row.previewable)
                     {
-                        static const QIcon preview(QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png"));
+                        static const QIcon preview(
+                            QStringLiteral(":/images/MainView/ButtonIcon/StartViewingLight.png"));
                         return preview;
                     }
                     return QVariant();

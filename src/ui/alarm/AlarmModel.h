@@ -144,8 +144,8 @@ public:
         QString detail;
         bool operator==(const CStartKey& other) const
         {
-            return source == other.source && device == other.device && channel == other.channel &&
-                   time == other.time && type == other.type && detail == other.detail;
+            return source == other.source && device == other.device && channel == other.channel && time == other.time &&
+                   type == other.type && detail == other.detail;
         }
     };
 
@@ -155,8 +155,8 @@ private:
         quint64 serial = 0;  // grows by one per row built; rows stand newest (largest) first
         bool start = false;
         bool previewable = false;
-        int number = 0;      // the ID column
-        int counter = 0;     // the alarm counter after the row was numbered
+        int number = 0;   // the ID column
+        int counter = 0;  // the alarm counter after the row was numbered
         int alarmType = 0;
         int source = 0;
         unsigned device = 0;
@@ -192,8 +192,8 @@ private:
     bool m_bAutoPreview = false;
     CSoundPlayer* m_pSound = nullptr;  // made on the first sound
     QStringList m_headers;
-    std::deque<CRow> m_rows;        // the list, newest first
-    std::vector<CRow> m_batch;      // built, not listed yet, oldest first
+    std::deque<CRow> m_rows;      // the list, newest first
+    std::vector<CRow> m_batch;    // built, not listed yet, oldest first
     bool m_bBatchPosted = false;  // a batch is asked for (posted, or on the timer)
     bool m_bBatchTimed = false;   // on the timer
     int m_nBatchIntervalMs = kBatchIntervalMs;

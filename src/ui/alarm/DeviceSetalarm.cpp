@@ -67,9 +67,9 @@ void WriteDeviceLog(const CHandle<CDevice>& device, enum tagOperationLog::LogTyp
     try
     {
         const unsigned key = device->GetDeviceData().LSH;
-        CSingleton<CLocalLogMgr>::Instance()->AddOperationLog(key, kNone, kNone, static_cast<long>(time(nullptr)),
-                                                              type, qKestrel::ConvertFromUnicodeQString(text, false),
-                                                              user, false, kNone, false, kNone);
+        CSingleton<CLocalLogMgr>::Instance()->AddOperationLog(key, kNone, kNone, static_cast<long>(time(nullptr)), type,
+                                                              qKestrel::ConvertFromUnicodeQString(text, false), user,
+                                                              false, kNone, false, kNone);
     }
     catch (const CHandleException&)
     {

@@ -22,9 +22,7 @@ class CErrorEvent : public QEvent
 public:
     static constexpr int kType = QEvent::User;
 
-    CErrorEvent(const QDateTime& time, const QString& text) : QEvent(QEvent::Type(kType)), m_time(time), m_text(text)
-    {
-    }
+    CErrorEvent(const QDateTime& time, const QString& text) : QEvent(QEvent::Type(kType)), m_time(time), m_text(text) {}
 
     QDateTime m_time;
     QString m_text;

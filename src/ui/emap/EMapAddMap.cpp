@@ -58,19 +58,19 @@ QString CEMapAddMap::RefusalText(KestrelEmap::MapFileCheck check)
     using KestrelEmap::MapFileCheck;
     switch (check)
     {
-    case MapFileCheck::Ok:
-        return QString();
-    case MapFileCheck::Missing:
-        return tr("This file is not exist.");
-    case MapFileCheck::PathTooLong:
-        return tr("The file path is longer than %1 bytes.").arg(KestrelEmap::kMaxMapPathBytes);
-    case MapFileCheck::FileTooLarge:
-        return tr("The map file is larger than %1 MiB.").arg(KestrelEmap::kMaxMapFileBytes / (1024 * 1024));
-    case MapFileCheck::PictureTooLarge:
-        return tr("The map picture is larger than %1 x %1 pixels.").arg(KestrelEmap::kMaxMapSide);
-    case MapFileCheck::Undecodable:
-    default:
-        return tr("Load map file failed.");
+        case MapFileCheck::Ok:
+            return QString();
+        case MapFileCheck::Missing:
+            return tr("This file is not exist.");
+        case MapFileCheck::PathTooLong:
+            return tr("The file path is longer than %1 bytes.").arg(KestrelEmap::kMaxMapPathBytes);
+        case MapFileCheck::FileTooLarge:
+            return tr("The map file is larger than %1 MiB.").arg(KestrelEmap::kMaxMapFileBytes / (1024 * 1024));
+        case MapFileCheck::PictureTooLarge:
+            return tr("The map picture is larger than %1 x %1 pixels.").arg(KestrelEmap::kMaxMapSide);
+        case MapFileCheck::Undecodable:
+        default:
+            return tr("Load map file failed.");
     }
 }
 

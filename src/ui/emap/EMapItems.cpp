@@ -554,18 +554,18 @@ QString CCameraNode::GetIconPath(int icon)
 {
     switch (icon)
     {
-    case 1:
-        return QStringLiteral(":/images/eMap/camera_bg.png");
-    case 2:
-        return QStringLiteral(":/images/eMap/camera_red.png");
-    case 3:
-        return QStringLiteral(":/images/eMap/camera_blue.png");
-    case 4:
-        return QStringLiteral(":/images/eMap/camera_yellow.png");
-    case 5:
-        return QStringLiteral(":/images/eMap/camera_gray.png");
-    default:
-        return QStringLiteral(":/images/eMap/camera.png");
+        case 1:
+            return QStringLiteral(":/images/eMap/camera_bg.png");
+        case 2:
+            return QStringLiteral(":/images/eMap/camera_red.png");
+        case 3:
+            return QStringLiteral(":/images/eMap/camera_blue.png");
+        case 4:
+            return QStringLiteral(":/images/eMap/camera_yellow.png");
+        case 5:
+            return QStringLiteral(":/images/eMap/camera_gray.png");
+        default:
+            return QStringLiteral(":/images/eMap/camera.png");
     }
 }
 
@@ -672,12 +672,12 @@ QString CHotRegionNode::GetIconPath(int icon)
 {
     switch (icon)
     {
-    case 1:
-        return QStringLiteral(":/images/eMap/region_red.png");
-    case 2:
-        return QStringLiteral(":/images/eMap/region_blue.png");
-    default:
-        return QStringLiteral(":/images/eMap/region.png");
+        case 1:
+            return QStringLiteral(":/images/eMap/region_red.png");
+        case 2:
+            return QStringLiteral(":/images/eMap/region_blue.png");
+        default:
+            return QStringLiteral(":/images/eMap/region.png");
     }
 }
 

@@ -211,18 +211,18 @@ void CEMapPickDialog::OnClickedOKBtn()
     }
     switch (KestrelEmap::ConfirmPick(m_bModify, NameText(), names))
     {
-    case KestrelEmap::PickConfirm::RefuseEmptyName:
-        CToolTip::showText(m_widgets.name->mapToGlobal(QPoint(0, 0)), tr("Name cannot be empty."), m_widgets.name);
-        return;
-    case KestrelEmap::PickConfirm::RefuseRowName:
-    {
-        QWidget* view = m_widgets.table->viewport();
-        const QRect at = m_widgets.table->visualRect(m_pModel->index(firstRow, 1));
-        CToolTip::showText(view->mapToGlobal(at.topLeft()), tr("The name is not valid."), m_widgets.table);
-        return;
-    }
-    case KestrelEmap::PickConfirm::Accept:
-        break;
+        case KestrelEmap::PickConfirm::RefuseEmptyName:
+            CToolTip::showText(m_widgets.name->mapToGlobal(QPoint(0, 0)), tr("Name cannot be empty."), m_widgets.name);
+            return;
+        case KestrelEmap::PickConfirm::RefuseRowName:
+        {
+            QWidget* view = m_widgets.table->viewport();
+            const QRect at = m_widgets.table->visualRect(m_pModel->index(firstRow, 1));
+            CToolTip::showText(view->mapToGlobal(at.topLeft()), tr("The name is not valid."), m_widgets.table);
+            return;
+        }
+        case KestrelEmap::PickConfirm::Accept:
+            break;
     }
     for (int row = 0; row < RowCount(); ++row)
     {

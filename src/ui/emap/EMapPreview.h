@@ -44,8 +44,8 @@ public:
     // Opens (or raises) the pop-up of the hot spot's camera with its top-left at the point.
     void StartToPreview(CCameraNode* spot, const QPoint& at);
     // The pop-up now shows another camera (a hot spot switched); closed when that start fails.
-    void UpdatePreivewStream(const Kestrel::CHandle<Kestrel::CStream>& from, const Kestrel::CHandle<Kestrel::CStream>& to,
-                             const QString& title);
+    void UpdatePreivewStream(const Kestrel::CHandle<Kestrel::CStream>& from,
+                             const Kestrel::CHandle<Kestrel::CStream>& to, const QString& title);
     void CloseRemovedCamera(const Kestrel::CHandle<Kestrel::CStream>& stream);
     void CloseAllWnd();
     void HideAllWnd();

@@ -77,29 +77,29 @@ BottomLook LookOf(BottomState state, bool editMode)
     BottomLook look;
     switch (state)
     {
-    case BottomState::GroupSelected:
-    case BottomState::CameraSelected:
-        look.buttons = {E, E, E, D, D, E, D, D};
-        break;
-    case BottomState::MapFileMissing:
-        look.buttons = {E, E, D, D, D, D, D, D};
-        break;
-    case BottomState::HotspotSelected:
-        look.buttons = {E, E, E, E, E, E, D, D};
-        break;
-    case BottomState::MultiHotspotsSelected:
-        look.buttons = {E, E, E, D, E, E, D, D};
-        break;
-    case BottomState::HotRegionSelected:
-        look.buttons = {K, K, E, D, D, E, E, E};
-        break;
-    case BottomState::MultiHotRegionsSelected:
-        look.buttons = {K, K, E, D, D, E, D, E};
-        break;
-    case BottomState::AllDisabled:
-    default:
-        look.buttons = {D, D, D, D, D, D, D, D};
-        break;
+        case BottomState::GroupSelected:
+        case BottomState::CameraSelected:
+            look.buttons = {E, E, E, D, D, E, D, D};
+            break;
+        case BottomState::MapFileMissing:
+            look.buttons = {E, E, D, D, D, D, D, D};
+            break;
+        case BottomState::HotspotSelected:
+            look.buttons = {E, E, E, E, E, E, D, D};
+            break;
+        case BottomState::MultiHotspotsSelected:
+            look.buttons = {E, E, E, D, E, E, D, D};
+            break;
+        case BottomState::HotRegionSelected:
+            look.buttons = {K, K, E, D, D, E, E, E};
+            break;
+        case BottomState::MultiHotRegionsSelected:
+            look.buttons = {K, K, E, D, D, E, D, E};
+            break;
+        case BottomState::AllDisabled:
+        default:
+            look.buttons = {D, D, D, D, D, D, D, D};
+            break;
     }
     if (state == BottomState::AllDisabled || state == BottomState::MapFileMissing)
     {
@@ -202,8 +202,7 @@ const QRegularExpression& ForbiddenNamePattern()
 
 bool IsStorableName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && !name.contains(ForbiddenNamePattern()) &&
-           name.toUtf8().size() <= kMaxNameBytes;
+    return !name.trimmed().isEmpty() && !name.contains(ForbiddenNamePattern()) && name.toUtf8().size() <= kMaxNameBytes;
 }
 
 QString RowNameAfterEdit(const QString& typed, const QString& previous)

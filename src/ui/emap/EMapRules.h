@@ -113,11 +113,11 @@ constexpr int kMaxMapPathBytes = 256;
 enum class MapFileCheck : int
 {
     Ok,
-    Missing,       // no file there
-    PathTooLong,   // the 8-bit path passes what the core stores
-    FileTooLarge,  // more bytes than kMaxMapFileBytes
+    Missing,          // no file there
+    PathTooLong,      // the 8-bit path passes what the core stores
+    FileTooLarge,     // more bytes than kMaxMapFileBytes
     PictureTooLarge,  // a side above kMaxMapSide, read from the header
-    Undecodable,   // no picture format reads it, or the picture is cut short
+    Undecodable,      // no picture format reads it, or the picture is cut short
 };
 // Checks a picture file: the header's size before anything is decoded, then one decoding.
 MapFileCheck CheckMapFile(const QString& path);

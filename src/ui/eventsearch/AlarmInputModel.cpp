@@ -397,8 +397,7 @@ void CAlarmInputModel::OnDeviceEvent(const qKestrel::CDeviceEvent& event)
                 {
                     try
                     {
-                        if (!input.IsEmpty() &&
-                            line->data(kAlarmInNoRole).toUInt() == input->GetAlarmInNo())
+                        if (!input.IsEmpty() && line->data(kAlarmInNoRole).toUInt() == input->GetAlarmInNo())
                         {
                             const QString name = qKestrel::ConvertToUnicode(input->GetName().c_str(), false);
                             if (name != line->text())

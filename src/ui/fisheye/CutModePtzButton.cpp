@@ -45,9 +45,12 @@ void CutModePtzButton::leaveEvent(QEvent* event)
 
 void CutModePtzButton::onPressTodo()
 {
-    static const QStringList steps = {QStringLiteral("btnPtzAutoScanUp"),   QStringLiteral("btnPtzAutoScanDown"),
-                                      QStringLiteral("btnPtzAutoScanLeft"), QStringLiteral("btnPtzAutoScanRight"),
-                                      QStringLiteral("ZoomUp"),             QStringLiteral("ZoomDown")};
+    static const QStringList steps = {QStringLiteral("btnPtzAutoScanUp"),
+                                      QStringLiteral("btnPtzAutoScanDown"),
+                                      QStringLiteral("btnPtzAutoScanLeft"),
+                                      QStringLiteral("btnPtzAutoScanRight"),
+                                      QStringLiteral("ZoomUp"),
+                                      QStringLiteral("ZoomDown")};
     if (s_pCutModeWidget == nullptr || !steps.contains(objectName()))
     {
         return;

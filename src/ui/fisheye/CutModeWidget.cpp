@@ -786,8 +786,8 @@ bool CutModeWidget::AddPTZPreset(const FishEyePresetInfo& preset)
             return true;
         }
     }
-    model->addCheckedInfo(tr("Preset ") + QString::number(preset.presetNo + 1),
-                          reinterpret_cast<const char*>(&preset), sizeof(preset));
+    model->addCheckedInfo(tr("Preset ") + QString::number(preset.presetNo + 1), reinterpret_cast<const char*>(&preset),
+                          sizeof(preset));
     return true;
 }
 
@@ -1024,7 +1024,7 @@ void CutModeWidget::onPtzCurScan()
         if (Facade() != nullptr)
         {
             Facade()->ShowInformationAtScreenRightBottom(tr("Patrol failed, please choose a PTZ window first."), this,
-                                                        false);
+                                                         false);
         }
         return;
     }

@@ -111,7 +111,10 @@ public:
     // The points of the shown path, in row order.
     std::vector<PreviewLogical::FishEyeCruisePtInfo> getCurPtzInfoFromUi() const;
     // The panel's copy of the camera's paths.
-    const QMap<unsigned int, std::vector<PreviewLogical::FishEyeCruisePtInfo>>& patrolMap() const { return m_patrolMap; }
+    const QMap<unsigned int, std::vector<PreviewLogical::FishEyeCruisePtInfo>>& patrolMap() const
+    {
+        return m_patrolMap;
+    }
     // The PTZ block follows a PTZ sub-view (false) and resets for any other (true).
     void syncViewWidgetInfo(bool notPtz);
 

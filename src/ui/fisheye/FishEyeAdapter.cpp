@@ -27,9 +27,8 @@ double Offset(Kestrel::CFishEyeControllerSoft* controller)
 
 bool SetShowMode(Kestrel::CFishEyeControllerSoft* controller, int port, int showMode)
 {
-    return controller != nullptr &&
-           controller->getFishEyeCtrl()->FishEyeSetPTZOutLineShowMode(
-               port, static_cast<tagFECShowMode>(ShowModeToPlayer(showMode)));
+    return controller != nullptr && controller->getFishEyeCtrl()->FishEyeSetPTZOutLineShowMode(
+                                        port, static_cast<tagFECShowMode>(ShowModeToPlayer(showMode)));
 }
 
 bool Scan(Kestrel::CFishEyeControllerSoft* controller, double stepFraction, float* x, float* y)

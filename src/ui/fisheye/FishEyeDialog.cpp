@@ -35,7 +35,9 @@ QString Playback()
 }  // namespace
 
 FishEyeDialog::FishEyeDialog(QWidget* parent, bool playback)
-    : CBaseDialog(parent, true, true, true, false, true), m_ui(new KestrelUiForMac::Ui_FishEyeDialog), m_playback(playback)
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_ui(new KestrelUiForMac::Ui_FishEyeDialog),
+      m_playback(playback)
 {
     m_ui->setupUi(GetSetUpUiWidget());
     m_pWindow = parent;
@@ -57,8 +59,8 @@ FishEyeDialog::FishEyeDialog(QWidget* parent, bool playback)
     m_ui->btnReverse->hide();
     m_ui->btnFrameLower->hide();
     connect(m_ui->btnFullScreen, &QToolButton::clicked, this, &FishEyeDialog::onFullScreen);
-    const bool open = callBoolMetaFunction(
-        m_playback ? QStringLiteral("IsVoiceOpen") : QStringLiteral("IsOpenVoice"), parent);
+    const bool open =
+        callBoolMetaFunction(m_playback ? QStringLiteral("IsVoiceOpen") : QStringLiteral("IsOpenVoice"), parent);
     if (parent != nullptr)
     {
         m_ui->btnVolPreview->SetVoiceOpened(open);
@@ -97,8 +99,8 @@ bool FishEyeDialog::IsPlaybackSource() const
 QString FishEyeDialog::callStrMetaFunction(const QString& name, QObject* object)
 {
     QString result;
-    if (object == nullptr ||
-        !QMetaObject::invokeMethod(object, name.toUtf8().constData(), Qt::DirectConnection, Q_RETURN_ARG(QString, result)))
+    if (object == nullptr || !QMetaObject::invokeMethod(object, name.toUtf8().constData(), Qt::DirectConnection,
+                                                        Q_RETURN_ARG(QString, result)))
     {
         return QString();
     }
@@ -303,7 +305,8 @@ void FishEyeDialog::changeOnBtnClick(bool init, const QString& name, QToolButton
             changeOnBtnClick(false, QString(), m_ui->btnPause);
         }
         m_ui->labelSpeed->setText(callStrMetaFunction(
-            button == m_ui->btnSpeedUp ? QStringLiteral("OnFastPlayRText") : QStringLiteral("OnSlowPlayRText"), window));
+            button == m_ui->btnSpeedUp ? QStringLiteral("OnFastPlayRText") : QStringLiteral("OnSlowPlayRText"),
+            window));
     }
     else if (button == m_ui->btnFrameUp)
     {
@@ -332,8 +335,8 @@ void FishEyeDialog::changeVol(bool init)
         return;
     }
     sound->click();
-    const bool open = callBoolMetaFunction(type == Preview() ? QStringLiteral("IsOpenVoice") : QStringLiteral("IsVoiceOpen"),
-                                           m_pWindow);
+    const bool open = callBoolMetaFunction(
+        type == Preview() ? QStringLiteral("IsOpenVoice") : QStringLiteral("IsVoiceOpen"), m_pWindow);
     SetVolumeIcon(open);
 }
 

@@ -51,7 +51,7 @@ struct ModeInfo
     int mode;
     const char* name;  // the button's object name and the settings keys' prefix
     int place;
-    const char* tip;  // the button's tool tip (translated in the context "CutModeWidget")
+    const char* tip;          // the button's tool tip (translated in the context "CutModeWidget")
     QVector<ModeView> views;  // in list order: the floating view first
 };
 

@@ -230,8 +230,7 @@ bool expandFishEye(int mode, const ViewController::CorrectTypeMap& types, const 
             SetOffset(controller, 0);
         }
     }
-    const int showMode =
-        CutModeWidget::m_allConfigMap.value(QStringLiteral("DRAG_SHAP/") + WindowKey(mode, 1)).toInt();
+    const int showMode = CutModeWidget::m_allConfigMap.value(QStringLiteral("DRAG_SHAP/") + WindowKey(mode, 1)).toInt();
     if (!views.isEmpty())
     {
         ViewWidget* first = views.front();

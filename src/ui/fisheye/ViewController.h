@@ -55,4 +55,4 @@ private:
 namespace EXPLAND_FUNC {
 // Applies a mode to its sub-views; false when the list does not fit the mode.
 bool expandFishEye(int mode, const ViewController::CorrectTypeMap& types, const QList<ViewWidget*>& views);
-}
+}  // namespace EXPLAND_FUNC

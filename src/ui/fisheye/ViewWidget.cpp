@@ -42,9 +42,7 @@ bool IsOverview(const ViewWidget* view)
 }  // namespace
 
 ViewWidget::ViewWidget(QWidget* parent)
-    : QWidget(parent),
-      m_pController(nullptr),
-      m_ui(new KestrelUiForMac::Ui_ViewWidget)
+    : QWidget(parent), m_pController(nullptr), m_ui(new KestrelUiForMac::Ui_ViewWidget)
 {
     m_pDragObject = new PtzScanObject(this);
     m_pController = new Kestrel::CFishEyeControllerSoft(this);
@@ -460,8 +458,7 @@ void FishEyeMove(ViewWidget* view, QMouseEvent* event)
         return;
     }
     const QPointF p = Normalised(view, event->position());
-    view->getFishController()->setFishDragParam(float(p.x()), float(p.y()), ViewWidget::mainPort(),
-                                                view->nSubPort());
+    view->getFishController()->setFishDragParam(float(p.x()), float(p.y()), ViewWidget::mainPort(), view->nSubPort());
 }
 
 void PanoramaPress(ViewWidget* view, QMouseEvent* event)
@@ -546,8 +543,8 @@ DragFunc getDragFunc(const QString& name, QMouseEvent* event)
 
 void doDragFunc(ViewWidget* view, QMouseEvent* event)
 {
-    const QString list = CutModeWidget::m_allConfigMap.value(QStringLiteral("DRAG_MODE/") +
-                                                             view->property("KEY_DATA").toString());
+    const QString list =
+        CutModeWidget::m_allConfigMap.value(QStringLiteral("DRAG_MODE/") + view->property("KEY_DATA").toString());
     if (list.isEmpty())
     {
         return;
@@ -585,8 +582,8 @@ void dragPTZPress(ViewWidget* view, QMouseEvent* event)
 
 void dragPTZMove(ViewWidget* view, QMouseEvent* event)
 {
-    Drag(view->getFishController(), 0, view->property("originPoint").toPointF(),
-         view->property("dragPos").toPointF(), Normalised(view, event->position()));
+    Drag(view->getFishController(), 0, view->property("originPoint").toPointF(), view->property("dragPos").toPointF(),
+         Normalised(view, event->position()));
 }
 
 void updatePtzData(ViewWidget* view)

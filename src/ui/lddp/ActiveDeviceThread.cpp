@@ -6,8 +6,7 @@
 #include "KXNetSDK.h"
 #include "TextConvert.h"
 
-namespace
-{
+namespace {
 bool Empty(const char* field, size_t size)
 {
     return qKestrel::ConvertToUnicode(field, size, false).isEmpty();

@@ -24,6 +24,6 @@ public:
     UiLDDP_DEVICE_INFO m_info;
 };
 
-// Given to LDDP_Start_V30 with the receiver as user data, passed as a QObject* (static_cast<QObject*>(this)). A call without a record or without
-// user data does nothing; a record without any terminated text is dropped.
+// Given to LDDP_Start_V30 with the receiver as user data, passed as a QObject* (static_cast<QObject*>(this)). A call
+// without a record or without user data does nothing; a record without any terminated text is dropped.
 void LddpDataCallBack(const tagLDDP_DEVICE_INFO* info, void* user);

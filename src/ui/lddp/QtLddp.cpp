@@ -159,7 +159,8 @@ void QtLddp::initialUI()
     }
     qKestrel::WidenColumnsToHeaders(m_form.tableWidgetDevice);
     // The address column holds any IPv4 address whole.
-    const int address = m_form.tableWidgetDevice->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 12;
+    const int address =
+        m_form.tableWidgetDevice->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 12;
     if (m_form.tableWidgetDevice->columnWidth(QtLddpItemModel::COLUMN_IP) < address)
     {
         m_form.tableWidgetDevice->setColumnWidth(QtLddpItemModel::COLUMN_IP, address);
@@ -660,7 +661,8 @@ void QtLddp::OnModifyNetPara()
                 if (QtLddp* dialog = link->dialog)
                 {
                     QMetaObject::invokeMethod(
-                        dialog, [dialog, serial, ip, mask, port, ok, error] {
+                        dialog,
+                        [dialog, serial, ip, mask, port, ok, error] {
                             dialog->OnNetChangeAnswered(serial, ip, mask, port, ok, error);
                         },
                         Qt::QueuedConnection);

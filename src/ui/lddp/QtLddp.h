@@ -127,7 +127,7 @@ private:
     // The current activation job: one record per device and its serial number, same positions.
     QList<Kestrel::tagDeviceData> m_activeDevList;
     QStringList m_activeSerialList;
-    bool m_bApplyActivation = false;  // false once the job's busy box was cancelled
+    bool m_bApplyActivation = false;               // false once the job's busy box was cancelled
     std::shared_ptr<CNetChangeLink> m_pNetChange;  // while a network change runs
     QProgressBar* m_pNetChangeBusy = nullptr;      // child of the panel, shown while one runs
 };

@@ -5,8 +5,7 @@
 
 #include "LddpWire.h"
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 bool HasTerminatedText(const tagLDDP_DEVICE_INFO& info)
 {
     static const size_t kOffsets[] = {0, 12, 60, 80, 96, 128, 176, 224};

@@ -31,8 +31,7 @@ struct UiLDDP_DEVICE_INFO
     char szDeviceName[64];  // cloud devices only; empty for discovered ones
 };
 
-namespace KestrelLddp
-{
+namespace KestrelLddp {
 // False when none of the record's eight texts (at 0, 12, 60, 80, 96, 128, 176 and 224) has a NUL
 // within 64 bytes: such a record is dropped.
 bool HasTerminatedText(const tagLDDP_DEVICE_INFO& info);

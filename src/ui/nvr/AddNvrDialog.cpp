@@ -442,10 +442,10 @@ void CAddNvrDialog::ShowIPAndPort(const QString& ip, const QString& port)
 
 void CAddNvrDialog::SetBatchMode()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.label_2, ui.m_pNickNameLEdit, ui.labelIP_DNS, ui.m_pIpLEdit, ui.labelPort, ui.m_pPortLEdit,
-             ui.m_pLabelDevName, ui.m_pDSLEdit, ui.m_pDevSerialLabel, ui.m_pDevSerialLEdit, ui.m_pRadioBtnIP,
-             ui.m_pRadioBtnIPServer})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui.label_2, ui.m_pNickNameLEdit, ui.labelIP_DNS, ui.m_pIpLEdit, ui.labelPort,
+                                         ui.m_pPortLEdit, ui.m_pLabelDevName, ui.m_pDSLEdit, ui.m_pDevSerialLabel,
+                                         ui.m_pDevSerialLEdit, ui.m_pRadioBtnIP, ui.m_pRadioBtnIPServer})
     {
         widget->setVisible(false);
     }

@@ -33,7 +33,7 @@ struct tagPickCamera
     uint16_t port = 0;
     std::string serial;
     std::string ipServerAddr;
-    int loginType = 0;    // 0 IP, 1 domain, 2 IP server, 3 DDNS, 5 cloud account
+    int loginType = 0;  // 0 IP, 1 domain, 2 IP server, 3 DDNS, 5 cloud account
     int channelNo = 0;
     int channelKind = 0;  // 2 a zero channel
     int streamType = 0;

@@ -265,9 +265,9 @@ void CNVRConfig::OnChannelInfo()
     }
     const QStringList groups = GroupsOfSlot(m_listSlots.at(row));
     CNVRChannelInfoWidget info(this);
-    info.m_label->setText(groups.isEmpty() ? tr("No group holds the camera of this channel.")
-                                           : tr("Groups holding the camera of this channel: %1")
-                                                 .arg(groups.join(QStringLiteral(", "))));
+    info.m_label->setText(
+        groups.isEmpty() ? tr("No group holds the camera of this channel.")
+                         : tr("Groups holding the camera of this channel: %1").arg(groups.join(QStringLiteral(", "))));
     info.exec();
 }
 
@@ -288,7 +288,8 @@ void CNVRConfig::OnSave()
     m_saving = std::thread([this, userId, block] {
         const bool ok = NET_KX_SetDVRConfig(userId, NET_KX_SET_IPPARACFG_V40, 0, block.get(), sizeof(*block)) != 0;
         const uint32_t error = ok ? 0 : NET_KX_GetLastError();
-        QMetaObject::invokeMethod(this, [this, ok, error] { SaveFinished(ok, error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, ok, error] { SaveFinished(ok, error); }, Qt::QueuedConnection);
     });
 }
 
@@ -356,7 +357,9 @@ void CNVRConfig::OnSearchFiles()
                     continue;
                 }
                 ok = result == NET_KX_FIND_NOMORE;
-                error = ok ? 0 : (result == NET_KX_FIND_BUSY ? uint32_t(NET_KX_NETWORK_RECV_TIMEOUT) : NET_KX_GetLastError());
+                error =
+                    ok ? 0
+                       : (result == NET_KX_FIND_BUSY ? uint32_t(NET_KX_NETWORK_RECV_TIMEOUT) : NET_KX_GetLastError());
                 break;
             }
             NET_KX_FindClose_V30(find);
@@ -375,7 +378,8 @@ void CNVRConfig::SearchFinished(bool ok, uint32_t error, const std::vector<NET_K
     for (const NET_KX_FINDDATA_V30& file : m_vecFiles)
     {
         const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, QString::fromLatin1(KestrelNvr::FieldText(file.sFileName, sizeof(file.sFileName)).c_str()));
+        table->SetText(row, 0,
+                       QString::fromLatin1(KestrelNvr::FieldText(file.sFileName, sizeof(file.sFileName)).c_str()));
         table->SetText(row, 1, TimeText(file.struStartTime));
         table->SetText(row, 2, TimeText(file.struStopTime));
         table->SetText(row, 3, tr("%1 MB").arg(double(file.dwFileSize) / (1024.0 * 1024.0), 0, 'f', 1));

@@ -86,8 +86,7 @@ CNVRManage::~CNVRManage() = default;
 
 NVRModel* CNVRManage::Model()
 {
-    return qobject_cast<NVRModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
+    return qobject_cast<NVRModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
 }
 
 bool CNVRManage::MayManage()

@@ -359,8 +359,7 @@ int CBasePlayWnd::On4CifBtnClicked()
 
 void CBasePlayWnd::WriteOperationLog(int type, const QString& text)
 {
-    Kestrel::tagOperationLog row =
-        BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
     row.DeviceLSH = m_uDeviceLSH;
     row.GroupLSH = m_uGroupLSH;
     row.StreamLSH = m_uStreamLSH;
@@ -378,50 +377,50 @@ void CBasePlayWnd::OnPlayerState(int state)
     const CSmallPlayerControls::Widgets& w = m_pControls->GetWidgets();
     switch (state)
     {
-    case CPlaybackLocal::STATE_PLAY_STARTED:
-        m_pControls->ApplyStartedLook(m_player.m_uTotalTime.load());
-        WriteOperationLog(1000, tr("Start Local Playback"));
-        break;
-    case CPlaybackLocal::STATE_PLAY_STOPPED:
-        m_pControls->ResetTimeLabel();
-        emit StateStopPlaySignal();
-        WriteOperationLog(1001, tr("Stop Local Playback"));
-        break;
-    case CPlaybackLocal::STATE_PAUSED:
-        m_pControls->ApplyPausedLook();
-        w.fast->setEnabled(false);
-        w.slow->setEnabled(false);
-        w.frame->setEnabled(false);
-        w.snapshot->setEnabled(false);
-        break;
-    case CPlaybackLocal::STATE_FRAME:
-        m_pControls->ApplyPausedLook();
-        w.frame->setEnabled(true);
-        w.fast->setEnabled(false);
-        w.slow->setEnabled(false);
-        w.snapshot->setEnabled(false);
-        m_form.m_pSlider->setValue(m_player.GetPlayPos());
-        break;
-    case CPlaybackLocal::STATE_FASTER:
-    case CPlaybackLocal::STATE_SLOWER:
-        m_pControls->ApplyPlayingLook();
-        m_pControls->SetSpeedStep(m_player.GetSpeed());
-        break;
-    case CPlaybackLocal::STATE_NORMAL:
-        m_pControls->ApplyPlayingLook();
-        m_pControls->SetSpeedStep(0);
-        break;
-    case CPlaybackLocal::STATE_SOUND_OPENED:
-        m_pControls->ApplySoundOpened();
-        break;
-    case CPlaybackLocal::STATE_SOUND_CLOSED:
-        m_pControls->ApplySoundClosed();
-        break;
-    case CPlaybackLocal::STATE_FILE_END:
-        emit SignalFilePlayEnd();
-        break;
-    default:
-        break;
+        case CPlaybackLocal::STATE_PLAY_STARTED:
+            m_pControls->ApplyStartedLook(m_player.m_uTotalTime.load());
+            WriteOperationLog(1000, tr("Start Local Playback"));
+            break;
+        case CPlaybackLocal::STATE_PLAY_STOPPED:
+            m_pControls->ResetTimeLabel();
+            emit StateStopPlaySignal();
+            WriteOperationLog(1001, tr("Stop Local Playback"));
+            break;
+        case CPlaybackLocal::STATE_PAUSED:
+            m_pControls->ApplyPausedLook();
+            w.fast->setEnabled(false);
+            w.slow->setEnabled(false);
+            w.frame->setEnabled(false);
+            w.snapshot->setEnabled(false);
+            break;
+        case CPlaybackLocal::STATE_FRAME:
+            m_pControls->ApplyPausedLook();
+            w.frame->setEnabled(true);
+            w.fast->setEnabled(false);
+            w.slow->setEnabled(false);
+            w.snapshot->setEnabled(false);
+            m_form.m_pSlider->setValue(m_player.GetPlayPos());
+            break;
+        case CPlaybackLocal::STATE_FASTER:
+        case CPlaybackLocal::STATE_SLOWER:
+            m_pControls->ApplyPlayingLook();
+            m_pControls->SetSpeedStep(m_player.GetSpeed());
+            break;
+        case CPlaybackLocal::STATE_NORMAL:
+            m_pControls->ApplyPlayingLook();
+            m_pControls->SetSpeedStep(0);
+            break;
+        case CPlaybackLocal::STATE_SOUND_OPENED:
+            m_pControls->ApplySoundOpened();
+            break;
+        case CPlaybackLocal::STATE_SOUND_CLOSED:
+            m_pControls->ApplySoundClosed();
+            break;
+        case CPlaybackLocal::STATE_FILE_END:
+            emit SignalFilePlayEnd();
+            break;
+        default:
+            break;
     }
 }
 

@@ -38,8 +38,8 @@ CBusinessInterfaceMgr* Facade()
 bool IsMatrixEncoder(const CHandle<CDevice>& device)
 {
     const int type = device->GetDeviceData().DVRType;
-    return type >= 0 &&
-           Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(static_cast<unsigned short>(type));
+    return type >= 0 && Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsMatrixEncDev(
+                            static_cast<unsigned short>(type));
 }
 
 // The device's key; false for an empty handle or a device that went.
@@ -63,8 +63,8 @@ bool KeyOf(const CHandle<CDevice>& device, unsigned int& key)
 
 DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel(parent)
 {
-    m_pDeviceModel =
-        qobject_cast<DeviceModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
+    m_pDeviceModel = qobject_cast<DeviceModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_DEVICE));
     setColumnCount(1);
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
     setHeaderData(0, Qt::Horizontal, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
@@ -93,8 +93,7 @@ DeviceBroadCastModel::DeviceBroadCastModel(QObject* parent) : QStandardItemModel
         connect(m_pDeviceModel, &QAbstractItemModel::rowsInserted, this, &DeviceBroadCastModel::OnSlotRowsInserted);
         connect(m_pDeviceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &DeviceBroadCastModel::OnSlotRowsAboutToBeRemoved);
-        connect(m_pDeviceModel, &QAbstractItemModel::dataChanged, this,
-                &DeviceBroadCastModel::OnSlotDeviceDataChanged);
+        connect(m_pDeviceModel, &QAbstractItemModel::dataChanged, this, &DeviceBroadCastModel::OnSlotDeviceDataChanged);
     }
     ConnectCheckHandling(true);
 }

@@ -89,6 +89,6 @@ private:
     QPointer<DeviceModel> m_pDeviceModel;
     QList<QModelIndex> m_listPending;
     bool m_bBatchRunning = false;
-    bool m_bCheckHandling = false;  // OnSlotDataChanged connected
+    bool m_bCheckHandling = false;              // OnSlotDataChanged connected
     QList<unsigned int> m_listLeaveAfterBatch;  // keys of devices gone during the batch
 };

@@ -24,15 +24,15 @@ int CBasePlayFrame::SetBorderColor(int state)
     const QString selector = QStringLiteral("QFrame#") + objectName();
     switch (state)
     {
-    case 1:
-        setStyleSheet(selector + QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}"));
-        break;
-    case 0:
-        setStyleSheet(selector + QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
-        break;
-    default:
-        setStyleSheet(selector);
-        break;
+        case 1:
+            setStyleSheet(selector + QStringLiteral("{border: 1px solid yellow; background-color: rgb(77,82 ,86);}"));
+            break;
+        case 0:
+            setStyleSheet(selector + QStringLiteral("{border: 1px solid black; background-color: rgb(77,82 ,86);}"));
+            break;
+        default:
+            setStyleSheet(selector);
+            break;
     }
     return -1;
 }
@@ -107,33 +107,33 @@ bool CPlayerFrame::event(QEvent* event)
 {
     switch (event->type())
     {
-    case QEvent::Enter:
-        if (m_bShowBottom)
-        {
-            m_pBottomBanner->setFixedSize(width() - 2 * m_nLeftInset, m_nBottomHeight);
-            m_pBottomBanner->move(mapToGlobal(QPoint(m_nLeftInset, height() - 1 - m_nTopInset - m_nBottomHeight)));
-            emit SignalShow();
-            ShowEvent();
-            m_pVideoSurface->activateWindow();
-            // Placed, not shown: the banner only leaves its hidden state, so that the next hide
-            // runs in full.
-            if (m_pBottomBanner->testAttribute(Qt::WA_WState_Hidden))
+        case QEvent::Enter:
+            if (m_bShowBottom)
             {
-                m_pBottomBanner->setAttribute(Qt::WA_WState_Hidden, false);
+                m_pBottomBanner->setFixedSize(width() - 2 * m_nLeftInset, m_nBottomHeight);
+                m_pBottomBanner->move(mapToGlobal(QPoint(m_nLeftInset, height() - 1 - m_nTopInset - m_nBottomHeight)));
+                emit SignalShow();
+                ShowEvent();
+                m_pVideoSurface->activateWindow();
+                // Placed, not shown: the banner only leaves its hidden state, so that the next hide
+                // runs in full.
+                if (m_pBottomBanner->testAttribute(Qt::WA_WState_Hidden))
+                {
+                    m_pBottomBanner->setAttribute(Qt::WA_WState_Hidden, false);
+                }
             }
-        }
-        break;
-    case QEvent::Leave:
-        if (!IsCursorInside() && !m_pBottomBanner->IsMouseEnterExtend())
-        {
+            break;
+        case QEvent::Leave:
+            if (!IsCursorInside() && !m_pBottomBanner->IsMouseEnterExtend())
+            {
+                HideBanner();
+            }
+            break;
+        case QEvent::Hide:
             HideBanner();
-        }
-        break;
-    case QEvent::Hide:
-        HideBanner();
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     return CBasePlayFrame::event(event);
 }

@@ -63,40 +63,40 @@ bool CPlayWndFrame::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type())
     {
-    case QEvent::MouseButtonPress:
-    {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->buttons() == Qt::LeftButton)
+        case QEvent::MouseButtonPress:
         {
-            m_ptPress = mouse->position();
-            m_bDragging = true;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::LeftButton)
+            {
+                m_ptPress = mouse->position();
+                m_bDragging = true;
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::MouseMove:
-    {
-        const double w = width();
-        const double h = height();
-        if (m_bDragging && w > 0 && h > 0)
+        case QEvent::MouseMove:
         {
-            const QPointF at = static_cast<QMouseEvent*>(event)->position();
-            ZoomRect rect;
-            rect.left = m_ptPress.x() / w;
-            rect.top = m_ptPress.y() / h;
-            rect.right = Clamped(at.x() / w);
-            rect.bottom = Clamped(at.y() / h);
-            SetZoomRect(rect);
+            const double w = width();
+            const double h = height();
+            if (m_bDragging && w > 0 && h > 0)
+            {
+                const QPointF at = static_cast<QMouseEvent*>(event)->position();
+                ZoomRect rect;
+                rect.left = m_ptPress.x() / w;
+                rect.top = m_ptPress.y() / h;
+                rect.right = Clamped(at.x() / w);
+                rect.bottom = Clamped(at.y() / h);
+                SetZoomRect(rect);
+                UpdateParent();
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            m_bDragging = false;
+            SetZoomRect(ZoomRect{-1, -1, -1, -1});
             UpdateParent();
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        m_bDragging = false;
-        SetZoomRect(ZoomRect{-1, -1, -1, -1});
-        UpdateParent();
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -79,7 +79,8 @@ void CPlayWndGroup::NextSelectState(CPlayerFrame* window)
     m_pFocus = window;
 }
 
-void CPlayWndGroup::SetAllPerIndex(const std::vector<unsigned int>& values, const std::vector<Kestrel::CHandle<Kestrel::CStream>>& entries)
+void CPlayWndGroup::SetAllPerIndex(const std::vector<unsigned int>& values,
+                                   const std::vector<Kestrel::CHandle<Kestrel::CStream>>& entries)
 {
     m_vecPerIndex = values;
     m_vecStreams = entries;

@@ -38,7 +38,8 @@ public:
     // Moves the focus to the window: the old focus gets the plain border, the window the selected
     // one, then Clicked with its index. Nothing for a null window or the focused one.
     void NextSelectState(CPlayerFrame* window);
-    void SetAllPerIndex(const std::vector<unsigned int>& values, const std::vector<Kestrel::CHandle<Kestrel::CStream>>& entries);
+    void SetAllPerIndex(const std::vector<unsigned int>& values,
+                        const std::vector<Kestrel::CHandle<Kestrel::CStream>>& entries);
 
     const std::vector<unsigned int>& PerIndexValues() const { return m_vecPerIndex; }
     const std::vector<Kestrel::CHandle<Kestrel::CStream>>& PerIndexStreams() const { return m_vecStreams; }

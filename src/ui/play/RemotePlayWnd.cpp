@@ -316,8 +316,7 @@ void CRemotePlayWnd::WriteOperationLog(int type, const QString& text)
     {
         return;
     }
-    Kestrel::tagOperationLog row =
-        BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
+    Kestrel::tagOperationLog row = BusinessLog::NewRow(static_cast<enum Kestrel::tagOperationLog::LogType>(type), text);
     row.DeviceLSH = m_uDeviceLSH;
     BusinessLog::AddRow(row);
 }
@@ -338,50 +337,50 @@ void CRemotePlayWnd::OnPlayerState(int state)
     const CSmallPlayerControls::Widgets& w = m_pControls->GetWidgets();
     switch (state)
     {
-    case CStreamPlayer::StatePlayStart:
-        m_nPlayedBase = -1;
-        m_pControls->ApplyStartedLook(m_nDuration);
-        WriteOperationLog(kLogStartRemotePlayback, tr("Start Remote Playback"));
-        break;
-    case CStreamPlayer::StatePlayChanged:
-        m_pControls->ApplyPlayingLook();
-        break;
-    case CStreamPlayer::StatePlayStop:
-    case CStreamPlayer::StatePlayEnd:
-    case CStreamPlayer::StatePlayException:
-        m_pControls->ResetTimeLabel();
-        emit SignalStateStopPlay();
-        WriteOperationLog(kLogStopRemotePlayback, tr("Stop Remote Playback"));
-        break;
-    case CStreamPlayer::StatePause:
-        m_pControls->ApplyPausedLook();
-        w.fast->setEnabled(false);
-        w.slow->setEnabled(false);
-        w.frame->setEnabled(false);
-        break;
-    case CStreamPlayer::StateFast:
-    case CStreamPlayer::StateSlow:
-        FastSlowStateChanged();
-        break;
-    case CStreamPlayer::StateFrame:
-        m_pControls->ApplyPausedLook();
-        w.frame->setEnabled(true);
-        w.fast->setEnabled(false);
-        w.slow->setEnabled(false);
-        SetWndPlayedTime(true, true);
-        break;
-    case CStreamPlayer::StateNormal:
-        m_pControls->ApplyPlayingLook();
-        m_pControls->SetSpeedStep(0);
-        break;
-    case CStreamPlayer::StateSoundOpened:
-        emit SignalStateOpenSound();
-        break;
-    case CStreamPlayer::StateSoundClosed:
-        emit SignalStateCloseSound();
-        break;
-    default:
-        break;
+        case CStreamPlayer::StatePlayStart:
+            m_nPlayedBase = -1;
+            m_pControls->ApplyStartedLook(m_nDuration);
+            WriteOperationLog(kLogStartRemotePlayback, tr("Start Remote Playback"));
+            break;
+        case CStreamPlayer::StatePlayChanged:
+            m_pControls->ApplyPlayingLook();
+            break;
+        case CStreamPlayer::StatePlayStop:
+        case CStreamPlayer::StatePlayEnd:
+        case CStreamPlayer::StatePlayException:
+            m_pControls->ResetTimeLabel();
+            emit SignalStateStopPlay();
+            WriteOperationLog(kLogStopRemotePlayback, tr("Stop Remote Playback"));
+            break;
+        case CStreamPlayer::StatePause:
+            m_pControls->ApplyPausedLook();
+            w.fast->setEnabled(false);
+            w.slow->setEnabled(false);
+            w.frame->setEnabled(false);
+            break;
+        case CStreamPlayer::StateFast:
+        case CStreamPlayer::StateSlow:
+            FastSlowStateChanged();
+            break;
+        case CStreamPlayer::StateFrame:
+            m_pControls->ApplyPausedLook();
+            w.frame->setEnabled(true);
+            w.fast->setEnabled(false);
+            w.slow->setEnabled(false);
+            SetWndPlayedTime(true, true);
+            break;
+        case CStreamPlayer::StateNormal:
+            m_pControls->ApplyPlayingLook();
+            m_pControls->SetSpeedStep(0);
+            break;
+        case CStreamPlayer::StateSoundOpened:
+            emit SignalStateOpenSound();
+            break;
+        case CStreamPlayer::StateSoundClosed:
+            emit SignalStateCloseSound();
+            break;
+        default:
+            break;
     }
 }
 

@@ -18,12 +18,14 @@
 
 namespace {
 // The faded face of a disabled button follows the two looks.
-const char kZoomOnStyle[] = "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
-                            "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
-                            "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
-const char kZoomOffStyle[] = "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
-                             "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
-                             "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
+const char kZoomOnStyle[] =
+    "QToolButton{border-image: url(:/images/Player/ZoomHover.png);}"
+    "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+    "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
+const char kZoomOffStyle[] =
+    "QToolButton{border-image: url(:/images/Player/Zoom.png);}"
+    "QToolButton:hover{border-image: url(:/images/Player/ZoomHover.png);}"
+    "QToolButton:disabled{border-image: url(:/images/Player/ZoomDisabled.png);}";
 
 QString SizeButtonStyle(const char* picture)
 {
@@ -133,12 +135,12 @@ QSize CSmallPlayerControls::VideoSize(int level)
 {
     switch (level)
     {
-    case SIZE_CIF:
-        return QSize(352, 288);
-    case SIZE_4CIF:
-        return QSize(704, 576);
-    default:
-        return QSize();
+        case SIZE_CIF:
+            return QSize(352, 288);
+        case SIZE_4CIF:
+            return QSize(704, 576);
+        default:
+            return QSize();
     }
 }
 

@@ -209,17 +209,17 @@ void CStreamStateWnd::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key())
     {
-    case Qt::Key_Escape:
-        ClickedCloseBtn();
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        accept();
-        break;
-    default:
-        break;
+        case Qt::Key_Escape:
+            ClickedCloseBtn();
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            accept();
+            break;
+        default:
+            break;
     }
     CBaseDialog::keyPressEvent(event);
 }

@@ -412,8 +412,8 @@ void CVideoSurface::PaintToWindow()
                 {
                     return nullptr;
                 }
-                composer.drawImage(0, 0, QImage(rgb->Data(), rgb->Width(), rgb->Height(), rgb->Stride(),
-                                                QImage::Format_RGB32));
+                composer.drawImage(
+                    0, 0, QImage(rgb->Data(), rgb->Width(), rgb->Height(), rgb->Stride(), QImage::Format_RGB32));
                 return &composer;
             },
             area);

@@ -4,13 +4,12 @@
 // at construction: its ancestors become native too, their siblings do not) and shows the newest
 // picture of the feed the player attaches. One display-rate timer of the GUI thread takes the
 // newest picture of every visible surface. With an OpenGL context on a hardware renderer the
-// picture's planes are uploaded as textures and converted in a shader; otherwise (the offscreen platform, no context, or a software rasteriser such as Mesa's
-// llvmpipe, where drawing a picture costs many times its decoding) the surface draws the RGB
-// picture the player's raster path made at the surface's size. On X11 that picture is made in
-// memory the X server reads, and the surface puts it into its window without a copy (see
-// VideoSurfaceX11.h); elsewhere, and while a notice shows, it is drawn through Qt's backing store.
-// After each drawing the port's draw callback runs with a CVideoDrawContext (on X11 the picture is
-// composed with what the callback draws before it goes to the window).
+// picture's planes are uploaded as textures and converted in a shader; otherwise (the offscreen platform, no context,
+// or a software rasteriser such as Mesa's llvmpipe, where drawing a picture costs many times its decoding) the surface
+// draws the RGB picture the player's raster path made at the surface's size. On X11 that picture is made in memory the
+// X server reads, and the surface puts it into its window without a copy (see VideoSurfaceX11.h); elsewhere, and while
+// a notice shows, it is drawn through Qt's backing store. After each drawing the port's draw callback runs with a
+// CVideoDrawContext (on X11 the picture is composed with what the callback draws before it goes to the window).
 //
 // The idle background stands in for switching Qt's updates off while video plays: with it on, a
 // surface whose feed went away forgets its last picture and shows the idle look; with it off the
@@ -121,7 +120,7 @@ private:
     uint64_t m_nTakenPictures = 0;
     PlayKit::FeedPtr m_pulledFrom;  // the feed m_picture came from (GUI thread)
     std::unique_ptr<PlayKit::CScaler> m_pScaler;
-    QImage m_frame;  // the raster target when the picture's RGB is not of the surface's size
+    QImage m_frame;                         // the raster target when the picture's RGB is not of the surface's size
     std::unique_ptr<CX11Presenter> m_pX11;  // X11 only
     bool m_bToWindow = false;               // painting on screen through m_pX11
 

@@ -474,7 +474,8 @@ void CX11Presenter::Collect()
 
 void CX11Presenter::WaitComposer()
 {
-    const auto composer = std::find_if(m_pending.rbegin(), m_pending.rend(), [](const Pending& p) { return p.composer; });
+    const auto composer =
+        std::find_if(m_pending.rbegin(), m_pending.rend(), [](const Pending& p) { return p.composer; });
     if (composer == m_pending.rend())
     {
         return;

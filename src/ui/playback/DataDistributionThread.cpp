@@ -69,8 +69,7 @@ QList<QStandardItem*> CDataDistributionThread::BuildRow(const Kestrel::CPlayback
     number->setData(int(Qt::Unchecked), Qt::CheckStateRole);
     number->setData(QVariant::fromValue<quint32>(file.m_dwFileSize), kSizeRole);
     return {number, NewCell(TimeText(file.m_tBegin)), NewCell(TimeText(file.m_tEnd)),
-            NewCell(qKestrel::GetFileSize(file.m_dwFileSize)),
-            NewCell(tr("Wait"))};
+            NewCell(qKestrel::GetFileSize(file.m_dwFileSize)), NewCell(tr("Wait"))};
 }
 
 void CDataDistributionThread::run()

@@ -206,9 +206,8 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     connect(m_ui.m_pCardCkBox, &QCheckBox::toggled, recordTypes, &CRecordFileTypeModel::OnEnableCard);
     if (m_pGroupModel != nullptr)
     {
-        connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this, [this] {
-            PlaybackSearch::InitCardCheckBox(m_pGroupModel, m_ui.m_pCardCkBox, m_ui.m_pCardLEdit);
-        });
+        connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this,
+                [this] { PlaybackSearch::InitCardCheckBox(m_pGroupModel, m_ui.m_pCardCkBox, m_ui.m_pCardLEdit); });
     }
     connect(m_ui.m_pCalendarWidget, &CCalendarWidget::SignalSelectDate, this, &CPlayBackWidget::OnCheckRemoteFile);
     connect(m_ui.m_pCalendarWidget, &CCalendarWidget::CurrentPageChanged, this, &CPlayBackWidget::OnCheckRemoteFile);

@@ -15,10 +15,7 @@ namespace {
 class CDynamicFrame : public QFrame
 {
 public:
-    explicit CDynamicFrame(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
-    {
-        m_ui.setupUi(this);
-    }
+    explicit CDynamicFrame(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint) { m_ui.setupUi(this); }
 
     KestrelUiForMac::Ui_CPlaybackDynamicFrameClass m_ui;
 };
@@ -60,9 +57,12 @@ void CPlayBackWidget::OnShowDynamicFrame(int n)
     }
     using Slot = void (CPlaybackWnd::*)();
     const std::pair<QToolButton*, Slot> routes[] = {
-        {d->m_pBtnDrawArea, &CPlaybackWnd::OnDrawArea},         {d->m_pBtnAllArea, &CPlaybackWnd::OnDrawFullScreen},
-        {d->m_pBtnClearArea, &CPlaybackWnd::OnClearScreen},     {d->m_pBtnAnalysis, &CPlaybackWnd::OnAnalysis},
-        {d->m_pBtnPreviousEvent, &CPlaybackWnd::OnDynamicPrevious}, {d->m_pBtnNextEvent, &CPlaybackWnd::OnDynamicNext},
+        {d->m_pBtnDrawArea, &CPlaybackWnd::OnDrawArea},
+        {d->m_pBtnAllArea, &CPlaybackWnd::OnDrawFullScreen},
+        {d->m_pBtnClearArea, &CPlaybackWnd::OnClearScreen},
+        {d->m_pBtnAnalysis, &CPlaybackWnd::OnAnalysis},
+        {d->m_pBtnPreviousEvent, &CPlaybackWnd::OnDynamicPrevious},
+        {d->m_pBtnNextEvent, &CPlaybackWnd::OnDynamicNext},
     };
     CPlaybackWnd* selected = Window(d->m_nSelectWnd);
     for (const auto& [button, slot] : routes)

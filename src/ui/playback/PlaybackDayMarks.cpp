@@ -13,8 +13,7 @@ CPlaybackDayMarks::CPlaybackDayMarks(CCalendarWidget* calendar, CCheckRemoteFile
 {
     if (check != nullptr)
     {
-        connect(check, &CCheckRemoteFileExistThread::SignalCheckFinish, this,
-                &CPlaybackDayMarks::OnRemoteCheckFinish);
+        connect(check, &CCheckRemoteFileExistThread::SignalCheckFinish, this, &CPlaybackDayMarks::OnRemoteCheckFinish);
     }
 }
 

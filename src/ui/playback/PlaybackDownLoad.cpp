@@ -116,7 +116,8 @@ CPlaybackDownLoad::CPlaybackDownLoad(CPlayBackWidgetPrivate* page, int wndIndex,
         connect(PeriodEnd(i), &QDateTimeEdit::dateTimeChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     }
     m_pTagModel = new CStandardItemModel(m_form.m_pTagsView);
-    SetupModel(m_pTagModel, m_form.m_pTagsView, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
+    SetupModel(m_pTagModel, m_form.m_pTagsView,
+               {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")});
 
     m_form.m_pDownloadTabWidget->setCurrentIndex(TabFile);
     connect(m_form.m_pSetSpeedBtn, &QPushButton::clicked, this, &CPlaybackDownLoad::OnSetFlowControl);
@@ -169,8 +170,8 @@ QDateTimeEdit* CPlaybackDownLoad::PeriodEnd(int i) const
 
 QProgressBar* CPlaybackDownLoad::PeriodBar(int i) const
 {
-    QProgressBar* const bars[] = {m_form.m_pFirstProgressBar, m_form.m_pSecondProgressBar,
-                                  m_form.m_pThirdProgressBar, m_form.m_pFourProgressBar};
+    QProgressBar* const bars[] = {m_form.m_pFirstProgressBar, m_form.m_pSecondProgressBar, m_form.m_pThirdProgressBar,
+                                  m_form.m_pFourProgressBar};
     return bars[i];
 }
 
@@ -239,7 +240,8 @@ void CPlaybackDownLoad::InitDownloadFiles()
         }
         if (known)
         {
-            const bool tags = Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType);
+            const bool tags =
+                Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType);
             m_form.m_pFlowLabel->setVisible(tags);
             m_form.m_pSpeedLineEdit->setVisible(tags);
             m_form.m_pSetSpeedBtn->setVisible(tags);
@@ -324,14 +326,16 @@ void CPlaybackDownLoad::InsertLabelFile(int row, CPlaybackFile* tag)
         return;
     }
     CPlaybackRemote* remote = Remote();
-    const quint64 size = remote != nullptr ? remote->CalculateTotalSize(tag->GetStreamBegTime(), tag->GetStreamEndTime()) : 0;
+    const quint64 size =
+        remote != nullptr ? remote->CalculateTotalSize(tag->GetStreamBegTime(), tag->GetStreamEndTime()) : 0;
     QStandardItem* number = NewCell(QString::number(row + 1));
     number->setCheckable(true);
     number->setData(int(Qt::Unchecked), Qt::CheckStateRole);
     number->setData(QVariant::fromValue<quint64>(size), kSizeRole);
     const QString time = QDateTime::fromSecsSinceEpoch(tag->m_tBegin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    m_pTagModel->insertRow(row, QList<QStandardItem*>{number, NewCell(qKestrel::TagNameFromDevice(tag->m_strFileName)), NewCell(time),
-                                 NewCell(qKestrel::GetFileSize(size)), NewCell(tr("Wait"))});
+    m_pTagModel->insertRow(
+        row, QList<QStandardItem*>{number, NewCell(qKestrel::TagNameFromDevice(tag->m_strFileName)), NewCell(time),
+                                   NewCell(qKestrel::GetFileSize(size)), NewCell(tr("Wait"))});
     UpdateTagIndex(row);
 }
 
@@ -764,7 +768,9 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEve
             }
             if (reaction.untick)
             {
-                status->model()->itemFromIndex(status->index().siblingAtColumn(ColumnIndex))->setCheckState(Qt::Unchecked);
+                status->model()
+                    ->itemFromIndex(status->index().siblingAtColumn(ColumnIndex))
+                    ->setCheckState(Qt::Unchecked);
             }
         }
     }

@@ -145,6 +145,6 @@ private:
     QTimer* m_pCheckTimer = nullptr;
     QString m_strName;
     bool m_bNeedInit = true;
-    int m_nDownloadType = 0;  // 0 by file, 1 by time, 2 by tag
+    int m_nDownloadType = 0;                       // 0 by file, 1 by time, 2 by tag
     CDownloadSpaceWatch* m_pSpaceWatch = nullptr;  // keeps the space error until the stop event
 };

@@ -92,13 +92,13 @@ enum class ResumeKey
 
 struct Reaction
 {
-    bool handled = false;           // a download state (21 to 26); every other state changes nothing
-    bool stopTimer = false;         // the one-second check ends
-    bool locks = false;             // selection controls off, Stop and Set on
-    bool unlocks = false;           // selection controls back, Stop and Set off
-    int log = 0;                    // operation log type to write (804, 805), 0 none
-    Cell cell = Cell::None;         // the Status cell that changes (file and tag downloads)
-    const char* status = nullptr;   // its text (translated in the dialog's context)
+    bool handled = false;          // a download state (21 to 26); every other state changes nothing
+    bool stopTimer = false;        // the one-second check ends
+    bool locks = false;            // selection controls off, Stop and Set on
+    bool unlocks = false;          // selection controls back, Stop and Set off
+    int log = 0;                   // operation log type to write (804, 805), 0 none
+    Cell cell = Cell::None;        // the Status cell that changes (file and tag downloads)
+    const char* status = nullptr;  // its text (translated in the dialog's context)
     ResumeKey key = ResumeKey::Keep;
     bool untick = false;            // the row's Index cell is unchecked
     bool needsRow = false;          // file and tag downloads end here when the cell names no row

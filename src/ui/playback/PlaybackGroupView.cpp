@@ -41,9 +41,8 @@ void CPlaybackGroupView::mouseReleaseEvent(QMouseEvent* event)
     click.control = keys.testFlag(Qt::ControlModifier);
     click.other = (keys & ~(Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier;
     const QModelIndex index = indexAt(event->position().toPoint());
-    const int state =
-        PlaybackRules::PlainClickState(click, index.isValid() && index.parent().isValid(),
-                                       index.data(Qt::CheckStateRole).toInt());
+    const int state = PlaybackRules::PlainClickState(click, index.isValid() && index.parent().isValid(),
+                                                     index.data(Qt::CheckStateRole).toInt());
     if (state >= 0)
     {
         tree->setData(index, state, Qt::CheckStateRole);

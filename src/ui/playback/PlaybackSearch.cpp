@@ -134,8 +134,8 @@ bool CPlaybackSearch::CardOn() const
 
 bool CPlaybackSearch::MayPlayBack(const CHandle<CStream>& stream)
 {
-    return !stream.IsEmpty() &&
-           Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(kPlaybackPermission, stream->GetLSH());
+    return !stream.IsEmpty() && Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
+                                    kPlaybackPermission, stream->GetLSH());
 }
 
 void CPlaybackSearch::TellRefused(const CHandle<CStream>& stream) const
@@ -319,8 +319,8 @@ void CPlaybackSearch::GrowLayout(int n, int cameras)
     QCheckBox* syn = d->m_pSynchronousChkBox;
     CInterfaceSplitManager* split = d->m_pSplitManager;
     const int current = split != nullptr ? int(split->GetCurrentSplitType()) : 0;
-    const PlaybackRules::LayoutGrowth growth =
-        PlaybackRules::GrowLayout(current, n, cameras, syn != nullptr && syn->isEnabled(), syn != nullptr && syn->isChecked());
+    const PlaybackRules::LayoutGrowth growth = PlaybackRules::GrowLayout(
+        current, n, cameras, syn != nullptr && syn->isEnabled(), syn != nullptr && syn->isChecked());
     if (growth.grows && split != nullptr)
     {
         split->ReDisplay(CInterfaceSplitManager::SplitType(growth.splitType));
@@ -349,7 +349,8 @@ void CPlaybackSearch::SetConditions()
     {
         d->m_pTimeSlider->SetTimeRange(barFirst, barLast);
     }
-    d->m_strCardNo = CardOn() ? qKestrel::ConvertFromUnicodeQString(m_controls.cardNumber->text(), false) : std::string();
+    d->m_strCardNo =
+        CardOn() ? qKestrel::ConvertFromUnicodeQString(m_controls.cardNumber->text(), false) : std::string();
     d->m_nRecordType = m_controls.recordType != nullptr && m_controls.recordType->currentIndex() >= 0
                            ? m_controls.recordType->currentData(Qt::UserRole).toInt()
                            : PlaybackRules::kAllTypes;

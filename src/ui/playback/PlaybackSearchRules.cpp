@@ -154,16 +154,16 @@ SegmentStyle FileSegment(int fileType, bool card, int code)
 {
     switch (fileType)
     {
-    case 1:
-    case 4:
-    case 5:
-        return RecordSegment(card, code);
-    case 3:
-        return SegmentStyle{true, kTagLevel, true, kTagColour};
-    case 6:
-        return SegmentStyle{true, kSmartLevel, true, QColor(Qt::red)};
-    default:
-        return SegmentStyle();
+        case 1:
+        case 4:
+        case 5:
+            return RecordSegment(card, code);
+        case 3:
+            return SegmentStyle{true, kTagLevel, true, kTagColour};
+        case 6:
+            return SegmentStyle{true, kSmartLevel, true, QColor(Qt::red)};
+        default:
+            return SegmentStyle();
     }
 }
 
@@ -214,15 +214,15 @@ QString RefusalText(SearchRefusal refusal)
 {
     switch (refusal)
     {
-    case SearchRefusal::NoPermission:
-        return QCoreApplication::translate("CPlayBackWidget", "No remote playback privilege.");
-    case SearchRefusal::NoCamera:
-        return QCoreApplication::translate("CPlayBackWidget", "Please select a camera to search.");
-    case SearchRefusal::EmptyCard:
-        return QCoreApplication::translate("CPlayBackWidget", "Card cannot be empty.");
-    case SearchRefusal::None:
-    case SearchRefusal::TooMany:
-        break;
+        case SearchRefusal::NoPermission:
+            return QCoreApplication::translate("CPlayBackWidget", "No remote playback privilege.");
+        case SearchRefusal::NoCamera:
+            return QCoreApplication::translate("CPlayBackWidget", "Please select a camera to search.");
+        case SearchRefusal::EmptyCard:
+            return QCoreApplication::translate("CPlayBackWidget", "Card cannot be empty.");
+        case SearchRefusal::None:
+        case SearchRefusal::TooMany:
+            break;
     }
     return QString();
 }

@@ -82,8 +82,8 @@ SegmentStyle FileSegment(int fileType, bool card, int code);
 // The layout after a search of `cameras` cameras filling windows up to n - 1.
 struct LayoutGrowth
 {
-    int splitType = 0;     // the split type to show (the current one when it does not grow)
-    bool grows = false;    // a new split type is shown
+    int splitType = 0;   // the split type to show (the current one when it does not grow)
+    bool grows = false;  // a new split type is shown
     bool synEnabled = false;
 };
 LayoutGrowth GrowLayout(int currentSplit, int n, int cameras, bool synEnabled, bool synChecked);
@@ -94,7 +94,7 @@ enum class SearchRefusal
     None,
     NoPermission,  // the first checked camera without permission 7
     NoCamera,
-    TooMany,       // silent
+    TooMany,  // silent
     EmptyCard,
 };
 // firstRefused: index among the checked cameras of the first without permission, -1 for none.

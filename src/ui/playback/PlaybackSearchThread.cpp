@@ -23,7 +23,8 @@
 using Kestrel::CPlaybackFile;
 using Kestrel::CPlaybackRemote;
 using FileCopies = std::vector<std::shared_ptr<CPlaybackFile>>;
-static_assert(PlaybackRules::kLevelRole == qKestrel::ROLE_TIME_LEVEL && PlaybackRules::kBrushRole == qKestrel::ROLE_SEGMENT_BRUSH,
+static_assert(PlaybackRules::kLevelRole == qKestrel::ROLE_TIME_LEVEL &&
+                  PlaybackRules::kBrushRole == qKestrel::ROLE_SEGMENT_BRUSH,
               "segments carry their level and brush under the time bars' roles");
 
 namespace {
@@ -142,26 +143,29 @@ void CPlaybackSearchThread::ParseFiles(const CPlaybackFile* file, CDateTimePair&
     int code = 0;
     switch (file->GetFileType())
     {
-    case CPlaybackFile::FILE_DVR_CONTINUOUS: {
-        const auto* record = static_cast<const Kestrel::CDVRContinuousFile*>(file);
-        card = record->m_bCardRecord;
-        code = record->m_nRecordType;
-        break;
-    }
-    case CPlaybackFile::FILE_NVR_CONTINUOUS: {
-        const auto* record = static_cast<const Kestrel::CNVRContinuousFile*>(file);
-        card = record->m_bCardRecord;
-        code = record->m_nRecordType;
-        break;
-    }
-    case CPlaybackFile::FILE_NAS_CONTINUOUS: {
-        const auto* record = static_cast<const Kestrel::CNASContinuousFile*>(file);
-        card = record->m_bCardRecord;
-        code = record->m_nRecordType;
-        break;
-    }
-    default:
-        break;
+        case CPlaybackFile::FILE_DVR_CONTINUOUS:
+        {
+            const auto* record = static_cast<const Kestrel::CDVRContinuousFile*>(file);
+            card = record->m_bCardRecord;
+            code = record->m_nRecordType;
+            break;
+        }
+        case CPlaybackFile::FILE_NVR_CONTINUOUS:
+        {
+            const auto* record = static_cast<const Kestrel::CNVRContinuousFile*>(file);
+            card = record->m_bCardRecord;
+            code = record->m_nRecordType;
+            break;
+        }
+        case CPlaybackFile::FILE_NAS_CONTINUOUS:
+        {
+            const auto* record = static_cast<const Kestrel::CNASContinuousFile*>(file);
+            card = record->m_bCardRecord;
+            code = record->m_nRecordType;
+            break;
+        }
+        default:
+            break;
     }
     const PlaybackRules::SegmentStyle style = PlaybackRules::FileSegment(int(file->GetFileType()), card, code);
     if (style.hasLevel)
@@ -181,8 +185,9 @@ bool CPlaybackSearchThread::SearchRecords(unsigned i, QString& failures)
     PlaybackSearch::LogInDevice(remote->GetStream());
     d->ClearOne(int(i));
     FileCopies copies;
-    const bool found = remote->FindRocordFileCopies(copies, long(d->m_tBeginTime), long(d->m_tEndTime), d->m_nRecordType,
-                                                    Kestrel::LockedType::Type(d->m_nLockedType), d->m_strCardNo);
+    const bool found =
+        remote->FindRocordFileCopies(copies, long(d->m_tBeginTime), long(d->m_tEndTime), d->m_nRecordType,
+                                     Kestrel::LockedType::Type(d->m_nLockedType), d->m_strCardNo);
     d->m_mapRecordCopies[i] = found ? copies : FileCopies();
     StoreFiles(d->m_mapRecordCopies[i], d->m_mapRecordFiles[i], d->m_mapRecordPairs[i]);
     if (!found)

@@ -168,8 +168,8 @@ bool CPTZControl::SetRunPattern(bool on)
 
 bool CPTZControl::MayControl() const
 {
-    return IsValid() && g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), m_hStream,
-                                          nullptr, qKestrel::SHOW_NO_PRIVILEGE_NONE);
+    return IsValid() && g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), m_hStream, nullptr,
+                                          qKestrel::SHOW_NO_PRIVILEGE_NONE);
 }
 
 void CPTZControl::ReportFailure()

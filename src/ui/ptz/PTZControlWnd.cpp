@@ -156,11 +156,10 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     connect(this, &CPTZControlWnd::UpdateTableSig, this, &CPTZControlWnd::OnUpdateTable);
     connect(this, &CPTZControlWnd::SetDefaultTableSig, this, &CPTZControlWnd::OnSetTablesDefault);
 
-    for (QWidget* button :
-         {m_form.m_pBtnLeftUp, m_form.m_pBtnUp, m_form.m_pBtnRightUp, m_form.m_pBtnLeft, m_form.m_pBtnRight,
-          m_form.m_pBtnLeftDown, m_form.m_pBtnDown, m_form.m_pBtnRightDown, m_form.m_pBtnFocusDistanceAdd,
-          m_form.m_pBtnFocusDistanceSub, m_form.m_pBtnFocusPointAdd, m_form.m_pBtnFocusPointSub,
-          m_form.m_pBtnApertureAdd, m_form.m_pBtnApertureSub})
+    for (QWidget* button : {m_form.m_pBtnLeftUp, m_form.m_pBtnUp, m_form.m_pBtnRightUp, m_form.m_pBtnLeft,
+                            m_form.m_pBtnRight, m_form.m_pBtnLeftDown, m_form.m_pBtnDown, m_form.m_pBtnRightDown,
+                            m_form.m_pBtnFocusDistanceAdd, m_form.m_pBtnFocusDistanceSub, m_form.m_pBtnFocusPointAdd,
+                            m_form.m_pBtnFocusPointSub, m_form.m_pBtnApertureAdd, m_form.m_pBtnApertureSub})
     {
         button->installEventFilter(this);
     }
@@ -208,8 +207,8 @@ void CPTZControlWnd::SetControlHandle(CPreviewStream* preview)
         }
         if (!handle.IsEmpty())
         {
-            SetEnableControl(g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), handle,
-                                               this, qKestrel::SHOW_NO_PRIVILEGE_NONE));
+            SetEnableControl(g_VerifyPrivilege(static_cast<tagPermissionData::PermissionType>(kPtzRight), handle, this,
+                                               qKestrel::SHOW_NO_PRIVILEGE_NONE));
         }
         m_pLastPreview = preview;
     }
@@ -341,13 +340,20 @@ QMetaObject::Connection CPTZControlWnd::ConnectOpen3DPos(QObject* context, std::
 int CPTZControlWnd::GetPTZCommand(QObject* watched) const
 {
     const std::pair<QWidget*, int> commands[] = {
-        {m_form.m_pBtnLeftUp, 25},           {m_form.m_pBtnUp, 21},
-        {m_form.m_pBtnRightUp, 26},          {m_form.m_pBtnLeft, 23},
-        {m_form.m_pBtnRight, 24},            {m_form.m_pBtnLeftDown, 27},
-        {m_form.m_pBtnDown, 22},             {m_form.m_pBtnRightDown, 28},
-        {m_form.m_pBtnFocusDistanceAdd, 11}, {m_form.m_pBtnFocusDistanceSub, 12},
-        {m_form.m_pBtnFocusPointAdd, 13},    {m_form.m_pBtnFocusPointSub, 14},
-        {m_form.m_pBtnApertureAdd, 15},      {m_form.m_pBtnApertureSub, 16},
+        {m_form.m_pBtnLeftUp, 25},
+        {m_form.m_pBtnUp, 21},
+        {m_form.m_pBtnRightUp, 26},
+        {m_form.m_pBtnLeft, 23},
+        {m_form.m_pBtnRight, 24},
+        {m_form.m_pBtnLeftDown, 27},
+        {m_form.m_pBtnDown, 22},
+        {m_form.m_pBtnRightDown, 28},
+        {m_form.m_pBtnFocusDistanceAdd, 11},
+        {m_form.m_pBtnFocusDistanceSub, 12},
+        {m_form.m_pBtnFocusPointAdd, 13},
+        {m_form.m_pBtnFocusPointSub, 14},
+        {m_form.m_pBtnApertureAdd, 15},
+        {m_form.m_pBtnApertureSub, 16},
     };
     for (const auto& c : commands)
     {
@@ -363,8 +369,7 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        m_pPTZControl->IsValid())
+    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_pPTZControl->IsValid())
     {
         const int command = GetPTZCommand(watched);
         if (command >= 0)

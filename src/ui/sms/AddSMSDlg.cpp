@@ -39,9 +39,7 @@ KestrelSMS::SMSLookups CoreLookups()
 {
     KestrelSMS::SMSLookups lookups;
     lookups.nameTaken = [](const QString& name) { return !Servers()->FindSMSByName(CoreText(name)).IsEmpty(); };
-    lookups.addressTaken = [](const QString& address) {
-        return !Servers()->FindSMSByIp(CoreText(address)).IsEmpty();
-    };
+    lookups.addressTaken = [](const QString& address) { return !Servers()->FindSMSByIp(CoreText(address)).IsEmpty(); };
     return lookups;
 }
 
@@ -103,17 +101,17 @@ bool CAddSMSDlg::ShowRefusal(SMSEntryError error)
     QWidget* field = nullptr;
     switch (KestrelSMS::FieldOf(error))
     {
-    case KestrelSMS::SMSEntryField::Name:
-        field = ui.m_pNickLEdit;
-        break;
-    case KestrelSMS::SMSEntryField::Address:
-        field = ui.m_pIpLEdit;
-        break;
-    case KestrelSMS::SMSEntryField::Port:
-        field = ui.m_pPortLEdit;
-        break;
-    case KestrelSMS::SMSEntryField::None:
-        return true;
+        case KestrelSMS::SMSEntryField::Name:
+            field = ui.m_pNickLEdit;
+            break;
+        case KestrelSMS::SMSEntryField::Address:
+            field = ui.m_pIpLEdit;
+            break;
+        case KestrelSMS::SMSEntryField::Port:
+            field = ui.m_pPortLEdit;
+            break;
+        case KestrelSMS::SMSEntryField::None:
+            return true;
     }
     field->setFocus(Qt::OtherFocusReason);
     CToolTip::showText(mapToGlobal(field->mapTo(this, QPoint(0, 0))), KestrelSMS::RefusalText(error), field);

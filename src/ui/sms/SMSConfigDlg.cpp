@@ -244,16 +244,16 @@ void CSMSConfigDlg::accept()
         const QString text = KestrelSMS::RefusalText(refusal);
         switch (refusal)
         {
-        case SMSPortError::PoolOrder:
-            ImportSupport::NoticeWithEvent(text, this);
-            break;
-        case SMSPortError::ListenRange:
-            ui.m_pListenLEdit->setFocus(Qt::OtherFocusReason);
-            CToolTip::showText(ui.m_pListenLEdit->mapToGlobal(QPoint(0, 0)), text, ui.m_pListenLEdit);
-            break;
-        default:
-            ImportSupport::Notice(text, this);
-            break;
+            case SMSPortError::PoolOrder:
+                ImportSupport::NoticeWithEvent(text, this);
+                break;
+            case SMSPortError::ListenRange:
+                ui.m_pListenLEdit->setFocus(Qt::OtherFocusReason);
+                CToolTip::showText(ui.m_pListenLEdit->mapToGlobal(QPoint(0, 0)), text, ui.m_pListenLEdit);
+                break;
+            default:
+                ImportSupport::Notice(text, this);
+                break;
         }
         return;
     }

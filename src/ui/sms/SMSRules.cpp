@@ -91,19 +91,19 @@ SMSEntryField FieldOf(SMSEntryError error)
 {
     switch (error)
     {
-    case SMSEntryError::NickEmpty:
-    case SMSEntryError::NickTaken:
-    case SMSEntryError::NameEmpty:
-    case SMSEntryError::NameTaken:
-        return SMSEntryField::Name;
-    case SMSEntryError::AddressEmpty:
-    case SMSEntryError::AddressInvalid:
-    case SMSEntryError::AddressTaken:
-        return SMSEntryField::Address;
-    case SMSEntryError::PortRange:
-        return SMSEntryField::Port;
-    case SMSEntryError::None:
-        break;
+        case SMSEntryError::NickEmpty:
+        case SMSEntryError::NickTaken:
+        case SMSEntryError::NameEmpty:
+        case SMSEntryError::NameTaken:
+            return SMSEntryField::Name;
+        case SMSEntryError::AddressEmpty:
+        case SMSEntryError::AddressInvalid:
+        case SMSEntryError::AddressTaken:
+            return SMSEntryField::Address;
+        case SMSEntryError::PortRange:
+            return SMSEntryField::Port;
+        case SMSEntryError::None:
+            break;
     }
     return SMSEntryField::None;
 }
@@ -112,24 +112,24 @@ QString RefusalText(SMSEntryError error)
 {
     switch (error)
     {
-    case SMSEntryError::NickEmpty:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Nick name cannot be empty."));
-    case SMSEntryError::NickTaken:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This nick name already exist."));
-    case SMSEntryError::NameEmpty:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Name cannot be empty."));
-    case SMSEntryError::NameTaken:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This name already exist."));
-    case SMSEntryError::AddressEmpty:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP cannot be empty."));
-    case SMSEntryError::AddressInvalid:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP Address is not correct."));
-    case SMSEntryError::AddressTaken:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This IP already exist."));
-    case SMSEntryError::PortRange:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
-    case SMSEntryError::None:
-        break;
+        case SMSEntryError::NickEmpty:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Nick name cannot be empty."));
+        case SMSEntryError::NickTaken:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This nick name already exist."));
+        case SMSEntryError::NameEmpty:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Name cannot be empty."));
+        case SMSEntryError::NameTaken:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This name already exist."));
+        case SMSEntryError::AddressEmpty:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP cannot be empty."));
+        case SMSEntryError::AddressInvalid:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "IP Address is not correct."));
+        case SMSEntryError::AddressTaken:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "This IP already exist."));
+        case SMSEntryError::PortRange:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
+        case SMSEntryError::None:
+            break;
     }
     return QString();
 }
@@ -159,16 +159,16 @@ QString RefusalText(SMSPortError error)
 {
     switch (error)
     {
-    case SMSPortError::PoolOrder:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Save port pool parameters failed!"));
-    case SMSPortError::PoolNarrow:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "PortPool interval can not be less than 200."));
-    case SMSPortError::ListenRange:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
-    case SMSPortError::ListenPrivate:
-        return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Listen port cannot be same as private port."));
-    case SMSPortError::None:
-        break;
+        case SMSPortError::PoolOrder:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Save port pool parameters failed!"));
+        case SMSPortError::PoolNarrow:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "PortPool interval can not be less than 200."));
+        case SMSPortError::ListenRange:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Port No. ranges from 554 to 65535."));
+        case SMSPortError::ListenPrivate:
+            return Tr(QT_TRANSLATE_NOOP("KestrelSMS", "Listen port cannot be same as private port."));
+        case SMSPortError::None:
+            break;
     }
     return QString();
 }

@@ -34,10 +34,10 @@ struct SMSLookups
 enum class SMSEntryError
 {
     None,
-    NickEmpty,     // add
-    NickTaken,     // add
-    NameEmpty,     // modify
-    NameTaken,     // modify, a changed name
+    NickEmpty,  // add
+    NickTaken,  // add
+    NameEmpty,  // modify
+    NameTaken,  // modify, a changed name
     AddressEmpty,
     AddressInvalid,
     AddressTaken,

@@ -49,10 +49,10 @@ struct Context
     QString operatorPassword = QStringLiteral("Oper12345");
 
     // Files the walk made (absolute paths), for the stages that open them again.
-    QString snapshotFile;  // stage 4
-    QString clipFile;      // stage 4
-    QString downloadFile;  // stage 5
-    QString logBackupFile; // stage 13
+    QString snapshotFile;   // stage 4
+    QString clipFile;       // stage 4
+    QString downloadFile;   // stage 5
+    QString logBackupFile;  // stage 13
 
     // Stages 5-6: the Playback page's steps, alive while the walk runs.
     std::shared_ptr<CPlaybackSteps> playback;

@@ -81,7 +81,8 @@ bool ListedOnline(const QString& name)
     }
     auto* model = qobject_cast<DeviceModel*>(DevicePage()->ProxyModel()->sourceModel());
     const Kestrel::CHandle<Kestrel::CDevice> device =
-        model != nullptr ? model->GetDevice(DevicePage()->ProxyModel()->mapToSource(row)) : Kestrel::CHandle<Kestrel::CDevice>();
+        model != nullptr ? model->GetDevice(DevicePage()->ProxyModel()->mapToSource(row))
+                         : Kestrel::CHandle<Kestrel::CDevice>();
     return !device.IsEmpty() && device->IsLogin() && DeviceCell(name, DeviceModel::COLUMN_ADDRESS) == "127.0.0.1" &&
            row.siblingAtColumn(DeviceModel::COLUMN_NET_STATUS).data(Qt::ToolTipRole).toString().isEmpty();
 }
@@ -111,7 +112,10 @@ void AddListingFailure(CWalk& walk, const QString& text)
                   failing->Fail(text);
                   return false;
               },
-              [] {}, QString(), {}, {}});
+              [] {},
+              QString(),
+              {},
+              {}});
 }
 
 // The device configuration window shown now; null when none is.
@@ -137,12 +141,24 @@ void AddDeviceSteps(Context& context, const ListedDevice& device, const QString&
                     const std::function<bool()>& listed)
 {
     CWalk& walk = context.walk;
-    walk.Add({QStringLiteral("DVR Management before adding %1").arg(name), [] { return DevicePageIdle(); },
-              [] { PostClick(DevicePage()->Form().m_pAddBtn); }, QString(), {}, {}});
-    walk.Add({QStringLiteral("the add dialog for %1").arg(name), [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
-              [device, name] { AddDeviceByAddress(device, name, false); }, QString(), {"CAddDvrDialog"}, {}});
-    walk.Add({QStringLiteral("%1 listed").arg(name), [listed] { return VisibleActiveModal() == nullptr && listed(); },
-              [] {}, shot, {"CAddDvrDialog"}, {}});
+    walk.Add({QStringLiteral("DVR Management before adding %1").arg(name),
+              [] { return DevicePageIdle(); },
+              [] { PostClick(DevicePage()->Form().m_pAddBtn); },
+              QString(),
+              {},
+              {}});
+    walk.Add({QStringLiteral("the add dialog for %1").arg(name),
+              [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+              [device, name] { AddDeviceByAddress(device, name, false); },
+              QString(),
+              {"CAddDvrDialog"},
+              {}});
+    walk.Add({QStringLiteral("%1 listed").arg(name),
+              [listed] { return VisibleActiveModal() == nullptr && listed(); },
+              [] {},
+              shot,
+              {"CAddDvrDialog"},
+              {}});
 }
 
 // The combo entry of the import page that shows only that device's pictures; -1 when none.
@@ -209,8 +225,12 @@ void AddDeviceManagementStage(Context& context)
 {
     CWalk& walk = context.walk;
     const QString listing = QString::fromStdString(context.client.Emulator().Listing());
-    walk.Add({"the control panel before DVR Management", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(Frame::FRAME_DEVICE); }, QString(), {}, {QStringLiteral("Import succeed!")}});
+    walk.Add({"the control panel before DVR Management",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(Frame::FRAME_DEVICE); },
+              QString(),
+              {},
+              {QStringLiteral("Import succeed!")}});
     for (const Camera& camera : kCameras)
     {
         const QString name = QString::fromLatin1(camera.device);
@@ -231,14 +251,22 @@ void AddDeviceManagementStage(Context& context)
         AddListingFailure(walk, QStringLiteral("the emulator's listing names no inactive %1").arg(kInactive));
         return;
     }
-    AddDeviceSteps(context, fresh, kInactive, context.Shot(2, QStringLiteral("ipc-new-inactive")), [] {
-        return DeviceCell(kInactive, DeviceModel::COLUMN_SAFE_STATUS) == QLatin1String("Inactive");
-    });
-    walk.Add({"IPC-New selected", [] { return DevicePageIdle(); },
-              [] { ClickRow(DevicePage()->Form().m_pTreeView, DeviceRow(kInactive)); }, QString(), {}, {}});
-    walk.Add({"the Activate button for IPC-New", [] { return DevicePage()->Form().m_pBtnActive->isEnabled(); },
-              [] { PostClick(DevicePage()->Form().m_pBtnActive); }, QString(), {}, {}});
-    walk.Add({"the activation dialog", [] { return ActiveModal<CActiveDeviceDialog>() != nullptr; },
+    AddDeviceSteps(context, fresh, kInactive, context.Shot(2, QStringLiteral("ipc-new-inactive")),
+                   [] { return DeviceCell(kInactive, DeviceModel::COLUMN_SAFE_STATUS) == QLatin1String("Inactive"); });
+    walk.Add({"IPC-New selected",
+              [] { return DevicePageIdle(); },
+              [] { ClickRow(DevicePage()->Form().m_pTreeView, DeviceRow(kInactive)); },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the Activate button for IPC-New",
+              [] { return DevicePage()->Form().m_pBtnActive->isEnabled(); },
+              [] { PostClick(DevicePage()->Form().m_pBtnActive); },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the activation dialog",
+              [] { return ActiveModal<CActiveDeviceDialog>() != nullptr; },
               [] {
                   CActiveDeviceDialog* dialog = ActiveModal<CActiveDeviceDialog>();
                   for (const char* field : {"m_pPasswordLEdit", "m_pPasswordVerLEdit"})
@@ -247,7 +275,9 @@ void AddDeviceManagementStage(Context& context)
                   }
                   PostClick(dialog->GetConfirmBtn());
               },
-              context.Shot(2, QStringLiteral("activate")), {"CActiveDeviceDialog"}, {}});
+              context.Shot(2, QStringLiteral("activate")),
+              {"CActiveDeviceDialog"},
+              {}});
     CWalk* seen = &walk;
     walk.Add({"IPC-New activated",
               [seen] {
@@ -256,11 +286,9 @@ void AddDeviceManagementStage(Context& context)
                          DeviceCell(kInactive, DeviceModel::COLUMN_SAFE_STATUS) != QLatin1String("Inactive") &&
                          ListedOnline(kInactive);
               },
-              [] {
-                  ClickRow(DevicePage()->Form().m_pTreeView,
-                           DeviceRow(QString::fromLatin1(kCameras[0].device)));
-              },
-              context.Shot(2, QStringLiteral("ipc-new-activated")), {"CActiveDeviceDialog", "ChaseDialog"},
+              [] { ClickRow(DevicePage()->Form().m_pTreeView, DeviceRow(QString::fromLatin1(kCameras[0].device))); },
+              context.Shot(2, QStringLiteral("ipc-new-activated")),
+              {"CActiveDeviceDialog", "ChaseDialog"},
               {kActivated}});
 
     // The configuration window of IPC-Gate.
@@ -270,40 +298,60 @@ void AddDeviceManagementStage(Context& context)
                          DevicePage()->Form().m_pTreeView->currentIndex().siblingAtColumn(0).data().toString() ==
                              QLatin1String(kCameras[0].device);
               },
-              [] { QTest::mouseClick(DevicePage()->Form().m_pConfigBtn, Qt::LeftButton); }, QString(), {},
+              [] { QTest::mouseClick(DevicePage()->Form().m_pConfigBtn, Qt::LeftButton); },
+              QString(),
+              {},
               {kActivated}});
-    walk.Add({"IPC-Gate's configuration window",
-              [] {
-                  RemCfg::CRemoteConfigPanel* panel = ConfigPanel();
-                  auto* serial = panel != nullptr ? panel->findChild<QLabel*>(QStringLiteral("m_pSerialLabel")) : nullptr;
-                  return serial != nullptr && serial->text() == QLatin1String("KX-IPC2120-0002");
-              },
-              [] { QTest::mouseClick(ConfigPanel()->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")), Qt::LeftButton); },
-              context.Shot(2, QStringLiteral("config-window")), {}, {kActivated}});
-    walk.Add({"the configuration window closed", [] { return ConfigPanel() == nullptr && DevicePageIdle(); }, [] {},
-              QString(), {}, {kActivated}});
+    walk.Add(
+        {"IPC-Gate's configuration window",
+         [] {
+             RemCfg::CRemoteConfigPanel* panel = ConfigPanel();
+             auto* serial = panel != nullptr ? panel->findChild<QLabel*>(QStringLiteral("m_pSerialLabel")) : nullptr;
+             return serial != nullptr && serial->text() == QLatin1String("KX-IPC2120-0002");
+         },
+         [] {
+             QTest::mouseClick(ConfigPanel()->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")), Qt::LeftButton);
+         },
+         context.Shot(2, QStringLiteral("config-window")),
+         {},
+         {kActivated}});
+    walk.Add({"the configuration window closed",
+              [] { return ConfigPanel() == nullptr && DevicePageIdle(); },
+              [] {},
+              QString(),
+              {},
+              {kActivated}});
 }
 
 void AddCameraImportStage(Context& context)
 {
     CWalk& walk = context.walk;
-    walk.Add({"DVR Management before Camera Import", [] { return DevicePageIdle(); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CAMERA_IMPORT); }, QString(), {}, {kActivated}});
+    walk.Add({"DVR Management before Camera Import",
+              [] { return DevicePageIdle(); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CAMERA_IMPORT); },
+              QString(),
+              {},
+              {kActivated}});
     walk.Add({"the Camera Import page",
               [] {
                   return ImportPage() != nullptr && VisibleActiveModal() == nullptr &&
                          ImportPage()->Form().m_pImportGroupWidget->Form().m_pAddGroupBtn->isEnabled();
               },
               [] { PostClick(ImportPage()->Form().m_pImportGroupWidget->Form().m_pAddGroupBtn); },
-              context.Shot(3, QStringLiteral("camera-import")), {}, {kActivated}});
+              context.Shot(3, QStringLiteral("camera-import")),
+              {},
+              {kActivated}});
     const QString group = context.secondGroup;
-    walk.Add({"the new group's name dialog", [] { return ActiveModal<CGroupInfoWnd>() != nullptr; },
+    walk.Add({"the new group's name dialog",
+              [] { return ActiveModal<CGroupInfoWnd>() != nullptr; },
               [group] {
                   CGroupInfoWnd* dialog = ActiveModal<CGroupInfoWnd>();
                   TypeInto(dialog->NameEdit(), group);
                   PostClick(dialog->GetConfirmBtn());
               },
-              QString(), {"CGroupInfoWnd"}, {}});
+              QString(),
+              {"CGroupInfoWnd"},
+              {}});
     const Context* shared = &context;
     walk.Add({"the second group made and current",
               [shared] {
@@ -312,7 +360,10 @@ void AddCameraImportStage(Context& context)
                          ImportPage()->Form().m_pImportGroupWidget->CurrentGroupViewIndex().data().toString() ==
                              shared->secondGroup;
               },
-              [] {}, context.Shot(3, QStringLiteral("second-group")), {"CGroupInfoWnd"}, {}});
+              [] {},
+              context.Shot(3, QStringLiteral("second-group")),
+              {"CGroupInfoWnd"},
+              {}});
 
     // Each camera: its device chosen in the page's list, its thumbnail from the emulator selected
     // and imported into the group.
@@ -331,14 +382,18 @@ void AddCameraImportStage(Context& context)
                           QTest::keyClick(combo, key);
                       }
                   },
-                  QString(), {}, {"Import succeed!"}});
+                  QString(),
+                  {},
+                  {"Import succeed!"}});
         walk.Add({QStringLiteral("%1's thumbnail from the emulator").arg(device),
                   [camera] { return EmulatorThumbnail(camera) != nullptr; },
                   [camera] {
                       QTest::mouseClick(EmulatorThumbnail(camera), Qt::LeftButton);
                       PostClick(ImportPage()->Form().m_pImportSelectBtn);
                   },
-                  context.Shot(3, device.toLower() + QStringLiteral("-thumbnail")), {}, {"Import succeed!"}});
+                  context.Shot(3, device.toLower() + QStringLiteral("-thumbnail")),
+                  {},
+                  {"Import succeed!"}});
         ++count;
         walk.Add({QStringLiteral("%1 in the second group").arg(device),
                   [shared, count, device] {
@@ -346,23 +401,34 @@ void AddCameraImportStage(Context& context)
                       return VisibleActiveModal() == nullptr && cameras.size() == count &&
                              cameras.filter(device).size() == 1;
                   },
-                  [] {}, QString(), {}, {"Import succeed!"}});
+                  [] {},
+                  QString(),
+                  {},
+                  {"Import succeed!"}});
     }
 
     // The cameras take the names the devices give them: the group's "Update Camera Name".
-    walk.Add({"the second group with its three cameras", [] { return VisibleActiveModal() == nullptr; },
+    walk.Add({"the second group with its three cameras",
+              [] { return VisibleActiveModal() == nullptr; },
               [shared] {
                   CGroupTreeView* tree = ImportPage()->Form().m_pImportGroupWidget->GroupView();
                   const QModelIndex row = RowNamed(tree->model(), shared->secondGroup);
                   ClickRow(tree, row);
                   const QPoint at = tree->visualRect(row).center();
-                  QCoreApplication::postEvent(tree->viewport(), new QContextMenuEvent(QContextMenuEvent::Mouse, at,
-                                                                                      tree->viewport()->mapToGlobal(at)));
+                  QCoreApplication::postEvent(
+                      tree->viewport(),
+                      new QContextMenuEvent(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at)));
               },
-              context.Shot(3, QStringLiteral("second-group-filled")), {}, {"Import succeed!"}});
+              context.Shot(3, QStringLiteral("second-group-filled")),
+              {},
+              {"Import succeed!"}});
     const QString update = QStringLiteral("Update Camera Name");
-    walk.Add({"the group's menu", [update] { return MenuEntry(update) != nullptr; },
-              [update] { PostClickMenuEntry(update); }, QString(), {}, {"Import succeed!"}});
+    walk.Add({"the group's menu",
+              [update] { return MenuEntry(update) != nullptr; },
+              [update] { PostClickMenuEntry(update); },
+              QString(),
+              {},
+              {"Import succeed!"}});
     walk.Add({"the cameras named by their devices",
               [shared] {
                   const QStringList names = SecondGroupCameras(*shared);
@@ -372,14 +438,17 @@ void AddCameraImportStage(Context& context)
                   }
                   for (const Camera& camera : kCameras)
                   {
-                      if (!names.contains(QStringLiteral("%1_%2").arg(QLatin1String(camera.device), QLatin1String(camera.channel))))
+                      if (!names.contains(
+                              QStringLiteral("%1_%2").arg(QLatin1String(camera.device), QLatin1String(camera.channel))))
                       {
                           return false;
                       }
                   }
                   return true;
               },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, context.Shot(3, QStringLiteral("camera-names")),
-              {}, {"Import succeed!"}});
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+              context.Shot(3, QStringLiteral("camera-names")),
+              {},
+              {"Import succeed!"}});
 }
 }  // namespace KestrelE2E::AllPages

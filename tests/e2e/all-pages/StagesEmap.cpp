@@ -71,8 +71,8 @@ bool MapShown(const QString& group)
 {
     CElectronicMap* page = EmapPage();
     return PageFree() && QModelIndex(page->CurrentGroupIndex()) == GroupRow(group) &&
-           page->Form().m_pStackedWidget->currentWidget() == page->Form().m_pPageMap &&
-           page->MapNode() != nullptr && !page->MapNode()->pixmap().isNull();
+           page->Form().m_pStackedWidget->currentWidget() == page->Form().m_pPageMap && page->MapNode() != nullptr &&
+           !page->MapNode()->pixmap().isNull();
 }
 
 // The add map dialog filled as a user fills it: the name typed, the floor plan picked in the file
@@ -162,32 +162,60 @@ void AddEmapStage(Context& context)
     const QString second = context.secondGroup;
     auto placed = std::make_shared<Placed>();
     // The notices of the earlier stages may still show.
-    const QStringList background = context.playback != nullptr ? context.playback->Background()
-                                                                : QStringList{QStringLiteral("Import succeed!")};
+    const QStringList background =
+        context.playback != nullptr ? context.playback->Background() : QStringList{QStringLiteral("Import succeed!")};
     auto add = [c, background](Step step) {
         step.notices << background;
         c->walk.Add(std::move(step));
     };
-    add({"the page the Event Search left", [] { return PageFree(); },
-         [] { TriggerTitleMenu(CWindowTitle::MENU_EMAP); }, QString(), {}, {}});
+    add({"the page the Event Search left",
+         [] { return PageFree(); },
+         [] { TriggerTitleMenu(CWindowTitle::MENU_EMAP); },
+         QString(),
+         {},
+         {}});
     add({"the Emap View with both groups",
          [dvr, second] {
              return EmapPage() != nullptr && EmapPage()->isVisible() && GroupRow(dvr).isValid() &&
                     GroupRow(second).isValid();
          },
-         [second] { ClickGroup(second); }, QString(), {}, {}});
+         [second] { ClickGroup(second); },
+         QString(),
+         {},
+         {}});
     // The second group's map first: the hot region of the DVR's map leads to it.
-    add({"the second group without a map", [second] { return ShownWithoutMap(second); },
-         [] { PostClick(EmapPage()->Form().m_pBtnAddMap); }, context.Shot(7, QStringLiteral("emap-view")), {}, {}});
-    add({"the add map dialog for the second group", [] { return ActiveModal<CEMapAddMap>() != nullptr; },
-         [second] { FillAddMap(MapName(second)); }, QString(), {"CEMapAddMap"}, {}});
-    add({"the second group's map", [second] { return MapShown(second); }, [dvr] { ClickGroup(dvr); },
-         context.Shot(7, QStringLiteral("second-map")), {}, {}});
-    add({"the DVR's group without a map", [dvr] { return ShownWithoutMap(dvr); },
-         [] { PostClick(EmapPage()->Form().m_pBtnAddMap); }, QString(), {}, {}});
-    add({"the add map dialog for the DVR's group", [] { return ActiveModal<CEMapAddMap>() != nullptr; },
-         [dvr] { FillAddMap(MapName(dvr)); }, QString(), {"CEMapAddMap"}, {}});
-    add({"the DVR's map in edit mode", [dvr] { return MapShown(dvr) && EmapPage()->IsEditMode(); },
+    add({"the second group without a map",
+         [second] { return ShownWithoutMap(second); },
+         [] { PostClick(EmapPage()->Form().m_pBtnAddMap); },
+         context.Shot(7, QStringLiteral("emap-view")),
+         {},
+         {}});
+    add({"the add map dialog for the second group",
+         [] { return ActiveModal<CEMapAddMap>() != nullptr; },
+         [second] { FillAddMap(MapName(second)); },
+         QString(),
+         {"CEMapAddMap"},
+         {}});
+    add({"the second group's map",
+         [second] { return MapShown(second); },
+         [dvr] { ClickGroup(dvr); },
+         context.Shot(7, QStringLiteral("second-map")),
+         {},
+         {}});
+    add({"the DVR's group without a map",
+         [dvr] { return ShownWithoutMap(dvr); },
+         [] { PostClick(EmapPage()->Form().m_pBtnAddMap); },
+         QString(),
+         {},
+         {}});
+    add({"the add map dialog for the DVR's group",
+         [] { return ActiveModal<CEMapAddMap>() != nullptr; },
+         [dvr] { FillAddMap(MapName(dvr)); },
+         QString(),
+         {"CEMapAddMap"},
+         {}});
+    add({"the DVR's map in edit mode",
+         [dvr] { return MapShown(dvr) && EmapPage()->IsEditMode(); },
          [dvr, placed, c] {
              const QList<QModelIndex> cameras = CameraRows(GroupRow(dvr));
              placed->cameras = int(cameras.size());
@@ -208,24 +236,32 @@ void AddEmapStage(Context& context)
                  DragOntoMap(cameras.at(i), at);
              }
          },
-         context.Shot(7, QStringLiteral("dvr-map")), {}, {}});
+         context.Shot(7, QStringLiteral("dvr-map")),
+         {},
+         {}});
     add({"the cameras on the map",
          [placed] { return placed->cameras > 0 && EmapPage()->CameraNodeCount() == placed->cameras; },
-         [] { PostClick(EmapPage()->Form().m_pBtnAddHotRegion); }, context.Shot(7, QStringLiteral("cameras-placed")),
-         {}, {}});
+         [] { PostClick(EmapPage()->Form().m_pBtnAddHotRegion); },
+         context.Shot(7, QStringLiteral("cameras-placed")),
+         {},
+         {}});
     add({"the hot region dialog offering the second group's map",
          [second] {
              CEMapAddRegion* dialog = ActiveModal<CEMapAddRegion>();
-             return dialog != nullptr && !dialog->TableModel()->findItems(MapName(second), Qt::MatchExactly, 1).isEmpty();
+             return dialog != nullptr &&
+                    !dialog->TableModel()->findItems(MapName(second), Qt::MatchExactly, 1).isEmpty();
          },
          [second] {
              CEMapAddRegion* dialog = ActiveModal<CEMapAddRegion>();
              QStandardItemModel* table = dialog->TableModel();
-             const QModelIndex row = table->indexFromItem(table->findItems(MapName(second), Qt::MatchExactly, 1).first());
+             const QModelIndex row =
+                 table->indexFromItem(table->findItems(MapName(second), Qt::MatchExactly, 1).first());
              table->setData(table->index(row.row(), 0), int(Qt::Checked), Qt::CheckStateRole);
              PostClick(dialog->GetConfirmBtn());
          },
-         context.Shot(7, QStringLiteral("hot-region-dialog")), {"CEMapAddRegion"}, {}});
+         context.Shot(7, QStringLiteral("hot-region-dialog")),
+         {"CEMapAddRegion"},
+         {}});
     add({"the hot region to the second group's map",
          [second] {
              CElectronicMap* page = EmapPage();
@@ -233,20 +269,27 @@ void AddEmapStage(Context& context)
                     page->HotRegionNodes().at(0)->GetHotRegionText() == MapName(second);
          },
          [] { QTest::mouseClick(EmapPage()->Form().m_pBtnViewMap, Qt::LeftButton); },
-         context.Shot(7, QStringLiteral("hot-region")), {}, {}});
+         context.Shot(7, QStringLiteral("hot-region")),
+         {},
+         {}});
     // In view mode a click on the hot region opens the map it leads to.
-    add({"the DVR's map in view mode", [dvr] { return MapShown(dvr) && !EmapPage()->IsEditMode(); },
+    add({"the DVR's map in view mode",
+         [dvr] { return MapShown(dvr) && !EmapPage()->IsEditMode(); },
          [] {
              CHotRegionNode* region = EmapPage()->HotRegionNodes().at(0);
              QGraphicsView* view = EmapPage()->Form().m_pViewMap;
              const QPoint at = view->mapFromScene(region->mapToScene(region->boundingRect().center()));
              QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     add({"the second group's map opened from the hot region",
          [second] { return MapShown(second) && EmapPage()->Form().m_BtnParentViewMap->isEnabled(); },
          [] { QTest::mouseClick(EmapPage()->Form().m_BtnParentViewMap, Qt::LeftButton); },
-         context.Shot(7, QStringLiteral("linked-map")), {}, {}});
+         context.Shot(7, QStringLiteral("linked-map")),
+         {},
+         {}});
     add({"the DVR's map again in view mode",
          [dvr] { return MapShown(dvr) && !EmapPage()->IsEditMode() && SpotOf(kAlarmCamera) != nullptr; },
          [c] {
@@ -257,14 +300,18 @@ void AddEmapStage(Context& context)
                  c->walk.Fail(failure);
              }
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
     add({"the alarmed camera blinking on the map",
          [] {
              CCameraNode* spot = SpotOf(kAlarmCamera);
              return spot != nullptr && spot->IsAlarm() && spot->IsBlinking();
          },
-         [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, context.Shot(7, QStringLiteral("alarm-blinking")),
-         {}, {}});
+         [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+         context.Shot(7, QStringLiteral("alarm-blinking")),
+         {},
+         {}});
     add({"the control panel after the Emap View", [] { return ControlPanelShown(); }, [] {}, QString(), {}, {}});
 }
 

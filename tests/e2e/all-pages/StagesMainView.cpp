@@ -48,9 +48,9 @@ QString MadeFile(const QString& path)
 
 struct LiveState
 {
-    QList<QImage> first;  // the first pictures of the three cameras
+    QList<QImage> first;            // the first pictures of the three cameras
     QPointer<CPreviewPlayWnd> wnd;  // the window the captures are taken from
-    QImage recordingFrom;  // the last new picture seen while recording
+    QImage recordingFrom;           // the last new picture seen while recording
     int framesRecorded = 0;
 };
 }  // namespace
@@ -86,7 +86,9 @@ void AddMainViewStage(Context& context)
                       state->first << Picture(LiveWindowOf(camera));
                   }
               },
-              QString(), {}, {}});
+              QString(),
+              {},
+              {}});
     walk.Add({"moving pictures in the three windows",
               [state, cameras] {
                   for (int i = 0; i < cameras.size(); ++i)
@@ -98,26 +100,42 @@ void AddMainViewStage(Context& context)
                   }
                   return true;
               },
-              [] {}, context.Shot(4, QStringLiteral("2x2-live")), {}, {}});
+              [] {},
+              context.Shot(4, QStringLiteral("2x2-live")),
+              {},
+              {}});
 
     // The PTZ panel pans "Yard PTZ" and calls a preset back; then it is closed.
     const Context* shared = &context;
-    AddPtzSteps(walk, kPtz, QStringLiteral("Yard gate"),
-                [shared](const QString& what) { return shared->Shot(4, QStringLiteral("ptz-") + what); },
-                [] { QTest::mouseClick(PtzPanel()->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")), Qt::LeftButton); });
-    walk.Add({"the PTZ panel closed", [] { return PtzPanel() == nullptr || !PtzPanel()->isVisible(); }, [] {},
-              QString(), {}, {}});
+    AddPtzSteps(
+        walk, kPtz, QStringLiteral("Yard gate"),
+        [shared](const QString& what) { return shared->Shot(4, QStringLiteral("ptz-") + what); },
+        [] { QTest::mouseClick(PtzPanel()->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn")), Qt::LeftButton); });
+    walk.Add({"the PTZ panel closed",
+              [] { return PtzPanel() == nullptr || !PtzPanel()->isVisible(); },
+              [] {},
+              QString(),
+              {},
+              {}});
 
     // The fisheye dialog on "Hall fisheye".
-    AddFisheyeSteps(walk, kFisheye,
-                    [shared](const QString& what) { return shared->Shot(4, QStringLiteral("fisheye-") + what); }, [] {});
+    AddFisheyeSteps(
+        walk, kFisheye, [shared](const QString& what) { return shared->Shot(4, QStringLiteral("fisheye-") + what); },
+        [] {});
 
     // A snapshot and a clip from the window of "Gate", through the bottom bar.
-    walk.Add({"the Gate window", [state] { return (state->wnd = LiveWindowOf(kGate)) != nullptr; },
-              [state] { QTest::mouseClick(state->wnd.data(), Qt::LeftButton); }, QString(), {}, {}});
+    walk.Add({"the Gate window",
+              [state] { return (state->wnd = LiveWindowOf(kGate)) != nullptr; },
+              [state] { QTest::mouseClick(state->wnd.data(), Qt::LeftButton); },
+              QString(),
+              {},
+              {}});
     walk.Add({"the Gate window selected",
               [state] { return state->wnd && MainViewPage()->GetSelectedPlayWnd() == state->wnd.data(); },
-              [] { QTest::mouseClick(MainViewPage()->Form().m_pBtnSnapshot, Qt::LeftButton); }, QString(), {}, {}});
+              [] { QTest::mouseClick(MainViewPage()->Form().m_pBtnSnapshot, Qt::LeftButton); },
+              QString(),
+              {},
+              {}});
     Context* out = &context;
     walk.Add({"the snapshot shown at the corner",
               [] {
@@ -128,10 +146,15 @@ void AddMainViewStage(Context& context)
                   out->snapshotFile = MadeFile(CSnapshotInfoWnd::Current()->GetFilePath());
                   QTest::mouseClick(MainViewPage()->Form().m_pBtnLocalRecord, Qt::LeftButton);
               },
-              context.Shot(4, QStringLiteral("snapshot")), {}, {}});
+              context.Shot(4, QStringLiteral("snapshot")),
+              {},
+              {}});
     walk.Add({"the Gate window recording",
               [state] { return state->wnd && state->wnd->IsLocalRecord(); },
-              [state] { state->recordingFrom = Picture(state->wnd.data()); }, QString(), {}, {}});
+              [state] { state->recordingFrom = Picture(state->wnd.data()); },
+              QString(),
+              {},
+              {}});
     // Stopped, the clip's file is told at the corner.
     const QString clipNotice = QStringLiteral("*/LocalRecord/*");
     walk.Add({"a second of frames recorded",
@@ -149,7 +172,9 @@ void AddMainViewStage(Context& context)
                   return state->framesRecorded >= kClipFrames;
               },
               [] { QTest::mouseClick(MainViewPage()->Form().m_pBtnLocalRecord, Qt::LeftButton); },
-              context.Shot(4, QStringLiteral("recording")), {}, {}});
+              context.Shot(4, QStringLiteral("recording")),
+              {},
+              {}});
     CWalk* seen = &walk;
     walk.Add({"the clip saved",
               [state, seen] {
@@ -161,12 +186,21 @@ void AddMainViewStage(Context& context)
                   out->clipFile = MadeFile(seen->NoticesSeen().last());
                   QTest::mouseClick(MainViewPage()->Form().m_pBtnStartPreview, Qt::LeftButton);
               },
-              context.Shot(4, QStringLiteral("clip-saved")), {}, {clipNotice}});
-    // The bottom bar's stop ends every preview: the later stages start from a quiet client.
-    walk.Add({"the previews stopped", [] { return !MainViewPage()->IsAnyWindowWorking(); },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); }, context.Shot(4, QStringLiteral("stopped")), {},
+              context.Shot(4, QStringLiteral("clip-saved")),
+              {},
               {clipNotice}});
-    walk.Add({"the control panel after the Main View", [] { return ControlPanelShown(); }, [] {}, QString(), {},
+    // The bottom bar's stop ends every preview: the later stages start from a quiet client.
+    walk.Add({"the previews stopped",
+              [] { return !MainViewPage()->IsAnyWindowWorking(); },
+              [] { TriggerTitleMenu(CWindowTitle::MENU_CONTROL_PANEL); },
+              context.Shot(4, QStringLiteral("stopped")),
+              {},
+              {clipNotice}});
+    walk.Add({"the control panel after the Main View",
+              [] { return ControlPanelShown(); },
+              [] {},
+              QString(),
+              {},
               {clipNotice}});
 }
 

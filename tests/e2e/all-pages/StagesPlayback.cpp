@@ -33,8 +33,12 @@ void AddPlaybackStage(Context& context)
                                                         [c](const QString& what) { return c->Shot(5, what); });
     CPlaybackSteps& playback = *context.playback;
     playback.Background() << QStringLiteral("Import succeed!");
-    playback.Add({"the page the Main View left", [] { return PageFree(); },
-                  [] { TriggerTitleMenu(CWindowTitle::MENU_PLAYBACK); }, QString(), {}, {}});
+    playback.Add({"the page the Main View left",
+                  [] { return PageFree(); },
+                  [] { TriggerTitleMenu(CWindowTitle::MENU_PLAYBACK); },
+                  QString(),
+                  {},
+                  {}});
     playback.AddCheckCameras(context.dvr, {context.dvr});
     playback.AddSearchToday(kCommonSeconds, {});
     playback.AddPlayInStep({});
@@ -44,16 +48,27 @@ void AddPlaybackStage(Context& context)
     });
     playback.Add({"the download dialog closed",
                   [] { return !PlaybackDownloads()->isVisible() && VisibleActiveModal() == nullptr; },
-                  [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); }, QString(), {}, {}});
-    playback.Add({"every playback window stopped", [] { return NoWindowPlays(); }, [] {},
-                  context.Shot(5, QStringLiteral("stopped")), {}, {}});
+                  [] { QTest::mouseClick(PlaybackPage()->Form().m_pStopAllBtn, Qt::LeftButton); },
+                  QString(),
+                  {},
+                  {}});
+    playback.Add({"every playback window stopped",
+                  [] { return NoWindowPlays(); },
+                  [] {},
+                  context.Shot(5, QStringLiteral("stopped")),
+                  {},
+                  {}});
 }
 
 void AddEventSearchStage(Context& context)
 {
     CPlaybackSteps& playback = *context.playback;
-    playback.Add({"the Playback page stopped", [] { return PageFree(); },
-                  [] { TriggerTitleMenu(CWindowTitle::MENU_EVENT_SEARCH); }, QString(), {}, {}});
+    playback.Add({"the Playback page stopped",
+                  [] { return PageFree(); },
+                  [] { TriggerTitleMenu(CWindowTitle::MENU_EVENT_SEARCH); },
+                  QString(),
+                  {},
+                  {}});
     EventSearchPlan plan;
     plan.group = context.dvr;
     plan.camera = kEventCamera;
@@ -68,7 +83,10 @@ void AddEventSearchStage(Context& context)
                       CEventSearch* page = EventPage();
                       return !page->Playback().IsPlaybackRunning() && page->Form().m_pBtnPlay->isEnabled();
                   },
-                  [] {}, context.Shot(6, QStringLiteral("stopped")), {}, {}});
+                  [] {},
+                  context.Shot(6, QStringLiteral("stopped")),
+                  {},
+                  {}});
 }
 
 }  // namespace KestrelE2E::AllPages

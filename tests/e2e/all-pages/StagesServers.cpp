@@ -29,7 +29,9 @@ void AddNvrStage(Context& context)
                   }
                   return prepared && PageFree();
               },
-              [] { TriggerTitleMenu(CWindowTitle::MENU_NVR_MANAGEMENT); }, QString(), {},
+              [] { TriggerTitleMenu(CWindowTitle::MENU_NVR_MANAGEMENT); },
+              QString(),
+              {},
               {QStringLiteral("Import succeed!")}});
     const ShotName shot = [&context](const QString& what) { return context.Shot(8, what); };
     Steps(context).AddNvrSteps(shot, {});
@@ -39,8 +41,12 @@ void AddNvrStage(Context& context)
 
 void AddStreamServerStage(Context& context)
 {
-    context.walk.Add({"the main window after NVR Management", [] { return PageFree(); },
-                      [] { TriggerTitleMenu(CWindowTitle::MENU_STREAM_MEDIA_SERVER); }, QString(), {}, {}});
+    context.walk.Add({"the main window after NVR Management",
+                      [] { return PageFree(); },
+                      [] { TriggerTitleMenu(CWindowTitle::MENU_STREAM_MEDIA_SERVER); },
+                      QString(),
+                      {},
+                      {}});
     const ShotName shot = [&context](const QString& what) { return context.Shot(9, what); };
     Steps(context).AddServerSteps(shot, {});
     // The Main View stays on with the relayed camera.

@@ -46,7 +46,6 @@ int VisibleUserRows()
     return rows;
 }
 
-
 const Kestrel::CUser* NamedUser(const QString& name)
 {
     std::vector<Kestrel::CUser*> users;

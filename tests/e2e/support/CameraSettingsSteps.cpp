@@ -68,8 +68,8 @@ void Later(std::function<void()> act)
     QTimer::singleShot(0, qApp, std::move(act));
 }
 
-void AddFirstCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const QString& group,
-                        const QString& shot, const QStringList& notices, std::function<void()> then)
+void AddFirstCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const QString& group, const QString& shot,
+                        const QStringList& notices, std::function<void()> then)
 {
     walk.Add({"the settings view on the group's first camera with its picture",
               [group] {
@@ -80,7 +80,9 @@ void AddFirstCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, cons
                   chosen->camera = ShownCamera();
                   then();
               },
-              shot, {}, notices});
+              shot,
+              {},
+              notices});
 }
 
 void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot,
@@ -96,7 +98,9 @@ void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const S
                   chosen->resolution = PickOther(Settings()->Form().m_pcomboBox_Mainstream);
                   PostClick(Settings()->Form().m_pBtnAdvMainStreamCfg);
               },
-              shot(QStringLiteral("quality")), {}, {}});
+              shot(QStringLiteral("quality")),
+              {},
+              {}});
     walk.Add({"the advanced compression dialog of the main stream",
               [] { return ActiveModal<AdvancedResolutionCfg>() != nullptr; },
               [chosen] {
@@ -104,22 +108,29 @@ void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const S
                   chosen->bitrate = PickOther(dialog->Form().m_pcomboBox_MaxBitrate);
                   PostClick(dialog->GetConfirmBtn());
               },
-              shot(QStringLiteral("compression-dialog")), {"AdvancedResolutionCfg"}, {}});
+              shot(QStringLiteral("compression-dialog")),
+              {"AdvancedResolutionCfg"},
+              {}});
     walk.Add({"resolution and bitrate changed",
               [chosen] {
                   const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionWorkingCopy().struNormHighRecordPara;
                   return VisibleActiveModal() == nullptr && chosen->resolution >= 0 && chosen->bitrate >= 0 &&
                          main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
               },
-              [] { PostClick(Settings()->Form().m_pbtnQalitySave); }, shot(QStringLiteral("quality-changed")),
-              {"AdvancedResolutionCfg"}, {}});
+              [] { PostClick(Settings()->Form().m_pbtnQalitySave); },
+              shot(QStringLiteral("quality-changed")),
+              {"AdvancedResolutionCfg"},
+              {}});
     walk.Add({"the quality saved",
               [chosen] {
                   const NET_KX_COMPRESSION_INFO_V30& main = Settings()->CompressionDeviceCopy().struNormHighRecordPara;
                   return main.byResolution == chosen->resolution &&
                          main.dwVideoBitrate == static_cast<uint32_t>(chosen->bitrate);
               },
-              std::move(then), shot(QStringLiteral("quality-saved")), {}, {kSaved}});
+              std::move(then),
+              shot(QStringLiteral("quality-saved")),
+              {},
+              {kSaved}});
 }
 
 void AddOtherCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const QString& group, int row,
@@ -127,7 +138,10 @@ void AddOtherCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, cons
 {
     walk.Add({"another camera shown",
               [chosen] { return !ShownCamera().isEmpty() && ShownCamera() != chosen->camera; },
-              [group, row] { ChooseCamera(group, row); }, shot, {}, notices});
+              [group, row] { ChooseCamera(group, row); },
+              shot,
+              {},
+              notices});
 }
 
 bool QualityShows(const Chosen& chosen)
@@ -135,7 +149,6 @@ bool QualityShows(const Chosen& chosen)
     CStreamConfig* view = Settings();
     return view != nullptr && view->CurrentPage() == 2 &&
            view->Form().m_pcomboBox_Mainstream->currentData().toInt() == chosen.resolution &&
-           view->CompressionDeviceCopy().struNormHighRecordPara.dwVideoBitrate ==
-               static_cast<uint32_t>(chosen.bitrate);
+           view->CompressionDeviceCopy().struNormHighRecordPara.dwVideoBitrate == static_cast<uint32_t>(chosen.bitrate);
 }
 }  // namespace KestrelE2E::CameraSettings

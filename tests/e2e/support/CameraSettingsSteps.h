@@ -49,8 +49,8 @@ void Later(std::function<void()> act);
 
 // The view on the group's first camera with the emulator's picture values and its live picture: the
 // camera noted, then `then`.
-void AddFirstCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const QString& group,
-                        const QString& shot, const QStringList& notices, std::function<void()> then);
+void AddFirstCameraStep(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const QString& group, const QString& shot,
+                        const QStringList& notices, std::function<void()> then);
 // From a step that clicked Quality: another main resolution, in Advanced another bitrate, saved and
 // the device's copy holding them; then `then`.
 void AddQualitySteps(CWalk& walk, const std::shared_ptr<Chosen>& chosen, const ShotName& shot,

@@ -56,7 +56,9 @@ void AddMotionEventSteps(CWalk& walk, const EventSearchPlan& plan, std::function
                   form.m_pTimeStop->setDateTime(now);
                   PostClick(form.m_pSearchBtn);
               },
-              plan.pageShot, {}, plan.notices});
+              plan.pageShot,
+              {},
+              plan.notices});
     // The search runs behind its busy box.
     walk.Add({"the found events listed",
               [] {
@@ -68,13 +70,18 @@ void AddMotionEventSteps(CWalk& walk, const EventSearchPlan& plan, std::function
                   CTableView* table = EventPage()->Form().m_pTableEvent;
                   DoubleClickRow(table, table->model()->index(0, 0));
               },
-              plan.foundShot, {"ChaseDialog"}, plan.notices});
+              plan.foundShot,
+              {"ChaseDialog"},
+              plan.notices});
     walk.Add({"the recording playing in the first window",
               [] {
                   CEventPlaybackPlayWnd* wnd = EventPage()->PlayWnd(0);
                   return wnd->CaptureButton()->isEnabled() && wnd->VideoSurface()->CurrentPicture() &&
                          wnd->TimeText() != QStringLiteral("0000-00-00 00:00:00");
               },
-              then ? std::move(then) : [] {}, plan.playingShot, {}, plan.notices});
+              then ? std::move(then) : [] {},
+              plan.playingShot,
+              {},
+              plan.notices});
 }
 }  // namespace KestrelE2E

@@ -80,12 +80,21 @@ void AddFisheyeSteps(CWalk& walk, const QString& camera, const ShotName& shot, s
                   state->wnd = LiveWindowOf(camera);
                   return !state->wnd.isNull();
               },
-              [state] { OpenContextMenu(state->wnd.data()); }, shot("live"), {}, {}});
-    walk.Add({"the window's menu with Fisheye Expansion", [] { return MenuEntry(kEntry) != nullptr; },
-              [] { PostClickMenuEntry(kEntry); }, shot("menu"), {}, {}});
+              [state] { OpenContextMenu(state->wnd.data()); },
+              shot("live"),
+              {},
+              {}});
+    walk.Add({"the window's menu with Fisheye Expansion",
+              [] { return MenuEntry(kEntry) != nullptr; },
+              [] { PostClickMenuEntry(kEntry); },
+              shot("menu"),
+              {},
+              {}});
     walk.Add({"the fisheye dialog with dewarped views",
               [] { return Dialog() != nullptr && !PlayingViews(false).isEmpty(); },
-              [] { QTest::mouseClick(PanelButton("wall"), Qt::LeftButton); }, shot("fisheye-open"), {"FishEyeDialog"},
+              [] { QTest::mouseClick(PanelButton("wall"), Qt::LeftButton); },
+              shot("fisheye-open"),
+              {"FishEyeDialog"},
               {}});
 
     // Wall mounting, then its panorama with PTZ views.
@@ -98,7 +107,9 @@ void AddFisheyeSteps(CWalk& walk, const QString& camera, const ShotName& shot, s
                   QToolButton* mode = PanelButton(KestrelFishEye::ModeName(kWallPanoramaPtz).toLatin1().constData());
                   QTest::mouseClick(mode, Qt::LeftButton);
               },
-              shot("wall"), {"FishEyeDialog"}, {}});
+              shot("wall"),
+              {"FishEyeDialog"},
+              {}});
     walk.Add({"a PTZ view playing in the wall panorama mode",
               [state] {
                   if (Dialog() == nullptr || Dialog()->panel()->cutMode() != kWallPanoramaPtz)
@@ -120,7 +131,9 @@ void AddFisheyeSteps(CWalk& walk, const QString& camera, const ShotName& shot, s
                   }
                   SendMouse(view, QEvent::MouseButtonRelease, from + QPoint(-100, 50), Qt::NoButton);
               },
-              shot("wall-panorama-ptz"), {"FishEyeDialog"}, {}});
+              shot("wall-panorama-ptz"),
+              {"FishEyeDialog"},
+              {}});
 
     // The dragged view saved as preset 1.
     walk.Add({"the PTZ view's picture moved",
@@ -130,27 +143,47 @@ void AddFisheyeSteps(CWalk& walk, const QString& camera, const ShotName& shot, s
                   Dialog()->panel()->findChild<QComboBox*>(QStringLiteral("ptzPointBox"))->setCurrentIndex(0);
                   QTest::mouseClick(PanelButton("addPtzPoint"), Qt::LeftButton);
               },
-              shot("dragged"), {"FishEyeDialog"}, {}});
+              shot("dragged"),
+              {"FishEyeDialog"},
+              {}});
     walk.Add({"preset 1 in the preset list",
               [] {
                   return Dialog() != nullptr && Presets()->model()->rowCount() == 1 &&
                          Presets()->model()->item(0)->text() == QLatin1String("Preset 1");
               },
-              [] { Dialog()->reject(); }, shot("preset-saved"), {"FishEyeDialog"}, {}});
+              [] { Dialog()->reject(); },
+              shot("preset-saved"),
+              {"FishEyeDialog"},
+              {}});
 
     // Closed and opened again.
-    walk.Add({"the live window again", [state] { return QApplication::activeModalWidget() == nullptr && state->wnd; },
-              [state] { OpenContextMenu(state->wnd.data()); }, QString(), {}, {}});
-    walk.Add({"the menu again", [] { return MenuEntry(kEntry) != nullptr; }, [] { PostClickMenuEntry(kEntry); },
-              QString(), {}, {}});
+    walk.Add({"the live window again",
+              [state] { return QApplication::activeModalWidget() == nullptr && state->wnd; },
+              [state] { OpenContextMenu(state->wnd.data()); },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the menu again",
+              [] { return MenuEntry(kEntry) != nullptr; },
+              [] { PostClickMenuEntry(kEntry); },
+              QString(),
+              {},
+              {}});
     walk.Add({"the dialog back in the wall panorama mode with the preset",
               [] {
                   return Dialog() != nullptr && Dialog()->panel()->placeType() == kWall &&
                          Dialog()->panel()->cutMode() == kWallPanoramaPtz && Presets()->model()->rowCount() == 1 &&
                          PlayingViews(true).size() == 3 && PlayingViews(false).size() == 4;
               },
-              [] { Dialog()->reject(); }, shot("reopened"), {"FishEyeDialog"}, {}});
-    walk.Add({"the dialog closed", [] { return QApplication::activeModalWidget() == nullptr; }, std::move(then),
-              QString(), {}, {}});
+              [] { Dialog()->reject(); },
+              shot("reopened"),
+              {"FishEyeDialog"},
+              {}});
+    walk.Add({"the dialog closed",
+              [] { return QApplication::activeModalWidget() == nullptr; },
+              std::move(then),
+              QString(),
+              {},
+              {}});
 }
 }  // namespace KestrelE2E

@@ -197,7 +197,8 @@ bool CNvrServerSteps::Prepare(QString* error)
 
 void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notices)
 {
-    m_walk.Add({"the NVR page", [] { return PageShown(NvrPage()); },
+    m_walk.Add({"the NVR page",
+                [] { return PageShown(NvrPage()); },
                 [this] {
                     // The discovery dialog asks the emulator's responder.
                     kxlddp::LddpSettings settings;
@@ -205,7 +206,9 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                     kxlddp::SetLddpSettings(settings);
                     PostClick(NvrPage()->Form().m_pLDDPBtn);
                 },
-                shot(QStringLiteral("nvr-page")), {}, notices});
+                shot(QStringLiteral("nvr-page")),
+                {},
+                notices});
     auto nvrRow = [] {
         QtLddp* dialog = ActiveModal<QtLddp>();
         for (int row = 0; dialog != nullptr && row < dialog->Model()->rowCount(); ++row)
@@ -217,7 +220,8 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
         }
         return -1;
     };
-    m_walk.Add({"NVR-Main among the online NVRs", [nvrRow] { return nvrRow() >= 0; },
+    m_walk.Add({"NVR-Main among the online NVRs",
+                [nvrRow] { return nvrRow() >= 0; },
                 [this, nvrRow] {
                     // The dialog asks before it hands the pick over; any other question fails the walk.
                     CWalk* walk = &m_walk;
@@ -234,7 +238,9 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                     ClickRow(table, dialog->Model()->index(nvrRow(), QtLddpItemModel::COLUMN_SERIAL));
                     PostClick(dialog->findChild<QPushButton*>(QStringLiteral("pushButtonSelectDev")));
                 },
-                shot(QStringLiteral("online-nvrs")), {"QtLddp"}, notices});
+                shot(QStringLiteral("online-nvrs")),
+                {"QtLddp"},
+                notices});
     m_walk.Add({"the add NVR dialog with the picked address",
                 [] {
                     CAddNvrDialog* dialog = ActiveModal<CAddNvrDialog>();
@@ -249,7 +255,9 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                     TypeInto(form.m_pUserNameLEdit, listed.user);
                     TypeInto(form.m_pPasswordLEdit, listed.password);
                 },
-                QString(), {"QtLddp", "CAddNvrDialog"}, notices});
+                QString(),
+                {"QtLddp", "CAddNvrDialog"},
+                notices});
     m_walk.Add({"the add NVR dialog filled",
                 [] {
                     CAddNvrDialog* dialog = ActiveModal<CAddNvrDialog>();
@@ -257,7 +265,8 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                            !dialog->Form().m_pPasswordLEdit->text().isEmpty();
                 },
                 [] { PostClick(ActiveModal<CAddNvrDialog>()->GetConfirmBtn()); },
-                shot(QStringLiteral("add-nvr")), {"CAddNvrDialog"},
+                shot(QStringLiteral("add-nvr")),
+                {"CAddNvrDialog"},
                 notices});
     m_walk.Add({"NVR-Main listed with its serial",
                 [] {
@@ -274,7 +283,9 @@ void CNvrServerSteps::AddNvrSteps(const ShotName& shot, const QStringList& notic
                            page->Form().m_pConfigBtn->isEnabled();
                 },
                 [] { PostClick(NvrPage()->Form().m_pConfigBtn); },
-                shot(QStringLiteral("nvr-added")), {"CAddNvrDialog"}, notices});
+                shot(QStringLiteral("nvr-added")),
+                {"CAddNvrDialog"},
+                notices});
 }
 
 void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList& notices)
@@ -287,17 +298,25 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                            m_config->Form().m_pTabWidget->currentIndex() == CNVRConfig::PAGE_STATUS;
                 },
                 [this] { m_config->Form().m_pTabWidget->setCurrentIndex(CNVRConfig::PAGE_CHANNELS); },
-                shot(QStringLiteral("nvr-status")), {"CNVRConfig"}, notices});
+                shot(QStringLiteral("nvr-status")),
+                {"CNVRConfig"},
+                notices});
     m_walk.Add({"the NVR's IP channels",
-                [this] { return m_config != nullptr && m_config->Form().m_pTableChannels->isVisible() &&
-                                !m_config->ListedSlots().isEmpty(); },
+                [this] {
+                    return m_config != nullptr && m_config->Form().m_pTableChannels->isVisible() &&
+                           !m_config->ListedSlots().isEmpty();
+                },
                 [this] { PostClick(m_config->Form().m_pBtnAddChannels); },
-                shot(QStringLiteral("ip-channels")), {"CNVRConfig"},
+                shot(QStringLiteral("ip-channels")),
+                {"CNVRConfig"},
                 notices});
     // The picker's group: the DVR's.
-    m_walk.Add({"the channel picker", [] { return ActiveModal<CNVRChannel>() != nullptr; },
-                [this] { ActiveModal<CNVRChannel>()->Form().m_pcombGroup->setCurrentIndex(DvrGroupRow()); }, QString(),
-                {"CNVRConfig", "CNVRChannel"}, notices});
+    m_walk.Add({"the channel picker",
+                [] { return ActiveModal<CNVRChannel>() != nullptr; },
+                [this] { ActiveModal<CNVRChannel>()->Form().m_pcombGroup->setCurrentIndex(DvrGroupRow()); },
+                QString(),
+                {"CNVRConfig", "CNVRChannel"},
+                notices});
     m_walk.Add({"the channel picker with the DVR's cameras",
                 [this] {
                     CNVRChannel* picker = ActiveModal<CNVRChannel>();
@@ -312,15 +331,19 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                     KestrelNvr::ReadPickCamera(Groups()->GetStream(picker->Form().m_pcombGroup->currentIndex(), camera),
                                                &m_picked);
                 },
-                QString(), {"CNVRConfig", "CNVRChannel"}, notices});
+                QString(),
+                {"CNVRConfig", "CNVRChannel"},
+                notices});
     m_walk.Add({"a camera of the DVR ticked",
                 [this] {
                     CNVRChannel* picker = ActiveModal<CNVRChannel>();
                     return picker != nullptr && picker->GetSelectedCameraRows().size() == 1 &&
                            m_picked.deviceName == m_dvr.toLocal8Bit();
                 },
-                [] { PostClick(ActiveModal<CNVRChannel>()->GetConfirmBtn()); }, shot(QStringLiteral("add-channels")),
-                {"CNVRConfig", "CNVRChannel"}, notices});
+                [] { PostClick(ActiveModal<CNVRChannel>()->GetConfirmBtn()); },
+                shot(QStringLiteral("add-channels")),
+                {"CNVRConfig", "CNVRChannel"},
+                notices});
     m_walk.Add({"the camera in a new IP channel",
                 [this] {
                     if (ActiveModal<CNVRConfig>() == nullptr)
@@ -337,18 +360,24 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                     return m_pickedSlot >= 0;
                 },
                 [this] { PostClick(m_config->GetConfirmBtn()); },
-                shot(QStringLiteral("channel-added")), {"CNVRConfig", "CNVRChannel"},
+                shot(QStringLiteral("channel-added")),
+                {"CNVRConfig", "CNVRChannel"},
                 notices});
     m_walk.Add({"the IP channels saved",
                 [] { return PageShown(NvrPage()); },
-                [] { PostClick(NvrPage()->Form().m_pConfigBtn); }, QString(), {"CNVRConfig"}, notices});
+                [] { PostClick(NvrPage()->Form().m_pConfigBtn); },
+                QString(),
+                {"CNVRConfig"},
+                notices});
     m_walk.Add({"the NVR parameters again",
                 [this] {
                     m_config = ActiveModal<CNVRConfig>();
                     return m_config != nullptr && m_config->Form().m_pLabelSerial->text() == kNvrSerial;
                 },
-                [this] { m_config->Form().m_pTabWidget->setCurrentIndex(CNVRConfig::PAGE_CHANNELS); }, QString(),
-                {"CNVRConfig"}, notices});
+                [this] { m_config->Form().m_pTabWidget->setCurrentIndex(CNVRConfig::PAGE_CHANNELS); },
+                QString(),
+                {"CNVRConfig"},
+                notices});
     m_walk.Add({"the new IP channel still there",
                 [this] {
                     return m_config != nullptr && m_config->Form().m_pTableChannels->isVisible() &&
@@ -356,7 +385,9 @@ void CNvrServerSteps::AddNvrConfigSteps(const ShotName& shot, const QStringList&
                            KestrelNvr::SlotRecords(m_config->IPParaCfg(), m_pickedSlot, m_picked);
                 },
                 [this] { m_config->Form().m_pTabWidget->setCurrentIndex(CNVRConfig::PAGE_RECORDS); },
-                shot(QStringLiteral("channel-still-there")), {"CNVRConfig"}, notices});
+                shot(QStringLiteral("channel-still-there")),
+                {"CNVRConfig"},
+                notices});
 }
 
 void CNvrServerSteps::SearchFiles(const QDate& day)
@@ -369,14 +400,18 @@ void CNvrServerSteps::SearchFiles(const QDate& day)
 void CNvrServerSteps::AddRecordSteps(const ShotName& shot, const QStringList& notices)
 {
     m_walk.Add({"the record page with the NVR's channels",
-                [this] { return m_config != nullptr && m_config->Form().m_pComboChannel->isVisible() &&
-                                m_config->Form().m_pComboChannel->count() > 0; },
+                [this] {
+                    return m_config != nullptr && m_config->Form().m_pComboChannel->isVisible() &&
+                           m_config->Form().m_pComboChannel->count() > 0;
+                },
                 [this] {
                     QObject::connect(m_config.data(), &CNVRConfig::SignalSearchFinished, m_config.data(),
                                      [this](bool) { ++m_searchesDone; });
                     SearchFiles(QDate::currentDate());
                 },
-                QString(), {"CNVRConfig"}, notices});
+                QString(),
+                {"CNVRConfig"},
+                notices});
     // Today may hold no file yet just after midnight: then yesterday's.
     m_walk.Add({"the channel's record files listed",
                 [this] {
@@ -396,7 +431,9 @@ void CNvrServerSteps::AddRecordSteps(const ShotName& shot, const QStringList& no
                     CTableView* table = m_config->Form().m_pTableFiles;
                     ClickRow(table, table->model()->index(0, 0));
                 },
-                shot(QStringLiteral("record-files")), {"CNVRConfig"}, notices});
+                shot(QStringLiteral("record-files")),
+                {"CNVRConfig"},
+                notices});
     m_walk.Add({"the record file playing",
                 [this] {
                     CRemotePlayWnd* player = m_config != nullptr ? m_config->PlayWnd() : nullptr;
@@ -411,28 +448,39 @@ void CNvrServerSteps::AddRecordSteps(const ShotName& shot, const QStringList& no
                     m_config->PlayWnd()->OnStopPlay();
                     m_config->reject();
                 },
-                shot(QStringLiteral("record-playing")), {"CNVRConfig"}, notices});
+                shot(QStringLiteral("record-playing")),
+                {"CNVRConfig"},
+                notices});
 }
 
 void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& notices)
 {
-    m_walk.Add({"the server page", [] { return PageShown(ServerPage()); },
-                [] { PostClick(ServerPage()->Form().m_pAddBtn); }, QString(), {}, notices});
-    m_walk.Add({"the add server dialog", [] { return ActiveModal<CAddSMSDlg>() != nullptr; },
+    m_walk.Add({"the server page",
+                [] { return PageShown(ServerPage()); },
+                [] { PostClick(ServerPage()->Form().m_pAddBtn); },
+                QString(),
+                {},
+                notices});
+    m_walk.Add({"the add server dialog",
+                [] { return ActiveModal<CAddSMSDlg>() != nullptr; },
                 [] {
                     const auto& form = ActiveModal<CAddSMSDlg>()->Form();
                     TypeInto(form.m_pNickLEdit, kServer);
                     TypeInto(form.m_pIpLEdit, QStringLiteral("127.0.0.1"));
                     TypeInto(form.m_pPortLEdit, QString::number(kRelayPort));
                 },
-                QString(), {"CAddSMSDlg"}, notices});
+                QString(),
+                {"CAddSMSDlg"},
+                notices});
     m_walk.Add({"the add server dialog filled",
                 [] {
                     CAddSMSDlg* dialog = ActiveModal<CAddSMSDlg>();
                     return dialog != nullptr && dialog->Form().m_pPortLEdit->text() == QString::number(kRelayPort);
                 },
                 [] { PostClick(ActiveModal<CAddSMSDlg>()->GetConfirmBtn()); },
-                shot(QStringLiteral("add-server")), {"CAddSMSDlg"}, notices});
+                shot(QStringLiteral("add-server")),
+                {"CAddSMSDlg"},
+                notices});
     m_walk.Add({"SMS-Relay listed",
                 [] {
                     CSMSManage* page = ServerPage();
@@ -445,7 +493,9 @@ void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& no
                            page->Form().m_pConfigBtn->isEnabled();
                 },
                 [] { PostClick(ServerPage()->Form().m_pConfigBtn); },
-                shot(QStringLiteral("server-added")), {"CAddSMSDlg"}, notices});
+                shot(QStringLiteral("server-added")),
+                {"CAddSMSDlg"},
+                notices});
     m_walk.Add({"the relay's ports",
                 [] {
                     CSMSConfigDlg* dialog = ActiveModal<CSMSConfigDlg>();
@@ -458,7 +508,9 @@ void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& no
                     form.m_ptabWidget->setCurrentIndex(1);
                     form.m_pcombGroup->setCurrentIndex(DvrGroupRow());
                 },
-                shot(QStringLiteral("server-ports")), {"CSMSConfigDlg"}, notices});
+                shot(QStringLiteral("server-ports")),
+                {"CSMSConfigDlg"},
+                notices});
     m_walk.Add({"the DVR's cameras on the server's camera page",
                 [this] {
                     CSMSConfigDlg* dialog = ActiveModal<CSMSConfigDlg>();
@@ -473,14 +525,18 @@ void CNvrServerSteps::AddServerSteps(const ShotName& shot, const QStringList& no
                     m_relayed = Groups()->GetStream(dialog->Form().m_pcombGroup->currentIndex(),
                                                     first->data(Qt::UserRole).toInt());
                 },
-                QString(), {"CSMSConfigDlg"}, notices});
+                QString(),
+                {"CSMSConfigDlg"},
+                notices});
     m_walk.Add({"the first camera checked",
                 [] {
                     CSMSConfigDlg* dialog = ActiveModal<CSMSConfigDlg>();
                     return dialog != nullptr && dialog->CameraModel()->item(0, 0)->checkState() == Qt::Checked;
                 },
-                [] { PostClick(ActiveModal<CSMSConfigDlg>()->GetConfirmBtn()); }, shot(QStringLiteral("server-camera")),
-                {"CSMSConfigDlg"}, notices});
+                [] { PostClick(ActiveModal<CSMSConfigDlg>()->GetConfirmBtn()); },
+                shot(QStringLiteral("server-camera")),
+                {"CSMSConfigDlg"},
+                notices});
 }
 
 void CNvrServerSteps::AddLiveSteps(const ShotName& shot, const QStringList& notices, std::function<void()> then)
@@ -491,7 +547,9 @@ void CNvrServerSteps::AddLiveSteps(const ShotName& shot, const QStringList& noti
                     return PageShown(ServerPage()) && !server.IsEmpty() && !m_relayed.IsEmpty() &&
                            m_relayed->GetSMSLSH() == server->GetLSH();
                 },
-                [] { TriggerTitleMenu(CWindowTitle::MENU_MAIN_VIEW); }, QString(), {"CSMSConfigDlg"},
+                [] { TriggerTitleMenu(CWindowTitle::MENU_MAIN_VIEW); },
+                QString(),
+                {"CSMSConfigDlg"},
                 notices + QStringList{kSavedNotice}});
     m_walk.Add({"the DVR's group in the Main View's tree",
                 [this] {
@@ -501,7 +559,9 @@ void CNvrServerSteps::AddLiveSteps(const ShotName& shot, const QStringList& noti
                     CMainviewGroupView* tree = MainView()->Form().m_pGroupTree;
                     DoubleClickRow(tree, RowNamed(tree->model(), m_dvr));
                 },
-                QString(), {}, notices + QStringList{kSavedNotice}});
+                QString(),
+                {},
+                notices + QStringList{kSavedNotice}});
     m_walk.Add({"the checked camera live through the relay",
                 [this] {
                     const CHandle<CSMS> server = CSingleton<CSMSMgr>::Instance()->FindSMSByName(kServer.toStdString());
@@ -519,6 +579,9 @@ void CNvrServerSteps::AddLiveSteps(const ShotName& shot, const QStringList& noti
                     }
                     return false;
                 },
-                std::move(then), shot(QStringLiteral("live-through-relay")), {}, notices + QStringList{kSavedNotice}});
+                std::move(then),
+                shot(QStringLiteral("live-through-relay")),
+                {},
+                notices + QStringList{kSavedNotice}});
 }
 }  // namespace KestrelE2E::NvrServer

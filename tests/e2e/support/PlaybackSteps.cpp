@@ -205,7 +205,9 @@ void CPlaybackSteps::AddCheckCameras(const QString& group, const QStringList& gr
                  m_walk.Fail(QStringLiteral("checked %1 of the group's cameras").arg(m_checked.join(", ")));
              }
          },
-         QString(), {}, {}});
+         QString(),
+         {},
+         {}});
 }
 
 QStringList CPlaybackSteps::CheckCameras(const QString& group, int count)
@@ -256,7 +258,9 @@ void CPlaybackSteps::AddSearchToday(long commonSeconds, std::function<bool()> ho
              m_searchedBack = QDateTime::currentDateTime() < today.startOfDay().addSecs(m_commonSeconds + 120);
              Search(m_searchedBack ? today.addDays(-1) : today, today);
          },
-         m_shot(QStringLiteral("checked")), {}, {}});
+         m_shot(QStringLiteral("checked")),
+         {},
+         {}});
     Add({"today's search ended",
          [this] { return SearchEnded() && !RecordFiles(0).empty(); },
          [this, spanHolds] {
@@ -274,7 +278,9 @@ void CPlaybackSteps::AddSearchToday(long commonSeconds, std::function<bool()> ho
              const QDate today = QDate::currentDate();
              Search(today.addDays(-1), today);
          },
-         m_shot(QStringLiteral("searched-today")), {"ChaseDialog"}, {}});
+         m_shot(QStringLiteral("searched-today")),
+         {"ChaseDialog"},
+         {}});
     Add({"a searched span that holds the walk's steps",
          [this, spanHolds] {
              if (!SearchEnded() || !spanHolds())
@@ -294,14 +300,19 @@ void CPlaybackSteps::AddSearchToday(long commonSeconds, std::function<bool()> ho
              m_moment = CommonMoment(m_cameras, m_commonSeconds);
              QTest::mouseClick(PlaybackPage()->Form().m_pSynchronousChkBox, Qt::LeftButton);
          },
-         QString(), {"ChaseDialog"}, {}});
+         QString(),
+         {"ChaseDialog"},
+         {}});
 }
 
 void CPlaybackSteps::AddPlayInStep(std::function<void()> then)
 {
     Add({"synchronous playback on",
          [] { return PlaybackPage()->Private()->IsSyncPlayback(); },
-         [this] { PlaybackPage()->Form().m_pMultiTimeSlider->toEmitMouseClick(0, m_moment); }, QString(), {}, {}});
+         [this] { PlaybackPage()->Form().m_pMultiTimeSlider->toEmitMouseClick(0, m_moment); },
+         QString(),
+         {},
+         {}});
     Add({"the windows playing in step from the clicked moment",
          [this] {
              std::vector<long> shown;
@@ -318,7 +329,10 @@ void CPlaybackSteps::AddPlayInStep(std::function<void()> then)
              const auto [low, high] = std::minmax_element(shown.begin(), shown.end());
              return *high - *low <= 3 && *low > m_moment;
          },
-         then ? std::move(then) : [] {}, m_shot(QStringLiteral("in-step")), {}, {}});
+         then ? std::move(then) : [] {},
+         m_shot(QStringLiteral("in-step")),
+         {},
+         {}});
 }
 
 int CPlaybackSteps::FileRowHolding(long t) const
@@ -375,7 +389,9 @@ void CPlaybackSteps::AddDownloadByFile(std::function<void()> then)
     }
     Add({"the first window's download button enabled",
          [] { return PlaybackPage()->Window(0)->Button("playback_pBtnDownLoad")->isEnabled(); },
-         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnDownLoad")); }, QString(), {"CProgress"},
+         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnDownLoad")); },
+         QString(),
+         {"CProgress"},
          {}});
     Add({"the download dialog listing the first window's files",
          [] {
@@ -396,7 +412,9 @@ void CPlaybackSteps::AddDownloadByFile(std::function<void()> then)
              dialog->FileModel()->item(m_fileRow, CPlaybackDownLoad::ColumnIndex)->setCheckState(Qt::Checked);
              QTest::mouseClick(dialog->Form().m_pDownloadBtn, Qt::LeftButton);
          },
-         m_shot(QStringLiteral("download-dialog")), {"CProgress"}, {}});
+         m_shot(QStringLiteral("download-dialog")),
+         {"CProgress"},
+         {}});
     Add({"the file downloaded",
          [this] {
              const QStandardItem* status =
@@ -411,6 +429,8 @@ void CPlaybackSteps::AddDownloadByFile(std::function<void()> then)
                  then();
              }
          },
-         m_shot(QStringLiteral("file-downloaded")), {}, {}});
+         m_shot(QStringLiteral("file-downloaded")),
+         {},
+         {}});
 }
 }  // namespace KestrelE2E

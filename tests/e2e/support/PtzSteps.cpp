@@ -56,13 +56,20 @@ void AddPtzSteps(CWalk& walk, const QString& camera, const QString& presetName, 
                   state->wnd = LiveWindowOf(camera);
                   return !state->wnd.isNull();
               },
-              [state] { OpenContextMenu(state->wnd.data()); }, shot("live"), {}, {}});
-    walk.Add({"the window's menu with PTZ Control", [entry] { return MenuEntry(entry) != nullptr; },
+              [state] { OpenContextMenu(state->wnd.data()); },
+              shot("live"),
+              {},
+              {}});
+    walk.Add({"the window's menu with PTZ Control",
+              [entry] { return MenuEntry(entry) != nullptr; },
               [entry] {
                   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(MenuEntry(entry)).center());
+                  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                    menu->actionGeometry(MenuEntry(entry)).center());
               },
-              shot("menu"), {}, {}});
+              shot("menu"),
+              {},
+              {}});
     walk.Add({"the PTZ panel shown and bound to the window's camera",
               [] {
                   CPTZControlWnd* panel = PtzPanel();
@@ -73,11 +80,17 @@ void AddPtzSteps(CWalk& walk, const QString& camera, const QString& presetName, 
                   state->before = state->Grab();
                   QTest::mousePress(PtzPanel()->Form().m_pBtnLeft, Qt::LeftButton);
               },
-              shot("panel-open"), {}, {}});
+              shot("panel-open"),
+              {},
+              {}});
 
     // Pan.
-    walk.Add({"the picture panned", [state] { return ChangedShare(state->before, state->Grab()) > 0.1; },
-              [] { QTest::mouseRelease(PtzPanel()->Form().m_pBtnLeft, Qt::LeftButton); }, shot("panned"), {}, {}});
+    walk.Add({"the picture panned",
+              [state] { return ChangedShare(state->before, state->Grab()) > 0.1; },
+              [] { QTest::mouseRelease(PtzPanel()->Form().m_pBtnLeft, Qt::LeftButton); },
+              shot("panned"),
+              {},
+              {}});
 
     // Preset 1 under a name. Still for a whole second: a slow build may show the same picture
     // twice while the camera moves.
@@ -97,14 +110,19 @@ void AddPtzSteps(CWalk& walk, const QString& camera, const QString& presetName, 
                   table->setCurrentIndex(table->SetIndex(0, 1));
                   PostClick(PtzPanel()->Form().m_pBtnPresetEdit);
               },
-              QString(), {}, {}});
-    walk.Add({"the preset name dialog", [] { return ActiveModal<CInputInfoDlg>() != nullptr; },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the preset name dialog",
+              [] { return ActiveModal<CInputInfoDlg>() != nullptr; },
               [presetName] {
                   CInputInfoDlg* dialog = ActiveModal<CInputInfoDlg>();
                   TypeInto(dialog->NameEdit(), presetName);
                   PostClick(dialog->GetConfirmBtn());
               },
-              shot("name-dialog"), {"CInputInfoDlg"}, {}});
+              shot("name-dialog"),
+              {"CInputInfoDlg"},
+              {}});
     walk.Add({"preset 1 named in the panel",
               [presetName] {
                   return QApplication::activeModalWidget() == nullptr &&
@@ -114,16 +132,25 @@ void AddPtzSteps(CWalk& walk, const QString& camera, const QString& presetName, 
                   state->atPreset = state->Grab();
                   QTest::mousePress(PtzPanel()->Form().m_pBtnRight, Qt::LeftButton);
               },
-              shot("preset-saved"), {"CInputInfoDlg"}, {}});
+              shot("preset-saved"),
+              {"CInputInfoDlg"},
+              {}});
 
     // Away and back.
-    walk.Add({"the picture moved away", [state] { return ChangedShare(state->atPreset, state->Grab()) > 0.1; },
+    walk.Add({"the picture moved away",
+              [state] { return ChangedShare(state->atPreset, state->Grab()) > 0.1; },
               [] {
                   QTest::mouseRelease(PtzPanel()->Form().m_pBtnRight, Qt::LeftButton);
                   QTest::mouseClick(PtzPanel()->Form().m_pBtnPresetRun, Qt::LeftButton);
               },
-              shot("moved-away"), {}, {}});
-    walk.Add({"the picture back at the preset", [state] { return ChangedShare(state->atPreset, state->Grab()) < 0.02; },
-              std::move(then), shot("preset-called"), {}, {}});
+              shot("moved-away"),
+              {},
+              {}});
+    walk.Add({"the picture back at the preset",
+              [state] { return ChangedShare(state->atPreset, state->Grab()) < 0.02; },
+              std::move(then),
+              shot("preset-called"),
+              {},
+              {}});
 }
 }  // namespace KestrelE2E

@@ -485,8 +485,8 @@ void AddDeviceByAddress(const ListedDevice& device, const QString& name, bool im
         // On its box: a click beyond the text of a wide check box does not toggle it.
         QStyleOptionButton option;
         option.initFrom(form.m_pImportCheck);
-        const QRect box = form.m_pImportCheck->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
-                                                                        form.m_pImportCheck);
+        const QRect box =
+            form.m_pImportCheck->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, form.m_pImportCheck);
         QTest::mouseClick(form.m_pImportCheck, Qt::LeftButton, Qt::NoModifier, box.center());
     }
     PostClick(dialog->GetConfirmBtn());
@@ -507,7 +507,8 @@ void OpenFromControlPanel(int frameType)
             QListWidgetItem* item = list->item(row);
             if (item->data(Qt::UserRole).toInt() == frameType)
             {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(item).center());
                 return;
             }
         }
@@ -524,32 +525,48 @@ bool AddFirstStartSteps(CWalk& walk, CWalkClient& client, const QString& name, c
         return false;
     }
     auto guide = [] { return ActiveModal<CGuideDialog>(); };
-    walk.Add({"the login dialog at the first start", [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
-              [user, password] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), user, password); },
-              QString(), {"CUserLoginDialog"}, {}});
+    walk.Add(
+        {"the login dialog at the first start",
+         [] { return KestrelAppTest::FindLoginDialog() != nullptr; },
+         [user, password] { KestrelAppTest::RegisterThroughDialog(KestrelAppTest::FindLoginDialog(), user, password); },
+         QString(),
+         {"CUserLoginDialog"},
+         {}});
     walk.Add({"the guide over the main window",
               [guide] { return MainWindow() != nullptr && MainWindow()->isVisible() && guide() != nullptr; },
-              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, "1-registered", {}, {}});
+              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); },
+              "1-registered",
+              {},
+              {}});
     walk.Add({"the guide's device page",
               [guide] { return guide() != nullptr && guide()->CurrentPage() == CGuideDialog::PAGE_DEVICE; },
-              [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); }, QString(), {}, {}});
-    walk.Add({"the add device dialog", [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
+              [guide] { PostClick(guide()->Form().m_pDeviceFrame->Form().m_pAddBtn); },
+              QString(),
+              {},
+              {}});
+    walk.Add({"the add device dialog",
+              [] { return ActiveModal<CAddDvrDialog>() != nullptr; },
               [device, name] { AddDeviceByAddress(device, name); },
-              QString(), {"CAddDvrDialog"}, {}});
+              QString(),
+              {"CAddDvrDialog"},
+              {}});
     CWalk* notices = &walk;
     walk.Add({"the device's cameras imported",
-              [notices, guide] {
-                  return guide() != nullptr && notices->Saw(QStringLiteral("Import succeed!"));
-              },
-              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {"CAddDvrDialog"},
+              [notices, guide] { return guide() != nullptr && notices->Saw(QStringLiteral("Import succeed!")); },
+              [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); },
+              QString(),
+              {"CAddDvrDialog"},
               {"Import succeed!"}});
     for (int page : {int(CGuideDialog::PAGE_GROUP), int(CGuideDialog::PAGE_IMPORT), int(CGuideDialog::PAGE_SUCCESS)})
     {
         walk.Add({QStringLiteral("the guide's page %1").arg(page),
                   [guide, page] {
-                      return guide() != nullptr && guide()->CurrentPage() == page && guide()->GetConfirmBtn()->isEnabled();
+                      return guide() != nullptr && guide()->CurrentPage() == page &&
+                             guide()->GetConfirmBtn()->isEnabled();
                   },
-                  [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); }, QString(), {},
+                  [guide] { QTest::mouseClick(guide()->GetConfirmBtn(), Qt::LeftButton); },
+                  QString(),
+                  {},
                   {"Import succeed!"}});
     }
     return true;
@@ -615,8 +632,11 @@ CMainViewMulit* MainViewPage()
 
 void AddOpenGroupInMainViewSteps(CWalk& walk, const QString& group)
 {
-    walk.Add({"the control panel after the guide", [] { return ControlPanelShown(); },
-              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); }, QString(), {},
+    walk.Add({"the control panel after the guide",
+              [] { return ControlPanelShown(); },
+              [] { OpenFromControlPanel(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW); },
+              QString(),
+              {},
               {"Import succeed!"}});
     walk.Add({"the group in the Main View's tree",
               [group] {
@@ -627,7 +647,9 @@ void AddOpenGroupInMainViewSteps(CWalk& walk, const QString& group)
                   CMainviewGroupView* tree = MainViewPage()->Form().m_pGroupTree;
                   DoubleClickRow(tree, RowNamed(tree->model(), group));
               },
-              QString(), {}, {"Import succeed!"}});
+              QString(),
+              {},
+              {"Import succeed!"}});
 }
 
 CPreviewPlayWnd* LiveWindow()

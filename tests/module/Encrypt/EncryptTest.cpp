@@ -6,8 +6,7 @@
 #include "Encrypt.h"
 #include "Singleton.h"
 
-namespace
-{
+namespace {
 TEST(EncryptTest, KnownStoredValueWithDefaultKeyAndVector)
 {
     std::string stored;

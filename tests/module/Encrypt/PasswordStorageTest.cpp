@@ -4,8 +4,7 @@
 #include "DbTestSupport.h"
 #include "PasswordStorage.h"
 
-namespace
-{
+namespace {
 class PasswordStorageTest : public KestrelTest::DbTest
 {
 protected:

@@ -167,9 +167,8 @@ protected:
         const uint32_t key = Key();
         ASSERT_TRUE(WaitFor([&] { return kxsdk::PendingCallsForTest(user) == 1; }, kDeadline));
         std::future<void> deletion = std::async(std::launch::async, [this] { Delete(); });
-        std::future<bool> lookup = std::async(std::launch::async, [&] {
-            return WaitFor([&] { return !Listed(key); }, kDeadline);
-        });
+        std::future<bool> lookup =
+            std::async(std::launch::async, [&] { return WaitFor([&] { return !Listed(key); }, kDeadline); });
         const bool answered = lookup.wait_for(kDeadline) == std::future_status::ready;
         EXPECT_TRUE(answered) << "a lookup waited for the request on the silent device";
         EXPECT_TRUE(WaitFor([&] { return HandleIsEmpty(); }, kDeadline)) << "every handle is cut at once";

@@ -349,7 +349,8 @@ TEST_F(InitModuleTest, AFailedStartUndoesEveryStepItTook)
         {"InitSyncTimeMgr", "UninitSyncTimeMgr"},
         {"InitRemoteConfig", "UninitRemoteConfig"},
     };
-    for (const char* failAt : {"NET_KX_Init", "InitStreamClientLib", "InitSystemMgr", "InitAlarmMgr", "InitRemoteConfig"})
+    for (const char* failAt :
+         {"NET_KX_Init", "InitStreamClientLib", "InitSystemMgr", "InitAlarmMgr", "InitRemoteConfig"})
     {
         SCOPED_TRACE(failAt);
         m_steps.clear();

@@ -18,8 +18,7 @@
 #include "LogService.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 using KestrelTest::ProgramDir;
 using KestrelTest::ReadFile;
@@ -127,27 +126,25 @@ public:
         {
             return;
         }
-        m_reader = std::thread(
-            [this, chunk]
+        m_reader = std::thread([this, chunk] {
+            std::vector<char> buffer(chunk);
+            for (;;)
             {
-                std::vector<char> buffer(chunk);
-                for (;;)
+                ssize_t n = read(m_fd[0], buffer.data(), buffer.size());
+                if (n > 0)
                 {
-                    ssize_t n = read(m_fd[0], buffer.data(), buffer.size());
-                    if (n > 0)
-                    {
-                        m_text.append(buffer.data(), static_cast<size_t>(n));
-                    }
-                    else if (n < 0 && errno == EINTR)
-                    {
-                        continue;
-                    }
-                    else
-                    {
-                        break;
-                    }
+                    m_text.append(buffer.data(), static_cast<size_t>(n));
                 }
-            });
+                else if (n < 0 && errno == EINTR)
+                {
+                    continue;
+                }
+                else
+                {
+                    break;
+                }
+            }
+        });
     }
 
     // Restores standard output and returns everything that went into the pipe.
@@ -194,10 +191,7 @@ protected:
 
     static LogService* Service() { return GetLogService(); }
     // The working file the file target writes now.
-    static std::string CurrentFile(const std::string& dir)
-    {
-        return dir + WorkingName(Service()->FileIndex() + 1);
-    }
+    static std::string CurrentFile(const std::string& dir) { return dir + WorkingName(Service()->FileIndex() + 1); }
 };
 
 TEST_F(GlobalLog, ReturnCodesFollowTheServiceState)
@@ -275,8 +269,7 @@ TEST_F(GlobalLog, FileFolderIsNormalisedOrRefused)
         {"final_separator_kept", base + "/plain/", 0, base + "/plain/"},
         {"final_separator_added", base + "/noslash", 0, base + "/noslash/"},
         {"longest_folder_accepted", base + "/" + longName, 0, base + "/" + longName + "/"},
-        {"longer_folder_refused_and_nothing_changes", base + "/" + longName + "x", -6,
-         base + "/" + longName + "/"},
+        {"longer_folder_refused_and_nothing_changes", base + "/" + longName + "x", -6, base + "/" + longName + "/"},
     };
     fs::create_directories(base + "/bs");
     for (const Row& row : rows)
@@ -315,8 +308,7 @@ TEST_F(GlobalLog, OverlongTextIsCutToOneLine)
     ASSERT_GT(content.size(), first);
     EXPECT_EQ(content.substr(first - 2, 2), "\r\n");
     EXPECT_EQ(content.find("\r\n"), first - 2);
-    EXPECT_EQ(LineTexts(content),
-              (std::vector<std::string>{std::string(first - 2 - kHeaderLength, 'x'), "after"}));
+    EXPECT_EQ(LineTexts(content), (std::vector<std::string>{std::string(first - 2 - kHeaderLength, 'x'), "after"}));
 }
 
 TEST_F(GlobalLog, LinesOfSeveralThreadsKeepTheirOrder)
@@ -329,17 +321,15 @@ TEST_F(GlobalLog, LinesOfSeveralThreadsKeepTheirOrder)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
     {
-        threads.emplace_back(
-            [t]
+        threads.emplace_back([t] {
+            for (int n = 0; n < kLines; ++n)
             {
-                for (int n = 0; n < kLines; ++n)
+                while (WriteLog(LOG_INF, __FILE__, __LINE__, "T%d N%d", t, n) == -4)
                 {
-                    while (WriteLog(LOG_INF, __FILE__, __LINE__, "T%d N%d", t, n) == -4)
-                    {
-                        std::this_thread::yield();
-                    }
+                    std::this_thread::yield();
                 }
-            });
+            }
+        });
     }
     for (auto& thread : threads)
     {
@@ -402,9 +392,7 @@ TEST_F(GlobalLog, FullRingRefusesAndKeepsEveryQueuedLine)
         queuedWhenFull = accepted.size();
         pipe.StartReading(4096);
         acceptedAgain = KestrelTest::WaitFor(
-            [&] {
-                return WriteLog(LOG_INF, __FILE__, __LINE__, "R%04d %s", id, Payload(id, kText).c_str()) == 0;
-            });
+            [&] { return WriteLog(LOG_INF, __FILE__, __LINE__, "R%04d %s", id, Payload(id, kText).c_str()) == 0; });
         if (acceptedAgain)
         {
             accepted.push_back(id);
@@ -447,20 +435,17 @@ TEST_F(GlobalLog, SlowTargetLosesNoQueuedLine)
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
         {
-            threads.emplace_back(
-                [t]
+            threads.emplace_back([t] {
+                for (int n = 0; n < kLines; ++n)
                 {
-                    for (int n = 0; n < kLines; ++n)
+                    // Lengths vary so the ring wraps at ever other places.
+                    std::string payload = Payload(t * kLines + n, 500 + (n * 997 + t * 131) % 6000);
+                    while (WriteLog(LOG_INF, __FILE__, __LINE__, "T%d N%d %s", t, n, payload.c_str()) == -4)
                     {
-                        // Lengths vary so the ring wraps at ever other places.
-                        std::string payload = Payload(t * kLines + n, 500 + (n * 997 + t * 131) % 6000);
-                        while (WriteLog(LOG_INF, __FILE__, __LINE__, "T%d N%d %s", t, n, payload.c_str()) ==
-                               -4)
-                        {
-                            std::this_thread::yield();
-                        }
+                        std::this_thread::yield();
                     }
-                });
+                }
+            });
         }
         for (auto& thread : threads)
         {
@@ -476,8 +461,8 @@ TEST_F(GlobalLog, SlowTargetLosesNoQueuedLine)
         int t = -1;
         int n = -1;
         int used = 0;
-        if (std::sscanf(line.c_str(), "T%d N%d %n", &t, &n, &used) != 2 || t < 0 || t >= kThreads ||
-            n != next[t] || line.substr(used) != Payload(t * kLines + n, 500 + (n * 997 + t * 131) % 6000))
+        if (std::sscanf(line.c_str(), "T%d N%d %n", &t, &n, &used) != 2 || t < 0 || t >= kThreads || n != next[t] ||
+            line.substr(used) != Payload(t * kLines + n, 500 + (n * 997 + t * 131) % 6000))
         {
             ++bad;
             continue;
@@ -497,18 +482,16 @@ TEST_F(GlobalLog, StoppingWhileOthersWriteIsSafe)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
     {
-        threads.emplace_back(
-            [&]
+        threads.emplace_back([&] {
+            while (!done)
             {
-                while (!done)
+                int result = WriteLog(LOG_INF, __FILE__, __LINE__, "%s", text.c_str());
+                if (result != 0 && result != -2 && result != -4 && result != -5)
                 {
-                    int result = WriteLog(LOG_INF, __FILE__, __LINE__, "%s", text.c_str());
-                    if (result != 0 && result != -2 && result != -4 && result != -5)
-                    {
-                        ++unexpected;
-                    }
+                    ++unexpected;
                 }
-            });
+            }
+        });
     }
     for (int cycle = 0; cycle < 30; ++cycle)
     {
@@ -573,8 +556,7 @@ TEST(LogFiles, RotationNumbersTheFiles)
         {
             unsigned number = row.wrap ? r % 100 + 1 : r + 1;
             expected.erase(FinalName(number));
-            std::string content =
-                NumberedLine(2 * r) + (2 * r + 1 < row.lines ? NumberedLine(2 * r + 1) : "");
+            std::string content = NumberedLine(2 * r) + (2 * r + 1 < row.lines ? NumberedLine(2 * r + 1) : "");
             expected[r + 1 == files ? WorkingName(number) : FinalName(number)] = content;
         }
         EXPECT_TRUE(FilesIn(dir) == expected);
@@ -592,9 +574,8 @@ TEST(LogFiles, LongLineGoesWholeIntoAFreshFile)
     {
         ASSERT_EQ(service.InputDataToFile(line.c_str(), static_cast<unsigned>(line.size())), 0);
     }
-    EXPECT_TRUE(FilesIn(dir) ==
-                (std::map<std::string, std::string>{
-                    {FinalName(1), lines[0]}, {FinalName(2), lines[1]}, {WorkingName(3), lines[2]}}));
+    EXPECT_TRUE(FilesIn(dir) == (std::map<std::string, std::string>{
+                                    {FinalName(1), lines[0]}, {FinalName(2), lines[1]}, {WorkingName(3), lines[2]}}));
 }
 
 // A start continues the working file an earlier run left, and never removes or replaces a file
@@ -767,8 +748,7 @@ TEST(LogHeader, FormatsTimeAndLevel)
         int length = FormatTimeAndName(buffer, sizeof(buffer), row.level, __FILE__, __LINE__);
         EXPECT_EQ(length, static_cast<int>(std::strlen(buffer)));
         EXPECT_TRUE(std::regex_match(
-            buffer,
-            std::regex(std::string(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[)") + row.text + R"(\] )")));
+            buffer, std::regex(std::string(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[)") + row.text + R"(\] )")));
     }
     char small[8];
     EXPECT_EQ(FormatTimeAndName(small, sizeof(small), LOG_INF, __FILE__, __LINE__), 7);

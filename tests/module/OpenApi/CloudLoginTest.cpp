@@ -127,8 +127,8 @@ TEST_F(CloudLoginTest, UnknownToTheCloudFailsWithoutLoggingIn)
 // shell shows; none leaves the code of an earlier failure or no code at all.
 TEST_F(CloudLoginTest, FailedLookUpsSetTheLookUpError)
 {
-    const uint64_t lookUp = Kestrel::CErrorMgr::CreateErrorCode(Kestrel::ERROR_MODULE_INFO_MGR,
-                                                               Kestrel::ERROR_SOURCE_CLIENT, Kestrel::CDevice::ERR_DNS);
+    const uint64_t lookUp = Kestrel::CErrorMgr::CreateErrorCode(
+        Kestrel::ERROR_MODULE_INFO_MGR, Kestrel::ERROR_SOURCE_CLIENT, Kestrel::CDevice::ERR_DNS);
     struct
     {
         const char* name;

@@ -137,8 +137,7 @@ TEST_F(PlaybackClipsTest, SplitAtTheSizeThresholdKeepsEveryPartWhole)
     EXPECT_EQ(total, int(m_stream.packets.size()));  // from the window's key frame to the end, once
     EXPECT_EQ(recorder.finished.front().FileStartTime, m_start);
     // The day folder comes from the first key frame's date.
-    EXPECT_NE(std::string(recorder.finished.front().FilePath).find("/video/" + Day(m_start) + "/"),
-              std::string::npos);
+    EXPECT_NE(std::string(recorder.finished.front().FilePath).find("/video/" + Day(m_start) + "/"), std::string::npos);
 }
 
 // Under a long video folder the names are cut so that every part's path, and its thumbnail's,

@@ -26,9 +26,12 @@ TEST(PlaybackFile, FindFileAndPosOverFilesWithGaps)
         long pos;
     };
     const Case cases[] = {
-        {"before_first", 50, true, 0, 100},        {"inside_first", 150, true, 0, 150},
-        {"at_first_end_moves_on", 200, true, 1, 300}, {"in_gap", 250, true, 1, 300},
-        {"inside_last", 399, true, 1, 399},        {"at_last_end", 400, false, 0, -1},
+        {"before_first", 50, true, 0, 100},
+        {"inside_first", 150, true, 0, 150},
+        {"at_first_end_moves_on", 200, true, 1, 300},
+        {"in_gap", 250, true, 1, 300},
+        {"inside_last", 399, true, 1, 399},
+        {"at_last_end", 400, false, 0, -1},
         {"after_last", 500, false, 0, -1},
     };
     for (const Case& c : cases)
@@ -156,14 +159,22 @@ TEST_F(DaysInZone, DeviceTimesRoundTripAndOutOfRangeFieldsAreInvalid)
         uint32_t value;
     };
     const Row rows[] = {
-        {&NET_KX_TIME::dwYear, 0x80000000u},  {&NET_KX_TIME::dwYear, 0xFFFFFFFFu},
-        {&NET_KX_TIME::dwYear, 1899},         {&NET_KX_TIME::dwYear, 10000},
-        {&NET_KX_TIME::dwMonth, 0x80000000u}, {&NET_KX_TIME::dwMonth, 0},
-        {&NET_KX_TIME::dwMonth, 13},          {&NET_KX_TIME::dwDay, 0x80000000u},
-        {&NET_KX_TIME::dwDay, 0},             {&NET_KX_TIME::dwDay, 32},
-        {&NET_KX_TIME::dwHour, 0x80000000u},  {&NET_KX_TIME::dwHour, 24},
-        {&NET_KX_TIME::dwMinute, 0xFFFFFFFFu}, {&NET_KX_TIME::dwMinute, 60},
-        {&NET_KX_TIME::dwSecond, 0x80000000u}, {&NET_KX_TIME::dwSecond, 61},
+        {&NET_KX_TIME::dwYear, 0x80000000u},
+        {&NET_KX_TIME::dwYear, 0xFFFFFFFFu},
+        {&NET_KX_TIME::dwYear, 1899},
+        {&NET_KX_TIME::dwYear, 10000},
+        {&NET_KX_TIME::dwMonth, 0x80000000u},
+        {&NET_KX_TIME::dwMonth, 0},
+        {&NET_KX_TIME::dwMonth, 13},
+        {&NET_KX_TIME::dwDay, 0x80000000u},
+        {&NET_KX_TIME::dwDay, 0},
+        {&NET_KX_TIME::dwDay, 32},
+        {&NET_KX_TIME::dwHour, 0x80000000u},
+        {&NET_KX_TIME::dwHour, 24},
+        {&NET_KX_TIME::dwMinute, 0xFFFFFFFFu},
+        {&NET_KX_TIME::dwMinute, 60},
+        {&NET_KX_TIME::dwSecond, 0x80000000u},
+        {&NET_KX_TIME::dwSecond, 61},
     };
     for (size_t i = 0; i < std::size(rows); ++i)
     {

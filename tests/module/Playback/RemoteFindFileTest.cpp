@@ -45,13 +45,12 @@ TEST_F(RemoteFindFileTest, DayOfRecordingsWithGapsGivesKindsSizesAndTimes)
     ASSERT_TRUE(other.FindRocordFiles(half, m_user, 1, {}, false, middle, first->m_tEnd, 255, LockedType::ALL, ""));
     ASSERT_EQ(half.size(), 1u);
     EXPECT_EQ(half[0]->m_tBegin, middle);
-    EXPECT_EQ(half[0]->m_dwFileSize,
-              uint32_t(uint64_t(first->m_dwFileSize) * uint64_t(first->m_tEnd - middle) /
-                       uint64_t(first->m_tEnd - first->m_tBegin)));
+    EXPECT_EQ(half[0]->m_dwFileSize, uint32_t(uint64_t(first->m_dwFileSize) * uint64_t(first->m_tEnd - middle) /
+                                              uint64_t(first->m_tEnd - first->m_tBegin)));
 
     // NVR descriptors from the same search form.
-    ASSERT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, true, m_yesterday, m_yesterday + 3600, 255,
-                                       LockedType::ALL, ""));
+    ASSERT_TRUE(
+        finder.FindRocordFiles(files, m_user, 1, {}, true, m_yesterday, m_yesterday + 3600, 255, LockedType::ALL, ""));
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(files[0]->GetFileType(), CPlaybackFile::FILE_NVR_CONTINUOUS);
     EXPECT_FALSE(static_cast<CNVRContinuousFile*>(files[0])->m_bPCNVRFile);
@@ -61,7 +60,8 @@ TEST_F(RemoteFindFileTest, RefusedAndFailedSearches)
 {
     CRemoteFindFile finder;
     std::vector<CPlaybackFile*> files;
-    EXPECT_FALSE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_yesterday, 255, LockedType::ALL, ""));
+    EXPECT_FALSE(
+        finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_yesterday, 255, LockedType::ALL, ""));
     EXPECT_FALSE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 8, LockedType::ALL, ""));
     EXPECT_EQ(finder.GetLastErrorCode(), 0u);
     EXPECT_TRUE(finder.FindRocordFiles(files, m_user, 1, {}, false, m_yesterday, m_today, 9, LockedType::ALL, "C1"));
@@ -83,13 +83,14 @@ TEST_F(RemoteFindFileTest, StillSearchingAndFullPasses)
     ASSERT_GE(slow, 0);
     CRemoteFindFile finder;
     std::vector<CPlaybackFile*> files;
-    ASSERT_TRUE(finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255,
-                                       LockedType::ALL, ""));
-    EXPECT_EQ(files.size(), m_sim.Find("slow")->Recordings().Files("", 1, m_yesterday, m_yesterday + 7200, m_now).size());
+    ASSERT_TRUE(
+        finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255, LockedType::ALL, ""));
+    EXPECT_EQ(files.size(),
+              m_sim.Find("slow")->Recordings().Files("", 1, m_yesterday, m_yesterday + 7200, m_now).size());
     // A deadline shorter than the device's search gives a failure.
     finder.SetPassDeadline(30);
-    EXPECT_FALSE(finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255,
-                                        LockedType::ALL, ""));
+    EXPECT_FALSE(
+        finder.FindRocordFiles(files, slow, 1, {}, false, m_yesterday, m_yesterday + 7200, 255, LockedType::ALL, ""));
 
     // A day of 10-second files needs several passes of 4000; each file is returned once, in order.
     const int32_t many = Login("many");
@@ -207,22 +208,20 @@ TEST_F(RemoteFindFileTest, DaysWithRecordingsMatchTheIndex)
 TEST_F(RemoteFindFileTest, DaysWithRecordingsStayInTheDaysAskedForWhateverSpanAFileHas)
 {
     // The device states a first recording from 1971 to 2600.
-    m_dvr->SetSearchRecordsHook(
-        [](uint32_t kind, std::vector<uint8_t>* records)
+    m_dvr->SetSearchRecordsHook([](uint32_t kind, std::vector<uint8_t>* records) {
+        if (kind == kxwire::FIND_FILES && records->size() >= sizeof(NET_KX_FINDDATA_V30))
         {
-            if (kind == kxwire::FIND_FILES && records->size() >= sizeof(NET_KX_FINDDATA_V30))
-            {
-                NET_KX_FINDDATA_V30 first;
-                std::memcpy(&first, records->data(), sizeof(first));
-                first.struStartTime = NET_KX_TIME{1971, 1, 1, 0, 0, 0};
-                first.struStopTime = NET_KX_TIME{2600, 1, 1, 0, 0, 0};
-                std::memcpy(records->data(), &first, sizeof(first));
-            }
-        });
+            NET_KX_FINDDATA_V30 first;
+            std::memcpy(&first, records->data(), sizeof(first));
+            first.struStartTime = NET_KX_TIME{1971, 1, 1, 0, 0, 0};
+            first.struStopTime = NET_KX_TIME{2600, 1, 1, 0, 0, 0};
+            std::memcpy(records->data(), &first, sizeof(first));
+        }
+    });
     CRemoteFindFileDatas finder;
     std::vector<long> dates;
-    EXPECT_TRUE(finder.FindFileExistedDates(dates, m_user, 1, long(m_yesterday + 3600), long(m_now), 255,
-                                            LockedType::ALL, ""));
+    EXPECT_TRUE(
+        finder.FindFileExistedDates(dates, m_user, 1, long(m_yesterday + 3600), long(m_now), 255, LockedType::ALL, ""));
     m_dvr->SetSearchRecordsHook(nullptr);
     EXPECT_EQ(dates, (std::vector<long>{long(m_yesterday), long(m_today)}));
 }

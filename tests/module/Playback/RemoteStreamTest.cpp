@@ -159,8 +159,8 @@ TEST_F(RemoteStreamTest, NetworkDiskRecordingIsReadFromTheMappedShareOrFromTheDe
 
     // A share that cannot be mapped: the device is asked by time for the same span.
     auto other = Recorded(2);
-    auto unmapped = std::make_shared<CNASContinuousFile>("ND01_x", 0, "127.0.0.1/none", other->m_tBegin,
-                                                         other->m_tEnd, 0, false);
+    auto unmapped =
+        std::make_shared<CNASContinuousFile>("ND01_x", 0, "127.0.0.1/none", other->m_tBegin, other->m_tEnd, 0, false);
     Sink fallback;
     stream.SetCallBack(&Sink::CallBack, &fallback);
     ASSERT_TRUE(stream.StartByTime(unmapped, m_user, 1)) << stream.GetLastErrorCode();

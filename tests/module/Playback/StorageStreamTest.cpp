@@ -144,8 +144,7 @@ TEST_F(StorageStreamTest, ContinuedFileHoldsEveryPacketOnceInOrder)
 TEST_F(StorageStreamTest, FileWithoutAValidStreamHeaderIsNotContinued)
 {
     const std::string header(reinterpret_cast<const char*>(m_stream.header.data()), 40);
-    auto packets = [&](size_t count)
-    {
+    auto packets = [&](size_t count) {
         std::string out;
         for (size_t i = 0; i < count; ++i)
         {
@@ -274,7 +273,8 @@ TEST_F(StorageStreamTest, TapSeesExactlyWhatReachedTheFile)
         getrlimit(RLIMIT_FSIZE, &old);
         CStorageStream s;
         std::string tapped;
-        s.SetTap([&](const unsigned char* data, size_t size) { tapped.append(reinterpret_cast<const char*>(data), size); });
+        s.SetTap(
+            [&](const unsigned char* data, size_t size) { tapped.append(reinterpret_cast<const char*>(data), size); });
         s.SetWriteBuffer(c.buffer);
         ASSERT_TRUE(s.StartStorage(path));
         if (c.limited)

@@ -188,8 +188,8 @@ TEST_F(StreamFileFactsTest, DataTheyCannotFollowOrConfirmIsRefused)
     struct Row
     {
         const char* name;
-        std::function<Bytes()> fed;                // what the writer was given
-        std::function<void(Bytes&)> fileChanged;   // what then stands in the file
+        std::function<Bytes()> fed;               // what the writer was given
+        std::function<void(Bytes&)> fileChanged;  // what then stands in the file
     };
     const std::vector<Row> rows = {
         {"no_stream_header_first", [&] { return Bytes(plain.begin() + KxStream::kStreamHeaderSize, plain.end()); },

@@ -322,10 +322,8 @@ TEST_F(MixPlayerTest, PriorityAndTheTieRuleChooseTheList)
         bool nvr;
     };
     const Case cases[] = {
-        {"both_hold_prefer_nvr", 1, 1, true},
-        {"both_hold_prefer_own", 0, 1, false},
-        {"gap_tie_prefer_nvr", 1, 12, true},
-        {"gap_tie_prefer_own", 0, 12, false},
+        {"both_hold_prefer_nvr", 1, 1, true}, {"both_hold_prefer_own", 0, 1, false},
+        {"gap_tie_prefer_nvr", 1, 12, true},  {"gap_tie_prefer_own", 0, 12, false},
         {"only_nvr_holds", 0, 22, true},
     };
     for (const Case& c : cases)
@@ -358,7 +356,8 @@ TEST_F(MixPlayerTest, ContinuesOntoTheNvrFilesOnceTheOwnListEnds)
     CMixStreamPlayerEx player(true);
     previewtest::CStateLog log(&player, [&] { return player.GetState(); });
     ASSERT_TRUE(player.SetParams(MixParam()));
-    ASSERT_TRUE(player.SetPlaybackFiles({Own(m_both, m_both + 1)}, {Nvr(m_both, m_both + 2), Nvr(m_both + 4, m_both + 5)}));
+    ASSERT_TRUE(
+        player.SetPlaybackFiles({Own(m_both, m_both + 1)}, {Nvr(m_both, m_both + 2), Nvr(m_both + 4, m_both + 5)}));
     ASSERT_TRUE(player.StartPlayback(long(m_both)));
     EXPECT_EQ(player.GetCurPlayFile()->GetFileType(), CPlaybackFile::FILE_DVR_CONTINUOUS);
     player.SetSpeedTo(3);
@@ -396,8 +395,8 @@ TEST_F(MixPlayerTest, PcNvrFilesAreAskedForByTheCameraIdentity)
 
     CMixStreamPlayerEx player(true);
     previewtest::CStateLog log(&player, [&] { return player.GetState(); });
-    ASSERT_TRUE(player.SetParams(new CMixStreamPlayerParamEx(kWindow, m_user, 1, 7, 3, "G", "C", pcUser, 33, true,
-                                                             8000, "127.0.0.1", "CAM-PB42")));
+    ASSERT_TRUE(player.SetParams(new CMixStreamPlayerParamEx(kWindow, m_user, 1, 7, 3, "G", "C", pcUser, 33, true, 8000,
+                                                             "127.0.0.1", "CAM-PB42")));
     ASSERT_TRUE(player.SetPlaybackFiles({}, {Nvr(at, at + 1, true)}));
     ASSERT_TRUE(player.StartPlayback(long(at))) << player.GetLastErrorCode();
     player.SetSpeedTo(3);

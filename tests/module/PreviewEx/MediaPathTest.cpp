@@ -50,9 +50,8 @@ TEST_F(MediaPathTest, PlayerSnapshotCutsTheNamesOrIsRefused)
     previewtest::CCountingSink sink(&window);
     CPlayStream player;
     ASSERT_TRUE(player.Play(stream.header.data(), 40, &window, true, true));
-    previewtest::CFeeder feeder(stream, [&player](const uint8_t* data, uint32_t length, int) {
-        player.InputStreamData(data, length);
-    });
+    previewtest::CFeeder feeder(
+        stream, [&player](const uint8_t* data, uint32_t length, int) { player.InputStreamData(data, length); });
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.Pull() >= 2 && player.GetOSDTime() != -1; }));
     SnapshotParam param;
     param.strFirstName = std::string(60, 'g');

@@ -602,7 +602,8 @@ TEST_F(RealStreamTest, AReconnectionMakesTheRequestTheConsumersAskForNow)
         CRealStream* stream = wrappers[0]->GetRealStream();
         CFollowingConsumer& first = *consumers[0];
         ASSERT_TRUE(KestrelTest::WaitFor([&] {
-            return first.Blocks() > 3 && server->Relays() == 1 && states.Count(CRealStreamWrapper::STATE_CONNECTED) == 1;
+            return first.Blocks() > 3 && server->Relays() == 1 &&
+                   states.Count(CRealStreamWrapper::STATE_CONNECTED) == 1;
         }));
         EXPECT_TRUE(Mgr()->IsSMSWork(6));
         // The cameras change while the stream runs; it goes on as it is.

@@ -14,18 +14,15 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 class Worker : public CBaseThread
 {
 public:
     ~Worker() override { EndThread(); }
 
     std::function<bool()> m_init = [] { return true; };
-    std::function<bool()> m_run = []
-    {
+    std::function<bool()> m_run = [] {
         OSAL_Sleep(1);
         return true;
     };
@@ -79,8 +76,7 @@ private:
 TEST(BaseThreadTest, BeginThreadReturnsAfterInitInstanceAndRefusesASecondStart)
 {
     Worker worker;
-    worker.m_init = []
-    {
+    worker.m_init = [] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a slow start-up
         return true;
     };
@@ -125,8 +121,7 @@ TEST(BaseThreadTest, EndThreadDuringASleepingCycleReturnsAfterThatCycle)
 {
     Worker worker;
     std::atomic<bool> inCycle{false};
-    worker.m_run = [&]
-    {
+    worker.m_run = [&] {
         inCycle = true;
         OSAL_Sleep(100);  // the worker's own period
         return true;
@@ -148,8 +143,7 @@ TEST(BaseThreadTest, AStopEndsAPauseAtOnceAndAPauseWithoutOneRunsOut)
     Worker worker;
     std::atomic<int> pauses{0};
     std::atomic<bool> stopSeen{false};
-    worker.m_run = [&]
-    {
+    worker.m_run = [&] {
         ++pauses;
         stopSeen = worker.WaitForStop(pauses == 1 ? 1 : 600000);
         return true;
@@ -200,8 +194,7 @@ TEST_P(BaseThreadThrowTest, ExceptionOnTheWorkerReachesTheSinksOnceAndEndsOnlyTh
     Worker worker;
     if (c.inInit)
     {
-        worker.m_init = [&]
-        {
+        worker.m_init = [&] {
             c.thrower();
             return true;
         };
@@ -210,8 +203,7 @@ TEST_P(BaseThreadThrowTest, ExceptionOnTheWorkerReachesTheSinksOnceAndEndsOnlyTh
     }
     else
     {
-        worker.m_run = [&]
-        {
+        worker.m_run = [&] {
             c.thrower();
             return true;
         };
@@ -234,13 +226,13 @@ TEST_P(BaseThreadThrowTest, ExceptionOnTheWorkerReachesTheSinksOnceAndEndsOnlyTh
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseThreadThrowTest,
-    ::testing::Values(
-        ThrowCase{"init_database_error", true, [] { throw CError(3, "no such table", 1); }, 3, 1},
-        ThrowCase{"run_database_error", false, [] { throw CError(3, "locked", 5); }, 3, 5},
-        ThrowCase{"run_bad_alloc", false, [] { throw std::bad_alloc(); }, ERROR_KIND_OUT_OF_MEMORY, 1},
-        ThrowCase{"run_out_of_range", false, [] { throw std::out_of_range("index"); }, ERROR_KIND_UNKNOWN, 0},
-        ThrowCase{"run_int", false, [] { throw 17; }, ERROR_KIND_UNKNOWN, 0},
-        ThrowCase{"init_logic_error", true, [] { throw std::logic_error("x"); }, ERROR_KIND_UNKNOWN, 0}),
+    ::testing::Values(ThrowCase{"init_database_error", true, [] { throw CError(3, "no such table", 1); }, 3, 1},
+                      ThrowCase{"run_database_error", false, [] { throw CError(3, "locked", 5); }, 3, 5},
+                      ThrowCase{"run_bad_alloc", false, [] { throw std::bad_alloc(); }, ERROR_KIND_OUT_OF_MEMORY, 1},
+                      ThrowCase{"run_out_of_range", false, [] { throw std::out_of_range("index"); }, ERROR_KIND_UNKNOWN,
+                                0},
+                      ThrowCase{"run_int", false, [] { throw 17; }, ERROR_KIND_UNKNOWN, 0},
+                      ThrowCase{"init_logic_error", true, [] { throw std::logic_error("x"); }, ERROR_KIND_UNKNOWN, 0}),
     [](const ::testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
 
 TEST(BaseThreadTest, WorkerErrorWithoutAnySinkStillEndsOnlyThatThread)

@@ -14,10 +14,8 @@
 #include "StringResource.h"
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 namespace fs = std::filesystem;
 
 struct TimeCase
@@ -46,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsStrTimeValidTest,
                                            TimeCase{"12:60:00", false}, TimeCase{"12:00:60", false},
                                            TimeCase{"123:00:00", false}, TimeCase{"12:00", false},
                                            TimeCase{"12:00:00:00", false}, TimeCase{"12:0a:00", false},
-                                           TimeCase{"", false}, TimeCase{"12::00", false},
-                                           TimeCase{"12:00:00 ", false}, TimeCase{"-1:00:00", false}));
+                                           TimeCase{"", false}, TimeCase{"12::00", false}, TimeCase{"12:00:00 ", false},
+                                           TimeCase{"-1:00:00", false}));
 
 struct IpCase
 {
@@ -72,15 +70,15 @@ TEST_P(CheckIPStrTest, Table)
     EXPECT_EQ(value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckIPStrTest,
-    ::testing::Values(IpCase{"192.168.1.64", true, 3232235840u}, IpCase{"192.168.1", false, 0},
-                      IpCase{"192.168.1.256", false, 0}, IpCase{"", true, 0}, IpCase{"0.0.0.0", true, 0},
-                      IpCase{"255.255.255.255", true, 0xFFFFFFFFu}, IpCase{"1.2.3.4.5", false, 0},
-                      IpCase{"1..2.3", false, 0}, IpCase{"1.2.3.", false, 0}, IpCase{".1.2.3", false, 0},
-                      IpCase{"0001.2.3.4", false, 0}, IpCase{"1.2.3.4a", false, 0},
-                      IpCase{"-1.2.3.4", false, 0}, IpCase{" 10. 0.0.1 ", true, 0x0A000001u},
-                      IpCase{"10 .0.0.1", false, 0}, IpCase{"1 2.0.0.1", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, CheckIPStrTest,
+                         ::testing::Values(IpCase{"192.168.1.64", true, 3232235840u}, IpCase{"192.168.1", false, 0},
+                                           IpCase{"192.168.1.256", false, 0}, IpCase{"", true, 0},
+                                           IpCase{"0.0.0.0", true, 0}, IpCase{"255.255.255.255", true, 0xFFFFFFFFu},
+                                           IpCase{"1.2.3.4.5", false, 0}, IpCase{"1..2.3", false, 0},
+                                           IpCase{"1.2.3.", false, 0}, IpCase{".1.2.3", false, 0},
+                                           IpCase{"0001.2.3.4", false, 0}, IpCase{"1.2.3.4a", false, 0},
+                                           IpCase{"-1.2.3.4", false, 0}, IpCase{" 10. 0.0.1 ", true, 0x0A000001u},
+                                           IpCase{"10 .0.0.1", false, 0}, IpCase{"1 2.0.0.1", false, 0}));
 
 class FolderTest : public ::testing::Test
 {
@@ -109,8 +107,8 @@ TEST_F(FolderTest, MakeFullPathDirCreatesEveryLevelBeforeASeparator)
     EXPECT_TRUE(fs::is_directory(deep));
     MakeFullPathDir(deep);
 
-    std::string longPath = m_root + "/" + std::string(120, 'p') + "/" + std::string(120, 'q') + "/" +
-                           std::string(120, 'r') + "/";
+    std::string longPath =
+        m_root + "/" + std::string(120, 'p') + "/" + std::string(120, 'q') + "/" + std::string(120, 'r') + "/";
     MakeFullPathDir(longPath);  // longer than the old 260-byte buffers
     EXPECT_TRUE(fs::is_directory(longPath));
 }

@@ -8,10 +8,8 @@
 
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 struct Switches
 {
     bool stream, decode, draw, alarm, t1, t2, t3, t4, t5;
@@ -21,9 +19,8 @@ Switches Read(const CDebugConfig& config)
 {
     const auto& p = config.GetPreviewConfig();
     const auto& t = config.GetTemplateConfig();
-    return {p.m_bOnStream, p.m_bOnDecode, p.m_bOnDraw,  config.GetAlarmConfig().m_bOnAlarm,
-            t.m_bOnTemp1,  t.m_bOnTemp2,  t.m_bOnTemp3, t.m_bOnTemp4,
-            t.m_bOnTemp5};
+    return {p.m_bOnStream, p.m_bOnDecode, p.m_bOnDraw, config.GetAlarmConfig().m_bOnAlarm, t.m_bOnTemp1, t.m_bOnTemp2,
+            t.m_bOnTemp3,  t.m_bOnTemp4,  t.m_bOnTemp5};
 }
 
 struct FileCase
@@ -87,19 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "<Module><Debug><Template><OnTemp1>0</OnTemp1></Template>"
                  "<Preview><OnDecode>0</OnDecode></Preview></Debug></Module>",
                  {true, false, true, true, true, true, true, true, true}},
-        FileCase{
-            "draw_before_stream",
-            "<Module><Debug><Preview><OnDraw>0</OnDraw><OnStream>0</OnStream></Preview></Debug></Module>",
-            {false, true, true, true, true, true, true, true, true}},
+        FileCase{"draw_before_stream",
+                 "<Module><Debug><Preview><OnDraw>0</OnDraw><OnStream>0</OnStream></Preview></Debug></Module>",
+                 {false, true, true, true, true, true, true, true, true}},
         FileCase{"non_zero_and_non_number",
                  "<Module><Debug><Preview><OnStream>7</OnStream><OnDecode>abc</OnDecode><OnDraw> 1 </OnDraw>"
                  "</Preview></Debug></Module>",
                  {true, false, true, true, true, true, true, true, true}},
-        FileCase{
-            "skipped_switch_keeps_default",
-            "<Module><Debug><Template><OnTemp2>0</OnTemp2><OnTemp1>0</OnTemp1><OnTemp3>0</OnTemp3></Template>"
-            "</Debug></Module>",
-            {true, true, true, true, false, true, false, true, true}}),
+        FileCase{"skipped_switch_keeps_default",
+                 "<Module><Debug><Template><OnTemp2>0</OnTemp2><OnTemp1>0</OnTemp1><OnTemp3>0</OnTemp3></Template>"
+                 "</Debug></Module>",
+                 {true, true, true, true, false, true, false, true, true}}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace Kestrel

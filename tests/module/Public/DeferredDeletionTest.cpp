@@ -9,10 +9,8 @@
 
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // A step that runs until the test opens its gate.
 class CGate
 {

@@ -12,10 +12,8 @@
 
 #include "Singleton.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // A sink that records each offer in a shared journal and answers as told.
 class RecordingSink : public CErrorImpl
 {

@@ -13,10 +13,8 @@
 #include "Error.h"
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 class Camera : public CObservable
 {
 public:
@@ -39,10 +37,7 @@ using CameraOwnerHandle = CRelinkableHandle<Camera>;
 class Follower : public CObserver
 {
 public:
-    explicit Follower(const CameraHandle& handle) : m_handle(handle)
-    {
-        RegisterWith(m_handle.GetObservable());
-    }
+    explicit Follower(const CameraHandle& handle) : m_handle(handle) { RegisterWith(m_handle.GetObservable()); }
     ~Follower() override { UnregisterWith(m_handle.GetObservable()); }
     void Update() override
     {
@@ -183,8 +178,8 @@ TEST(HandleTest, SelfAssignmentChangesNothingAndDroppingTheLastHandleUnregisters
     CameraOwnerHandle owner(&camera, true);
     owner = owner;
     EXPECT_FALSE(owner.IsEmpty());
-    EXPECT_TRUE(camera.IsRegisterObserver(
-        static_cast<CObserver*>(static_cast<CameraHandle::CLink*>(owner.GetObservable()))));
+    EXPECT_TRUE(
+        camera.IsRegisterObserver(static_cast<CObserver*>(static_cast<CameraHandle::CLink*>(owner.GetObservable()))));
 
     int calls = 0;
     {
@@ -219,37 +214,35 @@ TEST(HandleTest, ConcurrentCopiesAssignmentsAndDereferencesDuringUnlink)
     std::vector<std::thread> threads;
     for (int t = 0; t < 6; ++t)
     {
-        threads.emplace_back(
-            [&, t]
+        threads.emplace_back([&, t] {
+            CameraHandle mine;
+            while (!go)
             {
-                CameraHandle mine;
-                while (!go)
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < 3000; ++i)
+            {
+                bool wasCut = cut.load();
+                mine = (i % 2 == 0) ? source : CameraHandle();
+                CameraHandle copy(source);
+                try
                 {
-                    std::this_thread::yield();
+                    int id = copy->m_id;
+                    if (id == 3)
+                    {
+                        ++derefOk;
+                    }
+                    if (wasCut)
+                    {
+                        ++derefAfterCutOk;
+                    }
                 }
-                for (int i = 0; i < 3000; ++i)
+                catch (const CHandleException&)
                 {
-                    bool wasCut = cut.load();
-                    mine = (i % 2 == 0) ? source : CameraHandle();
-                    CameraHandle copy(source);
-                    try
-                    {
-                        int id = copy->m_id;
-                        if (id == 3)
-                        {
-                            ++derefOk;
-                        }
-                        if (wasCut)
-                        {
-                            ++derefAfterCutOk;
-                        }
-                    }
-                    catch (const CHandleException&)
-                    {
-                    }
-                    (void)t;
                 }
-            });
+                (void)t;
+            }
+        });
     }
     go = true;
     std::this_thread::yield();

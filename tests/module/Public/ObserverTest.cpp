@@ -13,10 +13,8 @@
 #include "ObservableState.h"
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 class Probe : public CObserver
 {
 public:
@@ -202,8 +200,7 @@ TEST(ObserverTest, TwoThreadsNotifyWhileAThirdRegisters)
     base.RegisterWith(&subject);
     const int rounds = 2000;
     std::atomic<bool> go{false};
-    auto notifier = [&]
-    {
+    auto notifier = [&] {
         while (!go)
         {
             std::this_thread::yield();
@@ -219,22 +216,20 @@ TEST(ObserverTest, TwoThreadsNotifyWhileAThirdRegisters)
         added.push_back(std::make_unique<Probe>());
     }
     std::thread n1(notifier), n2(notifier);
-    std::thread registrar(
-        [&]
+    std::thread registrar([&] {
+        while (!go)
         {
-            while (!go)
-            {
-                std::this_thread::yield();
-            }
-            for (auto& p : added)
-            {
-                p->RegisterWith(&subject);
-            }
-            for (size_t i = 0; i < added.size(); i += 2)
-            {
-                added[i]->UnregisterWith(&subject);
-            }
-        });
+            std::this_thread::yield();
+        }
+        for (auto& p : added)
+        {
+            p->RegisterWith(&subject);
+        }
+        for (size_t i = 0; i < added.size(); i += 2)
+        {
+            added[i]->UnregisterWith(&subject);
+        }
+    });
     go = true;
     n1.join();
     n2.join();
@@ -308,8 +303,7 @@ TEST(ObservableStateTest, StateIsVisibleOnlyInsideUpdate)
     Probe probe;
     DeviceState seen = DeviceState::None;
     int seenChannel = -1;
-    probe.m_action = [&]
-    {
+    probe.m_action = [&] {
         seen = subject.GetState();
         seenChannel = subject.m_channel;
     };
@@ -337,16 +331,14 @@ TEST(ObservableStateTest, SerialFormKeepsEachNotificationsStateAndThreadAndRelea
     Probe probe;
     std::atomic<int> mismatches{0};
     thread_local int expected = 0;
-    probe.m_action = [&]
-    {
+    probe.m_action = [&] {
         if (subject.GetState() != expected || subject.GetNotifyThreadId() != OSAL_Thread_GetSelfId())
         {
             ++mismatches;
         }
     };
     probe.RegisterWith(&subject);
-    auto worker = [&](int state)
-    {
+    auto worker = [&](int state) {
         expected = state;
         for (int i = 0; i < 500; ++i)
         {

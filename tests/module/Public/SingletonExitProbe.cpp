@@ -5,8 +5,7 @@
 #include "Singleton.h"
 #include "UiSingleton.h"
 
-namespace
-{
+namespace {
 struct First
 {
     ~First() { std::printf("~First\n"); }

@@ -11,8 +11,7 @@
 
 #include "UiSingleton.h"
 
-namespace
-{
+namespace {
 template <int Tag>
 struct RacedOnce
 {
@@ -42,17 +41,15 @@ void RaceFirstCall(Getter getter, std::vector<void*>* seen, std::vector<int>* re
     std::vector<std::thread> pool;
     for (int i = 0; i < threads; ++i)
     {
-        pool.emplace_back(
-            [&, i]
+        pool.emplace_back([&, i] {
+            while (!go.load(std::memory_order_acquire))
             {
-                while (!go.load(std::memory_order_acquire))
-                {
-                    std::this_thread::yield();
-                }
-                auto* object = getter();
-                (*seen)[i] = object;
-                (*ready)[i] = object->m_ready;
-            });
+                std::this_thread::yield();
+            }
+            auto* object = getter();
+            (*seen)[i] = object;
+            (*ready)[i] = object->m_ready;
+        });
     }
     go.store(true, std::memory_order_release);
     for (auto& t : pool)

@@ -9,10 +9,8 @@
 
 #include "TestSupport.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 struct FakeAdapter
 {
     uint32_t index;

@@ -148,8 +148,7 @@ TEST_F(DiskFileTest, SpanAcrossTwoRecordingsStartsAtAKeyFrameAndEndsAt100)
     Received got;
     NET_KX_TIME start = Net(m_begin + 15);
     NET_KX_TIME stop = Net(m_begin + 33);
-    const long handle =
-        DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 1, 16, &Received::CallBack, &got);
+    const long handle = DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 1, 16, &Received::CallBack, &got);
     ASSERT_GE(handle, 0) << DISK_FILE_GetLastError();
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return DISK_FILE_GetPos(handle) == 100; }));
     const auto headers = got.Headers();
@@ -196,8 +195,7 @@ TEST_F(DiskFileTest, HeldCallbackHoldsTheStreamBackAndStopWaitsForIt)
     got.hold = true;
     NET_KX_TIME start = Net(m_begin);
     NET_KX_TIME stop = Net(m_begin + 20);
-    const long handle =
-        DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 1, 16, &Received::CallBack, &got);
+    const long handle = DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 1, 16, &Received::CallBack, &got);
     ASSERT_GE(handle, 0);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return got.inside.load(); }));
     EXPECT_EQ(DISK_FILE_GetPos(handle), 0);
@@ -221,8 +219,7 @@ TEST_F(DiskFileTest, BrokenRecordingReads200)
     Received got;
     NET_KX_TIME start = Net(m_begin);
     NET_KX_TIME stop = Net(m_begin + 10);
-    const long handle =
-        DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 3, 16, &Received::CallBack, &got);
+    const long handle = DISK_FILE_GetStreamByTimeEx(m_share.c_str(), &start, &stop, 3, 16, &Received::CallBack, &got);
     ASSERT_GE(handle, 0);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return DISK_FILE_GetPos(handle) == 200; }));
     DISK_FILE_Stop(handle);

@@ -12,8 +12,7 @@ using lddptest::Datagram;
 using lddptest::FakeAnnounce;
 using lddptest::LddpFixture;
 
-namespace
-{
+namespace {
 bool Terminated(const char* field, size_t size)
 {
     return strnlen(field, size) < size;
@@ -45,14 +44,14 @@ TEST_F(LddpFixture, DemoDevicesAreListedWithTheirStates)
         EXPECT_EQ(strlen(info.szBootTime), 19u) << info.szBootTime;  // "YYYY-MM-DD hh:mm:ss"
         EXPECT_EQ(info.byAbilities, c.abilities) << name;
         EXPECT_EQ(info.byInactive, c.active ? 0 : 1) << name;
-        for (auto field : {std::make_pair(info.szProtocol, sizeof(info.szProtocol)),
-                           std::make_pair(info.szSerialNO, sizeof(info.szSerialNO)),
-                           std::make_pair(info.szMAC, sizeof(info.szMAC)),
-                           std::make_pair(info.szIPv4Address, sizeof(info.szIPv4Address)),
-                           std::make_pair(info.szIPv4SubnetMask, sizeof(info.szIPv4SubnetMask)),
-                           std::make_pair(info.szSoftwareVersion, sizeof(info.szSoftwareVersion)),
-                           std::make_pair(info.szDspVersion, sizeof(info.szDspVersion)),
-                           std::make_pair(info.szBootTime, sizeof(info.szBootTime))})
+        for (auto field :
+             {std::make_pair(info.szProtocol, sizeof(info.szProtocol)),
+              std::make_pair(info.szSerialNO, sizeof(info.szSerialNO)), std::make_pair(info.szMAC, sizeof(info.szMAC)),
+              std::make_pair(info.szIPv4Address, sizeof(info.szIPv4Address)),
+              std::make_pair(info.szIPv4SubnetMask, sizeof(info.szIPv4SubnetMask)),
+              std::make_pair(info.szSoftwareVersion, sizeof(info.szSoftwareVersion)),
+              std::make_pair(info.szDspVersion, sizeof(info.szDspVersion)),
+              std::make_pair(info.szBootTime, sizeof(info.szBootTime))})
         {
             EXPECT_TRUE(Terminated(field.first, field.second));
         }
@@ -125,9 +124,7 @@ TEST(LddpHostileTest, MalformedAnnouncementsAreDroppedOrBounded)
     sockaddr_in client{};
     ASSERT_FALSE(responder.ReceiveType(lddpwire::MSG_INQUIRY, &client).empty());
 
-    auto announce = [](const lddpwire::Announce& a) {
-        return Datagram(lddpwire::MSG_ANNOUNCE, 1, &a, sizeof(a));
-    };
+    auto announce = [](const lddpwire::Announce& a) { return Datagram(lddpwire::MSG_ANNOUNCE, 1, &a, sizeof(a)); };
     auto filled = [](char* field, size_t size, char c) { memset(field, c, size); };
     struct Case
     {
@@ -262,8 +259,7 @@ TEST(LddpHostileTest, ANonLoopbackTargetIsNeverUsed)
     kxlddp::SetLddpSettings(kxlddp::LddpSettings());
 }
 
-namespace
-{
+namespace {
 // Counts callbacks and notes any that runs while the test says the library is stopped.
 struct CStopWatch
 {
@@ -331,8 +327,7 @@ TEST_F(LddpFixture, NoCallbackRunsOnceStopHasReturned)
     asker.join();
 }
 
-namespace
-{
+namespace {
 struct CStopInside
 {
     std::atomic<int> calls{0};
@@ -340,7 +335,7 @@ struct CStopInside
     {
         auto* self = static_cast<CStopInside*>(user);
         self->calls.fetch_add(1);
-        EXPECT_EQ(LDDP_Stop(), 1);  // returns at once on the library's own thread
+        EXPECT_EQ(LDDP_Stop(), 1);                                      // returns at once on the library's own thread
         EXPECT_EQ(LDDP_Start_V30(&CStopInside::Callback, 1, self), 0);  // not before this run has ended
         EXPECT_EQ(LDDP_GetLastError(), LDDP_ALREADY_STARTED);
     }

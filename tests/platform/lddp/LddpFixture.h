@@ -22,8 +22,7 @@
 #include "LddpWire.h"
 #include "TestSupport.h"
 
-namespace lddptest
-{
+namespace lddptest {
 // Every event the callback received, in order.
 class CEventLog
 {

@@ -16,8 +16,7 @@ using lddptest::Datagram;
 using lddptest::FakeAnnounce;
 using lddptest::LddpFixture;
 
-namespace
-{
+namespace {
 constexpr const char* kDemoPassword = "Demo12345";
 
 tagLDDP_NET_PARAM NetParam(const char* ip, const char* mask, uint16_t port)
@@ -225,8 +224,7 @@ TEST_P(LddpResetTest, ResetsThenTheLoginTakesTheResultingPassword)
     EXPECT_GE(Login(c.device, c.password), 0) << c.password;
 }
 
-namespace
-{
+namespace {
 std::string AnswerFor(const std::string& serial, const std::string& secret, uint32_t* error)
 {
     const std::string keyFile = KeyFile(serial, error);
@@ -238,7 +236,8 @@ int KeyFileReset(const std::string& serial, devsim::CDevSim& sim, const std::str
                  const std::string& password, const std::string& secret = "")
 {
     uint32_t error = 0;
-    const std::string answer = AnswerFor(serial, secret.empty() ? sim.DeviceConfig(device)->resetSecret : secret, &error);
+    const std::string answer =
+        AnswerFor(serial, secret.empty() ? sim.DeviceConfig(device)->resetSecret : secret, &error);
     EXPECT_FALSE(answer.empty());
     const tagLDDP_RESET_PARAM param = ResetParam(WriteAnswer("answer.xml", answer), password);
     return LDDP_ResetPasswd(serial.c_str(), &param);
@@ -442,8 +441,8 @@ TEST_P(LddpProofTest, OnlyADeviceThatProvesItselfGetsTheClientsProof)
         std::vector<uint8_t> reply(4 + sizeof(ok) + lddpwire::kTagSize);
         const uint32_t id = 77;
         memcpy(reply.data(), &id, 4);
-        const lddpwire::Header replyHeader = lddpwire::MakeHeader(lddpwire::MSG_RESULT, header.sequence,
-                                                                  static_cast<uint32_t>(reply.size()));
+        const lddpwire::Header replyHeader =
+            lddpwire::MakeHeader(lddpwire::MSG_RESULT, header.sequence, static_cast<uint32_t>(reply.size()));
         lddpwire::SealedAad(replyHeader, id, aad);
         ASSERT_TRUE(lddpwire::Seal(keys.toClient, false, aad, sizeof(aad), &ok, sizeof(ok), reply.data() + 4));
         responder.Send(Datagram(lddpwire::MSG_RESULT, header.sequence, reply.data(), reply.size()), from);
@@ -460,4 +459,6 @@ INSTANTIATE_TEST_SUITE_P(Proofs, LddpProofTest,
                                            UnprovenCase{"weak_work_factor", 1, 10, false, LDDP_BAD_ANSWER},
                                            UnprovenCase{"unknown_function", 7, 14, false, LDDP_BAD_ANSWER},
                                            UnprovenCase{"proven_device", 1, 14, true, LDDP_NOERROR}),
-                         [](const ::testing::TestParamInfo<UnprovenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnprovenCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -4,8 +4,7 @@
 
 using namespace netsdktest;
 
-namespace
-{
+namespace {
 struct Message
 {
     int32_t command;
@@ -179,8 +178,7 @@ TEST_F(AlarmTest, ClearingTheCallbackWaitsForARunningCall)
         std::atomic<int> after{0};
     } slow;
     NET_KX_SetDVRMessageCallBack_V30(
-        [](int32_t, NET_KX_ALARMER*, char*, uint32_t, void* user)
-        {
+        [](int32_t, NET_KX_ALARMER*, char*, uint32_t, void* user) {
             auto* s = static_cast<Slow*>(user);
             s->inside.store(true);
             KestrelTest::WaitFor([s] { return s->release.load(); }, std::chrono::seconds(3));
@@ -193,12 +191,10 @@ TEST_F(AlarmTest, ClearingTheCallbackWaitsForARunningCall)
     m_sim.RaiseAlarm("dvr", spec);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return slow.inside.load(); }));
     std::atomic<bool> cleared{false};
-    std::thread clearer(
-        [&]
-        {
-            NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
-            cleared.store(true);
-        });
+    std::thread clearer([&] {
+        NET_KX_SetDVRMessageCallBack_V30(nullptr, nullptr);
+        cleared.store(true);
+    });
     EXPECT_FALSE(KestrelTest::WaitFor([&] { return cleared.load(); }, std::chrono::milliseconds(200)));
     slow.release.store(true);
     clearer.join();

@@ -15,8 +15,7 @@
 #include "KXSdkTesting.h"
 #include "TestSupport.h"
 
-namespace netsdktest
-{
+namespace netsdktest {
 inline devsim::SimDeviceConfig Device(const std::string& name, uint16_t type, const std::string& serial)
 {
     devsim::SimDeviceConfig d;

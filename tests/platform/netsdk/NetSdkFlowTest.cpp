@@ -58,7 +58,7 @@ struct FlowReports
     std::vector<NET_KX_FLOW_INFO> reports;
     std::vector<int32_t> handles;
     std::thread::id thread;
-    bool hold = false;     // the callback waits while set
+    bool hold = false;  // the callback waits while set
     bool inside = false;
 
     static void Callback(int32_t handle, NET_KX_FLOW_INFO* info, void* user)

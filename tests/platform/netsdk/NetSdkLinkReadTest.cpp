@@ -77,8 +77,8 @@ TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
 {
     // Empty, small, around the size of one receive block, and far larger than it.
     const std::vector<std::vector<uint8_t>> payloads = {
-        Payload(0, 1), Payload(40, 2), Payload(65536 - 20, 3), Payload(65536, 4), Payload(3, 5),
-        Payload(300000, 6), Payload(1, 7),
+        Payload(0, 1), Payload(40, 2),     Payload(65536 - 20, 3), Payload(65536, 4),
+        Payload(3, 5), Payload(300000, 6), Payload(1, 7),
     };
     const std::vector<uint8_t> bytes = WireBytes(payloads);
     ASSERT_FALSE(bytes.empty());
@@ -93,41 +93,41 @@ TEST(LinkReadTest, FramesAreReadWholeAndInOrderHoweverTheirBytesArrive)
         {"blocks_and_one", 65537},
     };
     for (const bool inPlace : {false, true})
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.name);
-        SCOPED_TRACE(inPlace ? "in place" : "copied");
-        int fds[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
-        std::thread writer([&] {
-            for (size_t done = 0; done < bytes.size();)
-            {
-                const ssize_t n = write(fds[1], bytes.data() + done, std::min(row.chunk, bytes.size() - done));
-                if (n <= 0)
-                {
-                    break;
-                }
-                done += size_t(n);
-            }
-        });
-        CSecureLink reader(fds[0]);
-        for (size_t i = 0; i < payloads.size(); ++i)
+        for (const Row& row : rows)
         {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(inPlace ? "in place" : "copied");
+            int fds[2];
+            ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+            std::thread writer([&] {
+                for (size_t done = 0; done < bytes.size();)
+                {
+                    const ssize_t n = write(fds[1], bytes.data() + done, std::min(row.chunk, bytes.size() - done));
+                    if (n <= 0)
+                    {
+                        break;
+                    }
+                    done += size_t(n);
+                }
+            });
+            CSecureLink reader(fds[0]);
+            for (size_t i = 0; i < payloads.size(); ++i)
+            {
+                FrameHeader header{};
+                std::vector<uint8_t> payload;
+                ASSERT_EQ(ReadFrame(reader, inPlace, &header, &payload, Clock::now() + std::chrono::seconds(30)),
+                          ReadResult::Ok)
+                    << "frame " << i;
+                EXPECT_EQ(header.type, 0x100 + i);
+                EXPECT_EQ(header.requestId, i);
+                EXPECT_TRUE(payload == payloads[i]) << "frame " << i << " of " << payloads[i].size() << " bytes";
+            }
+            writer.join();
+            close(fds[1]);
             FrameHeader header{};
             std::vector<uint8_t> payload;
-            ASSERT_EQ(ReadFrame(reader, inPlace, &header, &payload, Clock::now() + std::chrono::seconds(30)),
-                      ReadResult::Ok)
-                << "frame " << i;
-            EXPECT_EQ(header.type, 0x100 + i);
-            EXPECT_EQ(header.requestId, i);
-            EXPECT_TRUE(payload == payloads[i]) << "frame " << i << " of " << payloads[i].size() << " bytes";
+            EXPECT_EQ(reader.Read(&header, &payload, Clock::now() + std::chrono::seconds(10)), ReadResult::Closed);
         }
-        writer.join();
-        close(fds[1]);
-        FrameHeader header{};
-        std::vector<uint8_t> payload;
-        EXPECT_EQ(reader.Read(&header, &payload, Clock::now() + std::chrono::seconds(10)), ReadResult::Closed);
-    }
 }
 
 // After a read that emptied the socket, the next read with nothing there times out, and a frame
@@ -192,7 +192,8 @@ TEST(LinkReadTest, EncryptedFramesDecryptInPlaceAsSent)
     {
         FrameHeader header{};
         std::vector<uint8_t> payload;
-        const ReadResult read = ReadFrame(reader, i % 3 != 0, &header, &payload, Clock::now() + std::chrono::seconds(30));
+        const ReadResult read =
+            ReadFrame(reader, i % 3 != 0, &header, &payload, Clock::now() + std::chrono::seconds(30));
         EXPECT_EQ(read, ReadResult::Ok) << "frame " << i;
         if (read != ReadResult::Ok)
         {

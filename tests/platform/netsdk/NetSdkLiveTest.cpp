@@ -7,8 +7,7 @@
 
 using namespace netsdktest;
 
-namespace
-{
+namespace {
 struct Sink
 {
     std::mutex lock;
@@ -108,8 +107,7 @@ TEST_F(LiveTest, HeaderFirstThenNumberedPacketsWithPlausibleTimes)
     EXPECT_EQ(sink.header.width, 320);
     EXPECT_EQ(sink.header.height, 240);
     EXPECT_FALSE(sink.badPacket);
-    EXPECT_EQ(sink.packets[0].packetType, static_cast<uint32_t>(KxStream::kPacketVideoKey))
-        << "starts on a key frame";
+    EXPECT_EQ(sink.packets[0].packetType, static_cast<uint32_t>(KxStream::kPacketVideoKey)) << "starts on a key frame";
     // The year of the first picture: a year may end while the stream runs.
     tm first{};
     tm last{};
@@ -174,12 +172,10 @@ TEST_F(LiveTest, StopReturnsOnlyAfterTheLastCallback)
     sink.block.store(true);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.inside.load() == 1; }));
     std::atomic<bool> stopped{false};
-    std::thread stopper(
-        [&]
-        {
-            NET_KX_StopRealPlay(handle);
-            stopped.store(true);
-        });
+    std::thread stopper([&] {
+        NET_KX_StopRealPlay(handle);
+        stopped.store(true);
+    });
     EXPECT_FALSE(KestrelTest::WaitFor([&] { return stopped.load(); }, std::chrono::milliseconds(300)));
     {
         std::lock_guard<std::mutex> guard(sink.lock);
@@ -190,8 +186,7 @@ TEST_F(LiveTest, StopReturnsOnlyAfterTheLastCallback)
     stopper.join();
     EXPECT_EQ(sink.inside.load(), 0);
     size_t count = sink.Packets();
-    EXPECT_FALSE(
-        KestrelTest::WaitFor([&] { return sink.Packets() != count; }, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(KestrelTest::WaitFor([&] { return sink.Packets() != count; }, std::chrono::milliseconds(200)));
 }
 
 TEST_F(LiveTest, StopFromInsideTheCallbackDoesNotDeadlock)
@@ -201,8 +196,7 @@ TEST_F(LiveTest, StopFromInsideTheCallbackDoesNotDeadlock)
     int32_t handle = NET_KX_RealPlay_V30(m_id, &info, &Sink::Callback, &sink, 1);
     ASSERT_GE(handle, 0);
     sink.stopFromInside.store(handle);
-    ASSERT_TRUE(
-        KestrelTest::WaitFor([&] { return sink.stopResult.load() != -1 && sink.inside.load() == 0; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return sink.stopResult.load() != -1 && sink.inside.load() == 0; }));
     EXPECT_EQ(sink.stopResult.load(), 1);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
 }
@@ -217,8 +211,7 @@ TEST_F(LiveTest, DroppedStreamConnectionRaisesNoException)
     m_sim.DropConnections("dvr", false, true);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_sim.ActiveStreams("dvr") == 0; }));
     size_t count = sink.Packets();
-    EXPECT_FALSE(
-        KestrelTest::WaitFor([&] { return sink.Packets() > count + 1; }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(KestrelTest::WaitFor([&] { return sink.Packets() > count + 1; }, std::chrono::milliseconds(300)));
     NET_KX_DEVICECFG cfg{};
     EXPECT_EQ(NET_KX_GetDVRConfig(m_id, 100, 0, &cfg, sizeof(cfg), nullptr), 1) << "the login lives on";
     EXPECT_EQ(m_exceptions.Count(), 0u);
@@ -237,8 +230,7 @@ TEST_F(LiveTest, LostLoginRaisesTheExchangeExceptionWithItsId)
         EXPECT_EQ(m_exceptions.seen[0].second, m_id);
     }
     m_sim.SetSilent("nvr", true);
-    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_exceptions.Count() == 2; }))
-        << "keep-alive notices silence";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_exceptions.Count() == 2; })) << "keep-alive notices silence";
     std::lock_guard<std::mutex> guard(m_exceptions.lock);
     EXPECT_EQ(m_exceptions.seen[1].second, other);
 }
@@ -251,8 +243,9 @@ TEST_F(LiveTest, LogoutFromInsideTheExceptionCallback)
     } ctx;
     NET_KX_SetExceptionCallBack_V30(
         0, nullptr,
-        [](uint32_t, int32_t userId, int32_t, void* user)
-        { static_cast<Ctx*>(user)->result.store(NET_KX_Logout_V30(userId)); },
+        [](uint32_t, int32_t userId, int32_t, void* user) {
+            static_cast<Ctx*>(user)->result.store(NET_KX_Logout_V30(userId));
+        },
         &ctx);
     m_sim.DropConnections("dvr", true, false);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return ctx.result.load() != -1; }));
@@ -284,8 +277,7 @@ TEST_F(LiveTest, AsynchronousPreviewDeliversThroughTheResponse)
         std::atomic<int32_t> handle{-1};
     } ctx;
     NET_KX_SetPreviewResponseCallBack(
-        [](int32_t, int32_t handle, void*, void* user)
-        {
+        [](int32_t, int32_t handle, void*, void* user) {
             auto* c = static_cast<Ctx*>(user);
             c->handle.store(handle);
             NET_KX_SetRealDataCallBack(handle, &Sink::Callback, &c->sink);
@@ -311,8 +303,7 @@ TEST_F(LiveTest, AsynchronousPreviewThatNeverStartsLeavesNoStream)
 {
     std::atomic<int> answers{0};
     NET_KX_SetPreviewResponseCallBack(
-        [](int32_t, int32_t, void*, void* user)
-        {
+        [](int32_t, int32_t, void*, void* user) {
             ++*static_cast<std::atomic<int>*>(user);
             return 1;  // not ours
         },

@@ -13,8 +13,7 @@
 
 using namespace netsdktest;
 
-namespace
-{
+namespace {
 // A peer that completes the handshake and answers the login request with a challenge of its own
 // making; it keeps every frame the client sent, and hangs up after the given number of them.
 class FakeDevice
@@ -26,48 +25,46 @@ public:
         : m_challenge(std::move(challenge)), m_hangUpAfter(hangUpAfter)
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
-        m_thread = std::thread(
-            [this]
+        m_thread = std::thread([this] {
+            int fd = accept(m_fd, nullptr, nullptr);
+            if (fd < 0)
             {
-                int fd = accept(m_fd, nullptr, nullptr);
-                if (fd < 0)
+                return;
+            }
+            kxwire::CSecureLink link(fd);
+            kxwire::ReadResult result;
+            auto deadline = kxwire::Clock::now() + std::chrono::seconds(5);
+            if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
+            {
+                return;
+            }
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> payload;
+            bool challenged = false;
+            while (link.Read(&header, &payload, deadline) == kxwire::ReadResult::Ok)
+            {
                 {
-                    return;
-                }
-                kxwire::CSecureLink link(fd);
-                kxwire::ReadResult result;
-                auto deadline = kxwire::Clock::now() + std::chrono::seconds(5);
-                if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result))
-                {
-                    return;
-                }
-                kxwire::FrameHeader header{};
-                std::vector<uint8_t> payload;
-                bool challenged = false;
-                while (link.Read(&header, &payload, deadline) == kxwire::ReadResult::Ok)
-                {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    m_received.push_back({header.type, payload});
+                    if (m_received.size() >= m_hangUpAfter)
                     {
-                        std::lock_guard<std::mutex> lock(m_lock);
-                        m_received.push_back({header.type, payload});
-                        if (m_received.size() >= m_hangUpAfter)
-                        {
-                            return;
-                        }
-                    }
-                    if (!challenged)
-                    {
-                        const kxwire::LoginChallenge challenge = m_challenge(link.Transcript());
-                        link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
-                        challenged = true;
-                    }
-                    else if (header.type == kxwire::MSG_LOGIN_ABORT)
-                    {
-                        kxwire::LoginRsp refused{};
-                        refused.status = NET_KX_PASSWORD_ERROR;
-                        link.Send(kxwire::MSG_LOGIN_RSP, 0, &refused, sizeof(refused), deadline);
+                        return;
                     }
                 }
-            });
+                if (!challenged)
+                {
+                    const kxwire::LoginChallenge challenge = m_challenge(link.Transcript());
+                    link.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, &challenge, sizeof(challenge), deadline);
+                    challenged = true;
+                }
+                else if (header.type == kxwire::MSG_LOGIN_ABORT)
+                {
+                    kxwire::LoginRsp refused{};
+                    refused.status = NET_KX_PASSWORD_ERROR;
+                    link.Send(kxwire::MSG_LOGIN_RSP, 0, &refused, sizeof(refused), deadline);
+                }
+            }
+        });
     }
     ~FakeDevice()
     {
@@ -267,8 +264,7 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
         {"random_proof", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, kxwire::kMinLoginCost); },
          NET_KX_PASSWORD_ERROR},
         {"proof_of_another_connection",
-         [](const uint8_t*)
-         {
+         [](const uint8_t*) {
              // The right key, bound to a transcript of some other connection (a replay).
              const uint8_t salt[kxwire::kLoginSaltSize] = {};
              const uint8_t other[32] = {1, 2, 3};
@@ -287,7 +283,8 @@ TEST_F(LoginTest, FakeDeviceGetsNothingPasswordDerived)
          NET_KX_NETWORK_ERRORDATA},
         {"work_factor_of_all_bits", [](const uint8_t*) { return RandomChallenge(kxwire::KDF_SCRYPT, 0xFFFFFFFFu); },
          NET_KX_NETWORK_ERRORDATA},
-        {"unknown_function", [](const uint8_t*) { return RandomChallenge(77, kxwire::kMinLoginCost); }, NET_KX_NETWORK_ERRORDATA},
+        {"unknown_function", [](const uint8_t*) { return RandomChallenge(77, kxwire::kMinLoginCost); },
+         NET_KX_NETWORK_ERRORDATA},
     };
     for (const Case& c : cases)
     {
@@ -312,8 +309,7 @@ TEST_F(LoginTest, DeviceWithTheKeyIsAnsweredWithTheProof)
     // The control of the case above: a peer that does prove the key gets the client's proof (and hangs
     // up then).
     FakeDevice fake(
-        [](const uint8_t* transcript)
-        {
+        [](const uint8_t* transcript) {
             const uint8_t salt[kxwire::kLoginSaltSize] = {9};
             uint8_t key[32];
             kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
@@ -394,8 +390,7 @@ TEST_F(LoginTest, LoginOverLocalhost)
     int32_t v6 = NET_KX_Login_V30("::1", Port("dvr"), "admin", "Secret123", nullptr);
     if (v6 < 0)
     {
-        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT))
-            << "no IPv6 here";
+        EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_FAIL_CONNECT)) << "no IPv6 here";
     }
 }
 
@@ -442,10 +437,9 @@ TEST_F(LoginTest, ResolverFindsDevicesBySerialAndByName)
     char address[64] = {};
     uint32_t port = 0;
     const uint8_t serial[] = "DVR-0001";
-    EXPECT_EQ(
-        NET_KX_GetDVRIPByResolveSvr_EX("127.0.0.1", Port("resolver"), reinterpret_cast<const uint8_t*>(""), 0,
-                                       serial, 8, address, &port),
-        1)
+    EXPECT_EQ(NET_KX_GetDVRIPByResolveSvr_EX("127.0.0.1", Port("resolver"), reinterpret_cast<const uint8_t*>(""), 0,
+                                             serial, 8, address, &port),
+              1)
         << NET_KX_GetLastError();
     EXPECT_STREQ(address, "127.0.0.1");
     EXPECT_EQ(port, Port("dvr"));
@@ -467,23 +461,19 @@ TEST_F(LoginTest, LastErrorIsKeptPerThread)
     std::atomic<int> ready{0};
     uint32_t first = 0;
     uint32_t second = 0;
-    std::thread a(
-        [&]
-        {
-            Login("dvr", "admin", "wrong");
-            ++ready;
-            KestrelTest::WaitFor([&] { return ready.load() == 2; });
-            first = NET_KX_GetLastError();
-        });
-    std::thread b(
-        [&]
-        {
-            NET_KX_DEVICECFG cfg{};
-            NET_KX_GetDVRConfig(id, 100, 0, &cfg, 7, nullptr);
-            ++ready;
-            KestrelTest::WaitFor([&] { return ready.load() == 2; });
-            second = NET_KX_GetLastError();
-        });
+    std::thread a([&] {
+        Login("dvr", "admin", "wrong");
+        ++ready;
+        KestrelTest::WaitFor([&] { return ready.load() == 2; });
+        first = NET_KX_GetLastError();
+    });
+    std::thread b([&] {
+        NET_KX_DEVICECFG cfg{};
+        NET_KX_GetDVRConfig(id, 100, 0, &cfg, 7, nullptr);
+        ++ready;
+        KestrelTest::WaitFor([&] { return ready.load() == 2; });
+        second = NET_KX_GetLastError();
+    });
     a.join();
     b.join();
     EXPECT_EQ(first, static_cast<uint32_t>(NET_KX_PASSWORD_ERROR));

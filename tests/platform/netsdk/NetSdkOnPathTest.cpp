@@ -17,8 +17,7 @@
 using namespace netsdktest;
 using kxwire::Clock;
 
-namespace
-{
+namespace {
 enum class Kind
 {
     Live,
@@ -51,8 +50,7 @@ void Impostor(int fd, Kind kind, std::atomic<int>* answered)
     }
     std::vector<uint8_t> answer;
     uint16_t type = 0;
-    auto put = [&](const auto& record)
-    {
+    auto put = [&](const auto& record) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
         answer.assign(bytes, bytes + sizeof(record));
     };
@@ -227,8 +225,7 @@ TEST_F(OnPathTest, PeerAnsweringAFurtherConnectionItselfIsRefused)
         std::atomic<int> answered{0};
         const Kind kind = c.kind;
         KestrelTest::CForwardingPeer peer(m_sim.Port("cam"),
-                                          [&answered, kind](int index) -> KestrelTest::CForwardingPeer::Handler
-                                          {
+                                          [&answered, kind](int index) -> KestrelTest::CForwardingPeer::Handler {
                                               if (index == 0)
                                               {
                                                   return {};  // the login goes through to the device

@@ -157,8 +157,7 @@ TEST_F(ParamTest, BadRequestsGiveTheirErrors)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(NET_KX_GetDVRConfig(c.login, c.command, c.channel, buffer.data(), c.size, nullptr), 0)
-            << c.name;
+        EXPECT_EQ(NET_KX_GetDVRConfig(c.login, c.command, c.channel, buffer.data(), c.size, nullptr), 0) << c.name;
         EXPECT_EQ(NET_KX_GetLastError(), c.error) << c.name;
     }
     EXPECT_EQ(NET_KX_SetDVRConfig(m_dvr, 1041, 1, buffer.data(), 100), 0);
@@ -182,8 +181,7 @@ TEST_F(ParamTest, WorkStateAbilityAndSnapshot)
               1);
     EXPECT_EQ(ability->struAbilityNode[0].dwAbilityType, 1u);
     EXPECT_GT(ability->struAbilityNode[0].dwNodeNum, 0u);
-    EXPECT_EQ(NET_KX_GetDeviceAbility(m_dvr, 0x777, nullptr, 0, reinterpret_cast<char*>(ability.get()), 100),
-              0);
+    EXPECT_EQ(NET_KX_GetDeviceAbility(m_dvr, 0x777, nullptr, 0, reinterpret_cast<char*>(ability.get()), 100), 0);
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NOSUPPORT));
     // An ability document comes with its terminating zero, and only into room enough for both.
     std::vector<char> document(64 * 1024, 'x');
@@ -254,9 +252,7 @@ TEST_F(ParamTest, GenericQueriesAndControls)
     uint8_t request[20] = {};
     uint32_t status[2] = {9, 9};
     uint8_t entries[96];
-    EXPECT_EQ(
-        NET_KX_GetDeviceConfig(m_dvr, 9224, 2, request, sizeof(request), status, entries, sizeof(entries)),
-        1);
+    EXPECT_EQ(NET_KX_GetDeviceConfig(m_dvr, 9224, 2, request, sizeof(request), status, entries, sizeof(entries)), 1);
     EXPECT_EQ(status[0], 0u);
     uint8_t control[56] = {};
     EXPECT_EQ(NET_KX_RemoteControl(m_dvr, 9214, control, sizeof(control)), 1);
@@ -275,6 +271,5 @@ TEST_F(ParamTest, SilentDeviceTimesOutAndRecovers)
     EXPECT_EQ(NET_KX_GetDVRConfig(id, 100, 0, &cfg, sizeof(cfg), nullptr), 0);
     EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_NETWORK_RECV_TIMEOUT));
     m_sim.SetSilent("dvr", false);
-    EXPECT_TRUE(KestrelTest::WaitFor(
-        [&] { return NET_KX_GetDVRConfig(id, 100, 0, &cfg, sizeof(cfg), nullptr) == 1; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return NET_KX_GetDVRConfig(id, 100, 0, &cfg, sizeof(cfg), nullptr) == 1; }));
 }

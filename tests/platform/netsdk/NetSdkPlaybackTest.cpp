@@ -12,8 +12,7 @@
 using netsdktest::FromSdkTime;
 using netsdktest::ToSdkTime;
 
-namespace
-{
+namespace {
 struct RecordedPacket
 {
     uint32_t number;
@@ -277,8 +276,7 @@ TEST_F(PlaybackTest, ABrokenLinkReads200)
     int32_t handle = ByTime(file.begin, file.end, &collector);
     ASSERT_GE(handle, 0);
     uint32_t kbps = 400;  // the device cannot have sent everything before the link breaks
-    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr),
-              1);
+    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr), 1);
     collector.HoldAt(0);
     ASSERT_EQ(NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr), 1);
     ASSERT_TRUE(collector.WaitHeld());
@@ -297,23 +295,20 @@ TEST_F(PlaybackTest, TheTransferLimitHoldsTheStreamBackUntilLifted)
     int32_t handle = ByTime(file.begin, file.end, &collector);
     ASSERT_GE(handle, 0);
     uint32_t kbps = 400;  // 50 kB/s
-    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr),
-              1);
+    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr), 1);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr), 1);
     ASSERT_TRUE(KestrelTest::WaitFor([&] { return collector.Bytes() > 0; }));
     // Whatever the scheduling, the device never runs ahead of the limit by more than two blocks.
     for (int i = 0; i < 5; ++i)
     {
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() + 0.05;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() + 0.05;
         EXPECT_LE(collector.Bytes(), 50000 * seconds + 2 * 65536 + 40);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));  // samples the rate over time
     }
     EXPECT_LT(Position(handle), 100u);
     kbps = 0;
-    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr),
-              1);
+    ASSERT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, sizeof(kbps), nullptr, nullptr), 1);
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return Position(handle) == 100; }));
 
     EXPECT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYSETSPEED, &kbps, 2, nullptr, nullptr), 0);
@@ -334,13 +329,11 @@ TEST_F(PlaybackTest, StopWaitsForARunningCallbackAndNoneRunsAfterIt)
     ASSERT_EQ(NET_KX_PlayBackControl(handle, NET_KX_PLAYSTART, 0, nullptr), 1);
     ASSERT_TRUE(collector.WaitHeld());
     std::atomic<bool> returned{false};
-    std::thread stopper(
-        [&]
-        {
-            EXPECT_EQ(NET_KX_StopPlayBack(handle), 1);
-            collector.MarkStopped();
-            returned.store(true);
-        });
+    std::thread stopper([&] {
+        EXPECT_EQ(NET_KX_StopPlayBack(handle), 1);
+        collector.MarkStopped();
+        returned.store(true);
+    });
     // The callback is still inside: the stop must not return yet.
     EXPECT_FALSE(KestrelTest::WaitFor([&] { return returned.load(); }, std::chrono::milliseconds(150)));
     collector.Release();
@@ -368,9 +361,9 @@ TEST_F(PlaybackTest, TheWaitForTheEndReturnsAtTheEndAfterItsTimeOrAtAStop)
         ASSERT_GE(handle, 0);
         uint32_t position = 7;
         uint16_t shortTime = 10;
-        EXPECT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, &shortTime, sizeof(shortTime), &position,
-                                             nullptr),
-                  0);
+        EXPECT_EQ(
+            NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, &shortTime, sizeof(shortTime), &position, nullptr),
+            0);
         EXPECT_EQ(NET_KX_GetLastError(), static_cast<uint32_t>(NET_KX_PARAMETER_ERROR));
         EXPECT_EQ(NET_KX_PlayBackControl_V40(handle, NET_KX_PLAYWAITEND, nullptr, 0, &position, nullptr), 0);
         EXPECT_EQ(wait(handle, 10, &position), 1);  // not started: only the time ends it

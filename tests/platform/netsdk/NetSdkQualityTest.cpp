@@ -192,7 +192,8 @@ TEST_F(QualityFixture, AccessCameraReportsProgressThenTheVerdictOnItsOwnThread)
         uint8_t interfaceType;
         uint32_t verdict;
     };
-    const Row rows[] = {{"accepted", 4, NET_KX_LONGCFG_SUCCEEDED}, {"interface_out_of_range", 9, NET_KX_LONGCFG_FAILED}};
+    const Row rows[] = {{"accepted", 4, NET_KX_LONGCFG_SUCCEEDED},
+                        {"interface_out_of_range", 9, NET_KX_LONGCFG_FAILED}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -228,9 +229,10 @@ TEST_F(QualityFixture, AccessCameraOnlyOnTheDeviceTypeThatTakesIt)
     };
     const Row rows[] = {
         {"other_type", "plain", [](devsim::CSimDevice*) {}, 1, kNotSupported},
-        {"refused", "access", [](devsim::CSimDevice* d) { d->SetRefuseConfig(NET_KX_SET_ACCESS_CAMERA_INFO, kRefused); }, 1,
-         kRefused},
-        {"no_channel", "access", [](devsim::CSimDevice* d) { d->SetRefuseConfig(NET_KX_SET_ACCESS_CAMERA_INFO, 0); }, 7, 4},
+        {"refused", "access",
+         [](devsim::CSimDevice* d) { d->SetRefuseConfig(NET_KX_SET_ACCESS_CAMERA_INFO, kRefused); }, 1, kRefused},
+        {"no_channel", "access", [](devsim::CSimDevice* d) { d->SetRefuseConfig(NET_KX_SET_ACCESS_CAMERA_INFO, 0); }, 7,
+         4},
     };
     for (const Row& row : rows)
     {
@@ -272,7 +274,8 @@ TEST_F(QualityFixture, ALoginDroppedAsTheRequestArrivesFailsIt)
 {
     const int32_t login = Login("access");
     ASSERT_GE(login, 0);
-    m_sim.Find("access")->SetConfigWriteHook([](uint32_t command, int) { return command == NET_KX_SET_ACCESS_CAMERA_INFO; });
+    m_sim.Find("access")->SetConfigWriteHook(
+        [](uint32_t command, int) { return command == NET_KX_SET_ACCESS_CAMERA_INFO; });
     StatusReports reports;
     tagNET_KX_ACCESS_CAMERA_INFO info = Info(3);
     EXPECT_EQ(NET_KX_SetAccessCameraInfo(login, 1, &info, &StatusReports::Callback, &reports), -1);

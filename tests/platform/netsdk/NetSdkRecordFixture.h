@@ -16,8 +16,7 @@
 #include "SimDevice.h"
 #include "TestSupport.h"
 
-namespace netsdktest
-{
+namespace netsdktest {
 // Device local time, converted as the SDK and the emulator convert it.
 inline NET_KX_TIME ToSdkTime(int64_t seconds)
 {
@@ -126,8 +125,7 @@ protected:
                 {
                     ++*busy;
                 }
-                std::this_thread::sleep_for(
-                    std::chrono::milliseconds(10));  // as callers do on "still searching"
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));  // as callers do on "still searching"
             }
             else
             {

@@ -289,8 +289,7 @@ TEST_F(RecordSearchTest, MotionHitsLieInTheDrawnArea)
 {
     auto events = Index().Motion(1, m_yesterday, m_today, m_now);
     ASSERT_GE(events.size(), 4u);
-    auto search = [&](const std::vector<std::array<int, 4>>& areas, uint8_t sensitivity, int32_t* handle)
-    {
+    auto search = [&](const std::vector<std::array<int, 4>>& areas, uint8_t sensitivity, int32_t* handle) {
         NET_KX_SMART_SEARCH_PARAM p{};
         p.byChan = 1;
         p.struStartTime = ToSdkTime(m_yesterday);
@@ -349,8 +348,7 @@ TEST_F(RecordSearchTest, MotionHitsLieInTheDrawnArea)
 // ---- Events ------------------------------------------------------------------------------------
 TEST_F(RecordSearchTest, EventsCarryTheChannelsThatRecordedThem)
 {
-    auto run = [&](NET_KX_SEARCH_EVENT_PARAM p)
-    {
+    auto run = [&](NET_KX_SEARCH_EVENT_PARAM p) {
         int32_t handle = NET_KX_FindFileByEvent(m_user, &p);
         EXPECT_GE(handle, 0) << NET_KX_GetLastError();
         int32_t last = 0;
@@ -434,9 +432,9 @@ TEST_F(RecordSearchTest, PicturesAreJpegsOfTheStatedSize)
         const std::string name = Field(pictures[i].sFileName, 64);
         EXPECT_EQ(name, expected[i].name);
         uint32_t returned = 0;
-        ASSERT_EQ(NET_KX_GetPicture_V30(m_user, name.c_str(), buffer.data(),
-                                        static_cast<uint32_t>(buffer.size()), &returned),
-                  1)
+        ASSERT_EQ(
+            NET_KX_GetPicture_V30(m_user, name.c_str(), buffer.data(), static_cast<uint32_t>(buffer.size()), &returned),
+            1)
             << name;
         EXPECT_EQ(static_cast<uint8_t>(buffer[0]), 0xFF);
         EXPECT_EQ(static_cast<uint8_t>(buffer[1]), 0xD8);

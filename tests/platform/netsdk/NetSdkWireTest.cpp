@@ -17,8 +17,7 @@
 using namespace netsdktest;
 using kxwire::Clock;
 
-namespace
-{
+namespace {
 std::vector<uint8_t> Frame(uint32_t magic, uint8_t version, uint8_t flags, uint16_t type, uint32_t length,
                            size_t bodySize)
 {
@@ -47,8 +46,7 @@ std::vector<BadFrame> BadFrames()
         {"truncated_payload", false, Frame(kMagic, kVersion, 0, MSG_HELLO, 68, 30)},
         {"plain_after_handshake", true, Frame(kMagic, kVersion, 0, MSG_LOGIN_REQ, 64, 64)},
         {"tampered", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 64, 64 + kTagSize)},
-        {"reserved_field_set", true,
-         Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 64, 64 + kTagSize)},
+        {"reserved_field_set", true, Frame(kMagic, kVersion, kFlagEncrypted, MSG_LOGIN_REQ, 64, 64 + kTagSize)},
     };
     rows.back().bytes[16] = 1;
     return rows;
@@ -88,30 +86,27 @@ public:
     explicit HostileDevice(std::function<void(kxwire::CSecureLink&)> act) : m_act(std::move(act))
     {
         m_fd = kxwire::ListenLoopback(AF_INET, 0, &m_port);
-        m_thread = std::thread(
-            [this]
+        m_thread = std::thread([this] {
+            int fd = accept(m_fd, nullptr, nullptr);
+            if (fd < 0)
             {
-                int fd = accept(m_fd, nullptr, nullptr);
-                if (fd < 0)
-                {
-                    return;
-                }
-                kxwire::CSecureLink link(fd);
-                kxwire::ReadResult result;
-                auto deadline = Clock::now() + std::chrono::seconds(3);
-                kxwire::FrameHeader header{};
-                std::vector<uint8_t> payload;
-                if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result) ||
-                    link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
-                {
-                    return;
-                }
-                m_act(link);
-                while (link.Read(&header, &payload, Clock::now() + std::chrono::seconds(3)) ==
-                       kxwire::ReadResult::Ok)
-                {
-                }
-            });
+                return;
+            }
+            kxwire::CSecureLink link(fd);
+            kxwire::ReadResult result;
+            auto deadline = Clock::now() + std::chrono::seconds(3);
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> payload;
+            if (!link.ServerHandshake(kxwire::LinkKeyConfig(), deadline, &result) ||
+                link.Read(&header, &payload, deadline) != kxwire::ReadResult::Ok)
+            {
+                return;
+            }
+            m_act(link);
+            while (link.Read(&header, &payload, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
+            {
+            }
+        });
     }
     ~HostileDevice()
     {
@@ -159,10 +154,8 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
     };
     const auto soon = [] { return Clock::now() + std::chrono::seconds(1); };
     // A device that proves the password, then answers the client's proof with bytes of its own.
-    const auto afterProof = [soon](std::function<void(kxwire::CSecureLink&)> answer)
-    {
-        return [soon, answer](kxwire::CSecureLink& l)
-        {
+    const auto afterProof = [soon](std::function<void(kxwire::CSecureLink&)> answer) {
+        return [soon, answer](kxwire::CSecureLink& l) {
             const uint8_t salt[kxwire::kLoginSaltSize] = {};
             uint8_t key[32];
             kxwire::DerivePasswordKey("admin", "Secret123", salt, kxwire::kMinLoginCost, key);
@@ -179,54 +172,47 @@ TEST_F(WireTest, ClientRefusesMalformedLoginAnswers)
     };
     const Row rows[] = {
         {"short_challenge",
-         [soon](kxwire::CSecureLink& l)
-         {
+         [soon](kxwire::CSecureLink& l) {
              uint8_t small[10] = {};
              l.Send(kxwire::MSG_LOGIN_CHALLENGE, 0, small, sizeof(small), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
         {"answer_instead_of_challenge",
-         [soon](kxwire::CSecureLink& l)
-         {
+         [soon](kxwire::CSecureLink& l) {
              kxwire::LoginRsp reply{};
              l.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
         {"oversized_frame",
-         [soon](kxwire::CSecureLink& l)
-         {
-             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
-                                kxwire::MSG_LOGIN_CHALLENGE, kxwire::kMaxPayload + 5, 0);
+         [soon](kxwire::CSecureLink& l) {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_CHALLENGE,
+                                kxwire::kMaxPayload + 5, 0);
              l.SendRaw(bytes.data(), bytes.size(), soon());
          },
          NET_KX_NETWORK_ERRORDATA},
         {"tampered_frame",
-         [soon](kxwire::CSecureLink& l)
-         {
-             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted,
-                                kxwire::MSG_LOGIN_CHALLENGE, 8, 8 + kxwire::kTagSize);
+         [soon](kxwire::CSecureLink& l) {
+             auto bytes = Frame(kxwire::kMagic, kxwire::kVersion, kxwire::kFlagEncrypted, kxwire::MSG_LOGIN_CHALLENGE,
+                                8, 8 + kxwire::kTagSize);
              l.SendRaw(bytes.data(), bytes.size(), soon());
          },
          NET_KX_NETWORK_FAIL_CONNECT},
-        {"short_answer", afterProof([soon](kxwire::CSecureLink& l)
-                                    {
-                                        uint8_t small[10] = {};
-                                        l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), soon());
-                                    }),
+        {"short_answer", afterProof([soon](kxwire::CSecureLink& l) {
+             uint8_t small[10] = {};
+             l.Send(kxwire::MSG_LOGIN_RSP, 0, small, sizeof(small), soon());
+         }),
          NET_KX_NETWORK_ERRORDATA},
-        {"answer_of_unknown_status", afterProof([soon](kxwire::CSecureLink& l)
-                                                {
-                                                    kxwire::LoginRsp reply{};
-                                                    reply.status = 0xFFFFFFFFu;
-                                                    l.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), soon());
-                                                }),
+        {"answer_of_unknown_status", afterProof([soon](kxwire::CSecureLink& l) {
+             kxwire::LoginRsp reply{};
+             reply.status = 0xFFFFFFFFu;
+             l.Send(kxwire::MSG_LOGIN_RSP, 0, &reply, sizeof(reply), soon());
+         }),
          NET_KX_OPERATION_FAILED},
     };
     for (const Row& row : rows)
     {
         HostileDevice device(row.act);
-        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1)
-            << row.name;
+        EXPECT_EQ(NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr), -1) << row.name;
         EXPECT_EQ(NET_KX_GetLastError(), row.error) << row.name;
     }
 }
@@ -247,21 +233,19 @@ TEST_F(WireTest, UnknownStatusOfAnAnswerBecomesTheSdksOwnFailure)
     for (const Row& row : rows)
     {
         const uint32_t status = row.status;
-        HostileDevice device(
-            [status](kxwire::CSecureLink& l)
+        HostileDevice device([status](kxwire::CSecureLink& l) {
+            HostileDevice::AcceptLogin(l);
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> request;
+            while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
             {
-                HostileDevice::AcceptLogin(l);
-                kxwire::FrameHeader header{};
-                std::vector<uint8_t> request;
-                while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
+                if (header.type == kxwire::MSG_REQUEST)
                 {
-                    if (header.type == kxwire::MSG_REQUEST)
-                    {
-                        l.Send(kxwire::MSG_RESPONSE, header.requestId, &status, sizeof(status),
-                               Clock::now() + std::chrono::seconds(1));
-                    }
+                    l.Send(kxwire::MSG_RESPONSE, header.requestId, &status, sizeof(status),
+                           Clock::now() + std::chrono::seconds(1));
                 }
-            });
+            }
+        });
         int32_t id = NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr);
         ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
         NET_KX_PICCFG_V30 picture{};
@@ -284,8 +268,7 @@ TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
     };
     const Row rows[] = {
         {"alarm_length_lies",
-         [](kxwire::CSecureLink& l)
-         {
+         [](kxwire::CSecureLink& l) {
              HostileDevice::AcceptLogin(l);
              kxwire::AlarmHead head{};
              head.command = 0x4000;
@@ -293,14 +276,12 @@ TEST_F(WireTest, MalformedFrameOnALoginClosesItWithTheException)
              l.Send(kxwire::MSG_ALARM, 0, &head, sizeof(head), Clock::now() + std::chrono::seconds(1));
          }},
         {"unknown_frame_type",
-         [](kxwire::CSecureLink& l)
-         {
+         [](kxwire::CSecureLink& l) {
              HostileDevice::AcceptLogin(l);
              l.Send(0x7777, 0, nullptr, 0, Clock::now() + std::chrono::seconds(1));
          }},
         {"garbage_bytes",
-         [](kxwire::CSecureLink& l)
-         {
+         [](kxwire::CSecureLink& l) {
              HostileDevice::AcceptLogin(l);
              std::vector<uint8_t> junk(64, 0x5A);
              l.SendRaw(junk.data(), junk.size(), Clock::now() + std::chrono::seconds(1));
@@ -334,45 +315,40 @@ TEST_F(WireTest, SearchWhoseRecordsAreNotOfItsKindIsRefused)
     };
     for (const Row& row : rows)
     {
-        const uint32_t own =
-            row.kind == kxwire::FIND_FILES ? sizeof(NET_KX_FINDDATA_V30) : sizeof(NET_KX_FIND_PICTURE);
+        const uint32_t own = row.kind == kxwire::FIND_FILES ? sizeof(NET_KX_FINDDATA_V30) : sizeof(NET_KX_FIND_PICTURE);
         const uint32_t stated = static_cast<uint32_t>(static_cast<int>(own) + row.delta);
-        HostileDevice device(
-            [stated](kxwire::CSecureLink& l)
+        HostileDevice device([stated](kxwire::CSecureLink& l) {
+            HostileDevice::AcceptLogin(l);
+            kxwire::FrameHeader header{};
+            std::vector<uint8_t> request;
+            while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) == kxwire::ReadResult::Ok)
             {
-                HostileDevice::AcceptLogin(l);
-                kxwire::FrameHeader header{};
-                std::vector<uint8_t> request;
-                while (l.Read(&header, &request, Clock::now() + std::chrono::seconds(3)) ==
-                       kxwire::ReadResult::Ok)
+                if (header.type != kxwire::MSG_REQUEST || request.size() < sizeof(uint32_t))
                 {
-                    if (header.type != kxwire::MSG_REQUEST || request.size() < sizeof(uint32_t))
-                    {
-                        continue;
-                    }
-                    uint32_t op;
-                    memcpy(&op, request.data(), sizeof(op));
-                    std::vector<uint8_t> answer(sizeof(kxwire::ResponseHead), 0);  // status 0
-                    auto append = [&](const void* p, size_t n)
-                    {
-                        const auto* bytes = static_cast<const uint8_t*>(p);
-                        answer.insert(answer.end(), bytes, bytes + n);
-                    };
-                    if (op == kxwire::OP_FIND_START)
-                    {
-                        kxwire::FindStartRsp rsp{1, stated};
-                        append(&rsp, sizeof(rsp));
-                    }
-                    else if (op == kxwire::OP_FIND_NEXT)
-                    {
-                        kxwire::FindNextRsp rsp{kxwire::FIND_STATE_DONE, 1, stated};
-                        append(&rsp, sizeof(rsp));
-                        answer.insert(answer.end(), stated, 0x41);
-                    }
-                    l.Send(kxwire::MSG_RESPONSE, header.requestId, answer.data(), answer.size(),
-                           Clock::now() + std::chrono::seconds(1));
+                    continue;
                 }
-            });
+                uint32_t op;
+                memcpy(&op, request.data(), sizeof(op));
+                std::vector<uint8_t> answer(sizeof(kxwire::ResponseHead), 0);  // status 0
+                auto append = [&](const void* p, size_t n) {
+                    const auto* bytes = static_cast<const uint8_t*>(p);
+                    answer.insert(answer.end(), bytes, bytes + n);
+                };
+                if (op == kxwire::OP_FIND_START)
+                {
+                    kxwire::FindStartRsp rsp{1, stated};
+                    append(&rsp, sizeof(rsp));
+                }
+                else if (op == kxwire::OP_FIND_NEXT)
+                {
+                    kxwire::FindNextRsp rsp{kxwire::FIND_STATE_DONE, 1, stated};
+                    append(&rsp, sizeof(rsp));
+                    answer.insert(answer.end(), stated, 0x41);
+                }
+                l.Send(kxwire::MSG_RESPONSE, header.requestId, answer.data(), answer.size(),
+                       Clock::now() + std::chrono::seconds(1));
+            }
+        });
         int32_t id = NET_KX_Login_V30("127.0.0.1", device.Port(), "admin", "Secret123", nullptr);
         ASSERT_GE(id, 0) << row.name << " " << NET_KX_GetLastError();
 

@@ -11,9 +11,11 @@
 #include "TestSupport.h"
 #include "osal.h"
 
-namespace
+namespace {
+std::string InProgramDir(const std::string& name)
 {
-std::string InProgramDir(const std::string& name) { return KestrelTest::ProgramDir() + "/" + name; }
+    return KestrelTest::ProgramDir() + "/" + name;
+}
 
 TEST(OsalMutex, DefaultMutexIsReentrant)
 {

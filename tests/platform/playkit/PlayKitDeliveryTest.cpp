@@ -614,8 +614,8 @@ TEST_F(PlayKitDelivery, RasterSinkGetsPicturesInItsOwnMemoryWhereItLendsIt)
         const char* name;
         int lenderWidth;  // the size of the sink's buffers
         int lenderHeight;
-        bool holdAll;     // the sink keeps every buffer it lent
-        bool inLent;      // the picture is made in the sink's memory
+        bool holdAll;  // the sink keeps every buffer it lent
+        bool inLent;   // the picture is made in the sink's memory
     } rows[] = {
         {"lent", 352, 288, false, true},
         {"none_free", 352, 288, true, false},

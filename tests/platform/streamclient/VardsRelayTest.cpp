@@ -672,9 +672,9 @@ TEST_F(RelayTest, LinksCarryNoCredentialInClear)
         {
             const std::vector<uint8_t> bytes = peer->Captured(toServer);
             EXPECT_FALSE(bytes.empty());
-            for (const std::string& secret : {std::string(kSpecialPassword), encodedPassword,
-                                              vards::EncodeCredential(kSpecialUser), std::string("rtsp://"),
-                                              std::string(vards::kDeviceModel)})
+            for (const std::string& secret :
+                 {std::string(kSpecialPassword), encodedPassword, vards::EncodeCredential(kSpecialUser),
+                  std::string("rtsp://"), std::string(vards::kDeviceModel)})
             {
                 EXPECT_FALSE(Holds(bytes, secret)) << secret << (toServer ? " to the server" : " from the server");
             }
@@ -727,8 +727,9 @@ TEST_F(RelayTest, FakeServerGetsNoPasswordAndNoProof)
     {
         Collector collector;
         Player player(&collector);
-        EXPECT_EQ(-1, VARDS_OpenURL(player.id, Url(0, 0, "admin", "Secret123", "127.0.0.1", 0, "127.0.0.1", port).c_str(),
-                                    &collector));
+        EXPECT_EQ(-1,
+                  VARDS_OpenURL(player.id, Url(0, 0, "admin", "Secret123", "127.0.0.1", 0, "127.0.0.1", port).c_str(),
+                                &collector));
         EXPECT_EQ(MF_ERR_AUTH, VARDS_GetLastError(player.id));
     }
     shutdown(listener, SHUT_RDWR);

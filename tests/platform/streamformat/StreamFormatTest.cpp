@@ -8,8 +8,7 @@
 
 using namespace KxStream;
 
-namespace
-{
+namespace {
 typedef std::vector<uint8_t> Bytes;
 
 uint32_t Read32(const uint8_t* p)
@@ -69,8 +68,7 @@ void Add(Built& b, uint32_t type, uint32_t number, size_t payloadSize)
 {
     b.offsets.push_back(b.data.size());
     const Bytes payload = Payload(payloadSize, static_cast<uint8_t>(number));
-    ASSERT_TRUE(
-        AppendPacket(b.data, Frame(type, number), payload.data(), static_cast<uint32_t>(payload.size())));
+    ASSERT_TRUE(AppendPacket(b.data, Frame(type, number), payload.data(), static_cast<uint32_t>(payload.size())));
     b.types.push_back(type);
     b.numbers.push_back(IsNumberedType(type) ? number : 0);
 }
@@ -376,8 +374,7 @@ TEST(StreamParser, ByteByByteAndThreeWaySplitsAroundHeaders)
             {
                 continue;
             }
-            ExpectSame(b, ParseInChunks(b.data, {c1, c2}),
-                       "cuts " + std::to_string(c1) + "," + std::to_string(c2));
+            ExpectSame(b, ParseInChunks(b.data, {c1, c2}), "cuts " + std::to_string(c1) + "," + std::to_string(c2));
         }
     }
 }
@@ -630,8 +627,7 @@ TEST(StreamParser, FeedBeyondCapacityIsRefusedWithoutLoss)
 TEST(StreamParser, RandomGarbageAndRandomChunksStillGiveEveryPacket)
 {
     uint32_t seed = 12345;
-    auto rnd = [&seed](uint32_t n)
-    {
+    auto rnd = [&seed](uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };

@@ -179,8 +179,9 @@ bool MakeOldAndNew(const std::string& dir, const char* sql)
 TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
 {
     const std::string dir = ProgramDir();
-    ASSERT_TRUE(MakeOldAndNew(dir, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100019999 WHERE ConfigType = 0;"
-                                   "INSERT INTO TInfo_Device (Name) VALUES ('kept');"));
+    ASSERT_TRUE(MakeOldAndNew(dir,
+                              "UPDATE TCfg_SystemParam SET DatabaseVersion = 100019999 WHERE ConfigType = 0;"
+                              "INSERT INTO TInfo_Device (Name) VALUES ('kept');"));
     sqlite3* db = nullptr;
 
     std::string message;
@@ -204,8 +205,9 @@ TEST(DBToolCommandLine, UpdateTransfersIntoTheTarget)
 TEST(DBToolCommandLine, RefusedConversionFailsTheUpdate)
 {
     const std::string dir = ProgramDir();
-    ASSERT_TRUE(MakeOldAndNew(dir, "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
-                                   "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;"));
+    ASSERT_TRUE(MakeOldAndNew(dir,
+                              "UPDATE TCfg_SystemParam SET DatabaseVersion = 100009999 WHERE ConfigType = 0;"
+                              "DELETE FROM TCfg_RecordSchedule WHERE TemplateNo = 66;"));
 
     std::string message;
     EXPECT_EQ(KestrelDBTool::Run({"-update", "-level=1", dir + "/old.db", dir + "/new.db"}, message),

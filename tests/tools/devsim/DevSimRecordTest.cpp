@@ -11,8 +11,7 @@
 #include "KXLocalTime.h"
 #include "SimRecordings.h"
 
-namespace
-{
+namespace {
 // Switches the process's time zone for one test.
 class CZone
 {

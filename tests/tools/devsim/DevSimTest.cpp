@@ -18,8 +18,7 @@ TEST(DevSimConfigTest, DemoFileDescribesEveryRole)
 {
     SimConfig config;
     std::string error;
-    ASSERT_TRUE(
-        devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
+    ASSERT_TRUE(devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error))
         << error;
     bool dvrWithZero = false, inactive = false, nvr = false, ptz = false, sms = false, resolver = false;
     int cameras = 0;
@@ -55,21 +54,16 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"port_out_of_range", R"({"devices":[{"name":"a","port":70000}]})", "\"port\""},
         {"port_not_a_number", R"({"devices":[{"name":"a","port":"80"}]})", "\"port\""},
         {"duplicate_name", R"({"devices":[{"name":"a"},{"name":"a"}]})", "used twice"},
-        {"duplicate_port", R"({"devices":[{"name":"a","port":9000},{"name":"b","port":9000}]})",
-         "used twice"},
+        {"duplicate_port", R"({"devices":[{"name":"a","port":9000},{"name":"b","port":9000}]})", "used twice"},
         {"unknown_role", R"({"devices":[{"name":"a","role":"toaster"}]})", "\"role\""},
         {"short_link_key", R"({"devices":[{"name":"a","linkKey":{"number":1,"key":"abcd"}}]})", "128 bytes"},
         {"odd_picture", R"({"devices":[{"name":"a","mainStream":{"width":321,"height":240}}]})", "even"},
-        {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})",
-         "overlap"},
+        {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})", "overlap"},
         {"duplicate_key", R"({"devices":[{"name":"a","name":"b"}]})", "not valid JSON"},
-        {"record_file_too_short", R"({"devices":[{"name":"a","recordFileSeconds":5}]})",
-         "\"recordFileSeconds\""},
-        {"alarm_channels_not_lists", R"({"devices":[{"name":"a","alarmChannels":[1,2]}]})",
-         "\"alarmChannels\""},
+        {"record_file_too_short", R"({"devices":[{"name":"a","recordFileSeconds":5}]})", "\"recordFileSeconds\""},
+        {"alarm_channels_not_lists", R"({"devices":[{"name":"a","alarmChannels":[1,2]}]})", "\"alarmChannels\""},
         {"alarm_channel_zero", R"({"devices":[{"name":"a","alarmChannels":[[0]]}]})", "\"alarmChannels\""},
-        {"login_work_factor_below_the_clients_floor", R"({"devices":[{"name":"a","loginCost":13}]})",
-         "\"loginCost\""},
+        {"login_work_factor_below_the_clients_floor", R"({"devices":[{"name":"a","loginCost":13}]})", "\"loginCost\""},
         {"discovery_not_an_object", R"({"discovery":7061,"devices":[{"name":"a"}]})", "\"discovery\""},
         {"discovery_port_out_of_range", R"({"discovery":{"port":70000},"devices":[{"name":"a"}]})", "\"port\""},
         {"mac_too_long", R"({"devices":[{"name":"a","mac":"02:4b:58:00:00:01:02"}]})", "\"mac\""},
@@ -77,8 +71,8 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"default_password_too_long", R"({"devices":[{"name":"a","defaultPassword":"12345678901234567"}]})",
          "\"defaultPassword\""},
         {"unknown_video_standard", R"({"devices":[{"name":"a","videoStandard":"SECAM"}]})", "\"videoStandard\""},
-        {"protocol_name_too_long", R"({"devices":[{"name":"a","ptzProtocols":[{"code":1,"name":"12345678901234567"}]}]})",
-         "\"name\""},
+        {"protocol_name_too_long",
+         R"({"devices":[{"name":"a","ptzProtocols":[{"code":1,"name":"12345678901234567"}]}]})", "\"name\""},
         {"protocols_not_a_list", R"({"devices":[{"name":"a","ptzProtocols":{"code":1}}]})", "PTZ protocol list"},
         {"decoder_not_an_object", R"({"devices":[{"name":"a","ptzDecoder":9}]})", "\"ptzDecoder\""},
         {"decoder_address_too_large", R"({"devices":[{"name":"a","ptzDecoder":{"address":65536}}]})", "\"address\""},
@@ -123,8 +117,7 @@ TEST(DevSimConfigTest, CameraSettingsAreRead)
     EXPECT_EQ(1u, d.abilityDocuments.count("BasicCapability"));
 
     // The demo's PTZ camera offers protocols and starts on one of them.
-    ASSERT_TRUE(
-        devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error));
+    ASSERT_TRUE(devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error));
     bool found = false;
     for (const auto& device : config.devices)
     {
@@ -132,8 +125,9 @@ TEST(DevSimConfigTest, CameraSettingsAreRead)
         {
             found = true;
             EXPECT_GE(device.ptzProtocols.size(), 2u);
-            EXPECT_TRUE(std::any_of(device.ptzProtocols.begin(), device.ptzProtocols.end(),
-                                    [&](const devsim::SimPtzProtocol& p) { return p.code == device.ptzDecoder.protocol; }));
+            EXPECT_TRUE(
+                std::any_of(device.ptzProtocols.begin(), device.ptzProtocols.end(),
+                            [&](const devsim::SimPtzProtocol& p) { return p.code == device.ptzDecoder.protocol; }));
         }
     }
     EXPECT_TRUE(found);
@@ -233,8 +227,7 @@ TEST_F(ControlTest, CommandsAreCheckedStrictly)
     for (const Case& c : cases)
     {
         std::string reply = m_sim.Control(c.line);
-        EXPECT_EQ(reply.compare(0, strlen(c.reply), c.reply), 0)
-            << "\"" << c.line << "\" gave \"" << reply << "\"";
+        EXPECT_EQ(reply.compare(0, strlen(c.reply), c.reply), 0) << "\"" << c.line << "\" gave \"" << reply << "\"";
     }
     EXPECT_EQ(m_sim.Control(std::string(600, 'a')).compare(0, 3, "ERR"), 0);
     // The refused PTZ command is answered with the error and counted; others pass.

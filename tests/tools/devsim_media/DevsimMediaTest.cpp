@@ -19,16 +19,14 @@ extern "C"
 
 using namespace KxDevsim;
 
-namespace
-{
+namespace {
 // Decodes packet payloads in order and records the size of every picture.
 class Decoder
 {
 public:
     explicit Decoder(uint16_t codec)
     {
-        const AVCodec* c =
-            avcodec_find_decoder(codec == KxStream::kVideoH264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4);
+        const AVCodec* c = avcodec_find_decoder(codec == KxStream::kVideoH264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4);
         if (c != nullptr)
         {
             m_ctx = avcodec_alloc_context3(c);
@@ -285,8 +283,7 @@ TEST(DevsimMediaLoop, LibraryEncodesEachSpecOnce)
 TEST(DevsimMediaPicture, NameIsDrawnIntoTheBand)
 {
     const int w = 352, h = 288;
-    auto draw = [&](const std::string& name, int index, std::vector<uint8_t>& y)
-    {
+    auto draw = [&](const std::string& name, int index, std::vector<uint8_t>& y) {
         y.assign(size_t(w) * h, 0);
         std::vector<uint8_t> u(size_t(w / 2) * (h / 2)), v(u.size());
         DrawTestPicture(name, index, 25, YuvPlanes{y.data(), u.data(), v.data(), w, w / 2, w / 2, w, h});
@@ -339,10 +336,8 @@ TEST(DevsimMediaLive, PacketsCarryIncreasingNumbersAndTimesAtTheFrameRate)
     EXPECT_EQ(1060u, source.NextNumber());
     EXPECT_EQ(60u, source.VideoFramesSent());
     EXPECT_EQ(start, due[0]);
-    EXPECT_EQ(std::chrono::milliseconds(40),
-              std::chrono::duration_cast<std::chrono::milliseconds>(due[1] - due[0]));
-    EXPECT_EQ(std::chrono::milliseconds(2360),
-              std::chrono::duration_cast<std::chrono::milliseconds>(due[59] - due[0]));
+    EXPECT_EQ(std::chrono::milliseconds(40), std::chrono::duration_cast<std::chrono::milliseconds>(due[1] - due[0]));
+    EXPECT_EQ(std::chrono::milliseconds(2360), std::chrono::duration_cast<std::chrono::milliseconds>(due[59] - due[0]));
 
     KxStream::CStreamParser parser;
     ASSERT_TRUE(parser.Feed(stream.data(), stream.size()));
@@ -356,8 +351,7 @@ TEST(DevsimMediaLive, PacketsCarryIncreasingNumbersAndTimesAtTheFrameRate)
         EXPECT_EQ(1000 + i, p.header.packetNumber);
         EXPECT_EQ(uint64_t(i) * 40, p.header.timeStamp);
         const bool key = i == 0 || i == 25 || i == 40;  // the loop's key frames; 40 was requested
-        EXPECT_EQ(key ? uint32_t(KxStream::kPacketVideoKey) : uint32_t(KxStream::kPacketVideo),
-                  p.header.packetType)
+        EXPECT_EQ(key ? uint32_t(KxStream::kPacketVideoKey) : uint32_t(KxStream::kPacketVideo), p.header.packetType)
             << i;
         EXPECT_EQ(176, p.header.width);
         if (i < 25)
@@ -401,8 +395,7 @@ TEST(DevsimMediaLive, AudioOptionInterleavesSilenceFrames)
         {
             EXPECT_EQ(uint32_t(KxStream::kPacketAudio), p.type);
             EXPECT_EQ(due, source.Due() - std::chrono::milliseconds(40));  // right after its frame
-            EXPECT_TRUE(
-                std::all_of(p.payload, p.payload + p.payloadSize, [](uint8_t b) { return b == 0xFF; }));
+            EXPECT_TRUE(std::all_of(p.payload, p.payload + p.payloadSize, [](uint8_t b) { return b == 0xFF; }));
             samples += p.payloadSize;
         }
         else

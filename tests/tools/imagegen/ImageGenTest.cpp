@@ -182,11 +182,10 @@ TEST(ImageGenPainters, SplitLayoutFromTheLayoutFile)
 {
     const QString layouts = QStringLiteral(KESTREL_SOURCE_DIR) + QStringLiteral("/resources/WidgetLayout/Default.xml");
     const CBreezeIcons icons(kIconRoot);
-    const auto pictures = ParsePictureList(
-        QStringLiteral("a.png split layouts=${layouts} type=3 size=40x32\n"
-                       "b.png split layouts=${layouts} type=18\n"
-                       "c.png split layouts=/no/such/file.xml type=3\n"),
-        {{QStringLiteral("layouts"), layouts}});
+    const auto pictures = ParsePictureList(QStringLiteral("a.png split layouts=${layouts} type=3 size=40x32\n"
+                                                          "b.png split layouts=${layouts} type=18\n"
+                                                          "c.png split layouts=/no/such/file.xml type=3\n"),
+                                           {{QStringLiteral("layouts"), layouts}});
     QImage image;
     ASSERT_TRUE(image.loadFromData(DrawPicture(pictures[0], icons), "PNG"));
     EXPECT_EQ(image.size(), QSize(40, 32));

@@ -393,12 +393,15 @@ TEST_F(CutTextDialogs, LogFileViewer)
     for (int i = 1; i <= 12; ++i)
     {
         const QByteArray id = QByteArray::number(i);
-        local += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>Start Local "
+        local += "<Log><ID>" + id +
+                 "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><Contents>Start Local "
                  "Playback</Contents><UserName>admin</UserName><ServerName>DVR-Lobby</ServerName><ChannelName>"
-                 "Camera 01</ChannelName><Action ClipFileLsh=\"" + id + "\" CaptureLsh=\"4294967295\" Pixmap=\"" +
+                 "Camera 01</ChannelName><Action ClipFileLsh=\"" +
+                 id + "\" CaptureLsh=\"4294967295\" Pixmap=\"" +
                  (i % 2 == 0 ? QByteArray(":/images/MenuBar/Video.png") : QByteArray()) +
                  "\"/><Notation></Notation></Log>";
-        device += "<Log><ID>" + id + "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><MajorType>Operation"
+        device += "<Log><ID>" + id +
+                  "</ID><OperationTime>2026-01-02 03:04:05</OperationTime><MajorType>Operation"
                   "</MajorType><MinorType>Remote Login</MinorType><RemoteOperator>admin</RemoteOperator>"
                   "<LocalOperator>admin</LocalOperator><RemoteHostAddress>127.0.0.1</RemoteHostAddress>"
                   "<ChannelName>D1</ChannelName><Description>Login</Description></Log>";
@@ -424,8 +427,8 @@ TEST_F(CutTextDialogs, PlaybackDownloadDialog)
     CPlayBackWidgetPrivate page(nullptr);
     for (long i = 0; i < 8; ++i)
     {
-        owned.push_back(std::make_unique<Kestrel::CSimplePlaybackFile>("f", 0xF0000000u, first + 600 * i,
-                                                                       first + 600 * i + 599));
+        owned.push_back(
+            std::make_unique<Kestrel::CSimplePlaybackFile>("f", 0xF0000000u, first + 600 * i, first + 600 * i + 599));
         page.m_mapRecordFiles[0].push_back(owned.back().get());
         owned.push_back(std::make_unique<Kestrel::CDVRLabelFile>("Entrance door opened", "L", first + 600 * i + 30));
         page.m_mapTagFiles[0].push_back(owned.back().get());
@@ -501,8 +504,8 @@ TEST_F(CutTextDialogs, EMapDialogs)
     ASSERT_NE(model, nullptr);
     const QModelIndex demo = model->index(0, 0);
     const QModelIndex other = model->index(1, 0);
-    const QString plan =
-        EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")), QStringLiteral("plan.png"), 800, 600);
+    const QString plan = EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")),
+                                                     QStringLiteral("plan.png"), 800, 600);
     ASSERT_TRUE(model->addMap(demo, plan, QStringLiteral("Lobby floor")));
     ASSERT_TRUE(model->addMap(other, plan, QStringLiteral("Second floor")));
     const QModelIndex camera = model->index(1, 0, demo);

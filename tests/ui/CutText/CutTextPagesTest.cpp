@@ -179,8 +179,8 @@ TEST_F(CutTextPages, NVRManagement)
         KestrelUiTest::CCoreFixture::kDevicePassword);
     ASSERT_FALSE(nvr.IsEmpty());
     EXPECT_TRUE(nvr->Login());
-    auto* nvrs = qobject_cast<NVRModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
+    auto* nvrs =
+        qobject_cast<NVRModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_NVR));
     ASSERT_NE(nvrs, nullptr);
     nvrs->AddNVR(nvr);
     EXPECT_NE(qobject_cast<CNVRManage*>(ShowPage(10)), nullptr) << "the page, not its placeholder";
@@ -208,12 +208,12 @@ TEST_F(CutTextPages, AlarmAndEvents)
 // The e-map page with a map and a hot spot, and the hot spot's live pop-up.
 TEST_F(CutTextPages, EMap)
 {
-    auto* model = qobject_cast<EmapModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
+    auto* model =
+        qobject_cast<EmapModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     ASSERT_NE(model, nullptr);
     const QModelIndex group = model->index(0, 0);
-    const QString plan =
-        EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")), QStringLiteral("plan.png"), 1200, 900);
+    const QString plan = EmapTestFiles::WritePicture(EmapTestFiles::Folder(QStringLiteral("plans")),
+                                                     QStringLiteral("plan.png"), 1200, 900);
     ASSERT_TRUE(model->addMap(group, plan, QStringLiteral("Lobby floor")));
     ASSERT_TRUE(model->CreateHotspot(model->index(1, 0, group), QStringLiteral("Lobby"), 300, 200, Qt::green, 0));
     CheckPage(3);
@@ -415,7 +415,8 @@ TEST_F(CutTextPages, LocalLog)
         KestrelUiTest::ModalAnswer guard([](QWidget*) {});
         page->on_pSearchBtn_clicked();
     }
-    ASSERT_TRUE(Settle([page] { return page->SearchThread().isFinished() && page->Form().pLocalLogTreeView->GetRowCount() > 0; }));
+    ASSERT_TRUE(Settle(
+        [page] { return page->SearchThread().isFinished() && page->Form().pLocalLogTreeView->GetRowCount() > 0; }));
     Grab(MainWindow(), QStringLiteral("page-7"));
     const QList<CCutTextException> known = {
         {"CDateTimeEdit#pStartTime", nullptr, "the page gives its date-time editors 160 px"},
@@ -431,8 +432,8 @@ TEST_F(CutTextPages, CameraSettings)
     auto* view = dynamic_cast<CStreamConfig*>(page);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->ChangeToStream(m_core.Stream("IPC-Yard-PTZ", 1)));
-    QToolButton* const buttons[] = {view->Form().btnPicture, view->Form().btnQuality,   view->Form().btnShedule,
-                                    view->Form().btnOSD,     view->Form().btnMotion,    view->Form().btnCover,
+    QToolButton* const buttons[] = {view->Form().btnPicture,   view->Form().btnQuality, view->Form().btnShedule,
+                                    view->Form().btnOSD,       view->Form().btnMotion,  view->Form().btnCover,
                                     view->Form().btnVideoLoss, view->Form().btnPTZ,     view->Form().btnConnection};
     const QList<CCutTextException> known = StreamConfigCutTexts::kFixedTooSmall;
     for (int n = 0; n < 9; ++n)
@@ -473,7 +474,8 @@ TEST_F(CutTextPages, CameraSettings)
     Kestrel::JpegCaptureAbility captureAbility;
     Kestrel::CCapabilityApp::GetJpegCaptureAbility(captureAbility, abilityError, login, 1, {});
     // With the camera's capture ability, and without it (the resolutions asked of the device).
-    for (const Kestrel::JpegCaptureAbility* ability : {&captureAbility, static_cast<Kestrel::JpegCaptureAbility*>(nullptr)})
+    for (const Kestrel::JpegCaptureAbility* ability :
+         {&captureAbility, static_cast<Kestrel::JpegCaptureAbility*>(nullptr)})
     {
         AdvancedSnapshotCfg snapshot(view);
         snapshot.SetSnapshotParam(login, 1, &capture, ability, true, true);
@@ -554,13 +556,12 @@ TEST_F(CutTextPages, CameraSettingsDrawingPages)
         QCheckBox* enable;
         const char* name;
     };
-    for (const Shown& shown : {Shown{form.btnMotion, KestrelStreamConfig::PageMotion, form.m_pcheckBox_Motion, "motion"},
-                               Shown{form.btnCover, KestrelStreamConfig::PageTampering, form.m_pcheckBox_Cover,
-                                     "tampering"},
-                               Shown{form.btnVideoLoss, KestrelStreamConfig::PageVideoLoss, form.m_pcheckBox_VideoLoss,
-                                     "video-loss"},
-                               Shown{form.btnConnection, KestrelStreamConfig::PageConnection,
-                                     form.m_pcheckBox_Connection_UseSMS, "connection"}})
+    for (const Shown& shown :
+         {Shown{form.btnMotion, KestrelStreamConfig::PageMotion, form.m_pcheckBox_Motion, "motion"},
+          Shown{form.btnCover, KestrelStreamConfig::PageTampering, form.m_pcheckBox_Cover, "tampering"},
+          Shown{form.btnVideoLoss, KestrelStreamConfig::PageVideoLoss, form.m_pcheckBox_VideoLoss, "video-loss"},
+          Shown{form.btnConnection, KestrelStreamConfig::PageConnection, form.m_pcheckBox_Connection_UseSMS,
+                "connection"}})
     {
         shown.button->click();
         ASSERT_EQ(view->CurrentPage(), shown.page);

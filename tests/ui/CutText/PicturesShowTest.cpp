@@ -126,8 +126,8 @@ TEST_F(PicturesShow, PagesHaveTheirOwnPictures)
             ASSERT_FALSE(icon.isNull()) << "type " << type << (menu ? " in the menu" : "");
             const QImage image = icon.pixmap(menu ? 16 : 32).toImage().convertToFormat(QImage::Format_ARGB32);
             const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
-            EXPECT_FALSE(seen.contains(bytes))
-                << "type " << type << " draws the picture of type " << seen.value(bytes) << (menu ? " in the menu" : "");
+            EXPECT_FALSE(seen.contains(bytes)) << "type " << type << " draws the picture of type " << seen.value(bytes)
+                                               << (menu ? " in the menu" : "");
             seen.insert(bytes, type);
         }
     }

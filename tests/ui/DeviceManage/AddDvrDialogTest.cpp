@@ -451,9 +451,8 @@ TEST_F(CAddDeviceTest, ClosingTheBusyBoxEndsAnImportWithoutTurningTheLoop)
     std::chrono::steady_clock::time_point closedAt;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     const QMetaObject::Connection turns =
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [&gone, &turnsAfterClose] {
-            turnsAfterClose += gone ? 1 : 0;
-        });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                         [&gone, &turnsAfterClose] { turnsAfterClose += gone ? 1 : 0; });
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {

@@ -132,9 +132,9 @@ TEST_F(DeviceActivationTest, EachFailureIsToldWithItsOwnCode)
     const uint32_t takenCode = codeOf("127.0.0.1", m_core.Sim().Port("IPC-New2"));
     const uint32_t goneCode = codeOf("127.0.0.2", gone->GetDeviceData().Port);
     ASSERT_NE(takenCode, goneCode);
-    EXPECT_EQ(Notices(), (QStringList{"127.0.0.1The device is activated.",
-                                      QString("127.0.0.1Operate failed!(%1)").arg(takenCode),
-                                      QString("127.0.0.2Operate failed!(%1)").arg(goneCode)}));
+    EXPECT_EQ(Notices(),
+              (QStringList{"127.0.0.1The device is activated.", QString("127.0.0.1Operate failed!(%1)").arg(takenCode),
+                           QString("127.0.0.2Operate failed!(%1)").arg(goneCode)}));
     EXPECT_EQ(Flag(fresh), 1);
     EXPECT_EQ(Flag(taken), 0);
     EXPECT_EQ(Flag(gone), 0);

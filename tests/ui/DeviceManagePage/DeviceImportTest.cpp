@@ -49,7 +49,8 @@ CHandle<CGroup> MakeGroup(const std::string& name, const std::vector<CHandle<CCh
 {
     CHandle<CGroup> group = Groups()->CreateGroup(name);
     EXPECT_FALSE(group.IsEmpty()) << name;
-    if (auto* model = qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP)))
+    if (auto* model =
+            qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP)))
     {
         model->addGroup(group);
     }

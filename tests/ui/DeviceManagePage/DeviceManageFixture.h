@@ -42,8 +42,9 @@ protected:
     static DeviceModel* Model();
 
     // Adds the emulated device to the client and the device model; logs it in when asked.
-    Kestrel::CHandle<Kestrel::CDevice> AddEmulated(const std::string& name, bool login = true,
-                                                   const std::string& password = KestrelUiTest::CCoreFixture::kDevicePassword);
+    Kestrel::CHandle<Kestrel::CDevice> AddEmulated(
+        const std::string& name, bool login = true,
+        const std::string& password = KestrelUiTest::CCoreFixture::kDevicePassword);
     // A device of the client that no emulator answers (a closed loopback port of its own).
     Kestrel::CHandle<Kestrel::CDevice> AddOffline(const std::string& name, const std::string& address = "127.0.0.1");
     // The page's proxy row of the device; -1 when it shows none.

@@ -262,12 +262,12 @@ TEST_F(DeviceManagePageTest, RemovingASilentDeviceLeavesTheGuiThreadFree)
     EXPECT_FALSE(returned.load()) << "the call was still in flight";
     EXPECT_EQ(devices->PendingDeletions(), 1u);
 
-    EXPECT_TRUE(devices->CreateDeviceByIP("Gate again", "127.0.0.1", port, KestrelUiTest::CCoreFixture::kDeviceUser,
-                                          KestrelUiTest::CCoreFixture::kDevicePassword, "")
+    EXPECT_TRUE(devices
+                    ->CreateDeviceByIP("Gate again", "127.0.0.1", port, KestrelUiTest::CCoreFixture::kDeviceUser,
+                                       KestrelUiTest::CCoreFixture::kDevicePassword, "")
                     .IsEmpty());
     const uint32_t number = static_cast<uint32_t>(devices->GetLastErrorCode() & 0xFFFFFFFFu);
-    const QString told =
-        CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(CErrorMgr::CreateModuleCode(2, 0), number);
+    const QString told = CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(CErrorMgr::CreateModuleCode(2, 0), number);
     EXPECT_TRUE(told.endsWith("A device at this address is still being removed. Try again in a moment."))
         << told.toStdString();
 
@@ -392,14 +392,26 @@ TEST_F(DeviceManagePageTest, TheListFollowsItsHeaderFromTheFirstShow)
         QStringList names;
         QStringList addresses;
     } clicks[] = {
-        {"name_again_descends", DeviceModel::COLUMN_NAME, Qt::DescendingOrder,
-         {"Yard-2", "IPC-Yard-PTZ", "IPC-Gate", "DVR-Lobby", "Atrium"}, {}},
-        {"address_ascends_by_its_numbers", DeviceModel::COLUMN_ADDRESS, Qt::AscendingOrder, {},
+        {"name_again_descends",
+         DeviceModel::COLUMN_NAME,
+         Qt::DescendingOrder,
+         {"Yard-2", "IPC-Yard-PTZ", "IPC-Gate", "DVR-Lobby", "Atrium"},
+         {}},
+        {"address_ascends_by_its_numbers",
+         DeviceModel::COLUMN_ADDRESS,
+         Qt::AscendingOrder,
+         {},
          {"10.0.0.9", "10.0.0.10", "127.0.0.1", "127.0.0.1", "127.0.0.1"}},
-        {"address_again_descends", DeviceModel::COLUMN_ADDRESS, Qt::DescendingOrder, {},
+        {"address_again_descends",
+         DeviceModel::COLUMN_ADDRESS,
+         Qt::DescendingOrder,
+         {},
          {"127.0.0.1", "127.0.0.1", "127.0.0.1", "10.0.0.10", "10.0.0.9"}},
-        {"name_ascends_by_its_text", DeviceModel::COLUMN_NAME, Qt::AscendingOrder,
-         {"Atrium", "DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "Yard-2"}, {}},
+        {"name_ascends_by_its_text",
+         DeviceModel::COLUMN_NAME,
+         Qt::AscendingOrder,
+         {"Atrium", "DVR-Lobby", "IPC-Gate", "IPC-Yard-PTZ", "Yard-2"},
+         {}},
     };
     for (const Click& click : clicks)
     {
@@ -570,10 +582,7 @@ protected:
         SetOpenAPISettings(tagOpenAPISettings());
         CDeviceManageFixture::TearDown();
     }
-    static QString Expired()
-    {
-        return QString("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName());
-    }
+    static QString Expired() { return QString("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()); }
     // Turns the event loop until the look-up was asked that often.
     bool WaitForLookUps(size_t count)
     {

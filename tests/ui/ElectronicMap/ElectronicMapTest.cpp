@@ -232,7 +232,8 @@ TEST_F(ElectronicMapTest, PoolIsReusedAndSelectionFollowsControlClicks)
     AddMap(kBRow, plan, QStringLiteral("B"));
     for (int row = 1; row <= 5; ++row)
     {
-        ASSERT_TRUE(model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("d%1").arg(row), 60 * row, 60, Qt::red, 0));
+        ASSERT_TRUE(
+            model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("d%1").arg(row), 60 * row, 60, Qt::red, 0));
     }
     for (int row = 1; row <= 3; ++row)
     {
@@ -319,8 +320,8 @@ TEST_F(ElectronicMapTest, SliderWheelAndStoredView)
     {
         QPoint delta;
         int value;
-    } wheel[] = {{QPoint(0, 60), 50}, {QPoint(0, 60), 60}, {QPoint(0, 120), 70}, {QPoint(0, -30), 70},
-                 {QPoint(0, -90), 60}, {QPoint(120, 0), 60}};
+    } wheel[] = {{QPoint(0, 60), 50},  {QPoint(0, 60), 60},  {QPoint(0, 120), 70},
+                 {QPoint(0, -30), 70}, {QPoint(0, -90), 60}, {QPoint(120, 0), 60}};
     for (const auto& w : wheel)
     {
         Wheel(w.delta);
@@ -430,7 +431,8 @@ TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadin
     CCameraNode* spot = page->CameraNodes().at(0);
 
     // The type name the program sets at start-up.
-    snprintf(g_struStrResource.szAlarmType[3], sizeof(g_struStrResource.szAlarmType[3]), "%s", "Motion Detection Alarm");
+    snprintf(g_struStrResource.szAlarmType[3], sizeof(g_struStrResource.szAlarmType[3]), "%s",
+             "Motion Detection Alarm");
     ASSERT_EQ(0u, m_core.Sim().Control("alarm DVR-Lobby motion 1").rfind("OK", 0));
     ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return spot->IsAlarm(); }, 30000)) << "the spot never went into alarm";
     const QRegularExpression text(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d Motion Detection Alarm$"));

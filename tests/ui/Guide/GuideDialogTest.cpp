@@ -220,38 +220,38 @@ TEST_F(GuideDialogTest, ButtonsFollowThePageAndTheRowsOfTheSharedModels)
         SCOPED_TRACE(row.what);
         switch (row.step)
         {
-        case Step::Next:
-            QTest::mouseClick(m_guide->GetConfirmBtn(), Qt::LeftButton);
-            break;
-        case Step::Return:
-            QTest::keyClick(m_guide.get(), Qt::Key_Return);
-            break;
-        case Step::Escape:
-            QTest::keyClick(m_guide.get(), Qt::Key_Escape);
-            break;
-        case Step::Previous:
-            QTest::mouseClick(Left(), Qt::LeftButton);
-            break;
-        case Step::AddDevice:
-            AddDevice();
-            break;
-        case Step::RemoveDevice:
-            RemoveDevice();
-            break;
-        case Step::AddGroup:
-            AddGroup("Lobby");
-            break;
-        case Step::AddGroupInThePanel:
-            AddGroupInThePanel(QStringLiteral("Hall"));
-            break;
-        case Step::RemoveAllGroups:
-            RemoveAllGroups();
-            break;
-        case Step::AddCamera:
-            AddCamera();
-            break;
-        case Step::None:
-            break;
+            case Step::Next:
+                QTest::mouseClick(m_guide->GetConfirmBtn(), Qt::LeftButton);
+                break;
+            case Step::Return:
+                QTest::keyClick(m_guide.get(), Qt::Key_Return);
+                break;
+            case Step::Escape:
+                QTest::keyClick(m_guide.get(), Qt::Key_Escape);
+                break;
+            case Step::Previous:
+                QTest::mouseClick(Left(), Qt::LeftButton);
+                break;
+            case Step::AddDevice:
+                AddDevice();
+                break;
+            case Step::RemoveDevice:
+                RemoveDevice();
+                break;
+            case Step::AddGroup:
+                AddGroup("Lobby");
+                break;
+            case Step::AddGroupInThePanel:
+                AddGroupInThePanel(QStringLiteral("Hall"));
+                break;
+            case Step::RemoveAllGroups:
+                RemoveAllGroups();
+                break;
+            case Step::AddCamera:
+                AddCamera();
+                break;
+            case Step::None:
+                break;
         }
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(m_guide->CurrentPage(), row.page);
@@ -340,7 +340,8 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
     };
     const std::vector<HeaderRow> rows = {
         {1, "frame_2", 1, "GuideDevice.png", "Add Device", "Device management or import camera all can add device"},
-        {2, "frame_5", 2, "GuideGroup.png", "Add Group", "This software is a packet based on control camera management"},
+        {2, "frame_5", 2, "GuideGroup.png", "Add Group",
+         "This software is a packet based on control camera management"},
         {3, "frame_3", 3, "GuideImport.png", "Import",
          "Please choose to import into group of monitoring camera are introduced"},
         {4, "frame_6", 4, "GuideSuccess.png", "Add Success", nullptr},
@@ -358,8 +359,8 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
 
     EXPECT_EQ(m_guide->size(), QSize(CGuideDialog::kWidth, CGuideDialog::kHeight));
     EXPECT_EQ(m_guide->GetTitle(), QStringLiteral("Guide"));
-    EXPECT_EQ(m_guide->Form().label->text(),
-              QStringLiteral("Welcome to the ") + qKestrel::GetWindowTitle() + QStringLiteral(" monitoring camera add Wizard"));
+    EXPECT_EQ(m_guide->Form().label->text(), QStringLiteral("Welcome to the ") + qKestrel::GetWindowTitle() +
+                                                 QStringLiteral(" monitoring camera add Wizard"));
     EXPECT_TRUE(m_guide->Form().m_pWelCLabel->wordWrap());
     EXPECT_EQ(m_guide->Form().label->font().pointSize(), QApplication::font().pointSize() + 3);
     EXPECT_EQ(m_guide->Form().m_pWelCLabel->font().pointSize(), QApplication::font().pointSize() + 2);
@@ -370,8 +371,8 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
         SCOPED_TRACE(row.header);
         QTest::mouseClick(m_guide->GetConfirmBtn(), Qt::LeftButton);
         ASSERT_EQ(m_guide->CurrentPage(), row.page);
-        auto* header = m_guide->Form().GuideStackedWidget->currentWidget()->findChild<QFrame*>(
-            QString::fromLatin1(row.header));
+        auto* header =
+            m_guide->Form().GuideStackedWidget->currentWidget()->findChild<QFrame*>(QString::fromLatin1(row.header));
         ASSERT_NE(header, nullptr);
         EXPECT_TRUE(header->isVisible());
         EXPECT_GE(header->height(), 100);
@@ -385,8 +386,8 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
             ASSERT_NE(caption, nullptr);
             EXPECT_EQ(icon->pixmap().toImage(), picture(on ? lit[step] : dim[step])) << step;
             EXPECT_EQ(caption->text(), captions[step]);
-            EXPECT_EQ(caption->styleSheet(), on ? QStringLiteral("color: rgb(188, 188, 188);")
-                                                : QStringLiteral("color: rgb(62, 62, 62);"));
+            EXPECT_EQ(caption->styleSheet(),
+                      on ? QStringLiteral("color: rgb(188, 188, 188);") : QStringLiteral("color: rgb(62, 62, 62);"));
             if (step > 0)
             {
                 auto* arrow = header->findChild<QLabel*>(prefix + QStringLiteral("_arrow%1").arg(step + 1));

@@ -86,7 +86,8 @@ bool Ended(const CLoadPicThread& loader)
 TEST(LoadPicThreadTest, ARequestThatThrowsIsDroppedAndTheLoaderGoesOn)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> throws = {
-        {"handle", [] { throw Kestrel::CGeneralHandleException<Kestrel::CChannel>("empty Handle cannot be dereferenced"); }},
+        {"handle",
+         [] { throw Kestrel::CGeneralHandleException<Kestrel::CChannel>("empty Handle cannot be dereferenced"); }},
         {"other", [] { throw std::runtime_error("snapshot failed"); }},
     };
     for (const auto& thrower : throws)

@@ -13,12 +13,12 @@
 #include "UiTestHelpers.h"
 
 namespace {
-using Kestrel::CHandle;
 using Kestrel::CDevice;
+using Kestrel::CHandle;
 
 // An emulated device of a network kind, with the demo login.
-devsim::SimDeviceConfig NetDevice(const devsim::SimConfig& config, const std::string& name, uint16_t type,
-                                  int cards, bool bonding)
+devsim::SimDeviceConfig NetDevice(const devsim::SimConfig& config, const std::string& name, uint16_t type, int cards,
+                                  bool bonding)
 {
     devsim::SimDeviceConfig device;
     for (const devsim::SimDeviceConfig& demo : config.devices)
@@ -76,7 +76,7 @@ TEST_F(DevinfoMoreWidgetTest, RowsAndFlowTestsFollowTheDevicesNetworkSetUp)
     {
         const char* device;
         QString disks;
-        QString free;  // empty: the free-space row stays hidden
+        QString free;     // empty: the free-space row stays hidden
         QString prefix1;  // empty: no network rows, no flow test
         QString prefix2;
     };
@@ -206,11 +206,13 @@ TEST_F(DevinfoMoreWidgetTest, NoReportAfterAStop)
     QObject other;
     const Way ways[] = {
         {"StopUpdate", [](CDevinfoMoreWidget& w) { w.StopUpdate(); }},
-        {"leave", [&](CDevinfoMoreWidget&) {
+        {"leave",
+         [&](CDevinfoMoreWidget&) {
              QEvent leave(QEvent::Leave);
              QCoreApplication::sendEvent(&other, &leave);
          }},
-        {"deactivate", [&](CDevinfoMoreWidget&) {
+        {"deactivate",
+         [&](CDevinfoMoreWidget&) {
              QEvent deactivate(QEvent::WindowDeactivate);
              QCoreApplication::sendEvent(&other, &deactivate);
          }},

@@ -115,9 +115,9 @@ QString ExceptionLog(const std::string& folder)
 const QString kRepairOffer = QStringLiteral("Database disk image is malformed, try to repair.");
 
 // The shut-down steps a start-up that got past the database step takes, in order.
-const QStringList kShutdownAfterDataBase = {"DisableTarget", "StopLogService", "UserLogout", "UnregisterListener",
-                                            "ModelsCleared", "RestoreCleared", "ConfigCleared", "PagesCleared",
-                                            "SerialKBClosed", "CloseSplash",     "UninitModule"};
+const QStringList kShutdownAfterDataBase = {"DisableTarget",  "StopLogService", "UserLogout",    "UnregisterListener",
+                                            "ModelsCleared",  "RestoreCleared", "ConfigCleared", "PagesCleared",
+                                            "SerialKBClosed", "CloseSplash",    "UninitModule"};
 
 QStringList Tail(const QStringList& points, int count)
 {
@@ -158,8 +158,8 @@ TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStal
     // A crash leaves the lock and the socket behind; the next start takes them over.
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
-    EXPECT_TRUE(QFile::exists(CSingleApplication::LockFilePath(QStringLiteral("Kestrel Application"),
-                                                               QString::fromStdString(folder + "/"))));
+    EXPECT_TRUE(QFile::exists(
+        CSingleApplication::LockFilePath(QStringLiteral("Kestrel Application"), QString::fromStdString(folder + "/"))));
     const CRun third = RunClient(folder, {"KESTREL_TEST_FAULT=AfterDataBase:throw:2:0"});
     EXPECT_TRUE(third.Reached(QStringLiteral("AfterDataBase"))) << third.output.toStdString();
     EXPECT_EQ(third.BoxCount(QStringLiteral("already running")), 0);
@@ -226,7 +226,8 @@ TEST(SingleInstance, LockNameFollowsTheProgramFolder)
     const QString id = QStringLiteral("Kestrel Application");
     EXPECT_NE(CSingleApplication::LockFilePath(id, "/opt/a/"), CSingleApplication::LockFilePath(id, "/opt/b/"));
     EXPECT_EQ(CSingleApplication::LockFilePath(id, "/opt/a/"), CSingleApplication::LockFilePath(id, "/opt/a"));
-    EXPECT_NE(CSingleApplication::ServerName(id, "/opt/a/"), CSingleApplication::ServerName(QStringLiteral("Other"), "/opt/a/"));
+    EXPECT_NE(CSingleApplication::ServerName(id, "/opt/a/"),
+              CSingleApplication::ServerName(QStringLiteral("Other"), "/opt/a/"));
 }
 
 struct FatalCase
@@ -234,8 +235,8 @@ struct FatalCase
     const char* name;
     QStringList settings;
     int status;
-    QStringList boxes;    // every box, in order
-    QString exceptionLog; // the first line's text after the time; empty: no file
+    QStringList boxes;     // every box, in order
+    QString exceptionLog;  // the first line's text after the time; empty: no file
 };
 
 void PrintTo(const FatalCase& row, std::ostream* out)
@@ -257,7 +258,8 @@ TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
     QStringList boxes = run.boxes;
     // The offscreen screen is small: the resolution question comes first.
     ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_EQ(boxes.takeFirst(), QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?"));
+    EXPECT_EQ(boxes.takeFirst(),
+              QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?"));
     // A repair of the live file either works or says why not.
     const int offer = boxes.indexOf(kRepairOffer);
     if (offer >= 0 && offer + 1 < boxes.size())
@@ -276,7 +278,8 @@ TEST_P(FatalStartup, EndsWithItsStatusMessagesAndExceptionLog)
         const QStringList lines = log.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 3) << log.toStdString();  // two lines, each ended by a newline
         EXPECT_EQ(lines[0].mid(20), row.exceptionLog);
-        EXPECT_TRUE(lines[0].left(19).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))));
+        EXPECT_TRUE(lines[0].left(19).contains(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))));
         EXPECT_EQ(lines[1], QString());
     }
     // A start-up that stopped never showed the main window.
@@ -296,7 +299,10 @@ const QString kReinstall = QStringLiteral("Database exception occurs, please rei
 INSTANTIATE_TEST_SUITE_P(
     Matrix, FatalStartup,
     ::testing::Values(
-        FatalCase{"bad_value_in_database_step", {"KESTREL_TEST_FAULT=DataBase:throw:2:0"}, EXIT_FATAL_ERROR, {},
+        FatalCase{"bad_value_in_database_step",
+                  {"KESTREL_TEST_FAULT=DataBase:throw:2:0"},
+                  EXIT_FATAL_ERROR,
+                  {},
                   "CError: injected fault"},
         FatalCase{"damaged_database_in_database_step",
                   {"KESTREL_TEST_FAULT=DataBase:throw:3:11"},
@@ -354,8 +360,11 @@ INSTANTIATE_TEST_SUITE_P(
                   EXIT_FATAL_ERROR,
                   {"Capture a database exception, please restart the program. Error code: 19."},
                   ""},
-        FatalCase{"core_start_up_fails", {"KESTREL_TEST_FAULT=core:NET_KX_Init"}, EXIT_START_STOPPED,
-                  {"The client cannot start: Inital netsdk failed!"}, ""},
+        FatalCase{"core_start_up_fails",
+                  {"KESTREL_TEST_FAULT=core:NET_KX_Init"},
+                  EXIT_START_STOPPED,
+                  {"The client cannot start: Inital netsdk failed!"},
+                  ""},
         FatalCase{"login_cancelled", {"KESTREL_TEST_CANCEL_LOGIN=1"}, EXIT_START_STOPPED, {}, ""},
         FatalCase{"small_desktop_refused", {"KESTREL_TEST_ANSWER=0"}, EXIT_START_STOPPED, {}, ""}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.name); });
@@ -408,9 +417,11 @@ TEST(RunningClient, FilesThatHoldCredentialsAreTheOwnersOnly)
     for (const auto& file : files)
     {
         EXPECT_EQ(ModeOf(folder + "/" + file.path), file.mode) << file.path;
-        EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/" + file.path) + QStringLiteral(" was open to others (") +
-                                 QString::number(file.wide, 8) + QStringLiteral(")")))
-            << file.path << "\n" << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromStdString(folder + "/" + file.path) +
+                                 QStringLiteral(" was open to others (") + QString::number(file.wide, 8) +
+                                 QStringLiteral(")")))
+            << file.path << "\n"
+            << log.toStdString();
     }
 }
 

@@ -106,8 +106,8 @@ bool MakeGroup(const Kestrel::CHandle<Kestrel::CDevice>& device, const char* nam
             return false;
         }
     }
-    auto* tree = dynamic_cast<CGroupModel*>(
-        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
+    auto* tree =
+        dynamic_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_EMAP));
     return !group.IsEmpty() && tree != nullptr && tree->addGroup(group);
 }
 
@@ -221,7 +221,8 @@ TEST(EMapRestart, MapsHotSpotsZoomAndViewComeBack)
     ASSERT_TRUE(QFile::exists(QString::fromStdString(folder) + QStringLiteral("/EMapPicture/floor_plan.png")));
     devsim::CDevSim sim;
     devsim::SimConfig config;
-    ASSERT_TRUE(KestrelUiTest::LoadQuietDemoConfig(config, &error) && sim.Configure(config, &error) && sim.Start(&error))
+    ASSERT_TRUE(KestrelUiTest::LoadQuietDemoConfig(config, &error) && sim.Configure(config, &error) &&
+                sim.Start(&error))
         << error;
     const uint16_t port = sim.Port("DVR-Lobby");
     ASSERT_NE(port, 0);
@@ -319,14 +320,19 @@ TEST(EMapRun, First)
                     QTest::mouseClick(page->Form().m_pBtnMapRight, Qt::LeftButton);
                     // The stores wait for a rest of 500 ms.
                     auto* model = dynamic_cast<EmapModel*>(page->Form().m_pGroupsTree->model());
-                    const bool stored = model != nullptr && QTest::qWaitFor([&] {
-                        tagEmapInfo info;
-                        QList<tagHotSpotInfo> spots;
-                        model->GetMapByGroup(lobby, &info, spots);
-                        const QPointF map = page->MapNode()->pos();
-                        return !spots.isEmpty() && spots.at(0).XPos != 250 && std::abs(info.Scale - 1.4) < 1e-9 &&
-                               info.ViewXPos == int(std::trunc(map.x())) && info.ViewYPos == int(std::trunc(map.y()));
-                    }, kStepTimeoutMs);
+                    const bool stored = model != nullptr && QTest::qWaitFor(
+                                                                [&] {
+                                                                    tagEmapInfo info;
+                                                                    QList<tagHotSpotInfo> spots;
+                                                                    model->GetMapByGroup(lobby, &info, spots);
+                                                                    const QPointF map = page->MapNode()->pos();
+                                                                    return !spots.isEmpty() &&
+                                                                           spots.at(0).XPos != 250 &&
+                                                                           std::abs(info.Scale - 1.4) < 1e-9 &&
+                                                                           info.ViewXPos == int(std::trunc(map.x())) &&
+                                                                           info.ViewYPos == int(std::trunc(map.y()));
+                                                                },
+                                                                kStepTimeoutMs);
                     if (!stored)
                     {
                         failure += "the move, zoom or pan was not stored; ";
@@ -374,7 +380,8 @@ TEST(EMapRun, First)
                     Quit(failure);
                     return true;
                 },
-                kStepTimeoutMs, [&] {
+                kStepTimeoutMs,
+                [&] {
                     failure += "the DVR did not log in; ";
                     QCoreApplication::exit(1);
                 });

@@ -125,7 +125,8 @@ TEST_P(LiveViewRestart, LayoutComesBackAndThePreviewOnlyWithResume)
     ASSERT_TRUE(KestrelAppTest::StageProgramFolder(folder, &error)) << error;
     devsim::CDevSim sim;
     devsim::SimConfig config;
-    ASSERT_TRUE(KestrelUiTest::LoadQuietDemoConfig(config, &error) && sim.Configure(config, &error) && sim.Start(&error))
+    ASSERT_TRUE(KestrelUiTest::LoadQuietDemoConfig(config, &error) && sim.Configure(config, &error) &&
+                sim.Start(&error))
         << error;
     const uint16_t port = sim.Port("IPC-Gate");
     ASSERT_NE(port, 0);
@@ -134,7 +135,8 @@ TEST_P(LiveViewRestart, LayoutComesBackAndThePreviewOnlyWithResume)
     {
         int status = -1;
         QProcessEnvironment resumeSetting;
-        resumeSetting.insert(QStringLiteral("KESTREL_LIVEVIEW_RESUME"), resume ? QStringLiteral("1") : QStringLiteral("0"));
+        resumeSetting.insert(QStringLiteral("KESTREL_LIVEVIEW_RESUME"),
+                             resume ? QStringLiteral("1") : QStringLiteral("0"));
         const QString output = kRuns.Run(run, folder, port, 90000, status, resumeSetting);
         EXPECT_EQ(status, 0) << run << "\n" << output.toStdString();
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << run << "\n" << output.toStdString();
@@ -215,7 +217,8 @@ TEST(LiveViewRun, First)
                     }
                     return played;
                 },
-                kStepTimeoutMs, [&] {
+                kStepTimeoutMs,
+                [&] {
                     failure += "the camera did not play; ";
                     QCoreApplication::exit(1);
                 });
@@ -288,7 +291,8 @@ TEST(LiveViewRun, Later)
                     }
                     return shownAgain;
                 },
-                kStepTimeoutMs, [&] {
+                kStepTimeoutMs,
+                [&] {
                     failure += "the camera did not come back; ";
                     QCoreApplication::exit(1);
                 });

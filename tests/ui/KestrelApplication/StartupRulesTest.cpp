@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"one_row_short", {QRect(0, 0, 1024, 767)}, false},
                       DesktopCase{"offscreen_800_by_600", {QRect(0, 0, 800, 600)}, false},
                       DesktopCase{"wide_one_and_tall_other", {QRect(0, 0, 1280, 700), QRect(1280, 0, 800, 800)}, true},
-                      DesktopCase{"small_screen_placed_far_right", {QRect(300, 0, 800, 600), QRect(0, 600, 300, 200)},
-                                  true},
+                      DesktopCase{
+                          "small_screen_placed_far_right", {QRect(300, 0, 800, 600), QRect(0, 600, 300, 200)}, true},
                       DesktopCase{"two_narrow_screens", {QRect(0, 0, 800, 600), QRect(0, 600, 800, 600)}, false}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
 
@@ -105,10 +105,10 @@ TEST(OpenFileLimit, SoftLimitRaisedToTheHardOneAtMost2048AndNeverLowered)
         rlim_t hard;
         rlim_t expected;
     } rows[] = {
-        {1024, 4096, 2048},                   // raised
-        {1024, 1500, 1500},                   // up to the hard limit only
-        {4096, 8192, 4096},                   // never lowered
-        {1024, RLIM_INFINITY, 2048},          // no hard limit
+        {1024, 4096, 2048},           // raised
+        {1024, 1500, 1500},           // up to the hard limit only
+        {4096, 8192, 4096},           // never lowered
+        {1024, RLIM_INFINITY, 2048},  // no hard limit
         {RLIM_INFINITY, RLIM_INFINITY, RLIM_INFINITY},
         {2048, 2048, 2048},
     };

@@ -53,9 +53,9 @@ const QString kPassword = QStringLiteral("Admin12345");
 const char* const kLaterRunFolder = "KESTREL_STARTUP_LATER_DIR";
 const int kStepTimeoutMs = 30000;
 
-const QStringList kShutdown = {"StopAll",       "MainWindowDeleted", "LoginControllerDeleted", "DisableTarget",
-                               "StopLogService", "UserLogout",       "UnregisterListener",     "ModelsCleared",
-                               "RestoreCleared", "ConfigCleared",    "PagesCleared",           "SerialKBClosed",
+const QStringList kShutdown = {"StopAll",        "MainWindowDeleted", "LoginControllerDeleted", "DisableTarget",
+                               "StopLogService", "UserLogout",        "UnregisterListener",     "ModelsCleared",
+                               "RestoreCleared", "ConfigCleared",     "PagesCleared",           "SerialKBClosed",
                                "CloseSplash",    "UninitModule"};
 
 bool StartEmulator(devsim::CDevSim& sim, std::string* error)
@@ -133,9 +133,10 @@ bool MainViewOpens(QWidget* window)
             continue;
         }
         title->SelectMenu(action);
-        auto* page = dynamic_cast<CMainViewMulit*>(
-            Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
-        const bool opened = page != nullptr && page->isVisible() && page->IsOpen() && page->GetAllPlayWnd().size() == 64;
+        auto* page = dynamic_cast<CMainViewMulit*>(Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+            qKestrel::struFrameTypeData::FRAME_MAIN_VIEW));
+        const bool opened =
+            page != nullptr && page->isVisible() && page->IsOpen() && page->GetAllPlayWnd().size() == 64;
         // Back to the control panel, which the later run expects to find again.
         if (QAction* panel = title->FindMenuAction(CWindowTitle::MENU_CONTROL_PANEL))
         {
@@ -224,8 +225,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                     {
                         return false;
                     }
-                    registrationShown = dialog->Form().m_pEditUserName->isVisible() &&
-                                        !dialog->Form().pUserComboBox->isVisible();
+                    registrationShown =
+                        dialog->Form().m_pEditUserName->isVisible() && !dialog->Form().pUserComboBox->isVisible();
                     KestrelAppTest::RegisterThroughDialog(dialog, kUser, kPassword);
                     return true;
                 },
@@ -263,17 +264,19 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
                         return false;
                     }
                     cameraGrouped = PutACameraInAGroup(device);
-                    playerOpened = VideoFilePlayerOpens(
-                        Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+                    playerOpened =
+                        VideoFilePlayerOpens(Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
                     // Tools -> Camera Import and the control panel's entry open the page of this type.
                     importShown = dynamic_cast<CImportStream*>(
                                       Kestrel::CSingleton<CViewStoregeManager>::Instance()->CreatViewByType(
                                           qKestrel::struFrameTypeData::FRAME_IMPORT)) != nullptr;
-                    mainViewOpened = MainViewOpens(Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
+                    mainViewOpened =
+                        MainViewOpens(Kestrel::CSingleton<CViewStoregeManager>::Instance()->GetMainWindow());
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
-                kStepTimeoutMs, [&] {
+                kStepTimeoutMs,
+                [&] {
                     failure += "the guide, the control panel or the device login did not come; ";
                     QCoreApplication::exit(0);
                 });
@@ -289,7 +292,8 @@ TEST(Startup, FirstStartRegistersTheSuperUserAndALaterStartLogsIn)
 
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    EXPECT_EQ(boxes.Count(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")), 1);
+    EXPECT_EQ(boxes.Count(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")),
+              1);
     EXPECT_TRUE(registrationShown);
     EXPECT_EQ(user, kUser);
     EXPECT_FALSE(loggedInBeforePass);
@@ -398,7 +402,8 @@ TEST(StartupLaterRun, LogsInTheRegisteredUser)
                     QuitThroughTheMainWindow(failure);
                     return true;
                 },
-                kStepTimeoutMs, [&] {
+                kStepTimeoutMs,
+                [&] {
                     failure += "the control panel did not come back; ";
                     QCoreApplication::exit(0);
                 });

@@ -23,8 +23,14 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
 {
     namespace fs = std::filesystem;
     const fs::path staged = KestrelTest::StagedDir();
-    const char* const entries[] = {"Setup.xml",      "Open Source Software Licenses", "WidgetLayout", "maintain",
-                                   "ResourceSys.db", "RevUziApp", "ChannelPicture/example_pic.png", "default.ini",
+    const char* const entries[] = {"Setup.xml",
+                                   "Open Source Software Licenses",
+                                   "WidgetLayout",
+                                   "maintain",
+                                   "ResourceSys.db",
+                                   "RevUziApp",
+                                   "ChannelPicture/example_pic.png",
+                                   "default.ini",
                                    "EMapPicture/floor_plan.png"};
     std::error_code failure;
     fs::create_directories(folder, failure);
@@ -37,8 +43,8 @@ bool StageProgramFolder(const std::string& folder, std::string* error)
             return false;
         }
         fs::create_directories((fs::path(folder) / entry).parent_path(), failure);
-        fs::copy(source, fs::path(folder) / entry,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, failure);
+        fs::copy(source, fs::path(folder) / entry, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 failure);
         if (failure)
         {
             *error = "cannot copy " + source.string() + ": " + failure.message();
@@ -151,7 +157,8 @@ void PollUntil(const std::function<bool()>& step, int timeoutMs, const std::func
     timer->start();
 }
 
-CChildRuns::CChildRuns(std::string prefix, std::string suite) : m_strPrefix(std::move(prefix)), m_strSuite(std::move(suite))
+CChildRuns::CChildRuns(std::string prefix, std::string suite)
+    : m_strPrefix(std::move(prefix)), m_strSuite(std::move(suite))
 {
 }
 
@@ -166,8 +173,9 @@ QString CChildRuns::Run(const std::string& run, const std::string& folder, uint1
     environment.insert(extra);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromStdString(m_strSuite), QString::fromStdString(run))});
+    child.start(
+        QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+        {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromStdString(m_strSuite), QString::fromStdString(run))});
     if (!child.waitForFinished(timeoutMs))
     {
         child.kill();

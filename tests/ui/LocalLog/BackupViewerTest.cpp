@@ -106,27 +106,27 @@ QStringList Parsed(const QString& path)
     {
         switch (xml.readNext())
         {
-        case QXmlStreamReader::StartElement:
-        {
-            QString start = QStringLiteral("<") + xml.name().toString();
-            for (const QXmlStreamAttribute& attribute : xml.attributes())
+            case QXmlStreamReader::StartElement:
             {
-                start += QStringLiteral(" %1=[%2]").arg(attribute.name().toString(), attribute.value().toString());
+                QString start = QStringLiteral("<") + xml.name().toString();
+                for (const QXmlStreamAttribute& attribute : xml.attributes())
+                {
+                    start += QStringLiteral(" %1=[%2]").arg(attribute.name().toString(), attribute.value().toString());
+                }
+                tokens << start;
+                break;
             }
-            tokens << start;
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            tokens << QStringLiteral("/") + xml.name().toString();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!xml.isWhitespace())
-            {
-                tokens << QStringLiteral("'") + xml.text().toString();
-            }
-            break;
-        default:
-            break;
+            case QXmlStreamReader::EndElement:
+                tokens << QStringLiteral("/") + xml.name().toString();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!xml.isWhitespace())
+                {
+                    tokens << QStringLiteral("'") + xml.text().toString();
+                }
+                break;
+            default:
+                break;
         }
     }
     if (xml.hasError())
@@ -139,9 +139,14 @@ QStringList Parsed(const QString& path)
 std::vector<Row> OperationRows()
 {
     return {
-        {{"1", "2026-01-02 03:04:05", "Start <clip> & \"record\"", "admin", QString::fromUtf8("大门 DVR"), "Camera 01", ""},
-         11, 0xFFFFFFFFu, LocalLogRules::kClipIconPath},
-        {{"2", "2026-01-02 03:04:06", "Snapshot", "admin", "DVR", "Camera 02", ""}, 0xFFFFFFFFu, 12,
+        {{"1", "2026-01-02 03:04:05", "Start <clip> & \"record\"", "admin", QString::fromUtf8("大门 DVR"), "Camera 01",
+          ""},
+         11,
+         0xFFFFFFFFu,
+         LocalLogRules::kClipIconPath},
+        {{"2", "2026-01-02 03:04:06", "Snapshot", "admin", "DVR", "Camera 02", ""},
+         0xFFFFFFFFu,
+         12,
          LocalLogRules::kSnapshotIconPath},
         {{"3", "2026-01-02 03:04:07", "Local Log Search", "admin", "", "", ""}},
         {{"4", "2026-01-02 03:04:08", "it's 'single' & \"double\"", QString::fromUtf8("操作员"), "a<b",
@@ -327,7 +332,11 @@ TEST_F(LogViewerTest, RejectedBrokenAndDeviceFiles)
                   "<MinorType>0x5a</MinorType><RemoteOperator>admin</RemoteOperator><LocalOperator>op</LocalOperator>"
                   "<RemoteHostAddress>127.0.0.1</RemoteHostAddress><ChannelName>D1</ChannelName>"
                   "<Description>" +
-                  QString::fromUtf8("开始 & <录像>").toUtf8().replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;") +
+                  QString::fromUtf8("开始 & <录像>")
+                      .toUtf8()
+                      .replace("&", "&amp;")
+                      .replace("<", "&lt;")
+                      .replace(">", "&gt;") +
                   "</Description></Log>";
     }
     device += "</Logs></RemoteLog></LogTypes>\n";
@@ -336,7 +345,14 @@ TEST_F(LogViewerTest, RejectedBrokenAndDeviceFiles)
     EXPECT_TRUE(Remote()->isVisibleTo(m_viewer));
     EXPECT_FALSE(Local()->isVisibleTo(m_viewer));
     ASSERT_EQ(Remote()->GetRowCount(), 2);
-    const QStringList expected{"2", "2026-01-02 03:04:05", "Operation", "0x5a", "admin", "op", "127.0.0.1", "D1",
+    const QStringList expected{"2",
+                               "2026-01-02 03:04:05",
+                               "Operation",
+                               "0x5a",
+                               "admin",
+                               "op",
+                               "127.0.0.1",
+                               "D1",
                                QString::fromUtf8("开始 & <录像>")};
     for (int column = 0; column < 9; ++column)
     {
@@ -348,8 +364,9 @@ TEST_F(LogViewerTest, OnlyThePagesIconPathsAreRead)
 {
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><AlarmLog/><OperationLog><Logs>";
     const auto row = [](const char* action) {
-        return QByteArray("<Log><ID>1</ID><OperationTime>t</OperationTime><Contents>c</Contents><UserName>u"
-                          "</UserName><ServerName>s</ServerName><ChannelName>n</ChannelName>") +
+        return QByteArray(
+                   "<Log><ID>1</ID><OperationTime>t</OperationTime><Contents>c</Contents><UserName>u"
+                   "</UserName><ServerName>s</ServerName><ChannelName>n</ChannelName>") +
                action + "<Notation></Notation></Log>";
     };
     const QByteArray content =

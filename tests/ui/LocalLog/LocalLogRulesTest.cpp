@@ -67,9 +67,9 @@ TEST(LocalLogRulesTest, GroupAndCameraConcernSomeSubTypes)
         int subType;
         bool related;
     } cases[] = {
-        {0, -1, true},   {0, 0, true},    {0, 3, true},    {0, 1202, true}, {0, 1, false},  {0, 4, false},
-        {0, 5, false},   {0, 7, false},   {0, 8, false},   {1, -1, true},   {1, 2, true},   {1, 8, true},
-        {1, 0, false},   {1, 13, false},  {2, -1, false},  {2, 0, false},   {3, -1, false},
+        {0, -1, true}, {0, 0, true},   {0, 3, true},   {0, 1202, true}, {0, 1, false},  {0, 4, false},
+        {0, 5, false}, {0, 7, false},  {0, 8, false},  {1, -1, true},   {1, 2, true},   {1, 8, true},
+        {1, 0, false}, {1, 13, false}, {2, -1, false}, {2, 0, false},   {3, -1, false},
     };
     for (const auto& c : cases)
     {

@@ -149,8 +149,8 @@ TEST_F(LocalLogWidgetTest, SpanChecksStopTheSearch)
         m_page->on_pSearchBtn_clicked();
         EXPECT_EQ(NoticeText(), QString::fromLatin1(c.notice)) << c.notice;
         EXPECT_EQ(m_page->LastLogType(), *c.notice == 0 ? 1 : -1) << c.notice;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_page->SearchThread().isFinished() ||
-                                                    !m_page->SearchThread().isRunning(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return m_page->SearchThread().isFinished() || !m_page->SearchThread().isRunning(); }, kWaitMs));
     }
 }
 

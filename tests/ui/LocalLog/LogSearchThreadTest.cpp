@@ -46,7 +46,10 @@ public:
                 });
     }
 
-    QString Text(int row, int column) const { return rows[static_cast<size_t>(row)]->data(column, Qt::DisplayRole).toString(); }
+    QString Text(int row, int column) const
+    {
+        return rows[static_cast<size_t>(row)]->data(column, Qt::DisplayRole).toString();
+    }
     QVariant Data(int row, int column, int role) const { return rows[static_cast<size_t>(row)]->data(column, role); }
 
     std::vector<std::pair<int, int>> pages;
@@ -280,7 +283,8 @@ TEST_F(LogSearchThreadTest, RowsCarryTextsKeysAndIcons)
     EXPECT_EQ(page.Text(0, 3), QStringLiteral("admin"));
     EXPECT_EQ(page.Text(0, 4), deviceName);
     EXPECT_EQ(page.Text(0, 5), channelName);
-    EXPECT_EQ(page.Data(0, 6, CLogSearchThread::kIconNameRole).toString(), QStringLiteral(":/images/MenuBar/Video.png"));
+    EXPECT_EQ(page.Data(0, 6, CLogSearchThread::kIconNameRole).toString(),
+              QStringLiteral(":/images/MenuBar/Video.png"));
     EXPECT_TRUE(page.Data(0, 6, Qt::UserRole + 102).toBool());
     EXPECT_FALSE(qvariant_cast<QIcon>(page.Data(0, 6, Qt::DecorationRole)).isNull());
     EXPECT_EQ(page.Data(0, 6, CLogSearchThread::kClipRole).toUInt(), 11u);

@@ -44,7 +44,9 @@ struct SubTypeCase
 TEST(LogTypeModelTest, SubTypesOfEachLogInNumberOrder)
 {
     const SubTypeCase cases[] = {
-        {0, {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 901, 904, 1001, 1101, 1102, 1201, 1202}, "All",
+        {0,
+         {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 901, 904, 1001, 1101, 1102, 1201, 1202},
+         "All",
          "Audio Mutation Alarm"},
         {1, {-1, 0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21}, "All", "Device Setalarm"},
         {2, {-1, 0, 1, 2, 3}, "All", "UnLock"},

@@ -191,7 +191,8 @@ TEST_F(LoginDeviceTest, PoolsBoundTheLoginsUnderWay)
         bool open = false;
         CLoginRecord record;
         CLoginDevice worker(kFast);
-        worker.SetListForTest({[] { return 5; }, [](int) { return false; }, [&](int position) {
+        worker.SetListForTest({[] { return 5; }, [](int) { return false; },
+                               [&](int position) {
                                    std::unique_lock<std::mutex> lock(mutex);
                                    peak = std::max(peak, ++running);
                                    changed.notify_all();
@@ -262,7 +263,8 @@ TEST_F(LoginDeviceTest, LoggedInDevicesAreReArmedAndOnlyDevicesRefreshed)
         CLoginDevice::CDeviceType kind;
         bool refreshed;
     };
-    for (const Case& c : {Case{"DVR-Lobby", CLoginDevice::DEVICE_DVR, true}, Case{"NVR-Main", CLoginDevice::DEVICE_NVR, false}})
+    for (const Case& c :
+         {Case{"DVR-Lobby", CLoginDevice::DEVICE_DVR, true}, Case{"NVR-Main", CLoginDevice::DEVICE_NVR, false}})
     {
         SCOPED_TRACE(c.name);
         CAlarmMgr* alarms = CSingleton<CAlarmMgr>::Instance();

@@ -18,8 +18,7 @@
 #include "LayoutFileGuard.h"
 #include "MainViewTestSupport.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 using Cell = CConfigurableLayoutWidget::RectData;
@@ -48,8 +47,8 @@ std::string Text(const std::vector<Place>& places)
     std::string text;
     for (const Place& p : places)
     {
-        text += "(" + std::to_string(p.row) + "," + std::to_string(p.column) + " " + std::to_string(p.rowSpan) +
-                "x" + std::to_string(p.columnSpan) + ")";
+        text += "(" + std::to_string(p.row) + "," + std::to_string(p.column) + " " + std::to_string(p.rowSpan) + "x" +
+                std::to_string(p.columnSpan) + ")";
     }
     return text;
 }
@@ -65,8 +64,7 @@ QString Xml(const QDomElement& element)
 void Send(QWidget* widget, QEvent::Type type, QPoint at)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -109,8 +107,7 @@ protected:
         m_document = QDomDocument();
         EXPECT_TRUE(m_document.setContent(ReadBytes(CustomFile())));
         std::vector<QDomElement> entries;
-        for (QDomElement e = m_document.documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement())
+        for (QDomElement e = m_document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         {
             entries.push_back(e);
         }
@@ -285,11 +282,12 @@ TEST_F(ConfigurableLayoutWidgetTest, LoadsTheUsersLayouts)
     EXPECT_FALSE(m_pGrid->Save(QStringLiteral("nothing current")));
 
     // An empty row stretch text shows one row.
-    WriteCustom("<ElementConfig><Name>Flat</Name><Type>204</Type><WndSize>2</WndSize><rowstretch></rowstretch>"
-                "<columnstretch>1,1</columnstretch><ElementItems>"
-                "<Element name=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
-                "<Element name=\"QWidget\" id=\"1\" row=\"0\" column=\"1\" rowSpan=\"1\" columnSpan=\"1\"/>"
-                "</ElementItems></ElementConfig>");
+    WriteCustom(
+        "<ElementConfig><Name>Flat</Name><Type>204</Type><WndSize>2</WndSize><rowstretch></rowstretch>"
+        "<columnstretch>1,1</columnstretch><ElementItems>"
+        "<Element name=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
+        "<Element name=\"QWidget\" id=\"1\" row=\"0\" column=\"1\" rowSpan=\"1\" columnSpan=\"1\"/>"
+        "</ElementItems></ElementConfig>");
     m_pGrid->LoadLayoutElementConfig(SplitType(204));
     EXPECT_EQ(m_pGrid->GetRows(), 1);
     EXPECT_EQ(m_pGrid->GetColumns(), 2);
@@ -333,7 +331,8 @@ TEST_F(ConfigurableLayoutWidgetTest, SavesAndRemovesEntries)
     EXPECT_EQ(added.firstChildElement("WndSize").text(), QStringLiteral("6"));
     EXPECT_EQ(added.firstChildElement("rowstretch").text(), QStringLiteral("1,1,1"));
     EXPECT_EQ(added.firstChildElement("columnstretch").text(), QStringLiteral("1,1,1"));
-    const std::vector<Place> expected = {{0, 0, 2, 2}, {0, 2, 1, 1}, {1, 2, 1, 1}, {2, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}};
+    const std::vector<Place> expected = {{0, 0, 2, 2}, {0, 2, 1, 1}, {1, 2, 1, 1},
+                                         {2, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}};
     int id = 0;
     for (QDomElement e = added.firstChildElement("ElementItems").firstChildElement(); !e.isNull();
          e = e.nextSiblingElement(), ++id)

@@ -25,8 +25,7 @@
 #include "ToolTip.h"
 #include "WarningDlg.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 
@@ -363,9 +362,9 @@ TEST_F(CustomLayoutEditTest, RemovesLayouts)
     EXPECT_EQ(List()->count(), 0);
     EXPECT_EQ(Changes(), QStringList{"2:203"});
     EXPECT_TRUE(Form().m_pEdtLayoutName->text().isEmpty());
-    for (QWidget* widget : std::initializer_list<QWidget*>{edit.GetConfirmBtn(), Form().m_pEdtLayoutName,
-                                                           Form().m_pCboRowColType, Form().m_pBtnMerge,
-                                                           Form().m_pBtnUndoMerge, Grid(), Form().m_pBtnRemove})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{edit.GetConfirmBtn(), Form().m_pEdtLayoutName, Form().m_pCboRowColType,
+                                         Form().m_pBtnMerge, Form().m_pBtnUndoMerge, Grid(), Form().m_pBtnRemove})
     {
         EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
     }

@@ -13,8 +13,7 @@
 #include "MainViewTestSupport.h"
 #include "Slider.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 
 class CyclePreviewParamsTest : public LayoutFixture
@@ -30,7 +29,8 @@ protected:
         option.maximum = slider->maximum();
         option.sliderPosition = position;
         option.sliderValue = position;
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
         return handle.center();
     }
 };
@@ -50,9 +50,9 @@ TEST_F(CyclePreviewParamsTest, DwellTimesByPosition)
         unsigned int seconds;
         int position;
         unsigned int dwell;
-    } rows[] = {{0, 0, 20},     {20, 0, 20},   {39, 0, 20},   {40, 1, 40},    {45, 1, 40},   {59, 1, 40},
-                {60, 2, 60},    {179, 2, 60},  {180, 3, 180}, {299, 3, 180},  {300, 4, 300}, {100000, 4, 300},
-                {4294967295u, 4, 300}};
+    } rows[] = {{0, 0, 20},    {20, 0, 20},      {39, 0, 20},          {40, 1, 40},   {45, 1, 40},
+                {59, 1, 40},   {60, 2, 60},      {179, 2, 60},         {180, 3, 180}, {299, 3, 180},
+                {300, 4, 300}, {100000, 4, 300}, {4294967295u, 4, 300}};
     for (const auto& row : rows)
     {
         panel.SetCycleTime(row.seconds);
@@ -152,11 +152,13 @@ TEST_F(CyclePreviewParamsTest, DrawnOffscreen)
     EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() / 2), QColor(Qt::black));
     // Every text whole at the default font.
     const KestrelUiForMac::Ui_CyclePreviewCtrl& form = panel.GetForm();
-    for (QLabel* label : {form.label, form.label_2, form.label_3, form.label_4, form.label_5, form.label_6, form.label_7})
+    for (QLabel* label :
+         {form.label, form.label_2, form.label_3, form.label_4, form.label_5, form.label_6, form.label_7})
     {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
         EXPECT_GE(label->height(), label->fontMetrics().height()) << label->text().toStdString();
-        EXPECT_TRUE(panel.rect().contains(label->geometry().translated(form.frame->pos()))) << label->text().toStdString();
+        EXPECT_TRUE(panel.rect().contains(label->geometry().translated(form.frame->pos())))
+            << label->text().toStdString();
     }
     for (QRadioButton* radio : {form.m_pRadioSingle, form.m_pRadioMore})
     {

@@ -11,8 +11,7 @@
 #include "MainViewTestSupport.h"
 #include "SelectCutNum.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 

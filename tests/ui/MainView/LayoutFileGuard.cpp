@@ -6,8 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace MainViewTest
-{
+namespace MainViewTest {
 CReadOnlyFile::CReadOnlyFile(const QString& path) : m_strPath(path)
 {
     const QByteArray native = path.toLocal8Bit();

@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace MainViewTest
-{
+namespace MainViewTest {
 class CReadOnlyFile
 {
 public:

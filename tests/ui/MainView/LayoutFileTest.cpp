@@ -22,8 +22,7 @@
 #include "TimingSupport.h"
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using Store = CElementConfigManager;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
@@ -56,12 +55,32 @@ TEST(SplitTypeNames, TableBothWaysAndOutsideIt)
         int type;
         const char* name;
     } table[] = {
-        {1, "1x1-1"},      {2, "2x2-4"},      {3, "3x3-6"},      {4, "3x3-9"},      {5, "4x4-8"},
-        {6, "4x4-10"},     {7, "4x4-13"},     {8, "4x4-16"},     {9, "5x5-10"},     {10, "5x5-13"},
-        {11, "5x5-14"},    {12, "5x5-17"},    {13, "5x5-19"},    {14, "5x5-22"},    {15, "5x5-25"},
-        {16, "7x7-32"},    {17, "8x8-64"},    {201, "C_Split_1"}, {202, "C_Split_2"}, {203, "C_Split_3"},
-        {204, "C_Split_4"}, {205, "C_Split_5"}, {300, "C_Split_PrimaryLiveView"},
-        {301, "C_Split_SecondLiveView"}, {302, "C_Split_ThirdLiveView"}, {303, "C_Split_FourthLiveView"},
+        {1, "1x1-1"},
+        {2, "2x2-4"},
+        {3, "3x3-6"},
+        {4, "3x3-9"},
+        {5, "4x4-8"},
+        {6, "4x4-10"},
+        {7, "4x4-13"},
+        {8, "4x4-16"},
+        {9, "5x5-10"},
+        {10, "5x5-13"},
+        {11, "5x5-14"},
+        {12, "5x5-17"},
+        {13, "5x5-19"},
+        {14, "5x5-22"},
+        {15, "5x5-25"},
+        {16, "7x7-32"},
+        {17, "8x8-64"},
+        {201, "C_Split_1"},
+        {202, "C_Split_2"},
+        {203, "C_Split_3"},
+        {204, "C_Split_4"},
+        {205, "C_Split_5"},
+        {300, "C_Split_PrimaryLiveView"},
+        {301, "C_Split_SecondLiveView"},
+        {302, "C_Split_ThirdLiveView"},
+        {303, "C_Split_FourthLiveView"},
         {400, "C_Split_View"},
     };
     for (const auto& row : table)

@@ -43,7 +43,7 @@ protected:
         bool fileBar;
         bool snapshot;
         bool record;
-        int volume;  // -1: not checked
+        int volume;             // -1: not checked
         const char* recordTip;  // null: not checked
         int start;
     };
@@ -94,15 +94,15 @@ TEST_F(BottomBarTest, TheBarFollowsTheSelectedWindowsState)
     CInstantPlayback* playback = CMainViewInstantBar::InstantOf(wnd);
     wnd->SwitchState();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetWndState() == 1; }, kWaitMs));
-    ExpectLook({2, true, true, true, false, wnd->IsEnableSnapshot(), wnd->IsEnableRecord(),
-                playback->IsPlaybacking(), "Start Recording", 1},
+    ExpectLook({2, true, true, true, false, wnd->IsEnableSnapshot(), wnd->IsEnableRecord(), playback->IsPlaybacking(),
+                "Start Recording", 1},
                "instant playback");
     EXPECT_EQ(m_host->instant->CurrentPlaybackSearch(), playback->GetPlaybackPtr());
 
     // A file node of the tree hides the preview tool bar, slider and calendar in any state.
     m_barPage->itemType = qKestrel::ITEM_SNAPSHOTS;
-    ExpectLook({2, false, false, false, true, wnd->IsEnableSnapshot(), wnd->IsEnableRecord(),
-                playback->IsPlaybacking(), nullptr, 1},
+    ExpectLook({2, false, false, false, true, wnd->IsEnableSnapshot(), wnd->IsEnableRecord(), playback->IsPlaybacking(),
+                nullptr, 1},
                "SnapShots node");
     m_barPage->itemType = qKestrel::ITEM_STREAM;
 

@@ -413,8 +413,8 @@ TEST_F(MainViewContainerTest, AFreshProgramFolderShowsTheChosenLayoutAtTheFirstS
         if (!folder.isEmpty())
         {
             QDir().mkpath(QString::fromLocal8Bit(folder));
-            page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/LiveViewFirstShow-%1.png")
-                                                                  .arg(QLatin1String(row.name)));
+            page->grab().save(QString::fromLocal8Bit(folder) +
+                              QStringLiteral("/LiveViewFirstShow-%1.png").arg(QLatin1String(row.name)));
         }
     }
 }

@@ -67,8 +67,8 @@ protected:
     {
         const int64_t dayStart = day.startOfDay().toSecsSinceEpoch();
         std::map<int, QString> tags;
-        for (const devsim::RecLabel& l :
-             Dvr()->Recordings().Labels(1, dayStart, day.addDays(1).startOfDay().toSecsSinceEpoch(), Dvr()->DeviceNow()))
+        for (const devsim::RecLabel& l : Dvr()->Recordings().Labels(
+                 1, dayStart, day.addDays(1).startOfDay().toSecsSinceEpoch(), Dvr()->DeviceNow()))
         {
             tags[int(l.time - dayStart)] = qKestrel::TagNameFromDevice(l.name);
         }
@@ -131,7 +131,8 @@ TEST_F(InstantBarTest, PlaysFromTheBarAndDrawsRenamesAndDeletesTheDevicesTags)
     // Two tags on the device: one named in characters of more than one byte.
     devsim::RecLabel added;
     const QString wide = QString::fromUtf8("\xE5\xA4\xA7\xE9\x97\xA8 east");
-    ASSERT_TRUE(Dvr()->Recordings().AddLabel(1, begin + 20, qKestrel::TagNameToDevice(wide), Dvr()->DeviceNow(), &added));
+    ASSERT_TRUE(
+        Dvr()->Recordings().AddLabel(1, begin + 20, qKestrel::TagNameToDevice(wide), Dvr()->DeviceNow(), &added));
     ASSERT_TRUE(Dvr()->Recordings().AddLabel(1, begin + 50, "Gate", Dvr()->DeviceNow(), &added));
 
     CPreviewPlayWnd* wnd = AddBarWindow(pinned);
@@ -165,7 +166,8 @@ TEST_F(InstantBarTest, PlaysFromTheBarAndDrawsRenamesAndDeletesTheDevicesTags)
     EXPECT_EQ(tags, DeviceTags(day));
     EXPECT_EQ(tags.at(int(begin + 20 - dayStart)), wide);
     EXPECT_EQ(tags.at(int(begin + 50 - dayStart)), QStringLiteral("Gate"));
-    const uint32_t back = Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
+    const uint32_t back =
+        Kestrel::CSingleton<Kestrel::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetInstantPlaybackTime();
     EXPECT_EQ(playback->GetPlaybackStart(), time_t(begin + 40 - int64_t(back)));
 
     // A click on the slider plays from there.
@@ -191,7 +193,8 @@ TEST_F(InstantBarTest, PlaysFromTheBarAndDrawsRenamesAndDeletesTheDevicesTags)
     EXPECT_EQ(DeviceTagName(begin + 20), "<none>");
     EXPECT_EQ(SliderTags(), DeviceTags(day));
     EXPECT_EQ(SliderTags().count(int(begin + 20 - dayStart)), 0u);
-    EXPECT_EQ(SliderTags().at(int(begin + 50 - dayStart)), qKestrel::TagNameFromDevice(qKestrel::TagNameToDevice(longName)));
+    EXPECT_EQ(SliderTags().at(int(begin + 50 - dayStart)),
+              qKestrel::TagNameFromDevice(qKestrel::TagNameToDevice(longName)));
     EXPECT_GE(playback->Playback()->GetPlayer().GetOSDTime(), begin + 100) << "not restarted from the start time";
 }
 
@@ -214,8 +217,7 @@ TEST_F(InstantBarTest, TheCalendarAndTheSearchFollowTheSelectedWindowOnly)
     CInstantPlayback* playback = CMainViewInstantBar::InstantOf(wnd);
     wnd->SwitchState();
     ASSERT_TRUE(QTest::qWaitFor([&] { return playback->GetPlaybackState() == 1; }, kWaitMs));
-    ASSERT_FALSE(m_host->slider->GetTagSeries()->GetTags().isEmpty() &&
-                 Segments().isEmpty());
+    ASSERT_FALSE(m_host->slider->GetTagSeries()->GetTags().isEmpty() && Segments().isEmpty());
 
     // Another day in instant playback searches it; the same day again only re-dates the slider.
     QSignalSpy finish(playback->GetPlaybackPtr(), &CPlayBackSearch::SearchFinish);
@@ -251,8 +253,10 @@ TEST_F(InstantBarTest, TheCalendarAndTheSearchFollowTheSelectedWindowOnly)
         int itemType;
         bool shown;
     };
-    const std::vector<Row> rows = {{qKestrel::ITEM_STREAM, true},    {qKestrel::ITEM_GROUP, true},
-                                   {qKestrel::ITEM_SNAPSHOTS, false}, {qKestrel::ITEM_CLIPS, false},
+    const std::vector<Row> rows = {{qKestrel::ITEM_STREAM, true},
+                                   {qKestrel::ITEM_GROUP, true},
+                                   {qKestrel::ITEM_SNAPSHOTS, false},
+                                   {qKestrel::ITEM_CLIPS, false},
                                    {-1, false}};
     for (const Row& row : rows)
     {

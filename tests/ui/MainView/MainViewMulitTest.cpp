@@ -174,7 +174,10 @@ protected:
     static bool ShowsPictures(CPreviewPlayWnd* wnd, const CHandle<CStream>& stream)
     {
         return QTest::qWaitFor(
-            [&] { return wnd->IsPreviewing() && wnd->GetHStream() == stream && wnd->PreviewSurface()->CurrentPicture() != nullptr; },
+            [&] {
+                return wnd->IsPreviewing() && wnd->GetHStream() == stream &&
+                       wnd->PreviewSurface()->CurrentPicture() != nullptr;
+            },
             kWaitMs);
     }
     static bool GoesIdle(CPreviewPlayWnd* wnd)
@@ -235,7 +238,8 @@ TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
             if (!widget->isWindow() && widget->internalWinId() != 0 &&
                 widget->windowHandle()->surfaceType() != QSurface::OpenGLSurface)
             {
-                raster << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+                raster << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                              widget->objectName();
             }
         }
         EXPECT_TRUE(raster.isEmpty()) << "layout " << int(type) << ": " << raster.join(", ").toStdString();
@@ -250,8 +254,9 @@ TEST_F(MainViewPageTest, TheNativeWindowsOfAPlayingPageAreOpenGLWindows)
         QTest::qWaitFor([&] { return Wnd(0)->width() > 300; }, 5000);
         m_page->repaint();
         QDir().mkpath(QString::fromLocal8Bit(folder));
-        QGuiApplication::primaryScreen()->grabWindow(m_page->winId()).save(QString::fromLocal8Bit(folder) +
-                                                                             QStringLiteral("/LiveViewOpenGL.png"));
+        QGuiApplication::primaryScreen()
+            ->grabWindow(m_page->winId())
+            .save(QString::fromLocal8Bit(folder) + QStringLiteral("/LiveViewOpenGL.png"));
     }
     m_page->StopAllPreview();
     EXPECT_TRUE(GoesIdle(Wnd(0)));

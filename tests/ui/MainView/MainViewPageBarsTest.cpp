@@ -92,7 +92,8 @@ TEST_F(PageBarsTest, InstantPlaybackFromThePagesBarWithTags)
     const QDateTime pinned = QDateTime::fromSecsSinceEpoch(begin + 40);
     devsim::RecLabel added;
     const QString name = QString::fromUtf8("\xE5\x8C\x97\xE9\x97\xA8");
-    ASSERT_TRUE(Dvr()->Recordings().AddLabel(1, begin + 30, qKestrel::TagNameToDevice(name), Dvr()->DeviceNow(), &added));
+    ASSERT_TRUE(
+        Dvr()->Recordings().AddLabel(1, begin + 30, qKestrel::TagNameToDevice(name), Dvr()->DeviceNow(), &added));
 
     CPreviewPlayWnd* wnd = m_owned[1].get();
     m_playbacks[1]->SetClock([pinned] { return pinned; });

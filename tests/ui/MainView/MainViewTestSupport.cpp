@@ -8,8 +8,7 @@
 #include "TestSupport.h"
 #include "WarningDlg.h"
 
-namespace MainViewTest
-{
+namespace MainViewTest {
 QString StagedLayoutFile(const char* name)
 {
     return QString::fromStdString(KestrelTest::StagedDir()) + QStringLiteral("/WidgetLayout/") + QLatin1String(name);
@@ -67,8 +66,8 @@ std::string CustomEntry(int type, const std::string& name, int rows, int columns
     {
         columnStretch += c == 0 ? "1" : ",1";
     }
-    text += "<rowstretch>" + rowStretch + "</rowstretch><columnstretch>" + columnStretch +
-            "</columnstretch><ElementItems>";
+    text +=
+        "<rowstretch>" + rowStretch + "</rowstretch><columnstretch>" + columnStretch + "</columnstretch><ElementItems>";
     int id = 0;
     for (int r = 0; r < rows; ++r)
     {

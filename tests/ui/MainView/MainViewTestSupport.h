@@ -12,8 +12,7 @@
 
 #include "PopWndOwner.h"
 
-namespace MainViewTest
-{
+namespace MainViewTest {
 // The staged build/bin/WidgetLayout/<name>.
 QString StagedLayoutFile(const char* name);
 // Copies both staged layout files into <program folder>/WidgetLayout/.

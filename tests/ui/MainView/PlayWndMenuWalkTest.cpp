@@ -171,7 +171,8 @@ protected:
         });
         closer.start();
         entry->trigger();
-        const bool changed = dialogSeen || QTest::qWaitFor([&] { return dialogSeen || !(LookNow(wnd) == before); }, 3000);
+        const bool changed =
+            dialogSeen || QTest::qWaitFor([&] { return dialogSeen || !(LookNow(wnd) == before); }, 3000);
         closer.stop();
         return changed;
     }
@@ -235,8 +236,7 @@ protected:
         }
         Start(0, m_gate);
         CPreviewPlayWnd* wnd = Wnd(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000))
-            << "state 1";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSnapshot->isEnabled(); }, 30000)) << "state 1";
         // The recording has gaps: the instant playback's "now" is pinned 40 s into a recorded stretch.
         auto* instant = dynamic_cast<CInstantPlayback*>(wnd->GetInstantPlayback());
         ASSERT_NE(instant, nullptr);

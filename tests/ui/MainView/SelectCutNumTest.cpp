@@ -18,8 +18,7 @@
 #include "MainviewStartButton.h"
 #include "SelectCutNum.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 
@@ -134,7 +133,8 @@ TEST_F(SelectCutNumTest, StandardButtonsUpToTheWindowsOfThePage)
 
 TEST_F(SelectCutNumTest, CustomButtonsInStoreOrderWithTheirNames)
 {
-    WriteCustom(CustomEntry(203, kLongName, 2, 2) + CustomEntry(201, "A", 6, 6) + CustomEntry(300, "not offered", 1, 1));
+    WriteCustom(CustomEntry(203, kLongName, 2, 2) + CustomEntry(201, "A", 6, 6) +
+                CustomEntry(300, "not offered", 1, 1));
     CSelectCutNum picker(&m_manager, nullptr);
     // Nothing is read before the page asks for it.
     EXPECT_TRUE(picker.GetCustomButton(203)->isHidden());
@@ -259,7 +259,8 @@ TEST(MainviewStartButton, TwoStatesAndNothingElse)
 {
     CMainviewStartButton button;
     auto looksLike = [&](const char* icon) {
-        return button.icon().pixmap(QSize(24, 24)).toImage() == QIcon(QLatin1String(icon)).pixmap(QSize(24, 24)).toImage();
+        return button.icon().pixmap(QSize(24, 24)).toImage() ==
+               QIcon(QLatin1String(icon)).pixmap(QSize(24, 24)).toImage();
     };
     EXPECT_EQ(button.GetState(), 0);
     EXPECT_TRUE(looksLike(":/images/MainView/ButtonIcon/StartViewing.png"));

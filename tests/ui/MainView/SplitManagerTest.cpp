@@ -17,8 +17,7 @@
 #include "MainViewTestSupport.h"
 #include "WarningDlg.h"
 
-namespace
-{
+namespace {
 using namespace MainViewTest;
 using SplitType = qKestrel::struSplitTypeData::SplitType;
 using Manager = CInterfaceSplitManager;
@@ -380,16 +379,16 @@ TEST_F(SplitManagerTest, CustomLayoutEditorChanges)
     EXPECT_EQ(Shown().size(), 4u);
 
     // Added: the new layout is read; the one shown stays as it is.
-    WriteText(CustomFile(), QByteArray::fromStdString(
-                                CustomDocument(CustomEntry(201, "A", 2, 2) + CustomEntry(202, "B", 3, 3))));
+    WriteText(CustomFile(),
+              QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 2, 2) + CustomEntry(202, "B", 3, 3))));
     QPointer<QLayout> shown = m_pArea->layout();
     m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_ADDED, SplitType(202), false, 0);
     EXPECT_EQ(m_manager->GetLayoutNameByType(SplitType(202)), QStringLiteral("B"));
     EXPECT_EQ(m_pArea->layout(), shown.data());
 
     // Modified, the layout shown, at most 16 windows: shown anew.
-    WriteText(CustomFile(), QByteArray::fromStdString(
-                                CustomDocument(CustomEntry(201, "A", 3, 4) + CustomEntry(202, "B", 3, 3))));
+    WriteText(CustomFile(),
+              QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 3, 4) + CustomEntry(202, "B", 3, 3))));
     m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_MODIFIED, SplitType(201), false, 0);
     EXPECT_EQ(Shown().size(), 12u);
     // Modified, another layout than the one shown: read, not shown.
@@ -398,8 +397,8 @@ TEST_F(SplitManagerTest, CustomLayoutEditorChanges)
     EXPECT_EQ(Shown().size(), 12u);
 
     // Modified beyond 16 windows: told, display kept, unless many windows are allowed.
-    WriteText(CustomFile(), QByteArray::fromStdString(
-                                CustomDocument(CustomEntry(201, "A", 5, 4) + CustomEntry(202, "B", 3, 3))));
+    WriteText(CustomFile(),
+              QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 5, 4) + CustomEntry(202, "B", 3, 3))));
     m_manager->OnCustomLayoutConfigChanged(CUSTOM_LAYOUT_MODIFIED, SplitType(201), false, 0);
     EXPECT_EQ(told, QStringList{QStringLiteral("Information|Playback window count cannot more than 16.")});
     EXPECT_EQ(Shown().size(), 12u);
@@ -410,8 +409,8 @@ TEST_F(SplitManagerTest, CustomLayoutEditorChanges)
     // Deleted, the layout shown: the suitable standard layout for the windows that play, at least 4.
     for (const auto& row : {std::pair<int, int>{7, 5}, {2, 2}, {0, 2}, {33, 17}})
     {
-        WriteText(CustomFile(), QByteArray::fromStdString(
-                                    CustomDocument(CustomEntry(201, "A", 2, 2) + CustomEntry(202, "B", 3, 3))));
+        WriteText(CustomFile(),
+                  QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 2, 2) + CustomEntry(202, "B", 3, 3))));
         ASSERT_TRUE(m_manager->ReLoadCustomLayout(CustomFile()));
         ASSERT_TRUE(m_manager->ReDisplay(SplitType(202)));
         WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(CustomEntry(201, "A", 2, 2))));
@@ -438,8 +437,9 @@ TEST_F(SplitManagerTest, CustomLayoutEditorChanges)
 // The configurable layouts held, in the store's order of adding.
 TEST_F(SplitManagerTest, CustomLayoutTypesInStoreOrder)
 {
-    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(
-                                CustomEntry(203, "c", 1, 2) + CustomEntry(300, "p", 1, 1) + CustomEntry(201, "a", 1, 1))));
+    WriteText(CustomFile(),
+              QByteArray::fromStdString(CustomDocument(CustomEntry(203, "c", 1, 2) + CustomEntry(300, "p", 1, 1) +
+                                                       CustomEntry(201, "a", 1, 1))));
     Init(SplitType(2));
     QVector<SplitType> types{SplitType(99)};
     m_manager->GetCustomLayoutType(types);
@@ -452,8 +452,8 @@ protected:
     // A 201 entry named in Chinese and a 400 entry whose last cell is a spacer.
     static QByteArray Original()
     {
-        return QByteArray::fromStdString(CustomDocument(CustomEntry(201, "\xe5\xb8\x83\xe5\xb1\x80 \xc3\xa9t\xc3\xa9", 2, 2) +
-                                                        CustomEntry(400, "View", 2, 2, 1)));
+        return QByteArray::fromStdString(CustomDocument(
+            CustomEntry(201, "\xe5\xb8\x83\xe5\xb1\x80 \xc3\xa9t\xc3\xa9", 2, 2) + CustomEntry(400, "View", 2, 2, 1)));
     }
     static QByteArray EntryOf(const QByteArray& document, int type)
     {
@@ -509,9 +509,9 @@ TEST_F(SaveAsTest, SpacersAndOtherEntriesSurvive)
 
 TEST_F(SaveAsTest, SavedUnderAnotherTypeReplacingEveryEntryOfIt)
 {
-    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(
-                                CustomEntry(203, "old one", 1, 1) + CustomEntry(201, "keep", 1, 2) +
-                                CustomEntry(203, "old two", 2, 1))));
+    WriteText(CustomFile(), QByteArray::fromStdString(CustomDocument(CustomEntry(203, "old one", 1, 1) +
+                                                                     CustomEntry(201, "keep", 1, 2) +
+                                                                     CustomEntry(203, "old two", 2, 1))));
     Manager manager;
     manager.Init({DefaultFile()}, nullptr, {}, SplitType(0));
     ASSERT_TRUE(manager.CustomLayoutConfigSaveAs(SplitType(3), SplitType(203), CustomFile()));
@@ -546,10 +546,11 @@ TEST_F(SaveAsTest, NothingWrittenWithoutTheSourceOrTheFile)
 // A file declared in another code page keeps its declaration and its names.
 TEST_F(SaveAsTest, DeclaredCodePageIsKept)
 {
-    const QByteArray gb = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Config><ElementConfig><Name>\xb2\xbc\xbe\xd6"
-                          "</Name><Type>201</Type><WndSize>1</WndSize><rowstretch>1</rowstretch>"
-                          "<columnstretch>1</columnstretch><ElementItems><Element name=\"QWidget\" id=\"0\" row=\"0\""
-                          " column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/></ElementItems></ElementConfig></Config>";
+    const QByteArray gb =
+        "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Config><ElementConfig><Name>\xb2\xbc\xbe\xd6"
+        "</Name><Type>201</Type><WndSize>1</WndSize><rowstretch>1</rowstretch>"
+        "<columnstretch>1</columnstretch><ElementItems><Element name=\"QWidget\" id=\"0\" row=\"0\""
+        " column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/></ElementItems></ElementConfig></Config>";
     WriteText(CustomFile(), gb);
     Manager manager;
     manager.Init({CustomFile()}, nullptr, {}, SplitType(0));

@@ -141,7 +141,8 @@ TEST_F(AlarmBandTest, PlaceholderButtonOpensTheTab)
     EXPECT_TRUE(panel->IsTabForm());
     first->OnTabClosed(Tabs(first).indexOf(15));
     EXPECT_FALSE(panel->IsTabForm());
-    EXPECT_TRUE(Settle([&]() { return panel->geometry() == QRect(1, window->height() - 31, window->width() - 2, 30); }));
+    EXPECT_TRUE(
+        Settle([&]() { return panel->geometry() == QRect(1, window->height() - 31, window->width() - 2, 30); }));
 }
 }  // namespace
 }  // namespace MainWindowTest

@@ -78,8 +78,8 @@ void MainWindowFixture::TearDown()
     }
     CMainWindow::SetGuideOpener({});
     Restore()->Clear();
-    for (QWidget* notice : {static_cast<QWidget*>(CInformationDlg::Current()),
-                            static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
+    for (QWidget* notice :
+         {static_cast<QWidget*>(CInformationDlg::Current()), static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
     {
         delete notice;
     }

@@ -121,9 +121,8 @@ TEST_F(QuitTest, ConfirmedSavesClosesAndEndsTheLoop)
     Kestrel::CStreamVoiceIntercom* voice = Kestrel::CSingleton<Kestrel::CStreamVoiceIntercom>::Instance();
     ASSERT_TRUE(voice->StartVoice(camera));
     CMainWindow* window = ShownWindow();
-    ModalAnswer answer([](QWidget* widget) {
-        widget->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
-    });
+    ModalAnswer answer(
+        [](QWidget* widget) { widget->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click(); });
     const int result = RunLoopUntilQuit([window]() { window->close(); });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(answer.Answered());

@@ -151,10 +151,12 @@ TEST_F(PlayWndInputTest, TheGeometryFitsTheScaleTypeAndTheZonesCutThePictureInNi
         QPoint at;
         int command;
     } zones[] = {
-        {"up_left", {10, 10}, 25},      {"up_left_edge", {132, 99}, 25},  {"up_from_left", {133, 10}, 21},
-        {"up_to_right", {265, 10}, 21}, {"up_right", {266, 10}, 26},      {"left", {10, 100}, 23},
-        {"centre", {200, 150}, 29},     {"centre_corner", {265, 199}, 29}, {"right", {390, 199}, 24},
-        {"down_left", {10, 200}, 27},   {"down", {200, 290}, 22},         {"down_right", {390, 290}, 28},
+        {"up_left", {10, 10}, 25},        {"up_left_edge", {132, 99}, 25},
+        {"up_from_left", {133, 10}, 21},  {"up_to_right", {265, 10}, 21},
+        {"up_right", {266, 10}, 26},      {"left", {10, 100}, 23},
+        {"centre", {200, 150}, 29},       {"centre_corner", {265, 199}, 29},
+        {"right", {390, 199}, 24},        {"down_left", {10, 200}, 27},
+        {"down", {200, 290}, 22},         {"down_right", {390, 290}, 28},
         {"outside_top_left", {0, 0}, 25}, {"outside_bottom_right", {399, 299}, 28},
     };
     for (const auto& row : zones)
@@ -316,8 +318,8 @@ TEST_F(PlayWndInputTest, TheZoomRectangleIsDrawnOverThePictureAndSetsTheRegion)
             [&] {
                 picture = surface->CurrentPicture();
                 const PLAYKIT_RECT& r = picture->Region();
-                const bool whole = r.left == 0 && r.top == 0 && r.right == picture->Width() &&
-                                   r.bottom == picture->Height();
+                const bool whole =
+                    r.left == 0 && r.top == 0 && r.right == picture->Width() && r.bottom == picture->Height();
                 return whole != row.zoomed;
             },
             10000));
@@ -401,8 +403,11 @@ TEST_F(PlayWndInputTest, DropsExchangeWindowsOrStartTheTreesCamera)
         QObject* source;
         bool accepted;
     } entries[] = {
-        {"another_window", other, true},  {"itself", target, false},         {"no_source", nullptr, false},
-        {"its_pages_tree", &tree, true},  {"another_pages_tree", &foreignTree, false},
+        {"another_window", other, true},
+        {"itself", target, false},
+        {"no_source", nullptr, false},
+        {"its_pages_tree", &tree, true},
+        {"another_pages_tree", &foreignTree, false},
     };
     for (const auto& row : entries)
     {

@@ -47,8 +47,9 @@ std::string Row(QLayout* layout, QSpacerItem* spacer, QWidget* extend)
         }
         else if (item->widget() != nullptr && !item->widget()->isHidden())
         {
-            name = item->widget() == extend ? "X"
-                                            : item->widget()->objectName().remove(QStringLiteral("preview_pBtn")).toStdString();
+            name = item->widget() == extend
+                       ? "X"
+                       : item->widget()->objectName().remove(QStringLiteral("preview_pBtn")).toStdString();
         }
         if (!name.empty())
         {
@@ -114,7 +115,8 @@ TEST(PreviewPlayBottomTest, TheTwentyButtonsAsCreated)
         EXPECT_EQ(button->maximumSize(), row.size);
         EXPECT_TRUE(ShowsPicture(button, row.picture));
         EXPECT_EQ(button->toolTip().toStdString(), row.tip);
-        const bool tagAdding = std::string(row.name) == "preview_pBtnQuickTag" || std::string(row.name) == "preview_pBtnCustomTag";
+        const bool tagAdding =
+            std::string(row.name) == "preview_pBtnQuickTag" || std::string(row.name) == "preview_pBtnCustomTag";
         EXPECT_EQ(button->isEnabled(), !tagAdding);
         const bool playControl = row.size.width() == 36;
         EXPECT_EQ(button->styleSheet(),
@@ -137,9 +139,9 @@ TEST(PreviewPlayBottomTest, EachStatePutsItsGroupsIntoTheBarAndTheRestIntoTheExt
         CPreviewPlayBottom::State state;
         bool withTags;
         std::string bar;
-        std::string top;     // "" when nothing overflows
-        std::string bottom;  // "-" when the extension's bottom row is hidden
-        int extensionHeight; // 0 when nothing overflows
+        std::string top;      // "" when nothing overflows
+        std::string bottom;   // "-" when the extension's bottom row is hidden
+        int extensionHeight;  // 0 when nothing overflows
     } rows[] = {
         {"live", 400, CPreviewPlayBottom::StatePreview, false,
          "| Snapshot Record Zoom PTZ StreamState StreamConfig StopPreview SwitchState VoiceCtrl", "", "-", 0},
@@ -166,7 +168,7 @@ TEST(PreviewPlayBottomTest, EachStatePutsItsGroupsIntoTheBarAndTheRestIntoTheExt
         bar.resize(row.width, 28);
         // From the other state, so that the switch itself is what is checked.
         bar.SetPlayState(row.state == CPreviewPlayBottom::StatePreview ? CPreviewPlayBottom::StatePlayback
-                                                                        : CPreviewPlayBottom::StatePreview,
+                                                                       : CPreviewPlayBottom::StatePreview,
                          true);
         bar.SetPlayState(row.state, row.withTags);
         EXPECT_EQ(bar.GetState(), row.state);
@@ -277,7 +279,8 @@ TEST(PreviewPlayBottomTest, TheWindowsOperationsGiveTheButtonsTheirLooks)
              bar.ApplyPreviewStopped();
          },
          {{"preview_pBtnStopPreview", false, nullptr, nullptr}}},
-        {"local_recording", [](CPreviewPlayBottom& bar) { bar.ApplyLocalRecording(true); },
+        {"local_recording",
+         [](CPreviewPlayBottom& bar) { bar.ApplyLocalRecording(true); },
          {{"preview_pBtnRecord", true, recording, "Stop recording"}}},
         {"local_recording_stopped",
          [](CPreviewPlayBottom& bar) {
@@ -285,7 +288,8 @@ TEST(PreviewPlayBottomTest, TheWindowsOperationsGiveTheButtonsTheirLooks)
              bar.ApplyLocalRecording(false);
          },
          {{"preview_pBtnRecord", true, record, "Start recording"}}},
-        {"sound_open", [](CPreviewPlayBottom& bar) { bar.ApplySoundOpen(true); },
+        {"sound_open",
+         [](CPreviewPlayBottom& bar) { bar.ApplySoundOpen(true); },
          {{"preview_pBtnVoiceCtrl", true, soundOn, "Close Sound"}}},
         {"sound_closed",
          [](CPreviewPlayBottom& bar) {
@@ -293,7 +297,8 @@ TEST(PreviewPlayBottomTest, TheWindowsOperationsGiveTheButtonsTheirLooks)
              bar.ApplySoundOpen(false);
          },
          {{"preview_pBtnVoiceCtrl", true, soundOff, "Open Sound"}}},
-        {"tags_allowed", [](CPreviewPlayBottom& bar) { bar.ApplyTagsAllowed(true); },
+        {"tags_allowed",
+         [](CPreviewPlayBottom& bar) { bar.ApplyTagsAllowed(true); },
          {{"preview_pBtnQuickTag", true, nullptr, nullptr}, {"preview_pBtnCustomTag", true, nullptr, nullptr}}},
         {"tags_refused",
          [](CPreviewPlayBottom& bar) {
@@ -366,7 +371,8 @@ TEST(PreviewPlayBottomTest, TheWindowsOperationsGiveTheButtonsTheirLooks)
           {"preview_pBtnSlow", false, nullptr, nullptr},
           {"preview_pBtnPlaybackSnapshot", false, nullptr, nullptr},
           {"preview_pBtnSigeleFrame", true, nullptr, nullptr}}},
-        {"clip_recording", [](CPreviewPlayBottom& bar) { bar.ApplyPlaybackState(14); },
+        {"clip_recording",
+         [](CPreviewPlayBottom& bar) { bar.ApplyPlaybackState(14); },
          {{"preview_pBtnPlaybackRecord", true, recording, "Stop Recording"}}},
         {"clip_recording_stopped",
          [](CPreviewPlayBottom& bar) {
@@ -374,7 +380,8 @@ TEST(PreviewPlayBottomTest, TheWindowsOperationsGiveTheButtonsTheirLooks)
              bar.ApplyPlaybackState(15);
          },
          {{"preview_pBtnPlaybackRecord", true, record, "Start Recording"}}},
-        {"playback_sound", [](CPreviewPlayBottom& bar) { bar.ApplyPlaybackState(18); },
+        {"playback_sound",
+         [](CPreviewPlayBottom& bar) { bar.ApplyPlaybackState(18); },
          {{"preview_pBtnPlaybackVoice", true, soundOn, "Close Voice"}}},
         {"playback_sound_closed",
          [](CPreviewPlayBottom& bar) {

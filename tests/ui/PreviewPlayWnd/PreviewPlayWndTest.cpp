@@ -45,9 +45,12 @@ int64_t FakeNow()
 
 std::vector<QAction*> LiveEntries(CPreviewPlayWnd* wnd)
 {
-    return {wnd->actSnapshot,     wnd->actRecord, wnd->actPTZ,         wnd->actZoom,
-            wnd->actCameraState,  wnd->actCameraConfig, wnd->actSyncTime, wnd->actSound,
-            wnd->actStopPreview,  wnd->findChild<QAction*>(QStringLiteral("actFishEye")), wnd->actPlayback};
+    return {wnd->actSnapshot,    wnd->actRecord,
+            wnd->actPTZ,         wnd->actZoom,
+            wnd->actCameraState, wnd->actCameraConfig,
+            wnd->actSyncTime,    wnd->actSound,
+            wnd->actStopPreview, wnd->findChild<QAction*>(QStringLiteral("actFishEye")),
+            wnd->actPlayback};
 }
 
 int CountEnabled(const std::vector<QAction*>& actions)
@@ -235,8 +238,8 @@ TEST_F(PreviewPlayWndTest, StartingOverARunningPreviewEndsItsRecordingAndSoundFi
     EXPECT_FALSE(wnd->IsLocalRecord());
     EXPECT_FALSE(wnd->PreviewObject()->m_playStream.IsSoundOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->actSound->text() == "Open Sound"; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return wnd->PlayBottom()->preview_pBtnRecord->toolTip() == "Start recording"; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->PlayBottom()->preview_pBtnRecord->toolTip() == "Start recording"; }, 10000));
     EXPECT_EQ(wnd->GetPreviewStream(), m_lobby);
 }
 
@@ -390,8 +393,8 @@ TEST_F(PreviewPlayWndTest, LocalRecordingAndSnapshotLeaveRegisteredFiles)
     EXPECT_EQ(wnd->actRecord->text(), "Stop Recording");
     // Some pictures go into the file: it starts at a key frame.
     const uint64_t first = wnd->PreviewSurface()->CurrentPicture()->Sequence();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture()->Sequence() >= first + 60; },
-                                20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->PreviewSurface()->CurrentPicture()->Sequence() >= first + 60; }, 20000));
 
     ASSERT_TRUE(m_core.SettleLogs());
     const size_t before = m_core.OperationRows().size();
@@ -663,7 +666,8 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"stream_dropped",
                  [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", false, true); },
                  [](KestrelUiTest::CCoreFixture&) { return true; }},
-        LossCase{"device_silent", [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", true); },
+        LossCase{"device_silent",
+                 [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", true); },
                  [](KestrelUiTest::CCoreFixture& core) { return core.Sim().SetSilent("IPC-Gate", false); }},
         LossCase{"login_dropped",
                  [](KestrelUiTest::CCoreFixture& core) { return core.DropConnections("IPC-Gate", true, true); },
@@ -732,8 +736,8 @@ TEST_F(PreviewPlayWndTest, FisheyeExpansionOpensItsDialogForTheWindowsCamera)
     m_pool.cycling.insert(wnd->GetWndNOInMaiview());
     fishEye->trigger();
     EXPECT_EQ(made, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Notice() == "Fish Eye expansion is not supported while in view cycle."; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Notice() == "Fish Eye expansion is not supported while in view cycle."; }, 5000));
     m_pool.cycling.clear();
 
     fishEye->trigger();
@@ -748,8 +752,7 @@ TEST_F(PreviewPlayWndTest, FisheyeExpansionOpensItsDialogForTheWindowsCamera)
     EXPECT_EQ(seen.userId, channel->GetHostDeviceUserID());
     EXPECT_EQ(seen.channelKey, channel->GetLSH());
     EXPECT_EQ(seen.channelNo, channel->GetChannelNo());
-    EXPECT_EQ(seen.cameraName,
-              QString::fromStdString(channel->GetHostDeviceIPAddr() + "_" + channel->GetName()));
+    EXPECT_EQ(seen.cameraName, QString::fromStdString(channel->GetHostDeviceIPAddr() + "_" + channel->GetName()));
     SetFishEyeDialogMaker({});
 }
 
@@ -767,11 +770,11 @@ TEST_F(PreviewPlayWndTest, ASingleWindowCycleShowsItsCamerasInTurn)
     EXPECT_TRUE(wnd->IsStreamSingalCyclePreview(m_lobby));
     EXPECT_FALSE(wnd->IsStreamSingalCyclePreview(m_yard));
     EXPECT_EQ(wnd->GetCycleGroupLsh(), int(m_core.Group()->GetLSH()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_gate && wnd->actRecord->isEnabled(); },
-                                20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_gate && wnd->actRecord->isEnabled(); }, 20000));
     EXPECT_TRUE(wnd->NextCycle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_lobby && wnd->actRecord->isEnabled(); },
-                                20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wnd->GetPreviewStream() == m_lobby && wnd->actRecord->isEnabled(); }, 20000));
     QSignalSpy enabled(wnd, &CPreviewPlayWnd::SignalPreviewWndEnableUpdate);
     wnd->StopCyclePreview();
     EXPECT_FALSE(wnd->IsSingalCyclePreview());

@@ -56,8 +56,10 @@ TEST(ErrorInfo, SentenceByKindAndCode)
         {"player_library", Kind(4, 5), 1, Sentence("1", "")},
         {"library_6", Kind(4, 6), 1, Sentence("1", "")},
         {"library_7", Kind(4, 7), 1, Sentence("1", "")},
-        {"local_storage_minus_20", Kind(9, 8), static_cast<unsigned>(-20), Sentence("4294967276", "Parameters are incorrect.")},
-        {"local_storage_minus_1", Kind(0, 8), 0xFFFFFFFFu, Sentence("4294967295", "Create an index management object error.")},
+        {"local_storage_minus_20", Kind(9, 8), static_cast<unsigned>(-20),
+         Sentence("4294967276", "Parameters are incorrect.")},
+        {"local_storage_minus_1", Kind(0, 8), 0xFFFFFFFFu,
+         Sentence("4294967295", "Create an index management object error.")},
         {"local_storage_positive_20", Kind(0, 8), 20, Sentence("20", "")},
         {"open_api", Kind(0, 9), 20002, Sentence("20002", "Device does not exist.")},
         {"library_10", Kind(1, 10), 7, Sentence("7", "")},
@@ -152,7 +154,8 @@ TEST(ErrorInfo, DetailTables)
     // Codes 2 and 13 of the device SDK share one text.
     for (const unsigned code : {2u, 13u})
     {
-        EXPECT_EQ(texts->GetKXNetSDKErrorInfo(code), QStringLiteral("(%1)").arg(QString::fromUtf8(noPrivilege))) << code;
+        EXPECT_EQ(texts->GetKXNetSDKErrorInfo(code), QStringLiteral("(%1)").arg(QString::fromUtf8(noPrivilege)))
+            << code;
     }
 }
 
@@ -169,7 +172,8 @@ TEST(ErrorInfo, DeviceSdkCodeRanges)
         if (!text.isEmpty())
         {
             ++withText;
-            EXPECT_TRUE(text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')) && text.size() > 2) << code;
+            EXPECT_TRUE(text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')) && text.size() > 2)
+                << code;
         }
     }
     EXPECT_EQ(withText, 104);

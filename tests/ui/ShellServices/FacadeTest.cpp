@@ -100,9 +100,8 @@ TEST_F(Facade, MemberTemplateSplitsTheLastError)
 {
     UseEventList();
     auto* object = new CFailingObject;
-    object->SetLastErrorCode(Kestrel::CErrorMgr::CreateErrorCode(Kestrel::ERROR_MODULE_PREVIEW,
-                                                                 Kestrel::ERROR_SOURCE_LOCAL_STORE,
-                                                                 static_cast<uint32_t>(-10)));
+    object->SetLastErrorCode(Kestrel::CErrorMgr::CreateErrorCode(
+        Kestrel::ERROR_MODULE_PREVIEW, Kestrel::ERROR_SOURCE_LOCAL_STORE, static_cast<uint32_t>(-10)));
     Kestrel::CRelinkableHandle<CFailingObject> owner(object, true);
     Kestrel::CHandle<CFailingObject> handle = owner;
     m_facade->ShowLastErrorInfo(object, QStringLiteral("Camera 1"), QString(), nullptr);

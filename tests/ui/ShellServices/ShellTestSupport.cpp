@@ -20,8 +20,9 @@ void FlushEvents()
 
 void ShellFixture::SetUp()
 {
-    qKestrel::SetScreenGeometrySource(
-        [] { return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}}; });
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
     m_facade = std::make_unique<CBusinessInterfaceMgr>();
     CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
 }
@@ -30,8 +31,8 @@ void ShellFixture::TearDown()
 {
     qKestrel::SetEventListLookup({});
     QCoreApplication::processEvents();
-    for (QWidget* notice : {static_cast<QWidget*>(CInformationDlg::Current()),
-                            static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
+    for (QWidget* notice :
+         {static_cast<QWidget*>(CInformationDlg::Current()), static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
     {
         if (notice != nullptr)
         {

@@ -134,7 +134,7 @@ TEST(StatusRules, LevelOfLoad)
         int percent;
         int level;
     };
-    const Row rows[] = {{INT_MIN, 0}, {-20, 0}, {-19, 0}, {-1, 0}, {0, 0},  {1, 1},   {10, 1},      {11, 2},
+    const Row rows[] = {{INT_MIN, 0}, {-20, 0}, {-19, 0}, {-1, 0}, {0, 0},  {1, 1},   {10, 1},     {11, 2},
                         {55, 6},      {80, 8},  {81, 9},  {90, 9}, {91, 9}, {100, 9}, {INT_MAX, 9}};
     for (const Row& row : rows)
     {
@@ -193,8 +193,7 @@ TEST_F(StatusBar, BarsShowLevelsInTheirColours)
                 EXPECT_EQ(image.pixel(left + 2, area.top() + 3), lit ? 0xff050601u : 0xff142606u) << "top " << i;
                 EXPECT_EQ(image.pixel(left + 2, area.bottom() - 3), lit ? 0xfff80809u : 0xff86b742u)
                     << "last fill row " << i;
-                EXPECT_EQ(image.pixel(left + 2, area.bottom() - 2), lit ? 0xff050601u : 0xff142606u)
-                    << "bottom " << i;
+                EXPECT_EQ(image.pixel(left + 2, area.bottom() - 2), lit ? 0xff050601u : 0xff142606u) << "bottom " << i;
                 EXPECT_NE(image.pixel(left + 2, area.bottom() - 1), lit ? 0xff050601u : 0xff142606u) << "below " << i;
                 EXPECT_NE(image.pixel(left + 2, area.top() + 2), lit ? 0xff050601u : 0xff142606u) << "above " << i;
             }
@@ -216,10 +215,8 @@ TEST_F(StatusBar, TextsFitTheirBoxes)
         QString text;
     };
     const Row rows[] = {
-        {"m_pTimeLabel", QStringLiteral("00:00:00")},
-        {"m_pTimeLabel", QStringLiteral("23:58:47")},
-        {"m_pDateLabel", QStringLiteral("2024-12-31")},
-        {"m_pCpuLabel", QStringLiteral("CPU")},
+        {"m_pTimeLabel", QStringLiteral("00:00:00")},   {"m_pTimeLabel", QStringLiteral("23:58:47")},
+        {"m_pDateLabel", QStringLiteral("2024-12-31")}, {"m_pCpuLabel", QStringLiteral("CPU")},
         {"m_pNetLabel", QStringLiteral("Network")},
     };
     for (const Row& row : rows)

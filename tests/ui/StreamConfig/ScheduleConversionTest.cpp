@@ -84,10 +84,17 @@ TEST(ScheduleConversionTest, DeviceTypesToEditorTypes)
         int pcNvr;
     };
     const Row rows[] = {
-        {0, EditorContinuous, EditorContinuous}, {1, EditorEvent, EditorMotion},   {2, EditorEvent, EditorAlarm},
-        {3, EditorEvent, EditorEvent},           {4, EditorEvent, EditorEvent},    {5, EditorCommand, EditorCommand},
-        {6, EditorContinuous, EditorContinuous}, {9, EditorContinuous, EditorContinuous},
-        {10, EditorOther, EditorOther},          {13, EditorOther, EditorOther},   {14, EditorContinuous, EditorContinuous},
+        {0, EditorContinuous, EditorContinuous},
+        {1, EditorEvent, EditorMotion},
+        {2, EditorEvent, EditorAlarm},
+        {3, EditorEvent, EditorEvent},
+        {4, EditorEvent, EditorEvent},
+        {5, EditorCommand, EditorCommand},
+        {6, EditorContinuous, EditorContinuous},
+        {9, EditorContinuous, EditorContinuous},
+        {10, EditorOther, EditorOther},
+        {13, EditorOther, EditorOther},
+        {14, EditorContinuous, EditorContinuous},
         {255, EditorContinuous, EditorContinuous},
     };
     const CScheduleConversion record(ScheduleKind::Record, 90);
@@ -118,8 +125,9 @@ TEST(ScheduleConversionTest, EditorTypesToDeviceTypes)
         int capture;
     };
     const Row rows[] = {
-        {EditorContinuous, 0, 0}, {EditorEvent, 3, 3}, {EditorCommand, 5, 5}, {EditorMotion, 1, 5},
-        {EditorAlarm, 2, 5},      {EditorEventCommand, 0, 0}, {EditorOther, 13, 5}, {5, 5, 5}, {0, 5, 5},
+        {EditorContinuous, 0, 0}, {EditorEvent, 3, 3}, {EditorCommand, 5, 5},
+        {EditorMotion, 1, 5},     {EditorAlarm, 2, 5}, {EditorEventCommand, 0, 0},
+        {EditorOther, 13, 5},     {5, 5, 5},           {0, 5, 5},
     };
     for (const Row& row : rows)
     {
@@ -158,7 +166,12 @@ TEST(ScheduleConversionTest, ReadingDays)
         WeekSpan first;
     };
     const Row rows[] = {
-        {"all_day_over_other_times", ScheduleKind::Record, 1, 0, {8, 0, 9, 30, 3}, {QTime(0, 0), kEnd, EditorContinuous}},
+        {"all_day_over_other_times",
+         ScheduleKind::Record,
+         1,
+         0,
+         {8, 0, 9, 30, 3},
+         {QTime(0, 0), kEnd, EditorContinuous}},
         {"all_day_type_kept", ScheduleKind::Record, 1, 5, {}, {QTime(0, 0), kEnd, EditorCommand}},
         {"all_day_flag_above_one", ScheduleKind::Record, 2, 3, {}, {QTime(0, 0), kEnd, EditorEvent}},
         {"hour_24_is_end_of_day", ScheduleKind::Record, 0, 0, {8, 0, 24, 0, 1}, {QTime(8, 0), kEnd, EditorEvent}},
@@ -167,7 +180,12 @@ TEST(ScheduleConversionTest, ReadingDays)
         {"capture_span", ScheduleKind::Capture, 0, 0, {0, 0, 24, 0, 2}, {QTime(0, 0), kEnd, EditorEvent}},
         {"motion_untyped", ScheduleKind::Motion, 0, 0, {7, 0, 24, 0}, {QTime(7, 0), kEnd, EditorMotion}},
         {"tampering_untyped", ScheduleKind::Tampering, 0, 0, {1, 2, 3, 4}, {QTime(1, 2), QTime(3, 4), EditorTampering}},
-        {"video_loss_untyped", ScheduleKind::VideoLoss, 0, 0, {0, 0, 0, 0}, {QTime(0, 0), QTime(0, 0), EditorVideoLoss}},
+        {"video_loss_untyped",
+         ScheduleKind::VideoLoss,
+         0,
+         0,
+         {0, 0, 0, 0},
+         {QTime(0, 0), QTime(0, 0), EditorVideoLoss}},
     };
     for (const Row& row : rows)
     {
@@ -208,8 +226,8 @@ TEST(ScheduleConversionTest, ReadingDays)
 // schedule changes.
 TEST(ScheduleConversionTest, WritingDays)
 {
-    for (ScheduleKind kind : {ScheduleKind::Record, ScheduleKind::Capture, ScheduleKind::Motion, ScheduleKind::Tampering,
-                              ScheduleKind::VideoLoss})
+    for (ScheduleKind kind : {ScheduleKind::Record, ScheduleKind::Capture, ScheduleKind::Motion,
+                              ScheduleKind::Tampering, ScheduleKind::VideoLoss})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         const ScheduleLayout layout = WeekLayoutOf(kind);
@@ -321,7 +339,8 @@ TEST(ScheduleConversionTest, HolidayRowAndItsWriteBack)
     holiday.wAllDayRecord = 1;
     holiday.struRecordSched[0] = {8, 0, 9, 0, 3, {}};
     NET_KX_RECORD_V30 record{};
-    CScheduleConversion(ScheduleKind::Record, 90).FromWeek(WeekSpans(), &record, sizeof record, &holiday, sizeof holiday);
+    CScheduleConversion(ScheduleKind::Record, 90)
+        .FromWeek(WeekSpans(), &record, sizeof record, &holiday, sizeof holiday);
     EXPECT_EQ(holiday.wAllDayRecord, 0);
     EXPECT_EQ(holiday.struRecordSched[0].byStopHour, 0);
     EXPECT_EQ(holiday.dwSize, 0u);
@@ -348,8 +367,8 @@ TEST(ScheduleConversionTest, PcNvrRecordsContinuouslyOrOnEventsOnly)
         bool allowed;
     };
     const Row rows[] = {
-        {EditorContinuous, EditorEvent, true, true},   {EditorMotion, EditorEvent, true, false},
-        {EditorEvent, EditorAlarm, true, false},       {EditorEvent, EditorAlarm, false, true},
+        {EditorContinuous, EditorEvent, true, true},     {EditorMotion, EditorEvent, true, false},
+        {EditorEvent, EditorAlarm, true, false},         {EditorEvent, EditorAlarm, false, true},
         {EditorEventCommand, EditorEvent, false, false}, {EditorOther, EditorContinuous, true, false},
     };
     for (const Row& row : rows)

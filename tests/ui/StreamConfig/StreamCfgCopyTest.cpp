@@ -31,7 +31,8 @@ const std::string kGate = "IPC-Gate";
 
 CGroupModel* Model()
 {
-    return dynamic_cast<CGroupModel*>(Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    return dynamic_cast<CGroupModel*>(
+        Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
 }
 
 QStringList Rows(StreamCfgCopy& dialog)

@@ -256,8 +256,9 @@ TEST_F(ConnectionPageTest, ASubStreamCopiedToAZeroChannelGivesTheMainStream)
         CHandle<CStream> camera;
         enum tagStreamData::StreamType streamType;
     };
-    for (const Row& row : {Row{"current", gate, tagStreamData::SUB_STREAM}, Row{"copy", lobby1, tagStreamData::SUB_STREAM},
-                           Row{"zero_channel_copy", zero, tagStreamData::MAIN_STREAM}})
+    for (const Row& row :
+         {Row{"current", gate, tagStreamData::SUB_STREAM}, Row{"copy", lobby1, tagStreamData::SUB_STREAM},
+          Row{"zero_channel_copy", zero, tagStreamData::MAIN_STREAM}})
     {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.camera->GetProtocol(), tagStreamData::PROTOCOL_RTP);

@@ -68,7 +68,7 @@ protected:
     QCheckBox* BoxOf(int page)
     {
         auto& form = View()->Form();
-        return page == PageDisplay ? form.m_pcheckBox_Tampering
+        return page == PageDisplay  ? form.m_pcheckBox_Tampering
                : page == PageMotion ? form.m_pcheckBox_Motion
                                     : form.m_pcheckBox_Cover;
     }
@@ -103,9 +103,9 @@ protected:
         auto& form = View()->Form();
         EXPECT_EQ(form.m_plabel_Sensitivity->isHidden(), form.m_pSlider_Sensitivity->isHidden());
         std::string shown;
-        for (QWidget* control : std::initializer_list<QWidget*>{form.m_pcomboBox_DrawMode, form.m_pSlider_Sensitivity,
-                                                                form.m_pbtnWhole, form.m_pbtnDelete,
-                                                                form.m_pbtnDeleteAll})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{form.m_pcomboBox_DrawMode, form.m_pSlider_Sensitivity, form.m_pbtnWhole,
+                                             form.m_pbtnDelete, form.m_pbtnDeleteAll})
         {
             shown += control->isHidden() ? '0' : '1';
         }
@@ -327,9 +327,9 @@ TEST_P(DrawingGridTest, CellsComeFromTheFirstRowsOf96Bytes)
     NET_KX_MOTION_V30& motion = Blocks().motion;
     std::memset(motion.byMotionScope, 0, sizeof motion.byMotionScope);
     motion.byMotionScope[0][21] = 1;
-    motion.byMotionScope[0][22] = 1;   // beyond the grid's 22 columns
+    motion.byMotionScope[0][22] = 1;  // beyond the grid's 22 columns
     motion.byMotionScope[14][0] = 1;
-    motion.byMotionScope[17][5] = 1;   // a PAL row only
+    motion.byMotionScope[17][5] = 1;  // a PAL row only
     Reinit();
     QVector<bool> cells;
     Pane()->GetMotionCellInfo(cells);
@@ -367,7 +367,7 @@ struct ReactionCase
     int page;
     Button button;
     bool playing;
-    int selected;                                  // the pane's selection before the click
+    int selected;  // the pane's selection before the click
     std::function<void(CStreamPreviewWnd*)> check;
 };
 
@@ -429,48 +429,48 @@ void Untouched(CStreamPreviewWnd* pane)
 
 INSTANTIATE_TEST_SUITE_P(
     Reactions, DrawingButtonTest,
-    ::testing::Values(
-        ReactionCase{"whole_marks_every_cell", false, PageMotion, Button::Whole, true, -1,
-                     [](CStreamPreviewWnd* pane) {
-                         EXPECT_EQ(MarkedCells(pane), 18 * 22);
-                         EXPECT_EQ(pane->m_areaRects[1], Coords(50, 60, 70, 80));
-                     }},
-        ReactionCase{"delete_all_clears_every_cell", false, PageMotion, Button::DeleteAll, true, 1,
-                     [](CStreamPreviewWnd* pane) {
-                         EXPECT_EQ(MarkedCells(pane), 0);
-                         EXPECT_EQ(pane->m_areaRects[1], Coords(50, 60, 70, 80));
-                         EXPECT_EQ(pane->m_nSelectedArea, 1);
-                     }},
-        ReactionCase{"whole_pal_area", false, PageTampering, Button::Whole, true, 1,
-                     [](CStreamPreviewWnd* pane) {
-                         EXPECT_EQ(pane->m_areaRects[0], Coords(0, 0, 352, 288));
-                         EXPECT_EQ(pane->m_areaRects[1], Coords(0, 0, 0, 0));
-                         EXPECT_EQ(pane->m_nSelectedArea, 0);
-                         EXPECT_EQ(MarkedCells(pane), 3);
-                     }},
-        ReactionCase{"whole_ntsc_area_reaches_240", true, PageTampering, Button::Whole, true, -1,
-                     [](CStreamPreviewWnd* pane) {
-                         EXPECT_EQ(pane->m_areaRects[0], Coords(0, 0, 352, 240));
-                         EXPECT_EQ(pane->m_nSelectedArea, 0);
-                     }},
-        ReactionCase{"delete_clears_the_selected", false, PageTampering, Button::Delete, true, 1,
-                     [](CStreamPreviewWnd* pane) {
-                         EXPECT_EQ(pane->m_areaRects[0], Coords(10, 10, 40, 40));
-                         EXPECT_EQ(pane->m_areaRects[1], Coords(0, 0, 0, 0));
-                         EXPECT_EQ(pane->m_nSelectedArea, -1);
-                     }},
-        ReactionCase{"delete_without_selection", false, PageDisplay, Button::Delete, true, -1, Untouched},
-        ReactionCase{"delete_all_clears_every_rectangle", false, PageDisplay, Button::DeleteAll, true, 1,
-                     [](CStreamPreviewWnd* pane) {
-                         for (const QRect& rect : pane->m_areaRects)
-                         {
-                             ASSERT_EQ(rect, Coords(0, 0, 0, 0));
-                         }
-                         EXPECT_EQ(pane->m_nSelectedArea, -1);
-                         EXPECT_EQ(MarkedCells(pane), 3);
-                     }},
-        ReactionCase{"whole_without_picture", false, PageMotion, Button::Whole, false, -1, Untouched},
-        ReactionCase{"delete_all_without_picture", false, PageDisplay, Button::DeleteAll, false, 1, Untouched}),
+    ::testing::Values(ReactionCase{"whole_marks_every_cell", false, PageMotion, Button::Whole, true, -1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       EXPECT_EQ(MarkedCells(pane), 18 * 22);
+                                       EXPECT_EQ(pane->m_areaRects[1], Coords(50, 60, 70, 80));
+                                   }},
+                      ReactionCase{"delete_all_clears_every_cell", false, PageMotion, Button::DeleteAll, true, 1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       EXPECT_EQ(MarkedCells(pane), 0);
+                                       EXPECT_EQ(pane->m_areaRects[1], Coords(50, 60, 70, 80));
+                                       EXPECT_EQ(pane->m_nSelectedArea, 1);
+                                   }},
+                      ReactionCase{"whole_pal_area", false, PageTampering, Button::Whole, true, 1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       EXPECT_EQ(pane->m_areaRects[0], Coords(0, 0, 352, 288));
+                                       EXPECT_EQ(pane->m_areaRects[1], Coords(0, 0, 0, 0));
+                                       EXPECT_EQ(pane->m_nSelectedArea, 0);
+                                       EXPECT_EQ(MarkedCells(pane), 3);
+                                   }},
+                      ReactionCase{"whole_ntsc_area_reaches_240", true, PageTampering, Button::Whole, true, -1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       EXPECT_EQ(pane->m_areaRects[0], Coords(0, 0, 352, 240));
+                                       EXPECT_EQ(pane->m_nSelectedArea, 0);
+                                   }},
+                      ReactionCase{"delete_clears_the_selected", false, PageTampering, Button::Delete, true, 1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       EXPECT_EQ(pane->m_areaRects[0], Coords(10, 10, 40, 40));
+                                       EXPECT_EQ(pane->m_areaRects[1], Coords(0, 0, 0, 0));
+                                       EXPECT_EQ(pane->m_nSelectedArea, -1);
+                                   }},
+                      ReactionCase{"delete_without_selection", false, PageDisplay, Button::Delete, true, -1, Untouched},
+                      ReactionCase{"delete_all_clears_every_rectangle", false, PageDisplay, Button::DeleteAll, true, 1,
+                                   [](CStreamPreviewWnd* pane) {
+                                       for (const QRect& rect : pane->m_areaRects)
+                                       {
+                                           ASSERT_EQ(rect, Coords(0, 0, 0, 0));
+                                       }
+                                       EXPECT_EQ(pane->m_nSelectedArea, -1);
+                                       EXPECT_EQ(MarkedCells(pane), 3);
+                                   }},
+                      ReactionCase{"whole_without_picture", false, PageMotion, Button::Whole, false, -1, Untouched},
+                      ReactionCase{"delete_all_without_picture", false, PageDisplay, Button::DeleteAll, false, 1,
+                                   Untouched}),
     [](const ::testing::TestParamInfo<ReactionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingViewTest, DrawingToolsShowTheirTextsWhole)
@@ -484,8 +484,8 @@ TEST_F(DrawingViewTest, DrawingToolsShowTheirTextsWhole)
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QApplication::processEvents();
         QStringList cut;
-        for (const KestrelUiTest::CCutText& found :
-             KestrelUiTest::WithoutExceptions(KestrelUiTest::FindCutTexts(View()), StreamConfigCutTexts::kFixedTooSmall))
+        for (const KestrelUiTest::CCutText& found : KestrelUiTest::WithoutExceptions(
+                 KestrelUiTest::FindCutTexts(View()), StreamConfigCutTexts::kFixedTooSmall))
         {
             if (found.where.contains(QStringLiteral("QFrame#frame/")))
             {

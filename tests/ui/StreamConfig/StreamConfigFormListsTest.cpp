@@ -15,8 +15,7 @@
 #include "StreamConfigValueLists.h"
 #include "ui_CStreamConfig.h"
 
-namespace
-{
+namespace {
 using StreamConfigLists::CValueList;
 
 struct CExpectedList
@@ -68,14 +67,10 @@ const std::vector<CExpectedList> kCommonLists = {
 
 const CExpectedList kShortDates = {
     "m_pcomboBox_DateFormat", true, {{"YYYY-MM-DD", 0}, {"MM-DD-YYYY", 1}, {"DD-MM-YYYY", 4}}};
-const CExpectedList kLongDates = {"m_pcomboBox_DateFormat",
-                                  true,
-                                  {{"YYYY-MM-DD", 0},
-                                   {"MM-DD-YYYY", 1},
-                                   {"YYYY MM DD", 2},
-                                   {"MM DD YYYY", 3},
-                                   {"DD-MM-YYYY", 4},
-                                   {"DD MM YYYY", 5}}};
+const CExpectedList kLongDates = {
+    "m_pcomboBox_DateFormat",
+    true,
+    {{"YYYY-MM-DD", 0}, {"MM-DD-YYYY", 1}, {"YYYY MM DD", 2}, {"MM DD YYYY", 3}, {"DD-MM-YYYY", 4}, {"DD MM YYYY", 5}}};
 
 std::vector<CExpectedList> Expected(int languageNo)
 {

@@ -36,14 +36,14 @@ struct FrameCase
     std::function<void(devsim::SimDeviceConfig&)> configure;
     // The client side before the camera is shown (channel kind, user, logins).
     std::function<void(KestrelUiTest::CCoreFixture&, const CHandle<CStream>&)> prepare;
-    bool area;                  // pages usable
-    bool connectionOnly;        // only the Connection page, shown
-    bool streamType;            // the Connection page's stream-type box
+    bool area;            // pages usable
+    bool connectionOnly;  // only the Connection page, shown
+    bool streamType;      // the Connection page's stream-type box
     int frameHeight;
     int gridRows;
-    int ptzReads;               // reads of the PTZ block after visiting the PTZ page twice
-    const char* told;           // a refusal told, or empty
-    bool login;                 // the view holds a device login
+    int ptzReads;      // reads of the PTZ block after visiting the PTZ page twice
+    const char* told;  // a refusal told, or empty
+    bool login;        // the view holds a device login
 };
 
 void SetKind(const CHandle<CStream>& camera, int kind)
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"pal_ptz_camera", "IPC-Yard-PTZ", nullptr, nullptr, true, false, true, 288, 18, 1, "", true},
         FrameCase{"ntsc_camera", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.ntsc = true; }, nullptr, true,
                   false, true, 240, 15, 1, "", true},
-        FrameCase{"locked_device_type", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.deviceType = 705; },
-                  nullptr, false, false, true, 288, 18, 0, "", true},
+        FrameCase{"locked_device_type", "IPC-Yard-PTZ", [](devsim::SimDeviceConfig& d) { d.deviceType = 705; }, nullptr,
+                  false, false, true, 288, 18, 0, "", true},
         FrameCase{"zero_channel", "IPC-Gate", nullptr,
                   [](KestrelUiTest::CCoreFixture&, const CHandle<CStream>& c) { SetKind(c, ChannelZero); }, true, true,
                   false, 0, 0, 0, "", true},

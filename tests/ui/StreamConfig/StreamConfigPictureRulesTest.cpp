@@ -66,16 +66,16 @@ TEST(StreamConfigPictureRulesTest, LevelTableBothWays)
         int level;
     };
     // Value -> level: the largest level whose table value is not above it.
-    const Row toLevel[] = {{0, 1},    {24, 1},   {25, 2},  {49, 2},  {100, 5}, {127, 5}, {128, 6},
-                           {224, 9},  {254, 9},  {255, 10}, {256, 0}, {1000, 0}, {-1, 0}};
+    const Row toLevel[] = {{0, 1},   {24, 1},  {25, 2},   {49, 2},  {100, 5},  {127, 5}, {128, 6},
+                           {224, 9}, {254, 9}, {255, 10}, {256, 0}, {1000, 0}, {-1, 0}};
     for (const Row& row : toLevel)
     {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(LevelOfValue(row.value), row.level);
     }
     // Level -> value, and 0 outside 1 to 10.
-    const Row toValue[] = {{0, 0},   {1, 0},    {2, 25},  {5, 100}, {6, 128}, {7, 160},
-                           {9, 224}, {10, 255}, {11, 0},  {-3, 0}};
+    const Row toValue[] = {{0, 0},   {1, 0},   {2, 25},   {5, 100}, {6, 128},
+                           {7, 160}, {9, 224}, {10, 255}, {11, 0},  {-3, 0}};
     for (const Row& row : toValue)
     {
         SCOPED_TRACE(row.value);
@@ -97,8 +97,8 @@ TEST(StreamConfigPictureRulesTest, ExchangeValueLeavesOtherInputsUnchanged)
         int expected;  // -7: out untouched
     };
     const Row rows[] = {
-        {1, 1, 0},     {1, 6, 128},   {1, 10, 255}, {1, 0, -7},   {1, 11, -7},  {0, 0, 1},     {0, 24, 1},
-        {0, 25, 2},    {0, 254, 9},   {0, 255, 10}, {0, 256, -7}, {0, -1, -7},  {2, 5, -7},    {-1, 5, -7},
+        {1, 1, 0},  {1, 6, 128}, {1, 10, 255}, {1, 0, -7},   {1, 11, -7}, {0, 0, 1},  {0, 24, 1},
+        {0, 25, 2}, {0, 254, 9}, {0, 255, 10}, {0, 256, -7}, {0, -1, -7}, {2, 5, -7}, {-1, 5, -7},
     };
     for (const Row& row : rows)
     {
@@ -151,9 +151,14 @@ TEST(StreamConfigPictureRulesTest, SingleValueCommand)
         int type;
         uint32_t value;
     };
-    const Row rows[] = {{PictureBrightness, 128}, {PictureContrast, 0},  {PictureSaturation, 255},
-                        {PictureHue, 0},          {PictureSharpness, 37}, {PictureNoise, 12},
-                        {6, 0},                   {-1, 0}};
+    const Row rows[] = {{PictureBrightness, 128},
+                        {PictureContrast, 0},
+                        {PictureSaturation, 255},
+                        {PictureHue, 0},
+                        {PictureSharpness, 37},
+                        {PictureNoise, 12},
+                        {6, 0},
+                        {-1, 0}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.type);
@@ -246,8 +251,8 @@ TEST(StreamConfigPictureRulesTest, RowsPerModeAndCapability)
         {"effect_camera_standard", allHidden, EffectCamera(), none, 0, "111111+D", "000000-D"},
         {"effect_camera_custom", allHidden, EffectCamera(), any, 255, "111111+D", "000000-D"},
         // Colours it does not report stay as they were.
-        {"effect_reports_hue_only", Rows({{true, false, false, false, false, false}}, false), hueAndSharpness, any,
-         255, "100110+D", "100000-D"},
+        {"effect_reports_hue_only", Rows({{true, false, false, false, false, false}}, false), hueAndSharpness, any, 255,
+         "100110+D", "100000-D"},
         {"effect_sharpness_only", allHidden, sharpOnly, any, 1, "000010+D", "000000-D"},
         {"effect_sharpness_only_from_shown", allShown, sharpOnly, none, 1, "111110+D", "111111+D"},
     };

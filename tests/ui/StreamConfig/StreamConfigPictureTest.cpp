@@ -127,9 +127,9 @@ TEST_F(PicturePageTest, ASingleValueReachesTheCameraAsItsTableValue)
     Open();
     auto& form = View()->Form();
     EXPECT_FALSE(form.m_pVideoEffectModeCmb->isVisibleTo(View()));
-    for (QWidget* shown : std::initializer_list<QWidget*>{form.m_pSlider_Brightness, form.m_pSlider_Contrast,
-                                                         form.m_pSlider_Saturation, form.m_pSlider_Hue,
-                                                         form.m_pbtnPictureDefault})
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{form.m_pSlider_Brightness, form.m_pSlider_Contrast, form.m_pSlider_Saturation,
+                                         form.m_pSlider_Hue, form.m_pbtnPictureDefault})
     {
         EXPECT_TRUE(shown->isVisibleTo(View())) << shown->objectName().toStdString();
     }
@@ -203,7 +203,8 @@ TEST_F(PicturePageTest, RefusedSingleValueOnlyTells)
     };
     const Row rows[] = {
         {"refused", [](devsim::CSimDevice* d) { d->SetRefuseConfig(kSingle, 17); }},
-        {"login_dropped", [](devsim::CSimDevice* d) {
+        {"login_dropped",
+         [](devsim::CSimDevice* d) {
              d->SetConfigWriteHook([](uint32_t command, int) { return command == kSingle; });
          }},
     };

@@ -137,7 +137,8 @@ TEST_F(PtzPageTest, RefusedOrLostWritesFailAndThePageStaysChanged)
     };
     const Row rows[] = {
         {"refused", [](devsim::CSimDevice* d) { d->SetRefuseConfig(kPtzWrite, kSdkError); }},
-        {"login_dropped", [](devsim::CSimDevice* d) {
+        {"login_dropped",
+         [](devsim::CSimDevice* d) {
              d->SetConfigWriteHook([](uint32_t command, int) { return command == kPtzWrite; });
          }},
     };
@@ -239,24 +240,26 @@ TEST_P(ProtocolListTest, ListsAtMost200PlainTextProtocolsPerDeviceOrChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ProtocolListTest,
-    ::testing::Values(
-        ListCase{"long_list",
-                 [](devsim::SimDeviceConfig& d) {
-                     d.ptzProtocols.clear();
-                     for (uint32_t code = 0; code < 250; ++code)
-                     {
-                         d.ptzProtocols.push_back({code, "P" + std::to_string(code)});
-                     }
-                 },
-                 kMaxPtzProtocols, "P0"},
-        ListCase{"pc_nvr_channel_list",
-                 [](devsim::SimDeviceConfig& d) {
-                     d.deviceType = kDeviceTypePcNvr;
-                     d.channelPtzProtocols = {{{7, "CHANNEL-ONE"}, {8, "<b>bold</b>"}}};
-                 },
-                 2, "CHANNEL-ONE"},
-        ListCase{"full_sixteen_bytes", [](devsim::SimDeviceConfig& d) { d.ptzProtocols = {{0, "ABCDEFGHIJKLMNOP"}}; },
-                 1, "ABCDEFGHIJKLMNOP"}),
+    ::testing::Values(ListCase{"long_list",
+                               [](devsim::SimDeviceConfig& d) {
+                                   d.ptzProtocols.clear();
+                                   for (uint32_t code = 0; code < 250; ++code)
+                                   {
+                                       d.ptzProtocols.push_back({code, "P" + std::to_string(code)});
+                                   }
+                               },
+                               kMaxPtzProtocols, "P0"},
+                      ListCase{"pc_nvr_channel_list",
+                               [](devsim::SimDeviceConfig& d) {
+                                   d.deviceType = kDeviceTypePcNvr;
+                                   d.channelPtzProtocols = {{{7, "CHANNEL-ONE"}, {8, "<b>bold</b>"}}};
+                               },
+                               2, "CHANNEL-ONE"},
+                      ListCase{"full_sixteen_bytes",
+                               [](devsim::SimDeviceConfig& d) {
+                                   d.ptzProtocols = {{0, "ABCDEFGHIJKLMNOP"}};
+                               },
+                               1, "ABCDEFGHIJKLMNOP"}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

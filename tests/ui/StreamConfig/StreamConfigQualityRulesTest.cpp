@@ -84,12 +84,8 @@ TEST(QualityRulesTest, LevelsAndTheCodesASaveWrites)
     };
     const Save saves[] = {
         // The device copy holds the canonical code once shown: a device 4 is written as 5.
-        {"untouched_low", 1, 5, 5},
-        {"middle_to_high", 3, 3, 1},
-        {"low_to_middle", 2, 5, 3},
-        {"within_one_kept", 2, 2, 2},
-        {"within_one_kept_above", 2, 4, 4},
-        {"two_away", 3, 3, 1},
+        {"untouched_low", 1, 5, 5},   {"middle_to_high", 3, 3, 1},        {"low_to_middle", 2, 5, 3},
+        {"within_one_kept", 2, 2, 2}, {"within_one_kept_above", 2, 4, 4}, {"two_away", 3, 3, 1},
     };
     for (const Save& save : saves)
     {
@@ -242,14 +238,14 @@ TEST(QualityRulesTest, SizePerDay)
         const char* text;
     };
     const Row rows[] = {
-        {0, "0.0G"},     // 0 kbps
-        {1, "0.2G"},     // 16 kbps
-        {19, "10.5G"},   // 1024 kbps
-        {23, "21.1G"},   // 2048 kbps
-        {31, "0.0G"},    // beyond the table
-        {0x80000000u | (1u << 10), "0.1G"},     // self-defined 1 kbps
-        {0x80000000u | (5u << 10), "0.1G"},     // self-defined 5 kbps
-        {0x80000000u | (100u << 10), "1.0G"},   // self-defined 100 kbps
+        {0, "0.0G"},                           // 0 kbps
+        {1, "0.2G"},                           // 16 kbps
+        {19, "10.5G"},                         // 1024 kbps
+        {23, "21.1G"},                         // 2048 kbps
+        {31, "0.0G"},                          // beyond the table
+        {0x80000000u | (1u << 10), "0.1G"},    // self-defined 1 kbps
+        {0x80000000u | (5u << 10), "0.1G"},    // self-defined 5 kbps
+        {0x80000000u | (100u << 10), "1.0G"},  // self-defined 100 kbps
     };
     for (const Row& row : rows)
     {
@@ -304,12 +300,21 @@ TEST(QualityRulesTest, RebootNoticeAndTexts)
     };
     const Row rows[] = {
         {"nothing", [](NET_KX_COMPRESSIONCFG_V30&, tagNET_KX_COMPRESSION_AUDIO&) {}, false},
-        {"main_stream_type", [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNormHighRecordPara.byStreamType = 1; }, true},
-        {"sub_encoding", [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNetPara.byVideoEncType = 7; }, true},
-        {"audio_encoding", [](NET_KX_COMPRESSIONCFG_V30&, tagNET_KX_COMPRESSION_AUDIO& a) { a.byAudioEncType = 2; }, true},
-        {"resolution_only", [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNormHighRecordPara.byResolution = 3; }, false},
-        {"quality_only", [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNetPara.byPicQuality = 5; }, false},
-        {"event_stream_type", [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struEventRecordPara.byStreamType = 1; }, false},
+        {"main_stream_type",
+         [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNormHighRecordPara.byStreamType = 1; },
+         true},
+        {"sub_encoding",
+         [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNetPara.byVideoEncType = 7; }, true},
+        {"audio_encoding", [](NET_KX_COMPRESSIONCFG_V30&, tagNET_KX_COMPRESSION_AUDIO& a) { a.byAudioEncType = 2; },
+         true},
+        {"resolution_only",
+         [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNormHighRecordPara.byResolution = 3; },
+         false},
+        {"quality_only",
+         [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struNetPara.byPicQuality = 5; }, false},
+        {"event_stream_type",
+         [](NET_KX_COMPRESSIONCFG_V30& c, tagNET_KX_COMPRESSION_AUDIO&) { c.struEventRecordPara.byStreamType = 1; },
+         false},
     };
     for (const Row& row : rows)
     {

@@ -57,7 +57,8 @@ bool SelectData(QComboBox* box, int code)
     return index >= 0;
 }
 
-void ForDevice(devsim::SimConfig& config, const std::string& name, const std::function<void(devsim::SimDeviceConfig&)>& change)
+void ForDevice(devsim::SimConfig& config, const std::string& name,
+               const std::function<void(devsim::SimDeviceConfig&)>& change)
 {
     for (devsim::SimDeviceConfig& device : config.devices)
     {
@@ -113,7 +114,10 @@ protected:
         }
     }
     void Save() { View()->Form().m_pbtnQalitySave->click(); }
-    bool WaitNotices(int count) { return QTest::qWaitFor([&] { return m_notices.size() >= count; }, 10000); }
+    bool WaitNotices(int count)
+    {
+        return QTest::qWaitFor([&] { return m_notices.size() >= count; }, 10000);
+    }
 
     bool ReadCompression(const std::string& device, int channel, NET_KX_COMPRESSIONCFG_V30* block)
     {
@@ -290,7 +294,9 @@ TEST_F(QualityPageTest, AdvancedDialogEditsTheClickedStreamOfACopy)
         EXPECT_EQ(View()->CompressionWorkingCopy().struNormHighRecordPara.dwVideoBitrate,
                   expected.struNormHighRecordPara.dwVideoBitrate);
         EXPECT_EQ(form.m_label_Mainstream->text(), row.confirm ? "10.5G" : "21.1G");
-        EXPECT_EQ(std::memcmp(&View()->CompressionWorkingCopy().struNetPara, &before.struNetPara, sizeof before.struNetPara), 0)
+        EXPECT_EQ(
+            std::memcmp(&View()->CompressionWorkingCopy().struNetPara, &before.struNetPara, sizeof before.struNetPara),
+            0)
             << "the other streams as they were";
     }
 }
@@ -356,7 +362,8 @@ TEST_F(QualityPageTest, RefusedCompressionWriteFailsWithoutCopiesAndStaysChanged
 TEST_F(QualityPageTest, LoginDroppedAsTheAudioInputArrivesAfterTheCompressionWasStored)
 {
     OpenQuality(Camera(kLobby));
-    m_core.Sim().Find(kLobby)->SetConfigWriteHook([](uint32_t command, int) { return command == NET_KX_SET_AUDIO_INPUT; });
+    m_core.Sim().Find(kLobby)->SetConfigWriteHook(
+        [](uint32_t command, int) { return command == NET_KX_SET_AUDIO_INPUT; });
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
     ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
@@ -425,7 +432,8 @@ TEST_F(AccessCameraTest, StatusesInProgressThenSucceededSaveTwice)
     ASSERT_TRUE(SelectData(form.m_pcomboBox_InterfaceType, 4));
     Save();
     ASSERT_TRUE(WaitNotices(4));
-    EXPECT_EQ(m_notices, (QStringList{kSaved, "Setting access camera info...", "Set access camera info succeed.", kSaved}));
+    EXPECT_EQ(m_notices,
+              (QStringList{kSaved, "Setting access camera info...", "Set access camera info succeed.", kSaved}));
     tagNET_KX_ACCESS_CAMERA_INFO held{};
     ASSERT_TRUE(ReadAccessCamera(kGate, 1, &held));
     EXPECT_EQ(held.byInterfaceType, 4);
@@ -518,24 +526,35 @@ TEST_P(QualitySourceTest, ListsFromTheirSource)
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, QualitySourceTest,
-    ::testing::Values(
-        SourceCase{"xml_document", [](devsim::SimDeviceConfig&) {}, 1, {19, 1}, {1}, {19, 1}, true},
-        SourceCase{"binary_ability",
-                   [](devsim::SimDeviceConfig& d) { d.abilityDocuments["AudioVideoCompressInfo"] = ""; }, 1,
-                   {19, 16, 1}, {1, 2}, {19, 1}, false},
-        SourceCase{"fixed_type_42",
-                   [](devsim::SimDeviceConfig& d) {
-                       d.deviceType = 42;
-                       d.compressionAbility = false;
-                       d.abilityDocuments["AudioVideoCompressInfo"] = "";
-                   },
-                   1, {16, 19, 20}, {1, 2}, {16, 19, 20}, false},
-        SourceCase{"fixed_ip_channel_5_of_4",
-                   [](devsim::SimDeviceConfig& d) {
-                       d.startChannel = 2;
-                       d.compressionAbility = false;
-                       d.abilityDocuments["AudioVideoCompressInfo"] = "";
-                   },
-                   5, {0, 1, 2, 3, 4, 16, 17, 19}, {1, 2}, {0, 1, 2, 3, 4, 16, 17, 19}, false}),
+    ::testing::Values(SourceCase{"xml_document", [](devsim::SimDeviceConfig&) {}, 1, {19, 1}, {1}, {19, 1}, true},
+                      SourceCase{"binary_ability",
+                                 [](devsim::SimDeviceConfig& d) { d.abilityDocuments["AudioVideoCompressInfo"] = ""; },
+                                 1,
+                                 {19, 16, 1},
+                                 {1, 2},
+                                 {19, 1},
+                                 false},
+                      SourceCase{"fixed_type_42",
+                                 [](devsim::SimDeviceConfig& d) {
+                                     d.deviceType = 42;
+                                     d.compressionAbility = false;
+                                     d.abilityDocuments["AudioVideoCompressInfo"] = "";
+                                 },
+                                 1,
+                                 {16, 19, 20},
+                                 {1, 2},
+                                 {16, 19, 20},
+                                 false},
+                      SourceCase{"fixed_ip_channel_5_of_4",
+                                 [](devsim::SimDeviceConfig& d) {
+                                     d.startChannel = 2;
+                                     d.compressionAbility = false;
+                                     d.abilityDocuments["AudioVideoCompressInfo"] = "";
+                                 },
+                                 5,
+                                 {0, 1, 2, 3, 4, 16, 17, 19},
+                                 {1, 2},
+                                 {0, 1, 2, 3, 4, 16, 17, 19},
+                                 false}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 }  // namespace StreamConfigTest

@@ -38,9 +38,22 @@ TEST(StreamConfigRulesTest, AvailabilityByChannelKindRightLoginAndDeviceType)
         {"no_login", {ChannelAnalog, 0, false, true, true}, false, false, all, false, true, true},
         {"no_right", {ChannelAnalog, 0, true, false, true}, false, false, all, false, true, true},
         {"zero_channel", {ChannelZero, 0, true, true, true}, true, true, connection, true, false, true},
-        {"login_free_without_login", {ChannelLoginFree, 0, false, true, true}, true, true, connection, true, true, false},
+        {"login_free_without_login",
+         {ChannelLoginFree, 0, false, true, true},
+         true,
+         true,
+         connection,
+         true,
+         true,
+         false},
         // Only the login is waived for a kind-3 channel.
-        {"login_free_without_right", {ChannelLoginFree, 0, false, false, true}, false, false, connection, true, true,
+        {"login_free_without_right",
+         {ChannelLoginFree, 0, false, false, true},
+         false,
+         false,
+         connection,
+         true,
+         true,
          false},
         {"locked_type", {ChannelAnalog, kDeviceTypeLocked, true, true, true}, true, false, all, false, true, true},
     };
@@ -153,10 +166,8 @@ TEST(StreamConfigRulesTest, CopyTargetsAtSave)
         CopyTarget target;
     };
     const Row rows[] = {
-        {3, true, true, CopyTarget::Write},
-        {1, true, true, CopyTarget::SkipCurrent},
-        {1, false, false, CopyTarget::SkipCurrent},
-        {3, false, true, CopyTarget::SkipGone},
+        {3, true, true, CopyTarget::Write},         {1, true, true, CopyTarget::SkipCurrent},
+        {1, false, false, CopyTarget::SkipCurrent}, {3, false, true, CopyTarget::SkipGone},
         {3, true, false, CopyTarget::Refused},
     };
     for (const Row& row : rows)

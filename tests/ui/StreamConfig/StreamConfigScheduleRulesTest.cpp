@@ -83,11 +83,13 @@ TEST(StreamConfigScheduleRulesTest, CheckBoxControlsAndTheirDefaults)
     EXPECT_TRUE(RecordsAllDayOnTick(true, 0));
     EXPECT_FALSE(RecordsAllDayOnTick(true, 1));
     EXPECT_FALSE(RecordsAllDayOnTick(false, 0));
-    for (const auto& [compared, number] : std::vector<std::pair<int, int>>{{-1, -1}, {0, 0}, {10, 10}, {55, 0}, {58, 3}})
+    for (const auto& [compared, number] :
+         std::vector<std::pair<int, int>>{{-1, -1}, {0, 0}, {10, 10}, {55, 0}, {58, 3}})
     {
         EXPECT_EQ(TemplateNumberOf(compared), number) << compared;
     }
-    for (const auto& [days, copy] : std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {59, 59}, {60, 60}, {61, 60}, {75, 60}})
+    for (const auto& [days, copy] :
+         std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {59, 59}, {60, 60}, {61, 60}, {75, 60}})
     {
         EXPECT_EQ(CopyDurationDays(days), copy) << days;
     }
@@ -118,9 +120,21 @@ TEST(StreamConfigScheduleRulesTest, PageChangedByEveryWrittenBlock)
         {"cabac_without_video_cabac", allRead, none, {false, true, false, false, false}, false},
         {"holiday_supported", allRead, all, {false, false, true, false, false}, true},
         {"holiday_unsupported", allRead, none, {false, false, true, false, false}, false},
-        {"capture_settings_without_holidays", allRead, {false, false, true, false}, {false, false, false, true, false}, true},
-        {"capture_schedule_without_holidays", allRead, {false, false, false, true}, {false, false, false, false, true}, true},
-        {"capture_schedule_not_offered", allRead, {false, false, true, false}, {false, false, false, false, true}, false},
+        {"capture_settings_without_holidays",
+         allRead,
+         {false, false, true, false},
+         {false, false, false, true, false},
+         true},
+        {"capture_schedule_without_holidays",
+         allRead,
+         {false, false, false, true},
+         {false, false, false, false, true},
+         true},
+        {"capture_schedule_not_offered",
+         allRead,
+         {false, false, true, false},
+         {false, false, false, false, true},
+         false},
         {"capture_schedule_not_read", {R, R, R, R, N}, all, {false, false, false, false, true}, false},
     };
     for (const Row& row : rows)

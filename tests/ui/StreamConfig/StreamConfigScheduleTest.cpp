@@ -39,7 +39,8 @@ const std::string kLobby = "DVR-Lobby";
 template <typename T>
 bool SameAfterSize(const T& a, const T& b)
 {
-    return std::memcmp(reinterpret_cast<const char*>(&a) + 4, reinterpret_cast<const char*>(&b) + 4, sizeof(T) - 4) == 0;
+    return std::memcmp(reinterpret_cast<const char*>(&a) + 4, reinterpret_cast<const char*>(&b) + 4, sizeof(T) - 4) ==
+           0;
 }
 
 // What the editor was opened with, and how the case answers it.
@@ -293,10 +294,8 @@ TEST_F(SchedulePageTest, EditsOfEveryWrittenBlockAskBeforeLeaving)
         {"nothing", [] {}, false},
         {"use_dvr", [this] { View()->Form().m_pcheckBox_DVR->toggle(); }, true},
         {"snapshot", [this] { View()->Form().m_pChkBoxSnapshot->toggle(); }, true},
-        {"capture_template",
-         [this] { RunEditor(View()->Form().m_pSnapshotScheCmb, 1); }, true},
-        {"cancelled_template",
-         [this] { RunEditor(View()->Form().m_pcomboBox_RecordSchedule, -1); }, false},
+        {"capture_template", [this] { RunEditor(View()->Form().m_pSnapshotScheCmb, 1); }, true},
+        {"cancelled_template", [this] { RunEditor(View()->Form().m_pcomboBox_RecordSchedule, -1); }, false},
         {"advanced_record_ok",
          [this] {
              KestrelUiTest::OnNextModal(

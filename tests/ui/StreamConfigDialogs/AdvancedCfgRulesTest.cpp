@@ -70,8 +70,7 @@ TEST(AdvancedCfgRulesTest, DurationBoundAndShownValue)
         int max;
         uint32_t shown;
     };
-    const Shown shown[] = {{75, 60, 60}, {75, 90, 75}, {45, 30, 30}, {30, 30, 30}, {0, 60, 0},
-                           {0xFFFFFFFFu, 60, 60}};
+    const Shown shown[] = {{75, 60, 60}, {75, 90, 75}, {45, 30, 30}, {30, 30, 30}, {0, 60, 0}, {0xFFFFFFFFu, 60, 60}};
     for (const Shown& s : shown)
     {
         EXPECT_EQ(s.shown, ShownDuration(s.stored, s.max)) << s.stored << " max " << s.max;
@@ -143,8 +142,8 @@ TEST(AdvancedCfgRulesTest, CaptureLayoutFromTheAbility)
         const SnapshotLayout got = LayoutOf(row.ability);
         EXPECT_EQ(row.expected.abilityPresent, got.abilityPresent);
         EXPECT_EQ(row.expected.resolutionsFromAbility, got.resolutionsFromAbility);
-        for (const auto& [want, have] : {std::pair{row.expected.continuous, got.continuous},
-                                        std::pair{row.expected.event, got.event}})
+        for (const auto& [want, have] :
+             {std::pair{row.expected.continuous, got.continuous}, std::pair{row.expected.event, got.event}})
         {
             EXPECT_EQ(want.switchShown, have.switchShown);
             EXPECT_EQ(want.typed, have.typed);

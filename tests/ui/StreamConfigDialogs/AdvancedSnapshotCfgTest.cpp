@@ -410,9 +410,7 @@ TEST_F(AdvancedSnapshotCfgTest, FormAndConfirmByCase)
         {"no_count_range", &noCountRange, true, true, [](tagNET_KX_JPEG_CAPTURE_CFG& b) { b.captureCount = 20; },
          [](const Form& f) { EXPECT_FALSE(f.m_plineEditCount->isVisible()); }, noEdit, Expect{0, 1, 10, 2, 2, 3, 20}},
         {"count_bounded_at_its_byte", &wideCount, true, true, asGiven,
-         [](const Form& f) {
-             EXPECT_EQ(QStringLiteral("Count ranges from 1 to 255."), f.m_plineEditCount->toolTip());
-         },
+         [](const Form& f) { EXPECT_EQ(QStringLiteral("Count ranges from 1 to 255."), f.m_plineEditCount->toolTip()); },
          [](Form& f) { f.m_plineEditCount->setText(QStringLiteral("256")); }, std::nullopt},
     };
     for (const Row& row : rows)

@@ -131,8 +131,8 @@ TEST_F(PANE_SURFACE_TEST, TheAreasShowOverTheVideo)
     const QColor blue(0, 0, 255);
     const QColor grey(130, 130, 130);
     // Outline (14, 30)-(65, 81), lattice at x 30 and 46, y 46 and 62, a handle at the top-left.
-    EXPECT_TRUE(shows({{{14, 55}, red}, {{65, 55}, red}, {{30, 55}, red}, {{46, 55}, red}, {{22, 62}, red},
-                       {{12, 28}, blue}}))
+    EXPECT_TRUE(
+        shows({{{14, 55}, red}, {{65, 55}, red}, {{30, 55}, red}, {{46, 55}, red}, {{22, 62}, red}, {{12, 28}, blue}}))
         << "no tampering lattice";
     EXPECT_FALSE(RedNear(SurfaceTest::Grab(*pane->VideoSurface()), QPoint(22, 38))) << "a cell's inside";
 

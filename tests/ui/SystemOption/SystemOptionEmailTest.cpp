@@ -72,16 +72,16 @@ TEST_F(EmailTest, EntryChecksOfSaving)
     using Ui = KestrelUiForMac::Ui_CSystemOptionWidget;
     const Case cases[] = {
         {"empty port", [](const Ui& f) -> QLineEdit* { return f.m_pEditSmtpPort; }, QString(), kPortTip},
-        {"colon in the server", [](const Ui& f) -> QLineEdit* { return f.m_pEditSmtpServer; }, QStringLiteral("smtp:25"),
-         QStringLiteral("SMTP cannot contain the following symbol (').")},
-        {"apostrophe in the user", [](const Ui& f) -> QLineEdit* { return f.m_pEditUserName; }, QStringLiteral("o'neil"),
-         QStringLiteral("Name cannot contain the following symbol (').")},
-        {"apostrophe in the password", [](const Ui& f) -> QLineEdit* { return f.m_pEditPassword; }, QStringLiteral("it's"),
-         QStringLiteral("Password contain the following symbol (').")},
-        {"apostrophe in the sender", [](const Ui& f) -> QLineEdit* { return f.m_pEditEmailFrom; }, QStringLiteral("o'neil@sink.test"),
-         QStringLiteral("Address cannot contain the following symbol (').")},
-        {"slash in the receiver", [](const Ui& f) -> QLineEdit* { return f.m_pEditEmailTo; }, QStringLiteral("a/b@sink.test"),
-         QStringLiteral("Address cannot contain the following symbol (').")},
+        {"colon in the server", [](const Ui& f) -> QLineEdit* { return f.m_pEditSmtpServer; },
+         QStringLiteral("smtp:25"), QStringLiteral("SMTP cannot contain the following symbol (').")},
+        {"apostrophe in the user", [](const Ui& f) -> QLineEdit* { return f.m_pEditUserName; },
+         QStringLiteral("o'neil"), QStringLiteral("Name cannot contain the following symbol (').")},
+        {"apostrophe in the password", [](const Ui& f) -> QLineEdit* { return f.m_pEditPassword; },
+         QStringLiteral("it's"), QStringLiteral("Password contain the following symbol (').")},
+        {"apostrophe in the sender", [](const Ui& f) -> QLineEdit* { return f.m_pEditEmailFrom; },
+         QStringLiteral("o'neil@sink.test"), QStringLiteral("Address cannot contain the following symbol (').")},
+        {"slash in the receiver", [](const Ui& f) -> QLineEdit* { return f.m_pEditEmailTo; },
+         QStringLiteral("a/b@sink.test"), QStringLiteral("Address cannot contain the following symbol (').")},
     };
     for (const Case& row : cases)
     {

@@ -93,7 +93,11 @@ TEST(SystemOptionRules, SystemChanges)
     const Case cases[] = {
         {"as loaded, non-ASCII folder included", [](tagShownOptions&) {}, false},
         {"log days", [](tagShownOptions& s) { s.logDays = 30; }, true},
-        {"a box without choice keeps the stored value", [](tagShownOptions& s) { s.logDays = -1; s.tvWallTime = -1; },
+        {"a box without choice keeps the stored value",
+         [](tagShownOptions& s) {
+             s.logDays = -1;
+             s.tvWallTime = -1;
+         },
          false},
         {"display scale", [](tagShownOptions& s) { s.displayScale = 2; }, true},
         {"network level", [](tagShownOptions& s) { s.networkPerformance = 0; }, true},
@@ -161,8 +165,12 @@ TEST(SystemOptionRules, EmailChangesAndChecks)
          EmailInputError::Sender},
         {"apostrophe in the receiver", [](tagShownEmail& e) { e.to = QStringLiteral("o'neil@d.test"); }, true,
          EmailInputError::Receiver},
-        {"SSL instead of STARTTLS", [](tagShownEmail& e) { e.ssl = true; e.starttls = false; }, true,
-         EmailInputError::None},
+        {"SSL instead of STARTTLS",
+         [](tagShownEmail& e) {
+             e.ssl = true;
+             e.starttls = false;
+         },
+         true, EmailInputError::None},
     };
     for (const Case& row : cases)
     {
@@ -186,8 +194,9 @@ TEST(SystemOptionRules, TestMailRecord)
         bool starttls;
         uint32_t mode;
     };
-    for (const Case& row : {Case{true, false, false, NET_SMTP_SECURITY_NONE}, Case{false, true, false, NET_SMTP_SECURITY_SSL},
-                            Case{false, false, true, NET_SMTP_SECURITY_STARTTLS}})
+    for (const Case& row :
+         {Case{true, false, false, NET_SMTP_SECURITY_NONE}, Case{false, true, false, NET_SMTP_SECURITY_SSL},
+          Case{false, false, true, NET_SMTP_SECURITY_STARTTLS}})
     {
         tagShownEmail shown;
         shown.plain = row.plain;

@@ -38,13 +38,13 @@ enum class Effect
     Licence,
     Size,  // the size action of the number is marked
     About,
-    Arming,  // the arming dialog opens modally
+    Arming,     // the arming dialog opens modally
     Broadcast,  // the broadcast dialog opens without waiting
-    Player,  // the title's video file player shows (the same one each time)
-    Guide,   // value: the guide's result; finished (1), the control panel shows
-    Viewer,  // the snapshot viewer's opener runs with the title
+    Player,     // the title's video file player shows (the same one each time)
+    Guide,      // value: the guide's result; finished (1), the control panel shows
+    Viewer,     // the snapshot viewer's opener runs with the title
     LogViewer,  // the log file viewer shows without waiting (the same one while it is open)
-    Options,  // value: the system options dialog opens modally on that page
+    Options,    // value: the system options dialog opens modally on that page
 };
 
 struct DispatchCase
@@ -119,9 +119,9 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
     }
     EXPECT_EQ(m_store.m_vecShown, pages);
     EXPECT_EQ(m_vecGuides, row.effect == Effect::Guide ? std::vector<QWidget*>{title} : std::vector<QWidget*>{});
-    const std::vector<std::pair<int, QWidget*>> logins =
-        row.effect == Effect::Login ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
-                                    : std::vector<std::pair<int, QWidget*>>{};
+    const std::vector<std::pair<int, QWidget*>> logins = row.effect == Effect::Login
+                                                             ? std::vector<std::pair<int, QWidget*>>{{row.value, title}}
+                                                             : std::vector<std::pair<int, QWidget*>>{};
     EXPECT_EQ(m_vecLogins, logins);
     EXPECT_EQ(m_vecViewers, row.effect == Effect::Viewer ? std::vector<QWidget*>{title} : std::vector<QWidget*>{});
     EXPECT_TRUE(m_vecFileDialogs.empty());
@@ -200,39 +200,31 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuDispatchTest,
-    testing::Values(DispatchCase{"open_snapshot_file", 1, Effect::Viewer, 0},
-                    DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
-                    DispatchCase{"open_log_file_shows_the_viewer", 3, Effect::LogViewer, 0},
-                    DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0},
-                    DispatchCase{"lock", 257, Effect::Login, 2},
-                    DispatchCase{"switch_user", 259, Effect::Login, 1},
-                    DispatchCase{"system_option_opens_on_general", 261, Effect::Options, 0},
-                    DispatchCase{"import_config", 262, Effect::Transfer, 1},
-                    DispatchCase{"export_config", 263, Effect::Transfer, 0},
-                    DispatchCase{"size_1024", 513, Effect::Size, 0},
-                    DispatchCase{"size_1280", 514, Effect::Size, 0},
-                    DispatchCase{"size_maximum", 515, Effect::Size, 0},
-                    DispatchCase{"control_panel", 516, Effect::Page, 1},
-                    DispatchCase{"main_view_resolved_by_the_store", 517, Effect::Page, 16},
-                    DispatchCase{"emap_view", 520, Effect::Page, 3},
-                    DispatchCase{"event_search", 518, Effect::Page, 4},
-                    DispatchCase{"playback", 519, Effect::Page, 5},
-                    DispatchCase{"camera_import", 778, Effect::Page, 6},
-                    DispatchCase{"camera_config", 774, Effect::Page, 13},
-                    DispatchCase{"user_management", 769, Effect::Page, 8},
-                    DispatchCase{"dvr_management", 770, Effect::Page, 9},
-                    DispatchCase{"nvr_management", 772, Effect::Page, 10},
-                    DispatchCase{"stream_media_server", 771, Effect::Page, 11},
-                    DispatchCase{"device_setalarm", 779, Effect::Arming, 0},
-                    DispatchCase{"voice_broadcast", 773, Effect::Broadcast, 0},
-                    DispatchCase{"open_guide_finished_shows_the_control_panel", 1025, Effect::Guide, 1},
-                    DispatchCase{"open_guide_closed_changes_nothing", 1025, Effect::Guide, 0},
-                    DispatchCase{"about", 1027, Effect::About, 0},
-                    DispatchCase{"licences", 1029, Effect::Licence, 0},
-                    DispatchCase{"unused_system_number", 258, Effect::Nothing, 0},
-                    DispatchCase{"unused_tools_number", 775, Effect::Nothing, 0},
-                    DispatchCase{"zero", 0, Effect::Nothing, 0},
-                    DispatchCase{"beyond_help", 1030, Effect::Nothing, 0}),
+    testing::Values(
+        DispatchCase{"open_snapshot_file", 1, Effect::Viewer, 0},
+        DispatchCase{"open_video_file_shows_the_player", 2, Effect::Player, 0},
+        DispatchCase{"open_log_file_shows_the_viewer", 3, Effect::LogViewer, 0},
+        DispatchCase{"exit_closes_the_main_window", 4, Effect::Close, 0}, DispatchCase{"lock", 257, Effect::Login, 2},
+        DispatchCase{"switch_user", 259, Effect::Login, 1},
+        DispatchCase{"system_option_opens_on_general", 261, Effect::Options, 0},
+        DispatchCase{"import_config", 262, Effect::Transfer, 1},
+        DispatchCase{"export_config", 263, Effect::Transfer, 0}, DispatchCase{"size_1024", 513, Effect::Size, 0},
+        DispatchCase{"size_1280", 514, Effect::Size, 0}, DispatchCase{"size_maximum", 515, Effect::Size, 0},
+        DispatchCase{"control_panel", 516, Effect::Page, 1},
+        DispatchCase{"main_view_resolved_by_the_store", 517, Effect::Page, 16},
+        DispatchCase{"emap_view", 520, Effect::Page, 3}, DispatchCase{"event_search", 518, Effect::Page, 4},
+        DispatchCase{"playback", 519, Effect::Page, 5}, DispatchCase{"camera_import", 778, Effect::Page, 6},
+        DispatchCase{"camera_config", 774, Effect::Page, 13}, DispatchCase{"user_management", 769, Effect::Page, 8},
+        DispatchCase{"dvr_management", 770, Effect::Page, 9}, DispatchCase{"nvr_management", 772, Effect::Page, 10},
+        DispatchCase{"stream_media_server", 771, Effect::Page, 11},
+        DispatchCase{"device_setalarm", 779, Effect::Arming, 0},
+        DispatchCase{"voice_broadcast", 773, Effect::Broadcast, 0},
+        DispatchCase{"open_guide_finished_shows_the_control_panel", 1025, Effect::Guide, 1},
+        DispatchCase{"open_guide_closed_changes_nothing", 1025, Effect::Guide, 0},
+        DispatchCase{"about", 1027, Effect::About, 0}, DispatchCase{"licences", 1029, Effect::Licence, 0},
+        DispatchCase{"unused_system_number", 258, Effect::Nothing, 0},
+        DispatchCase{"unused_tools_number", 775, Effect::Nothing, 0}, DispatchCase{"zero", 0, Effect::Nothing, 0},
+        DispatchCase{"beyond_help", 1030, Effect::Nothing, 0}),
     [](const testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
 
 using MenuTest = TitleFixture;
@@ -274,7 +266,7 @@ TEST_F(MenuTest, MenusHoldEveryNumberOnceUnderTheirMenu)
             EXPECT_TRUE(action->isEnabled() && action->isVisible());
         }
     }
-    const std::multiset<int> expected = {1,   2,   3,   4,   257, 259, 261, 262, 263, 513, 514, 515, 516, 517,
+    const std::multiset<int> expected = {1,   2,   3,   4,   257, 259, 261, 262, 263, 513, 514, 515,  516,  517,
                                          518, 519, 520, 769, 770, 771, 772, 773, 774, 778, 779, 1025, 1027, 1029};
     EXPECT_EQ(numbers, expected);
 }

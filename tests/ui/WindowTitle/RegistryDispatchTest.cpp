@@ -121,10 +121,7 @@ QStringList LookNow(CBaseDragFrame* frame, CWindowTitle* title, QWidget* target,
         }
     }
     look << QStringLiteral("opened %1").arg(seamCalls);
-    look << QStringLiteral("target %1 %2x%3")
-                .arg(target->isVisible())
-                .arg(target->width())
-                .arg(target->height());
+    look << QStringLiteral("target %1 %2x%3").arg(target->isVisible()).arg(target->width()).arg(target->height());
     for (int number : {513, 514, 515})
     {
         look << QStringLiteral("size %1 %2").arg(number).arg(title->GetSizeAction(number)->isChecked());
@@ -219,9 +216,10 @@ QStringList StandIns()
         {
             continue;
         }
-        const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('/') +
-                             widget->objectName();
-        if (qobject_cast<CPlaceholderPage*>(widget) != nullptr || qobject_cast<CAlarmEventPlaceholder*>(widget) != nullptr)
+        const QString name =
+            QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('/') + widget->objectName();
+        if (qobject_cast<CPlaceholderPage*>(widget) != nullptr ||
+            qobject_cast<CAlarmEventPlaceholder*>(widget) != nullptr)
         {
             found << name + QStringLiteral(": placeholder of page ") +
                          QString::number(qobject_cast<CBaseFrame*>(widget)->GetType());
@@ -252,18 +250,23 @@ QStringList StandIns()
 
 // The page each title menu entry opens; the main view stands for the four live views.
 const std::map<int, int> kMenuPages = {
-    {CWindowTitle::MENU_CONTROL_PANEL, 1},    {CWindowTitle::MENU_MAIN_VIEW, 2},
-    {CWindowTitle::MENU_EMAP, 3},             {CWindowTitle::MENU_EVENT_SEARCH, 4},
-    {CWindowTitle::MENU_PLAYBACK, 5},         {CWindowTitle::MENU_CAMERA_IMPORT, 6},
-    {CWindowTitle::MENU_USER_MANAGEMENT, 8},  {CWindowTitle::MENU_DVR_MANAGEMENT, 9},
-    {CWindowTitle::MENU_NVR_MANAGEMENT, 10},  {CWindowTitle::MENU_STREAM_MEDIA_SERVER, 11},
+    {CWindowTitle::MENU_CONTROL_PANEL, 1},
+    {CWindowTitle::MENU_MAIN_VIEW, 2},
+    {CWindowTitle::MENU_EMAP, 3},
+    {CWindowTitle::MENU_EVENT_SEARCH, 4},
+    {CWindowTitle::MENU_PLAYBACK, 5},
+    {CWindowTitle::MENU_CAMERA_IMPORT, 6},
+    {CWindowTitle::MENU_USER_MANAGEMENT, 8},
+    {CWindowTitle::MENU_DVR_MANAGEMENT, 9},
+    {CWindowTitle::MENU_NVR_MANAGEMENT, 10},
+    {CWindowTitle::MENU_STREAM_MEDIA_SERVER, 11},
     {CWindowTitle::MENU_CAMERA_CONFIG, 13},
 };
 
 void CloseNotices()
 {
-    for (QWidget* notice : {static_cast<QWidget*>(CInformationDlg::Current()),
-                            static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
+    for (QWidget* notice :
+         {static_cast<QWidget*>(CInformationDlg::Current()), static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
     {
         if (notice != nullptr)
         {
@@ -349,11 +352,13 @@ TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
             const auto page = kMenuPages.find(item.number);
             if (page != kMenuPages.end())
             {
-                const int type = page->second == 2 ? CViewStoregeManager::Instance()->GetRealMainViewType() : page->second;
+                const int type =
+                    page->second == 2 ? CViewStoregeManager::Instance()->GetRealMainViewType() : page->second;
                 EXPECT_TRUE(CutTextTest::Settle([type] {
                     CBaseFrame* shown = CViewStoregeManager::Instance()->GetViewByType(type);
                     return shown != nullptr && shown->isVisible();
-                })) << "page " << type << " did not show";
+                })) << "page "
+                    << type << " did not show";
             }
             CloseNotices();
         }
@@ -387,7 +392,8 @@ TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
                 EXPECT_TRUE(CutTextTest::Settle([shownType] {
                     CBaseFrame* shown = CViewStoregeManager::Instance()->GetViewByType(shownType);
                     return shown != nullptr && shown->isVisible();
-                })) << "page " << shownType << " did not show";
+                })) << "page "
+                    << shownType << " did not show";
             }
             ++icons;
         }
@@ -408,7 +414,8 @@ TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
         {
             return static_cast<CPreviewPlayWnd*>(nullptr);
         }
-        return CutTextTest::Settle([&] { return wnd->IsPreviewing() && wnd->actSnapshot->isEnabled(); }) ? wnd : nullptr;
+        return CutTextTest::Settle([&] { return wnd->IsPreviewing() && wnd->actSnapshot->isEnabled(); }) ? wnd
+                                                                                                         : nullptr;
     };
     auto entry = [](CPreviewPlayWnd* wnd, const QString& text) -> QAction* {
         for (QAction* action : wnd->PrepareMenu()->actions())

@@ -48,9 +48,8 @@ TEST_F(TitleMouseTest, FullScreenWindowIsNotDragged)
 {
     CWindowTitle* title = NewTitle(false);
     m_pTarget->showFullScreen();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return m_pTarget->isFullScreen() && m_pTarget->geometry() == m_pTarget->screen()->geometry();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_pTarget->isFullScreen() && m_pTarget->geometry() == m_pTarget->screen()->geometry(); }));
     const QPoint before = m_pTarget->pos();
     QTest::mousePress(title, Qt::LeftButton, {}, QPoint(300, 15));
     QTest::mouseMove(title, QPoint(400, 60));

@@ -188,7 +188,8 @@ TEST_F(TitleRenderTest, AboutBoxShowsLogoAndTexts)
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(CountPixels(image, logo, IsAccent), 30) << "logo";
     // The logo fills its column, not a small picture in its middle.
-    EXPECT_GE(qMin(logoPicture.width(), logoPicture.height()), 48) << "logo " << logoPicture.width() << " x " << logoPicture.height();
+    EXPECT_GE(qMin(logoPicture.width(), logoPicture.height()), 48)
+        << "logo " << logoPicture.width() << " x " << logoPicture.height();
     EXPECT_LE(logoPicture.width(), logo.width()) << "logo";
     EXPECT_GT(CountPixels(image, ok, IsDark), 10) << "OK";
     ASSERT_EQ(labels.size(), 7u);

@@ -113,8 +113,8 @@ QString TitleFixture::NoticeText()
 
 void TitleFixture::CloseNotice()
 {
-    for (QWidget* notice : {static_cast<QWidget*>(CInformationDlg::Current()),
-                            static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
+    for (QWidget* notice :
+         {static_cast<QWidget*>(CInformationDlg::Current()), static_cast<QWidget*>(CSnapshotInfoWnd::Current())})
     {
         if (notice != nullptr)
         {

@@ -51,7 +51,10 @@ class CTargetWindow : public QWidget
 {
 public:
     // Frameless, as the windows a title bar controls are.
-    explicit CTargetWindow(int eventType) : m_nEventType(eventType) { setWindowFlags(Qt::Window | Qt::FramelessWindowHint); }
+    explicit CTargetWindow(int eventType) : m_nEventType(eventType)
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    }
 
     int m_nEvents = 0;
     bool m_bMinimizedAtEvent = false;

@@ -53,7 +53,8 @@ protected:
 
     // Hands a record of the DVR's channel to the model as the alarm centre would.
     template <typename T>
-    void Feed(CAlarmModel& model, CAlarmInfo::Source source, int channelNo, const std::string& detail, bool start = true)
+    void Feed(CAlarmModel& model, CAlarmInfo::Source source, int channelNo, const std::string& detail,
+              bool start = true)
     {
         T* record = T::Construct(source, DeviceKey(), ChannelKey(channelNo), detail);
         start ? model.Receive(record) : model.ReceiveFinishAlarm(record);
@@ -295,8 +296,11 @@ TEST_F(AlarmModelTest, FilterKeysAndSourceTexts)
         int type;
         const char* key;
     };
-    const Case keys[] = {{"sensor", 0, "Filter000"},     {"motion", 3, "Filter003"}, {"raid", 12, "Filter012"},
-                         {"traverse", 901, "Filter901"}, {"face", 1001, "Filter1001"}};
+    const Case keys[] = {{"sensor", 0, "Filter000"},
+                         {"motion", 3, "Filter003"},
+                         {"raid", 12, "Filter012"},
+                         {"traverse", 901, "Filter901"},
+                         {"face", 1001, "Filter1001"}};
     for (const Case& c : keys)
     {
         EXPECT_EQ(CAlarmModel::FilterKey(c.type), c.key) << c.name;

@@ -328,9 +328,8 @@ TEST_F(AlarmPanelTest, StopRowsSitAboveTheirStartRowsNewestFirst)
         {
             rows << Proxy()->index(row, CAlarmModel::COL_ID).data().toString() + " " +
                         Proxy()->index(row, CAlarmModel::COL_DETAIL).data().toString() + " " +
-                        (Proxy()->index(row, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kStartRole).toBool()
-                             ? "start"
-                             : "stop");
+                        (Proxy()->index(row, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kStartRole).toBool() ? "start"
+                                                                                                              : "stop");
         }
         return rows;
     };
@@ -441,8 +440,11 @@ TEST_F(AlarmPanelTest, SelectedRowTurnsBlackOthersStayRed)
     const int selected = Proxy()->mapToSource(Proxy()->index(0, 0)).row();
     for (int column = 0; column < CAlarmModel::COLUMN_COUNT; ++column)
     {
-        EXPECT_EQ(Model()->index(selected, column).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0)) << column;
-        EXPECT_EQ(Model()->index(1 - selected, column).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0)) << column;
+        EXPECT_EQ(Model()->index(selected, column).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0))
+            << column;
+        EXPECT_EQ(Model()->index(1 - selected, column).data(Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(255, 0, 0))
+            << column;
     }
 
     // The event list's rows too, with the event list's own selection.

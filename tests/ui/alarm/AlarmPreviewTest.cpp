@@ -55,8 +55,8 @@ protected:
         const int rows = m_model->rowCount();
         if (channelNo > 0)
         {
-            auto* record =
-                CMotionDetectionAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), ChannelKey(channelNo), detail);
+            auto* record = CMotionDetectionAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(),
+                                                                ChannelKey(channelNo), detail);
             m_model->Receive(record);
             CMotionDetectionAlarmInfo::Destruct(record);
         }
@@ -139,9 +139,9 @@ TEST_F(AlarmPreviewTest, StepsThroughThePreviewableAlarmsByNumber)
         EXPECT_TRUE(Previewing(preview));
         EXPECT_EQ(preview->Preview()->GetStream(), m_core.Stream("DVR-Lobby", step.channel));
     }
-    const std::vector<std::pair<int, int>> switches{
-        {200, EntryKey(2)}, {201, EntryKey(2)}, {200, EntryKey(1)},
-        {201, EntryKey(1)}, {200, EntryKey(2)}, {201, EntryKey(2)}, {200, EntryKey(1)}};
+    const std::vector<std::pair<int, int>> switches{{200, EntryKey(2)}, {201, EntryKey(2)}, {200, EntryKey(1)},
+                                                    {201, EntryKey(1)}, {200, EntryKey(2)}, {201, EntryKey(2)},
+                                                    {200, EntryKey(1)}};
     EXPECT_EQ(PreviewRows(), switches);
 
     // A new alarm of the camera shown enables "Next" at once and leaves the picture running.
@@ -174,7 +174,8 @@ TEST_F(AlarmPreviewTest, AlarmFromTheEmulatorShowsItsPicturesOnTheSurface)
     CVideoSurface* surface = preview->Form().m_pSurface;
     ASSERT_TRUE(Previewing(preview)) << preview->Preview()->GetLastErrorCode();
     EXPECT_TRUE(surface->isVisible());
-    EXPECT_TRUE(WaitUntil([&] { return surface->CurrentPicture() != nullptr; }, 20000)) << "no picture reached the surface";
+    EXPECT_TRUE(WaitUntil([&] { return surface->CurrentPicture() != nullptr; }, 20000))
+        << "no picture reached the surface";
     EXPECT_EQ(preview->Form().m_pInfoLable->text(), QString::fromStdString(Detail("DVR-Lobby", 1)));
 }
 

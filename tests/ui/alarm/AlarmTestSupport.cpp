@@ -38,13 +38,26 @@ uint32_t FakeTick()
 void SetStartupTexts()
 {
     static const char* const kNames[20] = {
-        "Sensor Alarm",           "HDD Full Alarm",          "Video Lost Alarm",
-        "Motion Detection Alarm", "VCA traverse plane Alarm", "VCA intrusion Alarm",
-        "Defocus Alarm",          "Face Detection Alarm",     "Scence Change Alarm",
-        "Audio Exception Alarm",  "Audio Mutation Alarm",     "HDD Unformatted Alarm",
-        "HDD Read/Write Error Alarm", "Video Tampering Alarm", "Video Standard Mismatch Alarm",
-        "Illegal Access Alarm",   "Video Signal Exception",   "Alarm For Record Error",
-        "Array Exception",        "Input/recording resolution mismatch",
+        "Sensor Alarm",
+        "HDD Full Alarm",
+        "Video Lost Alarm",
+        "Motion Detection Alarm",
+        "VCA traverse plane Alarm",
+        "VCA intrusion Alarm",
+        "Defocus Alarm",
+        "Face Detection Alarm",
+        "Scence Change Alarm",
+        "Audio Exception Alarm",
+        "Audio Mutation Alarm",
+        "HDD Unformatted Alarm",
+        "HDD Read/Write Error Alarm",
+        "Video Tampering Alarm",
+        "Video Standard Mismatch Alarm",
+        "Illegal Access Alarm",
+        "Video Signal Exception",
+        "Alarm For Record Error",
+        "Array Exception",
+        "Input/recording resolution mismatch",
     };
     for (int i = 0; i < 20; ++i)
     {
@@ -59,8 +72,9 @@ void CAlarmFixture::SetUp()
     ASSERT_FALSE(HasFatalFailure());
     AlarmClock::SetTickSource(&FakeTick);
     SetStartupTexts();
-    qKestrel::SetScreenGeometrySource(
-        [] { return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}}; });
+    qKestrel::SetScreenGeometrySource([] {
+        return QList<qKestrel::ScreenGeometry>{{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)}};
+    });
     m_facade = std::make_unique<CBusinessInterfaceMgr>();
     CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance = m_facade.get();
     m_appLog = std::make_unique<CAlarmAppLog>();

@@ -373,8 +373,9 @@ TEST_F(EMapItemsTest, ContextMenusOfferTheEntriesOfModeAndSelection)
     spot->SetEditable(false);
     QMenu* menu = spot->ContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ((QStringList{QStringLiteral("Preview"), QStringLiteral("Show Alarm History"), QStringLiteral("Clear Alarm")}),
-              Texts(menu));
+    EXPECT_EQ(
+        (QStringList{QStringLiteral("Preview"), QStringLiteral("Show Alarm History"), QStringLiteral("Clear Alarm")}),
+        Texts(menu));
     EXPECT_FALSE(Entry(menu, QStringLiteral("Show Alarm History"))->isEnabled());
     EXPECT_FALSE(spot->ShowAlarm());
     Entry(menu, QStringLiteral("Preview"))->trigger();

@@ -33,8 +33,8 @@ TEST(EMapRules, ZoomStepsStayOnTensWithinTheRange)
         int value;
         bool in;
         int next;
-    } cases[] = {{15, false, 10}, {20, false, 10}, {10, false, 10}, {15, true, 20}, {95, true, 100}, {100, true, 100},
-                 {55, false, 50}};
+    } cases[] = {{15, false, 10}, {20, false, 10},  {10, false, 10}, {15, true, 20},
+                 {95, true, 100}, {100, true, 100}, {55, false, 50}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.next, ZoomStep(c.value, c.in)) << c.value << (c.in ? " in" : " out");
@@ -48,8 +48,8 @@ TEST(EMapRules, WheelStepsByFullTurnsOfItsOwnSign)
         std::vector<int> deltas;
         std::vector<int> steps;
     } cases[] = {
-        {{60}, {0}},                // a touchpad's small upward delta does not zoom out
-        {{60, 60}, {0, 1}},         // two halves make one step in
+        {{60}, {0}},         // a touchpad's small upward delta does not zoom out
+        {{60, 60}, {0, 1}},  // two halves make one step in
         {{120}, {1}},
         {{240}, {2}},
         {{-30, -30, -60}, {0, 0, -1}},
@@ -139,8 +139,8 @@ TEST(EMapRules, KeywordsMustAllOccurCaseSensitive)
         const char* name;
         bool match;
     } cases[] = {
-        {"door 1", "Front door 1", true}, {"door 1", "door12", true}, {"door 1", "door1", true},
-        {"door 1", "Door 1", false},      {"  ", "anything", true},   {"gate", "Gate A", false},
+        {"door 1", "Front door 1", true}, {"door 1", "door12", true},  {"door 1", "door1", true},
+        {"door 1", "Door 1", false},      {"  ", "anything", true},    {"gate", "Gate A", false},
         {"A Gate", "Gate A", true},       {"door 2", "door 1", false},
     };
     for (const auto& c : cases)
@@ -207,8 +207,11 @@ TEST(EMapRules, ColourListBothWays)
     {
         QColor colour;
         int position;
-    } toPosition[] = {{QColor(50, 50, 50), 6}, {QColor(250, 250, 70), 3}, {QColor(1, 2, 3), 0},
-                      {QColor(240, 60, 60, 128), 0}, {QColor(), 0}};
+    } toPosition[] = {{QColor(50, 50, 50), 6},
+                      {QColor(250, 250, 70), 3},
+                      {QColor(1, 2, 3), 0},
+                      {QColor(240, 60, 60, 128), 0},
+                      {QColor(), 0}};
     for (const auto& c : toPosition)
     {
         EXPECT_EQ(c.position, SelectColor(c.colour)) << c.colour.name().toStdString();
@@ -221,10 +224,10 @@ TEST(EMapRules, NamesAndConfirmingThePickDialogs)
     {
         QString name;
         bool storable;
-    } names[] = {{QStringLiteral("Gate"), true},       {QStringLiteral("  Gate  "), true},
-                 {QStringLiteral("   "), false},       {QString(), false},
-                 {QStringLiteral("a/b"), false},       {QStringLiteral("a|b"), false},
-                 {QStringLiteral("a\\b"), false},      {QString(64, QLatin1Char('x')), true},
+    } names[] = {{QStringLiteral("Gate"), true},         {QStringLiteral("  Gate  "), true},
+                 {QStringLiteral("   "), false},         {QString(), false},
+                 {QStringLiteral("a/b"), false},         {QStringLiteral("a|b"), false},
+                 {QStringLiteral("a\\b"), false},        {QString(64, QLatin1Char('x')), true},
                  {QString(65, QLatin1Char('x')), false}, {QString(32, QChar(0x00e9)), true},
                  {QString(33, QChar(0x00e9)), false}};
     for (const auto& c : names)

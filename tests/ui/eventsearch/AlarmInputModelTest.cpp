@@ -88,7 +88,8 @@ TEST_F(AlarmInputModelTest, DevicesOfTheGroupListTheirInputsOnce)
     EXPECT_FALSE(m_model->LoadAlarmInfo(m_groups.get(), -1));
     ASSERT_TRUE(m_model->LoadAlarmInfo(m_groups.get(), 0));
     EXPECT_EQ(Owners(), "DDDDG") << "four DVR cameras give its four inputs once";
-    EXPECT_EQ(m_model->index(1, 0).data(CAlarmInputModel::kAlarmInNoRole).toUInt(), AlarmIn("DVR-Lobby", 1)->GetAlarmInNo());
+    EXPECT_EQ(m_model->index(1, 0).data(CAlarmInputModel::kAlarmInNoRole).toUInt(),
+              AlarmIn("DVR-Lobby", 1)->GetAlarmInNo());
     EXPECT_EQ(m_model->index(0, 0).data().toString(), QString::fromStdString(AlarmIn("DVR-Lobby", 0)->GetName()));
     EXPECT_FALSE(m_model->LoadAlarmInfo(m_groups.get(), -1));
     EXPECT_EQ(m_model->rowCount(), 5) << "a refused load changes nothing";

@@ -90,7 +90,8 @@ TEST_F(FishEyeDialogTest, TheFloatingFisheyeShowsOverTheCentreOnly)
             QPoint pointer;
             bool shown;
         };
-        for (const Row& row : {Row{{151, 51}, true}, Row{{150, 200}, false}, Row{{449, 349}, true}, Row{{450, 200}, false}})
+        for (const Row& row :
+             {Row{{151, 51}, true}, Row{{150, 200}, false}, Row{{449, 349}, true}, Row{{450, 200}, false}})
         {
             border->handleFloat(row.pointer);
             EXPECT_EQ(row.shown, floating->isVisible()) << row.pointer.x() << "," << row.pointer.y();
@@ -314,8 +315,8 @@ TEST_F(FishEyeDialogTest, TheMountingIsWrittenIntoTheCamerasRecordOnly)
         EXPECT_EQ(3, panel->placeType());
         EXPECT_EQ(3, panel->property("FECPLACETYPE").toInt());
         EXPECT_EQ(1, Record()[kMountingCodeOffset]);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Told().join('|').contains(QStringLiteral("setting the mounting failed.")); },
-                                    5000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Told().join('|').contains(QStringLiteral("setting the mounting failed.")); }, 5000))
             << Told().join("; ").toStdString();
         m_core.Sim().Control("refuse-config IPC-Fisheye 3212 off");
 
@@ -334,8 +335,9 @@ TEST_F(FishEyeDialogTest, PtzRecordsComeFromTheFileAndGoBackToIt)
     {
         QFile file(Ini());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[DEFAULT_FISH_DATA]\nCELL_R_4Q__2=256,0.5,0.25,1,0\n"
-                   "[preview_FISH_DATA_17]\nCELL_R_4Q__3=\"256,0.1,0.2,0.7654321,0\"\nCELL_R_4Q__4=256,0.5\n");
+        file.write(
+            "[DEFAULT_FISH_DATA]\nCELL_R_4Q__2=256,0.5,0.25,1,0\n"
+            "[preview_FISH_DATA_17]\nCELL_R_4Q__3=\"256,0.1,0.2,0.7654321,0\"\nCELL_R_4Q__4=256,0.5\n");
     }
     ViewWidget::setViewMode(QStringLiteral("preview"));
     {
@@ -356,11 +358,13 @@ TEST_F(FishEyeDialogTest, PtzRecordsComeFromTheFileAndGoBackToIt)
     }
     ViewWidget::viewList().clear();
     QSettings ini(Ini(), QSettings::IniFormat);
-    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2"))));
+    EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"),
+              IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__2"))));
     EXPECT_EQ(QStringLiteral("256,0.1,0.2,0.765432,0"),
               IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__3"))));
     EXPECT_EQ(QStringLiteral("0,0,0,0,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_17/CELL_R_4Q__4"))));
-    EXPECT_EQ(QStringLiteral("256,1e-07,0.5,1,0"), IniText(ini.value(QStringLiteral("preview_FISH_DATA_18/CELL_R_4Q__2"))));
+    EXPECT_EQ(QStringLiteral("256,1e-07,0.5,1,0"),
+              IniText(ini.value(QStringLiteral("preview_FISH_DATA_18/CELL_R_4Q__2"))));
     EXPECT_FALSE(ini.contains(QStringLiteral("preview_FISH_DATA_17/CELL_R_9Q__5")));
     EXPECT_EQ(QStringLiteral("256,0.5,0.25,1,0"), IniText(ini.value(QStringLiteral("DEFAULT_FISH_DATA/CELL_R_4Q__2"))));
 }
@@ -370,8 +374,8 @@ TEST_F(FishEyeDialogTest, TheCamerasMountingAndTheHistoryPickTheFirstMode)
     const unsigned key = m_channel->GetLSH();
     struct Row
     {
-        int code;       // the camera's mounting code
-        int stored;     // the remembered mode of that mounting
+        int code;    // the camera's mounting code
+        int stored;  // the remembered mode of that mounting
         int place;
         int mode;
     };
@@ -586,15 +590,17 @@ TEST_F(FishEyeDialogTest, PatrolPointsAgreeWithTheCameraAfterARefusalAtEachStep)
 
         // Editing point 1 in the point dialog: it shows the point, and the camera takes the change.
         points->setCurrentIndex(points->model()->index(1, 0));
-        KestrelUiTest::OnNextModal([&](QWidget* widget) {
-            auto* edit = qobject_cast<EditPatrolDlg*>(widget);
-            ASSERT_NE(nullptr, edit);
-            EXPECT_EQ(11, edit->dwell());
-            EXPECT_EQ(1, edit->indexValue());
-            edit->getComboBox()->setCurrentIndex(4);
-            edit->getSpinBox()->setValue(7);
-            edit->accept();
-        }, "EditPatrolDlg");
+        KestrelUiTest::OnNextModal(
+            [&](QWidget* widget) {
+                auto* edit = qobject_cast<EditPatrolDlg*>(widget);
+                ASSERT_NE(nullptr, edit);
+                EXPECT_EQ(11, edit->dwell());
+                EXPECT_EQ(1, edit->indexValue());
+                edit->getComboBox()->setCurrentIndex(4);
+                edit->getSpinBox()->setValue(7);
+                edit->accept();
+            },
+            "EditPatrolDlg");
         Click(panel, "editPtzPointCur");
         const std::vector<std::pair<int, int>> edited = {{1, 10}, {5, 7}, {4, 13}, {5, 14}};
         EXPECT_EQ(edited, CameraPath(2));

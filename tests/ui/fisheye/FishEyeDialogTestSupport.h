@@ -140,16 +140,18 @@ protected:
             Start(m_wnd, m_fish);
         }
         bool ran = false;
-        KestrelUiTest::OnNextModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<FishEyeDialog*>(widget);
-            EXPECT_NE(nullptr, dialog);
-            if (dialog != nullptr)
-            {
-                step(dialog);
-                ran = true;
-                dialog->reject();
-            }
-        }, "FishEyeDialog");
+        KestrelUiTest::OnNextModal(
+            [&](QWidget* widget) {
+                auto* dialog = qobject_cast<FishEyeDialog*>(widget);
+                EXPECT_NE(nullptr, dialog);
+                if (dialog != nullptr)
+                {
+                    step(dialog);
+                    ran = true;
+                    dialog->reject();
+                }
+            },
+            "FishEyeDialog");
         m_wnd->findChild<QAction*>(QStringLiteral("actFishEye"))->trigger();
         EXPECT_TRUE(ran);
         EXPECT_TRUE(ViewWidget::viewList().isEmpty());

@@ -64,11 +64,11 @@ TEST_F(FishEyeGlTest, TheSubViewsOfAPanoramaWithThreePtzViewsShowTheirPictures)
             const bool shows = QTest::qWaitFor(
                 [&] {
                     const QPoint at = surface->mapTo(dialog, QPoint(0, 0));
-                    const QImage shown = QGuiApplication::primaryScreen()
-                                             ->grabWindow(dialog->winId(), at.x(), at.y(), surface->width(),
-                                                          surface->height())
-                                             .toImage()
-                                             .convertToFormat(QImage::Format_RGB32);
+                    const QImage shown =
+                        QGuiApplication::primaryScreen()
+                            ->grabWindow(dialog->winId(), at.x(), at.y(), surface->width(), surface->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
                     QImage drawn(surface->size(), QImage::Format_RGB32);
                     drawn.fill(Qt::black);
                     {

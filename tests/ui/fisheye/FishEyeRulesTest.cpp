@@ -48,8 +48,7 @@ TEST(FishEyeRulesTest, TheTwentyEightModes)
     const QString quad360 = QStringLiteral("2:768@0,0 3:256@0,1 4:256@1,0 5:256@1,1");
     const QString quadFish = QStringLiteral("0:0@0,0 3:256@0,1 4:256@1,0 5:256@1,1");
     const QString twoRows = QStringLiteral("2:768@0,0+1x2 3:256@1,0+1x2");
-    const QString seven =
-        QStringLiteral("2:768@0,0+1x3 3:256@1,0 4:256@1,1 5:256@1,2 6:256@2,0 7:256@2,1 8:256@2,2");
+    const QString seven = QStringLiteral("2:768@0,0+1x3 3:256@1,0 4:256@1,1 5:256@1,2 6:256@2,0 7:256@2,1 8:256@2,2");
     const QString fourFloat = QStringLiteral("0:0F 3:256@0,0 4:256@0,1 5:256@1,0 6:256@1,1");
     struct Row
     {
@@ -142,9 +141,9 @@ TEST(FishEyeRulesTest, RememberedModesAndHistoryKeys)
         int mode;
     };
     const Row rows[] = {
-        {kPlaceCeiling, 0, 0},  {kPlaceCeiling, 10, 10}, {kPlaceCeiling, 11, 0}, {kPlaceCeiling, -1, 0},
-        {kPlaceWall, 0, 11},    {kPlaceWall, 4, 11},     {kPlaceWall, 14, 14},   {kPlaceWall, 17, 17},
-        {kPlaceWall, 18, 11},   {kPlaceFloor, 0, 18},    {kPlaceFloor, 27, 27},  {kPlaceFloor, 28, 18},
+        {kPlaceCeiling, 0, 0}, {kPlaceCeiling, 10, 10}, {kPlaceCeiling, 11, 0}, {kPlaceCeiling, -1, 0},
+        {kPlaceWall, 0, 11},   {kPlaceWall, 4, 11},     {kPlaceWall, 14, 14},   {kPlaceWall, 17, 17},
+        {kPlaceWall, 18, 11},  {kPlaceFloor, 0, 18},    {kPlaceFloor, 27, 27},  {kPlaceFloor, 28, 18},
     };
     for (const Row& row : rows)
     {
@@ -238,8 +237,8 @@ TEST(FishEyeRulesTest, PtzValuesInTheirTextForm)
         double value;
         const char* text;
     };
-    for (const G& g : {G{0.7654321, "0.765432"}, G{1e-07, "1e-07"}, G{1, "1"}, G{0.5, "0.5"}, G{123456789, "1.23457e+08"},
-                       G{0.0001, "0.0001"}})
+    for (const G& g : {G{0.7654321, "0.765432"}, G{1e-07, "1e-07"}, G{1, "1"}, G{0.5, "0.5"},
+                       G{123456789, "1.23457e+08"}, G{0.0001, "0.0001"}})
     {
         EXPECT_EQ(QString::fromLatin1(g.text), FormatG(g.value)) << g.text;
     }

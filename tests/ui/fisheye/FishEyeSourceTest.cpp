@@ -46,7 +46,8 @@ public:
                                       .arg(QString::fromLatin1(name) == "playback_pPlayBtn" ? "Play" : "Pause")));
         }
         bar = new QWidget(this);
-        for (const char* name : {"playback_pFastBtn", "playback_pSlowBtn", "playback_pSingleFrameBtn", "playback_pBtnVoice"})
+        for (const char* name :
+             {"playback_pFastBtn", "playback_pSlowBtn", "playback_pSingleFrameBtn", "playback_pBtnVoice"})
         {
             auto* button = new QToolButton(bar);
             button->setObjectName(QString::fromLatin1(name));

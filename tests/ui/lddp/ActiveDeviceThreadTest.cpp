@@ -11,9 +11,9 @@
 
 Q_DECLARE_METATYPE(QList<uint>)
 
-namespace
-{
-Kestrel::tagDeviceData Record(const std::string& serial, const std::string& address, uint16_t port, const std::string& password)
+namespace {
+Kestrel::tagDeviceData Record(const std::string& serial, const std::string& address, uint16_t port,
+                              const std::string& password)
 {
     Kestrel::tagDeviceData d;
     d.LSH = static_cast<uint32_t>(-1);
@@ -110,15 +110,14 @@ TEST_F(LddpUiFixture, ThroughTheSdkTheFailedDeviceGetsItsOwnCode)
     EXPECT_EQ(r.succeeded, QList<uint>({0, 2}));
     EXPECT_EQ(r.failed, QList<uint>({1}));
     ASSERT_EQ(r.errors.size(), 1);
-    EXPECT_EQ(r.errors[0], 29u);  // the device's refusal, as the SDK reports it
+    EXPECT_EQ(r.errors[0], 29u);                        // the device's refusal, as the SDK reports it
     EXPECT_TRUE(Login("IPC-New", "Abcdefgh12345678"));  // all 16 bytes reached the device
     EXPECT_TRUE(Login("IPC-New2", "Abcdefgh12345678"));
     EXPECT_FALSE(Login("IPC-New", "Abcdefgh1234567"));
     EXPECT_TRUE(Login("IPC-Gate", "Demo12345"));
 }
 
-namespace
-{
+namespace {
 class CSink : public QObject
 {
 public:

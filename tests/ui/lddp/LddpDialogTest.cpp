@@ -594,8 +594,8 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
         << "the cell still sorts as an address";
 
     // The device's next answer: its own state again, with the new values.
-    ASSERT_TRUE(DialogTest::WaitUntil(
-        [&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
+    ASSERT_TRUE(
+        DialogTest::WaitUntil([&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-Fisheye"), QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
     EXPECT_EQ(m_core.Sim().Port("IPC-Fisheye"), newPort);
     EXPECT_TRUE(Login("IPC-Fisheye", KestrelUiTest::CCoreFixture::kDevicePassword));
@@ -626,7 +626,8 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
     answered.start();
     Button(*dialog, "pushButtonModifyNetwork")->click();
     bool ran = false;
-    QMetaObject::invokeMethod(dialog.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        dialog.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 100));
     EXPECT_LT(answered.elapsed(), 100) << "the window waited for the device";
     auto* busy = dialog->findChild<QProgressBar*>(QStringLiteral("progressBarNetChange"));

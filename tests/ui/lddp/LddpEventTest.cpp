@@ -9,8 +9,7 @@
 #include "LddpEvent.h"
 #include "LddpUiFixture.h"
 
-namespace
-{
+namespace {
 // Keeps every discovery event it is sent.
 struct Received
 {

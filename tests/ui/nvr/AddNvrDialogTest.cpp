@@ -33,12 +33,9 @@ protected:
                      const char* user = "admin", const char* password = "Demo12345", const char* id = nullptr)
     {
         const auto& form = dialog.Form();
-        const std::pair<QLineEdit*, const char*> fields[] = {{form.m_pNickNameLEdit, nick},
-                                                             {form.m_pIpLEdit, address},
-                                                             {form.m_pPortLEdit, port},
-                                                             {form.m_pUserNameLEdit, user},
-                                                             {form.m_pPasswordLEdit, password},
-                                                             {form.m_pDSLEdit, id}};
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {form.m_pNickNameLEdit, nick}, {form.m_pIpLEdit, address},        {form.m_pPortLEdit, port},
+            {form.m_pUserNameLEdit, user}, {form.m_pPasswordLEdit, password}, {form.m_pDSLEdit, id}};
         for (const auto& [field, text] : fields)
         {
             if (text != nullptr)
@@ -104,8 +101,8 @@ TEST_F(AddNvrDialogTest, TheChecksStopAtTheFirstFailure)
          "Port No. ranges from 2000 to 65535.", "m_pPortLEdit"},
         {"port_empty", false, false, "New", "10.0.0.5", "", "admin", "x", nullptr,
          "Port No. ranges from 2000 to 65535.", "m_pPortLEdit"},
-        {"modify_unchanged_nick_and_own_address_pass", true, false, nullptr, nullptr, "1999", nullptr, nullptr,
-         nullptr, "Port No. ranges from 2000 to 65535.", nullptr},
+        {"modify_unchanged_nick_and_own_address_pass", true, false, nullptr, nullptr, "1999", nullptr, nullptr, nullptr,
+         "Port No. ranges from 2000 to 65535.", nullptr},
         {"modify_to_taken_nick", true, false, "Other", nullptr, nullptr, nullptr, nullptr, nullptr,
          "This nick name already exist.", "m_pNickNameLEdit"},
     };
@@ -343,8 +340,8 @@ TEST_F(AddNvrDialogTest, ABatchStopsAtTheLimit)
         QCoreApplication::processEvents();
         return !Notices().isEmpty();
     }));
-    const QString told =
-        QStringLiteral("Add failed! Devices number already achieved maximum. The failed device(s) are:\n127.0.0.1\n127.0.0.1");
+    const QString told = QStringLiteral(
+        "Add failed! Devices number already achieved maximum. The failed device(s) are:\n127.0.0.1\n127.0.0.1");
     EXPECT_EQ(Notices(), QStringList{told});
     ASSERT_FALSE(Events().isEmpty());
     EXPECT_EQ(Events().back(), told);

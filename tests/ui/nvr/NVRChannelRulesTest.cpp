@@ -50,8 +50,7 @@ tagPickCamera Camera(int loginType, const std::string& address, uint16_t port, i
 }
 
 // Slot `slot` direct from IP device entry `entry` (0-based) at the address, port and channel.
-void Direct(NET_KX_IPPARACFG_V40& config, int slot, int entry, const std::string& address, uint16_t port,
-            int channel)
+void Direct(NET_KX_IPPARACFG_V40& config, int slot, int entry, const std::string& address, uint16_t port, int channel)
 {
     NET_KX_IPDEVINFO_V31& dev = config.struIPDevInfo[entry];
     dev.byEnable = 1;
@@ -69,7 +68,7 @@ TEST(NVRChannelRules, FreeSlotsByType)
     {
         const char* name;
         uint8_t type;
-        int ipid;     // type 0: the IP device number
+        int ipid;      // type 0: the IP device number
         uint8_t flag;  // types 1, 2 and 5: valid or enabled
         bool free;
     };

@@ -224,7 +224,8 @@ TEST_F(NVRConfigTest, ARefusalIsReported)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     const std::vector<QString> events = m_events.Texts();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_TRUE(events[0].startsWith(QStringLiteral("NVR-Main Saving the IP channels failed! "))) << events[0].toStdString();
+    EXPECT_TRUE(events[0].startsWith(QStringLiteral("NVR-Main Saving the IP channels failed! ")))
+        << events[0].toStdString();
 }
 
 // A record file of an IP channel, clicked on the third page, plays: pictures reach the player's

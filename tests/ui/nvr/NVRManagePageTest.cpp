@@ -187,8 +187,8 @@ TEST_F(NVRManagePageTest, TheSearchIsLiteralAndIgnoresCase)
         QTest::keyClicks(Page()->Form().m_pSearchEdit, row.typed);
         QStringList shown = ShownNames();
         shown.sort();
-        QStringList expected = row.shown.isEmpty() ? QStringList({"xABCx", "abc", "Zabc.", "a.c", "a*c", "other"})
-                                                   : row.shown;
+        QStringList expected =
+            row.shown.isEmpty() ? QStringList({"xABCx", "abc", "Zabc.", "a.c", "a*c", "other"}) : row.shown;
         expected.sort();
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(Page()->Form().m_pTreeView->currentIndex().row(), 0);

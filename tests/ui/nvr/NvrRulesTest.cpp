@@ -20,8 +20,8 @@ TEST(NvrRulesTest, PageButtonsFollowTheRightAndTheSelection)
         bool add, modify, remove, config, online;
     };
     const Row rows[] = {
-        {true, 0, true, false, false, false, true},   {true, 1, true, true, true, true, true},
-        {true, 2, true, false, true, false, true},    {false, 0, false, false, false, false, false},
+        {true, 0, true, false, false, false, true},    {true, 1, true, true, true, true, true},
+        {true, 2, true, false, true, false, true},     {false, 0, false, false, false, false, false},
         {false, 1, false, false, false, false, false}, {false, 2, false, false, false, false, false},
     };
     for (const Row& row : rows)
@@ -58,30 +58,70 @@ TEST(NvrRulesTest, ChecksInTheirOrder)
     using Facts = KestrelNvr::tagNvrEntryFacts;
     const Row rows[] = {
         {"good", [](Entry&, Facts&) {}, NvrEntryError::None, NvrEntryField::None, ""},
-        {"nick_empty", [](Entry& e, Facts& f) { e.nickName.clear(); f.nickTaken = true; }, NvrEntryError::NickEmpty,
-         NvrEntryField::NickName, "Nick name cannot be empty."},
-        {"nick_taken", [](Entry& e, Facts& f) { e.address.clear(); f.nickTaken = true; }, NvrEntryError::NickTaken,
-         NvrEntryField::NickName, "This nick name already exist."},
-        {"nick_quote_passes", [](Entry& e, Facts&) { e.nickName = "Ma'in"; }, NvrEntryError::None,
-         NvrEntryField::None, ""},
-        {"address_empty", [](Entry& e, Facts&) { e.address.clear(); e.userName.clear(); },
+        {"nick_empty",
+         [](Entry& e, Facts& f) {
+             e.nickName.clear();
+             f.nickTaken = true;
+         },
+         NvrEntryError::NickEmpty, NvrEntryField::NickName, "Nick name cannot be empty."},
+        {"nick_taken",
+         [](Entry& e, Facts& f) {
+             e.address.clear();
+             f.nickTaken = true;
+         },
+         NvrEntryError::NickTaken, NvrEntryField::NickName, "This nick name already exist."},
+        {"nick_quote_passes", [](Entry& e, Facts&) { e.nickName = "Ma'in"; }, NvrEntryError::None, NvrEntryField::None,
+         ""},
+        {"address_empty",
+         [](Entry& e, Facts&) {
+             e.address.clear();
+             e.userName.clear();
+         },
          NvrEntryError::AddressEmpty, NvrEntryField::Address, "Address cannot be empty."},
-        {"address_quote", [](Entry& e, Facts& f) { e.address = "127.0.0'.1"; f.addressTaken = true; },
+        {"address_quote",
+         [](Entry& e, Facts& f) {
+             e.address = "127.0.0'.1";
+             f.addressTaken = true;
+         },
          NvrEntryError::AddressQuote, NvrEntryField::Address, "Address cannot contain the following symbol (')."},
-        {"address_taken", [](Entry& e, Facts& f) { e.port = 1; f.addressTaken = true; }, NvrEntryError::NvrExists,
-         NvrEntryField::Address, "This NVR already exist."},
+        {"address_taken",
+         [](Entry& e, Facts& f) {
+             e.port = 1;
+             f.addressTaken = true;
+         },
+         NvrEntryError::NvrExists, NvrEntryField::Address, "This NVR already exist."},
         {"address_taken_ignored_by_private_domain",
-         [](Entry& e, Facts& f) { e.privateDomain = true; e.deviceId = "nvr-main"; f.addressTaken = true; },
+         [](Entry& e, Facts& f) {
+             e.privateDomain = true;
+             e.deviceId = "nvr-main";
+             f.addressTaken = true;
+         },
          NvrEntryError::None, NvrEntryField::None, ""},
-        {"identification_empty", [](Entry& e, Facts&) { e.privateDomain = true; e.userName.clear(); },
+        {"identification_empty",
+         [](Entry& e, Facts&) {
+             e.privateDomain = true;
+             e.userName.clear();
+         },
          NvrEntryError::DeviceIdEmpty, NvrEntryField::DeviceId, "Device identification cannot be empty."},
         {"identification_unused_by_address", [](Entry& e, Facts&) { e.deviceId.clear(); }, NvrEntryError::None,
          NvrEntryField::None, ""},
-        {"user_empty", [](Entry& e, Facts&) { e.userName.clear(); e.port = 0; }, NvrEntryError::UserEmpty,
-         NvrEntryField::UserName, "User name cannot be empty."},
-        {"user_quote", [](Entry& e, Facts&) { e.userName = "ad'min"; e.password = "'"; }, NvrEntryError::UserQuote,
-         NvrEntryField::UserName, "User name cannot contain the following symbol (')."},
-        {"password_quote", [](Entry& e, Facts&) { e.password = "Demo'12345"; e.port = 1999; },
+        {"user_empty",
+         [](Entry& e, Facts&) {
+             e.userName.clear();
+             e.port = 0;
+         },
+         NvrEntryError::UserEmpty, NvrEntryField::UserName, "User name cannot be empty."},
+        {"user_quote",
+         [](Entry& e, Facts&) {
+             e.userName = "ad'min";
+             e.password = "'";
+         },
+         NvrEntryError::UserQuote, NvrEntryField::UserName, "User name cannot contain the following symbol (')."},
+        {"password_quote",
+         [](Entry& e, Facts&) {
+             e.password = "Demo'12345";
+             e.port = 1999;
+         },
          NvrEntryError::PasswordQuote, NvrEntryField::Password, "Password cannot contain the following symbol (')."},
         {"password_not_ascii", [](Entry& e, Facts&) { e.password = QStringLiteral("D\u00e9mo12345"); },
          NvrEntryError::PasswordAscii, NvrEntryField::Password, nullptr},

@@ -98,9 +98,9 @@ NVRModel* CNvrFixture::Model()
 
 CHandle<CNVR> CNvrFixture::AddEmulated(const std::string& name, const std::string& device, bool login)
 {
-    CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->CreateNVRByIP(
-        name, "127.0.0.1", Port(device), KestrelUiTest::CCoreFixture::kDeviceUser,
-        KestrelUiTest::CCoreFixture::kDevicePassword);
+    CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->CreateNVRByIP(name, "127.0.0.1", Port(device),
+                                                                       KestrelUiTest::CCoreFixture::kDeviceUser,
+                                                                       KestrelUiTest::CCoreFixture::kDevicePassword);
     EXPECT_FALSE(nvr.IsEmpty()) << name;
     if (nvr.IsEmpty())
     {
@@ -116,9 +116,9 @@ CHandle<CNVR> CNvrFixture::AddEmulated(const std::string& name, const std::strin
 
 CHandle<CNVR> CNvrFixture::AddOffline(const std::string& name, const std::string& address)
 {
-    CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->CreateNVRByIP(
-        name, address, m_nextOfflinePort++, KestrelUiTest::CCoreFixture::kDeviceUser,
-        KestrelUiTest::CCoreFixture::kDevicePassword);
+    CHandle<CNVR> nvr = CSingleton<CNVRMgr>::Instance()->CreateNVRByIP(name, address, m_nextOfflinePort++,
+                                                                       KestrelUiTest::CCoreFixture::kDeviceUser,
+                                                                       KestrelUiTest::CCoreFixture::kDevicePassword);
     EXPECT_FALSE(nvr.IsEmpty()) << name;
     if (!nvr.IsEmpty())
     {

@@ -57,8 +57,7 @@ public:
     QWidget window;
 };
 
-void SendMouse(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
-               Qt::MouseButtons held)
+void SendMouse(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -142,8 +141,8 @@ protected:
         CStreamDownloader downloader;
         EXPECT_TRUE(downloader.SetParams(&param));
         EXPECT_TRUE(downloader.Download({files[0]}, {}, {})) << downloader.GetLastErrorCode();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return downloader.GetTotalDownloadPos() == 100 && !downloader.IsDownloading(); },
-                                    kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return downloader.GetTotalDownloadPos() == 100 && !downloader.IsDownloading(); }, kWaitMs));
         const std::string path = downloader.GetFinalPath();
         finder.Clear();
         return path;
@@ -211,8 +210,8 @@ TEST_F(LocalPlayerTest, StartsStoppedAtCifWithOnlyPlayAndOpenFile)
     EXPECT_EQ(StateText(), QStringLiteral("00:00:00/00:00:00"));
     EXPECT_TRUE(Child("m_pBtnPlay")->isVisible());
     EXPECT_TRUE(Child("m_pBtnPath")->isVisible());
-    for (const char* name : {"m_pBtnStop", "m_pBtnFast", "m_pBtnSlow", "m_pBtnFrame", "m_pBtnSnapshot", "m_pBtnZoom",
-                             "m_pBtnToOpenSound"})
+    for (const char* name :
+         {"m_pBtnStop", "m_pBtnFast", "m_pBtnSlow", "m_pBtnFrame", "m_pBtnSnapshot", "m_pBtnZoom", "m_pBtnToOpenSound"})
     {
         EXPECT_FALSE(Child(name)->isEnabled()) << name;
     }
@@ -262,8 +261,9 @@ TEST_F(LocalPlayerTest, RecordedClipPlaysStepsFramesAndEndsInTheStopLook)
         const char* button;
         const char* label;
     };
-    const Step steps[] = {{"m_pBtnFast", "X2"}, {"m_pBtnFast", "X4"}, {"m_pBtnSlow", "X2"},  {"m_pBtnSlow", "X1"},
-                          {"m_pBtnSlow", "X1/2"}, {"m_pBtnSlow", "X1/4"}, {"m_pBtnSlow", "X1/8"}, {"m_pBtnSlow", "X1/8"}};
+    const Step steps[] = {{"m_pBtnFast", "X2"},   {"m_pBtnFast", "X4"},   {"m_pBtnSlow", "X2"},
+                          {"m_pBtnSlow", "X1"},   {"m_pBtnSlow", "X1/2"}, {"m_pBtnSlow", "X1/4"},
+                          {"m_pBtnSlow", "X1/8"}, {"m_pBtnSlow", "X1/8"}};
     for (const Step& step : steps)
     {
         QTest::mouseClick(Child(step.button), Qt::LeftButton);
@@ -361,8 +361,8 @@ TEST_F(LocalPlayerTest, KeysClickTheFocusedButtonAndNeverHideThePlayer)
     play->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return play->hasFocus(); }, kWaitMs));
     QTest::keyClick(play, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Player().IsPlaying() && Child("m_pBtnPause")->isVisible(); },
-                                kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player.Player().IsPlaying() && Child("m_pBtnPause")->isVisible(); }, kWaitMs));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
     {
         QTest::keyClick(&player, key);
@@ -387,7 +387,9 @@ TEST_F(LocalPlayerTest, ZoomDragOutlinesAndShowsTheRegionAndOffGivesTheWholePict
 
     QTest::mouseClick(Child("m_pBtnZoom"), Qt::LeftButton);
     ASSERT_TRUE(player.IsZoomOn());
-    EXPECT_TRUE(Child("m_pBtnZoom")->styleSheet().contains(QStringLiteral("QToolButton{border-image: url(:/images/Player/ZoomHover.png);}")));
+    EXPECT_TRUE(Child("m_pBtnZoom")
+                    ->styleSheet()
+                    .contains(QStringLiteral("QToolButton{border-image: url(:/images/Player/ZoomHover.png);}")));
     EXPECT_EQ(surface->cursor().shape(), Qt::BitmapCursor);
 
     struct Drag
@@ -416,7 +418,8 @@ TEST_F(LocalPlayerTest, ZoomDragOutlinesAndShowsTheRegionAndOffGivesTheWholePict
                     const QPoint edge(int(drag.from.x()), int((drag.from.y() + std::min(drag.to.y(), h - 1.0)) / 2));
                     for (int dx = -2; dx <= 2; ++dx)
                     {
-                        if (SurfaceTest::NearColour(image.pixelColor(edge.x() + dx, edge.y()), QColor(172, 168, 168), 30))
+                        if (SurfaceTest::NearColour(image.pixelColor(edge.x() + dx, edge.y()), QColor(172, 168, 168),
+                                                    30))
                         {
                             return true;
                         }
@@ -565,12 +568,12 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     CBasePlayWnd& player = NewPlayer();
     std::vector<QString> asked;
     QString answer;
-    CBasePlayWnd::SetFileDialogFunction([&](QWidget* parent, const QString& caption, const QString& folder,
-                                            const QString& filter) {
-        EXPECT_EQ(parent, &player);
-        asked.push_back(caption + "|" + folder + "|" + filter);
-        return answer;
-    });
+    CBasePlayWnd::SetFileDialogFunction(
+        [&](QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
+            EXPECT_EQ(parent, &player);
+            asked.push_back(caption + "|" + folder + "|" + filter);
+            return answer;
+        });
     QTest::mouseClick(Child("m_pBtnPath"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Select Video File|")));
@@ -620,7 +623,8 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     player.show();
     player.SetPlayFileName(clip + ".missing.mp4");
     EXPECT_EQ(player.OnStartPlay(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Notice().startsWith(QStringLiteral("Start playback failed! ")); }, kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Notice().startsWith(QStringLiteral("Start playback failed! ")); }, kWaitMs))
         << Notice().toStdString();
     EXPECT_TRUE(IsStopLook());
     // Names longer than 255 characters are not taken.

@@ -117,10 +117,7 @@ protected:
     DeviceBroadCastModel* Model() const { return m_dialog->GetModel(); }
     unsigned Key(const std::string& device) const { return m_core.Device(device)->GetDeviceData().LSH; }
     int Row(const std::string& device) const { return Model()->RowOfKey(Key(device)); }
-    Qt::CheckState State(const std::string& device) const
-    {
-        return Model()->item(Row(device))->checkState();
-    }
+    Qt::CheckState State(const std::string& device) const { return Model()->item(Row(device))->checkState(); }
     QStringList Rows() const
     {
         QStringList names;
@@ -396,7 +393,8 @@ TEST_F(BroadcastTest, BatchFailuresAreOneLineEach)
     QStringList lines = Notice().split(QLatin1Char('\n'));
     lines.sort();
     ASSERT_EQ(lines.size(), 2) << Notice().toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("IPC-Gate Start broadcast failed! Error code is"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("IPC-Gate Start broadcast failed! Error code is")))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("IPC-Yard-PTZ Start broadcast failed! Error code is")))
         << lines[1].toStdString();
     EXPECT_EQ(State("DVR-Lobby"), Qt::Checked);
@@ -465,7 +463,8 @@ TEST_F(BroadcastTest, RefusedRemovalKeepsTheRowChecked)
     EXPECT_EQ(State("IPC-Gate"), Qt::Checked);
     EXPECT_TRUE(Model()->IsDeviceBroadcast(Key("IPC-Gate")));
     ASSERT_FALSE(m_events.Texts().empty());
-    EXPECT_TRUE(m_events.Texts().back().startsWith(QStringLiteral("Error code is"))) << m_events.Texts().back().toStdString();
+    EXPECT_TRUE(m_events.Texts().back().startsWith(QStringLiteral("Error code is")))
+        << m_events.Texts().back().toStdString();
 
     m_core.Device("IPC-Gate")->Logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return State("IPC-Gate") == Qt::Unchecked; }, 30000));

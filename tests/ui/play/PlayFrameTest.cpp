@@ -151,8 +151,8 @@ TEST(PlayFrameTest, OnTheBorderCountsAsOutside)
         QPoint point;
         bool out;
     } rows[] = {
-        {{1, 1}, false},     {{398, 298}, false}, {{200, 150}, false}, {{0, 150}, true},  {{399, 150}, true},
-        {{200, 0}, true},    {{200, 299}, true},  {{-5, 150}, true},   {{200, 400}, true},
+        {{1, 1}, false},  {{398, 298}, false}, {{200, 150}, false}, {{0, 150}, true},   {{399, 150}, true},
+        {{200, 0}, true}, {{200, 299}, true},  {{-5, 150}, true},   {{200, 400}, true},
     };
     for (const auto& row : rows)
     {

@@ -20,9 +20,18 @@ void Send(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButton
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
-void Press(QWidget* w, const QPointF& at) { Send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-void Move(QWidget* w, const QPointF& at) { Send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-void Release(QWidget* w, const QPointF& at) { Send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+void Press(QWidget* w, const QPointF& at)
+{
+    Send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+void Move(QWidget* w, const QPointF& at)
+{
+    Send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+}
+void Release(QWidget* w, const QPointF& at)
+{
+    Send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
 
 void ExpectRect(const Rect& rect, double left, double top, double right, double bottom)
 {
@@ -84,12 +93,12 @@ TEST_F(PlayWndFrameTest, DragCornerTable)
         double left, top, right, bottom;
     };
     const Case cases[] = {
-        {{50, 40}, {150, 90}, 0.25, 0.4, 0.75, 0.9},       // inside
+        {{50, 40}, {150, 90}, 0.25, 0.4, 0.75, 0.9},                    // inside
         {{50.5, 20.25}, {100.5, 50.5}, 0.2525, 0.2025, 0.5025, 0.505},  // fractional positions
-        {{100, 50}, {250, 130}, 0.5, 0.5, 1, 1},             // past right and bottom
-        {{100, 50}, {10, 10}, 0.5, 0.5, 0.05, 0.1},          // toward the top-left
-        {{100, 50}, {-20, -30}, 0.5, 0.5, 0, 0},             // past left and top
-        {{-10, 120}, {20, 20}, -0.05, 1.2, 0.1, 0.2},        // press outside: not clamped
+        {{100, 50}, {250, 130}, 0.5, 0.5, 1, 1},                        // past right and bottom
+        {{100, 50}, {10, 10}, 0.5, 0.5, 0.05, 0.1},                     // toward the top-left
+        {{100, 50}, {-20, -30}, 0.5, 0.5, 0, 0},                        // past left and top
+        {{-10, 120}, {20, 20}, -0.05, 1.2, 0.1, 0.2},                   // press outside: not clamped
     };
     for (const Case& c : cases)
     {

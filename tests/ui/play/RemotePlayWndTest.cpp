@@ -295,7 +295,8 @@ TEST_F(RemotePlayWndTest, RefusedRecordMakesTheStartFail)
     Settle();
     EXPECT_TRUE(Stopped());
     ASSERT_FALSE(Told().isEmpty());
-    EXPECT_TRUE(Told().last().startsWith(QStringLiteral("Start remote playback failed! "))) << Told().last().toStdString();
+    EXPECT_TRUE(Told().last().startsWith(QStringLiteral("Start remote playback failed! ")))
+        << Told().last().toStdString();
 
     NET_KX_FINDDATA_V30 badMonth = Record();
     badMonth.struStartTime.dwMonth = 13;
@@ -348,8 +349,8 @@ TEST_F(RemotePlayWndTest, ButtonsFollowThePlayerStates)
     EXPECT_FALSE(Child("m_pBtnSnapshot")->isVisibleTo(m_wnd.get()));
     m_wnd->show();
     EXPECT_TRUE(Shown("m_pBtnPlay"));
-    for (const char* name : {"m_pBtnStop", "m_pBtnSlow", "m_pBtnFast", "m_pBtnFrame", "m_pBtnZoom",
-                             "m_pBtnToOpenSound", "m_pBtnToCloseSound"})
+    for (const char* name : {"m_pBtnStop", "m_pBtnSlow", "m_pBtnFast", "m_pBtnFrame", "m_pBtnZoom", "m_pBtnToOpenSound",
+                             "m_pBtnToCloseSound"})
     {
         EXPECT_FALSE(Enabled(name)) << name;
     }
@@ -414,11 +415,15 @@ TEST_F(RemotePlayWndTest, ButtonsFollowThePlayerStates)
 
     Click("m_pBtnZoom");
     EXPECT_TRUE(m_wnd->IsZoomOn());
-    EXPECT_TRUE(Child("m_pBtnZoom")->styleSheet().startsWith(QStringLiteral("QToolButton{border-image: url(:/images/Player/ZoomHover.png);}")));
+    EXPECT_TRUE(Child("m_pBtnZoom")
+                    ->styleSheet()
+                    .startsWith(QStringLiteral("QToolButton{border-image: url(:/images/Player/ZoomHover.png);}")));
     Click("m_pBtnStop");
     EXPECT_TRUE(Stopped());
     EXPECT_FALSE(m_wnd->IsZoomOn());
-    EXPECT_TRUE(Child("m_pBtnZoom")->styleSheet().startsWith(QStringLiteral("QToolButton{border-image: url(:/images/Player/Zoom.png);}")));
+    EXPECT_TRUE(Child("m_pBtnZoom")
+                    ->styleSheet()
+                    .startsWith(QStringLiteral("QToolButton{border-image: url(:/images/Player/Zoom.png);}")));
     EXPECT_FALSE(Enabled("m_pBtnZoom"));
     EXPECT_FALSE(Child<QLabel>("m_pLabelSpeed")->isVisible());
 

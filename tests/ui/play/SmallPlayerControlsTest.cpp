@@ -36,7 +36,7 @@ TEST(SmallPlayerControls, TimesWrapAtADay)
     {
         qint64 seconds;
         const char* text;
-    } rows[] = {{0, "00:00:00"},     {59, "00:00:59"},     {3599, "00:59:59"},
+    } rows[] = {{0, "00:00:00"},     {59, "00:00:59"},    {3599, "00:59:59"},
                 {86399, "23:59:59"}, {86400, "00:00:00"}, {90061, "01:01:01"}};
     for (const auto& row : rows)
     {

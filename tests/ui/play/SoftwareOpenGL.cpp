@@ -41,8 +41,8 @@ public:
     void TearDown() override
     {
         const QStringList seen = GlTest::GlWarnings();
-        EXPECT_TRUE(seen.isEmpty()) << seen.size() << " warnings of the OpenGL path, the first: "
-                                    << seen.value(0).toStdString();
+        EXPECT_TRUE(seen.isEmpty()) << seen.size()
+                                    << " warnings of the OpenGL path, the first: " << seen.value(0).toStdString();
     }
 };
 

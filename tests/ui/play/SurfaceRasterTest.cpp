@@ -157,7 +157,8 @@ TEST(SurfaceTest, ARepaintOfTheSurfacePaintsNothingBehindIt)
     };
     QFrame window;
     window.setObjectName(QStringLiteral("surfaceTestWindow"));
-    window.setStyleSheet(QStringLiteral("#surfaceTestWindow{border: 1px solid black; background-color: rgb(77,82,86);}"));
+    window.setStyleSheet(
+        QStringLiteral("#surfaceTestWindow{border: 1px solid black; background-color: rgb(77,82,86);}"));
     auto* surface = new CVideoSurface(&window);
     surface->setStyleSheet(QStringLiteral("border: none;"));
     window.resize(240, 180);

@@ -29,8 +29,10 @@ struct CNativeWindow
     }
     QColor Shown() const
     {
-        return QGuiApplication::primaryScreen()->grabWindow(widget.winId()).toImage().pixelColor(kSize.width() / 2,
-                                                                                                  kSize.height() / 2);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(widget.winId())
+            .toImage()
+            .pixelColor(kSize.width() / 2, kSize.height() / 2);
     }
     QWidget widget;
     std::unique_ptr<CX11Presenter> presenter;

@@ -25,8 +25,9 @@ class CRowSink : public QObject
 public:
     explicit CRowSink(CDataDistributionThread* thread, bool answer) : m_pThread(thread), m_bAnswer(answer)
     {
-        connect(thread, &CDataDistributionThread::SignalProgressChanged, this,
-                [this](int index, int count) { progress.push_back({index, count}); });
+        connect(thread, &CDataDistributionThread::SignalProgressChanged, this, [this](int index, int count) {
+            progress.push_back({index, count});
+        });
         connect(thread, &CDataDistributionThread::SendFinished, this, [this] { ++finished; });
         connect(thread, &CDataDistributionThread::SignalSendItems, this, [this](const QList<QStandardItem*>& row) {
             ++m_nOutstanding;
@@ -160,8 +161,9 @@ TEST_F(DataDistributionThreadTest, TheDestructorReturnsOnlyAfterTheLastRow)
     std::vector<QList<QStandardItem*>> rows;
     {
         CDataDistributionThread thread(Files(3));
-        QObject::connect(&thread, &CDataDistributionThread::SignalSendItems, &thread,
-                         [&](const QList<QStandardItem*>& row) { rows.push_back(row); }, Qt::DirectConnection);
+        QObject::connect(
+            &thread, &CDataDistributionThread::SignalSendItems, &thread,
+            [&](const QList<QStandardItem*>& row) { rows.push_back(row); }, Qt::DirectConnection);
         thread.StartThread();
     }
     EXPECT_EQ(rows.size(), 3u);

@@ -190,7 +190,10 @@ protected:
     KestrelUiForMac::Ui_CPlaybackDownloadClass& Form() { return m_dialog->Form(); }
     CStandardItemModel* Files() { return m_dialog->FileModel(); }
     CStandardItemModel* Tags() { return m_dialog->TagModel(); }
-    QString Status(CStandardItemModel* model, int row) { return model->item(row, CPlaybackDownLoad::ColumnStatus)->text(); }
+    QString Status(CStandardItemModel* model, int row)
+    {
+        return model->item(row, CPlaybackDownLoad::ColumnStatus)->text();
+    }
     QVariant Key(CStandardItemModel* model, int row)
     {
         return model->item(row, CPlaybackDownLoad::ColumnStatus)->data(Qt::UserRole + 111);
@@ -335,7 +338,7 @@ TEST_F(PlaybackDownLoadTest, ListsComeFromTheWindowsLastSearch)
     Check(Tags(), door, true);
     Tags()->item(door, 0)->setData(QVariant::fromValue<quint64>(5ull << 30), Qt::UserRole + 112);
     Tags()->insertRow(0, QList<QStandardItem*>{new QStandardItem("0"), new QStandardItem, new QStandardItem,
-                                                new QStandardItem, new QStandardItem});
+                                               new QStandardItem, new QStandardItem});
     Tags()->item(0, 0)->setData(QVariant::fromValue<quint64>(3ull << 30), Qt::UserRole + 112);
     Tags()->item(0, 0)->setCheckable(true);
     Tags()->item(0, 0)->setCheckState(Qt::Checked);
@@ -593,8 +596,7 @@ TEST_F(SlowPlaybackDownLoadTest, AShortDiskStopsWithinASecondAndIsToldTwice)
 
 TEST_F(SlowPlaybackDownLoadTest, ThePeriodBarMovesWhileItDownloads)
 {
-    SetPeriod(Form().m_pSecondPeriodCheckBox, Form().m_pSecondBeginTime, Form().m_pSecondEndTime, m_begin,
-              m_end);
+    SetPeriod(Form().m_pSecondPeriodCheckBox, Form().m_pSecondBeginTime, Form().m_pSecondEndTime, m_begin, m_end);
     QTest::mouseClick(Form().m_pDownloadBtn, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -280,7 +280,8 @@ protected:
         };
         hooks.playWindow = [this](int w) { m_played.push_back(w); };
         hooks.makeBusyBox = [this](QWidget* parent, CPlaybackSearchThread* thread) {
-            auto* box = new ChaseDialog(parent, QStringLiteral(":/images/Loading.gif"), QStringLiteral("Search..."), true);
+            auto* box =
+                new ChaseDialog(parent, QStringLiteral(":/images/Loading.gif"), QStringLiteral("Search..."), true);
             if (m_cancelAt >= 0)
             {
                 // The operator closes the box while window m_cancelAt is searched.

@@ -246,9 +246,8 @@ TEST(PlaybackSmartRules, TheMenuSignalsItsEntriesAndChecksOneLevel)
     EXPECT_EQ(levels.count(), 1);
 
     const std::pair<int, void (CSmartMenu::*)()> entries[] = {
-        {0, &CSmartMenu::SignalDrawArea},      {1, &CSmartMenu::SignalDrawAllArea},
-        {2, &CSmartMenu::SignalClearArea},     {8, &CSmartMenu::SignalStartSearch},
-        {9, &CSmartMenu::SignalPreEvent},      {10, &CSmartMenu::SignalNextEvent},
+        {0, &CSmartMenu::SignalDrawArea},    {1, &CSmartMenu::SignalDrawAllArea}, {2, &CSmartMenu::SignalClearArea},
+        {8, &CSmartMenu::SignalStartSearch}, {9, &CSmartMenu::SignalPreEvent},    {10, &CSmartMenu::SignalNextEvent},
     };
     for (const auto& [position, signal] : entries)
     {

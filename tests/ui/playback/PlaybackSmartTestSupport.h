@@ -42,10 +42,8 @@ protected:
         m_page->resize(1024, 768);
         m_page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
-        QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         m_page.get(), [this](const QString& text, const QPointer<QWidget>&, bool) {
-                             m_told.push_back(text);
-                         });
+        QObject::connect(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom, m_page.get(),
+                         [this](const QString& text, const QPointer<QWidget>&, bool) { m_told.push_back(text); });
     }
 
     void TearDown() override
@@ -75,7 +73,7 @@ protected:
         m_page->Private()->m_tBeginTime = m_moment - 1800;
         // The days of the search on the time bar, as the page's search sets them.
         m_page->Form().m_pMultiTimeSlider->SetTimeRange(QDateTime::fromSecsSinceEpoch(m_moment - 1800).date(),
-                                                       QDateTime::fromSecsSinceEpoch(m_moment + 1800).date());
+                                                        QDateTime::fromSecsSinceEpoch(m_moment + 1800).date());
         m_page->OnStartPlayback(0, m_moment);
         return KestrelUiTest::WaitUntil([&] {
             return m_page->Private()->IsOpen(0) && Wnd()->Controls().pauseActionEnabled && PictureTime(*m_page, 0) >= 0;

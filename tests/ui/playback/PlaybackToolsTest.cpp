@@ -519,10 +519,11 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
     m_page->Form().m_pPlayAreaWidget->EnterFullScreen();
     ASSERT_TRUE(WaitUntil([&] { return m_page->Form().m_pPlayAreaWidget->isFullScreen(); }));
     menu.reset(wnd->BuildContextMenu());
-    EXPECT_EQ(Texts(menu.get()),
-              "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|Tag Control|Smart Search|-|Snapshot|Stop Recording|"
-              "DownLoad|Open Sound|-|"
-              "Fisheye Expansion|Exit Full Screen");
+    EXPECT_EQ(
+        Texts(menu.get()),
+        "Play|Pause|Stop|Slow|Fast|Single Frame|-|Digital Zoom|-|Tag Control|Smart Search|-|Snapshot|Stop Recording|"
+        "DownLoad|Open Sound|-|"
+        "Fisheye Expansion|Exit Full Screen");
     m_page->Form().m_pPlayAreaWidget->ExitFullScreen();
     wnd->OnRecord();
     ASSERT_TRUE(WaitUntil([&] { return !wnd->Controls().recording; }));

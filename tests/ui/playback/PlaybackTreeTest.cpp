@@ -132,12 +132,14 @@ TEST_F(PlaybackTreeTest, ClicksToggleByModifier)
     }
     Check(lobby[0]);
     Check(lobby[2]);
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::ShiftModifier, m_view->visualRect(Row(lobby[1])).center());
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                        m_view->visualRect(Row(lobby[1])).center());
     for (const CHandle<CStream>& stream : lobby)
     {
         EXPECT_EQ(State(stream), 2);
     }
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::ShiftModifier, m_view->visualRect(Row(lobby[1])).center());
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                        m_view->visualRect(Row(lobby[1])).center());
     for (const CHandle<CStream>& stream : lobby)
     {
         EXPECT_EQ(State(stream), 0);
@@ -253,9 +255,8 @@ TEST_F(PlaybackTreeTest, MarksAreTheRecordedDaysOfTheShownMonth)
 
     calendar.SetCurrentPage(today.year(), today.month());
     marks.OnCheckRemoteFile(m_core.Stream("DVR-Lobby", 1));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] {
-        return calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).contains(today);
-    }));
+    ASSERT_TRUE(
+        KestrelUiTest::WaitUntil([&] { return calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).contains(today); }));
     marks.OnCheckRemoteFile(CHandle<CStream>());
     EXPECT_TRUE(calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).isEmpty());
     check.UninitThread();
@@ -342,7 +343,8 @@ TEST_F(PlaybackTreeTest, LeftColumnAt1024x768)
         window.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/PlaybackLeftColumn.png"));
         types->showPopup();
         QCoreApplication::processEvents();
-        types->view()->window()->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/PlaybackRecordTypes.png"));
+        types->view()->window()->grab().save(QString::fromLocal8Bit(folder) +
+                                             QStringLiteral("/PlaybackRecordTypes.png"));
         types->hidePopup();
     }
     check.UninitThread();

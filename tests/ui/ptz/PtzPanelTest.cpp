@@ -199,10 +199,20 @@ TEST_F(PtzPanelTest, TheInterlockEndsWhatEachCallerNames)
         bool position3D;
     };
     const Row rows[] = {
-        {"move_started", [&] { panel->PTZControl(24, 0, 0); panel->PTZControl(24, 1, 0); }, false, false, true},
+        {"move_started",
+         [&] {
+             panel->PTZControl(24, 0, 0);
+             panel->PTZControl(24, 1, 0);
+         },
+         false, false, true},
         {"preset_called", [&] { panel->PTZControl(39, 1, 0); }, false, false, true},
         {"rectangle_sent", [&] { panel->StopAutoPattern3DPos(true, true, false); }, false, false, true},
-        {"auto_turn_on", [&] { channel->SetAutoTurn(false); panel->PTZControl(29, 0, 0); }, true, false, true},
+        {"auto_turn_on",
+         [&] {
+             channel->SetAutoTurn(false);
+             panel->PTZControl(29, 0, 0);
+         },
+         true, false, true},
         {"digital_zoom_opened", [&] { panel->StopAutoPattern3DPos(false, false, true); }, true, true, false},
     };
     for (const Row& r : rows)
@@ -233,8 +243,7 @@ TEST_F(PtzPanelTest, EscapeWith3DOnSwitchesItOffOnEveryPanelBeforeHiding)
     EXPECT_TRUE(m_yard->GetChannel()->Is3DPosition());
     EXPECT_TRUE(LooksOn(second->Form().m_pBtn3D));
     bool offBeforeHidden = false;
-    QObject::connect(panel, &CPTZControlWnd::SignalPTZWndClosed, panel,
-                     [&] { offBeforeHidden = panel->isVisible(); });
+    QObject::connect(panel, &CPTZControlWnd::SignalPTZWndClosed, panel, [&] { offBeforeHidden = panel->isVisible(); });
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_TRUE(offBeforeHidden);
     EXPECT_FALSE(m_yard->GetChannel()->Is3DPosition());

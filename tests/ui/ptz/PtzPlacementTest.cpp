@@ -61,6 +61,7 @@ TEST_F(PtzPlacementTest, PanelOpensAboveTheStateStripOfItsPage)
     EXPECT_EQ(frame.left(), stripTop.x() + 2);
     EXPECT_EQ(frame.bottom() + 1, stripTop.y());
     // Inside the page, not at the screen's corner.
-    EXPECT_TRUE(page->frameGeometry().adjusted(-1, -1, 1, 1).contains(frame.topLeft())) << frame.x() << "," << frame.y();
+    EXPECT_TRUE(page->frameGeometry().adjusted(-1, -1, 1, 1).contains(frame.topLeft()))
+        << frame.x() << "," << frame.y();
 }
 }  // namespace

@@ -98,8 +98,12 @@ TEST_F(SMSManageTest, EveryActionTestsTheRightWhenItRuns)
     ASSERT_TRUE(Page()->Form().m_pRemoveBtn->isEnabled());
     ASSERT_TRUE(LoginWithout302("viewer"));
     AnswerQuestions(true);
-    KestrelUiTest::ModalAnswer anyDialog([](QWidget* modal) { ADD_FAILURE() << "a dialog opened"; modal->close(); },
-                                         std::chrono::milliseconds(200));
+    KestrelUiTest::ModalAnswer anyDialog(
+        [](QWidget* modal) {
+            ADD_FAILURE() << "a dialog opened";
+            modal->close();
+        },
+        std::chrono::milliseconds(200));
     Page()->on_m_pAddBtn_clicked();
     Page()->on_m_pModifyBtn_clicked();
     Page()->on_m_pConfigBtn_clicked();
@@ -118,19 +122,25 @@ TEST_F(SMSManageTest, SixteenServersGiveTheMaximumWhateverTheSearchShows)
     }
     // The search matches nick names in any case, never addresses.
     Page()->Form().m_pSearchEdit->setText(QStringLiteral(" ab "));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 7; })) << ShownNames().join(',').toStdString();
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 7; }))
+        << ShownNames().join(',').toStdString();
     Page()->Form().m_pSearchEdit->setText(QStringLiteral("10.0"));
     ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().isEmpty(); }));
     Page()->Form().m_pSearchEdit->setText(QStringLiteral("aB-1"));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 3; })) << ShownNames().join(',').toStdString();
+    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 3; }))
+        << ShownNames().join(',').toStdString();
 
     // With 15 the dialog opens.
     AddThroughDialog(QStringLiteral("Sixteenth"), QStringLiteral("10.0.0.16"), QStringLiteral("554"));
     ASSERT_EQ(Model()->rowCount(), 16);
     EXPECT_EQ(m_core.OperationRowsOfType(8).size(), 1u);
     // With 16 it does not, also while the search hides most of them.
-    KestrelUiTest::ModalAnswer anyDialog([](QWidget* modal) { ADD_FAILURE() << "a dialog opened"; modal->close(); },
-                                         std::chrono::milliseconds(200));
+    KestrelUiTest::ModalAnswer anyDialog(
+        [](QWidget* modal) {
+            ADD_FAILURE() << "a dialog opened";
+            modal->close();
+        },
+        std::chrono::milliseconds(200));
     Page()->on_m_pAddBtn_clicked();
     EXPECT_FALSE(anyDialog.Answered());
     EXPECT_EQ(m_notices, QStringList{QString::fromLatin1(kMaximum)});
@@ -206,8 +216,12 @@ TEST_F(SMSManageTest, RemovingServersOneOfThemRelayingAPreview)
 
     // In use: not modified.
     SelectRows({1});
-    KestrelUiTest::ModalAnswer anyDialog([](QWidget* modal) { ADD_FAILURE() << "a dialog opened"; modal->close(); },
-                                         std::chrono::milliseconds(200));
+    KestrelUiTest::ModalAnswer anyDialog(
+        [](QWidget* modal) {
+            ADD_FAILURE() << "a dialog opened";
+            modal->close();
+        },
+        std::chrono::milliseconds(200));
     Page()->on_m_pModifyBtn_clicked();
     EXPECT_FALSE(anyDialog.Answered());
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("There is some camera at preview by this stream media server.")});

@@ -63,8 +63,8 @@ TEST(SMSRules, AddChecksInOrder)
     {
         SCOPED_TRACE(c.name);
         CountingLookups core;
-        const KestrelSMS::SMSEntry entry = KestrelSMS::ReadEntry(QString::fromUtf8(c.nick), QString::fromUtf8(c.ip),
-                                                                 QString::fromUtf8(c.port));
+        const KestrelSMS::SMSEntry entry =
+            KestrelSMS::ReadEntry(QString::fromUtf8(c.nick), QString::fromUtf8(c.ip), QString::fromUtf8(c.port));
         EXPECT_EQ(KestrelSMS::CheckAddEntry(entry, core.Lookups()), c.expected);
     }
 }
@@ -97,11 +97,11 @@ TEST(SMSRules, ModifyLooksUpOnlyWhatChanged)
     {
         SCOPED_TRACE(c.name);
         CountingLookups core;
-        const KestrelSMS::SMSEntry entry = KestrelSMS::ReadEntry(QString::fromUtf8(c.nick), QString::fromUtf8(c.ip),
-                                                                 QString::fromUtf8(c.port));
-        EXPECT_EQ(KestrelSMS::CheckModifyEntry(entry, QStringLiteral("Mine"), QStringLiteral("relay.local"),
-                                               core.Lookups()),
-                  c.expected);
+        const KestrelSMS::SMSEntry entry =
+            KestrelSMS::ReadEntry(QString::fromUtf8(c.nick), QString::fromUtf8(c.ip), QString::fromUtf8(c.port));
+        EXPECT_EQ(
+            KestrelSMS::CheckModifyEntry(entry, QStringLiteral("Mine"), QStringLiteral("relay.local"), core.Lookups()),
+            c.expected);
         EXPECT_EQ(core.asked, c.lookups);
     }
 }
@@ -144,7 +144,8 @@ TEST(SMSRules, PortChecksInOrder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KestrelSMS::CheckPorts(c.listen, c.upper, c.lower, 11119), c.expected);
     }
-    EXPECT_EQ(KestrelSMS::RefusalText(SMSPortError::PoolNarrow), QStringLiteral("PortPool interval can not be less than 200."));
+    EXPECT_EQ(KestrelSMS::RefusalText(SMSPortError::PoolNarrow),
+              QStringLiteral("PortPool interval can not be less than 200."));
     EXPECT_EQ(KestrelSMS::RefusalText(SMSPortError::PoolOrder), QStringLiteral("Save port pool parameters failed!"));
 }
 }  // namespace

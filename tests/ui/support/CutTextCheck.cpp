@@ -219,8 +219,8 @@ private:
         const QPixmap pixmap = label->pixmap();
         if (!pixmap.isNull())
         {
-            const QSize drawn = label->hasScaledContents() ? label->contentsRect().size()
-                                                           : pixmap.deviceIndependentSize().toSize();
+            const QSize drawn =
+                label->hasScaledContents() ? label->contentsRect().size() : pixmap.deviceIndependentSize().toSize();
             const int least = qMin(drawn.width(), drawn.height());
             if (least < kMinIconPixels)
             {
@@ -233,10 +233,10 @@ private:
         {
             return;
         }
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (!rich)
         {
             CheckRoom(CCutText::Label, label, text, label->fontMetrics(), room, label->wordWrap());
@@ -379,7 +379,7 @@ private:
             return;
         }
         const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
-                                                                   : model->rowCount(header->rootIndex());
+                                                                  : model->rowCount(header->rootIndex());
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int section = 0; section < count; ++section)
         {
@@ -492,8 +492,8 @@ private:
             if (least > 0 && least < kMinIconPixels)
             {
                 m_checkedColumns.insert(index.column());
-                Add(CCutText::Icon, view, opt.text.isEmpty() ? QStringLiteral("row icon") : opt.text,
-                    kMinIconPixels, least);
+                Add(CCutText::Icon, view, opt.text.isEmpty() ? QStringLiteral("row icon") : opt.text, kMinIconPixels,
+                    least);
             }
         }
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -507,7 +507,8 @@ private:
         const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
         if (CutByProgram(text) || need > room.width())
         {
-            CCutText found{CCutText::Row, WidgetPath(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
+            CCutText found{CCutText::Row,
+                           WidgetPath(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
                            PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
             m_found.append(found);
         }
@@ -521,20 +522,20 @@ const char* KindName(CCutText::Kind kind)
 {
     switch (kind)
     {
-    case CCutText::Label:
-        return "label";
-    case CCutText::Button:
-        return "button";
-    case CCutText::Tab:
-        return "tab";
-    case CCutText::Header:
-        return "header";
-    case CCutText::Row:
-        return "row";
-    case CCutText::Field:
-        return "field";
-    case CCutText::Icon:
-        return "icon";
+        case CCutText::Label:
+            return "label";
+        case CCutText::Button:
+            return "button";
+        case CCutText::Tab:
+            return "tab";
+        case CCutText::Header:
+            return "header";
+        case CCutText::Row:
+            return "row";
+        case CCutText::Field:
+            return "field";
+        case CCutText::Icon:
+            return "icon";
     }
     return "?";
 }

@@ -2,10 +2,8 @@
 
 #include <cstring>
 
-namespace KxDevsim
-{
-namespace
-{
+namespace KxDevsim {
+namespace {
 constexpr uint32_t kAudioRate = 8000;
 // One second of G.711 mu-law silence; audio packets point into it.
 const std::vector<uint8_t>& Silence()

@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace KxDevsim
-{
+namespace KxDevsim {
 // Threads: the stream's sending thread calls everything but RequestKeyFrame, which any thread
 // may call (m_keyRequested is atomic). No lock.
 class CLiveSource

@@ -11,10 +11,8 @@ extern "C"
 #include <libavutil/opt.h>
 }
 
-namespace KxDevsim
-{
-namespace
-{
+namespace KxDevsim {
+namespace {
 struct CodecCtx
 {
     AVCodecContext* ctx = nullptr;
@@ -77,8 +75,7 @@ bool OpenEncoder(const LoopSpec& spec, CodecCtx& c, uint16_t& codecId, const cha
             av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
             av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
             av_opt_set(ctx->priv_data, "crf", "30", 0);
-            const std::string params = "keyint=" + std::to_string(frames) +
-                                       ":min-keyint=" + std::to_string(frames) +
+            const std::string params = "keyint=" + std::to_string(frames) + ":min-keyint=" + std::to_string(frames) +
                                        ":scenecut=0:repeat-headers=1:log=-1";
             av_opt_set(ctx->priv_data, "x264-params", params.c_str(), 0);
         }
@@ -148,8 +145,7 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
     {
         fisheye = std::make_unique<CFisheyePicture>(spec.name, spec.width, spec.height);
     }
-    auto drain = [&]() -> bool
-    {
+    auto drain = [&]() -> bool {
         for (;;)
         {
             const int r = avcodec_receive_packet(c.ctx, c.packet);
@@ -265,8 +261,8 @@ std::shared_ptr<const CEncodedLoop> CMediaLibrary::Get(const LoopSpec& spec, std
 
 std::shared_ptr<const CEncodedLoop> CMediaLibrary::GetView(const LoopSpec& spec, std::string* error)
 {
-    const ViewKey key(spec.name, spec.width, spec.height, spec.frameRate, spec.frames, spec.view.pan,
-                      spec.view.tilt, spec.view.zoom100);
+    const ViewKey key(spec.name, spec.width, spec.height, spec.frameRate, spec.frames, spec.view.pan, spec.view.tilt,
+                      spec.view.zoom100);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_views.find(key);
     if (it != m_views.end())

@@ -15,8 +15,7 @@
 #include <tuple>
 #include <vector>
 
-namespace KxDevsim
-{
+namespace KxDevsim {
 struct LoopSpec
 {
     std::string name;  // drawn into the picture
@@ -111,7 +110,7 @@ private:
     std::mutex m_mutex;
     std::map<Key, std::shared_ptr<const CEncodedLoop>> m_loops;
     std::map<ViewKey, ViewEntry> m_views;  // guarded by m_mutex
-    uint64_t m_useCounter = 0;              // guarded by m_mutex
+    uint64_t m_useCounter = 0;             // guarded by m_mutex
 };
 
 // The device local time of a clock reading, broken down for a packet (the process's zone).

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace KxDevsim
-{
+namespace KxDevsim {
 // One YUV 4:2:0 picture in planes the caller owns (an encoder frame, or a buffer of a test).
 struct YuvPlanes
 {

@@ -179,8 +179,7 @@ CAlarmCenter::ListenerList::iterator CAlarmCenter::Release(ListenerList::iterato
 bool CAlarmCenter::CheckResource(const CAlarmInfo& record) const
 {
     // Pinned while read: a deletion on another thread waits for the check.
-    const CHandle<CDevice>::CPin device =
-        CSingleton<CDeviceMgr>::Instance()->FindDevice(record.GetDeviceLSH()).Pin();
+    const CHandle<CDevice>::CPin device = CSingleton<CDeviceMgr>::Instance()->FindDevice(record.GetDeviceLSH()).Pin();
     if (!device)
     {
         WriteLog(LOG_ERR, __FILE__, __LINE__, "No device found for the alarm, device %u", record.GetDeviceLSH());

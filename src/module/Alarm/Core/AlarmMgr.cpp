@@ -111,8 +111,9 @@ void DropAll(std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards, OSAL_M
 
 // The object's guard, made (created set) when it has none yet.
 template <typename Object, typename Guard>
-CHandle<Guard> FindOrMakeGuard(const CHandle<Object>& object, std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards,
-                               OSAL_Mutex& mutex, bool observe, bool& created)
+CHandle<Guard> FindOrMakeGuard(const CHandle<Object>& object,
+                               std::map<CHandle<Object>, CRelinkableHandle<Guard>>& guards, OSAL_Mutex& mutex,
+                               bool observe, bool& created)
 {
     OSAL_MutexGuard lock(mutex);
     auto found = guards.find(object);

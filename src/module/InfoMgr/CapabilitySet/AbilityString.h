@@ -9,8 +9,7 @@
 
 #include "StringCast.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // The values in decimal joined by separator; an empty vector gives an empty text.
 template <typename T>
 void ArrayToString(std::string& out, const std::vector<T>& values, char separator)

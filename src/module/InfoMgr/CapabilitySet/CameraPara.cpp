@@ -4,8 +4,7 @@
 
 #include "CapabilityXml.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 CameraPara::CameraPara(const std::string& document) : m_strDocument(document)
 {
     if (document.empty())

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 // The camera-parameter abilities of one channel.
 struct CameraParaChannelEntry
 {

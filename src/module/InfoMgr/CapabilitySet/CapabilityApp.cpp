@@ -10,10 +10,8 @@
 #include "CapabilityXml.h"
 #include "KXNetSDK.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 using CapabilityXml::Attribute;
 using CapabilityXml::Child;
 using CapabilityXml::Children;
@@ -443,8 +441,7 @@ bool CCapabilityApp::GetCameraParam(CameraPara& para, unsigned& error, int login
 {
     para = CameraPara();
     QByteArray document;
-    if (!AskDocument(loginId, NET_KX_CAMERA_PARA_ABILITY, ChannelListRequest("CameraPara", channels), document,
-                     error))
+    if (!AskDocument(loginId, NET_KX_CAMERA_PARA_ABILITY, ChannelListRequest("CameraPara", channels), document, error))
     {
         return false;
     }

@@ -14,8 +14,7 @@
 #include "CameraPara.h"
 #include "CapabilityRecords.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CCapabilityApp
 {
 public:

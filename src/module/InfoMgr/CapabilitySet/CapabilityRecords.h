@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 // A minimum and a maximum ("min" and "max", as attributes or child elements).
 struct MinMaxElement
 {
@@ -141,7 +140,7 @@ struct AlarmAbility
 
 struct RecordPlan
 {
-    bool bPresent = false;         // "recorderDuration" was read
+    bool bPresent = false;           // "recorderDuration" was read
     MinMaxElement recorderDuration;  // minimum 0, maximum the "max" attribute (60 when empty)
 };
 

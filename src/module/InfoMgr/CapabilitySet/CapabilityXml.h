@@ -13,10 +13,8 @@
 
 #include "GenericDS.h"
 
-namespace Kestrel
-{
-namespace CapabilityXml
-{
+namespace Kestrel {
+namespace CapabilityXml {
 // Loads the document from memory; false when it does not parse or its root is not rootName.
 inline bool Load(const QByteArray& document, const char* rootName, CGenericDS& root)
 {

@@ -10,10 +10,8 @@
 
 #include "KXNetSDK.h"
 
-namespace Kestrel
-{
-namespace CfgCall
-{
+namespace Kestrel {
+namespace CfgCall {
 // Channel of a device-level block.
 constexpr int32_t kDevice = -1;
 

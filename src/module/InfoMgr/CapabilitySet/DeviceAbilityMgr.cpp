@@ -2,10 +2,8 @@
 
 #include <cstddef>
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // Our device-type codes: the one place they are listed. The emulator's devices report these codes.
 const CDeviceAbilityMgr::DeviceType kDeviceTypes[] = {
     {31, "IP Camera", CDeviceAbilityMgr::CLASS_ENCODER},
@@ -53,40 +51,85 @@ constexpr uint32_t kSnapSched = CDeviceAbilityMgr::ABILITY_SNAPSHOT_SCHED;
 constexpr uint32_t kEffectMode = CDeviceAbilityMgr::ABILITY_VIDEO_EFFECT_MODE;
 
 const R kAbilityRuns[] = {
-    {kATM, 2, 2}, {kATM, 18, 18}, {kATM, 61, 61}, {kATM, 66, 67}, {kATM, 87, 88},
-    {kATM, 93, 94}, {kATM, 118, 119}, {kATM, 171, 172}, {kATM, 2501, 2504},
+    {kATM, 2, 2},
+    {kATM, 18, 18},
+    {kATM, 61, 61},
+    {kATM, 66, 67},
+    {kATM, 87, 88},
+    {kATM, 93, 94},
+    {kATM, 118, 119},
+    {kATM, 171, 172},
+    {kATM, 2501, 2504},
 
-    {kNet, 185, 191}, {kNet, 194, 199}, {kNet, 204, 204}, {kNet, 2001, 2002},
-    {kNet, 2004, 2005}, {kNet, 2007, 2007}, {kNet, 2201, 2205},
+    {kNet, 185, 191},
+    {kNet, 194, 199},
+    {kNet, 204, 204},
+    {kNet, 2001, 2002},
+    {kNet, 2004, 2005},
+    {kNet, 2007, 2007},
+    {kNet, 2201, 2205},
 
     {kMT4400, 4401, 4403},
 
-    {kIP, 30, 32}, {kIP, 35, 36}, {kIP, 38, 38}, {kIP, 40, 44},
+    {kIP, 30, 32},
+    {kIP, 35, 36},
+    {kIP, 38, 38},
+    {kIP, 40, 44},
 
     {kCont, 4601, 4602},
 
-    {kSnapCfg, 30, 31}, {kSnapCfg, 41, 41}, {kSnapCfg, 120, 120}, {kSnapCfg, 185, 191},
-    {kSnapCfg, 194, 199}, {kSnapCfg, 204, 204}, {kSnapCfg, 2001, 2001}, {kSnapCfg, 2004, 2005},
-    {kSnapCfg, 2008, 2011}, {kSnapCfg, 2013, 2013}, {kSnapCfg, 2016, 2016}, {kSnapCfg, 2100, 2107},
+    {kSnapCfg, 30, 31},
+    {kSnapCfg, 41, 41},
+    {kSnapCfg, 120, 120},
+    {kSnapCfg, 185, 191},
+    {kSnapCfg, 194, 199},
+    {kSnapCfg, 204, 204},
+    {kSnapCfg, 2001, 2001},
+    {kSnapCfg, 2004, 2005},
+    {kSnapCfg, 2008, 2011},
+    {kSnapCfg, 2013, 2013},
+    {kSnapCfg, 2016, 2016},
+    {kSnapCfg, 2100, 2107},
     {kSnapCfg, 2201, 2205},
 
     {kGetAccess, 204, 205},
     {kSetAccess, 205, 205},
 
-    {kHoliday, 185, 191}, {kHoliday, 194, 199}, {kHoliday, 204, 204}, {kHoliday, 2001, 2002},
-    {kHoliday, 2004, 2005}, {kHoliday, 2007, 2007}, {kHoliday, 2201, 2205},
+    {kHoliday, 185, 191},
+    {kHoliday, 194, 199},
+    {kHoliday, 204, 204},
+    {kHoliday, 2001, 2002},
+    {kHoliday, 2004, 2005},
+    {kHoliday, 2007, 2007},
+    {kHoliday, 2201, 2205},
 
-    {kOsdSize, 204, 205}, {kOsdSize, 2007, 2007},
+    {kOsdSize, 204, 205},
+    {kOsdSize, 2007, 2007},
 
-    {kSnapLink, 30, 31}, {kSnapLink, 41, 41}, {kSnapLink, 120, 120}, {kSnapLink, 185, 191},
-    {kSnapLink, 194, 199}, {kSnapLink, 204, 205}, {kSnapLink, 2001, 2002}, {kSnapLink, 2004, 2005},
+    {kSnapLink, 30, 31},
+    {kSnapLink, 41, 41},
+    {kSnapLink, 120, 120},
+    {kSnapLink, 185, 191},
+    {kSnapLink, 194, 199},
+    {kSnapLink, 204, 205},
+    {kSnapLink, 2001, 2002},
+    {kSnapLink, 2004, 2005},
     {kSnapLink, 2201, 2204},
 
-    {kSnapSched, 185, 191}, {kSnapSched, 194, 199}, {kSnapSched, 204, 204}, {kSnapSched, 2001, 2001},
-    {kSnapSched, 2004, 2005}, {kSnapSched, 2008, 2013}, {kSnapSched, 2100, 2107}, {kSnapSched, 2201, 2204},
+    {kSnapSched, 185, 191},
+    {kSnapSched, 194, 199},
+    {kSnapSched, 204, 204},
+    {kSnapSched, 2001, 2001},
+    {kSnapSched, 2004, 2005},
+    {kSnapSched, 2008, 2013},
+    {kSnapSched, 2100, 2107},
+    {kSnapSched, 2201, 2204},
     {kSnapSched, 2501, 2504},
 
-    {kEffectMode, 185, 191}, {kEffectMode, 194, 198}, {kEffectMode, 2001, 2002}, {kEffectMode, 2004, 2004},
+    {kEffectMode, 185, 191},
+    {kEffectMode, 194, 198},
+    {kEffectMode, 2001, 2002},
+    {kEffectMode, 2004, 2004},
 };
 }  // namespace
 
@@ -124,14 +167,20 @@ bool CDeviceAbilityMgr::IsMatrixEncDev(unsigned short deviceType) const
     return IsClass(deviceType, CLASS_MATRIX_ENCODER);
 }
 
-bool CDeviceAbilityMgr::IsDecoder(unsigned short deviceType) const { return IsClass(deviceType, CLASS_DECODER); }
+bool CDeviceAbilityMgr::IsDecoder(unsigned short deviceType) const
+{
+    return IsClass(deviceType, CLASS_DECODER);
+}
 
 bool CDeviceAbilityMgr::IsAlarmHost(unsigned short deviceType) const
 {
     return IsClass(deviceType, CLASS_ALARM_HOST);
 }
 
-bool CDeviceAbilityMgr::IsMatrix(unsigned short deviceType) const { return IsClass(deviceType, CLASS_MATRIX); }
+bool CDeviceAbilityMgr::IsMatrix(unsigned short deviceType) const
+{
+    return IsClass(deviceType, CLASS_MATRIX);
+}
 
 bool CDeviceAbilityMgr::HasAbility(int deviceType, Ability ability) const
 {
@@ -145,18 +194,30 @@ bool CDeviceAbilityMgr::HasAbility(int deviceType, Ability ability) const
     return false;
 }
 
-bool CDeviceAbilityMgr::IsATMDevice(int deviceType) const { return HasAbility(deviceType, ABILITY_ATM); }
+bool CDeviceAbilityMgr::IsATMDevice(int deviceType) const
+{
+    return HasAbility(deviceType, ABILITY_ATM);
+}
 
-bool CDeviceAbilityMgr::IsSupportDownloadTag(int) const { return true; }
+bool CDeviceAbilityMgr::IsSupportDownloadTag(int) const
+{
+    return true;
+}
 
 bool CDeviceAbilityMgr::IsSupportNetworkStatus(int deviceType) const
 {
     return HasAbility(deviceType, ABILITY_NETWORK_STATUS);
 }
 
-bool CDeviceAbilityMgr::IsDeviceTypeMT4400(int deviceType) const { return HasAbility(deviceType, ABILITY_MT4400); }
+bool CDeviceAbilityMgr::IsDeviceTypeMT4400(int deviceType) const
+{
+    return HasAbility(deviceType, ABILITY_MT4400);
+}
 
-bool CDeviceAbilityMgr::IsIPDevice(int deviceType) const { return HasAbility(deviceType, ABILITY_IP_DEVICE); }
+bool CDeviceAbilityMgr::IsIPDevice(int deviceType) const
+{
+    return HasAbility(deviceType, ABILITY_IP_DEVICE);
+}
 
 bool CDeviceAbilityMgr::IsSupportContinuousCfg(int deviceType) const
 {
@@ -208,11 +269,23 @@ bool CDeviceAbilityMgr::IsSupportSnapResolutionTmp(int deviceType) const
     return deviceType != 30 && deviceType != 31;
 }
 
-bool CDeviceAbilityMgr::IsSupportMASK(int) const { return true; }
+bool CDeviceAbilityMgr::IsSupportMASK(int) const
+{
+    return true;
+}
 
-bool CDeviceAbilityMgr::IsSupportMotion(int) const { return true; }
+bool CDeviceAbilityMgr::IsSupportMotion(int) const
+{
+    return true;
+}
 
-bool CDeviceAbilityMgr::IsSupportCover(int) const { return true; }
+bool CDeviceAbilityMgr::IsSupportCover(int) const
+{
+    return true;
+}
 
-bool CDeviceAbilityMgr::IsSupportSchedule(int) const { return true; }
+bool CDeviceAbilityMgr::IsSupportSchedule(int) const
+{
+    return true;
+}
 }  // namespace Kestrel

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CDeviceAbilityMgr
 {
 public:
@@ -20,7 +19,7 @@ public:
         CLASS_DECODER = 2,
         CLASS_ALARM_HOST = 3,
         CLASS_MATRIX = 4,
-        CLASS_PC_NVR = 5,          // PC NVR servers (202) and their storage servers (203): listed as NVRs
+        CLASS_PC_NVR = 5,  // PC NVR servers (202) and their storage servers (203): listed as NVRs
     };
 
     struct DeviceType

@@ -5,8 +5,7 @@
 
 #include "CfgCall.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CDeviceCfgBusiness::GetDeviceV40Parameters(int loginId, NET_KX_DEVICECFG_V40* cfg)
 {
     return CfgCall::Read(loginId, NET_KX_GET_DEVICECFG_V40, CfgCall::kDevice, cfg);

@@ -11,8 +11,7 @@
 
 #include "KXRecords.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CDeviceCfgBusiness
 {
 public:

@@ -6,8 +6,7 @@
 #include "LogService.h"
 #include "RemoteConfig.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 bool CRemoteConfigMgr::InitRemoteConfig(int language, const std::string& folder)
 {
     if (language != AB_REM_LANGUAGE_CHINESE && language != AB_REM_LANGUAGE_ENGLISH)
@@ -33,7 +32,10 @@ void CRemoteConfigMgr::UninitRemoteConfig()
     }
 }
 
-bool CRemoteConfigMgr::IsInit() const { return AB_REM_IsInit() != 0; }
+bool CRemoteConfigMgr::IsInit() const
+{
+    return AB_REM_IsInit() != 0;
+}
 
 bool CRemoteConfigMgr::Failed(const char* call, QWidget* owner)
 {

@@ -11,8 +11,7 @@
 
 class QWidget;
 
-namespace Kestrel
-{
+namespace Kestrel {
 // Shows a failure of the panel library: its error number, and the window the message belongs to
 // (null for none). The shell hands its notification facade in.
 using CRemoteConfigErrorReporter = std::function<void(uint32_t error, QWidget* owner)>;
@@ -49,7 +48,7 @@ public:
 private:
     bool Failed(const char* call, QWidget* owner);
 
-    uint32_t m_lastError = 0;  // GUI thread only
+    uint32_t m_lastError = 0;               // GUI thread only
     CRemoteConfigErrorReporter m_reporter;  // GUI thread only
 };
 }  // namespace Kestrel

@@ -29,19 +29,19 @@ struct _tagPictureColor
 // The name and date display of the settings view, filled from the picture configuration (60 bytes).
 struct _tagOSDParameters
 {
-    int32_t dwShowChanName;  // 0: 1 shown
+    int32_t dwShowChanName;      // 0: 1 shown
     uint16_t wShowNameTopLeftX;  // 4: device coordinates
     uint16_t wShowNameTopLeftY;  // 6
-    uint8_t sChanName[36];   // 8: device code page; the first 32 bytes are the device's name field
-    int32_t dwShowOsd;       // 44: nonzero shown
-    uint16_t wOSDTopLeftX;   // 48
-    uint16_t wOSDTopLeftY;   // 50
-    uint8_t byOSDType;       // 52: date format 0 to 5
-    uint8_t byDispWeek;      // 53
-    uint8_t byOSDAttrib;     // 54
-    uint8_t byHourOSDType;   // 55
-    uint8_t byFontSize;      // 56
-    uint8_t byRes[3];        // 57
+    uint8_t sChanName[36];       // 8: device code page; the first 32 bytes are the device's name field
+    int32_t dwShowOsd;           // 44: nonzero shown
+    uint16_t wOSDTopLeftX;       // 48
+    uint16_t wOSDTopLeftY;       // 50
+    uint8_t byOSDType;           // 52: date format 0 to 5
+    uint8_t byDispWeek;          // 53
+    uint8_t byOSDAttrib;         // 54
+    uint8_t byHourOSDType;       // 55
+    uint8_t byFontSize;          // 56
+    uint8_t byRes[3];            // 57
 };
 static_assert(sizeof(_tagOSDParameters) == 60, "display record is 60 bytes");
 
@@ -53,8 +53,7 @@ struct _tagPrivacyParameters
 };
 static_assert(sizeof(_tagPrivacyParameters) == 36, "privacy record is 36 bytes");
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CStreamCfgBusiness
 {
 public:

@@ -1,8 +1,7 @@
 #include "CfgCall.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetAudioInputParameters(int loginId, int channel, tagNET_KX_AUDIO_INPUT_PARAM* param)
 {
     return CfgCall::ReadChannel(loginId, NET_KX_GET_AUDIO_INPUT, channel, param);

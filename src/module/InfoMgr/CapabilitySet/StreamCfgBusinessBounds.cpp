@@ -3,8 +3,7 @@
 
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 void CStreamCfgBusiness::BoundAbilityLists(tagNET_KX_COMPRESSIONCFG_ABILITY* ability)
 {
     if (ability == nullptr)

@@ -4,8 +4,7 @@
 #include "CfgCall.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetVideoInputEffect(int loginId, int channel, tagNET_KX_VIDEO_INPUT_EFFECT* effect)
 {
     return CfgCall::ReadChannel(loginId, NET_KX_GET_VIDEO_INPUT_EFFECT, channel, effect);

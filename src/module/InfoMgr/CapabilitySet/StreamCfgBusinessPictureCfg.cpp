@@ -8,10 +8,8 @@
 
 #include "CfgCall.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // Reads the whole block into a fresh buffer; null on failure.
 std::unique_ptr<NET_KX_PICCFG_V30> ReadPicture(int loginId, int channel)
 {
@@ -66,15 +64,15 @@ bool IsHolidayCommand(uint32_t command)
 {
     switch (command)
     {
-    case NET_KX_GET_MOTION_HOLIDAY_HANDLE:
-    case NET_KX_SET_MOTION_HOLIDAY_HANDLE:
-    case NET_KX_GET_VILOST_HOLIDAY_HANDLE:
-    case NET_KX_SET_VILOST_HOLIDAY_HANDLE:
-    case NET_KX_GET_HIDE_HOLIDAY_HANDLE:
-    case NET_KX_SET_HIDE_HOLIDAY_HANDLE:
-        return true;
-    default:
-        return false;
+        case NET_KX_GET_MOTION_HOLIDAY_HANDLE:
+        case NET_KX_SET_MOTION_HOLIDAY_HANDLE:
+        case NET_KX_GET_VILOST_HOLIDAY_HANDLE:
+        case NET_KX_SET_VILOST_HOLIDAY_HANDLE:
+        case NET_KX_GET_HIDE_HOLIDAY_HANDLE:
+        case NET_KX_SET_HIDE_HOLIDAY_HANDLE:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace

@@ -5,10 +5,8 @@
 #include "CfgCall.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 
 int ReadProtocols(int loginId, int32_t channel, NET_KX_PTZCFG* list)
 {
@@ -54,8 +52,7 @@ int CStreamCfgBusiness::GetPTZProtocolEx(int loginId, int channel, NET_KX_PTZCFG
 std::string CStreamCfgBusiness::PTZProtocolName(const NET_KX_PTZ_PROTOCOL& entry)
 {
     const char* text = reinterpret_cast<const char*>(entry.byDescribe);
-    const size_t length = static_cast<size_t>(
-        std::find(text, text + sizeof(entry.byDescribe), '\0') - text);
+    const size_t length = static_cast<size_t>(std::find(text, text + sizeof(entry.byDescribe), '\0') - text);
     return std::string(text, length);
 }
 }  // namespace Kestrel

@@ -4,8 +4,7 @@
 #include "CfgCall.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetCompressionParameters(int loginId, int channel, NET_KX_COMPRESSIONCFG_V30* cfg)
 {
     return CfgCall::ReadChannel(loginId, NET_KX_GET_COMPRESSCFG_V30, channel, cfg);

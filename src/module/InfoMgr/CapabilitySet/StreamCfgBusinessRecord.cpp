@@ -4,8 +4,7 @@
 #include "CfgCall.h"
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetRecordParameters(int loginId, int channel, NET_KX_RECORD_V30* out)
 {
     return CfgCall::ReadChannel(loginId, NET_KX_GET_RECORDCFG_V30, channel, out);

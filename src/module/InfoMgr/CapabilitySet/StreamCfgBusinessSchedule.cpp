@@ -8,8 +8,7 @@
 
 #include "CfgCall.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::GetRecordHolidayParameters(int loginId, int channel, tagNET_KX_HOLIDAY_RECORD* cfg)
 {
     return CfgCall::ReadChannel(loginId, NET_KX_GET_HOLIDAY_RECORD, channel, cfg);

@@ -3,12 +3,11 @@
 
 #include "StreamCfgBusiness.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 int CStreamCfgBusiness::TransCompresstoNum(unsigned int code)
 {
-    static const int kKbps[] = {0,   16,  32,  48,  64,   80,   96,   128,  160,  192,  224,
-                                256, 320, 384, 448, 512,  640,  768,  896,  1024, 1280, 1536,
+    static const int kKbps[] = {0,    16,   32,   48,   64,   80,   96,   128,  160,  192,  224,
+                                256,  320,  384,  448,  512,  640,  768,  896,  1024, 1280, 1536,
                                 1792, 2048, 2560, 3072, 4096, 5120, 6144, 7168, 8192};
     if ((code & 0x80000000u) != 0)
     {

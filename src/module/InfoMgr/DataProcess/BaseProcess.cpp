@@ -10,10 +10,8 @@
 #include "LogService.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // One shared connection: created and opened under mutex, published once the open has ended.
 struct SharedConnection
 {
@@ -79,7 +77,10 @@ CSQLite3Conn* CBaseProcess::GetSQLite3ConnEx()
     return GetShared(s_instance, "ResourceSys.db");
 }
 
-bool CBaseProcess::IsConnectDB() { return GetSQLite3Conn()->IsOpen(); }
+bool CBaseProcess::IsConnectDB()
+{
+    return GetSQLite3Conn()->IsOpen();
+}
 
 bool CBaseProcess::Execute(const std::string& sql)
 {
@@ -218,8 +219,7 @@ bool CBaseProcess::Insert(const std::string& sql, const CSQLParams& params, uint
     }
 }
 
-bool CBaseProcess::InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params,
-                               uint32_t& key)
+bool CBaseProcess::InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params, uint32_t& key)
 {
     key = static_cast<uint32_t>(-1);
     CSQLite3Conn* conn = GetSQLite3Conn();
@@ -249,7 +249,10 @@ bool CBaseProcess::InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, c
 
 CDBTransaction::CDBTransaction() : CDBTransaction(CBaseProcess::GetSQLite3Conn()) {}
 
-CDBTransaction::CDBTransaction(CSQLite3Conn* conn) : m_pConn(conn) { m_pConn->BeginTransaction(); }
+CDBTransaction::CDBTransaction(CSQLite3Conn* conn) : m_pConn(conn)
+{
+    m_pConn->BeginTransaction();
+}
 
 CDBTransaction::~CDBTransaction()
 {

@@ -23,8 +23,7 @@
 #include "SQLite3Conn.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CBaseProcess
 {
 public:
@@ -55,8 +54,7 @@ public:
     // Runs an INSERT and hands back the new row's key; key is -1 unless the insert succeeded.
     static bool Insert(const std::string& sql, const CSQLParams& params, uint32_t& key);
     // Insert under the connection lock and then classMutex (rule of the keyed tables).
-    static bool InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params,
-                            uint32_t& key);
+    static bool InsertKeyed(OSAL_Mutex& classMutex, const std::string& sql, const CSQLParams& params, uint32_t& key);
 
     // The folder of the database files, with a final "/": strAppDir of the core texts, or the
     // program folder while that is not set.

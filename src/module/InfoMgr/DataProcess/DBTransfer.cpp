@@ -116,8 +116,7 @@ bool CommitStep(CDBApp& app, CSQLite3Conn& target, bool began, const char* step)
     {
         return true;
     }
-    return Refuse(app, target,
-                  std::string(step) + ": the changes cannot be committed (" + sqlite3_errstr(code) + ").");
+    return Refuse(app, target, std::string(step) + ": the changes cannot be committed (" + sqlite3_errstr(code) + ").");
 }
 
 void CheckOpen(bool executed)
@@ -405,9 +404,8 @@ bool CDBApp::ImportData(const std::string& source, const std::string& target, un
             done = Refuse(*this, tgt, "ImportDataOfTables: the copied tables cannot be committed.");
         }
         typedef bool (CDBApp::*Rule)(CSQLite3Conn&, CSQLite3Conn&, int, int);
-        const Rule rules[] = {&CDBApp::ImportSystemParam, &CDBApp::ImportRecordSchedule,
-                              &CDBApp::ImportSnapshotFiles, &CDBApp::ImportClipFiles,
-                              &CDBApp::ImportLogOperation, &CDBApp::ImportUserPermission};
+        const Rule rules[] = {&CDBApp::ImportSystemParam, &CDBApp::ImportRecordSchedule, &CDBApp::ImportSnapshotFiles,
+                              &CDBApp::ImportClipFiles,   &CDBApp::ImportLogOperation,   &CDBApp::ImportUserPermission};
         for (size_t i = 0; done && i < sizeof(rules) / sizeof(rules[0]); ++i)
         {
             done = (this->*rules[i])(src, tgt, sv, tv);

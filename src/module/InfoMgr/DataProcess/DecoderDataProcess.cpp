@@ -4,15 +4,13 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CDecoderDataProcess::m_mutex;
 OSAL_Mutex CDecoderOutputDataProcess::m_mutex;
 OSAL_Mutex CStreamOnWallDataProcess::m_mutex;
 OSAL_Mutex CTVWallDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 bool DecoderValues(const tagDecoderData& row, CSQLParams& params, const char* operation)
 {
     std::string user;
@@ -21,16 +19,26 @@ bool DecoderValues(const tagDecoderData& row, CSQLParams& params, const char* op
     {
         return false;
     }
-    params = {row.Name,         row.Address,       user,          password,          static_cast<int32_t>(row.Port),
-              row.Identifier,   row.IPServerAddr,  row.LoginType, row.BNCOutputNum,  row.VGAOutputNum,
-              row.HDMIOutputNum, row.DVIOutputNum, row.DecodingResolution};
+    params = {row.Name,
+              row.Address,
+              user,
+              password,
+              static_cast<int32_t>(row.Port),
+              row.Identifier,
+              row.IPServerAddr,
+              row.LoginType,
+              row.BNCOutputNum,
+              row.VGAOutputNum,
+              row.HDMIOutputNum,
+              row.DVIOutputNum,
+              row.DecodingResolution};
     return true;
 }
 
 CSQLParams OutputValues(const tagDecoderOutputData& row)
 {
-    return {row.Name,     row.DecoderLSH, row.OutputNo, row.OutputType, row.IsEnable, static_cast<int32_t>(row.DivideType),
-            row.XPos,     row.YPos,       row.Width,    row.Height};
+    return {row.Name, row.DecoderLSH, row.OutputNo, row.OutputType, row.IsEnable, static_cast<int32_t>(row.DivideType),
+            row.XPos, row.YPos,       row.Width,    row.Height};
 }
 }  // namespace
 
@@ -126,7 +134,10 @@ void CDecoderDataProcess::Delete(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Decoder WHERE (LSH = ?);", {lsh});
 }
 
-void CDecoderDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Decoder;"); }
+void CDecoderDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Decoder;");
+}
 
 void CDecoderOutputDataProcess::SelectAll(std::vector<tagDecoderOutputData>& outputs, unsigned decoderLSH)
 {
@@ -273,12 +284,11 @@ void CStreamOnWallDataProcess::SelectByOutputAndRegNo(std::vector<tagStreamOnWal
 
 void CStreamOnWallDataProcess::InsertInto(tagStreamOnWall& entry)
 {
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_StreamOnWall (DecoderOutputLSH, RegionNo, GroupLSH, StreamLSH, "
-                              "StreamEnable) VALUES (?, ?, ?, ?, ?);",
-                              {entry.DecoderOutputLSH, entry.RegionNo, entry.GroupLSH, entry.StreamLSH,
-                               entry.StreamEnable},
-                              entry.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_StreamOnWall (DecoderOutputLSH, RegionNo, GroupLSH, StreamLSH, "
+        "StreamEnable) VALUES (?, ?, ?, ?, ?);",
+        {entry.DecoderOutputLSH, entry.RegionNo, entry.GroupLSH, entry.StreamLSH, entry.StreamEnable}, entry.LSH);
 }
 
 void CStreamOnWallDataProcess::DeleteByOutputAndRegNo(unsigned outputLSH, unsigned regionNo)
@@ -292,7 +302,10 @@ void CStreamOnWallDataProcess::Delete(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall WHERE (LSH = ?);", {lsh});
 }
 
-void CStreamOnWallDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall;"); }
+void CStreamOnWallDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_StreamOnWall;");
+}
 
 bool CTVWallDataProcess::Select(tagTVWallData& wall)
 {

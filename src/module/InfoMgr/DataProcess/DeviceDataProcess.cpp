@@ -4,14 +4,12 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CDeviceDataProcess::m_mutex;
 OSAL_Mutex CChannelDataProcess::m_mutex;
 OSAL_Mutex CPresetDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 void ReadDevice(const CSQLite3Recordset& rs, tagDeviceData& row)
 {
     row = tagDeviceData();
@@ -166,8 +164,7 @@ bool CDeviceDataProcess::IsNameExistWithoutLSH(const std::string& name, unsigned
     return Exists("SELECT LSH FROM TInfo_Device WHERE (Name = ? AND LSH != ?);", {name, lsh});
 }
 
-bool CDeviceDataProcess::IsAddressPortExistWithoutLSH(const std::string& address, unsigned short port,
-                                                      unsigned int lsh)
+bool CDeviceDataProcess::IsAddressPortExistWithoutLSH(const std::string& address, unsigned short port, unsigned int lsh)
 {
     return Exists("SELECT LSH FROM TInfo_Device WHERE (Address = ? AND Port = ? AND LSH != ?);",
                   {address, static_cast<int32_t>(port), lsh});
@@ -215,7 +212,10 @@ void CDeviceDataProcess::DeleteByLSH(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Device WHERE (LSH = ?);", {lsh});
 }
 
-void CDeviceDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Device;"); }
+void CDeviceDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Device;");
+}
 
 // ---- CChannelDataProcess -----------------------------------------------------------------------
 
@@ -277,7 +277,10 @@ void CChannelDataProcess::DeleteByDeviceLSH(unsigned int deviceLsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Channel WHERE (DeviceLSH = ?);", {deviceLsh});
 }
 
-void CChannelDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Channel;"); }
+void CChannelDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Channel;");
+}
 
 // ---- CPresetDataProcess ------------------------------------------------------------------------
 
@@ -298,7 +301,7 @@ void CPresetDataProcess::SeletByChannelLSH(std::vector<tagPresetData>& rows, uns
 void CPresetDataProcess::InsertInto(tagPresetData& row)
 {
     CBaseProcess::InsertKeyed(m_mutex, "INSERT INTO TInfo_Preset (Name, ChannelLSH, PresetNo) VALUES (?, ?, ?);",
-                         {row.Name, row.ChannelLSH, row.PresetNo}, row.LSH);
+                              {row.Name, row.ChannelLSH, row.PresetNo}, row.LSH);
 }
 
 void CPresetDataProcess::Update(const tagPresetData& row)
@@ -312,5 +315,8 @@ void CPresetDataProcess::DeleteByLSH(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Preset WHERE (LSH = ?);", {lsh});
 }
 
-void CPresetDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Preset;"); }
+void CPresetDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Preset;");
+}
 }  // namespace Kestrel

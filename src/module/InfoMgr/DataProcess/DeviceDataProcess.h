@@ -10,10 +10,8 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
-namespace LoginType
-{
+namespace Kestrel {
+namespace LoginType {
 // Address mode of a device or an NVR. Read from the database: any 32-bit value is held.
 enum Type : int
 {

@@ -4,13 +4,11 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CClipFileDataProcess::m_mutex;
 OSAL_Mutex CSnapshotFileDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 void ReadClip(const CSQLite3Recordset& rs, tagClipFileData& row)
 {
     row = tagClipFileData();
@@ -163,7 +161,10 @@ void CClipFileDataProcess::DeleteByPath(const std::string& path)
     CBaseProcess::Execute("DELETE FROM TInfo_ClipFile WHERE (FilePath = ?);", {path});
 }
 
-void CClipFileDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_ClipFile;"); }
+void CClipFileDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_ClipFile;");
+}
 
 // ---- CSnapshotFileDataProcess ------------------------------------------------------------------
 
@@ -218,5 +219,8 @@ void CSnapshotFileDataProcess::DeleteByLSH(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile WHERE (LSH = ?);", {lsh});
 }
 
-void CSnapshotFileDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile;"); }
+void CSnapshotFileDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_SnapshotFile;");
+}
 }  // namespace Kestrel

@@ -11,8 +11,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagClipFileData
 {
     enum FileType

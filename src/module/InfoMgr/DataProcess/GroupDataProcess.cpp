@@ -6,16 +6,14 @@
 #include "BaseProcess.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CGroupDataProcess::m_mutex;
 OSAL_Mutex CStreamDataProcess::m_mutex;
 OSAL_Mutex CEmapDataProcess::m_mutex;
 OSAL_Mutex CHotSpotDataProcess::m_mutex;
 OSAL_Mutex CHotZoneDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 void ReadGroup(const CSQLite3Recordset& rs, tagGroupData& group)
 {
     group = tagGroupData();
@@ -167,7 +165,10 @@ void CGroupDataProcess::DeleteByLSH(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Group WHERE (LSH = ?);", {lsh});
 }
 
-void CGroupDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Group;"); }
+void CGroupDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Group;");
+}
 
 // ---- CStreamDataProcess ------------------------------------------------------------------------
 
@@ -227,13 +228,13 @@ bool CStreamDataProcess::SelectByLSH(tagStreamData& entry, unsigned lsh)
 
 void CStreamDataProcess::InsertInto(tagStreamData& entry)
 {
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
-                              "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                              {entry.Name, entry.GroupLSH, entry.ChannelLSH, static_cast<int32_t>(entry.StreamType),
-                               static_cast<int32_t>(entry.Protocol), entry.SMSLSH, entry.StreamIndex, entry.IsInAlarm,
-                               entry.Sequence},
-                              entry.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_Stream (Name, GroupLSH, ChannelLSH, StreamType, Protocol, SMSLSH, "
+        "StreamIndex, IsInAlarm, Sequence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        {entry.Name, entry.GroupLSH, entry.ChannelLSH, static_cast<int32_t>(entry.StreamType),
+         static_cast<int32_t>(entry.Protocol), entry.SMSLSH, entry.StreamIndex, entry.IsInAlarm, entry.Sequence},
+        entry.LSH);
 }
 
 bool CStreamDataProcess::Update(const tagStreamData& entry)
@@ -256,7 +257,10 @@ void CStreamDataProcess::DeleteByLSH(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Stream WHERE (LSH = ?);", {lsh});
 }
 
-void CStreamDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Stream;"); }
+void CStreamDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Stream;");
+}
 
 // ---- CEmapDataProcess --------------------------------------------------------------------------
 
@@ -279,12 +283,12 @@ void CEmapDataProcess::SelectAll(std::vector<tagEmapData>& emaps)
 
 void CEmapDataProcess::InsertInto(tagEmapData& emap)
 {
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_Emap (Name, GroupLSH, MapFilePath, ViewXPos, ViewYPos, IsLockScale, "
-                              "Scale) VALUES (?, ?, ?, ?, ?, ?, ?);",
-                              {emap.Name, emap.GroupLSH, emap.MapFilePath, emap.ViewXPos, emap.ViewYPos,
-                               emap.IsLockScale, emap.Scale},
-                              emap.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_Emap (Name, GroupLSH, MapFilePath, ViewXPos, ViewYPos, IsLockScale, "
+        "Scale) VALUES (?, ?, ?, ?, ?, ?, ?);",
+        {emap.Name, emap.GroupLSH, emap.MapFilePath, emap.ViewXPos, emap.ViewYPos, emap.IsLockScale, emap.Scale},
+        emap.LSH);
 }
 
 void CEmapDataProcess::Update(const tagEmapData& emap)
@@ -301,36 +305,37 @@ void CEmapDataProcess::Delete(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_Emap WHERE (LSH = ?);", {lsh});
 }
 
-void CEmapDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_Emap;"); }
+void CEmapDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_Emap;");
+}
 
 // ---- CHotSpotDataProcess -----------------------------------------------------------------------
 
 void CHotSpotDataProcess::SelectByEMapLSH(std::vector<tagHotSpotData>& spots, unsigned emapLSH)
 {
     spots.clear();
-    CBaseProcess::Query("SELECT * FROM TInfo_HotSpot WHERE EmapLSH = ?;", {emapLSH},
-                        [&](const CSQLite3Recordset& rs) {
-                            tagHotSpotData spot;
-                            spot.LSH = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyToField(spot.Name, rs.GetString(1));
-                            spot.EmapLSH = static_cast<uint32_t>(rs.GetInt(2));
-                            spot.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
-                            spot.XPos = rs.GetInt(4);
-                            spot.YPos = rs.GetInt(5);
-                            spot.Color = static_cast<uint32_t>(rs.GetInt(6));
-                            spot.PicIndex = rs.GetInt(7);
-                            spots.push_back(spot);
-                        });
+    CBaseProcess::Query("SELECT * FROM TInfo_HotSpot WHERE EmapLSH = ?;", {emapLSH}, [&](const CSQLite3Recordset& rs) {
+        tagHotSpotData spot;
+        spot.LSH = static_cast<uint32_t>(rs.GetInt(0));
+        CopyToField(spot.Name, rs.GetString(1));
+        spot.EmapLSH = static_cast<uint32_t>(rs.GetInt(2));
+        spot.StreamLSH = static_cast<uint32_t>(rs.GetInt(3));
+        spot.XPos = rs.GetInt(4);
+        spot.YPos = rs.GetInt(5);
+        spot.Color = static_cast<uint32_t>(rs.GetInt(6));
+        spot.PicIndex = rs.GetInt(7);
+        spots.push_back(spot);
+    });
 }
 
 void CHotSpotDataProcess::InsertInto(tagHotSpotData& spot)
 {
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_HotSpot (Name, EmapLSH, StreamLSH, XPos, YPos, Color, PicIndex) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?);",
-                              {spot.Name, spot.EmapLSH, spot.StreamLSH, spot.XPos, spot.YPos, spot.Color,
-                               spot.PicIndex},
-                              spot.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_HotSpot (Name, EmapLSH, StreamLSH, XPos, YPos, Color, PicIndex) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?);",
+        {spot.Name, spot.EmapLSH, spot.StreamLSH, spot.XPos, spot.YPos, spot.Color, spot.PicIndex}, spot.LSH);
 }
 
 void CHotSpotDataProcess::Update(const tagHotSpotData& spot)
@@ -346,7 +351,10 @@ void CHotSpotDataProcess::Delete(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_HotSpot WHERE (LSH = ?);", {lsh});
 }
 
-void CHotSpotDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotSpot;"); }
+void CHotSpotDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_HotSpot;");
+}
 
 // ---- CHotZoneDataProcess -----------------------------------------------------------------------
 
@@ -370,12 +378,12 @@ void CHotZoneDataProcess::SelectByLocationEMapLSH(std::vector<tagHotZoneData>& z
 
 void CHotZoneDataProcess::InsertInto(tagHotZoneData& zone)
 {
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_HotZone (Name, XPos, YPos, Color, PicIndex, LocationEMapLSH, "
-                              "AssociatedEMapLSH) VALUES (?, ?, ?, ?, ?, ?, ?);",
-                              {zone.Name, zone.XPos, zone.YPos, zone.Color, zone.PicIndex, zone.LocationEMapLSH,
-                               zone.AssociatedEMapLSH},
-                              zone.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_HotZone (Name, XPos, YPos, Color, PicIndex, LocationEMapLSH, "
+        "AssociatedEMapLSH) VALUES (?, ?, ?, ?, ?, ?, ?);",
+        {zone.Name, zone.XPos, zone.YPos, zone.Color, zone.PicIndex, zone.LocationEMapLSH, zone.AssociatedEMapLSH},
+        zone.LSH);
 }
 
 void CHotZoneDataProcess::Update(const tagHotZoneData& zone)
@@ -392,5 +400,8 @@ void CHotZoneDataProcess::Delete(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_HotZone WHERE (LSH = ?);", {lsh});
 }
 
-void CHotZoneDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_HotZone;"); }
+void CHotZoneDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_HotZone;");
+}
 }  // namespace Kestrel

@@ -10,8 +10,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagGroupData
 {
     tagGroupData();

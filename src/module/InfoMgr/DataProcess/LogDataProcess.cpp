@@ -7,10 +7,8 @@
 #include "Error.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // One piece of a search: text with "?" and the values they stand for.
 class CSearch
 {
@@ -168,8 +166,7 @@ tagALarmLog::tagALarmLog()
 tagOperationLog::tagOperationLog()
 {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
-    LSH = DeviceLSH = GroupLSH = StreamLSH = CurrentUserLSH = SnapShotFileLSH = ClipFileLSH =
-        static_cast<uint32_t>(-1);
+    LSH = DeviceLSH = GroupLSH = StreamLSH = CurrentUserLSH = SnapShotFileLSH = ClipFileLSH = static_cast<uint32_t>(-1);
     LogType = FIRST_TYPE;
 }
 
@@ -231,7 +228,10 @@ void CAlarmLogDataProcess::DeleteBefor(long moment)
     CBaseProcess::Execute("DELETE FROM TLog_Alarm WHERE (HappenTime < ?);", {FormatDateTime(moment)});
 }
 
-void CAlarmLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_Alarm;"); }
+void CAlarmLogDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TLog_Alarm;");
+}
 
 void CAlarmLogDataProcess::Select(std::vector<tagALarmLog>& rows, enum tagALarmLog::LogType type,
                                   std::vector<unsigned> users, const std::vector<unsigned>& devices,
@@ -319,7 +319,10 @@ void COperationLogDataProcess::DeleteBefor(long moment)
     CBaseProcess::Execute("DELETE FROM TLog_Operation WHERE (HappenTime < ?);", {FormatDateTime(moment)});
 }
 
-void COperationLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_Operation;"); }
+void COperationLogDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TLog_Operation;");
+}
 
 // ---- CSystemLogDataProcess ---------------------------------------------------------------------
 
@@ -351,5 +354,8 @@ void CSystemLogDataProcess::DeleteBefor(long moment)
     CBaseProcess::Execute("DELETE FROM TLog_System WHERE (HappenTime < ?);", {FormatDateTime(moment)});
 }
 
-void CSystemLogDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TLog_System;"); }
+void CSystemLogDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TLog_System;");
+}
 }  // namespace Kestrel

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagALarmLog
 {
     enum LogType
@@ -113,8 +112,8 @@ public:
     // Sets the comment of every row that matches all eight values; the number of rows changed, -1
     // when the statement failed.
     static int Update(const std::string& comment, unsigned deviceLsh, unsigned channelLsh, unsigned nvrLsh,
-                       unsigned decoderLsh, long happenTime, enum tagALarmLog::LogType type,
-                       const std::string& details, unsigned userLsh);
+                      unsigned decoderLsh, long happenTime, enum tagALarmLog::LogType type, const std::string& details,
+                      unsigned userLsh);
     static void DeleteBefor(long moment);
     static void DeleteAll();
     // Rows in [begin, end] of the type (-1: any), of one of the users and devices, concerning no

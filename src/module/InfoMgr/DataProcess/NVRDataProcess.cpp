@@ -4,13 +4,11 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CNVRDataProcess::m_mutex;
 OSAL_Mutex CSMSDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 bool NVRValues(const tagNVRData& row, CSQLParams& params, const char* operation)
 {
     std::string user;
@@ -19,8 +17,15 @@ bool NVRValues(const tagNVRData& row, CSQLParams& params, const char* operation)
     {
         return false;
     }
-    params = {row.Name,         row.Address,      user, password, static_cast<int32_t>(row.Port), row.Identifier,
-              row.IPServerAddr, static_cast<int32_t>(row.LoginType), row.IDForLoginIPServer};
+    params = {row.Name,
+              row.Address,
+              user,
+              password,
+              static_cast<int32_t>(row.Port),
+              row.Identifier,
+              row.IPServerAddr,
+              static_cast<int32_t>(row.LoginType),
+              row.IDForLoginIPServer};
     return true;
 }
 }  // namespace
@@ -81,10 +86,11 @@ void CNVRDataProcess::InsertInto(tagNVRData& row)
     {
         return;
     }
-    CBaseProcess::InsertKeyed(m_mutex,
-                              "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
-                              "LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
-                              params, row.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex,
+        "INSERT INTO TInfo_NVR (Name, Address, UserName, UserPwd, Port, Identifier, IPServerAddr, "
+        "LoginType, IDForLoginIPServer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        params, row.LSH);
 }
 
 void CNVRDataProcess::Update(const tagNVRData& row)
@@ -106,7 +112,10 @@ void CNVRDataProcess::Delete(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_NVR WHERE (LSH = ?);", {lsh});
 }
 
-void CNVRDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_NVR;"); }
+void CNVRDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_NVR;");
+}
 
 void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& rows)
 {
@@ -124,17 +133,16 @@ void CSMSDataProcess::SelectAll(std::vector<tagSMSData>& rows)
 
 void CSMSDataProcess::InsertInto(tagSMSData& row)
 {
-    CBaseProcess::InsertKeyed(m_mutex, "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);",
-                              {row.Name, row.Address, static_cast<int32_t>(row.Port),
-                               static_cast<int32_t>(row.Protocol)},
-                              row.LSH);
+    CBaseProcess::InsertKeyed(
+        m_mutex, "INSERT INTO TInfo_SMS (Name, Address, Port, Protocol) VALUES (?, ?, ?, ?);",
+        {row.Name, row.Address, static_cast<int32_t>(row.Port), static_cast<int32_t>(row.Protocol)}, row.LSH);
 }
 
 void CSMSDataProcess::Update(const tagSMSData& row)
 {
-    CBaseProcess::Execute("UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);",
-                          {row.Name, row.Address, static_cast<int32_t>(row.Port), static_cast<int32_t>(row.Protocol),
-                           row.LSH});
+    CBaseProcess::Execute(
+        "UPDATE TInfo_SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE (LSH = ?);",
+        {row.Name, row.Address, static_cast<int32_t>(row.Port), static_cast<int32_t>(row.Protocol), row.LSH});
 }
 
 void CSMSDataProcess::Delete(unsigned int lsh)
@@ -142,7 +150,10 @@ void CSMSDataProcess::Delete(unsigned int lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_SMS WHERE (LSH = ?);", {lsh});
 }
 
-void CSMSDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_SMS;"); }
+void CSMSDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_SMS;");
+}
 
 void CAlarmGuardDataProcess::Select(std::vector<tagAlarmGuardData>& rows)
 {

@@ -11,8 +11,7 @@
 #include "DeviceDataProcess.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagNVRData
 {
     tagNVRData();

@@ -2,21 +2,19 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CRecordScheduleDataProcess::m_mutex;
 OSAL_Mutex CRecordingTimeDataProcess::m_mutex;
 
 void CRecordScheduleTemplateDataProcess::SelectAll(std::vector<tagRecordScheduleTemplate>& templates)
 {
     templates.clear();
-    CBaseProcess::Query("SELECT * FROM TCfg_RecordScheduleTemplate ORDER BY No;", {},
-                        [&](const CSQLite3Recordset& rs) {
-                            tagRecordScheduleTemplate row;
-                            row.No = static_cast<uint32_t>(rs.GetInt(0));
-                            CopyToField(row.Name, rs.GetString(1));
-                            templates.push_back(row);
-                        });
+    CBaseProcess::Query("SELECT * FROM TCfg_RecordScheduleTemplate ORDER BY No;", {}, [&](const CSQLite3Recordset& rs) {
+        tagRecordScheduleTemplate row;
+        row.No = static_cast<uint32_t>(rs.GetInt(0));
+        CopyToField(row.Name, rs.GetString(1));
+        templates.push_back(row);
+    });
 }
 
 void CRecordScheduleTemplateDataProcess::Update(const std::string& name, unsigned no)

@@ -12,8 +12,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 const unsigned DaysOfWeek = 8;
 
 struct tagRecordScheduleTemplate

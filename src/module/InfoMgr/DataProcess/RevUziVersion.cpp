@@ -5,10 +5,8 @@
 
 #include "StringCast.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const char kVersionQuery[] = "SELECT DatabaseVersion FROM TCfg_SystemParam WHERE ConfigType = 0";
 const char kNoDefaultsRow[] = "no datas in TCfg_SystemParam table.";
 const uint32_t kVersionError = 0x10004;
@@ -90,7 +88,10 @@ bool operator==(const CRevUziVersion& a, const CRevUziVersion& b)
            std::tie(b.m_usMajor, b.m_usMinor, b.m_usRevision, b.m_usBuild);
 }
 
-bool operator!=(const CRevUziVersion& a, const CRevUziVersion& b) { return !(a == b); }
+bool operator!=(const CRevUziVersion& a, const CRevUziVersion& b)
+{
+    return !(a == b);
+}
 
 bool operator<(const CRevUziVersion& a, const CRevUziVersion& b)
 {

@@ -12,8 +12,7 @@
 #include "Error.h"
 #include "SQLite3Conn.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CRevUziVersion
 {
 public:

@@ -10,10 +10,8 @@
 #include "KXLocalTime.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const char kIndexError[] = "CSQLite3Recordset, iIndex out of range";
 const char kNameError[] = "Invalid filed name";
 }  // namespace
@@ -66,7 +64,10 @@ int CSQLParam::Bind(sqlite3_stmt* statement, int index) const
 
 // ---- CSQLite3Recordset -------------------------------------------------------------------------
 
-CSQLite3Recordset::~CSQLite3Recordset() { Detach(); }
+CSQLite3Recordset::~CSQLite3Recordset()
+{
+    Detach();
+}
 
 bool CSQLite3Recordset::Attach(sqlite3* db, sqlite3_stmt* stmt)
 {
@@ -265,16 +266,37 @@ time_t CSQLite3Recordset::GetTime(int index) const
     return static_cast<time_t>(kxwire::LocalToSeconds(fields));
 }
 
-std::string CSQLite3Recordset::GetString(const std::string& name) const { return GetString(IndexOf(name)); }
-double CSQLite3Recordset::GetDouble(const std::string& name) const { return GetDouble(IndexOf(name)); }
-int32_t CSQLite3Recordset::GetInt(const std::string& name) const { return GetInt(IndexOf(name)); }
-int64_t CSQLite3Recordset::GetInt64(const std::string& name) const { return GetInt64(IndexOf(name)); }
-time_t CSQLite3Recordset::GetDateTime(const std::string& name) const { return GetDateTime(IndexOf(name)); }
-time_t CSQLite3Recordset::GetTime(const std::string& name) const { return GetTime(IndexOf(name)); }
+std::string CSQLite3Recordset::GetString(const std::string& name) const
+{
+    return GetString(IndexOf(name));
+}
+double CSQLite3Recordset::GetDouble(const std::string& name) const
+{
+    return GetDouble(IndexOf(name));
+}
+int32_t CSQLite3Recordset::GetInt(const std::string& name) const
+{
+    return GetInt(IndexOf(name));
+}
+int64_t CSQLite3Recordset::GetInt64(const std::string& name) const
+{
+    return GetInt64(IndexOf(name));
+}
+time_t CSQLite3Recordset::GetDateTime(const std::string& name) const
+{
+    return GetDateTime(IndexOf(name));
+}
+time_t CSQLite3Recordset::GetTime(const std::string& name) const
+{
+    return GetTime(IndexOf(name));
+}
 
 // ---- CSQLite3Conn -------------------------------------------------------------------------------
 
-CSQLite3Conn::~CSQLite3Conn() { Close(); }
+CSQLite3Conn::~CSQLite3Conn()
+{
+    Close();
+}
 
 void CSQLite3Conn::CloseHandle()
 {

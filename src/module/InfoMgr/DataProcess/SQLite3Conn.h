@@ -16,8 +16,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CSQlite3Error : public std::exception
 {
 public:

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 // One value of T read from the start of text with ">>"; a value-initialised T when none is read.
 template <typename T>
 T ConvertFromString(const std::string& text)

@@ -4,8 +4,7 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 tagSystemParamData::tagSystemParamData()
 {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -83,12 +82,32 @@ void CSystemParamDataProcess::UpdateCustomize(const tagSystemParamData& row)
             "DisplayScale = ?, IsAutoSyncTime = ?, SyncTime = ?,  IsResumePreview = ?, InstantPlaybackTime = ?, "
             "COMJoystick = ?, EnableHighlight = ?, EnableRuleShow = ?, EnableAutoChangeStreamType = ? WHERE "
             "(ConfigType = ?);",
-            {row.TVWallCycleTime, row.LogRetentionTime, row.PictureQuality, row.PlaybackPriority, row.IsEnableToolBar,
-             row.IsAutoStart, row.IsAutoLogin, row.VideoFile, row.CaptureFile, row.DeviceConfigFile,
-             row.MotionSoundFile, row.VideoAbnormalSoundFile, row.AlarmInputSoundFile, row.DeviceAbnormalSoundFile,
-             row.NetworkPerformance, row.PlayPerformance, row.DisplayScale, row.IsAutoSyncTime, row.SyncTime,
-             row.IsResumePreview, row.InstantPlaybackTime, row.COMJoystick, row.EnableHighlight, row.EnableRuleShow,
-             row.EnableAutoChangeStreamType, customize});
+            {row.TVWallCycleTime,
+             row.LogRetentionTime,
+             row.PictureQuality,
+             row.PlaybackPriority,
+             row.IsEnableToolBar,
+             row.IsAutoStart,
+             row.IsAutoLogin,
+             row.VideoFile,
+             row.CaptureFile,
+             row.DeviceConfigFile,
+             row.MotionSoundFile,
+             row.VideoAbnormalSoundFile,
+             row.AlarmInputSoundFile,
+             row.DeviceAbnormalSoundFile,
+             row.NetworkPerformance,
+             row.PlayPerformance,
+             row.DisplayScale,
+             row.IsAutoSyncTime,
+             row.SyncTime,
+             row.IsResumePreview,
+             row.InstantPlaybackTime,
+             row.COMJoystick,
+             row.EnableHighlight,
+             row.EnableRuleShow,
+             row.EnableAutoChangeStreamType,
+             customize});
         return;
     }
     CBaseProcess::Execute(
@@ -98,11 +117,31 @@ void CSystemParamDataProcess::UpdateCustomize(const tagSystemParamData& row)
         "PlayPerformance, DisplayScale,  IsAutoSyncTime, SyncTime, IsResumePreview, InstantPlaybackTime, COMJoystick, "
         "EnableHighlight, EnableRuleShow, EnableAutoChangeStreamType)  VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {row.TVWallCycleTime, row.LogRetentionTime, row.PictureQuality, row.PlaybackPriority, row.IsEnableToolBar,
-         row.IsAutoStart, row.IsAutoLogin, row.VideoFile, row.CaptureFile, row.DeviceConfigFile, row.MotionSoundFile,
-         row.VideoAbnormalSoundFile, row.AlarmInputSoundFile, row.DeviceAbnormalSoundFile, customize,
-         row.NetworkPerformance, row.PlayPerformance, row.DisplayScale, row.IsAutoSyncTime, row.SyncTime,
-         row.IsResumePreview, row.InstantPlaybackTime, row.COMJoystick, row.EnableHighlight, row.EnableRuleShow,
+        {row.TVWallCycleTime,
+         row.LogRetentionTime,
+         row.PictureQuality,
+         row.PlaybackPriority,
+         row.IsEnableToolBar,
+         row.IsAutoStart,
+         row.IsAutoLogin,
+         row.VideoFile,
+         row.CaptureFile,
+         row.DeviceConfigFile,
+         row.MotionSoundFile,
+         row.VideoAbnormalSoundFile,
+         row.AlarmInputSoundFile,
+         row.DeviceAbnormalSoundFile,
+         customize,
+         row.NetworkPerformance,
+         row.PlayPerformance,
+         row.DisplayScale,
+         row.IsAutoSyncTime,
+         row.SyncTime,
+         row.IsResumePreview,
+         row.InstantPlaybackTime,
+         row.COMJoystick,
+         row.EnableHighlight,
+         row.EnableRuleShow,
          row.EnableAutoChangeStreamType});
 }
 
@@ -147,10 +186,9 @@ void CEmailDataProcess::Update(const tagEmailData& row)
     {
         return;
     }
-    CSQLParams params = {row.SMTPAddr,  static_cast<int32_t>(row.SMTPPort),
-                         user,          password,
-                         row.EmailFrom, row.EmailTo,
-                         row.IsSSL,     row.IsSTARTTLS};
+    CSQLParams params = {
+        row.SMTPAddr,  static_cast<int32_t>(row.SMTPPort), user, password, row.EmailFrom, row.EmailTo, row.IsSSL,
+        row.IsSTARTTLS};
     tagEmailData existing;
     if (Select(existing))
     {
@@ -165,5 +203,8 @@ void CEmailDataProcess::Update(const tagEmailData& row)
     }
 }
 
-void CEmailDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TCFG_Email;"); }
+void CEmailDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TCFG_Email;");
+}
 }  // namespace Kestrel

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagSystemParamData
 {
     enum PicQualityType : int

@@ -4,12 +4,10 @@
 
 #include "BaseProcess.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 OSAL_Mutex CUserDataProcess::m_mutex;
 
-namespace
-{
+namespace {
 bool UserValues(const tagUserData& user, CSQLParams& params, const char* operation)
 {
     std::string name;
@@ -61,9 +59,8 @@ void CUserDataProcess::InsertInto(tagUserData& user)
         return;
     }
     CBaseProcess::InsertKeyed(
-        m_mutex,
-        "INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, LastLoginTime) VALUES (?, ?, ?, ?, ?);", params,
-        user.LSH);
+        m_mutex, "INSERT INTO TInfo_User (Name, Password, Type, LoginTimes, LastLoginTime) VALUES (?, ?, ?, ?, ?);",
+        params, user.LSH);
 }
 
 void CUserDataProcess::Update(const tagUserData& user)
@@ -84,11 +81,20 @@ void CUserDataProcess::DeleteByLSH(unsigned lsh)
     CBaseProcess::Execute("DELETE FROM TInfo_User WHERE (LSH = ?);", {lsh});
 }
 
-void CUserDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_User;"); }
+void CUserDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_User;");
+}
 
-bool CPermissionDataProcess::IsCameraRight(int type) { return type >= 0 && type <= 14 && ((0x77BE >> type) & 1); }
+bool CPermissionDataProcess::IsCameraRight(int type)
+{
+    return type >= 0 && type <= 14 && ((0x77BE >> type) & 1);
+}
 
-bool CPermissionDataProcess::IsDeviceRight(int type) { return type == 100 || type == 101; }
+bool CPermissionDataProcess::IsDeviceRight(int type)
+{
+    return type == 100 || type == 101;
+}
 
 void CPermissionDataProcess::SelectByUserLSH(std::vector<tagPermissionWrap>& rights, unsigned user)
 {
@@ -199,5 +205,8 @@ void CPermissionDataProcess::Delete(unsigned user)
     CBaseProcess::Execute("DELETE FROM TInfo_UserPermission WHERE (UserLSH = ?);", {user});
 }
 
-void CPermissionDataProcess::DeleteAll() { CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;"); }
+void CPermissionDataProcess::DeleteAll()
+{
+    CBaseProcess::Execute("DELETE FROM TInfo_UserPermission;");
+}
 }  // namespace Kestrel

@@ -10,8 +10,7 @@
 
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 struct tagUserData
 {
     // Read from the database: any 32-bit value is held, an unknown level is refused where used.

@@ -6,13 +6,11 @@
 #include "CoreHelper.h"
 #include "LogService.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 std::string CChanelPicture::strPictureDir;
 CSafeMap<unsigned int, int> CChanelPicture::mapLshSize;
 
-namespace
-{
+namespace {
 OSAL_Mutex& DirMutex()
 {
     static OSAL_Mutex mutex;
@@ -37,9 +35,9 @@ const std::string& CChanelPicture::PictureDir()
 
 int64_t CChanelPicture::PicturePixels(int size)
 {
-    static const int64_t kPixels[] = {101376,  25344,   414720,  1920000, 480000,  921600, 307200,
-                                      1228800, 1440000, 2073600, 4915200, 486400,  3145728, 5013504,
-                                      2937600, 1958400, 786432,  1310720, 552960,  2073600};
+    static const int64_t kPixels[] = {101376,  25344,   414720,  1920000, 480000, 921600,  307200,
+                                      1228800, 1440000, 2073600, 4915200, 486400, 3145728, 5013504,
+                                      2937600, 1958400, 786432,  1310720, 552960, 2073600};
     return size >= 0 && size < static_cast<int>(sizeof(kPixels) / sizeof(kPixels[0])) ? kPixels[size] : -1;
 }
 
@@ -158,8 +156,8 @@ bool CChanelPicture::SnapshotFromDevice(uint32_t& error, int32_t userId, int32_t
         return true;
     }
     const char* message = NET_KX_GetErrorMsg(nullptr);
-    WriteLog(LOG_ERR, __FILE__, __LINE__, "[GetPicturePath]Capture picture failed, error: %u, '%s', file: '%s'",
-             error, message != nullptr ? message : "", path.c_str());
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[GetPicturePath]Capture picture failed, error: %u, '%s', file: '%s'", error,
+             message != nullptr ? message : "", path.c_str());
     return false;
 }
 
@@ -223,8 +221,8 @@ std::string CChanelPicture::GetPicturePath(const CHandle<CChannel>& channel, boo
     const std::string folder = strPictureDir + std::to_string(row.DeviceLSH);
     OSAL_MakeDir(strPictureDir.c_str());
     OSAL_MakeDir(folder.c_str());
-    const std::string path = folder + "/" + std::to_string(row.DeviceLSH) + "_" + std::to_string(row.ChannelNo) +
-                             "_" + std::to_string(row.LSH) + ".jpg";
+    const std::string path = folder + "/" + std::to_string(row.DeviceLSH) + "_" + std::to_string(row.ChannelNo) + "_" +
+                             std::to_string(row.LSH) + ".jpg";
     uint32_t error = 0;
     NET_KX_JPEGPARA params{0, 0};
     const bool taken = SnapshotFromDevice(error, userId, row.ChannelNo, row.LSH, params, path);

@@ -14,8 +14,7 @@
 #include "KXNetSDK.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // An ordered map under its own mutex.
 template <typename K, typename V>
 class CSafeMap
@@ -60,8 +59,8 @@ public:
     static bool SnapshotFromDevice(uint32_t& error, int32_t userId, int32_t channelNo, uint32_t channelLsh,
                                    NET_KX_JPEGPARA params, const std::string& path);
     // A JPEG at the largest size of the channel's capture capability.
-    static bool SnapshotFromDeviceByAbility(uint32_t& error, int32_t userId, int32_t channelNo,
-                                            uint32_t channelLsh, const std::string& path);
+    static bool SnapshotFromDeviceByAbility(uint32_t& error, int32_t userId, int32_t channelNo, uint32_t channelLsh,
+                                            const std::string& path);
     // Removes the device's thumbnail folder.
     static bool DeleteDir(uint32_t deviceLsh);
 

@@ -13,14 +13,15 @@
 #include "StringResource.h"
 #include "TextCodec.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 
-uint64_t SdkError() { return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_NETSDK, NET_KX_GetLastError()); }
+uint64_t SdkError()
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_NETSDK, NET_KX_GetLastError());
+}
 
 // GB2312 text of a device field to UTF-8; false when no converter exists.
 bool Gb2312ToUtf8(const uint8_t* field, size_t size, std::string& out)
@@ -88,7 +89,10 @@ void CChannel::Disable()
     }
 }
 
-void CChannel::WriteRow(const tagChannelData& row) { CChannelDataProcess::Update(row); }
+void CChannel::WriteRow(const tagChannelData& row)
+{
+    CChannelDataProcess::Update(row);
+}
 
 void CChannel::SetChannelNo(int32_t number)
 {
@@ -159,8 +163,7 @@ bool CChannel::RefreshChannelName()
     }
     NET_KX_PICCFG_V30 picture;
     std::memset(&picture, 0, sizeof(picture));
-    if (NET_KX_GetDVRConfig(userId, NET_KX_GET_PICCFG_V30, row.ChannelNo, &picture, sizeof(picture), &returned) ==
-        0)
+    if (NET_KX_GetDVRConfig(userId, NET_KX_GET_PICCFG_V30, row.ChannelNo, &picture, sizeof(picture), &returned) == 0)
     {
         SetLastErrorCode(SdkError());
         return false;
@@ -219,7 +222,10 @@ uint32_t CChannel::GetNVRLSH() const
     return m_struChannelData.NVRLSH;
 }
 
-int32_t CChannel::GetHostDeviceUserID() const { return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1; }
+int32_t CChannel::GetHostDeviceUserID() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetUserID() : -1;
+}
 
 tagDeviceData CChannel::GetHostDeviceData() const
 {
@@ -231,7 +237,10 @@ std::string CChannel::GetHostDeviceIPAddr() const
     return m_pDevice != nullptr ? m_pDevice->GetIPAddr() : std::string();
 }
 
-uint8_t CChannel::GetHostDeviceSupport() const { return m_pDevice != nullptr ? m_pDevice->GetSupport() : 0; }
+uint8_t CChannel::GetHostDeviceSupport() const
+{
+    return m_pDevice != nullptr ? m_pDevice->GetSupport() : 0;
+}
 
 std::map<uint32_t, NET_KX_SINGLE_NET_DISK_INFO> CChannel::GetHostDeviceNetDiskInfo() const
 {

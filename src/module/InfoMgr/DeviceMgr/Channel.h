@@ -29,8 +29,7 @@
 #include "ObservableState.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CDevice;
 class CStream;
 
@@ -42,10 +41,10 @@ public:
     {
         STATE_ENABLE = 1,
         STATE_DISABLE = 2,
-        STATE_REMOVE = 3,        // about to be removed
+        STATE_REMOVE = 3,  // about to be removed
         STATE_NVR_LINKED = 4,
         STATE_NVR_UNLINKED = 5,
-        STATE_NVR_LOGOUT = 6,    // the NVR that records the channel logged out
+        STATE_NVR_LOGOUT = 6,  // the NVR that records the channel logged out
     };
 };
 

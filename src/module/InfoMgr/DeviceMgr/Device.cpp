@@ -17,10 +17,8 @@
 #include "StringResource.h"
 #include "DeviceVoice.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
@@ -29,9 +27,15 @@ uint64_t MakeClientError(uint32_t code)
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, code);
 }
 
-uint64_t SdkError(uint32_t code) { return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_NETSDK, code); }
+uint64_t SdkError(uint32_t code)
+{
+    return CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_NETSDK, code);
+}
 
-std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
+std::string Cut(const std::string& text, size_t limit)
+{
+    return text.substr(0, limit);
+}
 
 std::string FieldText(const uint8_t* field, size_t size)
 {
@@ -225,12 +229,12 @@ bool CDevice::Login()
             const auto* id = reinterpret_cast<const uint8_t*>(data.IDForLoginIPServer);
             const auto idLength = static_cast<uint16_t>(strlen(data.IDForLoginIPServer));
             const uint8_t none[1] = {0};
-            int found = NET_KX_GetDVRIPByResolveSvr_EX(server.c_str(), data.ServerPort, none, 0, id, idLength,
-                                                       address, &port);
+            int found =
+                NET_KX_GetDVRIPByResolveSvr_EX(server.c_str(), data.ServerPort, none, 0, id, idLength, address, &port);
             if (found == 0)
             {
-                found = NET_KX_GetDVRIPByResolveSvr_EX(server.c_str(), data.ServerPort, id, idLength, none, 0,
-                                                       address, &port);
+                found = NET_KX_GetDVRIPByResolveSvr_EX(server.c_str(), data.ServerPort, id, idLength, none, 0, address,
+                                                       &port);
             }
             if (found == 0)
             {
@@ -265,9 +269,9 @@ bool CDevice::Login()
                 tokens->GetToken(token, area, expiry);
                 COpenAPIRequestMgr* requests = CObjectSingleton<COpenAPIRequestMgr>::m_sInstance;
                 lock.unlock();
-                const bool found = requests != nullptr &&
-                                   CloudLookUp(requests, &COpenAPIRequestMgr::GetDeviceInfo, area, token,
-                                               data.IDForLoginIPServer, resolvedAddress, resolvedPort);
+                const bool found =
+                    requests != nullptr && CloudLookUp(requests, &COpenAPIRequestMgr::GetDeviceInfo, area, token,
+                                                       data.IDForLoginIPServer, resolvedAddress, resolvedPort);
                 lock.lock();
                 if (!found)
                 {
@@ -654,7 +658,10 @@ bool CDevice::HasInputChannels() const
     return m_struDeviceData.InputChanNum + m_struDeviceData.InputIpChanNum != 0;
 }
 
-void CDevice::GetAlarmOuts(std::vector<unsigned>& alarmOuts) const { alarmOuts.clear(); }
+void CDevice::GetAlarmOuts(std::vector<unsigned>& alarmOuts) const
+{
+    alarmOuts.clear();
+}
 
 uint32_t CDevice::GetAnalogChanNum() const
 {
@@ -780,8 +787,7 @@ bool CDevice::IsVoice() const
     const IDeviceVoice* voice = DeviceVoice();
     return voice != nullptr && voice->IsTalkingWith(m_lUserID.load());
 }
-namespace
-{
+namespace {
 std::atomic<IDeviceVoice*> s_deviceVoice{nullptr};
 }
 

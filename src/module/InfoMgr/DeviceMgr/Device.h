@@ -30,8 +30,7 @@
 #include "ObservableState.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObservableDevice : public CStateObservable<int32_t>
 {
 public:
@@ -82,8 +81,8 @@ public:
     bool Login();
     void Logout();
 
-    bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port,
-                        const std::string& userName, const std::string& password, const std::string& multicast);
+    bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port, const std::string& userName,
+                        const std::string& password, const std::string& multicast);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, uint16_t port,
                                   const std::string& userName, const std::string& password,
                                   const std::string& multicast);
@@ -146,8 +145,8 @@ private:
     };
 
     bool ModifyInIPOrComDomain(const std::string& name, const std::string& address, uint16_t port,
-                               const std::string& userName, const std::string& password,
-                               const std::string& multicast, LoginType::Type type);
+                               const std::string& userName, const std::string& password, const std::string& multicast,
+                               LoginType::Type type);
     // Sets the error, notifies 2 with the channel lock released; false.
     bool LoginFailed(ChannelLock& lock, uint64_t code, bool setCode = true);
     int32_t LoginBySDK(ChannelLock& lock, const std::string& address, uint16_t port, const tagDeviceData& data,
@@ -168,8 +167,8 @@ private:
     // Notifies 3 on each, erases them from the list, deletes their rows and objects, notifies 6.
     void RemoveChannels(size_t first, size_t count, ChannelLock& lock);
     CRelinkableHandle<CChannel> NewChannel(int32_t type, const char* prefix, uint32_t nameNo, int32_t channelNo);
-    std::string DefaultAlarmInName(const char* ownName, bool ip, uint32_t localNo,
-                                   const NET_KX_IPPARACFG_V40* ipConfig, const NET_KX_IPALARMINFO_ENTRY* entry) const;
+    std::string DefaultAlarmInName(const char* ownName, bool ip, uint32_t localNo, const NET_KX_IPPARACFG_V40* ipConfig,
+                                   const NET_KX_IPALARMINFO_ENTRY* entry) const;
     std::vector<unsigned> LinkedChannels(const NET_KX_ALARMINCFG_V30& config, int32_t start) const;
     // Reads the IP alarm inputs with the lock released; false when a read failed. complete: every
     // entry was read (false when a read of one entry failed and the rest were skipped).

@@ -11,10 +11,8 @@
 #include "LogService.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 
 // The record flags the first analogue channels only; one past its array has no flag to switch it off.
@@ -77,9 +75,9 @@ void CDevice::InitChannelsFromDB()
     const uint32_t key = m_struDeviceData.LSH;
     CChannelDataProcess::SelectChannelCount(analog, ip, zero, key);
     const tagDeviceData& d = m_struDeviceData;
-    const bool consistent = ((d.InputChanNum == analog && d.InputIpChanNum == ip) ||
-                             (d.RealChanNum == analog && d.RealIpChanNum == ip)) &&
-                            d.ZeroChanNum == zero;
+    const bool consistent =
+        ((d.InputChanNum == analog && d.InputIpChanNum == ip) || (d.RealChanNum == analog && d.RealIpChanNum == ip)) &&
+        d.ZeroChanNum == zero;
     std::vector<tagChannelData> rows;
     CChannelDataProcess::SelectByDeviceLSH(rows, key);
     if (consistent)
@@ -229,8 +227,8 @@ void CDevice::AdjustChannels(uint32_t analog, uint32_t ip, int32_t start, Channe
     {
         for (uint32_t i = current + 1; i <= wanted; ++i)
         {
-            m_vecChannels.push_back(NewChannel(CChannel::CHANNEL_ZERO, g_struStrResource.szZeroCameraPrefix, i,
-                                               static_cast<int32_t>(i)));
+            m_vecChannels.push_back(
+                NewChannel(CChannel::CHANNEL_ZERO, g_struStrResource.szZeroCameraPrefix, i, static_cast<int32_t>(i)));
         }
         NotifyUnlocked(lock, STATE_CHANNELS_ADDED);
     }
@@ -340,9 +338,8 @@ bool CDevice::ReadIPAlarmIns(int32_t userId, const NET_KX_IPPARACFG_V40& /*ipCon
         NET_KX_ALARMINCFG_V30 config;
         if (!ReadConfig(userId, NET_KX_GET_ALARMINCFG_V30, 32 + k, &config, sizeof(config)))
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[CDevice]Get IP alarm inputs failed, device name: '%s', error: '%s'", deviceName.c_str(),
-                     SdkMessage());
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CDevice]Get IP alarm inputs failed, device name: '%s', error: '%s'",
+                     deviceName.c_str(), SdkMessage());
             complete = false;
             break;
         }
@@ -373,15 +370,15 @@ void CDevice::OnlineChannels(int32_t userId, uint32_t analog, uint32_t ip, int32
     {
         NET_KX_ALARMINCFG_V30 config;
         lock.unlock();
-        const bool read = ReadConfig(userId, NET_KX_GET_ALARMINCFG_V30, static_cast<int32_t>(i), &config,
-                                     sizeof(config));
+        const bool read =
+            ReadConfig(userId, NET_KX_GET_ALARMINCFG_V30, static_cast<int32_t>(i), &config, sizeof(config));
         lock.lock();
         if (read)
         {
             const std::string own = OwnName(config.sAlarmInName, sizeof(config.sAlarmInName));
             m_vecAlarmIns.push_back(CRelinkableHandle<CAlarmIn>(
-                new CAlarmIn(i, DefaultAlarmInName(own.c_str(), false, i + 1, nullptr, nullptr), CAlarmIn::ALARMIN_LOCAL,
-                             this, LinkedChannels(config, start)),
+                new CAlarmIn(i, DefaultAlarmInName(own.c_str(), false, i + 1, nullptr, nullptr),
+                             CAlarmIn::ALARMIN_LOCAL, this, LinkedChannels(config, start)),
                 true));
         }
     }
@@ -636,10 +633,10 @@ bool CDevice::RefreshDevice()
                 else
                 {
                     m_vecAlarmIns.push_back(CRelinkableHandle<CAlarmIn>(
-                        new CAlarmIn(alarmIn.number,
-                                     DefaultAlarmInName(alarmIn.ownName.c_str(), true, 0, ipConfig.get(),
-                                                        &alarmIn.entry),
-                                     CAlarmIn::ALARMIN_IP, this, alarmIn.channels),
+                        new CAlarmIn(
+                            alarmIn.number,
+                            DefaultAlarmInName(alarmIn.ownName.c_str(), true, 0, ipConfig.get(), &alarmIn.entry),
+                            CAlarmIn::ALARMIN_IP, this, alarmIn.channels),
                         true));
                     changed = true;
                 }

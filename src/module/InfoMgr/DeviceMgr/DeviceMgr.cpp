@@ -11,14 +11,15 @@
 #include "StringResource.h"
 #include "UserDataProcess.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
-std::string Cut(const std::string& text, size_t limit) { return text.substr(0, limit); }
+std::string Cut(const std::string& text, size_t limit)
+{
+    return text.substr(0, limit);
+}
 
 // The users' rights on the device (its cameras' rights go with their camera entries).
 void DeleteDeviceGrants(uint32_t device)
@@ -46,7 +47,10 @@ std::string AddressKey(const std::string& address, uint16_t port)
     return "address " + address + ":" + std::to_string(port);
 }
 
-std::string IdKey(const std::string& id) { return "id " + id; }
+std::string IdKey(const std::string& id)
+{
+    return "id " + id;
+}
 
 std::string LoginKey(const tagDeviceData& data)
 {
@@ -55,7 +59,10 @@ std::string LoginKey(const tagDeviceData& data)
 }
 }  // namespace
 
-CDeviceMgr::~CDeviceMgr() { UninitDeviceMgr(); }
+CDeviceMgr::~CDeviceMgr()
+{
+    UninitDeviceMgr();
+}
 
 void CDeviceMgr::InitDeviceMgr()
 {
@@ -146,10 +153,9 @@ CHandle<CDevice> CDeviceMgr::CreateDeviceByCommonDomain(const std::string& name,
 }
 
 CHandle<CDevice> CDeviceMgr::CreateDeviceByPrivateDomain(const std::string& name, const std::string& userName,
-                                                         const std::string& password,
-                                                         const std::string& ipServerAddr, uint16_t serverPort,
-                                                         const std::string& deviceID, LoginType::Type type,
-                                                         const std::string& multicast)
+                                                         const std::string& password, const std::string& ipServerAddr,
+                                                         uint16_t serverPort, const std::string& deviceID,
+                                                         LoginType::Type type, const std::string& multicast)
 {
     WriteLock lock(m_lock);
     if (name.empty() || ipServerAddr.empty() || userName.empty() || deviceID.empty() ||
@@ -228,8 +234,7 @@ CRelinkableHandle<CDevice> CDeviceMgr::TakeLocked(uint32_t index)
 {
     if (index >= m_vecDevices.size())
     {
-        SetLastErrorCode(
-            CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
+        SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, CDevice::ERR_INDEX));
         return CRelinkableHandle<CDevice>();
     }
     CRelinkableHandle<CDevice> entry = m_vecDevices[index];

@@ -29,8 +29,7 @@
 #include "Error.h"
 #include "Handle.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CDeviceMgr : public CBaseErrorCode
 {
 public:
@@ -53,8 +52,8 @@ public:
                                                 const std::string& multicast);
     CHandle<CDevice> CreateDeviceByPrivateDomain(const std::string& name, const std::string& userName,
                                                  const std::string& password, const std::string& ipServerAddr,
-                                                 uint16_t serverPort, const std::string& deviceID,
-                                                 LoginType::Type type, const std::string& multicast);
+                                                 uint16_t serverPort, const std::string& deviceID, LoginType::Type type,
+                                                 const std::string& multicast);
     CHandle<CDevice> CreateDeviceByKX(const std::string& name, const std::string& address, uint16_t port,
                                       const std::string& userName, const std::string& password,
                                       const std::string& serial);
@@ -117,7 +116,7 @@ private:
     std::vector<CRelinkableHandle<CDevice>> m_vecDevices;  // guarded by m_lock
     mutable boost::shared_mutex m_lock;
     mutable std::mutex m_indexMutex;
-    mutable KeyIndex m_index;  // guarded by m_indexMutex (emptied under m_lock exclusive)
+    mutable KeyIndex m_index;       // guarded by m_indexMutex (emptied under m_lock exclusive)
     CDeferredDeletion m_deletions;  // last member: its destructor waits for the deletions it runs
 };
 }  // namespace Kestrel

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-namespace Kestrel
-{
+namespace Kestrel {
 class IDeviceVoice
 {
 public:

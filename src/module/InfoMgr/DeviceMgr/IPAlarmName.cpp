@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-namespace Kestrel
+namespace Kestrel {
+namespace {
+uint32_t EntryDevice(const NET_KX_IPALARMINFO_ENTRY& entry)
 {
-namespace
-{
-uint32_t EntryDevice(const NET_KX_IPALARMINFO_ENTRY& entry) { return entry.byIPID + (entry.byIPIDHigh << 8u); }
+    return entry.byIPID + (entry.byIPIDHigh << 8u);
+}
 
 // The 1-based IP channel whose stream source is the IP device; 0 when none.
 int ChannelOfDevice(const NET_KX_IPPARACFG_V40* ipConfig, uint32_t deviceNo)

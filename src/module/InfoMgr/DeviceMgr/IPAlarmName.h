@@ -7,8 +7,7 @@
 
 #include "KXNetSDK.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // "D%d<-%d": the 1-based number of the first IP channel whose IP device is the entry's, and the entry's
 // alarm input on that device; empty for device number 0 or when no IP channel has that device.
 std::string GetIPAlarmInName(const NET_KX_IPPARACFG_V40* ipConfig, const NET_KX_IPALARMINFO_ENTRY& entry);

@@ -9,10 +9,8 @@
 #include "LogService.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
@@ -93,8 +91,14 @@ void NotifyQuietly(CObservableEmap& emap, CObservableEmap::StateType state)
     }
 }
 
-void WriteSpot(const tagHotSpotData& record) { CHotSpotDataProcess::Update(record); }
-void WriteZone(const tagHotZoneData& record) { CHotZoneDataProcess::Update(record); }
+void WriteSpot(const tagHotSpotData& record)
+{
+    CHotSpotDataProcess::Update(record);
+}
+void WriteZone(const tagHotZoneData& record)
+{
+    CHotZoneDataProcess::Update(record);
+}
 }  // namespace
 
 // ---- CHotSpot ----------------------------------------------------------------------------------
@@ -104,9 +108,15 @@ CHotSpot::CHotSpot(const tagHotSpotData& data, const CHandle<CStream>& stream)
 {
 }
 
-bool CHotSpot::SetName(const std::string& name) { return SetRecordName(m_mutex, m_struHotSpotData, name, WriteSpot); }
+bool CHotSpot::SetName(const std::string& name)
+{
+    return SetRecordName(m_mutex, m_struHotSpotData, name, WriteSpot);
+}
 
-void CHotSpot::SetPosition(int x, int y) { SetRecordPosition(m_mutex, m_struHotSpotData, x, y, WriteSpot); }
+void CHotSpot::SetPosition(int x, int y)
+{
+    SetRecordPosition(m_mutex, m_struHotSpotData, x, y, WriteSpot);
+}
 
 bool CHotSpot::SetColor(unsigned int argb)
 {
@@ -136,9 +146,15 @@ uint32_t CHotSpot::GetLSH() const
 
 CHotZone::CHotZone(const tagHotZoneData& data) : m_struHotZoneData(data) {}
 
-bool CHotZone::SetName(const std::string& name) { return SetRecordName(m_mutex, m_struHotZoneData, name, WriteZone); }
+bool CHotZone::SetName(const std::string& name)
+{
+    return SetRecordName(m_mutex, m_struHotZoneData, name, WriteZone);
+}
 
-void CHotZone::SetPosition(int x, int y) { SetRecordPosition(m_mutex, m_struHotZoneData, x, y, WriteZone); }
+void CHotZone::SetPosition(int x, int y)
+{
+    SetRecordPosition(m_mutex, m_struHotZoneData, x, y, WriteZone);
+}
 
 bool CHotZone::SetColor(unsigned int argb)
 {
@@ -221,7 +237,10 @@ CEmap::~CEmap()
     }
 }
 
-void CEmap::WriteRow() const { CEmapDataProcess::Update(m_struEmapData); }
+void CEmap::WriteRow() const
+{
+    CEmapDataProcess::Update(m_struEmapData);
+}
 
 bool CEmap::SetName(const std::string& name)
 {

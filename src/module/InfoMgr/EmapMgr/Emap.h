@@ -28,8 +28,7 @@
 #include "Stream.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // Observable only so that handles to it empty when it is destroyed; never notifies.
 class CHotSpot : public CObservable
 {

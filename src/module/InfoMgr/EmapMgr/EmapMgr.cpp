@@ -11,10 +11,8 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
@@ -32,7 +30,10 @@ void Destroy(CRelinkableHandle<CEmap>& owner)
 }
 }  // namespace
 
-CEmapMgr::~CEmapMgr() { UninitEmapMgr(); }
+CEmapMgr::~CEmapMgr()
+{
+    UninitEmapMgr();
+}
 
 void CEmapMgr::InitEmapMgr()
 {

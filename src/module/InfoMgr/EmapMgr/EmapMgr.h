@@ -19,8 +19,7 @@
 #include "Handle.h"
 #include "Observer.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CEmapMgr : public CObserver
 {
 public:

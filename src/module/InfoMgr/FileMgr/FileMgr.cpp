@@ -95,7 +95,8 @@ bool CFileMgr::FitsRecord(const char* operation, std::initializer_list<const std
     {
         if (text->size() > s_uMaxTextLength)
         {
-            SetLastErrorCode(CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, s_uPathTooLongError));
+            SetLastErrorCode(
+                CErrorMgr::CreateErrorCode(ERROR_MODULE_INFO_MGR, ERROR_SOURCE_CLIENT, s_uPathTooLongError));
             WriteLog(LOG_ERR, __FILE__, __LINE__,
                      "[CFileMgr::%s]Refused to register a file whose name or path passes %u bytes: %s.", operation,
                      static_cast<unsigned>(s_uMaxTextLength), text->c_str());

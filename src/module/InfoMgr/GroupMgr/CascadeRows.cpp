@@ -9,10 +9,8 @@
 #include "LogService.h"
 #include "UserDataProcess.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 bool Contains(const std::vector<uint32_t>& keys, uint32_t key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();

@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CCascadeRows
 {
 public:

@@ -11,16 +11,17 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
 const uint32_t kNone = static_cast<uint32_t>(-1);
 
-CDeviceMgr* DeviceMgr() { return CSingleton<CDeviceMgr>::Instance(); }
+CDeviceMgr* DeviceMgr()
+{
+    return CSingleton<CDeviceMgr>::Instance();
+}
 
 // An entry whose channel is missing in memory may be deleted only once the rows say so.
 bool IsChannelGone(uint32_t channelLSH)
@@ -85,7 +86,10 @@ CGroup::CGroup(const tagGroupData& data) : m_struGroupData(data)
     }
 }
 
-CGroup::~CGroup() { Clear(); }
+CGroup::~CGroup()
+{
+    Clear();
+}
 
 void CGroup::LoadStreams()
 {
@@ -409,7 +413,10 @@ void CGroup::Clear()
     // The registrations with the devices go with the object (or stay for the next entries).
 }
 
-void CGroup::DeleteAll() { Clear(); }
+void CGroup::DeleteAll()
+{
+    Clear();
+}
 
 void CGroup::Update()
 {

@@ -30,15 +30,14 @@
 #include "Stream.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObserableGroup : public CStateObservable<int32_t>, public CBaseErrorCode
 {
 public:
     typedef int32_t StateType;
     enum : int32_t
     {
-        STATE_STREAMS_ADDED = 1,    // the new entries can be read during the notification
+        STATE_STREAMS_ADDED = 1,  // the new entries can be read during the notification
         STATE_STREAMS_REMOVED = 2,
         STATE_NAME = 3,
         STATE_ORDER = 4,
@@ -129,9 +128,9 @@ private:
     void SyncRegistration(const CHandle<CDevice>& device);
     void LoadStreams();
 
-    tagGroupData m_struGroupData;                      // guarded by m_lock
+    tagGroupData m_struGroupData;                          // guarded by m_lock
     std::vector<CRelinkableHandle<CStream>> m_vecStreams;  // guarded by m_lock
-    DeviceStreams m_mapDeviceStreams;                  // guarded by m_lock
+    DeviceStreams m_mapDeviceStreams;                      // guarded by m_lock
     mutable boost::shared_mutex m_lock;
     OSAL_Mutex m_mtxRemove{OSAL_MUTEX_RECURSIVE};
     std::set<CHandle<CDevice>> m_setRegistered;  // guarded by m_mtxRegister

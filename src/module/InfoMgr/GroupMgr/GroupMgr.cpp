@@ -10,10 +10,8 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
@@ -31,7 +29,10 @@ void Destroy(CRelinkableHandle<CGroup>& owner)
 }
 }  // namespace
 
-CGroupMgr::~CGroupMgr() { ClearWithoutDB(); }
+CGroupMgr::~CGroupMgr()
+{
+    ClearWithoutDB();
+}
 
 void CGroupMgr::InitGroupMgr()
 {

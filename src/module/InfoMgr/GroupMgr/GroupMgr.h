@@ -20,14 +20,13 @@
 #include "Handle.h"
 #include "ObservableState.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 // The limits of importing cameras into groups.
 struct tagImportLimits
 {
-    static constexpr size_t kGroups = 256;        // groups in all
-    static constexpr size_t kGroupCameras = 64;   // camera entries of one group
-    static constexpr size_t kCameras = 1024;      // camera entries of all groups together
+    static constexpr size_t kGroups = 256;       // groups in all
+    static constexpr size_t kGroupCameras = 64;  // camera entries of one group
+    static constexpr size_t kCameras = 1024;     // camera entries of all groups together
 
     size_t groups = kGroups;
     size_t groupCameras = kGroupCameras;
@@ -51,9 +50,9 @@ struct tagImportResult
     std::vector<CHandle<CStream>> imported;                            // the new entries
     std::vector<CHandle<CChannel>> present;                            // already in the group, skipped
     std::vector<std::pair<CHandle<CChannel>, ImportRefusal>> refused;  // not imported, with the reason
-    ImportRefusal limit = ImportRefusal::None;  // the limit that ended the run, if one did
-    size_t considered = 0;                      // channels looked at before the limit ended the run
-    bool stopped = false;                       // the caller's step asked to stop
+    ImportRefusal limit = ImportRefusal::None;                         // the limit that ended the run, if one did
+    size_t considered = 0;  // channels looked at before the limit ended the run
+    bool stopped = false;   // the caller's step asked to stop
 };
 
 class CObserableGroupMgr : public CSerialStateObservable<int32_t>

@@ -9,10 +9,8 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 typedef boost::shared_lock<boost::shared_mutex> ReadLock;
 typedef boost::unique_lock<boost::shared_mutex> WriteLock;
 
@@ -101,7 +99,10 @@ CStream::~CStream()
     }
 }
 
-void CStream::WriteRow() const { CStreamDataProcess::Update(m_struStreamData); }
+void CStream::WriteRow() const
+{
+    CStreamDataProcess::Update(m_struStreamData);
+}
 
 bool CStream::StoreRow(const tagStreamData& row) const
 {
@@ -244,7 +245,10 @@ bool CStream::SetStreamIndex(const std::string& index)
     return true;
 }
 
-void CStream::PreDelete() { NotifyObservers(STATE_REMOVE); }
+void CStream::PreDelete()
+{
+    NotifyObservers(STATE_REMOVE);
+}
 
 void CStream::Update()
 {
@@ -263,22 +267,22 @@ void CStream::Update()
     }
     switch (state)
     {
-    case CChannel::STATE_ENABLE:
-    case CChannel::STATE_DISABLE:
-    case CChannel::STATE_REMOVE:
-        NotifyObservers(state);
-        return;
-    case CChannel::STATE_NVR_LINKED:
-        NotifyObservers(STATE_NVR_LINKED);
-        return;
-    case CChannel::STATE_NVR_UNLINKED:
-        NotifyObservers(STATE_NVR_UNLINKED);
-        return;
-    case CChannel::STATE_NVR_LOGOUT:
-        NotifyObservers(STATE_NVR_LOGOUT);
-        return;
-    default:
-        break;
+        case CChannel::STATE_ENABLE:
+        case CChannel::STATE_DISABLE:
+        case CChannel::STATE_REMOVE:
+            NotifyObservers(state);
+            return;
+        case CChannel::STATE_NVR_LINKED:
+            NotifyObservers(STATE_NVR_LINKED);
+            return;
+        case CChannel::STATE_NVR_UNLINKED:
+            NotifyObservers(STATE_NVR_UNLINKED);
+            return;
+        case CChannel::STATE_NVR_LOGOUT:
+            NotifyObservers(STATE_NVR_LOGOUT);
+            return;
+        default:
+            break;
     }
     // From the server handle: only its emptying (the server was deleted) matters.
     DropDeletedServer();
@@ -332,5 +336,8 @@ CHandle<CSMS> CStream::GetSMS() const
     return m_hSMS;
 }
 
-tagGroupData CStream::GetHostGroupData() const { return m_pGroup->GetGroupData(); }
+tagGroupData CStream::GetHostGroupData() const
+{
+    return m_pGroup->GetGroupData();
+}
 }  // namespace Kestrel

@@ -21,8 +21,7 @@
 #include "ObservableState.h"
 #include "SMS.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CGroup;
 
 class CObservableStream : public CStateObservable<int32_t>, public CBaseErrorCode
@@ -31,9 +30,9 @@ public:
     typedef int32_t StateType;
     enum : int32_t
     {
-        STATE_ENABLE = 1,         // the channel came online
-        STATE_DISABLE = 2,        // the channel went offline
-        STATE_REMOVE = 3,         // the entry, or its channel, is about to be removed
+        STATE_ENABLE = 1,   // the channel came online
+        STATE_DISABLE = 2,  // the channel went offline
+        STATE_REMOVE = 3,   // the entry, or its channel, is about to be removed
         STATE_NAME = 4,
         STATE_NVR_LINKED = 5,
         STATE_NVR_UNLINKED = 6,

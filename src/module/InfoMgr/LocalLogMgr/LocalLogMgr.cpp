@@ -269,8 +269,7 @@ bool CLocalLogMgr::CreateSearchIndexes(CSQLite3Conn& conn)
         }
         catch (const std::exception& error)
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::CreateSearchIndexes]%s: %s", statement,
-                     error.what());
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[CLocalLogMgr::CreateSearchIndexes]%s: %s", statement, error.what());
             return false;
         }
     }
@@ -428,8 +427,7 @@ void CLocalLogMgr::FindOperationLogs(std::vector<tagOperationLog>& out, tagOpera
 }
 
 void CLocalLogMgr::FindSystemLogs(std::vector<tagSystemLog>& out, enum tagSystemLog::LogType logType,
-                                  const std::vector<unsigned>& userLSHs, long begin, long end,
-                                  unsigned maxCount) const
+                                  const std::vector<unsigned>& userLSHs, long begin, long end, unsigned maxCount) const
 {
     out.clear();
     CSystemLogDataProcess::Select(out, logType, userLSHs, begin, end, maxCount);

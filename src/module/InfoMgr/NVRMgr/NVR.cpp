@@ -11,10 +11,8 @@
 #include "Singleton.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 const uint32_t kDNSFailure = 0x50102;
 const uint32_t kNotNVR = 0x50109;
 const uint32_t kNVRExists = 0x5010A;
@@ -40,7 +38,10 @@ std::string SerialText(const NET_KX_DEVICEINFO_V30& info)
 
 CNVR::CNVR(const tagNVRData& data) : m_struNVRData(data) {}
 
-CNVR::~CNVR() { Logout(); }
+CNVR::~CNVR()
+{
+    Logout();
+}
 
 bool CNVR::FailAfterLogin(int32_t userId, uint32_t source, uint32_t code)
 {
@@ -50,8 +51,7 @@ bool CNVR::FailAfterLogin(int32_t userId, uint32_t source, uint32_t code)
     return false;
 }
 
-namespace
-{
+namespace {
 std::atomic<uint16_t> s_ipServerPort{CNVR::kIPServerPort};
 }
 
@@ -92,8 +92,8 @@ bool CNVR::Login()
                     SetLastErrorCode(ErrorCode(ERROR_SOURCE_CLIENT, kDNSFailure));
                     return false;
                 }
-                userId = NET_KX_Login_V30(Cut<65>(addresses.front()).c_str(), data.Port, data.UserName,
-                                          data.UserPwd, &info);
+                userId =
+                    NET_KX_Login_V30(Cut<65>(addresses.front()).c_str(), data.Port, data.UserName, data.UserPwd, &info);
                 break;
             }
             case LoginType::IPServer:
@@ -102,12 +102,12 @@ bool CNVR::Login()
                 const auto* id = reinterpret_cast<const uint8_t*>(data.IDForLoginIPServer);
                 const auto idLength = static_cast<uint16_t>(strlen(data.IDForLoginIPServer));
                 const uint8_t none[1] = {0};
-                int found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), none, 0, id, idLength,
-                                                        address);
+                int found =
+                    NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), none, 0, id, idLength, address);
                 if (found == 0)
                 {
-                    found = NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), id, idLength, none, 0,
-                                                        address);
+                    found =
+                        NET_KX_GetDVRIPByResolveSvr(data.IPServerAddr, IPServerPort(), id, idLength, none, 0, address);
                 }
                 if (found != 0)
                 {
@@ -271,8 +271,8 @@ bool CNVR::ModifyInPrivateDomainMode(const std::string& name, uint16_t port, con
     }
     const std::string newName = Cut<65>(name);
     // Before m_mutex: the manager's lock comes first.
-    if (CSingleton<CNVRMgr>::Instance()->IsCondition(
-            [&](const tagNVRData& other) { return newName == other.Name; }, GetLSH()))
+    if (CSingleton<CNVRMgr>::Instance()->IsCondition([&](const tagNVRData& other) { return newName == other.Name; },
+                                                     GetLSH()))
     {
         return false;
     }

@@ -17,8 +17,7 @@
 #include "ObservableState.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObservableNVR : public CStateObservable<int32_t>
 {
 public:
@@ -52,8 +51,8 @@ public:
     bool Login();
     void Logout();
 
-    bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port,
-                        const std::string& userName, const std::string& password);
+    bool ModifyInIPMode(const std::string& name, const std::string& address, uint16_t port, const std::string& userName,
+                        const std::string& password);
     bool ModifyInCommonDomainMode(const std::string& name, const std::string& address, uint16_t port,
                                   const std::string& userName, const std::string& password);
     bool ModifyInPrivateDomainMode(const std::string& name, uint16_t port, const std::string& userName,

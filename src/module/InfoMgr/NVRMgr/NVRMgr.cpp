@@ -4,10 +4,8 @@
 
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 template <size_t N>
 std::string Cut(const std::string& text)
 {
@@ -20,10 +18,16 @@ std::string AddressKey(const std::string& address, uint16_t port)
     return "address " + address + ":" + std::to_string(port);
 }
 
-std::string IdKey(const std::string& id) { return "id " + id; }
+std::string IdKey(const std::string& id)
+{
+    return "id " + id;
+}
 }  // namespace
 
-CNVRMgr::~CNVRMgr() { ClearWithoutDB(); }
+CNVRMgr::~CNVRMgr()
+{
+    ClearWithoutDB();
+}
 
 void CNVRMgr::InitNVRMgr()
 {
@@ -36,7 +40,10 @@ void CNVRMgr::InitNVRMgr()
     }
 }
 
-void CNVRMgr::UninitNVRMgr() { ClearWithoutDB(); }
+void CNVRMgr::UninitNVRMgr()
+{
+    ClearWithoutDB();
+}
 
 void CNVRMgr::Destroy(std::vector<CRelinkableHandle<CNVR>>& entries)
 {
@@ -180,8 +187,7 @@ void CNVRMgr::Retire(std::vector<CRelinkableHandle<CNVR>>& entries, uint64_t tic
     {
         for (CRelinkableHandle<CNVR>& entry : entries)
         {
-            entry.UnlinkAndDeleteLater(
-                [&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
+            entry.UnlinkAndDeleteLater([&](std::function<void()> step) { m_deletions.Post(ticket, std::move(step)); });
         }
     }
     catch (...)

@@ -20,8 +20,7 @@
 #include "NVR.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CNVRMgr
 {
 public:
@@ -86,6 +85,6 @@ private:
 
     std::vector<CRelinkableHandle<CNVR>> m_vecNVRs;  // guarded by m_mutex
     mutable OSAL_Mutex m_mutex{OSAL_MUTEX_RECURSIVE};
-    CDeferredDeletion m_deletions;          // last member: its destructor waits for the deletions it runs
+    CDeferredDeletion m_deletions;  // last member: its destructor waits for the deletions it runs
 };
 }  // namespace Kestrel

@@ -5,16 +5,17 @@
 #include "StreamClient.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 uint64_t StreamClientError(uint32_t code)
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_STREAM_CLIENT, code);
 }
 
-std::string Cut64(const std::string& text) { return text.substr(0, 64); }
+std::string Cut64(const std::string& text)
+{
+    return text.substr(0, 64);
+}
 }  // namespace
 
 CSMS::CSMS(const tagSMSData& data) : m_struSMSData(data) {}
@@ -30,8 +31,8 @@ bool CSMS::SetName(const std::string& name)
             return false;
         }
         const std::string wanted = Cut64(name);
-        if (CSingleton<CSMSMgr>::Instance()->IsCondition(
-                [&](const tagSMSData& other) { return wanted == other.Name; }, m_struSMSData.LSH))
+        if (CSingleton<CSMSMgr>::Instance()->IsCondition([&](const tagSMSData& other) { return wanted == other.Name; },
+                                                         m_struSMSData.LSH))
         {
             SetLastErrorCode(ClientError(kRepeated));
             return false;
@@ -60,8 +61,7 @@ bool CSMS::SetAddrAndPort(const std::string& address, uint16_t port)
     }
     const std::string wanted = Cut64(address);
     if (CSingleton<CSMSMgr>::Instance()->IsCondition(
-            [&](const tagSMSData& other) { return wanted == other.Address && port == other.Port; },
-            m_struSMSData.LSH))
+            [&](const tagSMSData& other) { return wanted == other.Address && port == other.Port; }, m_struSMSData.LSH))
     {
         SetLastErrorCode(ClientError(kRepeated));
         return false;

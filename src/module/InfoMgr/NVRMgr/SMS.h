@@ -14,8 +14,7 @@
 #include "ObservableState.h"
 #include "osal.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CObservableSMS : public CStateObservable<int32_t>
 {
 public:

@@ -3,10 +3,8 @@
 #include "NVRDataProcess.h"
 #include "StringResource.h"
 
-namespace Kestrel
-{
-namespace
-{
+namespace Kestrel {
+namespace {
 // Waits for the calls in flight on the server (preview workers read it).
 void Destroy(CRelinkableHandle<CSMS>& entry)
 {
@@ -14,7 +12,10 @@ void Destroy(CRelinkableHandle<CSMS>& entry)
 }
 }  // namespace
 
-CSMSMgr::~CSMSMgr() { ClearWithoutDB(); }
+CSMSMgr::~CSMSMgr()
+{
+    ClearWithoutDB();
+}
 
 void CSMSMgr::InitSMSMgr()
 {
@@ -26,7 +27,10 @@ void CSMSMgr::InitSMSMgr()
     }
 }
 
-void CSMSMgr::UninitSMSMgr() { ClearWithoutDB(); }
+void CSMSMgr::UninitSMSMgr()
+{
+    ClearWithoutDB();
+}
 
 void CSMSMgr::ClearWithoutDB()
 {

@@ -14,8 +14,7 @@
 #include "Handle.h"
 #include "SMS.h"
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CSMSMgr : public CBaseErrorCode
 {
 public:

@@ -204,7 +204,8 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     MakeFullPathDir(m_strFolder);
     // A finished part adds "_" begin "_" end and ".mp4" (its thumbnail ".jpg") to base and number.
     std::string name;
-    if (!FitNameStem(m_strFolder, {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
+    if (!FitNameStem(m_strFolder,
+                     {KxLocalStore::SafeNamePart(param.strFirstName), KxLocalStore::SafeNamePart(param.strSecondName)},
                      kFinishedTimesLength + kUniqueNumberLength + kMediaExtensionLength, m_strClipBase) ||
         !MakeUniqueFileName(m_strFolder, m_strClipBase, "", true, name))
     {
@@ -504,7 +505,8 @@ bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::stri
     uint8_t header[KxStream::kStreamHeaderSize];
     KxStream::StreamInfo info;
     if (std::fread(header, 1, sizeof(header), in.get()) != sizeof(header) ||
-        !KxStream::ParseStreamHeader(header, sizeof(header), info) || !KxLocalStore::CMp4File::CanStore(info.videoCodec))
+        !KxStream::ParseStreamHeader(header, sizeof(header), info) ||
+        !KxLocalStore::CMp4File::CanStore(info.videoCodec))
     {
         return false;
     }

@@ -88,10 +88,11 @@ bool CRemoteStream::StartDeviceByTime(const std::shared_ptr<CPlaybackFile>& file
         SetLastErrorCode(SdkError());
         if (fallback)
         {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[CRemoteStream::StartByTime]failed to NAS mapping, and NET_KX_PlayBackByTime failure, error code: "
-                     "[%d]",
-                     NET_KX_GetLastError());
+            WriteLog(
+                LOG_ERR, __FILE__, __LINE__,
+                "[CRemoteStream::StartByTime]failed to NAS mapping, and NET_KX_PlayBackByTime failure, error code: "
+                "[%d]",
+                NET_KX_GetLastError());
         }
         else
         {
@@ -128,10 +129,11 @@ bool CRemoteStream::StartByTime(const std::shared_ptr<CPlaybackFile>& file, int 
             if (folder.empty())
             {
                 m_bNASMapped = false;
-                WriteLog(LOG_INF, __FILE__, __LINE__,
-                         "[CRemoteStream::StartByTime]NAS mapping failed, call NET_KX_PlayBackByTime to get stream from "
-                         "device! Device iUserID = %d, uChannelNo = %d!",
-                         userID, channelNo);
+                WriteLog(
+                    LOG_INF, __FILE__, __LINE__,
+                    "[CRemoteStream::StartByTime]NAS mapping failed, call NET_KX_PlayBackByTime to get stream from "
+                    "device! Device iUserID = %d, uChannelNo = %d!",
+                    userID, channelNo);
                 return StartDeviceByTime(file, userID, channelNo, true);
             }
             m_bNASMapped = true;

@@ -21,8 +21,7 @@
 
 namespace Kestrel {
 // handle, data type (1 stream header, 2 stream data), buffer, size, the pointer-sized user value.
-typedef void (*RemoteStreamDataCallBack)(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size,
-                                         void* user);
+typedef void (*RemoteStreamDataCallBack)(int32_t handle, uint32_t dataType, uint8_t* buffer, uint32_t size, void* user);
 
 struct NVRParamEx
 {

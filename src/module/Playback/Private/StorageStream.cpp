@@ -17,8 +17,8 @@
 
 namespace Kestrel {
 namespace {
-constexpr int kOpenWrite = OSAL_FILE_WRITE | OSAL_FILE_CREATE;                      // emptied below
-constexpr int kOpenKeep = OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE;       // no append: we cut
+constexpr int kOpenWrite = OSAL_FILE_WRITE | OSAL_FILE_CREATE;                  // emptied below
+constexpr int kOpenKeep = OSAL_FILE_READ | OSAL_FILE_WRITE | OSAL_FILE_CREATE;  // no append: we cut
 constexpr uint32_t kTailBytes = 1048576;
 
 uint64_t OpenFailed()
@@ -193,8 +193,8 @@ bool CStorageStream::StartStorage(const std::string& path)
     if (m_hFile == OSAL_INVALID_FILE)
     {
         SetLastErrorCode(OpenFailed());
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::StartStorage]Filed to OSAL_OpenFile, osal error code: [%d].",
-                 OSAL_GetLastError());
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStream::StartStorage]Filed to OSAL_OpenFile, osal error code: [%d].", OSAL_GetLastError());
         return false;
     }
     // Only a file that holds something is cut: ext4 flushes a truncated file when it is closed, so
@@ -228,8 +228,8 @@ void CStorageStream::WriteThrough(const unsigned char* data, unsigned len)
     }
     if (!ok)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].",
-                 OSAL_GetLastError());
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStorageStream::InputData]Filed to OSAL_WriteFile, osal error code: [%d].", OSAL_GetLastError());
         throw CStorageException();
     }
 }

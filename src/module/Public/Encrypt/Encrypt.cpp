@@ -7,8 +7,7 @@
 #include "LogService.h"
 #include "Singleton.h"
 
-namespace
-{
+namespace {
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int AlphabetIndex(char c)
@@ -43,8 +42,8 @@ struct CipherContextDeleter
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // One pass of AES-128-CFB128 over data; false when the cipher fails.
-bool RunCipher(bool encrypt, const std::string& key, const std::string& vector, const unsigned char* data,
-               int length, std::string& out)
+bool RunCipher(bool encrypt, const std::string& key, const std::string& vector, const unsigned char* data, int length,
+               std::string& out)
 {
     if (key.size() != 16 || vector.size() != 16)
     {
@@ -57,8 +56,7 @@ bool RunCipher(bool encrypt, const std::string& key, const std::string& vector, 
     }
     const unsigned char* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
     const unsigned char* vectorBytes = reinterpret_cast<const unsigned char*>(vector.data());
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cfb128(), nullptr, keyBytes, vectorBytes, encrypt ? 1 : 0) !=
-        1)
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cfb128(), nullptr, keyBytes, vectorBytes, encrypt ? 1 : 0) != 1)
     {
         return false;
     }
@@ -176,8 +174,7 @@ int AesEncrypt::Encrypt(const std::string& plain, std::string& out) const
         return 1;
     }
     std::string text;
-    if (base64_encode(reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()), text) <
-        0)
+    if (base64_encode(reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()), text) < 0)
     {
         return 1;
     }

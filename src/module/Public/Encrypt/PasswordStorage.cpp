@@ -74,8 +74,7 @@ bool CSpencialTablePassword::HasValues()
     return found;
 }
 
-namespace
-{
+namespace {
 bool EncodePair(const std::string& user, const std::string& password, std::string& userSymbol,
                 std::string& passwordSymbol)
 {
@@ -97,9 +96,9 @@ void CSpencialTablePassword::InsertInto(const std::string& user, const std::stri
     {
         return;
     }
-    CBaseProcess::Execute("INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)",
-                          {userSymbol, static_cast<int32_t>(user.size()), passwordSymbol,
-                           static_cast<int32_t>(password.size())});
+    CBaseProcess::Execute(
+        "INSERT INTO TSpecial1 VALUES(?, ?, ?, ?)",
+        {userSymbol, static_cast<int32_t>(user.size()), passwordSymbol, static_cast<int32_t>(password.size())});
 }
 
 void CSpencialTablePassword::Update(const std::string& user, const std::string& password)
@@ -110,9 +109,9 @@ void CSpencialTablePassword::Update(const std::string& user, const std::string& 
     {
         return;
     }
-    CBaseProcess::Execute("UPDATE TSpecial1 SET Symbol1 = ?, Size1 = ?, Symbol2 = ?, Size2 = ?",
-                          {userSymbol, static_cast<int32_t>(user.size()), passwordSymbol,
-                           static_cast<int32_t>(password.size())});
+    CBaseProcess::Execute(
+        "UPDATE TSpecial1 SET Symbol1 = ?, Size1 = ?, Symbol2 = ?, Size2 = ?",
+        {userSymbol, static_cast<int32_t>(user.size()), passwordSymbol, static_cast<int32_t>(password.size())});
 }
 
 bool CSpencialTablePassword::Select(std::string& user, std::string& password)
@@ -130,8 +129,7 @@ bool CSpencialTablePassword::Select(std::string& user, std::string& password)
     return found;
 }
 
-namespace Kestrel
-{
+namespace Kestrel {
 CPasswordStorageMgr::CPasswordStorageMgr()
 {
     if (!CSpencialTablePassword::IsTableCreate())

@@ -30,8 +30,7 @@ public:
     static std::string DecodeSymbol(const std::string& symbol, int size);
 };
 
-namespace Kestrel
-{
+namespace Kestrel {
 class CPasswordStorageMgr
 {
 public:

@@ -7,10 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 
-namespace lddpwire
-{
-namespace
-{
+namespace lddpwire {
+namespace {
 const uint8_t kNonceToDevice[12] = {'L', 'D', 'C', '2', 'D', 0, 0, 0, 0, 0, 0, 0};
 const uint8_t kNonceToClient[12] = {'L', 'D', 'D', '2', 'C', 0, 0, 0, 0, 0, 0, 0};
 }  // namespace
@@ -92,17 +90,18 @@ bool CKeyPair::Agree(const uint8_t peerPublic[32], const OpenReq& open, const ui
     return ok;
 }
 
-bool Seal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aadSize, const void* plain,
-          size_t size, uint8_t* out)
+bool Seal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aadSize, const void* plain, size_t size,
+          uint8_t* out)
 {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key,
-                                        toDevice ? kNonceToDevice : kNonceToClient) == 1 &&
-              EVP_EncryptUpdate(ctx, nullptr, &length, aad, static_cast<int>(aadSize)) == 1 &&
-              EVP_EncryptUpdate(ctx, out, &length, static_cast<const uint8_t*>(plain), static_cast<int>(size)) == 1 &&
-              EVP_EncryptFinal_ex(ctx, out + length, &length) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), out + size) == 1;
+    bool ok =
+        ctx &&
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, toDevice ? kNonceToDevice : kNonceToClient) == 1 &&
+        EVP_EncryptUpdate(ctx, nullptr, &length, aad, static_cast<int>(aadSize)) == 1 &&
+        EVP_EncryptUpdate(ctx, out, &length, static_cast<const uint8_t*>(plain), static_cast<int>(size)) == 1 &&
+        EVP_EncryptFinal_ex(ctx, out + length, &length) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), out + size) == 1;
     EVP_CIPHER_CTX_free(ctx);
     return ok;
 }
@@ -114,12 +113,13 @@ bool Unseal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aad
     int length = 0;
     uint8_t tag[kTagSize];
     memcpy(tag, sealed + size, kTagSize);
-    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key,
-                                        toDevice ? kNonceToDevice : kNonceToClient) == 1 &&
-              EVP_DecryptUpdate(ctx, nullptr, &length, aad, static_cast<int>(aadSize)) == 1 &&
-              EVP_DecryptUpdate(ctx, static_cast<uint8_t*>(plain), &length, sealed, static_cast<int>(size)) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
-              EVP_DecryptFinal_ex(ctx, static_cast<uint8_t*>(plain) + length, &length) == 1;
+    bool ok =
+        ctx &&
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key, toDevice ? kNonceToDevice : kNonceToClient) == 1 &&
+        EVP_DecryptUpdate(ctx, nullptr, &length, aad, static_cast<int>(aadSize)) == 1 &&
+        EVP_DecryptUpdate(ctx, static_cast<uint8_t*>(plain), &length, sealed, static_cast<int>(size)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
+        EVP_DecryptFinal_ex(ctx, static_cast<uint8_t*>(plain) + length, &length) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (!ok)
     {

@@ -13,8 +13,7 @@
 
 #include "LddpWire.h"
 
-namespace lddpwire
-{
+namespace lddpwire {
 struct ExchangeKeys
 {
     uint8_t transcript[32] = {};
@@ -42,8 +41,8 @@ private:
 };
 
 // Seals plain (size bytes) into out (size + kTagSize bytes). toDevice picks the direction's nonce.
-bool Seal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aadSize, const void* plain,
-          size_t size, uint8_t* out);
+bool Seal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aadSize, const void* plain, size_t size,
+          uint8_t* out);
 // Opens sealed (size + kTagSize bytes) into plain (size bytes); false when it fails authentication.
 bool Unseal(const uint8_t key[32], bool toDevice, const uint8_t* aad, size_t aadSize, const uint8_t* sealed,
             size_t size, void* plain);

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-namespace lddpwire
-{
+namespace lddpwire {
 size_t BodySize(uint32_t operation)
 {
     switch (operation)

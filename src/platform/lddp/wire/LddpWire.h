@@ -16,8 +16,7 @@
 
 #include "KXWire.h"
 
-namespace lddpwire
-{
+namespace lddpwire {
 constexpr uint32_t kMagic = 0x444C584B;  // "KXLD"
 constexpr uint8_t kVersion = 1;
 constexpr size_t kMaxDatagram = 1400;
@@ -42,9 +41,9 @@ static_assert(sizeof(Header) == 16, "discovery header is 16 bytes");
 
 enum MsgType : uint8_t
 {
-    MSG_INQUIRY = 1,    // client to responder, no payload
-    MSG_ANNOUNCE = 2,   // responder to client, one per device: Announce
-    MSG_OPEN = 0x10,    // client to responder: OpenReq
+    MSG_INQUIRY = 1,      // client to responder, no payload
+    MSG_ANNOUNCE = 2,     // responder to client, one per device: Announce
+    MSG_OPEN = 0x10,      // client to responder: OpenReq
     MSG_OPEN_ACK = 0x11,  // OpenAck
     MSG_REQUEST = 0x12,   // uint32 exchange id, sealed body, tag
     MSG_RESULT = 0x13,    // uint32 exchange id, sealed ResultBody, tag
@@ -171,10 +170,10 @@ enum Status : uint32_t
     STATUS_FAILED = 29,
     STATUS_USER_LOCKED = 153,
     STATUS_NOT_ACTIVATED = 250,
-    STATUS_NO_DEVICE = 2002,        // the responder hosts no such device
+    STATUS_NO_DEVICE = 2002,  // the responder hosts no such device
     STATUS_ALREADY_ACTIVE = 2008,
-    STATUS_WRONG_CODE = 2009,       // security code does not match
-    STATUS_WRONG_ANSWER = 2010,     // answer file does not match the last key file
+    STATUS_WRONG_CODE = 2009,    // security code does not match
+    STATUS_WRONG_ANSWER = 2010,  // answer file does not match the last key file
 };
 
 // The plain body size of an operation's request (0 for an unknown one).

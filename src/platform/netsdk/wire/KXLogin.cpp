@@ -7,8 +7,7 @@
 
 #include "KXSecureLink.h"
 
-namespace kxwire
-{
+namespace kxwire {
 bool DerivePasswordKey(const std::string& user, const std::string& password, const uint8_t salt[kLoginSaltSize],
                        uint32_t cost, uint8_t out[32])
 {

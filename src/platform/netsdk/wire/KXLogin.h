@@ -11,8 +11,7 @@
 
 #include "KXWire.h"
 
-namespace kxwire
-{
+namespace kxwire {
 // The lowest work factor a client accepts: scrypt with N = 2^14, r = 8, p = 1 (16 MiB, about 60 to
 // 90 ms on a current desktop core), and the highest (2^16, 64 MiB), so that no device makes a client
 // spin or swap.

@@ -132,14 +132,14 @@ static_assert(sizeof(NET_KX_SCHEDTIME_ARM) == 4, "arming span is 4 bytes");
 // Motion part of the picture configuration (bytes 768 to 7303 of it).
 struct NET_KX_MOTION_V30
 {
-    uint8_t byMotionScope[64][96];                         // 0: one byte per cell
-    uint8_t byMotionSensitive;                             // 6144: 0 to 5, 255 off
-    uint8_t byEnableHandleMotion;                          // 6145
-    uint8_t byRes1[2];                                     // 6146
-    uint32_t dwHandleType;                                 // 6148: linkage flags
-    uint8_t byRelAlarmOut[NET_KX_MAX_TRIGGER_OUT];         // 6152
-    NET_KX_SCHEDTIME_ARM struAlarmTime[7][8];              // 6248
-    uint8_t byRelRecordChan[NET_KX_MAX_RECORD_CHAN];       // 6472
+    uint8_t byMotionScope[64][96];                    // 0: one byte per cell
+    uint8_t byMotionSensitive;                        // 6144: 0 to 5, 255 off
+    uint8_t byEnableHandleMotion;                     // 6145
+    uint8_t byRes1[2];                                // 6146
+    uint32_t dwHandleType;                            // 6148: linkage flags
+    uint8_t byRelAlarmOut[NET_KX_MAX_TRIGGER_OUT];    // 6152
+    NET_KX_SCHEDTIME_ARM struAlarmTime[7][8];         // 6248
+    uint8_t byRelRecordChan[NET_KX_MAX_RECORD_CHAN];  // 6472
 };
 static_assert(sizeof(NET_KX_MOTION_V30) == 6536, "motion part is 6536 bytes");
 static_assert(offsetof(NET_KX_MOTION_V30, dwHandleType) == 6148, "motion linkage at 6148");
@@ -178,28 +178,28 @@ static_assert(offsetof(NET_KX_HIDEALARM_V30, struAlarmTime) == 112, "tampering s
 // Command 1002 (get) / 1003 (set): picture configuration of a channel.
 struct NET_KX_PICCFG_V30
 {
-    uint32_t dwSize;               // 0: 7752
-    uint8_t sChanName[32];         // 4: GB2312 text
-    uint32_t dwVideoFormat;        // 36: 1 NTSC, 2 PAL
-    uint8_t byRes1[64];            // 40: colour
-    uint32_t dwShowChanName;       // 104
-    uint16_t wShowNameTopLeftX;    // 108
-    uint16_t wShowNameTopLeftY;    // 110
-    NET_KX_VILOST_V30 struVILost;  // 112
-    uint8_t byRes2[328];           // 440
-    NET_KX_MOTION_V30 struMotion;  // 768
+    uint32_t dwSize;                     // 0: 7752
+    uint8_t sChanName[32];               // 4: GB2312 text
+    uint32_t dwVideoFormat;              // 36: 1 NTSC, 2 PAL
+    uint8_t byRes1[64];                  // 40: colour
+    uint32_t dwShowChanName;             // 104
+    uint16_t wShowNameTopLeftX;          // 108
+    uint16_t wShowNameTopLeftY;          // 110
+    NET_KX_VILOST_V30 struVILost;        // 112
+    uint8_t byRes2[328];                 // 440
+    NET_KX_MOTION_V30 struMotion;        // 768
     NET_KX_HIDEALARM_V30 struHideAlarm;  // 7304
-    uint32_t dwEnableHide;         // 7640: privacy masks
-    uint16_t struShelter[4][4];    // 7644: x, y, width, height
-    uint32_t dwShowOsd;            // 7676
-    uint16_t wOSDTopLeftX;         // 7680
-    uint16_t wOSDTopLeftY;         // 7682
-    uint8_t byOSDType;             // 7684: date format
-    uint8_t byDispWeek;            // 7685
-    uint8_t byOSDAttrib;           // 7686
-    uint8_t byHourOSDType;         // 7687
-    uint8_t byFontSize;            // 7688
-    uint8_t byRes4[63];            // 7689
+    uint32_t dwEnableHide;               // 7640: privacy masks
+    uint16_t struShelter[4][4];          // 7644: x, y, width, height
+    uint32_t dwShowOsd;                  // 7676
+    uint16_t wOSDTopLeftX;               // 7680
+    uint16_t wOSDTopLeftY;               // 7682
+    uint8_t byOSDType;                   // 7684: date format
+    uint8_t byDispWeek;                  // 7685
+    uint8_t byOSDAttrib;                 // 7686
+    uint8_t byHourOSDType;               // 7687
+    uint8_t byFontSize;                  // 7688
+    uint8_t byRes4[63];                  // 7689
 };
 static_assert(sizeof(NET_KX_PICCFG_V30) == 7752, "picture configuration is 7752 bytes");
 static_assert(offsetof(NET_KX_PICCFG_V30, struVILost) == 112, "video-loss part at 112");
@@ -1064,15 +1064,15 @@ static_assert(sizeof(NET_KX_FISHEYE_PTZ_STATUS) == 32, "fisheye PTZ status is 32
 // One disk of command 1054.
 struct NET_KX_SINGLE_HD
 {
-    uint32_t dwHDNo;        // 0
-    uint32_t dwCapacity;    // 4: MB
-    uint32_t dwFreeSpace;   // 8: MB
-    uint32_t dwHdStatus;    // 12: 0 normal
-    uint8_t byHDAttr;       // 16
-    uint8_t byHDType;       // 17
-    uint8_t byRes1[2];      // 18
-    uint32_t dwHdGroup;     // 20
-    uint8_t byRes2[120];    // 24
+    uint32_t dwHDNo;       // 0
+    uint32_t dwCapacity;   // 4: MB
+    uint32_t dwFreeSpace;  // 8: MB
+    uint32_t dwHdStatus;   // 12: 0 normal
+    uint8_t byHDAttr;      // 16
+    uint8_t byHDType;      // 17
+    uint8_t byRes1[2];     // 18
+    uint32_t dwHdGroup;    // 20
+    uint8_t byRes2[120];   // 24
 };
 static_assert(sizeof(NET_KX_SINGLE_HD) == 144, "disk entry is 144 bytes");
 
@@ -1081,29 +1081,29 @@ static_assert(sizeof(NET_KX_SINGLE_HD) == 144, "disk entry is 144 bytes");
 // Command 1054 (get) / 1055 (set): the device's disks; dwHDCount entries are used, at most NET_KX_MAX_DISKNUM_V30.
 struct NET_KX_HDCFG
 {
-    uint32_t dwSize;                          // 0
-    uint32_t dwHDCount;                       // 4
-    NET_KX_SINGLE_HD struHDInfo[NET_KX_MAX_DISKNUM_V30];   // 8
+    uint32_t dwSize;                                      // 0
+    uint32_t dwHDCount;                                   // 4
+    NET_KX_SINGLE_HD struHDInfo[NET_KX_MAX_DISKNUM_V30];  // 8
 };
 static_assert(sizeof(NET_KX_HDCFG) == 4760, "disk configuration is 4760 bytes");
 
 // Command 1254 (get) / 1255 (set): bonding of the network cards.
 struct NET_KX_NETWORK_BONDING
 {
-    uint32_t dwSize;        // 0
-    uint8_t byEnable;       // 4: non-zero the cards are bonded into one interface
-    uint8_t byNum;          // 5: bonded cards
-    uint8_t byRes[994];     // 6
+    uint32_t dwSize;     // 0
+    uint8_t byEnable;    // 4: non-zero the cards are bonded into one interface
+    uint8_t byNum;       // 5: bonded cards
+    uint8_t byRes[994];  // 6
 };
 static_assert(sizeof(NET_KX_NETWORK_BONDING) == 1000, "bonding configuration is 1000 bytes");
 
 // Command 1161 (get) / 1162 (set): the network cards.
 struct NET_KX_NETCFG_MULTI
 {
-    uint32_t dwSize;          // 0
-    uint8_t byDefaultRoute;   // 4
-    uint8_t byNetworkCardNum; // 5: cards the device has
-    uint8_t byRes[3842];      // 6
+    uint32_t dwSize;           // 0
+    uint8_t byDefaultRoute;    // 4
+    uint8_t byNetworkCardNum;  // 5: cards the device has
+    uint8_t byRes[3842];       // 6
 };
 static_assert(sizeof(NET_KX_NETCFG_MULTI) == 3848, "network card configuration is 3848 bytes");
 
@@ -1113,10 +1113,10 @@ static_assert(sizeof(NET_KX_NETCFG_MULTI) == 3848, "network card configuration i
 // Parameters of a network flow test.
 struct NET_KX_FLOW_TEST_PARAM
 {
-    uint32_t dwSize;       // 0
-    uint32_t lCardIndex;   // 4: 0 the first card, 1 the second, NET_KX_FLOW_TEST_BONDING the bonded interface
-    uint32_t dwInterval;   // 8: between two reports, in 100 ms
-    uint8_t byRes[8];      // 12
+    uint32_t dwSize;      // 0
+    uint32_t lCardIndex;  // 4: 0 the first card, 1 the second, NET_KX_FLOW_TEST_BONDING the bonded interface
+    uint32_t dwInterval;  // 8: between two reports, in 100 ms
+    uint8_t byRes[8];     // 12
 };
 static_assert(sizeof(NET_KX_FLOW_TEST_PARAM) == 20, "flow test parameters are 20 bytes");
 
@@ -1181,12 +1181,12 @@ static_assert(offsetof(NET_KX_DEVICECFG_V40, wDevType) == 138, "device type at 1
 // Command 1028 (get) / 1029 (set): the video output.
 struct NET_KX_VIDEOOUT_V30
 {
-    uint32_t dwSize;            // 0: 64
-    uint8_t byRes1[10];         // 4
-    uint8_t byVideoFormat;      // 14: video standard, 0 PAL, otherwise NTSC
-    uint8_t byMenuAlphaValue;   // 15
-    uint16_t wScreenSaveTime;   // 16
-    uint8_t byRes2[46];         // 18
+    uint32_t dwSize;           // 0: 64
+    uint8_t byRes1[10];        // 4
+    uint8_t byVideoFormat;     // 14: video standard, 0 PAL, otherwise NTSC
+    uint8_t byMenuAlphaValue;  // 15
+    uint16_t wScreenSaveTime;  // 16
+    uint8_t byRes2[46];        // 18
 };
 static_assert(sizeof(NET_KX_VIDEOOUT_V30) == 64, "video output is 64 bytes");
 static_assert(offsetof(NET_KX_VIDEOOUT_V30, byVideoFormat) == 14, "video standard at 14");
@@ -1203,7 +1203,7 @@ static_assert(sizeof(NET_KX_IPALARMOUTINFO) == 20, "IP alarm output is 20 bytes"
 // Command 1052 (get) / 1053 (set): the IP alarm output table.
 struct NET_KX_IPALARMOUTCFG
 {
-    uint32_t dwSize;                            // 0: 1284
+    uint32_t dwSize;                               // 0: 1284
     NET_KX_IPALARMOUTINFO struIPAlarmOutInfo[64];  // 4
 };
 static_assert(sizeof(NET_KX_IPALARMOUTCFG) == 1284, "IP alarm output table is 1284 bytes");
@@ -1223,11 +1223,11 @@ static_assert(sizeof(NET_KX_SCHEDTIME) == 8, "time span is 8 bytes");
 // the device's own, 32 + j its IP output j). An output exists when dwSize is not 0.
 struct NET_KX_ALARMOUTCFG_V30
 {
-    uint32_t dwSize;                           // 0: 280
-    uint8_t sAlarmOutName[32];                 // 4
-    uint32_t dwAlarmOutDelay;                  // 36
-    NET_KX_SCHEDTIME struAlarmOutTime[7][4];   // 40
-    uint8_t byRes[16];                         // 264
+    uint32_t dwSize;                          // 0: 280
+    uint8_t sAlarmOutName[32];                // 4
+    uint32_t dwAlarmOutDelay;                 // 36
+    NET_KX_SCHEDTIME struAlarmOutTime[7][4];  // 40
+    uint8_t byRes[16];                        // 264
 };
 static_assert(sizeof(NET_KX_ALARMOUTCFG_V30) == 280, "alarm output is 280 bytes");
 #define NET_KX_MAX_ALARMOUT_V30 96  // analog and IP outputs one device has at most
@@ -1235,9 +1235,9 @@ static_assert(sizeof(NET_KX_ALARMOUTCFG_V30) == 280, "alarm output is 280 bytes"
 // A holiday handling block (276 bytes, its length first): the holiday row of an arming schedule.
 struct tagNET_KX_HOLIDAY_HANDLE
 {
-    uint32_t dwSize;                         // 0: 276
-    NET_KX_SCHEDTIME_ARM struAlarmTime[8];   // 4
-    uint8_t byRes[240];                      // 36
+    uint32_t dwSize;                        // 0: 276
+    NET_KX_SCHEDTIME_ARM struAlarmTime[8];  // 4
+    uint8_t byRes[240];                     // 36
 };
 static_assert(sizeof(tagNET_KX_HOLIDAY_HANDLE) == 276, "holiday block is 276 bytes");
 
@@ -1252,17 +1252,17 @@ static_assert(sizeof(tagNET_KX_AUDIO_INPUT_PARAM) == 8, "audio input is 8 bytes"
 // Command 1042 (get) / 1043 (set): a channel's PTZ decoder (serial line to the PTZ unit).
 struct NET_KX_DECODERCFG_V30
 {
-    uint32_t dwSize;            // 0: 784
-    uint32_t dwBaudRate;        // 4: code 0 to 14 (50 to 115200 baud)
-    uint8_t byDataBit;          // 8: 0 to 3 (5 to 8 bits)
-    uint8_t byStopBit;          // 9: 0 one, 1 two
-    uint8_t byParity;           // 10: 0 none, 1 odd, 2 even
-    uint8_t byFlowcontrol;      // 11: 0 none, 1 software, 2 hardware
-    uint16_t wDecoderType;      // 12: protocol code, one of the device's list
-    uint16_t wDecoderAddress;   // 14: 0 to 255
-    uint8_t bySetPreset[256];   // 16
-    uint8_t bySetCruise[256];   // 272
-    uint8_t bySetTrack[256];    // 528
+    uint32_t dwSize;           // 0: 784
+    uint32_t dwBaudRate;       // 4: code 0 to 14 (50 to 115200 baud)
+    uint8_t byDataBit;         // 8: 0 to 3 (5 to 8 bits)
+    uint8_t byStopBit;         // 9: 0 one, 1 two
+    uint8_t byParity;          // 10: 0 none, 1 odd, 2 even
+    uint8_t byFlowcontrol;     // 11: 0 none, 1 software, 2 hardware
+    uint16_t wDecoderType;     // 12: protocol code, one of the device's list
+    uint16_t wDecoderAddress;  // 14: 0 to 255
+    uint8_t bySetPreset[256];  // 16
+    uint8_t bySetCruise[256];  // 272
+    uint8_t bySetTrack[256];   // 528
 };
 static_assert(sizeof(NET_KX_DECODERCFG_V30) == 784, "PTZ decoder is 784 bytes");
 static_assert(offsetof(NET_KX_DECODERCFG_V30, wDecoderType) == 12, "protocol at 12");
@@ -1271,8 +1271,8 @@ static_assert(offsetof(NET_KX_DECODERCFG_V30, wDecoderAddress) == 14, "address a
 // One PTZ protocol: its code and its name (device code page, not always terminated).
 struct NET_KX_PTZ_PROTOCOL
 {
-    uint32_t dwType;          // 0
-    uint8_t byDescribe[16];   // 4
+    uint32_t dwType;         // 0
+    uint8_t byDescribe[16];  // 4
 };
 static_assert(sizeof(NET_KX_PTZ_PROTOCOL) == 20, "PTZ protocol is 20 bytes");
 #define NET_KX_MAX_PTZ_PROTOCOLS 200
@@ -1280,10 +1280,10 @@ static_assert(sizeof(NET_KX_PTZ_PROTOCOL) == 20, "PTZ protocol is 20 bytes");
 // The PTZ protocols of a device or channel (NET_KX_GetPTZProtocol, NET_KX_GetPTZProtocol_Ex).
 struct NET_KX_PTZCFG
 {
-    uint32_t dwSize;                                    // 0: 4016
+    uint32_t dwSize;                                        // 0: 4016
     NET_KX_PTZ_PROTOCOL struPtz[NET_KX_MAX_PTZ_PROTOCOLS];  // 4
-    uint32_t dwPtzNum;                                  // 4004: entries used (a device may claim more)
-    uint8_t byRes[8];                                   // 4008
+    uint32_t dwPtzNum;                                      // 4004: entries used (a device may claim more)
+    uint8_t byRes[8];                                       // 4008
 };
 static_assert(sizeof(NET_KX_PTZCFG) == 4016, "PTZ protocol list is 4016 bytes");
 static_assert(offsetof(NET_KX_PTZCFG, dwPtzNum) == 4004, "protocol count at 4004");
@@ -1308,11 +1308,11 @@ typedef NET_KX_VIDEO_EFFECT tagNET_KX_VIDEO_EFFECT;
 // A channel's video input effect (commands 1286 / 1287, 248 bytes): the effect mode and the values.
 struct NET_KX_VIDEO_INPUT_EFFECT
 {
-    uint32_t dwSize;                       // 0: 248
-    uint16_t wEffectMode;                  // 4: 0 standard, 1 to 3 mode 1 to 3, 255 custom
-    uint8_t byRes1[146];                   // 6
-    NET_KX_VIDEO_EFFECT struVideoEffect;   // 152
-    uint8_t byRes2[60];                    // 188
+    uint32_t dwSize;                      // 0: 248
+    uint16_t wEffectMode;                 // 4: 0 standard, 1 to 3 mode 1 to 3, 255 custom
+    uint8_t byRes1[146];                  // 6
+    NET_KX_VIDEO_EFFECT struVideoEffect;  // 152
+    uint8_t byRes2[60];                   // 188
 };
 static_assert(sizeof(NET_KX_VIDEO_INPUT_EFFECT) == 248, "video input effect is 248 bytes");
 static_assert(offsetof(NET_KX_VIDEO_INPUT_EFFECT, wEffectMode) == 4, "effect mode at 4");
@@ -1346,11 +1346,11 @@ typedef NET_KX_VIDEOPARA_V40 tagNET_KX_VIDEOPARA_V40;
 // One text line of the channel's picture (52 bytes).
 struct NET_KX_SHOWSTRINGINFO
 {
-    uint16_t wShowString;      // 0: 1 shown
-    uint16_t wStringSize;      // 2: bytes of the text
+    uint16_t wShowString;          // 0: 1 shown
+    uint16_t wStringSize;          // 2: bytes of the text
     uint16_t wShowStringTopLeftX;  // 4
     uint16_t wShowStringTopLeftY;  // 6
-    uint8_t sString[44];       // 8: device code page, not always terminated
+    uint8_t sString[44];           // 8: device code page, not always terminated
 };
 static_assert(sizeof(NET_KX_SHOWSTRINGINFO) == 52, "text line is 52 bytes");
 #define NET_KX_MAX_STRINGNUM_V30 8
@@ -1358,7 +1358,7 @@ static_assert(sizeof(NET_KX_SHOWSTRINGINFO) == 52, "text line is 52 bytes");
 // Command 1030 (get) / 1031 (set): the channel's eight text lines (420 bytes).
 struct NET_KX_SHOWSTRING_V30
 {
-    uint32_t dwSize;                                              // 0: 420
+    uint32_t dwSize;                                                 // 0: 420
     NET_KX_SHOWSTRINGINFO struStringInfo[NET_KX_MAX_STRINGNUM_V30];  // 4
 };
 static_assert(sizeof(NET_KX_SHOWSTRING_V30) == 420, "text lines are 420 bytes");
@@ -1375,10 +1375,10 @@ static_assert(sizeof(tagNET_KX_COMPRESSION_AUDIO) == 8, "audio encoding is 8 byt
 // Command 6201 (get) and NET_KX_SetAccessCameraInfo: the camera attached to a channel.
 struct tagNET_KX_ACCESS_CAMERA_INFO
 {
-    uint32_t dwSize;           // 0: 68
-    uint8_t sCameraInfo[32];   // 4: device code page, not always terminated
-    uint8_t byInterfaceType;   // 36: video interface type code
-    uint8_t byRes[31];         // 37
+    uint32_t dwSize;          // 0: 68
+    uint8_t sCameraInfo[32];  // 4: device code page, not always terminated
+    uint8_t byInterfaceType;  // 36: video interface type code
+    uint8_t byRes[31];        // 37
 };
 static_assert(sizeof(tagNET_KX_ACCESS_CAMERA_INFO) == 68, "access camera block is 68 bytes");
 static_assert(offsetof(tagNET_KX_ACCESS_CAMERA_INFO, byInterfaceType) == 36, "interface type at 36");
@@ -1386,8 +1386,8 @@ static_assert(offsetof(tagNET_KX_ACCESS_CAMERA_INFO, byInterfaceType) == 36, "in
 // Command 1067 (get only): the camera's image parameters. The client reads it whole and edits nothing.
 struct tagNET_KX_CAMERAPARAMCFG
 {
-    uint32_t dwSize;       // 0: 152
-    uint8_t byRes[148];    // 4
+    uint32_t dwSize;     // 0: 152
+    uint8_t byRes[148];  // 4
 };
 static_assert(sizeof(tagNET_KX_CAMERAPARAMCFG) == 152, "image parameters are 152 bytes");
 
@@ -1410,12 +1410,12 @@ static_assert(sizeof(NET_KX_TYPEDSCHED) == 8, "typed time span is 8 bytes");
 // Command 1252 (get) / 1253 (set): a channel's holiday record schedule.
 struct tagNET_KX_HOLIDAY_RECORD
 {
-    uint32_t dwSize;                                   // 0: 92
-    uint16_t wAllDayRecord;                            // 4: record the whole holiday
-    uint8_t byRecordType;                              // 6: its record type
-    uint8_t byRes1;                                    // 7
+    uint32_t dwSize;                                        // 0: 92
+    uint16_t wAllDayRecord;                                 // 4: record the whole holiday
+    uint8_t byRecordType;                                   // 6: its record type
+    uint8_t byRes1;                                         // 7
     NET_KX_TYPEDSCHED struRecordSched[NET_KX_SCHED_SLOTS];  // 8
-    uint8_t byRes2[20];                                // 72
+    uint8_t byRes2[20];                                     // 72
 };
 static_assert(sizeof(tagNET_KX_HOLIDAY_RECORD) == 92, "holiday record schedule is 92 bytes");
 static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, wAllDayRecord) == 4, "holiday all-day flag at 4");
@@ -1425,8 +1425,8 @@ static_assert(offsetof(tagNET_KX_HOLIDAY_RECORD, struRecordSched) == 8, "holiday
 // One holiday of the device's table; the rest of the entry is carried as read.
 struct NET_KX_HOLIDAY_PARAM
 {
-    uint8_t byEnable;    // 0
-    uint8_t byRes[67];   // 1
+    uint8_t byEnable;   // 0
+    uint8_t byRes[67];  // 1
 };
 static_assert(sizeof(NET_KX_HOLIDAY_PARAM) == 68, "holiday entry is 68 bytes");
 #define NET_KX_MAX_HOLIDAY_NUM 32
@@ -1434,9 +1434,9 @@ static_assert(sizeof(NET_KX_HOLIDAY_PARAM) == 68, "holiday entry is 68 bytes");
 // Command 1240, channel -1: the device's holiday table.
 struct tagNET_KX_HOLIDAY_PARAM_CFG
 {
-    uint32_t dwSize;                                          // 0: 2340
+    uint32_t dwSize;                                                // 0: 2340
     NET_KX_HOLIDAY_PARAM struHolidayParam[NET_KX_MAX_HOLIDAY_NUM];  // 4
-    uint8_t byRes[160];                                       // 2180
+    uint8_t byRes[160];                                             // 2180
 };
 static_assert(sizeof(tagNET_KX_HOLIDAY_PARAM_CFG) == 2340, "holiday table is 2340 bytes");
 static_assert(offsetof(tagNET_KX_HOLIDAY_PARAM_CFG, struHolidayParam) == 4, "holidays at 4");
@@ -1454,14 +1454,14 @@ static_assert(sizeof(NET_KX_CAPTURE_ALLDAY) == 4, "capture all-day entry is 4 by
 // Command 1282 (get) / 1283 (set): a channel's picture capture schedule.
 struct tagNET_KX_SCHED_CAPTURECFG
 {
-    uint32_t dwSize;                                          // 0: 596
-    uint8_t byEnable;                                         // 4: scheduled capture on
-    uint8_t byRes1[3];                                        // 5
-    NET_KX_CAPTURE_ALLDAY struAllDay[7];                      // 8
+    uint32_t dwSize;                                            // 0: 596
+    uint8_t byEnable;                                           // 4: scheduled capture on
+    uint8_t byRes1[3];                                          // 5
+    NET_KX_CAPTURE_ALLDAY struAllDay[7];                        // 8
     NET_KX_TYPEDSCHED struCaptureSched[7][NET_KX_SCHED_SLOTS];  // 36
-    NET_KX_CAPTURE_ALLDAY struHolidayAllDay;                  // 484
-    NET_KX_TYPEDSCHED struHolidaySched[NET_KX_SCHED_SLOTS];   // 488
-    uint8_t byRes2[44];                                       // 552
+    NET_KX_CAPTURE_ALLDAY struHolidayAllDay;                    // 484
+    NET_KX_TYPEDSCHED struHolidaySched[NET_KX_SCHED_SLOTS];     // 488
+    uint8_t byRes2[44];                                         // 552
 };
 static_assert(sizeof(tagNET_KX_SCHED_CAPTURECFG) == 596, "capture schedule is 596 bytes");
 static_assert(offsetof(tagNET_KX_SCHED_CAPTURECFG, struAllDay) == 8, "capture all-day entries at 8");
@@ -1497,16 +1497,16 @@ static_assert(sizeof(NET_KX_RECORDSCHED) == 8, "record slot is 8 bytes");
 // Command 1004 (get) / 1005 (set): a channel's record parameters.
 struct NET_KX_RECORD_V30
 {
-    uint32_t size;                                                    // 0: 508
-    uint32_t recordEnabled;                                           // 4: 1 recording on
-    NET_KX_RECORDDAY allDay[NET_KX_RECORD_DAYS];                      // 8
+    uint32_t size;                                                         // 0: 508
+    uint32_t recordEnabled;                                                // 4: 1 recording on
+    NET_KX_RECORDDAY allDay[NET_KX_RECORD_DAYS];                           // 8
     NET_KX_RECORDSCHED schedule[NET_KX_RECORD_DAYS][NET_KX_RECORD_SLOTS];  // 36
-    uint32_t postRecordCode;                                          // 484: 0 "5s" to 6 "10m"
-    uint32_t preRecordCode;                                           // 488: 0 none to 6 "30s", 7 no limit
-    uint32_t durationDays;                                            // 492: days the device keeps recordings
-    uint8_t redundantRecord;                                          // 496
-    uint8_t audioRecord;                                              // 497
-    uint8_t res[10];                                                  // 498
+    uint32_t postRecordCode;                                               // 484: 0 "5s" to 6 "10m"
+    uint32_t preRecordCode;                                                // 488: 0 none to 6 "30s", 7 no limit
+    uint32_t durationDays;                                                 // 492: days the device keeps recordings
+    uint8_t redundantRecord;                                               // 496
+    uint8_t audioRecord;                                                   // 497
+    uint8_t res[10];                                                       // 498
 };
 static_assert(sizeof(NET_KX_RECORD_V30) == 508, "record parameters are 508 bytes");
 static_assert(offsetof(NET_KX_RECORD_V30, allDay) == 8, "all-day entries at 8");
@@ -1680,7 +1680,6 @@ static_assert(offsetof(NET_KX_JPEG_CAPTURE_CFG, captureCount) == 1760, "capture 
 #define NET_KX_SET_JPEG_CAPTURE_CFG 1281
 #define NET_KX_GET_STREAM_CABAC 6118
 #define NET_KX_SET_STREAM_CABAC 6119
-
 
 // XML ability documents (NET_KX_GetDeviceAbility): the input is a request document, the answer a
 // document terminated by a zero byte.

@@ -19,10 +19,8 @@
 #include <openssl/kdf.h>
 #include <openssl/rand.h>
 
-namespace kxwire
-{
-namespace
-{
+namespace kxwire {
+namespace {
 const uint8_t kDirClientToServer[4] = {'C', '2', 'S', '0'};
 const uint8_t kDirServerToClient[4] = {'S', '2', 'C', '0'};
 constexpr auto kFrameGrace = std::chrono::seconds(5);
@@ -288,9 +286,9 @@ bool CSecureLink::MakeKeyPair(uint8_t publicKey[32])
     return true;
 }
 
-bool CSecureLink::DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32],
-                             const uint8_t serverNonce[32], const uint8_t clientPublic[32],
-                             const uint8_t serverPublic[32], const LinkKeyConfig& keys, bool isClient)
+bool CSecureLink::DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32], const uint8_t serverNonce[32],
+                             const uint8_t clientPublic[32], const uint8_t serverPublic[32], const LinkKeyConfig& keys,
+                             bool isClient)
 {
     EVP_PKEY* peer = EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, peerPublic, 32);
     if (!peer)
@@ -318,8 +316,8 @@ bool CSecureLink::DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientN
     memcpy(transcriptInput + 72, clientNonce, 32);
     memcpy(transcriptInput + 104, serverNonce, 32);
     unsigned int transcriptLength = 32;
-    if (EVP_Digest(transcriptInput, sizeof(transcriptInput), m_transcript, &transcriptLength, EVP_sha256(),
-                   nullptr) != 1)
+    if (EVP_Digest(transcriptInput, sizeof(transcriptInput), m_transcript, &transcriptLength, EVP_sha256(), nullptr) !=
+        1)
     {
         return false;
     }
@@ -335,8 +333,7 @@ bool CSecureLink::DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientN
     size_t okmLength = sizeof(okm);
     EVP_PKEY_CTX* kdf = EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr);
     ok = kdf && EVP_PKEY_derive_init(kdf) == 1 && EVP_PKEY_CTX_set_hkdf_md(kdf, EVP_sha256()) == 1 &&
-         EVP_PKEY_CTX_set1_hkdf_salt(kdf, m_transcript, 32) == 1 &&
-         EVP_PKEY_CTX_set1_hkdf_key(kdf, secret, 32) == 1 &&
+         EVP_PKEY_CTX_set1_hkdf_salt(kdf, m_transcript, 32) == 1 && EVP_PKEY_CTX_set1_hkdf_key(kdf, secret, 32) == 1 &&
          EVP_PKEY_CTX_add1_hkdf_info(kdf, info.data(), static_cast<int>(info.size())) == 1 &&
          EVP_PKEY_derive(kdf, okm, &okmLength) == 1;
     EVP_PKEY_CTX_free(kdf);
@@ -575,8 +572,7 @@ ReadResult CSecureLink::ReadAll(uint8_t* data, size_t size, Clock::time_point de
     return ReadResult::Ok;
 }
 
-bool CSecureLink::Send(uint16_t type, uint32_t requestId, const void* payload, size_t size,
-                       Clock::time_point deadline)
+bool CSecureLink::Send(uint16_t type, uint32_t requestId, const void* payload, size_t size, Clock::time_point deadline)
 {
     if (size > kMaxPayload)
     {
@@ -605,9 +601,9 @@ bool CSecureLink::Send(uint16_t type, uint32_t requestId, const void* payload, s
         MakeNonce(m_isClientSide ? kDirClientToServer : kDirServerToClient, m_sendCounter, nonce);
         int length = 0;
         uint8_t* out = m_sendBuffer.data() + sizeof(header);
-        bool ok = EVP_EncryptInit_ex(m_sendCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
-                  EVP_EncryptUpdate(m_sendCtx, nullptr, &length, reinterpret_cast<uint8_t*>(&header),
-                                    sizeof(header)) == 1;
+        bool ok =
+            EVP_EncryptInit_ex(m_sendCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
+            EVP_EncryptUpdate(m_sendCtx, nullptr, &length, reinterpret_cast<uint8_t*>(&header), sizeof(header)) == 1;
         if (ok && size)
         {
             ok = EVP_EncryptUpdate(m_sendCtx, out, &length, static_cast<const uint8_t*>(payload),
@@ -710,9 +706,9 @@ ReadResult CSecureLink::ReadInPlace(FrameHeader* header, const uint8_t** payload
         int length = 0;
         uint8_t tag[kTagSize];
         memcpy(tag, body + header->length, kTagSize);
-        bool ok = EVP_DecryptInit_ex(m_recvCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
-                  EVP_DecryptUpdate(m_recvCtx, nullptr, &length, reinterpret_cast<uint8_t*>(header),
-                                    sizeof(*header)) == 1;
+        bool ok =
+            EVP_DecryptInit_ex(m_recvCtx, nullptr, nullptr, nullptr, nonce) == 1 &&
+            EVP_DecryptUpdate(m_recvCtx, nullptr, &length, reinterpret_cast<uint8_t*>(header), sizeof(*header)) == 1;
         if (ok && header->length)
         {
             ok = EVP_DecryptUpdate(m_recvCtx, body, &length, body, static_cast<int>(header->length)) == 1;

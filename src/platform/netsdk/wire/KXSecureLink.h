@@ -16,8 +16,7 @@
 
 typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
-namespace kxwire
-{
+namespace kxwire {
 using Clock = std::chrono::steady_clock;
 
 // Connects to address:port within the deadline. Returns the socket, or -1 with refused/timedOut set.
@@ -88,15 +87,14 @@ public:
     bool SendRaw(const void* data, size_t size, Clock::time_point deadline);
 
 private:
-    bool DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32],
-                    const uint8_t serverNonce[32], const uint8_t clientPublic[32],
-                    const uint8_t serverPublic[32], const LinkKeyConfig& keys, bool isClient);
+    bool DeriveKeys(const uint8_t peerPublic[32], const uint8_t clientNonce[32], const uint8_t serverNonce[32],
+                    const uint8_t clientPublic[32], const uint8_t serverPublic[32], const LinkKeyConfig& keys,
+                    bool isClient);
     bool MakeKeyPair(uint8_t publicKey[32]);
     bool WriteAll(const uint8_t* data, size_t size, Clock::time_point deadline);
     // Reads size bytes. begun tells whether any byte came; bytes still missing at the deadline get the
     // grace period once when some came, never past the limit.
-    ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit,
-                       bool* begun);
+    ReadResult ReadAll(uint8_t* data, size_t size, Clock::time_point deadline, Clock::time_point limit, bool* begun);
     void CountReceived(size_t payloadBytes);
 
     int m_fd;
@@ -104,7 +102,7 @@ private:
     void* m_privateKey = nullptr;  // EVP_PKEY of this side, freed after the handshake
     bool m_encrypted = false;
     bool m_isClientSide = false;
-    bool m_broken = false;  // reader thread only: a frame was cut or refused
+    bool m_broken = false;                // reader thread only: a frame was cut or refused
     uint32_t m_maxPayload = kMaxPayload;  // reader thread only
     uint8_t m_sendKey[32] = {};
     uint8_t m_recvKey[32] = {};

@@ -47,20 +47,20 @@ enum MsgType : uint16_t
 {
     MSG_HELLO = 1,
     MSG_HELLO_ACK = 2,
-    MSG_LOGIN_REQ = 0x10,        // LoginReq: the user name
-    MSG_LOGIN_RSP = 0x11,        // LoginRsp: the answer to the client's proof or abort
-    MSG_ATTACH_REQ = 0x12,       // opens a live stream connection: AttachReq
-    MSG_ATTACH_RSP = 0x13,       // StatusRsp + device proof
+    MSG_LOGIN_REQ = 0x10,   // LoginReq: the user name
+    MSG_LOGIN_RSP = 0x11,   // LoginRsp: the answer to the client's proof or abort
+    MSG_ATTACH_REQ = 0x12,  // opens a live stream connection: AttachReq
+    MSG_ATTACH_RSP = 0x13,  // StatusRsp + device proof
     MSG_ACTIVATE_REQ = 0x14,
     MSG_ACTIVATE_RSP = 0x15,
     MSG_RESOLVE_REQ = 0x16,
     MSG_RESOLVE_RSP = 0x17,
-    MSG_PLAYBACK_REQ = 0x18,  // opens a playback connection: PlaybackReq
-    MSG_PLAYBACK_RSP = 0x19,  // PlaybackRsp + device proof
-    MSG_VOICE_REQ = 0x1A,     // opens a voice talk or broadcast connection: VoiceReq
-    MSG_VOICE_RSP = 0x1B,     // VoiceRsp + device proof
-    MSG_RCFG_REQ = 0x1C,      // opens a remote configuration connection: RemoteConfigReq + input
-    MSG_RCFG_RSP = 0x1D,      // StatusRsp + device proof
+    MSG_PLAYBACK_REQ = 0x18,     // opens a playback connection: PlaybackReq
+    MSG_PLAYBACK_RSP = 0x19,     // PlaybackRsp + device proof
+    MSG_VOICE_REQ = 0x1A,        // opens a voice talk or broadcast connection: VoiceReq
+    MSG_VOICE_RSP = 0x1B,        // VoiceRsp + device proof
+    MSG_RCFG_REQ = 0x1C,         // opens a remote configuration connection: RemoteConfigReq + input
+    MSG_RCFG_RSP = 0x1D,         // StatusRsp + device proof
     MSG_LOGIN_CHALLENGE = 0x1E,  // device to client, answers MSG_LOGIN_REQ: LoginChallenge
     MSG_LOGIN_PROOF = 0x1F,      // client to device, answers a challenge of status 0: LoginProof
     MSG_REQUEST = 0x20,
@@ -183,9 +183,9 @@ enum LoginKdf : uint32_t
 
 struct LoginChallenge
 {
-    uint32_t status;      // 0: a challenge follows; else an SDK error number and the login ends
-    uint32_t kdf;   // LoginKdf
-    uint32_t cost;  // the work factor of the password key (log2 of scrypt's N)
+    uint32_t status;               // 0: a challenge follows; else an SDK error number and the login ends
+    uint32_t kdf;                  // LoginKdf
+    uint32_t cost;                 // the work factor of the password key (log2 of scrypt's N)
     uint8_t salt[kLoginSaltSize];  // the device's salt
     uint8_t proof[32];             // the device's proof of the password key (KXLogin.h)
 };
@@ -383,7 +383,7 @@ struct RemoteConfigReq
 struct FlowTestReq
 {
     uint32_t sessionId;
-    uint8_t proof[32];  // HMAC(ticket, "attach" | transcript of this connection)
+    uint8_t proof[32];   // HMAC(ticket, "attach" | transcript of this connection)
     uint32_t cardIndex;  // NET_KX_FLOW_TEST_PARAM's lCardIndex
     uint32_t interval;   // in 100 ms, 1 to 600
 };

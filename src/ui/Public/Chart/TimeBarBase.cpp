@@ -165,8 +165,8 @@ void CTimeBarBase::StartDrag(const QPoint& pos)
         m_pBarView->setCursor(Qt::OpenHandCursor);
     }
     m_pPanel->m_horizontalAxis.GetMinMax(m_dPressMin, m_dPressMax);
-    m_nPressOffset = int(
-        std::trunc(double(pos.x() - m_pPanel->m_plotRect.left()) * (m_dPressMax - m_dPressMin) / m_pPanel->m_nPlotWidth));
+    m_nPressOffset = int(std::trunc(double(pos.x() - m_pPanel->m_plotRect.left()) * (m_dPressMax - m_dPressMin) /
+                                    m_pPanel->m_nPlotWidth));
 }
 
 void CTimeBarBase::mouseMoveEvent(QMouseEvent* event)

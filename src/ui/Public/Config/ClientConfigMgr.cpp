@@ -4,8 +4,7 @@
 #include "GenericDS.h"
 #include "TextCodec.h"
 
-namespace
-{
+namespace {
 const char* const kAesKeySetting = "AesKey";
 const char* const kAesVectorSetting = "AesVector";
 
@@ -25,8 +24,7 @@ int ClientConfig::GetIntValue() const
 }
 
 ClientConfigMgr::ClientConfigMgr()
-    : m_pLocaleCodec(qKestrel::CTextCodec::CodecForName("System")),
-      m_strDBToolName(QStringLiteral("RevUziApp"))
+    : m_pLocaleCodec(qKestrel::CTextCodec::CodecForName("System")), m_strDBToolName(QStringLiteral("RevUziApp"))
 {
 }
 
@@ -113,8 +111,7 @@ QByteArray ClientConfigMgr::GetAesKey() const
 
 QByteArray ClientConfigMgr::GetAesVector() const
 {
-    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)),
-                            AesEncrypt::DefaultVector);
+    return SettingOrDefault(GetClientConfig(QString::fromLatin1(kAesVectorSetting)), AesEncrypt::DefaultVector);
 }
 
 void ClientConfigMgr::Clear()

@@ -9,8 +9,7 @@
 
 #include <vector>
 
-namespace qKestrel
-{
+namespace qKestrel {
 class CTextCodec;
 }
 

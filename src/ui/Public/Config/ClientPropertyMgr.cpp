@@ -4,8 +4,7 @@
 #include "Singleton.h"
 #include "TextConvert.h"
 
-namespace
-{
+namespace {
 struct LanguageFiles
 {
     const char* client;

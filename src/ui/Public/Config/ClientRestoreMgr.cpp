@@ -9,8 +9,7 @@
 
 #include "GenericDS.h"
 
-namespace
-{
+namespace {
 ClientRestoreMgr::ScreenSource& ScreenSourceHolder()
 {
     static ClientRestoreMgr::ScreenSource s_source;
@@ -48,8 +47,7 @@ int ScreenOfWindow(const ClientRestoreMgr::ScreenLayout& screens, const QWidget&
     for (int i = 0; i < static_cast<int>(screens.geometries.size()); ++i)
     {
         const QRect common = frame.intersected(screens.geometries.at(i));
-        const long long area =
-            common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+        const long long area = common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
         if (area > bestArea)
         {
             best = i;

@@ -8,10 +8,8 @@
 #include "GenericDS.h"
 #include "LogService.h"
 
-namespace
-{
-const char* const kDefaultKeyTexts[3] = {"Kestrel-LinkKey-0005!", "Kestrel-LinkKey-0006!",
-                                         "Kestrel-LinkKey-0007!"};
+namespace {
+const char* const kDefaultKeyTexts[3] = {"Kestrel-LinkKey-0005!", "Kestrel-LinkKey-0006!", "Kestrel-LinkKey-0007!"};
 const char* const kDefaultGetKeyText = "Kestrel-LinkKey-Base!";
 const char* const kKeySettings[3] = {"ep_key_5", "ep_key_6", "ep_key_7"};
 const char* const kDefaultKeySetting = "ep_key_default";
@@ -27,9 +25,8 @@ void TakeKeyText(const QString& name, const QString& value, bool& taken, QByteAr
     const QByteArray bytes = value.toUtf8();
     if (bytes.size() != EncpyLoader::kKeyTextLength)
     {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "config2.xml: %s is not %d bytes long; the built-in key is kept", name.toUtf8().constData(),
-                 EncpyLoader::kKeyTextLength);
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "config2.xml: %s is not %d bytes long; the built-in key is kept",
+                 name.toUtf8().constData(), EncpyLoader::kKeyTextLength);
         return;
     }
     target = bytes;

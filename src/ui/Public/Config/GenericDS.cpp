@@ -18,8 +18,7 @@
 
 CXMLManager CXMLManager::m_sInstance;
 
-namespace
-{
+namespace {
 // The encoding named by an XML declaration's text ("version=... encoding=..."); empty when none.
 QString EncodingOf(const QString& declaration)
 {
@@ -374,8 +373,7 @@ bool CXMLManager::SaveXML(const QString& path)
         QTextStream stream(&text);
         for (QDomNode node = m_pDomDocument->firstChild(); !node.isNull(); node = node.nextSibling())
         {
-            if (node.isProcessingInstruction() &&
-                node.toProcessingInstruction().target() == QLatin1String("xml"))
+            if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == QLatin1String("xml"))
             {
                 const QString declaration = node.toProcessingInstruction().data();
                 encoding = EncodingOf(declaration);
@@ -391,8 +389,7 @@ bool CXMLManager::SaveXML(const QString& path)
     {
         return false;
     }
-    const QByteArray bytes =
-        codec->FromUnicode(text, qKestrel::CTextCodec::Unmappable::XmlCharacterReference);
+    const QByteArray bytes = codec->FromUnicode(text, qKestrel::CTextCodec::Unmappable::XmlCharacterReference);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -449,8 +446,8 @@ bool CGenericDS::CreateASRoot(const std::string& name)
 {
     CXMLManager::m_sInstance.CreatDomDocument();
     QDomDocument* document = CXMLManager::m_sInstance.GetDomDocument();
-    document->appendChild(document->createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
+    document->appendChild(document->createProcessingInstruction(QStringLiteral("xml"),
+                                                                QStringLiteral("version=\"1.0\" encoding=\"GB2312\"")));
     m_element = document->createElement(FromStd(name));
     document->appendChild(m_element);
     return true;

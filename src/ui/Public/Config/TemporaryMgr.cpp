@@ -14,8 +14,7 @@
 
 #include "Encrypt.h"
 
-namespace
-{
+namespace {
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Creates the store's file owner-only before anything is written to it.
@@ -65,8 +64,7 @@ void CTemporaryMgr::SetOrganizationAppName(const QString& organization, const QS
 QSettings* CTemporaryMgr::OpenStore() const
 {
     QMutexLocker<QMutex> lock(&m_lock);
-    auto* settings =
-        new QSettings(QSettings::NativeFormat, QSettings::UserScope, m_strOrganization, m_strApplication);
+    auto* settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, m_strOrganization, m_strApplication);
     m_strFile = settings->fileName();
     return settings;
 }

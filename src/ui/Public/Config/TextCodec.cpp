@@ -10,10 +10,8 @@
 #include <memory>
 #include <mutex>
 
-namespace qKestrel
-{
-namespace
-{
+namespace qKestrel {
+namespace {
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 // The character set of the user's locale, without touching the process's own locale.
@@ -27,8 +25,7 @@ QByteArray LocaleCharset()
         freelocale(locale);
     }
     // The C and POSIX locales name plain ASCII, of which UTF-8 is the superset the toolkit uses.
-    if (charset.isEmpty() || charset == "ANSI_X3.4-1968" ||
-        charset.compare("ASCII", Qt::CaseInsensitive) == 0)
+    if (charset.isEmpty() || charset == "ANSI_X3.4-1968" || charset.compare("ASCII", Qt::CaseInsensitive) == 0)
     {
         charset = "UTF-8";
     }
@@ -166,12 +163,11 @@ QString CTextCodec::ToUnicode(const char* data, std::size_t size) const
     {
         return QString::fromUtf8(data, static_cast<qsizetype>(size));
     }
-    return QString::fromUtf8(Convert("UTF-8", m_name.constData(), data, size,
-                                     [](const char*, std::size_t, QByteArray& out) -> std::size_t
-                                     {
-                                         out.append("\xEF\xBF\xBD");
-                                         return 1;
-                                     }));
+    return QString::fromUtf8(
+        Convert("UTF-8", m_name.constData(), data, size, [](const char*, std::size_t, QByteArray& out) -> std::size_t {
+            out.append("\xEF\xBF\xBD");
+            return 1;
+        }));
 }
 
 QByteArray CTextCodec::FromUnicode(const QString& text, Unmappable unmappable) const
@@ -183,15 +179,13 @@ QByteArray CTextCodec::FromUnicode(const QString& text, Unmappable unmappable) c
     }
     return Convert(
         m_name.constData(), "UTF-8", utf8.constData(), static_cast<std::size_t>(utf8.size()),
-        [unmappable](const char* in, std::size_t inLeft, QByteArray& out)
-        {
+        [unmappable](const char* in, std::size_t inLeft, QByteArray& out) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(in);
             std::size_t length = Utf8SequenceLength(bytes[0]);
             if (unmappable == Unmappable::XmlCharacterReference && length > 1 && length <= inLeft)
             {
                 out.append("&#x");
-                out.append(
-                    QByteArray::number(static_cast<quint32>(Utf8CodePoint(bytes, length)), 16).toUpper());
+                out.append(QByteArray::number(static_cast<quint32>(Utf8CodePoint(bytes, length)), 16).toUpper());
                 out.append(';');
             }
             else

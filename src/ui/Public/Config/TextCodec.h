@@ -9,8 +9,7 @@
 
 #include <cstddef>
 
-namespace qKestrel
-{
+namespace qKestrel {
 class CTextCodec
 {
 public:

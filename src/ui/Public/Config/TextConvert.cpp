@@ -10,10 +10,8 @@
 #include "TextCodec.h"
 #include "osal.h"
 
-namespace qKestrel
-{
-namespace
-{
+namespace qKestrel {
+namespace {
 const CTextCodec* ChosenCodec(bool device)
 {
     ClientConfigMgr* config = Kestrel::CSingleton<ClientConfigMgr>::Instance();
@@ -66,8 +64,7 @@ QString ConvertToUnicode(const char* field, std::size_t fieldSize, bool device)
         return QString();
     }
     const void* zero = std::memchr(field, 0, fieldSize);
-    std::size_t length =
-        zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldSize;
+    std::size_t length = zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldSize;
     return Decode(field, length, device);
 }
 

@@ -11,8 +11,7 @@
 #include <cstddef>
 #include <string>
 
-namespace qKestrel
-{
+namespace qKestrel {
 // The program folder followed by "/" (the executable's folder; KESTREL_PROGRAM_DIR in tests).
 QString GetTargetPath();
 // GetTargetPath() followed by "../Resources/".

@@ -20,9 +20,9 @@
 #include "TemporaryMgr.h"
 #include "TextConvert.h"
 
-using Kestrel::CHandle;
-using Kestrel::CDevice;
 using Kestrel::CChannel;
+using Kestrel::CDevice;
+using Kestrel::CHandle;
 using Kestrel::tagDeviceData;
 
 namespace {
@@ -70,8 +70,8 @@ tagCamraInfo::tagCamraInfo() : ChannelNo(255)
 
 DeviceModel::DeviceModel(QTreeView* parent) : CHandleListModel<CDevice>(parent)
 {
-    qKestrel::SetHeaderLabels(this, {tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Safe Status"),
-                                     tr("Net Status")});
+    qKestrel::SetHeaderLabels(this,
+                              {tr("Nick Name"), tr("IP"), tr("Device Serial"), tr("Safe Status"), tr("Net Status")});
     std::vector<CHandle<CDevice>> devices;
     Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance()->GetAllDevices(devices);
     for (const CHandle<CDevice>& device : devices)

@@ -59,7 +59,8 @@ void CEMapGroupView::mouseMoveEvent(QMouseEvent* event)
     {
         try
         {
-            const CHandle<CGroup> group = Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(camera->GetHStream());
+            const CHandle<CGroup> group =
+                Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(camera->GetHStream());
             const CHandle<CEmap> emap = Kestrel::CSingleton<Kestrel::CEmapMgr>::Instance()->FindEmap(group);
             editing = !emap.IsEmpty() && !emap->GetEmapData().IsLockScale;
         }

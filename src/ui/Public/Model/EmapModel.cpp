@@ -1130,17 +1130,17 @@ void EmapModel::OnEmapEvent(const qKestrel::CEmapEvent& event)
     {
         switch (event.m_uState)
         {
-        case CEmap::STATE_NAME:
-            item->setText(Decoded(event.m_handle->GetEmapData().Name));
-            break;
-        case CEmap::STATE_HOTSPOT_ADDED:
-            MarkPlacedCameras(item->parent(), event.m_hHotSpot);
-            break;
-        case CEmap::STATE_HOTSPOT_REMOVED:
-            UnmarkRemovedCameras(item->parent());
-            break;
-        default:
-            break;
+            case CEmap::STATE_NAME:
+                item->setText(Decoded(event.m_handle->GetEmapData().Name));
+                break;
+            case CEmap::STATE_HOTSPOT_ADDED:
+                MarkPlacedCameras(item->parent(), event.m_hHotSpot);
+                break;
+            case CEmap::STATE_HOTSPOT_REMOVED:
+                UnmarkRemovedCameras(item->parent());
+                break;
+            default:
+                break;
         }
     }
     catch (const CHandleException&)

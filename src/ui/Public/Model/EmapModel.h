@@ -75,7 +75,7 @@ struct tagHotSpotInfo
     char Name[65];
     int XPos = 0;
     int YPos = 0;
-    int Row = -1;  // the camera row under its group row (position + 1)
+    int Row = -1;                      // the camera row under its group row (position + 1)
     unsigned int Color = 0xffffffffU;  // as QColor::rgb()
     int PicIndex = 0;
     Kestrel::CHandle<Kestrel::CStream> hStream;

@@ -162,7 +162,7 @@ private:
     // The group's camera list; null when the group has none.
     const StreamList* StreamsOf(const Kestrel::CHandle<Kestrel::CGroup>& group) const;
 
-    std::vector<Kestrel::CHandle<Kestrel::CGroup>> m_vecGroups;      // guarded by m_listMutex
+    std::vector<Kestrel::CHandle<Kestrel::CGroup>> m_vecGroups;            // guarded by m_listMutex
     std::map<Kestrel::CHandle<Kestrel::CGroup>, StreamList> m_mapStreams;  // guarded by m_listMutex
     mutable std::mutex m_listMutex;
 };

@@ -98,7 +98,8 @@ void CGroupTreeView::mousePressEvent(QMouseEvent* event)
         }
         record();
         const int first = std::max(0, std::min(pressed.row(), current.row()));
-        const int last = std::min(model() != nullptr ? model()->rowCount() - 1 : -1, std::max(pressed.row(), current.row()));
+        const int last =
+            std::min(model() != nullptr ? model()->rowCount() - 1 : -1, std::max(pressed.row(), current.row()));
         QItemSelection rows;
         for (int row = first; row <= last; ++row)
         {
@@ -111,7 +112,8 @@ void CGroupTreeView::mousePressEvent(QMouseEvent* event)
     if (current.isValid())
     {
         // Ctrl adds or removes cameras of the group of the last recorded press only.
-        if (ctrl && selectionMode() == QAbstractItemView::ExtendedSelection && pressed.parent() == m_pressIndex.parent())
+        if (ctrl && selectionMode() == QAbstractItemView::ExtendedSelection &&
+            pressed.parent() == m_pressIndex.parent())
         {
             QItemSelectionModel* selection = selectionModel();
             selection->setCurrentIndex(pressed, QItemSelectionModel::NoUpdate);

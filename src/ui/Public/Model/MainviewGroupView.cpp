@@ -250,7 +250,8 @@ void CMainviewGroupView::dropEvent(QDropEvent* event)
 
 QModelIndex CMainviewGroupView::SingleSelected() const
 {
-    const QModelIndexList selected = selectionModel() != nullptr ? selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList selected =
+        selectionModel() != nullptr ? selectionModel()->selectedIndexes() : QModelIndexList();
     return selected.size() == 1 ? selected.first() : QModelIndex();
 }
 
@@ -379,7 +380,8 @@ void CMainviewGroupView::OnMenuTriggered(QAction* action)
     }
     else if (action == m_pMainStreamAction || action == m_pSubStreamAction)
     {
-        SetStreamTypeOfSelection(action == m_pMainStreamAction ? tagStreamData::MAIN_STREAM : tagStreamData::SUB_STREAM);
+        SetStreamTypeOfSelection(action == m_pMainStreamAction ? tagStreamData::MAIN_STREAM
+                                                               : tagStreamData::SUB_STREAM);
     }
     else if (action == m_pExpandAction || action == m_pShrinkAction)
     {

@@ -9,9 +9,9 @@
 // the model under key 9 when it is an IEventList.
 //
 // Threads: the first Instance() call, Init, AddModel and Clear run on the GUI thread (they make and
-// delete GUI-thread models); GetModel is also called by workers. m_mutex guards m_mapModels and is held only to read or change
-// the map: models are made and deleted outside it. Lock order: the event-list seam, then m_mutex.
-// The maker table has a lock of its own (ModelManager.cpp), never held while a maker runs.
+// delete GUI-thread models); GetModel is also called by workers. m_mutex guards m_mapModels and is held only to read or
+// change the map: models are made and deleted outside it. Lock order: the event-list seam, then m_mutex. The maker
+// table has a lock of its own (ModelManager.cpp), never held while a maker runs.
 
 #include <QAbstractItemModel>
 

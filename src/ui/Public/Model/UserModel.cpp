@@ -65,8 +65,8 @@ void UserModel::Reload()
     for (const CUser* user : all)
     {
         const tagUserData& data = user->GetUserData();
-        const bool shown = current.Type == tagUserData::SuperAdmin || data.Type == tagUserData::Operator ||
-                           data.LSH == current.LSH;
+        const bool shown =
+            current.Type == tagUserData::SuperAdmin || data.Type == tagUserData::Operator || data.LSH == current.LSH;
         if (shown)
         {
             AppendUser(data);

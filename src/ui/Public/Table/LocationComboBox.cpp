@@ -171,7 +171,8 @@ void CLocationComboBox::ShowCompletionList()
     }
     const int width = m_nViewWidth != -1 ? m_nViewWidth : computed.width();
     list->setFixedWidth(width);
-    m_pContainer->setGeometry(computed.x(), computed.y(), width, m_nViewHeight != -1 ? m_nViewHeight : computed.height());
+    m_pContainer->setGeometry(computed.x(), computed.y(), width,
+                              m_nViewHeight != -1 ? m_nViewHeight : computed.height());
     m_pContainer->layout()->activate();
     if (m_pContainer->isHidden())
     {

@@ -51,7 +51,8 @@ int FindText(const QComboBox* combo, const QString& text)
 QWidget* CreateComboEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     QComboBox* combo = new QComboBox(parent);
-    QList<CUserDataInterface> entries = RoleOf(index, CTableDelegate::kComboListRole).value<QList<CUserDataInterface>>();
+    QList<CUserDataInterface> entries =
+        RoleOf(index, CTableDelegate::kComboListRole).value<QList<CUserDataInterface>>();
     for (const CUserDataInterface& entry : entries)
     {
         combo->addItem(IconOf(entry.GetData(Qt::DecorationRole)), entry.GetData(Qt::DisplayRole).toString());

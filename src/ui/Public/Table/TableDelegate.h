@@ -23,9 +23,9 @@ class CTableDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    static constexpr int kComboListRole = Qt::UserRole + 101;  // QList<CUserDataInterface>
-    static constexpr int kDateTimeRole = Qt::UserRole + 105;   // QDateTime (a QDate as the first value)
-    static constexpr int kDateRole = Qt::UserRole + 106;       // QDate
+    static constexpr int kComboListRole = Qt::UserRole + 101;    // QList<CUserDataInterface>
+    static constexpr int kDateTimeRole = Qt::UserRole + 105;     // QDateTime (a QDate as the first value)
+    static constexpr int kDateRole = Qt::UserRole + 106;         // QDate
     static constexpr int kLeftStatusRole = Qt::UserRole + 118;   // QPixmap
     static constexpr int kRightStatusRole = Qt::UserRole + 119;  // QPixmap
     static constexpr int kForbiddenRole = Qt::UserRole + 120;    // QRegularExpression

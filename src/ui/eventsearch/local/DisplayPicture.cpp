@@ -168,8 +168,8 @@ void CDisplayPicture::SearchPicture()
             Facade()->ShowInformationAtScreenRightBottom(tr("The start time should be earlier than  end time."), this);
             return;
         case LocalCapture::SPAN_OVER_MONTH:
-            Facade()->ShowInformationAtScreenRightBottom(
-                tr("Only support the snapshot query within one month period."), this);
+            Facade()->ShowInformationAtScreenRightBottom(tr("Only support the snapshot query within one month period."),
+                                                         this);
             return;
         case LocalCapture::SPAN_OK:
             break;
@@ -230,10 +230,11 @@ QString CDisplayPicture::ThumbnailPath(const tagLocalFileRow& row) const
 
 QString LocalFileTooltip(const tagLocalFileRow& row, const QString& sizeLine)
 {
-    const QString created = QDateTime::fromSecsSinceEpoch(row.createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return CDisplayPicture::tr("Name:") + QLatin1Char(' ') + row.name + QLatin1Char('\n') + CDisplayPicture::tr("Path:") +
-           QLatin1Char(' ') + row.path + QLatin1Char('\n') + sizeLine + QLatin1Char('\n') +
-           CDisplayPicture::tr("Create Time:") + QLatin1Char(' ') + created;
+    const QString created =
+        QDateTime::fromSecsSinceEpoch(row.createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return CDisplayPicture::tr("Name:") + QLatin1Char(' ') + row.name + QLatin1Char('\n') +
+           CDisplayPicture::tr("Path:") + QLatin1Char(' ') + row.path + QLatin1Char('\n') + sizeLine +
+           QLatin1Char('\n') + CDisplayPicture::tr("Create Time:") + QLatin1Char(' ') + created;
 }
 
 QString CDisplayPicture::GetPicTooltip(const tagLocalFileRow& row) const
@@ -334,8 +335,7 @@ QList<CDataItem*> CDisplayPicture::Selection(const QString& noneText)
     return items;
 }
 
-QStringList CDisplayPicture::PermittedPaths(const QList<CDataItem*>& items, int permission,
-                                            const QString& refusedText)
+QStringList CDisplayPicture::PermittedPaths(const QList<CDataItem*>& items, int permission, const QString& refusedText)
 {
     QStringList paths;
     QStringList refused;
@@ -391,13 +391,14 @@ bool CDisplayPicture::SaveAsFiles(const QStringList& sources, bool picture, bool
     const int space = CheckHDSpace(QFileInfo(targets.first()).absolutePath(), static_cast<unsigned long long>(total));
     if (space != 0)
     {
-        Facade()->ShowInfoAtRightBottomANDAddEvent(CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
+        Facade()->ShowInfoAtRightBottomANDAddEvent(
+            CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)), this);
         return false;
     }
     QStringList existing;
     if (IsFileExist(targets, existing) &&
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Some files are already exist, do you want overwrite them?"),
-                                      this) != 1)
+        CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("Some files are already exist, do you want overwrite them?"), this) != 1)
     {
         return false;
     }
@@ -405,12 +406,9 @@ bool CDisplayPicture::SaveAsFiles(const QStringList& sources, bool picture, bool
     connect(this, &CDisplayPicture::StopSaveChase, &chase, &ChaseDialog::OnImmediatelyStopChase);
     CCopyFileThread worker;
     worker.SetFileInfo(sources, targets, overwrite);
-    connect(&worker, &CCopyFileThread::SendSaveFinish, this, &CDisplayPicture::OnSaveAsFinished,
-            Qt::QueuedConnection);
-    connect(&worker, &CCopyFileThread::SignalCopying, this, &CDisplayPicture::SignalCopyingFile,
-            Qt::DirectConnection);
-    connect(&chase, &ChaseDialog::SignalCancel, &worker, &CCopyFileThread::OnStopCopyFileThread,
-            Qt::DirectConnection);
+    connect(&worker, &CCopyFileThread::SendSaveFinish, this, &CDisplayPicture::OnSaveAsFinished, Qt::QueuedConnection);
+    connect(&worker, &CCopyFileThread::SignalCopying, this, &CDisplayPicture::SignalCopyingFile, Qt::DirectConnection);
+    connect(&chase, &ChaseDialog::SignalCancel, &worker, &CCopyFileThread::OnStopCopyFileThread, Qt::DirectConnection);
     worker.start(QThread::InheritPriority);
     chase.exec();
     worker.wait();
@@ -484,8 +482,8 @@ void CDisplayPicture::OnSaveAsFinished(bool success, const QStringList& failed)
         Facade()->ShowInformationAtScreenRightBottom(tr("Save as successed."), this);
         return;
     }
-    Facade()->ShowInformationAtScreenRightBottom(
-        GetFailedFileInfo(failed) + QLatin1Char('\n') + tr("Save as failed!"), this);
+    Facade()->ShowInformationAtScreenRightBottom(GetFailedFileInfo(failed) + QLatin1Char('\n') + tr("Save as failed!"),
+                                                 this);
 }
 
 bool CDisplayPicture::DeleteFile(unsigned lsh)
@@ -507,8 +505,8 @@ bool CDisplayPicture::RemoveSelected(const QString& noneText)
         Facade()->ShowInformationAtScreenRightBottom(noneText, this);
         return false;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Delete File"), tr("Are you sure you want to delete selected files?"),
-                                      this) != 1)
+    if (CWarningDlg::CheckMessageInfo(tr("Delete File"), tr("Are you sure you want to delete selected files?"), this) !=
+        1)
     {
         return true;
     }

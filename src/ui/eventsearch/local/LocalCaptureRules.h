@@ -40,7 +40,10 @@ QStringList FolderTargets(const QString& folder, const QStringList& sources);
 
 // The largest mail attachment total that is sent.
 constexpr qint64 kMaxMailBytes = 5 * 1024 * 1024;
-inline bool MailSizeAllowed(qint64 totalBytes) { return totalBytes <= kMaxMailBytes; }
+inline bool MailSizeAllowed(qint64 totalBytes)
+{
+    return totalBytes <= kMaxMailBytes;
+}
 
 // The longest path the copy takes, in bytes of its 8-bit form.
 constexpr int kMaxCopyPathBytes = 259;

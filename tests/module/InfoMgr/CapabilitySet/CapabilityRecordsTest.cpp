@@ -10,8 +10,7 @@
 #include "CameraPara.h"
 #include "CapabilityApp.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 // The document without the first element of that name (anywhere in it).
@@ -109,62 +108,62 @@ TEST(CapabilityRecords, JpegCaptureAbility)
         "<intervalUnit>s</intervalUnit><interval/><capTimes min=\"1\" max=\"4\"/></EventCap></SchedCapture>"
         "</JpegCaptureAbility>";
     using R = JpegCaptureAbility;
-    RunRows<R>(fixture, &CCapabilityApp::ParseJpegCaptureAbility,
-               {{"",
-                 [](const R& r) {
-                     EXPECT_TRUE(r.bPresent);
-                     EXPECT_TRUE(r.bSchedCapture);
-                     const TimingCap& t = r.timingCap;
-                     EXPECT_TRUE(t.bPresent);
-                     ASSERT_EQ(2u, t.ResolutionList.size());
-                     EXPECT_EQ("4CIF", t.ResolutionList[1].name);
-                     EXPECT_EQ(2, t.ResolutionList[1].resolution);
-                     EXPECT_EQ("ms", t.intervalUnit);
-                     EXPECT_TRUE(t.interval.bPresent);
-                     EXPECT_EQ(1000, t.interval.nMin);
-                     EXPECT_EQ(604800000, t.interval.nMax);
-                     EXPECT_EQ((std::vector<int>{1000, 2000, 5000}), t.interval.vecOptions);
-                     EXPECT_TRUE(t.bRecorderDuration && t.bDayCapture && t.bTimeSlot && t.bHolidayDay &&
-                                 t.bHolidayTimeSlot);
-                     const EventCap& e = r.eventCap;
-                     EXPECT_TRUE(e.bPresent);
-                     ASSERT_EQ(1u, e.ResolutionList.size());
-                     EXPECT_TRUE(e.interval.bPresent);
-                     EXPECT_EQ(0, e.interval.nMin);
-                     EXPECT_EQ(0, e.interval.nMax);
-                     EXPECT_TRUE(e.capTimes.bPresent);
-                     EXPECT_EQ(4, e.capTimes.nMax);
-                 }},
-                {"SchedCapture",
-                 [](const R& r) {
-                     EXPECT_TRUE(r.bPresent);
-                     EXPECT_FALSE(r.bSchedCapture);
-                     EXPECT_FALSE(r.timingCap.bPresent);
-                     EXPECT_FALSE(r.eventCap.bPresent);
-                 }},
-                {"TimingCap",
-                 [](const R& r) {
-                     EXPECT_FALSE(r.timingCap.bPresent);
-                     EXPECT_TRUE(r.eventCap.bPresent);
-                 }},
-                {"interval", [](const R& r) { EXPECT_FALSE(r.timingCap.interval.bPresent); }},
-                {"RecorderDuration", [](const R& r) { EXPECT_FALSE(r.timingCap.bRecorderDuration); }},
-                {"DayCapture", [](const R& r) { EXPECT_FALSE(r.timingCap.bDayCapture); }},
-                {"TimeSlot", [](const R& r) { EXPECT_FALSE(r.timingCap.bTimeSlot); }},
-                {"HolidayDay", [](const R& r) { EXPECT_FALSE(r.timingCap.bHolidayDay); }},
-                {"HolidayTimeSlot", [](const R& r) { EXPECT_FALSE(r.timingCap.bHolidayTimeSlot); }},
-                {"capTimes", [](const R& r) { EXPECT_FALSE(r.eventCap.capTimes.bPresent); }},
-                {"EventCap",
-                 [](const R& r) {
-                     EXPECT_TRUE(r.timingCap.bPresent);
-                     EXPECT_FALSE(r.eventCap.bPresent);
-                 }}});
+    RunRows<R>(
+        fixture, &CCapabilityApp::ParseJpegCaptureAbility,
+        {{"",
+          [](const R& r) {
+              EXPECT_TRUE(r.bPresent);
+              EXPECT_TRUE(r.bSchedCapture);
+              const TimingCap& t = r.timingCap;
+              EXPECT_TRUE(t.bPresent);
+              ASSERT_EQ(2u, t.ResolutionList.size());
+              EXPECT_EQ("4CIF", t.ResolutionList[1].name);
+              EXPECT_EQ(2, t.ResolutionList[1].resolution);
+              EXPECT_EQ("ms", t.intervalUnit);
+              EXPECT_TRUE(t.interval.bPresent);
+              EXPECT_EQ(1000, t.interval.nMin);
+              EXPECT_EQ(604800000, t.interval.nMax);
+              EXPECT_EQ((std::vector<int>{1000, 2000, 5000}), t.interval.vecOptions);
+              EXPECT_TRUE(t.bRecorderDuration && t.bDayCapture && t.bTimeSlot && t.bHolidayDay && t.bHolidayTimeSlot);
+              const EventCap& e = r.eventCap;
+              EXPECT_TRUE(e.bPresent);
+              ASSERT_EQ(1u, e.ResolutionList.size());
+              EXPECT_TRUE(e.interval.bPresent);
+              EXPECT_EQ(0, e.interval.nMin);
+              EXPECT_EQ(0, e.interval.nMax);
+              EXPECT_TRUE(e.capTimes.bPresent);
+              EXPECT_EQ(4, e.capTimes.nMax);
+          }},
+         {"SchedCapture",
+          [](const R& r) {
+              EXPECT_TRUE(r.bPresent);
+              EXPECT_FALSE(r.bSchedCapture);
+              EXPECT_FALSE(r.timingCap.bPresent);
+              EXPECT_FALSE(r.eventCap.bPresent);
+          }},
+         {"TimingCap",
+          [](const R& r) {
+              EXPECT_FALSE(r.timingCap.bPresent);
+              EXPECT_TRUE(r.eventCap.bPresent);
+          }},
+         {"interval", [](const R& r) { EXPECT_FALSE(r.timingCap.interval.bPresent); }},
+         {"RecorderDuration", [](const R& r) { EXPECT_FALSE(r.timingCap.bRecorderDuration); }},
+         {"DayCapture", [](const R& r) { EXPECT_FALSE(r.timingCap.bDayCapture); }},
+         {"TimeSlot", [](const R& r) { EXPECT_FALSE(r.timingCap.bTimeSlot); }},
+         {"HolidayDay", [](const R& r) { EXPECT_FALSE(r.timingCap.bHolidayDay); }},
+         {"HolidayTimeSlot", [](const R& r) { EXPECT_FALSE(r.timingCap.bHolidayTimeSlot); }},
+         {"capTimes", [](const R& r) { EXPECT_FALSE(r.eventCap.capTimes.bPresent); }},
+         {"EventCap", [](const R& r) {
+              EXPECT_TRUE(r.timingCap.bPresent);
+              EXPECT_FALSE(r.eventCap.bPresent);
+          }}});
 }
 
 TEST(CapabilityRecords, ChannelInputAbility)
 {
-    const QByteArray fixture = "<ChannelInputAbility version=\"2.0\"><channelNO>2</channelNO>"
-                               "<RecordPlan><recorderDuration min=\"5\" max=\"30\"/></RecordPlan></ChannelInputAbility>";
+    const QByteArray fixture =
+        "<ChannelInputAbility version=\"2.0\"><channelNO>2</channelNO>"
+        "<RecordPlan><recorderDuration min=\"5\" max=\"30\"/></RecordPlan></ChannelInputAbility>";
     using R = ChannelInputAbility;
     RunRows<R>(fixture, &CCapabilityApp::ParseChannelInputAbility,
                {{"",
@@ -181,8 +180,7 @@ TEST(CapabilityRecords, ChannelInputAbility)
                      EXPECT_TRUE(r.bPresent);
                      EXPECT_FALSE(r.recordPlan.bPresent);
                  }},
-                {"channelNO",
-                 [](const R& r) {
+                {"channelNO", [](const R& r) {
                      EXPECT_TRUE(r.bPresent) << "the record plan alone";
                      EXPECT_TRUE(r.recordPlan.bPresent);
                  }}});
@@ -221,8 +219,7 @@ TEST(CapabilityRecords, AlarmAndBasicCapability)
           }},
          {"RedundancyRecord", [](const BasicCapability& r) { EXPECT_FALSE(r.softwareCapability.RedundancyRecord); }},
          {"UploadFTP", [](const BasicCapability& r) { EXPECT_EQ(0, r.softwareCapability.UploadFTP); }},
-         {"SoftwareCapability",
-          [](const BasicCapability& r) {
+         {"SoftwareCapability", [](const BasicCapability& r) {
               EXPECT_TRUE(r.bPresent);
               EXPECT_FALSE(r.softwareCapability.bPresent);
           }}});
@@ -247,57 +244,55 @@ TEST(CapabilityRecords, AudioVideoCompressInfo)
         "</ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
     using R = AudioVideoCompressInfo;
     auto main = [](const R& r) -> const MainChannel& { return r.videoCompressInfo.ChannelList.at(0).mainChannel; };
-    RunRows<R>(fixture, &CCapabilityApp::ParseAudioVideoCompressInfo,
-               {{"",
-                 [main](const R& r) {
-                     EXPECT_TRUE(r.bPresent);
-                     const AudioCompressInfo& a = r.audioCompressInfo;
-                     EXPECT_TRUE(a.bPresent && a.Audio.bPresent && a.VoiceTalk.bPresent);
-                     ASSERT_EQ(1u, a.Audio.entries.size());
-                     EXPECT_TRUE(a.Audio.entries[0].bAudioInType);
-                     EXPECT_EQ((std::vector<int>{1, 2}), a.VoiceTalk.entries.at(0).VoiceTalkEncodeType.vecValues);
-                     ASSERT_TRUE(r.videoCompressInfo.bPresent);
-                     ASSERT_EQ(1u, r.videoCompressInfo.ChannelList.size());
-                     const MainChannel& m = main(r);
-                     EXPECT_TRUE(m.bPresent);
-                     EXPECT_EQ((std::vector<int>{0, 1, 2}), m.VideoEncodeEfficiency.vecValues);
-                     ASSERT_EQ(1u, m.VideoResolutionList.size());
-                     EXPECT_EQ(19, m.VideoResolutionList[0].Index);
-                     EXPECT_EQ("HD720P", m.VideoResolutionList[0].Name);
-                     EXPECT_EQ((std::vector<int>{1, 5, 25}), m.VideoResolutionList[0].vecFrameRates);
-                     EXPECT_TRUE(m.VideoResolutionList[0].VideoBitrate.minMax.bPresent);
-                     EXPECT_EQ(8192, m.VideoResolutionList[0].VideoBitrate.minMax.nMax);
-                     // The entry's frame rates are not the channel's.
-                     EXPECT_FALSE(m.VideoFrameRate.bPresent);
-                     EXPECT_FALSE(m.VideoBitrate.minMax.bPresent);
-                     EXPECT_EQ((std::vector<int>{5, 10}), m.VideoBitrate.range.vecValues);
-                     EXPECT_EQ((std::vector<int>{0, 2}), m.IntervalBPFrame.vecValues);
-                     EXPECT_TRUE(m.bVideoCabac);
-                     const ChannelEntryOfVCI& c = r.videoCompressInfo.ChannelList[0];
-                     ASSERT_EQ(1u, c.SubChannelList.size());
-                     EXPECT_EQ("CIF", c.SubChannelList[0].VideoResolutionList.at(0).Name);
-                     EXPECT_TRUE(c.EventChannel.bPresent);
-                 }},
-                {"AudioInType", [](const R& r) { EXPECT_FALSE(r.audioCompressInfo.Audio.entries.at(0).bAudioInType); }},
-                {"VoiceTalkEncodeType",
-                 [](const R& r) {
-                     EXPECT_FALSE(r.audioCompressInfo.VoiceTalk.entries.at(0).VoiceTalkEncodeType.bPresent);
-                 }},
-                {"AudioCompressInfo", [](const R& r) { EXPECT_FALSE(r.audioCompressInfo.bPresent); }},
-                {"Index", [main](const R& r) { EXPECT_EQ(-1, main(r).VideoResolutionList.at(0).Index); }},
-                {"VideoCabac", [main](const R& r) { EXPECT_FALSE(main(r).bVideoCabac); }},
-                {"Range", [main](const R& r) { EXPECT_FALSE(main(r).VideoBitrate.range.bPresent); }},
-                {"SubChannelList",
-                 [](const R& r) { EXPECT_TRUE(r.videoCompressInfo.ChannelList.at(0).SubChannelList.empty()); }},
-                {"EventChannel",
-                 [](const R& r) { EXPECT_FALSE(r.videoCompressInfo.ChannelList.at(0).EventChannel.bPresent); }},
-                {"MainChannel", [main](const R& r) { EXPECT_FALSE(main(r).bPresent); }},
-                {"VideoCompressInfo",
-                 [](const R& r) {
-                     EXPECT_TRUE(r.bPresent);
-                     EXPECT_FALSE(r.videoCompressInfo.bPresent);
-                     EXPECT_TRUE(r.videoCompressInfo.ChannelList.empty());
-                 }}});
+    RunRows<R>(
+        fixture, &CCapabilityApp::ParseAudioVideoCompressInfo,
+        {{"",
+          [main](const R& r) {
+              EXPECT_TRUE(r.bPresent);
+              const AudioCompressInfo& a = r.audioCompressInfo;
+              EXPECT_TRUE(a.bPresent && a.Audio.bPresent && a.VoiceTalk.bPresent);
+              ASSERT_EQ(1u, a.Audio.entries.size());
+              EXPECT_TRUE(a.Audio.entries[0].bAudioInType);
+              EXPECT_EQ((std::vector<int>{1, 2}), a.VoiceTalk.entries.at(0).VoiceTalkEncodeType.vecValues);
+              ASSERT_TRUE(r.videoCompressInfo.bPresent);
+              ASSERT_EQ(1u, r.videoCompressInfo.ChannelList.size());
+              const MainChannel& m = main(r);
+              EXPECT_TRUE(m.bPresent);
+              EXPECT_EQ((std::vector<int>{0, 1, 2}), m.VideoEncodeEfficiency.vecValues);
+              ASSERT_EQ(1u, m.VideoResolutionList.size());
+              EXPECT_EQ(19, m.VideoResolutionList[0].Index);
+              EXPECT_EQ("HD720P", m.VideoResolutionList[0].Name);
+              EXPECT_EQ((std::vector<int>{1, 5, 25}), m.VideoResolutionList[0].vecFrameRates);
+              EXPECT_TRUE(m.VideoResolutionList[0].VideoBitrate.minMax.bPresent);
+              EXPECT_EQ(8192, m.VideoResolutionList[0].VideoBitrate.minMax.nMax);
+              // The entry's frame rates are not the channel's.
+              EXPECT_FALSE(m.VideoFrameRate.bPresent);
+              EXPECT_FALSE(m.VideoBitrate.minMax.bPresent);
+              EXPECT_EQ((std::vector<int>{5, 10}), m.VideoBitrate.range.vecValues);
+              EXPECT_EQ((std::vector<int>{0, 2}), m.IntervalBPFrame.vecValues);
+              EXPECT_TRUE(m.bVideoCabac);
+              const ChannelEntryOfVCI& c = r.videoCompressInfo.ChannelList[0];
+              ASSERT_EQ(1u, c.SubChannelList.size());
+              EXPECT_EQ("CIF", c.SubChannelList[0].VideoResolutionList.at(0).Name);
+              EXPECT_TRUE(c.EventChannel.bPresent);
+          }},
+         {"AudioInType", [](const R& r) { EXPECT_FALSE(r.audioCompressInfo.Audio.entries.at(0).bAudioInType); }},
+         {"VoiceTalkEncodeType",
+          [](const R& r) { EXPECT_FALSE(r.audioCompressInfo.VoiceTalk.entries.at(0).VoiceTalkEncodeType.bPresent); }},
+         {"AudioCompressInfo", [](const R& r) { EXPECT_FALSE(r.audioCompressInfo.bPresent); }},
+         {"Index", [main](const R& r) { EXPECT_EQ(-1, main(r).VideoResolutionList.at(0).Index); }},
+         {"VideoCabac", [main](const R& r) { EXPECT_FALSE(main(r).bVideoCabac); }},
+         {"Range", [main](const R& r) { EXPECT_FALSE(main(r).VideoBitrate.range.bPresent); }},
+         {"SubChannelList",
+          [](const R& r) { EXPECT_TRUE(r.videoCompressInfo.ChannelList.at(0).SubChannelList.empty()); }},
+         {"EventChannel",
+          [](const R& r) { EXPECT_FALSE(r.videoCompressInfo.ChannelList.at(0).EventChannel.bPresent); }},
+         {"MainChannel", [main](const R& r) { EXPECT_FALSE(main(r).bPresent); }},
+         {"VideoCompressInfo", [](const R& r) {
+              EXPECT_TRUE(r.bPresent);
+              EXPECT_FALSE(r.videoCompressInfo.bPresent);
+              EXPECT_TRUE(r.videoCompressInfo.ChannelList.empty());
+          }}});
 }
 
 TEST(CapabilityRecords, CameraPara)

@@ -14,8 +14,7 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 struct TypeCase
@@ -38,17 +37,14 @@ TEST_P(DeviceTypeTest, Predicates)
     EXPECT_EQ(c.matrixEncoder, mgr->IsMatrixEncDev(c.type));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DeviceTypeTest,
-                         ::testing::Values(TypeCase{"ip_camera", 31, true, false}, TypeCase{"dvr", 90, true, false},
-                                           TypeCase{"hardware_nvr", 96, true, false},
-                                           TypeCase{"unknown_type", 7777, true, false},
-                                           TypeCase{"decoder", 100, false, false},
-                                           TypeCase{"alarm_host", 110, false, false},
-                                           TypeCase{"matrix", 120, false, false},
-                                           TypeCase{"matrix_encoder", 130, true, true},
-                                           TypeCase{"pc_nvr_server", 202, false, false},
-                                           TypeCase{"pc_nvr_storage", 203, false, false}),
-                         [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeviceTypeTest,
+    ::testing::Values(TypeCase{"ip_camera", 31, true, false}, TypeCase{"dvr", 90, true, false},
+                      TypeCase{"hardware_nvr", 96, true, false}, TypeCase{"unknown_type", 7777, true, false},
+                      TypeCase{"decoder", 100, false, false}, TypeCase{"alarm_host", 110, false, false},
+                      TypeCase{"matrix", 120, false, false}, TypeCase{"matrix_encoder", 130, true, true},
+                      TypeCase{"pc_nvr_server", 202, false, false}, TypeCase{"pc_nvr_storage", 203, false, false}),
+    [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
 struct NumberCase
 {

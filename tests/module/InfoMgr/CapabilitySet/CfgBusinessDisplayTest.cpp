@@ -16,8 +16,7 @@
 #include "SimSettings.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr uint32_t kSdkParameterError = 17;
@@ -309,9 +308,11 @@ TEST(SimDisplayRanges, TextLines)
         {"defaults", [](NET_KX_SHOWSTRINGINFO&) {}, true, true},
         {"empty_line", [](NET_KX_SHOWSTRINGINFO& l) { l = {}; }, true, true},
         {"full_44_bytes_unterminated",
-         [](NET_KX_SHOWSTRINGINFO& l) { std::memset(l.sString, 'a', sizeof l.sString), l.wStringSize = 44; }, true, true},
-        {"length_45", [](NET_KX_SHOWSTRINGINFO& l) { std::memset(l.sString, 'a', sizeof l.sString), l.wStringSize = 45; },
-         false, false},
+         [](NET_KX_SHOWSTRINGINFO& l) { std::memset(l.sString, 'a', sizeof l.sString), l.wStringSize = 44; }, true,
+         true},
+        {"length_45",
+         [](NET_KX_SHOWSTRINGINFO& l) { std::memset(l.sString, 'a', sizeof l.sString), l.wStringSize = 45; }, false,
+         false},
         {"length_not_the_text", [](NET_KX_SHOWSTRINGINFO& l) { l.wStringSize = 3; }, false, false},
         {"length_of_a_hidden_empty_line", [](NET_KX_SHOWSTRINGINFO& l) { l = {}, l.wStringSize = 1; }, false, false},
         {"below_ntsc", [](NET_KX_SHOWSTRINGINFO& l) { l.wShowStringTopLeftY = 500; }, true, false},

@@ -15,8 +15,7 @@
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 class CfgBusinessPictureTest : public cfgsimtest::CCfgSimTest
@@ -118,25 +117,30 @@ TEST_F(CfgBusinessPictureTest, ValuesOutsideTheBoundsAreRefused)
         {"single_sharpness_101", [&] { return Single(4, 101); }},
         {"single_noise_101", [&] { return Single(5, 101); }},
         {"single_type_6", [&] { return Single(6, 0); }},
-        {"level_0", [&] {
+        {"level_0",
+         [&] {
              _tagPictureColor levels{0, 6, 6, 6, 0, 0};
              return CStreamCfgBusiness::SetVideoPictureParameters(m_login, 1, &levels);
          }},
-        {"level_11", [&] {
+        {"level_11",
+         [&] {
              _tagPictureColor levels{6, 11, 6, 6, 0, 0};
              return CStreamCfgBusiness::SetVideoPictureParameters(m_login, 1, &levels);
          }},
-        {"block_mode_4", [&] {
+        {"block_mode_4",
+         [&] {
              NET_KX_VIDEO_INPUT_EFFECT block = Block();
              block.wEffectMode = 4;
              return CStreamCfgBusiness::SetVideoInputEffect(m_login, 1, &block);
          }},
-        {"block_hue_256", [&] {
+        {"block_hue_256",
+         [&] {
              NET_KX_VIDEO_INPUT_EFFECT block = Block();
              block.struVideoEffect.dwHueValue = 256;
              return CStreamCfgBusiness::SetVideoInputEffect(m_login, 1, &block);
          }},
-        {"block_size_field", [&] {
+        {"block_size_field",
+         [&] {
              NET_KX_VIDEO_INPUT_EFFECT block = Block();
              block.dwSize = 0;
              return CStreamCfgBusiness::SetVideoInputEffect(m_login, 1, &block);
@@ -168,7 +172,7 @@ TEST_F(CfgBusinessPictureTest, ModeDefaultsWithTheirStatus)
         uint32_t brightness;
     };
     const Row rows[] = {
-        {"standard", 44, 1, 0, 0, 128},   {"mode2", 44, 2, 2, 0, 100},   {"custom", 44, 1, 255, 0, 128},
+        {"standard", 44, 1, 0, 0, 128},    {"mode2", 44, 2, 2, 0, 100},    {"custom", 44, 1, 255, 0, 128},
         {"unknown_mode", 44, 1, 7, 17, 0}, {"no_channel", 44, 9, 1, 4, 0}, {"size_field", 40, 1, 1, 17, 0},
     };
     for (const Row& row : rows)
@@ -208,15 +212,18 @@ TEST_F(CfgBusinessPictureTest, RefusalsAndTheLostLoginCoverEveryPictureWrite)
         std::function<int(int login)> write;
     };
     const Row rows[] = {
-        {"single", NET_KX_SET_SINGLE_VIDEO_EFFECT, [](int login) {
+        {"single", NET_KX_SET_SINGLE_VIDEO_EFFECT,
+         [](int login) {
              NET_KX_VIDEOPARA_V40 command{1, 0, 25, {}};
              return CStreamCfgBusiness::SetSingleVideoEffect(login, 1, &command);
          }},
-        {"levels", NET_KX_WIRE_VIDEOEFFECT, [](int login) {
+        {"levels", NET_KX_WIRE_VIDEOEFFECT,
+         [](int login) {
              _tagPictureColor levels{2, 2, 2, 2, 0, 0};
              return CStreamCfgBusiness::SetVideoPictureParameters(login, 1, &levels);
          }},
-        {"block", NET_KX_SET_VIDEO_INPUT_EFFECT, [this](int login) {
+        {"block", NET_KX_SET_VIDEO_INPUT_EFFECT,
+         [this](int login) {
              NET_KX_VIDEO_INPUT_EFFECT block = Block();
              block.struVideoEffect.dwBrightValue = 25;
              return CStreamCfgBusiness::SetVideoInputEffect(login, 1, &block);

@@ -18,8 +18,7 @@
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr uint8_t kUntouched = 0xAB;
@@ -61,12 +60,10 @@ protected:
         }
     }
 
-
     std::vector<uint8_t> DeviceCopy(const std::string& device, uint32_t command, int channel, size_t size)
     {
         return ReadBlock(m_reader[device], command, channel, size);
     }
-
 
     std::map<std::string, int32_t> m_login;
     std::map<std::string, int32_t> m_reader;
@@ -122,7 +119,13 @@ std::vector<BlockCase> Cases()
     using R = NET_KX_RECORD_V30;
     using J = tagNET_KX_JPEG_CAPTURE_CFG;
     return {
-        {"record", "dvr", NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(R), readRecord, writeRecord,
+        {"record",
+         "dvr",
+         NET_KX_GET_RECORDCFG_V30,
+         NET_KX_SET_RECORDCFG_V30,
+         sizeof(R),
+         readRecord,
+         writeRecord,
          [](const uint8_t* b) {
              R r;
              std::memcpy(&r, b, sizeof(r));
@@ -149,12 +152,24 @@ std::vector<BlockCase> Cases()
          {Edit<R>([](R& r) { r.preRecordCode = 8; }), Edit<R>([](R& r) { r.postRecordCode = 7; }),
           Edit<R>([](R& r) { r.durationDays = 61; }), Edit<R>([](R& r) { r.redundantRecord = 2; }),
           Edit<R>([](R& r) { r.audioRecord = 2; }), Edit<R>([](R& r) { r.schedule[3][2].startHour = 25; }),
-          Edit<R>([](R& r) { r.schedule[3][2].stopMin = 60; }),
-          Edit<R>([](R& r) { r.schedule[3][2] = {0, 0, 24, 30, 0, {0, 0, 0}}; })}},
-        {"record_with_a_maximum_of_90", "wide", NET_KX_GET_RECORDCFG_V30, NET_KX_SET_RECORDCFG_V30, sizeof(R),
-         readRecord, writeRecord, [](const uint8_t*) {}, {Edit<R>([](R& r) { r.durationDays = 90; })},
+          Edit<R>([](R& r) { r.schedule[3][2].stopMin = 60; }), Edit<R>([](R& r) {
+              r.schedule[3][2] = {0, 0, 24, 30, 0, {0, 0, 0}};
+          })}},
+        {"record_with_a_maximum_of_90",
+         "wide",
+         NET_KX_GET_RECORDCFG_V30,
+         NET_KX_SET_RECORDCFG_V30,
+         sizeof(R),
+         readRecord,
+         writeRecord,
+         [](const uint8_t*) {},
+         {Edit<R>([](R& r) { r.durationDays = 90; })},
          {Edit<R>([](R& r) { r.durationDays = 91; })}},
-        {"cabac", "dvr", NET_KX_GET_STREAM_CABAC, NET_KX_SET_STREAM_CABAC, sizeof(tagNET_KX_STREAM_CABAC),
+        {"cabac",
+         "dvr",
+         NET_KX_GET_STREAM_CABAC,
+         NET_KX_SET_STREAM_CABAC,
+         sizeof(tagNET_KX_STREAM_CABAC),
          [](int l, int c, void* o) {
              return CStreamCfgBusiness::GetCabacPatameters(l, c, static_cast<tagNET_KX_STREAM_CABAC*>(o));
          },
@@ -166,8 +181,14 @@ std::vector<BlockCase> Cases()
              EXPECT_EQ(0, b[4]);
              EXPECT_NE(0, b[35]);
          },
-         {[](uint8_t* b) { b[4] = 1; }, [](uint8_t* b) { std::memset(b, 0, 4); }}, {[](uint8_t* b) { b[4] = 2; }}},
-        {"capture", "dvr", NET_KX_GET_JPEG_CAPTURE_CFG, NET_KX_SET_JPEG_CAPTURE_CFG, sizeof(J), readCapture,
+         {[](uint8_t* b) { b[4] = 1; }, [](uint8_t* b) { std::memset(b, 0, 4); }},
+         {[](uint8_t* b) { b[4] = 2; }}},
+        {"capture",
+         "dvr",
+         NET_KX_GET_JPEG_CAPTURE_CFG,
+         NET_KX_SET_JPEG_CAPTURE_CFG,
+         sizeof(J),
+         readCapture,
          writeCapture,
          [](const uint8_t* b) {
              J j;
@@ -198,8 +219,14 @@ std::vector<BlockCase> Cases()
           Edit<J>([](J& j) { j.continuousInterval = 604801; }), Edit<J>([](J& j) { j.eventInterval = 65536; }),
           Edit<J>([](J& j) { j.captureCount = 0; }), Edit<J>([](J& j) { j.captureCount = 11; })}},
         // Without a typed range the intervals are the fixed list's 1 to 5 seconds (or the single value).
-        {"capture_listed", "wide", NET_KX_GET_JPEG_CAPTURE_CFG, NET_KX_SET_JPEG_CAPTURE_CFG, sizeof(J), readCapture,
-         writeCapture, [](const uint8_t*) {},
+        {"capture_listed",
+         "wide",
+         NET_KX_GET_JPEG_CAPTURE_CFG,
+         NET_KX_SET_JPEG_CAPTURE_CFG,
+         sizeof(J),
+         readCapture,
+         writeCapture,
+         [](const uint8_t*) {},
          {Edit<J>([](J& j) {
              j.continuousInterval = 5;
              j.eventInterval = 1;

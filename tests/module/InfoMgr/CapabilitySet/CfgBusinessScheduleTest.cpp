@@ -15,8 +15,7 @@
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr uint32_t kSdkError = 17;
@@ -75,7 +74,7 @@ TEST(CfgBusinessScheduleTable, HolidaysCountOnlyWithinTheReturnedBytes)
     };
     const uint32_t entry = sizeof(NET_KX_HOLIDAY_PARAM);
     const Row rows[] = {
-        {-1, 2340, false}, {0, 2340, true},        {31, 2340, true},      {31, 4 + 31 * entry, false},
+        {-1, 2340, false},          {0, 2340, true},           {31, 2340, true},     {31, 4 + 31 * entry, false},
         {31, 4 + 32 * entry, true}, {0, 4 + entry - 1, false}, {0, 4 + entry, true}, {0, 0, false},
     };
     for (const Row& row : rows)

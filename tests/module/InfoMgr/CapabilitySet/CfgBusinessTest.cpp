@@ -20,8 +20,7 @@
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 constexpr uint8_t kUntouched = 0xAB;
@@ -83,13 +82,11 @@ protected:
         }
     }
 
-
     // The device's copy, read through the test's own login.
     std::vector<uint8_t> DeviceCopy(const std::string& device, uint32_t command, int channel, size_t size)
     {
         return ReadBlock(m_reader[device], command, channel, size);
     }
-
 
     std::map<std::string, int32_t> m_login;
     std::map<std::string, int32_t> m_reader;
@@ -124,7 +121,7 @@ struct CommandCase
     Reader read;
     Writer write;
     std::function<void(const uint8_t* block)> defaults;
-    Change edit;                    // a change within the device's ranges
+    Change edit;                     // a change within the device's ranges
     std::vector<Change> outOfRange;  // changes the device refuses
 };
 
@@ -162,7 +159,12 @@ std::vector<CommandCase> Cases()
         };
     };
     return {
-        {"device_v40_camera", "ptz", -1, NET_KX_GET_DEVICECFG_V40, 0, sizeof(NET_KX_DEVICECFG_V40),
+        {"device_v40_camera",
+         "ptz",
+         -1,
+         NET_KX_GET_DEVICECFG_V40,
+         0,
+         sizeof(NET_KX_DEVICECFG_V40),
          [](int l, int, void* o) {
              return CDeviceCfgBusiness::GetDeviceV40Parameters(l, static_cast<NET_KX_DEVICECFG_V40*>(o));
          },
@@ -174,8 +176,14 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ(0, b[133] & 0x04) << "no binary compression ability";
              EXPECT_EQ(2, b[117]);
          },
-         nullptr, {}},
-        {"device_v40_pc_nvr", "nvr", -1, NET_KX_GET_DEVICECFG_V40, 0, sizeof(NET_KX_DEVICECFG_V40),
+         nullptr,
+         {}},
+        {"device_v40_pc_nvr",
+         "nvr",
+         -1,
+         NET_KX_GET_DEVICECFG_V40,
+         0,
+         sizeof(NET_KX_DEVICECFG_V40),
          [](int l, int, void* o) {
              return CDeviceCfgBusiness::GetDeviceV40Parameters(l, static_cast<NET_KX_DEVICECFG_V40*>(o));
          },
@@ -185,18 +193,40 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ(0x04, b[133] & 0x04);
              EXPECT_EQ(4, b[131]);
          },
-         nullptr, {}},
-        {"video_out_ntsc", "ptz", -1, NET_KX_GET_VIDEOOUTCFG_V30, 0, sizeof(NET_KX_VIDEOOUT_V30),
+         nullptr,
+         {}},
+        {"video_out_ntsc",
+         "ptz",
+         -1,
+         NET_KX_GET_VIDEOOUTCFG_V30,
+         0,
+         sizeof(NET_KX_VIDEOOUT_V30),
          [](int l, int, void* o) {
              return CDeviceCfgBusiness::GetVideoOutInfo(l, static_cast<NET_KX_VIDEOOUT_V30*>(o));
          },
-         nullptr, [](const uint8_t* b) { EXPECT_NE(0, b[14]); }, nullptr, {}},
-        {"video_out_pal", "nvr", -1, NET_KX_GET_VIDEOOUTCFG_V30, 0, sizeof(NET_KX_VIDEOOUT_V30),
+         nullptr,
+         [](const uint8_t* b) { EXPECT_NE(0, b[14]); },
+         nullptr,
+         {}},
+        {"video_out_pal",
+         "nvr",
+         -1,
+         NET_KX_GET_VIDEOOUTCFG_V30,
+         0,
+         sizeof(NET_KX_VIDEOOUT_V30),
          [](int l, int, void* o) {
              return CDeviceCfgBusiness::GetVideoOutInfo(l, static_cast<NET_KX_VIDEOOUT_V30*>(o));
          },
-         nullptr, [](const uint8_t* b) { EXPECT_EQ(0, b[14]); }, nullptr, {}},
-        {"ip_channels", "nvr", -1, NET_KX_GET_IPPARACFG_V40, 0, sizeof(NET_KX_IPPARACFG_V40),
+         nullptr,
+         [](const uint8_t* b) { EXPECT_EQ(0, b[14]); },
+         nullptr,
+         {}},
+        {"ip_channels",
+         "nvr",
+         -1,
+         NET_KX_GET_IPPARACFG_V40,
+         0,
+         sizeof(NET_KX_IPPARACFG_V40),
          [](int l, int, void* o) {
              return CDeviceCfgBusiness::GetIPParametersV40(l, static_cast<tagNET_KX_IPPARACFG_V40*>(o));
          },
@@ -205,8 +235,13 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ(4u, FieldAt<uint32_t>(b, 12));
              EXPECT_EQ(33u, FieldAt<uint32_t>(b, 16));
          },
-         nullptr, {}},
-        {"audio_input", "ptz", 1, NET_KX_GET_AUDIO_INPUT, NET_KX_SET_AUDIO_INPUT,
+         nullptr,
+         {}},
+        {"audio_input",
+         "ptz",
+         1,
+         NET_KX_GET_AUDIO_INPUT,
+         NET_KX_SET_AUDIO_INPUT,
          sizeof(tagNET_KX_AUDIO_INPUT_PARAM),
          [](int l, int c, void* o) {
              return CStreamCfgBusiness::GetAudioInputParameters(l, c, static_cast<tagNET_KX_AUDIO_INPUT_PARAM*>(o));
@@ -218,17 +253,39 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ(1, b[0]) << "line in";
              EXPECT_NE(0, b[7]);
          },
-         [](uint8_t* b) { b[0] = 0; }, {[](uint8_t* b) { b[0] = 2; }}},
-        {"ptz_decoder", "ptz", 1, NET_KX_GET_DECODERCFG_V30, NET_KX_SET_DECODERCFG_V30,
-         sizeof(NET_KX_DECODERCFG_V30), readPtz, writePtz, decoderDefaults(1, 1), decoderEdit(7),
+         [](uint8_t* b) { b[0] = 0; },
+         {[](uint8_t* b) { b[0] = 2; }}},
+        {"ptz_decoder",
+         "ptz",
+         1,
+         NET_KX_GET_DECODERCFG_V30,
+         NET_KX_SET_DECODERCFG_V30,
+         sizeof(NET_KX_DECODERCFG_V30),
+         readPtz,
+         writePtz,
+         decoderDefaults(1, 1),
+         decoderEdit(7),
          {[](uint8_t* b) { SetField<uint16_t>(b, 12, 2); },  // not a protocol of the device
-          [](uint8_t* b) { SetField<uint32_t>(b, 4, 15); }, [](uint8_t* b) { b[8] = 4; },
-          [](uint8_t* b) { b[9] = 2; }, [](uint8_t* b) { b[10] = 3; }, [](uint8_t* b) { b[11] = 3; },
+          [](uint8_t* b) { SetField<uint32_t>(b, 4, 15); }, [](uint8_t* b) { b[8] = 4; }, [](uint8_t* b) { b[9] = 2; },
+          [](uint8_t* b) { b[10] = 3; }, [](uint8_t* b) { b[11] = 3; },
           [](uint8_t* b) { SetField<uint16_t>(b, 14, 256); }}},
-        {"ptz_decoder_pc_nvr_channel", "nvr", 33, NET_KX_GET_DECODERCFG_V30, NET_KX_SET_DECODERCFG_V30,
-         sizeof(NET_KX_DECODERCFG_V30), readPtz, writePtz, decoderDefaults(5, 2), decoderEdit(5),
+        {"ptz_decoder_pc_nvr_channel",
+         "nvr",
+         33,
+         NET_KX_GET_DECODERCFG_V30,
+         NET_KX_SET_DECODERCFG_V30,
+         sizeof(NET_KX_DECODERCFG_V30),
+         readPtz,
+         writePtz,
+         decoderDefaults(5, 2),
+         decoderEdit(5),
          {[](uint8_t* b) { SetField<uint16_t>(b, 12, 1); }}},  // the device's list, not the channel's
-        {"ptz_protocols", "ptz", -1, NET_KX_WIRE_PTZPROTOCOL, 0, sizeof(NET_KX_PTZCFG),
+        {"ptz_protocols",
+         "ptz",
+         -1,
+         NET_KX_WIRE_PTZPROTOCOL,
+         0,
+         sizeof(NET_KX_PTZCFG),
          [](int l, int, void* o) { return CStreamCfgBusiness::GetPTZProtocol(l, static_cast<NET_KX_PTZCFG*>(o)); },
          nullptr,
          [](const uint8_t* b) {
@@ -238,8 +295,14 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ("PELCO-D", CStreamCfgBusiness::PTZProtocolName(list->struPtz[1]));
              EXPECT_EQ("ABCDEFGHIJKLMNOP", CStreamCfgBusiness::PTZProtocolName(list->struPtz[2]));
          },
-         nullptr, {}},
-        {"ptz_protocols_of_a_channel", "nvr", 33, NET_KX_WIRE_PTZPROTOCOL, 0, sizeof(NET_KX_PTZCFG),
+         nullptr,
+         {}},
+        {"ptz_protocols_of_a_channel",
+         "nvr",
+         33,
+         NET_KX_WIRE_PTZPROTOCOL,
+         0,
+         sizeof(NET_KX_PTZCFG),
          [](int l, int c, void* o) {
              return CStreamCfgBusiness::GetPTZProtocolEx(l, c, static_cast<NET_KX_PTZCFG*>(o));
          },
@@ -250,7 +313,8 @@ std::vector<CommandCase> Cases()
              EXPECT_EQ(5u, list->struPtz[0].dwType);
              EXPECT_EQ("CH33-ONLY", CStreamCfgBusiness::PTZProtocolName(list->struPtz[0]));
          },
-         nullptr, {}},
+         nullptr,
+         {}},
     };
 }
 
@@ -486,8 +550,8 @@ TEST(CfgBusinessBounds, AbilityListsAreCutToTheirRoom)
 
 TEST(CfgBusinessText, BitrateCodesAndResolutionLabels)
 {
-    const std::pair<unsigned, int> rates[] = {{0, 0},         {1, 16},     {19, 1024}, {30, 8192},
-                                              {31, 0},        {0xFFFFFFFFu, 0x1FFFFF}, {0x80000000u | (3000u << 10), 3000}};
+    const std::pair<unsigned, int> rates[] = {
+        {0, 0}, {1, 16}, {19, 1024}, {30, 8192}, {31, 0}, {0xFFFFFFFFu, 0x1FFFFF}, {0x80000000u | (3000u << 10), 3000}};
     for (const auto& rate : rates)
     {
         EXPECT_EQ(rate.second, CStreamCfgBusiness::TransCompresstoNum(rate.first)) << rate.first;
@@ -499,12 +563,18 @@ TEST(CfgBusinessText, BitrateCodesAndResolutionLabels)
         const char* label;
     };
     const Label labels[] = {
-        {"dcif", true, "DCIF(528*384)"},      {"DCIF", false, "DCIF(528*320)"},
-        {"QCIF", false, "QCIF(176*120)"},     {"4CIF", true, "4CIF(704*576)"},
-        {"CIF", false, "CIF(352*240)"},       {"QQVGA", false, "QQVGA(160*120)"},
-        {"HD720P", false, "HD720p(1280*720)"}, {"SXGAp", true, "SXGAp(1280*1024)"},
-        {"1080i", true, "HD1080i(1920*1080)"}, {"HD1080P", true, "HD1080p(1920*1080)"},
-        {"XGA", true, "XGA(1024*768)"},       {"VGA", true, "VGA(640*480)"},
+        {"dcif", true, "DCIF(528*384)"},
+        {"DCIF", false, "DCIF(528*320)"},
+        {"QCIF", false, "QCIF(176*120)"},
+        {"4CIF", true, "4CIF(704*576)"},
+        {"CIF", false, "CIF(352*240)"},
+        {"QQVGA", false, "QQVGA(160*120)"},
+        {"HD720P", false, "HD720p(1280*720)"},
+        {"SXGAp", true, "SXGAp(1280*1024)"},
+        {"1080i", true, "HD1080i(1920*1080)"},
+        {"HD1080P", true, "HD1080p(1920*1080)"},
+        {"XGA", true, "XGA(1024*768)"},
+        {"VGA", true, "VGA(640*480)"},
         {"other", true, "other"},
     };
     for (const Label& l : labels)

@@ -13,8 +13,7 @@
 #include "KXSdkTesting.h"
 #include "SimDevice.h"
 
-namespace cfgsimtest
-{
+namespace cfgsimtest {
 constexpr const char* kUser = "admin";
 constexpr const char* kPassword = "Secret123";
 
@@ -64,8 +63,7 @@ protected:
     {
         std::vector<uint8_t> bytes(size, 0);
         uint32_t returned = 0;
-        EXPECT_EQ(1, NET_KX_GetDVRConfig(login, command, channel, bytes.data(), static_cast<uint32_t>(size),
-                                         &returned))
+        EXPECT_EQ(1, NET_KX_GetDVRConfig(login, command, channel, bytes.data(), static_cast<uint32_t>(size), &returned))
             << command << " error " << NET_KX_GetLastError();
         return bytes;
     }

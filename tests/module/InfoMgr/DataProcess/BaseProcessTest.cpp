@@ -17,8 +17,7 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using Kestrel::CBaseProcess;
 using Kestrel::CError;
 using Kestrel::CSQLite3Recordset;
@@ -74,7 +73,8 @@ TEST_F(BaseProcessTest, FailingStatementWithAndWithoutAnAcceptingSink)
     EXPECT_FALSE(CBaseProcess::Execute("SELECT * FROM NoSuchTable"));
     EXPECT_FALSE(CBaseProcess::Execute("DELETE FROM NoSuchTable WHERE a = ?", {int32_t(1)}));
     bool called = false;
-    EXPECT_FALSE(CBaseProcess::Query("SELECT * FROM NoSuchTable", {}, [&](const CSQLite3Recordset&) { called = true; }));
+    EXPECT_FALSE(
+        CBaseProcess::Query("SELECT * FROM NoSuchTable", {}, [&](const CSQLite3Recordset&) { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_EQ(3, sink.m_count);
     EXPECT_EQ(Kestrel::ERROR_KIND_DATABASE, sink.m_kind);
@@ -163,7 +163,8 @@ TEST_F(BaseProcessTest, TransactionsHoldOutOtherThreadsStatements)
     std::atomic<int> intruders{0};
     auto countOther = [] {
         int count = 0;
-        CBaseProcess::Query("SELECT COUNT(*) FROM Other", {}, [&](const CSQLite3Recordset& rs) { count = rs.GetInt(0); });
+        CBaseProcess::Query("SELECT COUNT(*) FROM Other", {},
+                            [&](const CSQLite3Recordset& rs) { count = rs.GetInt(0); });
         return count;
     };
     auto batch = [&](int thread) {

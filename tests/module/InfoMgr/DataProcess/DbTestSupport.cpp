@@ -7,8 +7,7 @@
 #include "BaseProcess.h"
 #include "TestSupport.h"
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 std::string TemplatePath()
 {
     // The staged folder of the build, also when the test runs without its environment.

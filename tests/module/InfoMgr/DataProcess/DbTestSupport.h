@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace KestrelTest
-{
+namespace KestrelTest {
 // The generated template of the build.
 std::string TemplatePath();
 // Copies the template to <program folder>/RevUzi.db once per process; sets TZ to UTC+8.

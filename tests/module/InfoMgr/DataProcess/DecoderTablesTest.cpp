@@ -6,8 +6,7 @@
 #include "DbTestSupport.h"
 #include "DecoderDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using DecoderTablesTest = KestrelTest::DbTest;

@@ -7,8 +7,7 @@
 #include "DbTestSupport.h"
 #include "DeviceDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using DeviceTablesTest = KestrelTest::DbTest;

@@ -7,8 +7,7 @@
 #include "DbTestSupport.h"
 #include "FileDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using FileTablesTest = KestrelTest::DbTest;

@@ -6,8 +6,7 @@
 #include "DbTestSupport.h"
 #include "GroupDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using GroupTablesTest = KestrelTest::DbTest;

@@ -8,8 +8,7 @@
 #include "Error.h"
 #include "LogDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 time_t Moment(int day, int hour, int minute = 0)
@@ -30,8 +29,7 @@ class StatementTrace
 public:
     StatementTrace()
     {
-        sqlite3_trace_v2(CBaseProcess::GetSQLite3Conn()->m_pDB, SQLITE_TRACE_STMT, &StatementTrace::OnStatement,
-                         this);
+        sqlite3_trace_v2(CBaseProcess::GetSQLite3Conn()->m_pDB, SQLITE_TRACE_STMT, &StatementTrace::OnStatement, this);
     }
     ~StatementTrace() { sqlite3_trace_v2(CBaseProcess::GetSQLite3Conn()->m_pDB, 0, nullptr, nullptr); }
 
@@ -161,14 +159,14 @@ TEST_F(LogTablesTest, CommentExpiryAndDeleteAll)
     AddAlarm(2, 7, Moment(1, 10), tagALarmLog::VIDEO_LOSS, 1);
     AddAlarm(2, 7, Moment(1, 10), tagALarmLog::VIDEO_LOSS, 1);
     AddAlarm(2, 7, Moment(3, 0), tagALarmLog::VIDEO_LOSS, 1);
-    EXPECT_EQ(2, CAlarmLogDataProcess::Update("checked, O'Neil", 2, 7, static_cast<unsigned>(-1),
-                                              static_cast<unsigned>(-1), Moment(1, 10), tagALarmLog::VIDEO_LOSS,
-                                              "door's sensor", 1))
+    EXPECT_EQ(
+        2, CAlarmLogDataProcess::Update("checked, O'Neil", 2, 7, static_cast<unsigned>(-1), static_cast<unsigned>(-1),
+                                        Moment(1, 10), tagALarmLog::VIDEO_LOSS, "door's sensor", 1))
         << "the rows changed";
     EXPECT_EQ(2, KestrelTest::CountRows("TLog_Alarm", "Comment = 'checked, O''Neil'"));
-    EXPECT_EQ(0, CAlarmLogDataProcess::Update("another user", 2, 7, static_cast<unsigned>(-1),
-                                              static_cast<unsigned>(-1), Moment(1, 10), tagALarmLog::VIDEO_LOSS,
-                                              "door's sensor", 2))
+    EXPECT_EQ(0,
+              CAlarmLogDataProcess::Update("another user", 2, 7, static_cast<unsigned>(-1), static_cast<unsigned>(-1),
+                                           Moment(1, 10), tagALarmLog::VIDEO_LOSS, "door's sensor", 2))
         << "no row of that user";
 
     tagALarmLog negative;
@@ -277,8 +275,8 @@ TEST(OperationLogTypeTest, Mapping)
         size_t count;
         int first;
     };
-    const Row rows[] = {{0, 35, 0},     {1, 6, 100},     {3, 1, 300},     {8, 7, 800},     {12, 18, 1200},
-                        {15, 9, 1500},  {17, 19, 1700},  {19, 3, 1900},   {20, 1, 2000},   {21, 8, 2100}};
+    const Row rows[] = {{0, 35, 0},    {1, 6, 100},    {3, 1, 300},   {8, 7, 800},   {12, 18, 1200},
+                        {15, 9, 1500}, {17, 19, 1700}, {19, 3, 1900}, {20, 1, 2000}, {21, 8, 2100}};
     for (const Row& row : rows)
     {
         auto types = MappingOperatorLogType(static_cast<tagOperationLog::LogCategories>(row.category));

@@ -6,8 +6,7 @@
 #include "DbTestSupport.h"
 #include "NVRDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using NVRTablesTest = KestrelTest::DbTest;

@@ -11,11 +11,10 @@
 #include "TestSupport.h"
 #include "TimingSupport.h"
 
-namespace
-{
+namespace {
 using Kestrel::CSQLite3Conn;
-using Kestrel::CSQLite3Recordset;
 using Kestrel::CSQlite3Error;
+using Kestrel::CSQLite3Recordset;
 
 class SQLite3ConnTest : public ::testing::Test
 {
@@ -125,9 +124,8 @@ TEST_F(SQLite3ConnTest, DateTimeAndTimeReading)
     for (const Row& row : rows)
     {
         CSQLite3Recordset rs;
-        ASSERT_TRUE(m_conn.Execute("SELECT ?", {row.text != nullptr ? Kestrel::CSQLParam(row.text)
-                                                                    : Kestrel::CSQLParam::Null()},
-                                   rs));
+        ASSERT_TRUE(m_conn.Execute(
+            "SELECT ?", {row.text != nullptr ? Kestrel::CSQLParam(row.text) : Kestrel::CSQLParam::Null()}, rs));
         ASSERT_FALSE(rs.m_bEOF);
         EXPECT_EQ(row.expected, row.timeOfDay ? rs.GetTime(0) : rs.GetDateTime(0)) << row.name;
     }

@@ -8,8 +8,7 @@
 #include "RecordScheduleDataProcess.h"
 #include "Singleton.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using ScheduleTablesTest = KestrelTest::DbTest;

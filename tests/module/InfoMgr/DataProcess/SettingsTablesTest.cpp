@@ -6,8 +6,7 @@
 #include "DbTestSupport.h"
 #include "SystemParamDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using SettingsTablesTest = KestrelTest::DbTest;

@@ -8,8 +8,7 @@
 #include "SQLite3Conn.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 using Kestrel::CSQLite3Conn;
 using Kestrel::CSQLite3Recordset;
 
@@ -64,8 +63,7 @@ TEST_F(TemplateTest, ColumnsStandWhereTheRowsAreReadByPosition)
         {"TInfo_Decoder",
          "LSH Name Address UserName UserPwd Port Identifier IPServerAddr LoginType BNCOutputNum VGAOutputNum "
          "HDMIOutputNum DVIOutputNum DecodingResolution"},
-        {"TInfo_DecoderOutput",
-         "LSH Name DecoderLSH OutputNo OutputType IsEnable DivideType XPos YPos Width Height"},
+        {"TInfo_DecoderOutput", "LSH Name DecoderLSH OutputNo OutputType IsEnable DivideType XPos YPos Width Height"},
         {"TInfo_DecoderOutputRegion", "DecoderOutputLSH RegionNo RegionIndex Usage"},
         {"TInfo_DecoderOutputWndDivide", "WndDivideType DecoderOutputLSH"},
         {"TInfo_StreamOnWall", "LSH DecoderOutputLSH RegionNo GroupLSH StreamLSH StreamEnable"},

@@ -9,8 +9,7 @@
 #include "NVRDataProcess.h"
 #include "UserDataProcess.h"
 
-namespace
-{
+namespace {
 using namespace Kestrel;
 
 using UserTablesTest = KestrelTest::DbTest;

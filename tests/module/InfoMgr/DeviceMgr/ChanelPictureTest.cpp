@@ -5,8 +5,7 @@
 using namespace Kestrel;
 using namespace devicetest;
 
-namespace
-{
+namespace {
 using ChanelPictureTest = DeviceFixture;
 
 TEST_F(ChanelPictureTest, ThumbnailIsCapturedIntoItsFile)
@@ -31,7 +30,8 @@ TEST_F(ChanelPictureTest, ThumbnailIsCapturedIntoItsFile)
     EXPECT_EQ("", CChanelPicture::GetPicturePath(channel, true));
     EXPECT_EQ("", channel->GetPicturePath());
 
-    EXPECT_EQ(CChanelPicture::PictureDir() + "example_pic.png", CChanelPicture::GetPicturePath(dvr->GetChannel(2), true));
+    EXPECT_EQ(CChanelPicture::PictureDir() + "example_pic.png",
+              CChanelPicture::GetPicturePath(dvr->GetChannel(2), true));
     EXPECT_EQ("", CChanelPicture::GetPicturePath(CHandle<CChannel>(), false));
     EXPECT_TRUE(CChanelPicture::DeleteDir(row.DeviceLSH));
     EXPECT_FALSE(KestrelTest::FileExists(path));

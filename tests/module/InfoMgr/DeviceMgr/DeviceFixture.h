@@ -22,8 +22,7 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 
-namespace devicetest
-{
+namespace devicetest {
 inline devsim::SimDeviceConfig SimDevice(const std::string& name, uint16_t type, const std::string& serial)
 {
     devsim::SimDeviceConfig d;

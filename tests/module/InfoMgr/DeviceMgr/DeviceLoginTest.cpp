@@ -9,8 +9,7 @@
 using namespace Kestrel;
 using namespace devicetest;
 
-namespace
-{
+namespace {
 using DeviceLoginTest = DeviceFixture;
 
 TEST_F(DeviceLoginTest, LoginByIPUpdatesRowChannelsAndAlarmInputs)
@@ -91,8 +90,8 @@ TEST_F(DeviceLoginTest, IPServerAndDDNSResolveTheAddress)
     Mgr()->Delete(bySerial);
 
     // DDNS: the look-up by serial is refused, the one by name is accepted.
-    CHandle<CDevice> byName = Mgr()->CreateDeviceByPrivateDomain("by-name", "admin", "Secret123", "localhost",
-                                                                 resolver, "dvr-ddns", LoginType::DDNS, "");
+    CHandle<CDevice> byName = Mgr()->CreateDeviceByPrivateDomain("by-name", "admin", "Secret123", "localhost", resolver,
+                                                                 "dvr-ddns", LoginType::DDNS, "");
     ASSERT_TRUE(byName->Login()) << byName->GetLastErrorCode();
     row = byName->GetDeviceData();
     EXPECT_EQ(Port("dvr"), row.Port);

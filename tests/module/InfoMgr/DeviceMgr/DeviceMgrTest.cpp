@@ -8,8 +8,7 @@
 using namespace Kestrel;
 using namespace devicetest;
 
-namespace
-{
+namespace {
 using DeviceMgrTest = DeviceFixture;
 
 TEST_F(DeviceMgrTest, CreationChecksAndCodes)
@@ -48,8 +47,8 @@ TEST_F(DeviceMgrTest, CreationChecksAndCodes)
     CHandle<CDevice> cloud = mgr->CreateDeviceByKX("cloud", "10.1.1.1", 1234, "admin", "", "SN-1");
     EXPECT_STREQ("", cloud->GetDeviceData().Address);
     EXPECT_EQ(8000, cloud->GetDeviceData().Port);
-    CHandle<CDevice> dns = mgr->CreateDeviceByPrivateDomain("dns", "admin", "", "127.0.0.1", 7071, "SN-2",
-                                                            LoginType::DDNS, "");
+    CHandle<CDevice> dns =
+        mgr->CreateDeviceByPrivateDomain("dns", "admin", "", "127.0.0.1", 7071, "SN-2", LoginType::DDNS, "");
     EXPECT_EQ(LoginType::DDNS, dns->GetDeviceData().LoginType);
     EXPECT_EQ(4, KestrelTest::CountRows("TInfo_Device"));
 }

@@ -6,8 +6,7 @@
 using namespace Kestrel;
 using namespace devicetest;
 
-namespace
-{
+namespace {
 using DeviceTest = DeviceFixture;
 
 TEST_F(DeviceTest, OfflineChannelsAreCreatedOnceInOrder)
@@ -76,7 +75,8 @@ TEST_F(DeviceTest, StoredSettingChanges)
     EXPECT_EQ(LoginType::DomainName, stored.LoginType);
     EXPECT_STREQ("pw", stored.UserPwd);
 
-    EXPECT_FALSE(second->ModifyInPrivateDomainMode("other", "admin", "", "127.0.0.1", 7071, "SN", LoginType::DomainName, ""));
+    EXPECT_FALSE(
+        second->ModifyInPrivateDomainMode("other", "admin", "", "127.0.0.1", 7071, "SN", LoginType::DomainName, ""));
     EXPECT_FALSE(second->ModifyInKXMode("first", "admin", "", "SN"));
     EXPECT_TRUE(second->ModifyInKXMode("cloud", "admin", "", "SN-9"));
     EXPECT_EQ(LoginType::CloudAccount, second->GetDeviceData().LoginType);

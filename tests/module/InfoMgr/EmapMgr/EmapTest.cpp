@@ -10,9 +10,11 @@
 using namespace Kestrel;
 using namespace grouptest;
 
-namespace
+namespace {
+CEmapMgr* Emaps()
 {
-CEmapMgr* Emaps() { return CSingleton<CEmapMgr>::Instance(); }
+    return CSingleton<CEmapMgr>::Instance();
+}
 
 // Records the map's states with the spot or zone handed over.
 class EmapRecorder : public CObserver
@@ -223,9 +225,9 @@ TEST_F(EmapTest, DeletingAGroupDropsItsMapAndTheZonesLeadingToIt)
     EXPECT_EQ((std::vector<CHandle<CEmap>>{yardMap, hallMap}), emaps);
     EXPECT_EQ(1u, ZoneCount(yardMap));
     EXPECT_EQ(0u, ZoneCount(hallMap));
-    EXPECT_EQ((std::vector<int32_t>{CEmap::STATE_HOTZONE_ADDED, CEmap::STATE_HOTZONE_ADDED,
-                                    CEmap::STATE_HOTZONE_REMOVED}),
-              states.States());
+    EXPECT_EQ(
+        (std::vector<int32_t>{CEmap::STATE_HOTZONE_ADDED, CEmap::STATE_HOTZONE_ADDED, CEmap::STATE_HOTZONE_REMOVED}),
+        states.States());
     EXPECT_EQ(2, Rows("TInfo_Emap"));
     EXPECT_EQ(1, Rows("TInfo_HotSpot"));
     EXPECT_EQ(1, Rows("TInfo_HotZone"));

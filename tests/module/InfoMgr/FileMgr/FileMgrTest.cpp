@@ -143,9 +143,8 @@ TEST_F(FileMgrTest, TextsLongerThanTheirFieldsAreRefusedNotCut)
     {
         m_mgr.SetLastErrorCode(0);
         const int clipsBefore = ClipRows();
-        const tagClipFileData clip =
-            m_mgr.AddClipFile(7, 40, tagClipFileData::DOWNLOADED_FILE, 1000, row.fileName, row.picture, row.path, 900,
-                              1100, 4);
+        const tagClipFileData clip = m_mgr.AddClipFile(7, 40, tagClipFileData::DOWNLOADED_FILE, 1000, row.fileName,
+                                                       row.picture, row.path, 900, 1100, 4);
         EXPECT_EQ(ClipRows(), clipsBefore + (row.stored ? 1 : 0)) << row.name;
         if (row.stored)
         {

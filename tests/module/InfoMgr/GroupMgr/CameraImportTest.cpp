@@ -4,8 +4,7 @@
 using namespace Kestrel;
 using namespace grouptest;
 
-namespace
-{
+namespace {
 using CameraImportTest = GroupFixture;
 
 std::vector<CHandle<CChannel>> ChannelsOf(const CHandle<CDevice>& device, uint32_t from, uint32_t count)

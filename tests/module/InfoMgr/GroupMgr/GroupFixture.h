@@ -18,13 +18,21 @@
 #include "Singleton.h"
 #include "UserDataProcess.h"
 
-namespace grouptest
-{
+namespace grouptest {
 using devicetest::StateRecorder;
 
-inline Kestrel::CDeviceMgr* Devices() { return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance(); }
-inline Kestrel::CGroupMgr* Groups() { return Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance(); }
-inline Kestrel::CSMSMgr* Servers() { return Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance(); }
+inline Kestrel::CDeviceMgr* Devices()
+{
+    return Kestrel::CSingleton<Kestrel::CDeviceMgr>::Instance();
+}
+inline Kestrel::CGroupMgr* Groups()
+{
+    return Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance();
+}
+inline Kestrel::CSMSMgr* Servers()
+{
+    return Kestrel::CSingleton<Kestrel::CSMSMgr>::Instance();
+}
 
 inline int Rows(const std::string& table, const std::string& where = std::string())
 {
@@ -69,8 +77,8 @@ protected:
     // A device with offline analog channels "Camera01" ... (nobody logs it in).
     Kestrel::CHandle<Kestrel::CDevice> AddDevice(const std::string& name, uint32_t analog)
     {
-        Kestrel::CHandle<Kestrel::CDevice> device =
-            Devices()->CreateDeviceByIP(name, "127.0.0.1", static_cast<uint16_t>(9000 + m_nextPort++), "admin", "pw", "");
+        Kestrel::CHandle<Kestrel::CDevice> device = Devices()->CreateDeviceByIP(
+            name, "127.0.0.1", static_cast<uint16_t>(9000 + m_nextPort++), "admin", "pw", "");
         EXPECT_FALSE(device.IsEmpty());
         EXPECT_TRUE(device->SetOfflineChannels(analog, 0));
         return device;

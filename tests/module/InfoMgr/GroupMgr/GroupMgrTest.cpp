@@ -4,8 +4,7 @@
 using namespace Kestrel;
 using namespace grouptest;
 
-namespace
-{
+namespace {
 using GroupMgrTest = GroupFixture;
 
 TEST_F(GroupMgrTest, NamesAreUniqueInTheirFirst64Characters)

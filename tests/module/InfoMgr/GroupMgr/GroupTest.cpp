@@ -8,8 +8,7 @@
 using namespace Kestrel;
 using namespace grouptest;
 
-namespace
-{
+namespace {
 // Records the group's states and the entries handed over with state 1.
 class GroupRecorder : public CObserver
 {
@@ -191,7 +190,6 @@ TEST_F(GroupTest, OrderSurvivesAnOrderlyRestart)
     ASSERT_EQ(2u, groups.size());
     EXPECT_EQ("yard", groups[0]->GetName());
     EXPECT_EQ(order, Names(groups[1]));
-
 }
 
 TEST_F(GroupTest, AnEntryOfAMissingChannelIsSkippedAndOnlyAConfirmedOrphanDeleted)

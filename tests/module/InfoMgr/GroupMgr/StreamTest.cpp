@@ -8,8 +8,7 @@
 using namespace Kestrel;
 using namespace grouptest;
 
-namespace
-{
+namespace {
 class StreamTest : public GroupFixture
 {
 protected:

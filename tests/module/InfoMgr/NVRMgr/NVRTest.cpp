@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "DbTestSupport.h"
 #include "DevSim.h"
 #include "KXNetSDK.h"
@@ -13,8 +12,7 @@
 
 using namespace Kestrel;
 
-namespace
-{
+namespace {
 devsim::SimDeviceConfig SimDevice(const std::string& name, uint16_t type, const std::string& serial)
 {
     devsim::SimDeviceConfig d;
@@ -26,7 +24,10 @@ devsim::SimDeviceConfig SimDevice(const std::string& name, uint16_t type, const 
     return d;
 }
 
-uint64_t Code(uint32_t source, uint32_t code) { return CErrorMgr::CreateErrorCode(2, source, code); }
+uint64_t Code(uint32_t source, uint32_t code)
+{
+    return CErrorMgr::CreateErrorCode(2, source, code);
+}
 
 class NVRTest : public ::testing::Test
 {
@@ -100,14 +101,14 @@ TEST_F(NVRTest, TypeAndSerialChecks)
 
     CHandle<CNVR> first = Mgr()->CreateNVRByIP("first", "127.0.0.1", m_sim.Port("pcnvr"), "admin", "Secret123");
     ASSERT_TRUE(first->Login());
-    CHandle<CNVR> second = Mgr()->CreateNVRByCommonDomain("second", "localhost", m_sim.Port("pcnvr"), "admin",
-                                                          "Secret123");
+    CHandle<CNVR> second =
+        Mgr()->CreateNVRByCommonDomain("second", "localhost", m_sim.Port("pcnvr"), "admin", "Secret123");
     ASSERT_FALSE(second.IsEmpty());
     EXPECT_FALSE(second->Login());
     EXPECT_EQ(Code(0, 0x5010A), second->GetLastErrorCode());
     EXPECT_FALSE(second->IsLogin());
 
-    CHandle<CNVR> wrong = Mgr()->CreateNVRByIP("wrong", "127.0.0.1", m_sim.Port("pcnvr") , "admin", "bad");
+    CHandle<CNVR> wrong = Mgr()->CreateNVRByIP("wrong", "127.0.0.1", m_sim.Port("pcnvr"), "admin", "bad");
     EXPECT_TRUE(wrong.IsEmpty());  // same address and port as "first"
     wrong = Mgr()->CreateNVRByIP("wrong", "127.0.0.2", m_sim.Port("pcnvr"), "admin", "bad");
     EXPECT_FALSE(wrong->Login());
@@ -183,8 +184,8 @@ TEST_F(NVRTest, IPServerOnItsFixedPort)
         GTEST_SKIP() << "port 7071 is taken: " << error;
     }
     // This resolver knows only itself; the look-up fails by serial and by name.
-    CHandle<CNVR> nvr = Mgr()->CreateNVRByPrivateDomain("nvr", m_sim.Port("pcnvr"), "admin", "Secret123",
-                                                        "127.0.0.1", "NVR-0001");
+    CHandle<CNVR> nvr =
+        Mgr()->CreateNVRByPrivateDomain("nvr", m_sim.Port("pcnvr"), "admin", "Secret123", "127.0.0.1", "NVR-0001");
     EXPECT_FALSE(nvr->Login());
     EXPECT_EQ(1u, (nvr->GetLastErrorCode() >> 32) & 0xFFFF);
     resolver.Stop();

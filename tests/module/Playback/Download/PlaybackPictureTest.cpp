@@ -256,26 +256,24 @@ TEST_F(PlaybackPictureTest, FullPassEndingBeforeItsStartEndsTheSearch)
     // asking again from there would bring the same answer forever; it stops answering after three.
     const long begin = long(m_today - 4 * 86400);
     std::atomic<int> searches{0};
-    m_device->SetSearchRecordsHook(
-        [&](uint32_t kind, std::vector<uint8_t>* records)
+    m_device->SetSearchRecordsHook([&](uint32_t kind, std::vector<uint8_t>* records) {
+        if (kind != kxwire::FIND_PICTURES)
         {
-            if (kind != kxwire::FIND_PICTURES)
-            {
-                return;
-            }
-            if (++searches > 3)
-            {
-                records->clear();
-                return;
-            }
-            if (records->size() == CPlaybackPicture::kPassSize * sizeof(NET_KX_FIND_PICTURE))
-            {
-                NET_KX_FIND_PICTURE last;
-                std::memcpy(&last, records->data() + records->size() - sizeof(last), sizeof(last));
-                last.struTime = Kestrel::ToNetTime(begin - 3600);
-                std::memcpy(records->data() + records->size() - sizeof(last), &last, sizeof(last));
-            }
-        });
+            return;
+        }
+        if (++searches > 3)
+        {
+            records->clear();
+            return;
+        }
+        if (records->size() == CPlaybackPicture::kPassSize * sizeof(NET_KX_FIND_PICTURE))
+        {
+            NET_KX_FIND_PICTURE last;
+            std::memcpy(&last, records->data() + records->size() - sizeof(last), sizeof(last));
+            last.struTime = Kestrel::ToNetTime(begin - 3600);
+            std::memcpy(records->data() + records->size() - sizeof(last), &last, sizeof(last));
+        }
+    });
     m_picture->SetParams(m_user, 1);
     std::vector<CPictureFile*> found;
     EXPECT_TRUE(m_picture->FindPicFiles(found, begin, long(m_now), 0xFF, ""));

@@ -519,8 +519,7 @@ protected:
 
 TEST_F(DownloadLeftoverTest, FileAtTheNameOfANewDownloadIsNotContinued)
 {
-    const std::vector<std::string> leftovers{m_day + m_stem + "_" + std::to_string(m_next),
-                                             m_day + m_stem + "_4242"};
+    const std::vector<std::string> leftovers{m_day + m_stem + "_" + std::to_string(m_next), m_day + m_stem + "_4242"};
     for (const std::string& path : leftovers)
     {
         KestrelTest::WriteFile(path, "leftover");

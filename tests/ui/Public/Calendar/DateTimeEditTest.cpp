@@ -136,11 +136,12 @@ TEST_F(WidgetTest, PickersShowEveryNumberWhole)
                 QTableWidgetItem* item = table->item(row, column);
                 const QRect cell = table->visualItemRect(item);
                 // Drawn whole, not elided: the number fits its cell and nothing shortens it.
-                EXPECT_LE(table->fontMetrics().horizontalAdvance(item->text()), cell.width()) << item->text().toStdString();
+                EXPECT_LE(table->fontMetrics().horizontalAdvance(item->text()), cell.width())
+                    << item->text().toStdString();
                 EXPECT_EQ(Qt::ElideNone, table->textElideMode());
-                EXPECT_TRUE(viewport.contains(cell)) << "section " << section << " row " << row << " column "
-                                                     << column << " cell x " << cell.x() << " width "
-                                                     << cell.width() << " viewport " << viewport.width();
+                EXPECT_TRUE(viewport.contains(cell))
+                    << "section " << section << " row " << row << " column " << column << " cell x " << cell.x()
+                    << " width " << cell.width() << " viewport " << viewport.width();
             }
         }
         picker.hide();

@@ -16,8 +16,7 @@
 #include "TestSupport.h"
 #include "TimingSupport.h"
 
-namespace
-{
+namespace {
 using ConfigTest::LoadSetup;
 
 ClientConfigMgr* Config()
@@ -129,9 +128,8 @@ TEST_F(SetupFileTest, MissingFileAddsNothingAndASecondLoadAppends)
     EXPECT_EQ(Config()->GetDeviceCodec()->Name(), QByteArray("GBK"));
 
     LoadSetup(QStringLiteral("<Translator><Value>3</Value></Translator>"));
-    ConfigTest::WriteBytes(
-        ConfigTest::TestPath("second.xml"),
-        "<S><Translator><Value>4</Value></Translator><LogLevel><Value>2</Value></LogLevel></S>");
+    ConfigTest::WriteBytes(ConfigTest::TestPath("second.xml"),
+                           "<S><Translator><Value>4</Value></Translator><LogLevel><Value>2</Value></LogLevel></S>");
     EXPECT_TRUE(Config()->LoadConfigXml(ConfigTest::TestPath("second.xml")));
     EXPECT_EQ(Value(0), QStringLiteral("3"));
     EXPECT_EQ(Value(1), QStringLiteral("2"));
@@ -203,15 +201,13 @@ TEST_F(LanguageTest, TheSettingsChooseTheType)
     const Row rows[] = {
         {"no_settings", "", 12},
         {"greek_standard", "<Translator><Value>2</Value></Translator>", 14},
-        {"greek_rebranded",
-         "<Translator><Value>2</Value></Translator><VersionType><Value>1</Value></VersionType>", 2},
-        {"direct_type",
-         "<Translator><Value>13</Value></Translator><VersionType><Value>1</Value></VersionType>", 13},
+        {"greek_rebranded", "<Translator><Value>2</Value></Translator><VersionType><Value>1</Value></VersionType>", 2},
+        {"direct_type", "<Translator><Value>13</Value></Translator><VersionType><Value>1</Value></VersionType>", 13},
         {"beyond_the_types", "<Translator><Value>24</Value></Translator>", 0},
         {"negative", "<Translator><Value>-1</Value></Translator>", 0},
         {"not_a_number", "<Translator><Value>abc</Value></Translator>", 12},
-        {"traditional_chinese",
-         "<Translator><Value>11</Value></Translator><VersionType><Value>7</Value></VersionType>", 11},
+        {"traditional_chinese", "<Translator><Value>11</Value></Translator><VersionType><Value>7</Value></VersionType>",
+         11},
     };
     for (const Row& row : rows)
     {
@@ -306,8 +302,7 @@ TEST(StagedTranslations, EveryLanguageLoadsFromTheBuild)
         {
             continue;  // without the toolkit's catalogue the build cannot stage it
         }
-        EXPECT_NE(languages.GetClientLanguageProperty(static_cast<ClientPropertyMgr::LanguageType>(type)),
-                  nullptr)
+        EXPECT_NE(languages.GetClientLanguageProperty(static_cast<ClientPropertyMgr::LanguageType>(type)), nullptr)
             << type;
     }
 }

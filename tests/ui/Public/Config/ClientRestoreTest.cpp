@@ -8,8 +8,7 @@
 #include "ClientRestoreMgr.h"
 #include "ConfigTestSupport.h"
 
-namespace
-{
+namespace {
 using ConfigTest::ReadBytes;
 using ConfigTest::TestPath;
 using ConfigTest::WriteBytes;
@@ -68,8 +67,7 @@ TEST_F(ClientRestoreTest, SaveThenLoadRoundTrip)
     m_restore->SetCurrentValue(1, 9);
     const QString path = TestPath("ClientRestore.xml");
     ASSERT_TRUE(m_restore->SaveXml(path));
-    EXPECT_TRUE(
-        ReadBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kestrel>\n<Views "));
+    EXPECT_TRUE(ReadBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Kestrel>\n<Views "));
 
     ClientRestoreMgr loaded;
     ASSERT_TRUE(loaded.LoadXml(path));
@@ -165,7 +163,8 @@ TEST_F(ClientRestoreTest, OffScreenWindowIsPulledBack)
         int screen;
     };
     // The last two hold extents past the int range.
-    const Row expected[] = {{0, 0, 0}, {2000, 100, 1}, {0, 0, 0}, {10, 20, 9}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const Row expected[] = {{0, 0, 0}, {2000, 100, 1}, {0, 0, 0}, {10, 20, 9},
+                            {0, 0, 0}, {0, 0, 0},      {0, 0, 0}, {0, 0, 0}};
     for (int i = 0; i < 8; ++i)
     {
         const CClientReaderProperty* record = restore.GetAvailableReaderProperty(i);

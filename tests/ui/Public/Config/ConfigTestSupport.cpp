@@ -10,8 +10,7 @@
 #include "Singleton.h"
 #include "TestSupport.h"
 
-namespace ConfigTest
-{
+namespace ConfigTest {
 QString TestPath(const std::string& name)
 {
     return QString::fromStdString(KestrelTest::ProgramDir() + "/" + name);
@@ -49,8 +48,7 @@ ScopedProgramDir::~ScopedProgramDir()
 void LoadSetup(const QString& children)
 {
     const QString path = TestPath("Setup.xml");
-    WriteBytes(path,
-               ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").toUtf8());
+    WriteBytes(path, ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + children + "</Setup>\n").toUtf8());
     ClientConfigMgr* config = Kestrel::CSingleton<ClientConfigMgr>::Instance();
     config->Clear();
     config->LoadConfigXml(path);

@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace ConfigTest
-{
+namespace ConfigTest {
 // A path below this test's program folder.
 QString TestPath(const std::string& name);
 void WriteBytes(const QString& path, const QByteArray& bytes);

@@ -4,8 +4,7 @@
 #include "CustomConfigMgr.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 QByteArray Entry(const char* name, const QByteArray& text)
 {
     return "<" + QByteArray(name) + ">" + text + "</" + name + ">";
@@ -14,8 +13,7 @@ QByteArray Entry(const char* name, const QByteArray& text)
 QString WriteCustom(const QByteArray& entries)
 {
     const QString path = ConfigTest::TestPath("custom/CustomizeTool.xml");
-    ConfigTest::WriteBytes(path,
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Custom>" + entries + "</Custom>\n");
+    ConfigTest::WriteBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Custom>" + entries + "</Custom>\n");
     return path;
 }
 
@@ -28,8 +26,7 @@ TEST(CustomConfig, ValuesAreBase64AndZeroOrNothingMeansUnset)
         QVariant expected;  // invalid: not set
     };
     const Row rows[] = {
-        {"title", Entry("appname", QByteArray("Kestrel Pro").toBase64()),
-         QVariant(QByteArray("Kestrel Pro"))},
+        {"title", Entry("appname", QByteArray("Kestrel Pro").toBase64()), QVariant(QByteArray("Kestrel Pro"))},
         {"base64_of_zero", Entry("appname", "MA=="), QVariant()},
         {"empty", Entry("appname", ""), QVariant()},
         {"no_text", "<appname/>", QVariant()},
@@ -67,9 +64,9 @@ TEST(CustomConfig, KeysByName)
 
 TEST(CustomConfig, ReadsTheProgramFolderAtConstruction)
 {
-    ConfigTest::WriteBytes(QString::fromStdString(KestrelTest::ProgramDir() + "/CustomizeTool.xml"),
-                           "<C>" + Entry("version", QByteArray("9.9").toBase64()) +
-                               Entry("unknown", QByteArray("x").toBase64()) + "</C>");
+    ConfigTest::WriteBytes(
+        QString::fromStdString(KestrelTest::ProgramDir() + "/CustomizeTool.xml"),
+        "<C>" + Entry("version", QByteArray("9.9").toBase64()) + Entry("unknown", QByteArray("x").toBase64()) + "</C>");
     CCustomConfigMgr custom;
     EXPECT_EQ(custom.GetCustomValue(CCustomConfigMgr::CUSTOM_VERSION).toByteArray(), QByteArray("9.9"));
     EXPECT_FALSE(custom.LoadCustomXml(ConfigTest::TestPath("none.xml")));

@@ -7,15 +7,13 @@
 #include "ConfigTestSupport.h"
 #include "EncpyLoader.h"
 
-namespace
-{
+namespace {
 using Record = std::array<unsigned char, 128>;
 
 QString WriteConfig(const QByteArray& children)
 {
     const QString path = ConfigTest::TestPath("config2.xml");
-    ConfigTest::WriteBytes(path,
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>" + children + "</Config>\n");
+    ConfigTest::WriteBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>" + children + "</Config>\n");
     return path;
 }
 
@@ -56,8 +54,7 @@ TEST_F(EncpyLoaderTest, TheFileSelectsASection)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const QString path =
-            row.children != nullptr ? WriteConfig(row.children) : ConfigTest::TestPath("absent.xml");
+        const QString path = row.children != nullptr ? WriteConfig(row.children) : ConfigTest::TestPath("absent.xml");
         EXPECT_EQ(EncpyLoader::Instance()->LoadKeyXml(path), row.selected);
         EXPECT_EQ(EncpyLoader::Instance()->GetSelectedSection(), row.section);
     }
@@ -119,8 +116,8 @@ TEST(EncryptGetKey, Refusals)
     {
         Record record;
         record.fill(0xAA);
-        const int result = ENCRYPT_GetKey(row.text ? text : nullptr, row.length,
-                                          row.record ? record.data() : nullptr, row.size);
+        const int result =
+            ENCRYPT_GetKey(row.text ? text : nullptr, row.length, row.record ? record.data() : nullptr, row.size);
         EXPECT_EQ(result, row.result) << row.name;
         if (result != 0 && row.record)
         {
@@ -148,8 +145,7 @@ TEST_F(EncpyLoaderTest, DefaultKeyTextIsASetting)
 {
     Record before{};
     ENCRYPT_GetKey(nullptr, 0, before.data(), 128);
-    EncpyLoader::Instance()->LoadKeyXml(
-        WriteConfig("<EP_KEY_DEFAULT>0123456789abcdefghijk</EP_KEY_DEFAULT>"));
+    EncpyLoader::Instance()->LoadKeyXml(WriteConfig("<EP_KEY_DEFAULT>0123456789abcdefghijk</EP_KEY_DEFAULT>"));
     Record after{};
     ENCRYPT_GetKey(nullptr, 0, after.data(), 128);
     EXPECT_NE(before, after);

@@ -7,8 +7,7 @@
 #include "ConfigTestSupport.h"
 #include "GenericDS.h"
 
-namespace
-{
+namespace {
 using ConfigTest::ReadBytes;
 using ConfigTest::TestPath;
 using ConfigTest::WriteBytes;
@@ -297,8 +296,7 @@ TEST(GenericDS, Gb2312FileKeepsItsTextAndDeclaration)
     const QByteArray declaration("<?xml version=\"1.0\" encoding=\"GB2312\"?>");
     const QByteArray nihao("\xC4\xE3\xBA\xC3");
     const QString path = TestPath("gb.xml");
-    WriteBytes(path, declaration + "\n<Layouts>\n<Layout name=\"" + nihao + "\">" + nihao +
-                         "</Layout>\n</Layouts>\n");
+    WriteBytes(path, declaration + "\n<Layouts>\n<Layout name=\"" + nihao + "\">" + nihao + "</Layout>\n</Layouts>\n");
 
     const QString expected = QString::fromUtf8("\xE4\xBD\xA0\xE5\xA5\xBD");
     CGenericDS root;

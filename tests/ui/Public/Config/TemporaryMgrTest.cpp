@@ -13,8 +13,7 @@
 #include "TemporaryMgr.h"
 #include "TestSupport.h"
 
-namespace
-{
+namespace {
 // The settings store of this test: a folder of its own (XDG_CONFIG_HOME for a child process).
 QString StoreFolder()
 {
@@ -48,15 +47,14 @@ TEST_F(TemporaryMgrTest, KeepsValuesEncryptedInAnOwnerOnlyFile)
     store.SetValue(QStringLiteral("NVR/Password"), QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
     EXPECT_EQ(store.GetValue(QStringLiteral("Device/UserName")).toString(), QStringLiteral("operator7"));
     EXPECT_EQ(store.GetValue(QStringLiteral("Device/Password")).toString(), QStringLiteral("S3cret!pass"));
-    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/Password")).toString(),
-              QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
+    EXPECT_EQ(store.GetValue(QStringLiteral("NVR/Password")).toString(), QString::fromUtf8("\xE5\xAF\x86\xE7\xA0\x81"));
 
     const QByteArray file = ConfigTest::ReadBytes(StoreFile());
     ASSERT_FALSE(file.isEmpty());
     EXPECT_FALSE(file.contains("operator7"));
     EXPECT_FALSE(file.contains("S3cret"));
-    EXPECT_EQ(QFile::permissions(StoreFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
+    EXPECT_EQ(QFile::permissions(StoreFile()) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
 }
 
@@ -100,8 +98,7 @@ TEST(TemporaryMgrChild, DISABLED_StoresAndExits)
     CTemporaryMgr* store = Kestrel::CSingleton<CTemporaryMgr>::Instance();
     store->SetValue(QStringLiteral("Device/UserName"), QStringLiteral("child-user"));
     EXPECT_EQ(store->GetValue(QStringLiteral("Device/UserName")).toString(), QStringLiteral("child-user"));
-    EXPECT_TRUE(ConfigTest::ReadBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Temporary.conf")
-                    .contains("Device"));
+    EXPECT_TRUE(ConfigTest::ReadBytes(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Temporary.conf").contains("Device"));
 }
 
 TEST_F(TemporaryMgrTest, WipedAtTheEndOfARunThatUsedIt)

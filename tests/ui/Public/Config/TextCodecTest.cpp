@@ -13,8 +13,7 @@
 #include "TextCodec.h"
 #include "TextConvert.h"
 
-namespace
-{
+namespace {
 using qKestrel::CTextCodec;
 
 const QByteArray kNiHaoGbk("\xC4\xE3\xBA\xC3");
@@ -49,8 +48,7 @@ TEST(TextCodec, ReplacesWhatTheCodePageCannotHold)
     const CTextCodec* gbk = CTextCodec::CodecForName("GBK");
     const QString grin = QString::fromUtf8("a\xF0\x9F\x98\x80z");  // a😀z
     EXPECT_EQ(gbk->FromUnicode(grin), QByteArray("a?z"));
-    EXPECT_EQ(gbk->FromUnicode(grin, CTextCodec::Unmappable::XmlCharacterReference),
-              QByteArray("a&#x1F600;z"));
+    EXPECT_EQ(gbk->FromUnicode(grin, CTextCodec::Unmappable::XmlCharacterReference), QByteArray("a&#x1F600;z"));
     // A stray byte, and a double-byte character cut at the end.
     EXPECT_EQ(gbk->ToUnicode(QByteArray("a\xFF"
                                         "b")),
@@ -75,17 +73,15 @@ struct DeviceCodePageRow
 TEST_F(CodePageTest, DeviceCodePageFollowsTheLanguage)
 {
     const DeviceCodePageRow rows[] = {
-        {"missing", nullptr, true},   {"english", "0", true},    {"chinese", "1", true},
-        {"greek", "2", false},        {"negative", "-1", false}, {"not_a_number", "abc", true},
-        {"direct_type", "13", false},
+        {"missing", nullptr, true}, {"english", "0", true},        {"chinese", "1", true},       {"greek", "2", false},
+        {"negative", "-1", false},  {"not_a_number", "abc", true}, {"direct_type", "13", false},
     };
     for (const DeviceCodePageRow& row : rows)
     {
         SCOPED_TRACE(row.name);
-        ConfigTest::LoadSetup(
-            row.translator == nullptr
-                ? QString()
-                : QStringLiteral("<Translator><Value>%1</Value></Translator>").arg(row.translator));
+        ConfigTest::LoadSetup(row.translator == nullptr
+                                  ? QString()
+                                  : QStringLiteral("<Translator><Value>%1</Value></Translator>").arg(row.translator));
         const CTextCodec* expected = row.gbk ? CTextCodec::CodecForName("GBK") : Config()->GetLocaleCodec();
         EXPECT_EQ(Config()->GetDeviceCodec(), expected);
         EXPECT_EQ(qKestrel::ConvertFromUnicodeByteArray(kNiHao, true), expected->FromUnicode(kNiHao));

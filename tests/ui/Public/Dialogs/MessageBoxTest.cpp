@@ -180,8 +180,8 @@ TEST_P(MessageBoxScreens, LongTextWrapsWithinTheAvailableWidth)
     EXPECT_GT(label->height(), 2 * label->fontMetrics().height());
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     const QRect inBox(label->mapTo(&box, QPoint(0, 0)), label->size());
-    EXPECT_TRUE(box.rect().contains(inBox)) << "label " << inBox.x() << "," << inBox.y() << " " << inBox.width()
-                                            << "x" << inBox.height() << " in " << box.width() << "x" << box.height();
+    EXPECT_TRUE(box.rect().contains(inBox)) << "label " << inBox.x() << "," << inBox.y() << " " << inBox.width() << "x"
+                                            << inBox.height() << " in " << box.width() << "x" << box.height();
     const auto* bottom = box.findChild<QFrame*>(QStringLiteral("m_pBottomFrame"));
     ASSERT_NE(bottom, nullptr);
     EXPECT_LE(inBox.bottom(), bottom->geometry().top());

@@ -204,7 +204,8 @@ TEST_F(Notice, LongPathWrapsAtSeparatorsAndShowsWholeInTheToolTip)
         for (int i = 0; i + 1 < block.layout()->lineCount(); ++i)
         {
             const QTextLine line = block.layout()->lineAt(i);
-            const QString end = text.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
+            const QString end =
+                text.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
             EXPECT_TRUE(end.endsWith(QLatin1Char('/'))) << "line " << i << ": " << end.toStdString();
         }
     }

@@ -627,8 +627,8 @@ TEST_F(DeviceModelTest, RowsAndHandlesStayTogetherWhileWorkersNotifyAndTheGuiThr
     gateWorker.Stop();
     yardWorker.Stop();
     ASSERT_TRUE(gate->IsLogin() && yard->IsLogin());
-    ASSERT_TRUE(WaitUntil(
-        [&] { return Online(model, Row(model, "IPC-Gate")) && Online(model, Row(model, "IPC-Yard-PTZ")); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Online(model, Row(model, "IPC-Gate")) && Online(model, Row(model, "IPC-Yard-PTZ")); }));
     EXPECT_EQ(model.rowCount(), 13);
     ExpectRowsMatchHandles(model);
     EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();

@@ -139,8 +139,9 @@ TEST_F(EmapModelTest, AMapTheCoreFailsToStoreIsNotLogged)
 {
     MakeModel();
     CSQLite3Conn* conn = CBaseProcess::GetSQLite3Conn();
-    ASSERT_TRUE(conn->Execute("CREATE TEMP TRIGGER refuse_emap BEFORE INSERT ON main.TInfo_Emap "
-                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        conn->Execute("CREATE TEMP TRIGGER refuse_emap BEFORE INSERT ON main.TInfo_Emap "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     bool added = true;
     try
     {
@@ -311,10 +312,9 @@ TEST_F(EmapModelTest, ALongestNameArrivesWholeInEveryRecord)
     MakeModel();
     ASSERT_TRUE(m_pModel->addMap(GroupIndex(kBRow), QStringLiteral("/maps/b.png"), QString::fromStdString(name)));
     ASSERT_TRUE(m_pModel->addMap(GroupIndex(kCRow), QStringLiteral("/maps/c.png"), QStringLiteral("C")));
-    ASSERT_TRUE(
-        m_pModel->CreateHotspot(ChildIndex(kBRow, 1), QString::fromStdString(name), 0, 0, QColor(Qt::blue), 0));
-    ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kBRow), ChildIndex(kCRow, 0), QString::fromStdString(name), 1,
-                                          2, QColor(Qt::green), 3));
+    ASSERT_TRUE(m_pModel->CreateHotspot(ChildIndex(kBRow, 1), QString::fromStdString(name), 0, 0, QColor(Qt::blue), 0));
+    ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kBRow), ChildIndex(kCRow, 0), QString::fromStdString(name), 1, 2,
+                                          QColor(Qt::green), 3));
 
     tagEmapInfo info;
     std::memset(&info.Name, 'x', sizeof(info.Name));
@@ -374,7 +374,8 @@ TEST_F(EmapModelTest, HotRegionsAreFoundInGroupOrder)
     EXPECT_FALSE(m_pModel->HasHotRegion(GroupIndex(kDemoRow), cMapRow, serial));
     EXPECT_EQ(serial, 0u) << "written by each look";
 
-    ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kBRow), cMapRow, QStringLiteral("to C"), 5, 6, QColor(Qt::red), 1));
+    ASSERT_TRUE(
+        m_pModel->CreateHotRegion(GroupIndex(kBRow), cMapRow, QStringLiteral("to C"), 5, 6, QColor(Qt::red), 1));
     ASSERT_TRUE(
         m_pModel->CreateHotRegion(GroupIndex(kDemoRow), cMapRow, QStringLiteral("to C"), 5, 6, QColor(Qt::red), 1));
     EXPECT_EQ(LogRows(1506).size(), 2u);
@@ -449,8 +450,8 @@ TEST_F(EmapModelTest, DeletingAMapRemovesEveryLinkToIt)
     }
     ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kCRow), ChildIndex(kBRow, 0), QStringLiteral("to B"), 0, 0,
                                           QColor(Qt::red), 0));
-    ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kBRow), ChildIndex(kDemoRow, 0), QStringLiteral("to Demo"), 0,
-                                          0, QColor(Qt::red), 0));
+    ASSERT_TRUE(m_pModel->CreateHotRegion(GroupIndex(kBRow), ChildIndex(kDemoRow, 0), QStringLiteral("to Demo"), 0, 0,
+                                          QColor(Qt::red), 0));
 
     m_pModel->delMap(GroupIndex(kCRow));
 
@@ -524,8 +525,8 @@ TEST_F(EmapModelTest, HotSpotsRemovedOnWorkerThreadsBesideMapEditsOnTheGuiThread
     {
         for (int row = 1; row < m_pModel->rowCount(GroupIndex(group)); ++row)
         {
-            ASSERT_TRUE(m_pModel->CreateHotspot(ChildIndex(group, row), QStringLiteral("s"), row, row,
-                                                QColor(Qt::red), 0));
+            ASSERT_TRUE(
+                m_pModel->CreateHotspot(ChildIndex(group, row), QStringLiteral("s"), row, row, QColor(Qt::red), 0));
         }
     }
 

@@ -64,7 +64,8 @@ void EmapFixture::TearDown()
 EmapModel* EmapFixture::MakeModel()
 {
     m_pModel = new EmapModel();
-    m_pTester = std::make_unique<QAbstractItemModelTester>(m_pModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_pTester =
+        std::make_unique<QAbstractItemModelTester>(m_pModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
     return m_pModel;
 }
 

@@ -94,7 +94,10 @@ protected:
         return position < entries.size() ? entries[position] : CHandle<CStream>();
     }
     QModelIndex Camera(int group, int row) const { return m_model->index(row, 0, m_model->index(group, 0)); }
-    QString Shown() const { return m_combo->count() == 1 ? m_combo->itemText(0) : QStringLiteral("<%1 items>").arg(m_combo->count()); }
+    QString Shown() const
+    {
+        return m_combo->count() == 1 ? m_combo->itemText(0) : QStringLiteral("<%1 items>").arg(m_combo->count());
+    }
     QWidget* Popup() const { return m_combo->ViewContainer(); }
     CGroupTreeView* Tree() const { return m_combo->TreeView(); }
     // Presses the row in the open popup.
@@ -104,7 +107,10 @@ protected:
         QTest::mousePress(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
         QTest::mouseRelease(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
     }
-    QModelIndex LastChanged() const { return m_changed->isEmpty() ? QModelIndex() : m_changed->last().at(0).toModelIndex(); }
+    QModelIndex LastChanged() const
+    {
+        return m_changed->isEmpty() ? QModelIndex() : m_changed->last().at(0).toModelIndex();
+    }
     // The screen's way of deleting a group: the row first, then the core object.
     void DeleteGroup(const CHandle<CGroup>& group)
     {
@@ -145,7 +151,8 @@ TEST_F(GroupComboBoxTest, PressingInThePopupChoosesOnlyCameras)
 
     QStringList order;
     QObject::connect(m_combo.get(), &CGroupComboBox::SignalPressed, m_combo.get(), [&] { order << "pressed"; });
-    QObject::connect(m_combo.get(), &CGroupComboBox::SignalCurrentIndexChanged, m_combo.get(), [&] { order << "changed"; });
+    QObject::connect(m_combo.get(), &CGroupComboBox::SignalCurrentIndexChanged, m_combo.get(),
+                     [&] { order << "changed"; });
     PressInPopup(Camera(1, 0));
     EXPECT_TRUE(Popup()->isHidden());
     EXPECT_EQ(Shown(), QStringLiteral("b1"));

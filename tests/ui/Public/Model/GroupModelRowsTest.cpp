@@ -134,7 +134,8 @@ protected:
             if (std::get<0>(GetParam()) == Shape::LiveView)
             {
                 ASSERT_GE(group->rowCount(), 2);
-                EXPECT_EQ(MarkOf(group->child(group->rowCount() - 2)), marks[0]) << "\"Local Clips\" is not second last";
+                EXPECT_EQ(MarkOf(group->child(group->rowCount() - 2)), marks[0])
+                    << "\"Local Clips\" is not second last";
                 EXPECT_EQ(MarkOf(group->child(group->rowCount() - 1)), marks[1]) << "\"SnapShots\" is not last";
             }
         }

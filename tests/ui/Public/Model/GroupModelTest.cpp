@@ -252,12 +252,13 @@ TEST_F(GroupModelTest, DeleteGroupRemovesTheRowWhileTheGroupIsStillListed)
 {
     CGroupModel* model = Build<CGroupModel>();
     int listedDuringRemoval = -1;
-    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model, [&](const QModelIndex& parent, int first) {
-        if (!parent.isValid())
-        {
-            listedDuringRemoval = model->GetGroup(first) == m_yard ? 1 : 0;
-        }
-    });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model,
+                     [&](const QModelIndex& parent, int first) {
+                         if (!parent.isValid())
+                         {
+                             listedDuringRemoval = model->GetGroup(first) == m_yard ? 1 : 0;
+                         }
+                     });
     model->DeleteGroup(m_yard);
     EXPECT_EQ(listedDuringRemoval, 1);
     EXPECT_EQ(model->GroupCount(), 2);
@@ -427,7 +428,8 @@ TEST_F(MainviewGroupModelTest, EveryGroupEndsWithItsTwoNodes)
     const CHandle<CStream> added = m_yard->CreateStream(Channel("DVR-Lobby", 1), 3);
     ASSERT_FALSE(added.IsEmpty());
     EXPECT_EQ(model->GetStreamIndex(added).row(), 3);
-    EXPECT_EQ(ChildTexts(model->item(1)).mid(4), (QStringList{QStringLiteral("Local Clips"), QStringLiteral("SnapShots")}));
+    EXPECT_EQ(ChildTexts(model->item(1)).mid(4),
+              (QStringList{QStringLiteral("Local Clips"), QStringLiteral("SnapShots")}));
     ExpectSound(2);
 }
 

@@ -64,8 +64,8 @@ protected:
 public:
     QModelIndex Find(const QString& text) const
     {
-        const QModelIndexList found = m_model.match(m_model.index(0, 0), Qt::DisplayRole, text, 1,
-                                                    Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found =
+            m_model.match(m_model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? QModelIndex() : found.first();
     }
     QPoint Centre(const QString& text) const { return m_view->visualRect(Find(text)).center(); }
@@ -74,7 +74,6 @@ public:
     QPoint Empty() const { return QPoint(10, m_view->viewport()->height() - 5); }
 
 protected:
-
     void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -166,17 +165,43 @@ TEST_F(GroupTreeViewTest, PressesSelectCamerasOfOneGroupOnly)
     const PressCase cases[] = {
         {"plain_press_selects", true, {}, "c01", Qt::NoModifier, Qt::LeftButton, {"c01"}, "c01"},
         {"right_button_with_ctrl_does_nothing", true, {"c01"}, "c10", ctrl, Qt::RightButton, {"c01"}, "c01"},
-        {"ctrl_on_a_camera_with_a_group_current_keeps_the_group", true, {"G0"}, "c01", ctrl, Qt::LeftButton,
-         {"G0", "c01"}, "c01"},
+        {"ctrl_on_a_camera_with_a_group_current_keeps_the_group",
+         true,
+         {"G0"},
+         "c01",
+         ctrl,
+         Qt::LeftButton,
+         {"G0", "c01"},
+         "c01"},
         {"ctrl_adds_a_camera_of_the_pressed_group", true, {"c00"}, "c02", ctrl, Qt::LeftButton, {"c00", "c02"}, "c02"},
         {"ctrl_on_a_camera_of_another_group_is_refused", true, {"c00"}, "c10", ctrl, Qt::LeftButton, {"c00"}, "c00"},
         {"ctrl_in_single_selection_does_nothing", false, {"c00"}, "c01", ctrl, Qt::LeftButton, {"c00"}, "c00"},
         {"shift_range_inside_one_group", true, {"c00"}, "c02", shift, Qt::LeftButton, {"c00", "c01", "c02"}, "c02"},
         {"shift_into_another_group_is_refused", true, {"c00"}, "c11", shift, Qt::LeftButton, {"c00"}, "c00"},
-        {"ctrl_shift_range_inside_one_group", true, {"c10"}, "c11", ctrl | shift, Qt::LeftButton, {"c10", "c11"}, "c11"},
-        {"shift_from_a_group_selects_top_level_rows", true, {"G0"}, "G2", shift, Qt::LeftButton, {"G0", "G1", "G2"}, "G0"},
-        {"shift_from_a_group_takes_a_camera_by_its_row_number", true, {"G2"}, "c01", shift, Qt::LeftButton,
-         {"G1", "G2"}, "G2"},
+        {"ctrl_shift_range_inside_one_group",
+         true,
+         {"c10"},
+         "c11",
+         ctrl | shift,
+         Qt::LeftButton,
+         {"c10", "c11"},
+         "c11"},
+        {"shift_from_a_group_selects_top_level_rows",
+         true,
+         {"G0"},
+         "G2",
+         shift,
+         Qt::LeftButton,
+         {"G0", "G1", "G2"},
+         "G0"},
+        {"shift_from_a_group_takes_a_camera_by_its_row_number",
+         true,
+         {"G2"},
+         "c01",
+         shift,
+         Qt::LeftButton,
+         {"G1", "G2"},
+         "G2"},
         {"alt_with_a_camera_current_does_nothing", true, {"c00"}, "c01", alt, Qt::LeftButton, {"c00"}, "c00"},
         {"alt_with_nothing_current_is_a_plain_press", true, {}, "c01", alt, Qt::LeftButton, {"c01"}, "c01"},
     };
@@ -307,26 +332,18 @@ TEST_F(GroupTreeViewTest, DropsBecomeMoveRequests)
 {
     using T = const GroupTreeViewTest&;
     const DropCase cases[] = {
-        {"camera_below_the_last_camera_of_a_group", "c01", [](T t) { return t.Lower("c02"); },
-         false, std::make_pair(3, 0)},
-        {"camera_above_a_camera", "c10", [](T t) { return t.Upper("c01"); }, false,
-         std::make_pair(1, 0)},
-        {"camera_below_an_expanded_group", "c00", [](T t) { return t.Lower("G1"); },
-         false, std::make_pair(0, 1)},
-        {"camera_below_a_collapsed_group", "c00", [](T t) { return t.Lower("G1"); },
-         true, std::make_pair(2, 1)},
-        {"camera_above_a_collapsed_group_goes_to_the_end_of_the_one_above", "c20",
-         [](T t) { return t.Upper("G1"); }, true, std::make_pair(3, 0)},
-        {"camera_above_the_first_group", "c10", [](T t) { return t.Upper("G0"); },
-         false, std::nullopt},
-        {"group_below_a_group", "G0", [](T t) { return t.Lower("G1"); }, true,
-         std::make_pair(2, -1)},
-        {"group_above_a_group", "G2", [](T t) { return t.Upper("G1"); }, true,
-         std::make_pair(1, -1)},
-        {"nothing_dragged_below_a_camera", "", [](T t) { return t.Lower("c01"); },
-         false, std::make_pair(2, -1)},
-        {"onto_empty_space", "c01", [](T t) { return t.Empty(); }, true,
-         std::nullopt},
+        {"camera_below_the_last_camera_of_a_group", "c01", [](T t) { return t.Lower("c02"); }, false,
+         std::make_pair(3, 0)},
+        {"camera_above_a_camera", "c10", [](T t) { return t.Upper("c01"); }, false, std::make_pair(1, 0)},
+        {"camera_below_an_expanded_group", "c00", [](T t) { return t.Lower("G1"); }, false, std::make_pair(0, 1)},
+        {"camera_below_a_collapsed_group", "c00", [](T t) { return t.Lower("G1"); }, true, std::make_pair(2, 1)},
+        {"camera_above_a_collapsed_group_goes_to_the_end_of_the_one_above", "c20", [](T t) { return t.Upper("G1"); },
+         true, std::make_pair(3, 0)},
+        {"camera_above_the_first_group", "c10", [](T t) { return t.Upper("G0"); }, false, std::nullopt},
+        {"group_below_a_group", "G0", [](T t) { return t.Lower("G1"); }, true, std::make_pair(2, -1)},
+        {"group_above_a_group", "G2", [](T t) { return t.Upper("G1"); }, true, std::make_pair(1, -1)},
+        {"nothing_dragged_below_a_camera", "", [](T t) { return t.Lower("c01"); }, false, std::make_pair(2, -1)},
+        {"onto_empty_space", "c01", [](T t) { return t.Empty(); }, true, std::nullopt},
     };
     m_view->SetMimeType(OwnType());
     QSignalSpy drops(m_view, &CGroupTreeView::SignalDrop);

@@ -181,7 +181,8 @@ TEST_F(MainviewGroupViewTest, DragsCarryAGroupOrACameraWithItsPicture)
 {
     QDrag* drag = DragFrom(Centre(Camera(1)));
     ASSERT_NE(drag, nullptr);
-    EXPECT_EQ(drag->mimeData()->data(QStringLiteral("Group/Stream")), QByteArray("\x00\x00\x00\x00\x01\x00\x00\x00", 8));
+    EXPECT_EQ(drag->mimeData()->data(QStringLiteral("Group/Stream")),
+              QByteArray("\x00\x00\x00\x00\x01\x00\x00\x00", 8));
     EXPECT_EQ(drag->pixmap().toImage(), QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")).toImage());
     EXPECT_EQ(drag->supportedActions(), Qt::MoveAction);
 
@@ -222,7 +223,8 @@ TEST_F(MainviewGroupViewTest, DragsEnterFromPlayWindowsAndOtherLiveViewTrees)
     EXPECT_FALSE(Enter(&plain, &data, pos));
     EXPECT_FALSE(Enter(nullptr, &data, pos));
     EXPECT_FALSE(Enter(&playWindow, &data, pos)) << "nobody registered the play-window test";
-    CMainviewGroupView::SetPlayWindowTest([](const QObject* object) { return dynamic_cast<const CFakePlayWnd*>(object) != nullptr; });
+    CMainviewGroupView::SetPlayWindowTest(
+        [](const QObject* object) { return dynamic_cast<const CFakePlayWnd*>(object) != nullptr; });
     EXPECT_TRUE(Enter(&playWindow, &data, pos));
     EXPECT_FALSE(Enter(&plain, &data, pos));
 }
@@ -423,7 +425,8 @@ TEST_F(MainviewGroupViewTest, AllMainOrSubStreamSetsEveryCameraButZeroChannels)
     GroupAction("All Sub Stream")->trigger();
     for (int row = 0; row < m_model->GetStreamCount(0); ++row)
     {
-        EXPECT_EQ(Entry(row)->GetStreamType(), row == kZeroEntry ? tagStreamData::MAIN_STREAM : tagStreamData::SUB_STREAM)
+        EXPECT_EQ(Entry(row)->GetStreamType(),
+                  row == kZeroEntry ? tagStreamData::MAIN_STREAM : tagStreamData::SUB_STREAM)
             << "row " << row;
     }
     EXPECT_EQ(Notice(), QStringLiteral("Setting succeed, it will take effect after reconnecting."));

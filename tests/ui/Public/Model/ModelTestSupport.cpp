@@ -123,7 +123,8 @@ std::string CoreDifference(const CGroupModel& model)
         for (size_t p = 0; p < entries.size(); ++p)
         {
             const QStandardItem* camera = item->child(item->m_nStreamOffset + static_cast<int>(p));
-            if (camera == nullptr || camera->text() != qKestrel::ConvertToUnicode(entries[p]->GetName().c_str(), false) ||
+            if (camera == nullptr ||
+                camera->text() != qKestrel::ConvertToUnicode(entries[p]->GetName().c_str(), false) ||
                 camera->toolTip() != camera->text())
             {
                 return "camera " + entries[p]->GetName() + " shows another name";
@@ -162,7 +163,8 @@ CModelChecker::CModelChecker(QAbstractItemModel* model)
     }
     m_previous = qInstallMessageHandler(CollectFailure);
     g_previous = m_previous;
-    m_tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    m_tester =
+        std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
 CModelChecker::~CModelChecker()

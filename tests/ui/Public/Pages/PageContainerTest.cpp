@@ -296,9 +296,7 @@ TEST_F(PageContainerTest, TabPulledOutOfTheStripWithTheMouseGetsItsOwnWindow)
     auto* view = main->findChild<CTabView*>();
     ASSERT_NE(view, nullptr);
     QWidget* viewport = view->viewport();
-    auto tabPoint = [&](int index) {
-        return view->mapFromScene(strip->Item(index)->sceneBoundingRect().center());
-    };
+    auto tabPoint = [&](int index) { return view->mapFromScene(strip->Item(index)->sceneBoundingRect().center()); };
     auto drag = [&](const QPoint& from, const QList<QPoint>& path) {
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         for (const QPoint& point : path)

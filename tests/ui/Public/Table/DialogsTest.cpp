@@ -87,7 +87,10 @@ TEST_F(DialogTest, BusyBoxEndedWhileExecShowsItReturns)
     } endOnShow(&box);
     box.installEventFilter(&endOnShow);
     // Without the mend exec would never return: a late safety net shows the box again and rejects it.
-    QTimer::singleShot(20000, &box, [&] { box.show(); box.reject(); });
+    QTimer::singleShot(20000, &box, [&] {
+        box.show();
+        box.reject();
+    });
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_FALSE(box.isVisible());
 }

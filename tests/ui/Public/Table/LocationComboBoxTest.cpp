@@ -141,8 +141,8 @@ TEST(FilterViewContainer, APressHidesItAndIsNotReplayedOnTheOpeningPart)
     auto* popup = new CFilterViewContainer(new CComboBoxTreeView(nullptr), false, &readOnly, Qt::Popup);
     popup->setGeometry(50, 80, 160, 100);
     popup->show();
-    QMouseEvent onCombo(QEvent::MouseButtonPress, QPointF(-1, -1), readOnly.mapToGlobal(QPointF(20, 10)), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent onCombo(QEvent::MouseButtonPress, QPointF(-1, -1), readOnly.mapToGlobal(QPointF(20, 10)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(popup, &onCombo);
     EXPECT_TRUE(popup->isHidden());
     EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay)) << "any part of a read-only combo box";

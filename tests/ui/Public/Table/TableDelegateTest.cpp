@@ -60,8 +60,10 @@ protected:
     static void RegisterPlainDateEditors()
     {
         CTableDelegate::SetDateEditorFactory([](int role, QWidget* parent) -> QDateTimeEdit* {
-            QDateTimeEdit* editor = role == CTableDelegate::kDateRole ? new QDateEdit(parent) : new QDateTimeEdit(parent);
-            editor->setObjectName(role == CTableDelegate::kDateRole ? QStringLiteral("date") : QStringLiteral("dateTime"));
+            QDateTimeEdit* editor =
+                role == CTableDelegate::kDateRole ? new QDateEdit(parent) : new QDateTimeEdit(parent);
+            editor->setObjectName(role == CTableDelegate::kDateRole ? QStringLiteral("date")
+                                                                    : QStringLiteral("dateTime"));
             return editor;
         });
     }
@@ -168,8 +170,8 @@ TEST_F(TableDelegateTest, TheRolesChooseTheEditor)
 TEST_F(TableDelegateTest, ComboEntryRoundTripsTextAndIcon)
 {
     view->SetText(0, 1, QStringLiteral("Blue"));
-    Set(CTableDelegate::kComboListRole,
-        QVariant::fromValue(QList<CUserDataInterface>{Entry("Red", Swatch(0xffff0000)), Entry("Blue", Swatch(0xff0000ff))}));
+    Set(CTableDelegate::kComboListRole, QVariant::fromValue(QList<CUserDataInterface>{
+                                            Entry("Red", Swatch(0xffff0000)), Entry("Blue", Swatch(0xff0000ff))}));
     QSignalSpy combo(view, &CTableView::SignalComboBoxTextChanged);
     QSignalSpy finished(view, &CTableView::SignalEditingFinished);
 
@@ -281,7 +283,8 @@ TEST_F(TableDelegateTest, LineEditorTakesTheLimitAndTheForbiddenPattern)
     };
     const Case cases[] = {
         {"limit_only", QVariant(), 4, "abcdef", "abcd"},
-        {"pattern_only", QVariant::fromValue(QRegularExpression(QStringLiteral("[/\\\\]"))), QVariant(), "a/b\\c", "abc"},
+        {"pattern_only", QVariant::fromValue(QRegularExpression(QStringLiteral("[/\\\\]"))), QVariant(), "a/b\\c",
+         "abc"},
         {"pattern_and_limit", QVariant::fromValue(QRegularExpression(QStringLiteral("x"))), 3, "axbcd", "abc"},
         {"neither", QVariant(), QVariant(), "a/bcdef", "a/bcdef"},
     };
@@ -316,8 +319,9 @@ TEST_F(TableDelegateTest, LineEditorOfACheckableCellLeavesTheBoxVisible)
     QLineEdit* editor = qobject_cast<QLineEdit*>(Open());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(Cell().flags().testFlag(Qt::ItemIsUserCheckable)) << "the default flags hold it";
-    const int decoration = view->iconSize().isValid() ? view->iconSize().width()
-                                                      : view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    const int decoration = view->iconSize().isValid()
+                               ? view->iconSize().width()
+                               : view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
     EXPECT_EQ(editor->geometry().left(), cell.left() + decoration + 4);
     EXPECT_EQ(editor->geometry().right(), cell.right());
     Commit(editor);

@@ -13,8 +13,7 @@
 #include "ToolButton.h"
 #include "ToolkitTestSupport.h"
 
-namespace
-{
+namespace {
 using ToolkitTest::WaitUntil;
 
 class ToolkitButton : public ToolkitTest::WidgetTest

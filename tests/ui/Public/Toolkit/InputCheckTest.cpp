@@ -8,8 +8,7 @@
 
 #include "InputCheck.h"
 
-namespace
-{
+namespace {
 struct CheckCase
 {
     const char* name;
@@ -238,20 +237,18 @@ TEST(ToolkitInputCheck, ChecksRunOnManyThreadsAtOnce)
     std::atomic<int> failures{0};
     for (int t = 0; t < 4; ++t)
     {
-        threads.emplace_back(
-            [&failures]
+        threads.emplace_back([&failures] {
+            for (int i = 0; i < 500; ++i)
             {
-                for (int i = 0; i < 500; ++i)
+                if (!qKestrel::IsNetMask(QStringLiteral("255.255.0.0")) ||
+                    !qKestrel::ParseMacAddress(QStringLiteral("00:11:22:33:44:55")) ||
+                    !qKestrel::ParseIpv4Multicast(QStringLiteral("230.1.2.3")) ||
+                    qKestrel::ParseIpv6(QStringLiteral("1::2::3")))
                 {
-                    if (!qKestrel::IsNetMask(QStringLiteral("255.255.0.0")) ||
-                        !qKestrel::ParseMacAddress(QStringLiteral("00:11:22:33:44:55")) ||
-                        !qKestrel::ParseIpv4Multicast(QStringLiteral("230.1.2.3")) ||
-                        qKestrel::ParseIpv6(QStringLiteral("1::2::3")))
-                    {
-                        ++failures;
-                    }
+                    ++failures;
                 }
-            });
+            }
+        });
     }
     for (std::thread& thread : threads)
     {

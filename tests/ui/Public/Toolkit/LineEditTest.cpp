@@ -15,8 +15,7 @@
 #include "ToolTip.h"
 #include "ToolkitTestSupport.h"
 
-namespace
-{
+namespace {
 using ToolkitTest::WaitUntil;
 
 class ToolkitLineEdit : public ToolkitTest::WidgetTest

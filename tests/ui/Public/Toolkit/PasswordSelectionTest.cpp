@@ -7,8 +7,7 @@
 
 #include "LineEdit.h"
 
-namespace
-{
+namespace {
 void MiddleClick(QLineEdit& edit)
 {
     const QPointF at(5, 5);

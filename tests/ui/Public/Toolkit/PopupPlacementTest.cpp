@@ -29,8 +29,7 @@ TEST(PopupPlacement, BesideTheButtonInsideTheArea)
         {"above_centred_at_left_edge", QRect(0, 700, 30, 30), PopupSide::Above, PopupAlign::Centre, QPoint(0, 600)},
         {"below_without_room_goes_above", QRect(300, 700, 20, 30), PopupSide::Below, PopupAlign::Left,
          QPoint(300, 600)},
-        {"above_without_room_goes_below", QRect(300, 10, 20, 30), PopupSide::Above, PopupAlign::Left,
-         QPoint(300, 40)},
+        {"above_without_room_goes_below", QRect(300, 10, 20, 30), PopupSide::Above, PopupAlign::Left, QPoint(300, 40)},
     };
     for (const auto& row : cases)
     {

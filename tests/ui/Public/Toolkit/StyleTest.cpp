@@ -18,8 +18,7 @@
 #include "ToolkitTestSupport.h"
 #include "UiPalette.h"
 
-namespace
-{
+namespace {
 const QRgb kGroove = qKestrel::Palette::kGroove;
 const QRgb kFilled = qKestrel::Palette::kAccent;
 const QRgb kSliderGroove = qKestrel::Palette::kGroove;
@@ -299,8 +298,7 @@ TEST_F(ToolkitStyle, MetricsAndSizesAgainstTheBaseStyle)
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_NE(fusion, nullptr);
     EXPECT_EQ(m_style.pixelMetric(QStyle::PM_MenuButtonIndicator), 0);
-    EXPECT_EQ(m_style.pixelMetric(QStyle::PM_ScrollBarExtent),
-              fusion->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_EQ(m_style.pixelMetric(QStyle::PM_ScrollBarExtent), fusion->pixelMetric(QStyle::PM_ScrollBarExtent));
     QStyleOptionButton button;
     button.rect = QRect(0, 0, 80, 20);
     EXPECT_EQ(m_style.sizeFromContents(QStyle::CT_RadioButton, &button, QSize(50, 16)).width(),

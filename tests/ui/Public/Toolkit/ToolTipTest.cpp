@@ -9,8 +9,7 @@
 #include "ToolkitTestSupport.h"
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 using ToolkitTest::WaitUntil;
 
 class ToolkitToolTip : public ToolkitTest::WidgetTest
@@ -18,14 +17,12 @@ class ToolkitToolTip : public ToolkitTest::WidgetTest
 protected:
     void SetUp() override
     {
-        qKestrel::SetScreenGeometrySource(
-            []
-            {
-                return QList<qKestrel::ScreenGeometry>{
-                    {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
-                    {QRect(800, 0, 800, 600), QRect(800, 0, 800, 560)},
-                };
-            });
+        qKestrel::SetScreenGeometrySource([] {
+            return QList<qKestrel::ScreenGeometry>{
+                {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+                {QRect(800, 0, 800, 600), QRect(800, 0, 800, 560)},
+            };
+        });
     }
     void TearDown() override
     {
@@ -195,8 +192,7 @@ TEST_F(ToolkitToolTip, ChangedTextWithoutWidgetKeepsTheRectangleAndWarns)
     EXPECT_EQ(Tip()->pos(), QPoint(202, 216));
     EXPECT_EQ(Tip()->TipWidget(), &field);
     EXPECT_EQ(Tip()->TipRect(), QRect(0, 0, 50, 50));
-    EXPECT_TRUE(
-        warnings.contains(QStringLiteral("CToolTip::setTipRect: Cannot pass null widget if rect is set")));
+    EXPECT_TRUE(warnings.contains(QStringLiteral("CToolTip::setTipRect: Cannot pass null widget if rect is set")));
 }
 
 TEST_F(ToolkitToolTip, UpdatableTipNameHideImmediatelyAndPalette)

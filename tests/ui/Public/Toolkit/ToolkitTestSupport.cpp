@@ -6,8 +6,7 @@
 #include "TestSupport.h"
 #include "ToolTip.h"
 
-namespace ToolkitTest
-{
+namespace ToolkitTest {
 void WidgetTest::TearDown()
 {
     delete CToolLabel::instance;

@@ -10,8 +10,7 @@
 
 #include "../../support/UiTestHelpers.h"
 
-namespace ToolkitTest
-{
+namespace ToolkitTest {
 // Fails the test when a top-level window outlives it; closes a leftover tool tip first.
 class WidgetTest : public testing::Test
 {

@@ -15,8 +15,7 @@
 #include "ToolkitTestSupport.h"
 #include "UiHelper.h"
 
-namespace
-{
+namespace {
 void WriteText(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -121,14 +120,12 @@ class ToolkitScreen : public testing::Test
 protected:
     void SetUp() override
     {
-        qKestrel::SetScreenGeometrySource(
-            []
-            {
-                return QList<qKestrel::ScreenGeometry>{
-                    {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
-                    {QRect(1920, -200, 1280, 1024), QRect(1920, -200, 1280, 1024)},
-                };
-            });
+        qKestrel::SetScreenGeometrySource([] {
+            return QList<qKestrel::ScreenGeometry>{
+                {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                {QRect(1920, -200, 1280, 1024), QRect(1920, -200, 1280, 1024)},
+            };
+        });
     }
     void TearDown() override { qKestrel::SetScreenGeometrySource(nullptr); }
 };
@@ -170,8 +167,7 @@ TEST(ToolkitUiHelper, RealScreensComeFromQScreen)
 
 TEST(ToolkitUiHelper, Paths)
 {
-    EXPECT_EQ(qKestrel::GetTargetPathFile(QStringLiteral("Setup.xml")),
-              qKestrel::GetTargetPath() + "Setup.xml");
+    EXPECT_EQ(qKestrel::GetTargetPathFile(QStringLiteral("Setup.xml")), qKestrel::GetTargetPath() + "Setup.xml");
     EXPECT_TRUE(qKestrel::GetTargetPath().endsWith(QLatin1Char('/')));
     EXPECT_EQ(qKestrel::GetTargetPathFile(QStringLiteral("/etc/hosts")), QStringLiteral("/etc/hosts"));
     EXPECT_EQ(qKestrel::ParsePathName(QStringLiteral("a//b///c")), QStringLiteral("a/b//c"));
@@ -180,8 +176,7 @@ TEST(ToolkitUiHelper, Paths)
 TEST(ToolkitUiHelper, GetDragFilesKeepsLocalFilesOnly)
 {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg")),
-                  QUrl(QStringLiteral("http://localhost/b.jpg")),
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg")), QUrl(QStringLiteral("http://localhost/b.jpg")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/c d.log"))});
     EXPECT_EQ(qKestrel::GetDragFiles(&data),
               QStringList({QStringLiteral("/tmp/a.jpg"), QStringLiteral("/tmp/c d.log")}));

@@ -16,8 +16,7 @@
 #include "ToolkitTestSupport.h"
 #include "Validator.h"
 
-namespace
-{
+namespace {
 // Ten distinct Chinese characters: two bytes each in GBK, three in UTF-8.
 const QString kChinese = QString::fromUtf8(
     "\xe5\x89\x8d\xe9\x97\xa8\xe5\x90\x8e\xe9\x99\xa2\xe5\xa4\xa7\xe5\x8e"
@@ -150,8 +149,7 @@ TEST_F(ToolkitValidator, SurrogatePairIsRemovedWhole)
 {
     CRegExpValidator validator(4, nullptr);
     validator.SetTextCodec(Gbk());
-    QString text =
-        QStringLiteral("ab") + QString::fromUtf8("\xf0\x9f\x98\x80");  // emoji: '?' in GBK is 1 byte
+    QString text = QStringLiteral("ab") + QString::fromUtf8("\xf0\x9f\x98\x80");  // emoji: '?' in GBK is 1 byte
     text += QStringLiteral("cd");
     int pos = 4;  // after the emoji
     EXPECT_EQ(validator.validate(text, pos), QValidator::Intermediate);
@@ -280,8 +278,7 @@ TEST(ToolkitDir, MkPathCreatesMissingLevelsWithDefaultPermissions)
 }
 }  // namespace
 
-namespace
-{
+namespace {
 // Loads a Setup.xml with the given children into the client configuration.
 bool LoadSetup(const QString& children)
 {

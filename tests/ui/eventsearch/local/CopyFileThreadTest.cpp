@@ -51,8 +51,8 @@ protected:
 
     bool Copied(int i) const
     {
-        return QFile::exists(m_targets.at(i)) &&
-               KestrelTest::ReadFile(m_targets.at(i).toStdString()) == KestrelTest::ReadFile(m_sources.at(i).toStdString());
+        return QFile::exists(m_targets.at(i)) && KestrelTest::ReadFile(m_targets.at(i).toStdString()) ==
+                                                     KestrelTest::ReadFile(m_sources.at(i).toStdString());
     }
 
     QString m_root;

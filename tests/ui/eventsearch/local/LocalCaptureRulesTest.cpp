@@ -71,8 +71,9 @@ TEST(LocalCaptureRulesTest, SuffixesChangeOnlyAtTheEndOfTheFileName)
 
 TEST(LocalCaptureRulesTest, FolderTargetsGetASlashAndNeverShareAName)
 {
-    const QStringList sources = {QStringLiteral("/a/one.jpg"), QStringLiteral("/b/one.jpg"), QStringLiteral("/c/two.jpg"),
-                                 QStringLiteral("/d/one.jpg"), QStringLiteral("/e/plain")};
+    const QStringList sources = {QStringLiteral("/a/one.jpg"), QStringLiteral("/b/one.jpg"),
+                                 QStringLiteral("/c/two.jpg"), QStringLiteral("/d/one.jpg"),
+                                 QStringLiteral("/e/plain")};
     const QStringList expected = {QStringLiteral("/t/one.jpg"), QStringLiteral("/t/one (2).jpg"),
                                   QStringLiteral("/t/two.jpg"), QStringLiteral("/t/one (3).jpg"),
                                   QStringLiteral("/t/plain")};

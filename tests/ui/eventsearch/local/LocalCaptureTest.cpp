@@ -202,11 +202,9 @@ TEST_F(SnapshotBrowserTest, GroupCameraAndSpanSearches)
     EXPECT_EQ(ShowGroup(), 0);
     EXPECT_EQ(m_page->RecordCount(), 3);
     EXPECT_EQ(m_page->TitleLabel()->text(), QStringLiteral("Local Snapshots"));
-    EXPECT_EQ(m_page->FilterBar().m_pEditStopDateTime->dateTime(),
-              QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    EXPECT_EQ(m_page->FilterBar().m_pEditStopDateTime->dateTime(), QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     ASSERT_EQ(Labels().size(), 3);
-    const QString created =
-        QDateTime::fromSecsSinceEpoch(a.CreateTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString created = QDateTime::fromSecsSinceEpoch(a.CreateTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     EXPECT_EQ(Labels().front()->toolTip(), QStringLiteral("Name: a.jpg\nPath: ") + m_capture +
                                                QStringLiteral("/a.jpg\nSize(KB):") +
                                                QString::number(std::max<qint64>(1, a.FileSize / 1024)) +
@@ -328,7 +326,8 @@ TEST_F(SnapshotBrowserTest, SaveAsSkipsAndNamesTheFilesOfARefusedCamera)
 
     // Only refused files: nothing is asked.
     m_page->PicList()->SetNoSelectedPic();
-    m_page->PicList()->SetPicSelected(m_page->ShownSerials().at(ShownPaths().indexOf(m_capture + QStringLiteral("/c.jpg"))));
+    m_page->PicList()->SetPicSelected(
+        m_page->ShownSerials().at(ShownPaths().indexOf(m_capture + QStringLiteral("/c.jpg"))));
     const size_t asked = m_asked.size();
     EXPECT_FALSE(m_page->SaveAs());
     EXPECT_EQ(m_asked.size(), asked);
@@ -370,7 +369,8 @@ TEST_F(SnapshotBrowserTest, CancelHalfWayListsTheFilesNotCopied)
     {
         names << QFileInfo(source).fileName();
     }
-    EXPECT_EQ(Notice(), QStringLiteral("Files:\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\nSave as failed!"));
+    EXPECT_EQ(Notice(),
+              QStringLiteral("Files:\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\nSave as failed!"));
     EXPECT_TRUE(SameBytes(sources.at(0), m_out + QStringLiteral("/cut/") + QFileInfo(sources.at(0)).fileName()));
     EXPECT_TRUE(SameBytes(sources.at(1), m_out + QStringLiteral("/cut/") + QFileInfo(sources.at(1)).fileName()));
     EXPECT_EQ(QDir(m_out + QStringLiteral("/cut")).entryList(QDir::Files).size(), 2);
@@ -393,15 +393,18 @@ TEST_F(SnapshotBrowserTest, RemovalThatFailsForOneFileTakesTheOthersOffTheGrid)
     m_page->PicList()->SetNoSelectedPic();
     for (const QString& name : {QStringLiteral("a.jpg"), QStringLiteral("busy.jpg"), QStringLiteral("c.jpg")})
     {
-        m_page->PicList()->SetPicSelected(m_page->ShownSerials().at(paths.indexOf(m_capture + QLatin1Char('/') + name)));
+        m_page->PicList()->SetPicSelected(
+            m_page->ShownSerials().at(paths.indexOf(m_capture + QLatin1Char('/') + name)));
     }
     EXPECT_FALSE(m_page->RemovePicture());
     EXPECT_TRUE(Notice().startsWith(QStringLiteral("Remove file failed!"))) << Notice().toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_capture + QStringLiteral("/a.jpg")));
     EXPECT_FALSE(QFileInfo::exists(m_capture + QStringLiteral("/c.jpg")));
-    EXPECT_EQ(ShownPaths(), (QStringList{m_capture + QStringLiteral("/busy.jpg"), m_capture + QStringLiteral("/d.jpg")}));
+    EXPECT_EQ(ShownPaths(),
+              (QStringList{m_capture + QStringLiteral("/busy.jpg"), m_capture + QStringLiteral("/d.jpg")}));
     std::vector<tagSnapshotFileData> rows;
-    CSingleton<CFileMgr>::Instance()->FindSnapshotFilesByGroup(rows, 0, long(time(nullptr)) + 60, m_core.Group()->GetLSH());
+    CSingleton<CFileMgr>::Instance()->FindSnapshotFilesByGroup(rows, 0, long(time(nullptr)) + 60,
+                                                               m_core.Group()->GetLSH());
     EXPECT_EQ(rows.size(), 2u) << "the folder's record stays with d's";
 
     // A full success selects the thumbnail after the last removed one.
@@ -484,10 +487,9 @@ protected:
             WriteJpeg(thumbnail, 160, 120, Qt::darkRed);
         }
         const std::string name = QFileInfo(path).fileName().toStdString();
-        CSingleton<CFileMgr>::Instance()->AddClipFile(7, StreamLsh(camera), tagClipFileData::RECORDED_CLIP,
-                                                      long(start), name, thumbnail.toStdString(), path.toStdString(),
-                                                      long(start), long(start) + frames / 25,
-                                                      QFileInfo(path).size());
+        CSingleton<CFileMgr>::Instance()->AddClipFile(7, StreamLsh(camera), tagClipFileData::RECORDED_CLIP, long(start),
+                                                      name, thumbnail.toStdString(), path.toStdString(), long(start),
+                                                      long(start) + frames / 25, QFileInfo(path).size());
         return path;
     }
 
@@ -512,7 +514,8 @@ TEST_F(ClipBrowserTest, ClipsListPlayInTheLocalPlayerAndSaveWithoutThumbnails)
     m_page->PicList()->GetPicLabels(&labels);
     ASSERT_EQ(labels.size(), 2);
     EXPECT_TRUE(labels.at(0)->GetPicPath().endsWith(QStringLiteral(".jpg")));
-    EXPECT_TRUE(labels.at(0)->toolTip().contains(QStringLiteral("\nSize(MB):"))) << labels.at(0)->toolTip().toStdString();
+    EXPECT_TRUE(labels.at(0)->toolTip().contains(QStringLiteral("\nSize(MB):")))
+        << labels.at(0)->toolTip().toStdString();
 
     // A double click plays the clip in the local player; no snapshot viewer opens.
     QTest::mouseDClick(labels.at(0), Qt::LeftButton);
