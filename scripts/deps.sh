@@ -13,7 +13,7 @@ PACKAGES=(
   libx11-dev libxext-dev libxcb1-dev
   xvfb xauth libgl1-mesa-dri fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   faketime tzdata
   python3-aiosmtpd
 )
