@@ -5,6 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
+# ccache keys relative to the source root, so another clone or work tree reuses these objects.
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ] || [ $# -gt 0 ] || [ -n "${KESTREL_BUILD_TYPE:-}" ]; then
   launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
