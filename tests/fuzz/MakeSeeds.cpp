@@ -4,6 +4,8 @@
 #include "KXWire.h"
 #include "LddpSeal.h"
 #include "LddpWire.h"
+#include "LiveSource.h"
+#include "MediaLoop.h"
 #include "StreamFormat.h"
 
 #include <cstdio>
@@ -62,6 +64,49 @@ std::vector<uint8_t> Stream(int packets)
         packet.height = 288;
         std::vector<uint8_t> payload(8 + i, static_cast<uint8_t>(0x40 + i));
         KxStream::AppendPacket(out, packet, payload.data(), static_cast<uint32_t>(payload.size()));
+    }
+    return out;
+}
+
+// A stored file of real H.264 pictures from the emulator's media library (small pictures), with the
+// given time stamps (one per video packet) and G.711 packets after each picture when asked.
+std::vector<uint8_t> PlayerFile(const std::vector<uint64_t>& stamps, bool withAudio)
+{
+    KxDevsim::LoopSpec spec;
+    spec.name = "SEED";
+    spec.width = 96;
+    spec.height = 64;
+    spec.frameRate = 25;
+    spec.frames = 8;
+    std::string error;
+    auto loop = KxDevsim::CEncodedLoop::Create(spec, &error);
+    if (!loop)
+    {
+        std::fprintf(stderr, "no media loop: %s\n", error.c_str());
+        return {};
+    }
+    KxDevsim::CLiveSource source(loop, 1, withAudio);
+    std::vector<uint8_t> out(source.Header(), source.Header() + KxStream::kStreamHeaderSize);
+    KxStream::FrameTime time;
+    time.year = 2026;
+    time.month = 3;
+    time.day = 29;
+    time.hour = 1;
+    size_t video = 0;
+    while (video < stamps.size())
+    {
+        KxDevsim::PacketRef packet;
+        time.second = uint8_t(video / 25);
+        source.Next(time, packet);
+        const size_t at = out.size();
+        packet.AppendTo(out);
+        if (packet.type != KxStream::kPacketAudio)
+        {
+            KxStream::PacketHeader h;
+            std::memcpy(&h, out.data() + at, sizeof(h));
+            KxStream::PatchPacketHeader(out.data() + at, h.packetNumber, stamps[video], time);
+            ++video;
+        }
     }
     return out;
 }
@@ -220,6 +265,20 @@ int main(int argc, char** argv)
         std::vector<uint8_t> headless{1};
         headless.insert(headless.end(), stream.begin(), stream.begin() + 9);
         ok &= Write(dir + "/stream_resume/headless", headless);
+    }
+
+    // The player: stored files of real pictures, a steady clock and broken ones.
+    {
+        const std::vector<uint8_t> steady = PlayerFile({0, 40, 80, 120, 160, 200}, false);
+        ok &= !steady.empty() && Write(dir + "/player_session/steady_clock", steady);
+        ok &= Write(dir + "/player_session/with_sound", PlayerFile({1000, 1040, 1080}, true));
+        ok &= Write(dir + "/player_session/overflowing_clock", PlayerFile({0, uint64_t(1) << 63, 5}, false));
+        ok &= Write(dir + "/player_session/clock_back_and_leap", PlayerFile({90000, 40, 80, 3600000, 3600040}, false));
+        // A new stream header in the middle (another picture size starts a new decoder).
+        std::vector<uint8_t> joined = steady;
+        const std::vector<uint8_t> more = PlayerFile({240, 280}, false);
+        joined.insert(joined.end(), more.begin(), more.end());
+        ok &= Write(dir + "/player_session/header_again", joined);
     }
 
     // Device records: one search of each kind, and a refused start.

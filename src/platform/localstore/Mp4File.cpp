@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LocalStoreTesting.h"
+#include "StreamFormat.h"
 
 extern "C"
 {
@@ -133,7 +134,7 @@ struct CMp4File::Impl
     AVPacket* packet = nullptr;
     bool headerWritten = false;
     int64_t frameMs = 40;
-    uint64_t firstStamp = 0;
+    int64_t firstStamp = 0;
     int64_t lastPts = -1;
     int64_t shift = 0;  // added to time stamps that went back (a restarted stream clock)
 
@@ -332,14 +333,16 @@ bool CMp4File::Write(const uint8_t* payload, uint32_t size, uint64_t timeStamp, 
         error = EBADF;
         return false;
     }
+    const int64_t stamp = KxStream::TimeStampOf(timeStamp);
     if (d.lastPts < 0)
     {
-        d.firstStamp = timeStamp;
+        d.firstStamp = stamp;
     }
-    int64_t pts = int64_t(timeStamp - d.firstStamp) + d.shift;
-    if (d.lastPts >= 0 && pts <= d.lastPts)
+    int64_t pts = stamp - d.firstStamp + d.shift;
+    if (d.lastPts >= 0 && (pts <= d.lastPts || KxStream::IsClockBreak(d.lastPts, pts)))
     {
-        // The stream's clock went back or stood still: keep the file's times rising.
+        // The stream's clock went back, stood still or leapt ahead: keep the file's times rising
+        // by one frame.
         d.shift += d.lastPts + d.frameMs - pts;
         pts = d.lastPts + d.frameMs;
     }

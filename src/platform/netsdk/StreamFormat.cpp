@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -373,6 +374,22 @@ bool CStreamParser::LastHeader(StreamInfo& info) const
     }
     info = m_header;
     return true;
+}
+
+int64_t CTimeLine::Place(uint64_t stamp, int64_t period)
+{
+    const int64_t raw = TimeStampOf(stamp);
+    if (!m_started)
+    {
+        m_started = true;
+        m_lastRaw = raw;
+        m_last = raw;
+        return raw;
+    }
+    const int64_t step = IsClockBreak(m_lastRaw, raw) ? std::clamp<int64_t>(period, 1, kMaxDuration) : raw - m_lastRaw;
+    m_lastRaw = raw;
+    m_last += step;
+    return m_last;
 }
 
 uint8_t LinearToMuLaw(int16_t sample)

@@ -198,6 +198,45 @@ struct Packet
 };
 static_assert(offsetof(Packet, header) == 0, "header leads the packet record");
 
+// Time stamps and durations in a stream are outside input: readers take them through these
+// before any arithmetic. A stamp is kept at most kMaxTimeStamp (thousands of years), so sums and
+// differences of two stamps cannot overflow; a duration at most kMaxDuration.
+constexpr int64_t kMaxTimeStamp = int64_t(1) << 48;
+constexpr int64_t kMaxDuration = 3600000;
+// A step of the stream's clock back, or more than this far ahead, is a break: the clock started
+// again (a new recording, a device restart, a crafted stamp), not time that passed.
+constexpr int64_t kMaxClockStep = 600000;
+
+inline int64_t TimeStampOf(uint64_t stamp)
+{
+    return stamp > uint64_t(kMaxTimeStamp) ? kMaxTimeStamp : int64_t(stamp);
+}
+inline int64_t DurationOf(uint32_t duration)
+{
+    return duration > uint32_t(kMaxDuration) ? kMaxDuration : int64_t(duration);
+}
+// previous and next as TimeStampOf gives them.
+inline bool IsClockBreak(int64_t previous, int64_t next)
+{
+    return next < previous || next - previous > kMaxClockStep;
+}
+
+// One time line over a stream whose clock may break: the stream's own stamps while its clock runs
+// on, and across a break the time line goes on from the stamp before it by one frame period, so
+// the line always rises and its span is what was played. One thread at a time.
+class CTimeLine
+{
+public:
+    // stamp as the packet carries it; period: milliseconds a frame lasts (0 taken as 1).
+    int64_t Place(uint64_t stamp, int64_t period);
+    void Reset() { *this = CTimeLine(); }
+
+private:
+    bool m_started = false;
+    int64_t m_lastRaw = 0;  // the stream's stamp before, clamped
+    int64_t m_last = 0;     // its place on the line
+};
+
 // Incremental parser: takes the data in chunks of any size and yields whole packets. Garbage,
 // torn and corrupt packets are passed over (resynchronisation on the next valid header).
 // One thread at a time; no lock of its own.

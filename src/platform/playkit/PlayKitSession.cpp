@@ -580,7 +580,7 @@ bool CSession::WaitUntilDue(int64_t stamp)
             return true;
         }
         const auto now = Clock::now();
-        if (m_reanchor || stamp < m_anchorStamp || stamp - m_anchorStamp > 600000)
+        if (m_reanchor || KxStream::IsClockBreak(m_anchorStamp, stamp))
         {
             m_anchorWall = now;
             m_anchorStamp = stamp;
@@ -885,7 +885,7 @@ void CSession::Run()
                 pkt->dts = AV_NOPTS_VALUE;
                 pkt->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
                 Decoder::Facts& facts = m_dec->facts[pts % kFactRing];
-                facts.stamp = unit.timeStamp;
+                facts.stamp = std::clamp(unit.timeStamp, -KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp);
                 facts.packed = unit.packedTime;
                 facts.arrival = unit.arrival;
                 const int sent = avcodec_send_packet(m_dec->ctx, pkt);

@@ -326,7 +326,7 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
             unit.kind = KindOf(type);
             unit.data = packet.payload;
             unit.size = packet.payloadSize;
-            unit.timeStamp = int64_t(h.timeStamp);
+            unit.timeStamp = KxStream::TimeStampOf(h.timeStamp);
             unit.key = type == KxStream::kPacketVideoKey;
             KxStream::FrameTime t;
             t.year = h.year;
@@ -405,6 +405,12 @@ CSource::Result CStreamSource::Next(MediaUnit& unit, std::chrono::milliseconds w
 // ---- Files of our stream format ----------------------------------------------------------------
 
 namespace {
+// Milliseconds a frame lasts by the stream header's rate (40 when it names none).
+int64_t PeriodMs(const KxStream::StreamInfo& info)
+{
+    return info.frameRateNum ? 1000 * int64_t(info.frameRateDen ? info.frameRateDen : 1) / info.frameRateNum : 40;
+}
+
 class CKxFileSource : public CSource
 {
 public:
@@ -438,6 +444,8 @@ public:
         uint32_t lastNumber = 0;
         bool haveNumber = false;
         int64_t lastDuration = 0;
+        KxStream::CTimeLine line;  // video stamps; a break in the clock goes on by one frame
+        int64_t period = 40;
         for (;;)
         {
             const size_t got = std::fread(chunk.data(), 1, chunk.size(), m_file);
@@ -460,6 +468,7 @@ public:
                     {
                         facts.info = info;
                         facts.haveInfo = true;
+                        period = PeriodMs(info);
                     }
                     m_index.push_back(Entry{p.offset, p.rawSize, type, 0, PLAYKIT_NO_TIME});
                     continue;
@@ -482,7 +491,9 @@ public:
                 t.hour = p.header.hour;
                 t.minute = p.header.minute;
                 t.second = p.header.second;
-                const Entry e{p.offset, p.rawSize, type, int64_t(p.header.timeStamp), PackTime(t)};
+                const int64_t stamp = type == KxStream::kPacketAudio ? KxStream::TimeStampOf(p.header.timeStamp)
+                                                                     : line.Place(p.header.timeStamp, period);
+                const Entry e{p.offset, p.rawSize, type, stamp, PackTime(t)};
                 m_index.push_back(e);
                 if (type != KxStream::kPacketAudio)
                 {
@@ -494,7 +505,7 @@ public:
                     }
                     m_lastVideo = int64_t(m_index.size()) - 1;
                     facts.endTime = e.packed;
-                    lastDuration = p.header.duration;
+                    lastDuration = KxStream::DurationOf(p.header.duration);
                 }
             }
             if (got == 0)
@@ -509,10 +520,9 @@ public:
         }
         if (m_firstVideo >= 0)
         {
-            if (lastDuration <= 0 && facts.info.frameRateNum > 0)
+            if (lastDuration <= 0)
             {
-                lastDuration =
-                    1000 * int64_t(facts.info.frameRateDen ? facts.info.frameRateDen : 1) / facts.info.frameRateNum;
+                lastDuration = period;
             }
             facts.durationMs = m_index[size_t(m_lastVideo)].stamp - facts.firstStamp + lastDuration;
         }
@@ -591,6 +601,16 @@ private:
     FileFacts m_facts;
 };
 
+// Milliseconds from first to pts in the container's time base, in the range of stream stamps
+// (a container's times are outside input as a stream's are).
+int64_t MsBetween(int64_t first, int64_t pts, AVRational base)
+{
+    constexpr int64_t kLimit = int64_t(1) << 62;
+    const int64_t ticks = std::clamp(pts, -kLimit, kLimit) - std::clamp(first, -kLimit, kLimit);
+    return std::clamp(av_rescale_q(ticks, base, AVRational{1, 1000}), -KxStream::kMaxTimeStamp,
+                      KxStream::kMaxTimeStamp);
+}
+
 // MP4 (or any container libavformat opens) with its best video stream. Device times: the
 // container's "creation_time" as the device's local time of the first picture (its digits as
 // written, no zone conversion), plus the picture's offset from the first picture.
@@ -648,11 +668,11 @@ public:
         int64_t duration = 0;
         if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
         {
-            duration = av_rescale_q(st->duration, m_timeBase, AVRational{1, 1000});
+            duration = MsBetween(0, st->duration, m_timeBase);
         }
         else if (m_format->duration > 0)
         {
-            duration = m_format->duration / 1000;
+            duration = std::min(m_format->duration / 1000, KxStream::kMaxTimeStamp);
         }
         facts.durationMs = duration;
 
@@ -706,7 +726,7 @@ public:
             unit.kind = MediaUnit::kVideo;
             unit.data = m_packet->data;
             unit.size = uint32_t(m_packet->size);
-            unit.timeStamp = av_rescale_q(pts - m_firstPts, m_timeBase, AVRational{1, 1000});
+            unit.timeStamp = MsBetween(m_firstPts, pts, m_timeBase);
             unit.key = (m_packet->flags & AV_PKT_FLAG_KEY) != 0;
             unit.packedTime = AddSeconds(m_firstPacked, unit.timeStamp / 1000);
             unit.arrival = Clock::now();
@@ -717,7 +737,9 @@ public:
     bool Seek(double position, int64_t& target) override
     {
         target = int64_t(position * double(m_facts.durationMs));
-        const int64_t ts = m_firstPts + av_rescale_q(target, AVRational{1, 1000}, m_timeBase);
+        constexpr int64_t kLimit = int64_t(1) << 62;
+        const int64_t ts = std::clamp(m_firstPts, -kLimit, kLimit) +
+                           std::clamp(av_rescale_q(target, AVRational{1, 1000}, m_timeBase), -kLimit, kLimit);
         if (av_seek_frame(m_format, m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0)
         {
             return false;

@@ -659,3 +659,34 @@ TEST(StreamParser, RandomGarbageAndRandomChunksStillGiveEveryPacket)
         ExpectSame(b, ParseInChunks(b.data, cuts), "round " + std::to_string(round));
     }
 }
+
+TEST(StreamClock, StampsAreClampedAndTheTimeLineRisesAcrossBreaks)
+{
+    EXPECT_EQ(KxStream::TimeStampOf(uint64_t(1) << 63), KxStream::kMaxTimeStamp);
+    EXPECT_EQ(KxStream::TimeStampOf(1234), 1234);
+    EXPECT_EQ(KxStream::DurationOf(~uint32_t(0)), KxStream::kMaxDuration);
+    struct Row
+    {
+        const char* name;
+        std::vector<uint64_t> stamps;
+        std::vector<int64_t> placed;  // with a frame period of 40
+    } rows[] = {
+        {"running_clock_keeps_its_stamps", {1000, 1040, 1080}, {1000, 1040, 1080}},
+        {"standing_clock_stands", {1000, 1000, 1040}, {1000, 1000, 1040}},
+        {"overflow_goes_on_by_one_frame", {0, uint64_t(1) << 63, 5, 45}, {0, 40, 80, 120}},
+        {"largest_stamps", {~uint64_t(0), ~uint64_t(0)}, {KxStream::kMaxTimeStamp, KxStream::kMaxTimeStamp}},
+        {"leap_beyond_ten_minutes", {0, 600000, 1200001, 1200041}, {0, 600000, 600040, 600080}},
+        {"clock_back", {5000, 40, 80}, {5000, 5040, 5080}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        KxStream::CTimeLine line;
+        std::vector<int64_t> placed;
+        for (uint64_t stamp : row.stamps)
+        {
+            placed.push_back(line.Place(stamp, 40));
+        }
+        EXPECT_EQ(placed, row.placed);
+    }
+}
