@@ -209,9 +209,15 @@ int Compress(const std::string& file, const std::string& archive, std::string& m
         zip_source_free(source);
         return EXIT_TOOL_ARCHIVE_FAILED;
     }
+    // libzip writes the archive beside its name and renames it over an old one only when whole.
     if (zip_close(zip.get()) != 0)
     {
         message = std::string("compress: ") + zip_strerror(zip.get());
+        const int system = zip_error_code_system(zip_get_error(zip.get()));
+        if (system > 0 && zip_error_system_type(zip_get_error(zip.get())) == ZIP_ET_SYS)
+        {
+            message += " [errno " + std::to_string(system) + "]";
+        }
         return EXIT_TOOL_ARCHIVE_FAILED;
     }
     zip.release();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlayKitInternal.h"
+#include "ReplaceFile.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -747,16 +748,8 @@ BOOL PlayKit_ConvertToJpegFile(const char* buffer, int32_t size, int32_t width, 
             if (avcodec_send_frame(ctx, frame) == 0 && avcodec_send_frame(ctx, nullptr) == 0 &&
                 avcodec_receive_packet(ctx, packet) == 0)
             {
-                std::FILE* f = std::fopen(path, "wb");
-                if (f)
-                {
-                    const bool written = std::fwrite(packet->data, 1, size_t(packet->size), f) == size_t(packet->size);
-                    ok = (std::fclose(f) == 0 && written) ? TRUE : FALSE;
-                    if (!ok)
-                    {
-                        std::remove(path);
-                    }
-                }
+                // A snapshot over an older one replaces it only when whole.
+                ok = KxFile::ReplaceContent(path, packet->data, size_t(packet->size)) == 0 ? TRUE : FALSE;
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "LocalLogRules.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 
 namespace LocalLogRules {
@@ -15,6 +16,22 @@ SpanCheck CheckSpan(long long start, long long stop)
         return SpanCheck::TooLong;
     }
     return SpanCheck::Ok;
+}
+
+WriteResult WriteResultOf(int error)
+{
+    switch (error)
+    {
+        case 0:
+            return WRITE_DONE;
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR:
+        case EINVAL:
+            return WRITE_OPEN_FAILED;
+        default:
+            return WRITE_FAILED;
+    }
 }
 
 QString BackupPath(const QString& path)

@@ -40,9 +40,12 @@ enum WriteResult : int
 {
     WRITE_OPEN_FAILED = 0,
     WRITE_DONE = 1,
-    // The file opened but a write or the close failed (a full disk).
+    // The file could be made but not written whole (a full disk, no permission).
     WRITE_FAILED = 2,
 };
+// The result of a replacement that ended with errno error (0: done): no such folder or not a
+// file is WRITE_OPEN_FAILED, any other failure WRITE_FAILED.
+WriteResult WriteResultOf(int error);
 
 // The icons of the page's action cells; a backup file's other paths are never read.
 inline constexpr const char* kClipIconPath = ":/images/MenuBar/Video.png";

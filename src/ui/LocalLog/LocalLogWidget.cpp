@@ -344,13 +344,14 @@ void CLocalLogWidget::OnBackUp(const QString& path)
     writer.m_strFilePath = LocalLogRules::BackupPath(path);
     writer.m_nLogType = m_nLastLogType;
     writer.m_pModel = m_form.pLocalLogTreeView->model();
-    connect(&writer, &CLogWriteThread::SendWriteOver, this, &CLocalLogWidget::OnWriteOver);
+    connect(&writer, &CLogWriteThread::SendWriteOver, this,
+            [this, &writer](int result) { OnWriteOver(result, writer.m_strReason); });
     WriteOperationLog(kBackupLog, tr("Local Log Backup"));
     writer.start(QThread::InheritPriority);
     chase.exec();
 }
 
-void CLocalLogWidget::OnWriteOver(int result)
+void CLocalLogWidget::OnWriteOver(int result, const QString& reason)
 {
     emit StopChase();
     switch (result)
@@ -362,7 +363,7 @@ void CLocalLogWidget::OnWriteOver(int result)
             Notice(tr("Open file failed!"), true);
             break;
         default:
-            Notice(tr("Unknown error."), true);
+            Notice(tr("Backup failed: %1").arg(reason), true);
             break;
     }
 }

@@ -67,7 +67,7 @@ public slots:
     void OnCancelFindLog();
     void OnSetInfoToView(QList<CTreeViewItem*> items, int shown, int total);
     void OnBackUp(const QString& path);
-    void OnWriteOver(int result);
+    void OnWriteOver(int result, const QString& reason);
     void OnClickAction(const QModelIndex& index);
 
 signals:

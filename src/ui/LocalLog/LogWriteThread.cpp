@@ -1,12 +1,15 @@
 #include "LogWriteThread.h"
 
 #include <QFile>
-
-#include <algorithm>
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "FileReplace.h"
 #include "LocalLogRules.h"
+#include "ReplaceFile.h"
 
 namespace {
 const char* const kTypeNames[] = {"AlarmLog", "OperationLog", "SystemLog"};
@@ -63,13 +66,8 @@ void CLogWriteThread::run()
 
 int CLogWriteThread::Write()
 {
-    QFile file(m_strFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-    {
-        qDebug() << "Error: cannot write file";
-        return LocalLogRules::WRITE_OPEN_FAILED;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("LogTypes"));
@@ -90,12 +88,15 @@ int CLogWriteThread::Write()
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    const bool written = !xml.hasError() && file.flush() && file.error() == QFileDevice::NoError;
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
+    // The old backup stays until the new one is whole; the rows are the user's: owner-only.
+    const int error = xml.hasError()
+                          ? EIO
+                          : KxFile::ReplaceContent(QFile::encodeName(m_strFilePath).toStdString(), bytes.constData(),
+                                                   size_t(bytes.size()), KxFile::Mode::OwnerOnly);
+    if (error != 0)
     {
-        qDebug() << "Error: cannot write file" << file.errorString();
-        return LocalLogRules::WRITE_FAILED;
+        m_strReason = qKestrel::WriteFailureText(error);
+        qDebug() << "Error: cannot write file" << m_strFilePath << m_strReason;
     }
-    return LocalLogRules::WRITE_DONE;
+    return LocalLogRules::WriteResultOf(error);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Writes the rows of the local log page's table to an XML backup file: root LogTypes with
 // AlarmLog, OperationLog and SystemLog, the backed-up type holding Logs with one Log per row.
-// Emits SendWriteOver once: 1 written and closed, 0 the file did not open, 2 a write or the close
-// failed after it opened.
+// Emits SendWriteOver once: 1 written, 0 the file could not be made (no such folder, not a
+// file), 2 the writing failed (a full disk, no permission), the reason in m_strReason. The file is
+// written beside the target and replaces it only when whole, so a failure keeps the old backup.
 //
 // Threads: run on the worker; it reads the model without a lock, so the caller keeps the model
 // unchanged (a modal busy dialog) until SendWriteOver arrives. The destructor waits for run.
@@ -22,6 +23,7 @@ public:
     QString m_strFilePath;
     int m_nLogType = 0;
     QAbstractItemModel* m_pModel = nullptr;  // not owned
+    QString m_strReason;                     // of a failure; set before SendWriteOver
 
 signals:
     void SendWriteOver(int result);

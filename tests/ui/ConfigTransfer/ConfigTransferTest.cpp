@@ -271,6 +271,21 @@ TEST_F(ConfigTransferTest, BusyBoxRunsUntilTheWorkerEnds)
     EXPECT_EQ(LogRows(1102).size(), 2u);
 }
 
+// A compression that fails (a full disk) keeps the archive already there and says why.
+TEST_F(ConfigTransferTest, FailedExportKeepsTheOldArchiveAndSaysWhy)
+{
+    const std::string existing = m_user + "kept.zip";
+    WriteFile(existing, "old content");
+    CWarningDlg::SetAnswerProvider([](const QString&, const QString&, bool) { return 1; });
+    InstallGatedTool("echo 'compress: Write error: No space left on device [errno 28]' >&2; exit 5");
+    WriteFile(Flag(), "");
+    m_answer = User("kept.zip");
+    CConfigTransfer::ExportConfigFile(m_title.get());
+    EXPECT_EQ(Notice(), QStringLiteral("Failed to export the database, failed to compress database files. "
+                                       "Error code: 5 The disk is full."));
+    EXPECT_EQ(ReadFile(existing), "old content");
+}
+
 // The save dialog itself: a typed name without extension gets ".zip" before the dialog asks
 // whether to replace, so the question names the file that would be replaced.
 TEST_F(ConfigTransferTest, SaveDialogAsksAboutTheNameWithTheSuffix)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "LocalLogTestSupport.h"
 #include "LogActionOpener.h"
 #include "LogWriteThread.h"
+#include "ReplaceFile.h"
 #include "ScreenTest.h"
 #include "TableView.h"
 #include "TreeViewModel.h"
@@ -197,10 +200,59 @@ TEST_F(BackupFileTest, EmptyTableOverwriteAndFailures)
     EXPECT_FALSE(QDir(Path("no-such-folder")).exists());
     if (QFile::exists(QStringLiteral("/dev/full")))
     {
+        // A device is never replaced, nor reported written.
         CTableFixture table(OperationRows());
-        EXPECT_EQ(WriteBackup(QStringLiteral("/dev/full"), 1, table.Model()), LocalLogRules::WRITE_FAILED)
-            << "a full disk is no success";
+        EXPECT_EQ(WriteBackup(QStringLiteral("/dev/full"), 1, table.Model()), LocalLogRules::WRITE_OPEN_FAILED);
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
+}
+
+TEST_F(BackupFileTest, AFailedWriteKeepsTheOldBackupAndSaysWhy)
+{
+    const QString path = Path("backup.xml");
+    CTableFixture table(OperationRows());
+    ASSERT_EQ(WriteBackup(path, 1, table.Model()), LocalLogRules::WRITE_DONE);
+    EXPECT_EQ(int(QFileInfo(path).permissions() & QFileDevice::Permissions(0x0077)), 0) << "owner-only";
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray good = saved.readAll();
+    saved.close();
+    const struct
+    {
+        const char* name;
+        int64_t allowed;  // bytes written before the fault
+        int error;
+        const char* reason;
+    } rows[] = {
+        {"disk_full_at_once", 0, ENOSPC, "The disk is full."},
+        {"disk_full_midway", 100, ENOSPC, "The disk is full."},
+        {"no_permission", 0, EACCES, "No permission to write there."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        KxFile::SetReplaceWriteFaultForTest(row.allowed, row.error);
+        CLogWriteThread writer;
+        writer.m_strFilePath = path;
+        writer.m_nLogType = 0;
+        writer.m_pModel = table.Model();
+        QSignalSpy over(&writer, &CLogWriteThread::SendWriteOver);
+        writer.start();
+        ASSERT_TRUE(over.wait(kWaitMs) || over.count() == 1);
+        writer.wait();
+        KxFile::SetReplaceWriteFaultForTest(-1, 0);
+        EXPECT_EQ(over.front().front().toInt(), LocalLogRules::WRITE_FAILED);
+        EXPECT_EQ(writer.m_strReason, QString::fromLatin1(row.reason));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), good);
+        saved.close();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"backup.xml"}) << "no temporary file left";
+    }
+    // A new name that fails leaves no file behind.
+    KxFile::SetReplaceWriteFaultForTest(10, ENOSPC);
+    EXPECT_EQ(WriteBackup(Path("new.xml"), 1, table.Model()), LocalLogRules::WRITE_FAILED);
+    KxFile::SetReplaceWriteFaultForTest(-1, 0);
+    EXPECT_FALSE(QFile::exists(Path("new.xml")));
 }
 
 QString NoticeText()

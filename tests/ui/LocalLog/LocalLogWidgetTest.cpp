@@ -337,12 +337,14 @@ TEST_F(LocalLogWidgetTest, WriterResultsReachTheUser)
         int result;
         const char* notice;
         bool listed;
-    } cases[] = {{1, "Backup successful.", false}, {0, "Open file failed!", true}, {2, "Unknown error.", true}};
+    } cases[] = {{1, "Backup successful.", false},
+                 {0, "Open file failed!", true},
+                 {2, "Backup failed: The disk is full.", true}};
     for (const auto& c : cases)
     {
         CInformationDlg::HideInformation();
         const size_t before = m_events.Texts().size();
-        m_page->OnWriteOver(c.result);
+        m_page->OnWriteOver(c.result, QStringLiteral("The disk is full."));
         EXPECT_EQ(NoticeText(), QString::fromLatin1(c.notice));
         EXPECT_EQ(m_events.Texts().size(), before + (c.listed ? 1 : 0)) << c.notice;
     }

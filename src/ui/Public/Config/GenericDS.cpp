@@ -3,7 +3,6 @@
 #include <QDomProcessingInstruction>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -13,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileReplace.h"
 #include "LogService.h"
 #include "TextCodec.h"
 
@@ -360,7 +360,7 @@ bool CXMLManager::ParseXML(QDomDocument& document, const QByteArray& bytes, cons
     return parsed;
 }
 
-bool CXMLManager::SaveXML(const QString& path)
+bool CXMLManager::SaveXML(const QString& path, QString* reason)
 {
     if (m_pDomDocument == nullptr)
     {
@@ -391,18 +391,7 @@ bool CXMLManager::SaveXML(const QString& path)
     }
     const QByteArray bytes = codec->FromUnicode(text, qKestrel::CTextCodec::Unmappable::XmlCharacterReference);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return qKestrel::ReplaceFileContent(path, bytes, reason);
 }
 
 CGenericDS::CGenericDS(const QDomElement& element)
@@ -437,9 +426,9 @@ bool CGenericDS::LoadXML(const QString& path)
     return true;
 }
 
-bool CGenericDS::SaveXML(const QString& path)
+bool CGenericDS::SaveXML(const QString& path, QString* reason)
 {
-    return CXMLManager::m_sInstance.SaveXML(path);
+    return CXMLManager::m_sInstance.SaveXML(path, reason);
 }
 
 bool CGenericDS::CreateASRoot(const std::string& name)

@@ -38,7 +38,8 @@ public:
     static bool ParseXML(QDomDocument& document, const QByteArray& bytes, const QString& source);
     // Writes the current document in the encoding its declaration names (UTF-8 without one),
     // through a temporary file that replaces the old one only when everything was written.
-    bool SaveXML(const QString& path);
+    // On failure *reason (when given) says why (qKestrel::WriteFailureText).
+    bool SaveXML(const QString& path, QString* reason = nullptr);
     QDomDocument* GetDomDocument() const { return m_pDomDocument; }
 
     static CXMLManager m_sInstance;
@@ -61,8 +62,8 @@ public:
     // Parses bytes (a file's content, same bounds and encodings as LoadXML) into a document of its
     // own, not the current one; on success holds its root element. Copies share that document.
     bool LoadFromMemory(const QByteArray& bytes);
-    // Saves the current document, whichever element this holds.
-    bool SaveXML(const QString& path);
+    // Saves the current document, whichever element this holds (see CXMLManager::SaveXML).
+    bool SaveXML(const QString& path, QString* reason = nullptr);
     // A new current document with the declaration version "1.0", encoding "GB2312", and a root
     // element of that name, which this then holds.
     bool CreateASRoot(const std::string& name);

@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <ctime>
 
 #include "CoreHelper.h"
 #include "DBTransfer.h"
+#include "FileReplace.h"
 #include "LogService.h"
 #include "RevUziProcess.h"
 #include "TextConvert.h"
@@ -297,17 +299,15 @@ CDBExportThread::CDBExportThread(const QString& archive) : m_strArchivePath(arch
 
 bool CDBExportThread::Process()
 {
-    std::string archive = DBMaintainFile::Encode(m_strArchivePath);
-    if (QFileInfo::exists(m_strArchivePath) || QFileInfo(m_strArchivePath).isSymLink())
+    // An archive already there stays until the new one is whole: the database tool writes it
+    // beside the old one and renames it over.
+    if (QFileInfo(m_strArchivePath).isDir())
     {
-        if (OSAL_DeleteFile(archive.c_str()) != 0)
-        {
-            m_strErrorMsg = ExportTr(QT_TRANSLATE_NOOP("CDBExportThread",
-                                                       "Failed to export the database, can not operate file. ")) +
-                            m_strArchivePath;
-            m_bSuccess = false;
-            return false;
-        }
+        m_strErrorMsg =
+            ExportTr(QT_TRANSLATE_NOOP("CDBExportThread", "Failed to export the database, can not operate file. ")) +
+            m_strArchivePath;
+        m_bSuccess = false;
+        return false;
     }
     QString counter = Counter();
     QString folder = m_strArchivePath + QLatin1Char('.') + counter + QLatin1Char('/');
@@ -344,7 +344,9 @@ bool CDBExportThread::Process()
         m_bSuccess = false;
         return false;
     }
-    int code = CDBToolRunner::Run({QStringLiteral("-compress"), copy, m_strArchivePath});
+    QString said;
+    int code =
+        CDBToolRunner::Run({QStringLiteral("-compress"), copy, m_strArchivePath}, CDBToolRunner::TimeoutMs(), &said);
     if (code == 1)
     {
         Reset();
@@ -355,6 +357,12 @@ bool CDBExportThread::Process()
             ExportTr(QT_TRANSLATE_NOOP(
                 "CDBExportThread", "Failed to export the database, failed to compress database files. Error code: ")) +
             QString::number(code);
+        static const QRegularExpression kErrno(QStringLiteral("\\[errno (\\d+)\\]$"));
+        const QRegularExpressionMatch system = kErrno.match(said);
+        if (system.hasMatch())
+        {
+            m_strErrorMsg += QLatin1Char(' ') + qKestrel::WriteFailureText(system.captured(1).toInt());
+        }
         m_bSuccess = false;
     }
     RemoveJobFolder(folder);
