@@ -27,6 +27,7 @@
 #include "LocalLogMgr.h"
 #include "LogService.h"
 #include "NVRMgr.h"
+#include "OwnerOnly.h"
 #include "PasswordStorage.h"
 #include "RemoteConfigMgr.h"
 #include "SMSMgr.h"
@@ -304,6 +305,7 @@ void StartUp(int logLevel, CStartedSteps& started)
     const std::string utilsFolder = GetCurExeDir() + "log/kxnetutils/";
     MakeFullPathDir(sdkFolder);
     MakeFullPathDir(utilsFolder);
+    NarrowToOwnerAll({sdkFolder, utilsFolder});
     NET_KX_SetLogToFile(logLevel, sdkFolder.c_str(), 1);
     NET_UTILS_SetLogToFile(logLevel, utilsFolder.c_str(), 1);
     Step("SetLogToFile");

@@ -1,8 +1,10 @@
 #include "NetUtilsLog.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -53,7 +55,7 @@ void MakeFolders(const std::string& dir)
     {
         mkdir(dir.substr(0, slash).c_str(), 0755);
     }
-    mkdir(dir.c_str(), 0755);
+    mkdir(dir.c_str(), 0700);  // the log names devices and users: the owner's only
 }
 
 void CloseLocked()
@@ -86,7 +88,13 @@ bool SetUtilsLog(int level, const char* folder, bool autoDelete)
     localtime_r(&now, &parts);
     char name[64];
     strftime(name, sizeof(name), "KXNetUtils_%Y%m%d_%H%M%S.log", &parts);
-    g_file = fopen((dir + "/" + name).c_str(), "a");
+    // Owner-only, like the client's other logs.
+    const int fd = open((dir + "/" + name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    g_file = fd >= 0 ? fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && g_file == nullptr)
+    {
+        close(fd);
+    }
     if (g_file == nullptr)
     {
         g_level = 0;

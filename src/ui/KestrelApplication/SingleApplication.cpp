@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "TextConvert.h"
@@ -22,11 +24,20 @@ QString Key(const QString& id, const QString& programFolder)
 }
 
 // A folder only the user can write: the session's runtime folder, else the program folder.
+// The runtime folder counts when it is an absolute path to a folder of the user's own that no
+// one else may enter or write (as the XDG rules ask of it, mode 0700).
 QString PrivateFolder(const QString& programFolder)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = QDir::isAbsolutePath(runtime) ? runtime : programFolder;
-    return QDir::cleanPath(folder) + QLatin1Char('/');
+    struct stat st;
+    const bool owned = QDir::isAbsolutePath(runtime) && ::stat(QFile::encodeName(runtime).constData(), &st) == 0 &&
+                       S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+    if (!owned && !runtime.isEmpty())
+    {
+        qWarning("XDG_RUNTIME_DIR %s is not a folder of this user's only; the program folder holds the lock.",
+                 qPrintable(runtime));
+    }
+    return QDir::cleanPath(owned ? runtime : programFolder) + QLatin1Char('/');
 }
 }  // namespace
 

@@ -103,12 +103,18 @@ QString ShownText(const char* field, size_t fieldSize)
 bool SameText(const QString& shown, const char* field, size_t fieldSize)
 {
     const size_t limit = fieldSize - 1;
-    std::string text = StoredText(shown);
-    if (text.size() > limit)
-    {
-        text.resize(limit);
-    }
-    return text == std::string(field, strnlen(field, limit));
+    const std::string text = StoredText(shown);
+    return text.size() <= limit && text == std::string(field, strnlen(field, limit));
+}
+
+bool FitsField(const QString& shown, size_t fieldSize)
+{
+    return StoredText(shown).size() < fieldSize;
+}
+
+QString TooLongText(size_t fieldSize)
+{
+    return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "longer than %1 bytes")).arg(fieldSize - 1);
 }
 
 bool IsSystemChanged(const tagShownOptions& shown, const Kestrel::tagSystemParamData& stored)

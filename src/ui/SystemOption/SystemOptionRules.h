@@ -94,8 +94,12 @@ struct tagShownEmail
 // A widget text as stored text and back (the client's code page).
 std::string StoredText(const QString& text);
 QString ShownText(const char* field, size_t fieldSize);
-// True when the shown text, stored, equals the field over the field's length.
+// True when the shown text, stored, equals the field (a text longer than the field never does).
 bool SameText(const QString& shown, const char* field, size_t fieldSize);
+// Whether the shown text, stored, fits a field of that size with its terminator; the refusal's
+// reason when it does not.
+bool FitsField(const QString& shown, size_t fieldSize);
+QString TooLongText(size_t fieldSize);
 template <size_t N>
 bool SameText(const QString& shown, const char (&field)[N])
 {

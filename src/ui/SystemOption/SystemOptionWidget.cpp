@@ -654,7 +654,20 @@ void CSystemOptionWidget::SaveFolders(QStringList& refused)
     QString pending;
     bool videoKept = false;
     bool pictureKept = false;
-    if (!Rules::SameText(shown.videoFile, before.VideoFile))
+    // A folder longer than its field is refused before anything is measured or made there.
+    const bool videoFits = Rules::FitsField(shown.videoFile, sizeof(before.VideoFile));
+    const bool pictureFits = Rules::FitsField(shown.captureFile, sizeof(before.CaptureFile));
+    if (!videoFits)
+    {
+        refused << LabelName(m_form.m_pLabelVideoSavePath) + QStringLiteral(" (") +
+                       Rules::TooLongText(sizeof(before.VideoFile)) + QLatin1Char(')');
+    }
+    if (!pictureFits)
+    {
+        refused << LabelName(m_form.m_pLabelPicSavePath) + QStringLiteral(" (") +
+                       Rules::TooLongText(sizeof(before.CaptureFile)) + QLatin1Char(')');
+    }
+    if (videoFits && !Rules::SameText(shown.videoFile, before.VideoFile))
     {
         videoKept = CheckVedioSpace(shown.videoFile) != DISK_SPACE_ENOUGH;
         if (videoKept)
@@ -666,7 +679,7 @@ void CSystemOptionWidget::SaveFolders(QStringList& refused)
             refused << LabelName(m_form.m_pLabelVideoSavePath);
         }
     }
-    if (!Rules::SameText(shown.captureFile, before.CaptureFile))
+    if (pictureFits && !Rules::SameText(shown.captureFile, before.CaptureFile))
     {
         pictureKept = CheckSnapshotSpace(shown.captureFile) != DISK_SPACE_ENOUGH;
         if (pictureKept)
@@ -728,8 +741,13 @@ void CSystemOptionWidget::SaveFolders(QStringList& refused)
     // A refusal counts only where the box shows something else than what is stored.
     for (const Setter& setter : setters)
     {
-        if (!(cfg->*setter.set)(Rules::StoredText(setter.text)) &&
-            !Rules::SameText(setter.text, setter.stored, sizeof(before.VideoFile)))
+        if (!Rules::FitsField(setter.text, sizeof(before.VideoFile)))
+        {
+            refused << LabelName(setter.label) + QStringLiteral(" (") + Rules::TooLongText(sizeof(before.VideoFile)) +
+                           QLatin1Char(')');
+        }
+        else if (!(cfg->*setter.set)(Rules::StoredText(setter.text)) &&
+                 !Rules::SameText(setter.text, setter.stored, sizeof(before.VideoFile)))
         {
             refused << LabelName(setter.label);
         }

@@ -147,6 +147,17 @@ TEST_F(InitModuleTest, StepsRunInTheirFixedOrderOnceAndShutDownRunsThemBackwards
     const std::string logs = KestrelTest::ProgramDir() + "/log/";
     EXPECT_EQ(FilesStartingWith(logs + "kxnetsdk", "KXNetSDK_").size(), 1u);
     EXPECT_EQ(FilesStartingWith(logs + "kxnetutils", "KXNetUtils_").size(), 1u);
+    // They name devices and users: the owner's only, folders and files.
+    for (const char* folder : {"kxnetsdk", "kxnetutils"})
+    {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(fs::status(logs + folder).permissions() & fs::perms::all, fs::perms::owner_all);
+        for (const auto& entry : fs::directory_iterator(logs + folder))
+        {
+            EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path();
+        }
+    }
 
     m_steps.clear();
     InitModule(3);

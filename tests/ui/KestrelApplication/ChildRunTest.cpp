@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -218,6 +219,46 @@ TEST(SingleInstance, LockAndSocketLieInTheRuntimeFolderOrElseInTheProgramFolder)
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
     EXPECT_TRUE(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// A runtime folder that others may enter or write, or that is not the user's, is passed over.
+TEST(SingleInstance, ARuntimeFolderOthersMayWriteIsPassedOver)
+{
+    const QString id = QStringLiteral("Kestrel Application");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    const struct
+    {
+        const char* name;
+        QFile::Permissions mode;
+        bool taken;
+    } rows[] = {
+        {"owner_only", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, true},
+        {"others_may_write",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther | QFile::ExeOther |
+             QFile::ReadOther,
+         false},
+        {"group_may_enter", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QFile::setPermissions(shared, row.mode));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+        EXPECT_EQ(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(shared + "/"), row.taken);
+        EXPECT_EQ(CSingleApplication::ServerName(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")), !row.taken);
+    }
+    if (geteuid() == 0)
+    {
+        // Another user's folder, however narrow.
+        ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 65534, 65534), 0);
+        EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
+    }
     qputenv("XDG_RUNTIME_DIR", runtime);
 }
 

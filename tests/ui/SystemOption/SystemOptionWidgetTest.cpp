@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTest>
 
@@ -278,6 +279,37 @@ TEST_F(OptionsTest, RecordingFolderShortOfSpace)
         }
     }
     EXPECT_GT(queries, 0);
+}
+
+// A folder longer than its stored field (256 bytes) is refused before saving, with the reason;
+// nothing is measured or made there and the stored folder stays.
+TEST_F(OptionsTest, FolderLongerThanItsFieldIsRefusedWithItsReason)
+{
+    int queries = 0;
+    DiskSpace::SetSpaceQuery([&queries](const char*, uint64_t* total, uint64_t* free) {
+        ++queries;
+        *total = uint64_t(1) << 40;
+        *free = uint64_t(1) << 39;
+        return 0;
+    });
+    const std::string stored = System()->GetCaptureFile();
+    const QString longest = QDir::current().absoluteFilePath(QString(291, QLatin1Char('p')));
+    Open();
+    SetOnlyPath(Form().m_pCmbPicSavePath, longest);
+    ASSERT_TRUE(m_pDialog->OnSave());
+    EXPECT_EQ(System()->GetCaptureFile(), stored);
+    EXPECT_EQ(queries, 0);
+    EXPECT_TRUE(NoticeText().startsWith(QStringLiteral("These settings were not saved: ")))
+        << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().contains(QStringLiteral("(longer than 256 bytes)"))) << NoticeText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(longest.left(256)));
+    // A folder that just fits is saved.
+    const QString fits = QDir::current().absoluteFilePath(QStringLiteral("f"));
+    const QString exact = fits + QString(256 - int(fits.toUtf8().size()), QLatin1Char('q'));
+    HideNotice();
+    SetOnlyPath(Form().m_pCmbPicSavePath, exact);
+    ASSERT_TRUE(m_pDialog->OnSave());
+    EXPECT_EQ(QString::fromStdString(System()->GetCaptureFile()), exact);
 }
 
 TEST_F(OptionsTest, DefaultsTwice)

@@ -65,9 +65,9 @@ bool CSystemCfg::SetValue(F& field, V value, bool* mark)
 template <size_t N>
 bool CSystemCfg::SetText(char (&field)[N], const std::string& text, bool* mark)
 {
-    if (text.empty())
+    if (text.empty() || text.size() > N - 1)
     {
-        return false;
+        return false;  // a text cut to the field would name another folder or file
     }
     OSAL_MutexGuard guard(m_lock);
     if (std::strncmp(field, text.c_str(), N - 1) != 0)
