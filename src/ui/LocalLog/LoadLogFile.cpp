@@ -2,12 +2,10 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMimeData>
 #include <QPointer>
-#include <QXmlStreamReader>
 #include <QtDebug>
 
 #include "BusinessInterfaceMgr.h"
@@ -19,51 +17,14 @@
 #include "WarningDlg.h"
 
 namespace {
-constexpr unsigned kNone = 0xFFFFFFFFu;
+constexpr unsigned kNone = LogFileReader::kNoKey;
 constexpr int kActionColumn = 6;
 constexpr int kClipRole = Qt::UserRole + 114;
 constexpr int kSnapshotRole = Qt::UserRole + 115;
-const char* const kLocalFields[] = {"ID", "OperationTime", "Contents", "UserName", "ServerName", "ChannelName"};
-const char* const kRemoteFields[] = {
-    "ID",          "OperationTime", "MajorType", "MinorType", "RemoteOperator", "LocalOperator", "RemoteHostAddress",
-    "ChannelName", "Description"};
 
 CBusinessInterfaceMgr* Facade()
 {
     return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
-}
-
-int IndexOf(const char* const* names, int count, QStringView name)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        if (name == QLatin1String(names[i]))
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
-unsigned ReadKey(const QXmlStreamAttributes& attributes, const QString& name)
-{
-    if (!attributes.hasAttribute(name))
-    {
-        return kNone;
-    }
-    bool ok = false;
-    const unsigned key = attributes.value(name).toUInt(&ok);
-    return ok ? key : 0u;
-}
-
-bool OpenForReading(QFile& file)
-{
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        qDebug() << "No file to read...";
-        return false;
-    }
-    return true;
 }
 
 // A cell's text, also as its tool tip (columns are narrower than long texts).
@@ -73,13 +34,6 @@ void SetText(CTreeViewItem* row, int column, const QString& text)
     row->SetData(column, Qt::ToolTipRole, text);
 }
 
-enum class FileKind
-{
-    None,
-    Rejected,
-    Local,
-    Remote,
-};
 }  // namespace
 
 LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, false, false)
@@ -107,7 +61,24 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
     }
 }
 
-LoadLogFile::~LoadLogFile() = default;
+LoadLogFile::~LoadLogFile()
+{
+    StopReading();
+}
+
+void LoadLogFile::StopReading()
+{
+    if (m_pStop)
+    {
+        m_pStop->store(true);
+    }
+    if (m_worker.joinable())
+    {
+        m_worker.join();
+    }
+    m_pStop.reset();
+    m_bReading = false;
+}
 
 void LoadLogFile::InitLocalTable()
 {
@@ -140,167 +111,126 @@ void LoadLogFile::InitRemoteTable()
 
 void LoadLogFile::OnComboBoxChanged(const QString& path)
 {
+    StopReading();
     m_form.pViewLog->Clear();
     m_form.m_pViewRemoteLog->Clear();
+    m_form.m_plabelLogType->clear();
     if (path.isEmpty())
     {
         return;
     }
-    QFile file(path);
-    if (!OpenForReading(file))
+    const int serial = ++m_nSerial;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_pStop = stop;
+    m_bReading = true;
+    OnProgress(serial, 0);
+    // The worker is joined before this dialog goes, so its queued calls never outlive it.
+    m_worker = std::thread([this, path, stop, serial] {
+        int shown = 0;
+        const LogFileReader::Result result =
+            LogFileReader::Read(path, LogFileReader::Limits(), [this, stop, serial, &shown](qint64 done, qint64 total) {
+                const int percent = total > 0 ? int(done * 100 / total) : 0;
+                if (percent != shown)
+                {
+                    shown = percent;
+                    QMetaObject::invokeMethod(this, [this, serial, percent] { OnProgress(serial, percent); });
+                }
+                return !stop->load();
+            });
+        QMetaObject::invokeMethod(this, [this, serial, result] { OnRead(serial, result); });
+    });
+}
+
+void LoadLogFile::OnProgress(int serial, int percent)
+{
+    if (serial == m_nSerial && m_bReading)
     {
-        return;
-    }
-    bool rootSeen = false;
-    FileKind kind = FileKind::None;
-    QXmlStreamReader xml(&file);
-    while (kind == FileKind::None && !xml.atEnd() && !xml.hasError())
-    {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-        {
-            continue;
-        }
-        const QStringView name = xml.name();
-        if (name == QLatin1String("LogTypes"))
-        {
-            rootSeen = true;
-        }
-        else if (!rootSeen)
-        {
-            kind = FileKind::Rejected;
-        }
-        else if (name == QLatin1String("RemoteLog"))
-        {
-            kind = FileKind::Remote;
-        }
-        else if (name == QLatin1String("AlarmLog") || name == QLatin1String("OperationLog") ||
-                 name == QLatin1String("SystemLog"))
-        {
-            kind = FileKind::Local;
-        }
-    }
-    file.close();
-    if (kind == FileKind::Rejected)
-    {
-        CWarningDlg::ShowMessageInfo(QObject::tr("Error"), tr("Log File is not match!"), this);
-        return;
-    }
-    if (!rootSeen)
-    {
-        return;
-    }
-    const bool remote = kind == FileKind::Remote;
-    if (kind != FileKind::None)
-    {
-        m_form.m_plabelLogType->setText(remote ? tr("Remote Log") : tr("Local Log"));
-    }
-    m_form.m_pViewRemoteLog->setVisible(remote);
-    m_form.pViewLog->setVisible(!remote);
-    if (remote)
-    {
-        LoadRemoteLog(path);
-    }
-    else
-    {
-        LoadLocalLog(path);
+        m_form.m_plabelLogType->setText(tr("Reading %1%").arg(percent));
     }
 }
 
-void LoadLogFile::ReadAction(const QXmlStreamAttributes& attributes, CTreeViewItem* row) const
+void LoadLogFile::OnRead(int serial, const LogFileReader::Result& result)
 {
-    const QString pixmap = attributes.value(QStringLiteral("Pixmap")).toString();
-    if (pixmap.isEmpty())
+    if (serial != m_nSerial || !m_bReading)
     {
         return;
     }
-    const unsigned clip = ReadKey(attributes, QStringLiteral("ClipFileLsh"));
-    const unsigned snapshot = ReadKey(attributes, QStringLiteral("CaptureLsh"));
-    // Only the page's own icons are loaded; any other path (a file may name a device) is not read.
-    QString icon = pixmap;
-    if (!LocalLogRules::IsActionIconPath(pixmap))
+    if (m_worker.joinable())
     {
-        icon = clip != kNone       ? QLatin1String(LocalLogRules::kClipIconPath)
-               : snapshot != kNone ? QLatin1String(LocalLogRules::kSnapshotIconPath)
-                                   : QString();
+        m_worker.join();
+    }
+    m_pStop.reset();
+    m_bReading = false;
+    m_form.m_plabelLogType->clear();
+    using LogFileReader::Outcome;
+    const bool shown =
+        result.outcome == Outcome::Read || result.outcome == Outcome::Cut || result.outcome == Outcome::Damaged;
+    if (shown)
+    {
+        ShowRows(result);
+    }
+    const QString text = LogFileReader::OutcomeText(result);
+    if (!text.isEmpty())
+    {
+        CWarningDlg::ShowMessageInfo(QObject::tr("Error"), text, this);
+    }
+}
+
+void LoadLogFile::ShowRows(const LogFileReader::Result& result)
+{
+    const bool remote = result.kind == LogFileReader::Kind::Remote;
+    m_form.m_plabelLogType->setText(remote ? tr("Remote Log") : tr("Local Log"));
+    m_form.m_pViewRemoteLog->setVisible(remote);
+    m_form.pViewLog->setVisible(!remote);
+    QList<CTreeViewItem*> rows;
+    rows.reserve(result.rows.size());
+    for (const LogFileReader::Row& source : result.rows)
+    {
+        auto* row = new CTreeViewItem(nullptr);
+        for (int column = 0; column < source.cells.size(); ++column)
+        {
+            if (!source.cells[column].isNull())
+            {
+                SetText(row, column, source.cells[column]);
+            }
+        }
+        if (!remote)
+        {
+            ShowAction(source.action, row);
+        }
+        rows.append(row);
+    }
+    if (remote)
+    {
+        m_form.m_pViewRemoteLog->AddTopLevelItems(rows);
+        return;
+    }
+    m_form.pViewLog->header()->setVisible(true);
+    m_form.pViewLog->AddTopLevelItems(rows);
+    ShowAlarmLayout(result.alarmLayout);
+}
+
+void LoadLogFile::ShowAction(const LogFileReader::Action& action, CTreeViewItem* row) const
+{
+    if (!action.present)
+    {
+        return;
+    }
+    // Only the page's own icons are loaded; any other path (a file may name a device) is not read.
+    QString icon = action.pixmap;
+    if (!LocalLogRules::IsActionIconPath(action.pixmap))
+    {
+        icon = action.clip != kNone       ? QLatin1String(LocalLogRules::kClipIconPath)
+               : action.snapshot != kNone ? QLatin1String(LocalLogRules::kSnapshotIconPath)
+                                          : QString();
     }
     if (!icon.isEmpty())
     {
         row->SetData(kActionColumn, Qt::DecorationRole, QIcon(icon));
     }
     row->SetData(kActionColumn, CTableView::kButtonRole, true);
-    row->SetData(kActionColumn, kClipRole, clip);
-    row->SetData(kActionColumn, kSnapshotRole, snapshot);
-}
-
-void LoadLogFile::LoadLocalLog(const QString& path)
-{
-    QFile file(path);
-    if (!OpenForReading(file))
-    {
-        return;
-    }
-    QList<CTreeViewItem*> rows;
-    bool alarmLayout = false;
-    bool rowBegun = false;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd() && !xml.hasError())
-    {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("LogTypes"))
-        {
-            break;
-        }
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("AlarmLog"))
-        {
-            alarmLayout = rowBegun;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Log"))
-        {
-            continue;
-        }
-        auto* row = new CTreeViewItem(nullptr);
-        rowBegun = true;
-        bool complete = false;
-        while (!complete && !xml.atEnd() && !xml.hasError())
-        {
-            const QXmlStreamReader::TokenType inner = xml.readNext();
-            const QStringView name = xml.name();
-            if (inner == QXmlStreamReader::EndElement && name == QLatin1String("Notation"))
-            {
-                complete = true;
-            }
-            else if (inner != QXmlStreamReader::StartElement)
-            {
-                continue;
-            }
-            else if (const int column = IndexOf(kLocalFields, 6, name); column >= 0)
-            {
-                SetText(row, column, xml.readElementText());
-            }
-            else if (name == QLatin1String("Notation"))
-            {
-                SetText(row, 7, xml.readElementText());
-                complete = true;
-            }
-            else if (name == QLatin1String("Action"))
-            {
-                ReadAction(xml.attributes(), row);
-            }
-        }
-        if (complete)
-        {
-            rows.append(row);
-        }
-        else
-        {
-            delete row;
-        }
-    }
-    file.close();
-    m_form.pViewLog->header()->setVisible(true);
-    m_form.pViewLog->AddTopLevelItems(rows);
-    ShowAlarmLayout(alarmLayout);
+    row->SetData(kActionColumn, kClipRole, action.clip);
+    row->SetData(kActionColumn, kSnapshotRole, action.snapshot);
 }
 
 void LoadLogFile::ShowAlarmLayout(bool alarm)
@@ -311,56 +241,6 @@ void LoadLogFile::ShowAlarmLayout(bool alarm)
     table->setColumnHidden(4, !layout.showServer);
     table->setColumnHidden(7, !layout.showNotation);
     table->setColumnWidth(kActionColumn, 50);
-}
-
-void LoadLogFile::LoadRemoteLog(const QString& path)
-{
-    QFile file(path);
-    if (!OpenForReading(file))
-    {
-        return;
-    }
-    QList<CTreeViewItem*> rows;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd() && !xml.hasError())
-    {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("LogTypes"))
-        {
-            break;
-        }
-        if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Log"))
-        {
-            continue;
-        }
-        auto* row = new CTreeViewItem(nullptr);
-        bool complete = false;
-        while (!complete && !xml.atEnd() && !xml.hasError())
-        {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-            {
-                continue;
-            }
-            const int column = IndexOf(kRemoteFields, 9, xml.name());
-            if (column < 0)
-            {
-                continue;
-            }
-            SetText(row, column, xml.readElementText());
-            // The row ends with its description.
-            complete = column == 8;
-        }
-        if (complete)
-        {
-            rows.append(row);
-        }
-        else
-        {
-            delete row;
-        }
-    }
-    file.close();
-    m_form.m_pViewRemoteLog->AddTopLevelItems(rows);
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index)

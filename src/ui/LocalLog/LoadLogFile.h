@@ -4,12 +4,19 @@
 // dropped onto it. A local operation row's action cell opens its clip or snapshot. Deleted when
 // closed.
 //
-// Threads: GUI thread; files are read inside the slot that chose them.
+// Threads: GUI thread; a chosen file is read on a worker of its own (LogFileReader, bounded in
+// size and field length) while the window stays responsive and shows the progress; choosing
+// another file or closing stops it.
 
 #include <QModelIndex>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "BaseDialog.h"
+#include "LogFileReader.h"
 #include "ui_CLoadLogFileUi.h"
 
 class CTreeViewItem;
@@ -22,8 +29,8 @@ public:
     explicit LoadLogFile(QWidget* parent = nullptr);
     ~LoadLogFile() override;
 
-    void LoadLocalLog(const QString& path);
-    void LoadRemoteLog(const QString& path);
+    // Whether a chosen file is still being read.
+    bool IsReading() const { return m_bReading; }
 
     const KestrelUiForMac::Ui_CLoadLogFileUi& Form() const { return m_form; }
 
@@ -39,10 +46,18 @@ private:
     void InitLocalTable();
     void InitRemoteTable();
     void ShowAlarmLayout(bool alarm);
-    // The action cell of a Log's Action element.
-    void ReadAction(const class QXmlStreamAttributes& attributes, CTreeViewItem* row) const;
+    // The action cell of a row's Action element.
+    void ShowAction(const LogFileReader::Action& action, CTreeViewItem* row) const;
+    void StopReading();
+    void OnProgress(int serial, int percent);
+    void OnRead(int serial, const LogFileReader::Result& result);
+    void ShowRows(const LogFileReader::Result& result);
 
     KestrelUiForMac::Ui_CLoadLogFileUi m_form;
+    std::thread m_worker;
+    std::shared_ptr<std::atomic<bool>> m_pStop;
+    int m_nSerial = 0;  // of the reading in flight; results of an earlier one are dropped
+    bool m_bReading = false;
 };
 
 // The title bar's viewer: one for the whole title (made on first use and after it closed), shown

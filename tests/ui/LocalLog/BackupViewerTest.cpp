@@ -301,6 +301,14 @@ protected:
         return Path(name);
     }
 
+    // Chooses the file and waits for its reading, which runs on a worker.
+    void Load(const QString& path)
+    {
+        m_viewer->OnComboBoxChanged(path);
+        WaitForReading();
+    }
+    void WaitForReading() { QTRY_VERIFY_WITH_TIMEOUT(!m_viewer->IsReading(), kWaitMs); }
+
     CTableView* Local() const { return m_viewer->Form().pViewLog; }
     CTableView* Remote() const { return m_viewer->Form().m_pViewRemoteLog; }
     QString Cell(CTableView* table, int row, int column) const
@@ -330,7 +338,7 @@ TEST_F(LogViewerTest, WriterFilesShowInTheirTypesLayout)
     };
     for (const auto& c : cases)
     {
-        m_viewer->OnComboBoxChanged(c.path);
+        Load(c.path);
         EXPECT_EQ(m_viewer->Form().m_plabelLogType->text(), QStringLiteral("Local Log")) << c.path.toStdString();
         EXPECT_TRUE(Local()->isVisibleTo(m_viewer));
         EXPECT_FALSE(Remote()->isVisibleTo(m_viewer));
@@ -340,10 +348,10 @@ TEST_F(LogViewerTest, WriterFilesShowInTheirTypesLayout)
         EXPECT_EQ(Local()->isColumnHidden(4), c.alarmLayout);
         EXPECT_EQ(Local()->isColumnHidden(7), !c.alarmLayout);
     }
-    m_viewer->OnComboBoxChanged(cases[0].path);
+    Load(cases[0].path);
     EXPECT_EQ(Cell(Local(), 0, 5), QStringLiteral("motion <zone 1>"));
     EXPECT_EQ(Cell(Local(), 0, 7), QStringLiteral("checked"));
-    m_viewer->OnComboBoxChanged(cases[1].path);
+    Load(cases[1].path);
     EXPECT_EQ(Cell(Local(), 3, 2), QStringLiteral("it's 'single' & \"double\""));
     EXPECT_EQ(Cell(Local(), 3, 3), QString::fromUtf8("操作员"));
     // Buttons only where the page had them; keys as written.
@@ -357,24 +365,59 @@ TEST_F(LogViewerTest, WriterFilesShowInTheirTypesLayout)
 
 TEST_F(LogViewerTest, RejectedBrokenAndDeviceFiles)
 {
-    m_viewer->OnComboBoxChanged(WriteFile("other.xml", "<?xml version=\"1.0\"?><Other><AlarmLog/></Other>"));
+    Load(WriteFile("other.xml", "<?xml version=\"1.0\"?><Other><AlarmLog/></Other>"));
     EXPECT_EQ(m_messages, QStringList{"Error: Log File is not match!"});
     EXPECT_EQ(Local()->GetRowCount(), 0);
 
-    m_messages.clear();
-    m_viewer->OnComboBoxChanged(WriteFile("text.xml", "just some text, no markup"));
-    EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(Local()->GetRowCount(), 0);
-    EXPECT_TRUE(m_viewer->Form().m_plabelLogType->text().isEmpty());
+    // Refused files say why, and leave no table or kind of an earlier file.
+    const QString good = Backup("good.xml", 1, OperationRows());
+    QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE LogTypes [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char name = 'b'; name <= 'j'; ++name)
+    {
+        const char before = char(name - 1);
+        bomb += QByteArray("<!ENTITY ") + name + " \"" +
+                QByteArray(10, '&').replace("&", QByteArray("&") + before + ";") + "\">";
+    }
+    bomb += "]>\n<LogTypes><OperationLog><Logs><Log><ID>&j;</ID><Notation/></Log></Logs></OperationLog></LogTypes>\n";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    } refused[] = {
+        {"text.xml", "just some text, no markup", "Error: The file is not a log file: it holds no XML document."},
+        {"binary.xml", QByteArray("\x00\x01\xff\xfe\x89PNG\r\n", 10),
+         "Error: The file is not a log file: it holds no XML document."},
+        {"empty.xml", "", "Error: The log file is empty."},
+        {"bomb.xml", bomb, "Error: The file declares entities, which log files never do; it is not read."},
+        {"long-field.xml",
+         "<?xml version=\"1.0\"?><LogTypes><OperationLog><Logs><Log><ID>" + QByteArray(20000, 'x') +
+             "</ID><Notation/></Log></Logs></OperationLog></LogTypes>",
+         "Error: A field of the log file is longer than 16384 characters; the file is not read."},
+    };
+    for (const auto& row : refused)
+    {
+        SCOPED_TRACE(row.name);
+        Load(good);
+        ASSERT_EQ(Local()->GetRowCount(), 5);
+        m_messages.clear();
+        Load(WriteFile(QString::fromLatin1(row.name), row.content));
+        EXPECT_EQ(m_messages, QStringList{QString::fromLatin1(row.message)});
+        EXPECT_EQ(Local()->GetRowCount(), 0);
+        EXPECT_TRUE(m_viewer->Form().m_plabelLogType->text().isEmpty());
+    }
 
-    // Cut inside the second row: the first one shows.
+    // Cut inside the second row: the first one shows, and the cut is said.
+    m_messages.clear();
     QFile whole(Backup("whole.xml", 1, OperationRows()));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray content = whole.readAll();
     const int cut = content.indexOf("<ID>2</ID>") + 4;
-    m_viewer->OnComboBoxChanged(WriteFile("cut.xml", content.left(cut)));
+    Load(WriteFile("cut.xml", content.left(cut)));
     EXPECT_EQ(Local()->GetRowCount(), 1);
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages,
+              QStringList{"Error: The log file was cut: it ends in the middle. The rows before the cut are shown."});
+    m_messages.clear();
 
     QByteArray device = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LogTypes><RemoteLog><Logs>";
     for (int i = 1; i <= 2; ++i)
@@ -392,7 +435,7 @@ TEST_F(LogViewerTest, RejectedBrokenAndDeviceFiles)
                   "</Description></Log>";
     }
     device += "</Logs></RemoteLog></LogTypes>\n";
-    m_viewer->OnComboBoxChanged(WriteFile("device.xml", device));
+    Load(WriteFile("device.xml", device));
     EXPECT_EQ(m_viewer->Form().m_plabelLogType->text(), QStringLiteral("Remote Log"));
     EXPECT_TRUE(Remote()->isVisibleTo(m_viewer));
     EXPECT_FALSE(Local()->isVisibleTo(m_viewer));
@@ -427,7 +470,7 @@ TEST_F(LogViewerTest, OnlyThePagesIconPathsAreRead)
         row("<Action ClipFileLsh=\"7\" Pixmap=\"/dev/zero\"/>") +
         row("<Action ClipFileLsh=\"x\" CaptureLsh=\"6\" Pixmap=\":/images/MenuBar/Video.png\"/>") +
         "</Logs></OperationLog><SystemLog/></LogTypes>\n";
-    m_viewer->OnComboBoxChanged(WriteFile("icons.xml", content));
+    Load(WriteFile("icons.xml", content));
     ASSERT_EQ(Local()->GetRowCount(), 4);
     const auto cell = [this](int r) { return Local()->model()->index(r, 6); };
     EXPECT_FALSE(cell(0).data(CTableView::kButtonRole).toBool()) << "an empty Pixmap is no button";
@@ -454,6 +497,7 @@ TEST_F(LogViewerTest, DroppedFilesLoadInOrder)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Local()->viewport(), &drop);
     EXPECT_TRUE(drop.isAccepted());
+    WaitForReading();
     EXPECT_EQ(m_viewer->Form().pCBox->count(), 1);
     EXPECT_EQ(m_viewer->Form().pCBox->currentText(), second);
     EXPECT_EQ(Local()->GetRowCount(), 1);
@@ -485,7 +529,7 @@ TEST_F(LogViewerTest, ActionCellPlaysTheClipFirstOrNamesWhatIsMissing)
         {{"2", "t", "picture", "admin", "", "", ""}, 0xFFFFFFFFu, picture.LSH, LocalLogRules::kSnapshotIconPath},
         {{"3", "t", "gone", "admin", "", "", ""}, 0xFFFFFFFFu, 888888, LocalLogRules::kSnapshotIconPath},
     };
-    m_viewer->OnComboBoxChanged(Backup(QStringLiteral("actions.xml"), 1, rows));
+    Load(Backup(QStringLiteral("actions.xml"), 1, rows));
     ASSERT_EQ(Local()->GetRowCount(), 3);
     m_viewer->OnClickAction(Local()->model()->index(0, 6));
     const QList<CBasePlayWnd*> players = m_viewer->findChildren<CBasePlayWnd*>();
