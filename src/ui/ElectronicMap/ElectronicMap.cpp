@@ -580,7 +580,7 @@ int CElectronicMap::LoadMapPicture(tagEmapInfo* record)
     }
     m_strMapPath = qKestrel::ConvertToUnicode(record->MapFilePath, false);
     QPixmapCache::clear();
-    const QPixmap picture(m_strMapPath);
+    const QPixmap picture = QPixmap::fromImage(KestrelEmap::ReadMapPicture(m_strMapPath));
     m_nMapWidth = picture.width();
     m_nMapHeight = picture.height();
     m_pMapNode->SetMapOriginalSize(m_nMapWidth, m_nMapHeight);

@@ -68,6 +68,10 @@ QString CEMapAddMap::RefusalText(KestrelEmap::MapFileCheck check)
             return tr("The map file is larger than %1 MiB.").arg(KestrelEmap::kMaxMapFileBytes / (1024 * 1024));
         case MapFileCheck::PictureTooLarge:
             return tr("The map picture is larger than %1 x %1 pixels.").arg(KestrelEmap::kMaxMapSide);
+        case MapFileCheck::WrongFormat:
+            return tr("The map file is not a PNG, JPEG or BMP picture.");
+        case MapFileCheck::Cut:
+            return tr("The map file is cut: its picture is incomplete.");
         case MapFileCheck::Undecodable:
         default:
             return tr("Load map file failed.");

@@ -1,5 +1,6 @@
 #include "EMapRules.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -131,6 +132,30 @@ bool MatchesKeywords(const QString& keywords, const QString& text)
     return true;
 }
 
+namespace {
+// The largest picture allowed, as 32-bit pixels, and a margin for the reader's own buffers.
+constexpr int kMapAllocationMiB = int((qint64(kMaxMapSide) * kMaxMapSide * 4 >> 20) + 64);
+
+// Whether a JPEG file ends with its end-of-image marker (FF D9), padding of zero bytes after it
+// allowed.
+bool EndsWithJpegEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        return false;
+    }
+    const qint64 tail = std::min<qint64>(file.size(), 4096);
+    file.seek(file.size() - tail);
+    QByteArray bytes = file.read(tail);
+    while (!bytes.isEmpty() && bytes.back() == '\0')
+    {
+        bytes.chop(1);
+    }
+    return bytes.endsWith("\xFF\xD9");
+}
+}  // namespace
+
 MapFileCheck CheckMapFile(const QString& path)
 {
     if (qKestrel::ConvertFromUnicodeByteArray(path, false).size() > kMaxMapPathBytes)
@@ -148,10 +173,25 @@ MapFileCheck CheckMapFile(const QString& path)
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kMapAllocationMiB);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+    {
+        return MapFileCheck::Undecodable;
+    }
+    if (format != "png" && format != "jpeg" && format != "bmp")
+    {
+        return MapFileCheck::WrongFormat;  // the name's suffix is not what decides
+    }
     const QSize size = reader.size();
     if (size.width() > kMaxMapSide || size.height() > kMaxMapSide)
     {
         return MapFileCheck::PictureTooLarge;
+    }
+    // The JPEG reader fills a cut picture with grey; the end marker tells a whole file.
+    if (format == "jpeg" && !EndsWithJpegEnd(path))
+    {
+        return MapFileCheck::Cut;
     }
     // Within the limits: decoding it shows whether the rest of the file holds up.
     if (!size.isValid() || reader.read().isNull())
@@ -159,6 +199,14 @@ MapFileCheck CheckMapFile(const QString& path)
         return MapFileCheck::Undecodable;
     }
     return MapFileCheck::Ok;
+}
+
+QImage ReadMapPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kMapAllocationMiB);
+    return reader.read();
 }
 
 const QList<EmapColour>& EmapColours()

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRegularExpression>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -118,9 +119,14 @@ enum class MapFileCheck : int
     FileTooLarge,     // more bytes than kMaxMapFileBytes
     PictureTooLarge,  // a side above kMaxMapSide, read from the header
     Undecodable,      // no picture format reads it, or the picture is cut short
+    WrongFormat,      // a picture, but by its content no PNG, JPEG or BMP (an SVG, a GIF...)
+    Cut,              // a JPEG that ends before its picture does
 };
-// Checks a picture file: the header's size before anything is decoded, then one decoding.
+// Checks a picture file: its format by content and the header's size before anything is decoded,
+// then one decoding under an allocation limit made from kMaxMapSide.
 MapFileCheck CheckMapFile(const QString& path);
+// The map picture of a file, decoded under the same allocation limit (null when it fails).
+QImage ReadMapPicture(const QString& path);
 
 // The colours of hot spots and hot regions, in list order; the first, Green, is the default.
 struct EmapColour

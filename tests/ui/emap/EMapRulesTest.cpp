@@ -159,6 +159,12 @@ TEST(EMapRules, MapFilesAreCheckedBeforeTheyAreDecoded)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         png = f.readAll();
     }
+    QByteArray jpeg;
+    {
+        QFile f(EmapTestFiles::WritePicture(folder, QStringLiteral("whole.jpg"), 320, 200, "JPG"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        jpeg = f.readAll();
+    }
     const QString longName = QString(300, QLatin1Char('a')) + QStringLiteral(".png");
     const struct
     {
@@ -172,6 +178,17 @@ TEST(EMapRules, MapFilesAreCheckedBeforeTheyAreDecoded)
          MapFileCheck::Undecodable},
         {EmapTestFiles::WriteBytes(folder, QStringLiteral("huge.png"), EmapTestFiles::PngHeader(100000, 100000)),
          MapFileCheck::PictureTooLarge},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("half.jpg"), jpeg.left(jpeg.size() / 2)), MapFileCheck::Cut},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("padded.jpg"), jpeg + QByteArray(16, '\0')),
+         MapFileCheck::Ok},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("drawing.png"),
+                                   "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8000\" "
+                                   "height=\"8000\"><rect width=\"8000\" height=\"8000\"/></svg>\n"),
+         MapFileCheck::WrongFormat},
+        {EmapTestFiles::WriteBytes(folder, QStringLiteral("moving.png"),
+                                   QByteArray::fromHex("474946383961010001008000000000"
+                                                       "00ffffff21f90401000000002c00000000010001000002024401003b")),
+         MapFileCheck::WrongFormat},
         {folder + QStringLiteral("/") + longName, MapFileCheck::PathTooLong},
         {folder + QStringLiteral("/missing.png"), MapFileCheck::Missing},
         {QString(), MapFileCheck::Missing},
@@ -186,6 +203,24 @@ TEST(EMapRules, MapFilesAreCheckedBeforeTheyAreDecoded)
     EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::PathTooLong).contains(QStringLiteral("256")));
     EXPECT_EQ(QStringLiteral("Load map file failed."), CEMapAddMap::RefusalText(MapFileCheck::Undecodable));
     EXPECT_TRUE(CEMapAddMap::RefusalText(MapFileCheck::Ok).isEmpty());
+    EXPECT_EQ(QStringLiteral("The map file is not a PNG, JPEG or BMP picture."),
+              CEMapAddMap::RefusalText(MapFileCheck::WrongFormat));
+    EXPECT_EQ(QStringLiteral("The map file is cut: its picture is incomplete."),
+              CEMapAddMap::RefusalText(MapFileCheck::Cut));
+}
+
+// The largest map the limit allows is accepted and read whole (the reader's own allocation
+// limit is made from it), one pixel more is refused.
+TEST(EMapRules, AMapAtTheStatedLimitIsAcceptedAndRead)
+{
+    const QString folder = EmapTestFiles::Folder(QStringLiteral("limit"));
+    const QString largest = EmapTestFiles::WritePicture(folder, QStringLiteral("largest.jpg"), KestrelEmap::kMaxMapSide,
+                                                        KestrelEmap::kMaxMapSide, "JPG");
+    EXPECT_EQ(MapFileCheck::Ok, CheckMapFile(largest));
+    EXPECT_EQ(QSize(KestrelEmap::kMaxMapSide, KestrelEmap::kMaxMapSide), KestrelEmap::ReadMapPicture(largest).size());
+    const QString wider = EmapTestFiles::WriteBytes(folder, QStringLiteral("wider.png"),
+                                                    EmapTestFiles::PngHeader(KestrelEmap::kMaxMapSide + 1, 16));
+    EXPECT_EQ(MapFileCheck::PictureTooLarge, CheckMapFile(wider));
 }
 
 TEST(EMapRules, ColourListBothWays)
