@@ -1,12 +1,9 @@
 #include "EMapRules.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-
 #include <algorithm>
 #include <cmath>
 
+#include "PictureFile.h"
 #include "TextConvert.h"
 
 namespace KestrelEmap {
@@ -133,26 +130,12 @@ bool MatchesKeywords(const QString& keywords, const QString& text)
 }
 
 namespace {
-// The largest picture allowed, as 32-bit pixels, and a margin for the reader's own buffers.
-constexpr int kMapAllocationMiB = int((qint64(kMaxMapSide) * kMaxMapSide * 4 >> 20) + 64);
-
-// Whether a JPEG file ends with its end-of-image marker (FF D9), padding of zero bytes after it
-// allowed.
-bool EndsWithJpegEnd(const QString& path)
+qKestrel::PictureLimits MapLimits()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-    {
-        return false;
-    }
-    const qint64 tail = std::min<qint64>(file.size(), 4096);
-    file.seek(file.size() - tail);
-    QByteArray bytes = file.read(tail);
-    while (!bytes.isEmpty() && bytes.back() == '\0')
-    {
-        bytes.chop(1);
-    }
-    return bytes.endsWith("\xFF\xD9");
+    qKestrel::PictureLimits limits;
+    limits.maxBytes = kMaxMapFileBytes;
+    limits.maxSide = kMaxMapSide;
+    return limits;
 }
 }  // namespace
 
@@ -162,51 +145,32 @@ MapFileCheck CheckMapFile(const QString& path)
     {
         return MapFileCheck::PathTooLong;
     }
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    switch (qKestrel::CheckPictureFile(path, MapLimits()))
     {
-        return MapFileCheck::Missing;
+        case qKestrel::PictureRefusal::None:
+            return MapFileCheck::Ok;
+        case qKestrel::PictureRefusal::Missing:
+            return MapFileCheck::Missing;
+        case qKestrel::PictureRefusal::FileTooLarge:
+            return MapFileCheck::FileTooLarge;
+        case qKestrel::PictureRefusal::TooLarge:
+            return MapFileCheck::PictureTooLarge;
+        case qKestrel::PictureRefusal::WrongFormat:
+            return MapFileCheck::WrongFormat;
+        case qKestrel::PictureRefusal::Cut:
+            return MapFileCheck::Cut;
+        case qKestrel::PictureRefusal::Empty:
+        case qKestrel::PictureRefusal::NotPicture:
+            break;
     }
-    if (info.size() > kMaxMapFileBytes)
-    {
-        return MapFileCheck::FileTooLarge;
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kMapAllocationMiB);
-    const QByteArray format = reader.format();
-    if (format.isEmpty())
-    {
-        return MapFileCheck::Undecodable;
-    }
-    if (format != "png" && format != "jpeg" && format != "bmp")
-    {
-        return MapFileCheck::WrongFormat;  // the name's suffix is not what decides
-    }
-    const QSize size = reader.size();
-    if (size.width() > kMaxMapSide || size.height() > kMaxMapSide)
-    {
-        return MapFileCheck::PictureTooLarge;
-    }
-    // The JPEG reader fills a cut picture with grey; the end marker tells a whole file.
-    if (format == "jpeg" && !EndsWithJpegEnd(path))
-    {
-        return MapFileCheck::Cut;
-    }
-    // Within the limits: decoding it shows whether the rest of the file holds up.
-    if (!size.isValid() || reader.read().isNull())
-    {
-        return MapFileCheck::Undecodable;
-    }
-    return MapFileCheck::Ok;
+    return MapFileCheck::Undecodable;
 }
 
 QImage ReadMapPicture(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kMapAllocationMiB);
-    return reader.read();
+    QImage image;
+    qKestrel::ReadPictureFile(path, MapLimits(), image);
+    return image;
 }
 
 const QList<EmapColour>& EmapColours()

@@ -120,7 +120,7 @@ enum class MapFileCheck : int
     PictureTooLarge,  // a side above kMaxMapSide, read from the header
     Undecodable,      // no picture format reads it, or the picture is cut short
     WrongFormat,      // a picture, but by its content no PNG, JPEG or BMP (an SVG, a GIF...)
-    Cut,              // a JPEG that ends before its picture does
+    Cut,              // a picture that ends before its data does (a JPEG without its end)
 };
 // Checks a picture file: its format by content and the header's size before anything is decoded,
 // then one decoding under an allocation limit made from kMaxMapSide.

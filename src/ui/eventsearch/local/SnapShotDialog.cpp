@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -54,9 +55,18 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
     {
         return;
     }
-    QImage image;
-    if (!image.load(path))
+    if (QFileInfo(path).isDir())
     {
+        return;  // the capture folder the viewer starts on: nothing to show
+    }
+    QImage image;
+    const qKestrel::PictureRefusal refusal = qKestrel::ReadPictureFile(path, qKestrel::PictureLimits(), image);
+    if (refusal != qKestrel::PictureRefusal::None)
+    {
+        // The picture of an earlier file goes; the reason stands in its place.
+        m_hiddenImage = QImage();
+        m_form.pImageLabel->clear();
+        m_form.pImageLabel->setText(RefusalText(refusal));
         return;
     }
     if (isVisible())
@@ -72,6 +82,32 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
         none, none, none, static_cast<long>(time(nullptr)), static_cast<enum tagOperationLog::LogType>(kLogType),
         qKestrel::ConvertFromUnicodeQString(tr("Preview Snapshot File"), false), BusinessLog::CurrentUserLSH(), false,
         none, false, none);
+}
+
+QString SnapShotDialog::RefusalText(qKestrel::PictureRefusal refusal)
+{
+    using qKestrel::PictureRefusal;
+    const qKestrel::PictureLimits limits;
+    switch (refusal)
+    {
+        case PictureRefusal::None:
+            break;
+        case PictureRefusal::Missing:
+            return tr("The file does not exist.");
+        case PictureRefusal::Empty:
+            return tr("The picture file is empty.");
+        case PictureRefusal::FileTooLarge:
+            return tr("The picture file is larger than %1 MiB.").arg(limits.maxBytes >> 20);
+        case PictureRefusal::NotPicture:
+            return tr("The file is not a picture.");
+        case PictureRefusal::WrongFormat:
+            return tr("The file is not a PNG, JPEG or BMP picture.");
+        case PictureRefusal::TooLarge:
+            return tr("The picture is larger than %1 x %1 pixels.").arg(limits.maxSide);
+        case PictureRefusal::Cut:
+            return tr("The picture file is cut: its picture is incomplete.");
+    }
+    return QString();
 }
 
 void SnapShotDialog::ShowImage(const QImage& image)

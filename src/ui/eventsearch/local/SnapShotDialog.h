@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "BaseDialog.h"
+#include "PictureFile.h"
 #include "ui_SnapShotDialogClass.h"
 
 class QLabel;
@@ -24,11 +25,13 @@ public:
     explicit SnapShotDialog(QWidget* parent);
     ~SnapShotDialog() override;
 
-    // The path becomes the file box's only entry and is shown (a folder or a file that is no
-    // picture is listed and shows nothing).
+    // The path becomes the file box's only entry and is shown. A folder is listed and shows
+    // nothing; a file that is refused (empty, no picture, cut, too large) clears the picture and
+    // shows the reason in its place.
     void SetSnapFile(const QString& path);
 
     CPathComboBox* FileCombo() const { return m_form.m_pComboBoxFile; }
+    static QString RefusalText(qKestrel::PictureRefusal refusal);
     QLabel* PictureLabel() const { return m_form.pImageLabel; }
 
 protected:

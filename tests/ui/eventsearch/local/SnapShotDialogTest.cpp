@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest/QTest>
+
+#include <iterator>
 
 #include "DiskSpace.h"
 #include "LocalCaptureTestSupport.h"
@@ -67,6 +70,52 @@ TEST_F(SnapShotDialogTest, PicturesShrinkToTheAreaAndEachShownOneIsLogged)
     EXPECT_EQ(viewer->FileCombo()->currentText(), m_capture);
     EXPECT_EQ(viewer->PictureLabel()->pixmap().size(), QSize(733, 550));
     EXPECT_EQ(ViewerRows(), 3);
+    Close(viewer);
+}
+
+// A refused file clears the picture of the one before and says why in its place.
+TEST_F(SnapShotDialogTest, ARefusedFileClearsThePictureAndSaysWhy)
+{
+    const QString good = m_capture + QStringLiteral("/good.jpg");
+    WriteJpeg(good, 400, 300, Qt::darkGreen);
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        const QString path = m_capture + QLatin1Char('/') + QLatin1String(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QString wide = m_capture + QStringLiteral("/wide.png");
+    QImage(9000, 8, QImage::Format_RGB32).save(wide, "PNG");
+    const struct
+    {
+        const char* name;
+        QString path;
+        const char* reason;
+    } rows[] = {
+        {"zero_bytes", write("empty.jpg", QByteArray()), "The picture file is empty."},
+        {"text", write("notes.jpg", "just some notes"), "The file is not a picture."},
+        {"cut_in_half", write("half.jpg", jpeg.left(jpeg.size() / 2)),
+         "The picture file is cut: its picture is incomplete."},
+        {"over_sized", wide, "The picture is larger than 8192 x 8192 pixels."},
+        {"missing", m_capture + QStringLiteral("/gone.jpg"), "The file does not exist."},
+    };
+    SnapShotDialog* viewer = NewViewer();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        viewer->SetSnapFile(good);
+        ASSERT_FALSE(viewer->PictureLabel()->pixmap().isNull());
+        viewer->SetSnapFile(row.path);
+        EXPECT_TRUE(viewer->PictureLabel()->pixmap().isNull());
+        EXPECT_EQ(viewer->PictureLabel()->text(), QString::fromLatin1(row.reason));
+    }
+    EXPECT_EQ(ViewerRows(), int(std::size(rows))) << "only pictures shown are logged";
+    viewer->SetSnapFile(good);
+    EXPECT_TRUE(viewer->PictureLabel()->text().isEmpty());
     Close(viewer);
 }
 
