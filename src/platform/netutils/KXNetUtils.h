@@ -35,6 +35,15 @@ int NET_UTILS_Fini();
 // 10 files. The log never holds a password, the login exchange or a mail's content.
 int NET_UTILS_SetLogToFile(int logLevel, const char* logDir, int autoDelete);
 uint32_t NET_UTILS_GetLastError();
+// What lies behind the last error of this thread where the error number groups several causes
+// (0 when nothing more is known).
+#define NET_UTILS_DETAIL_NONE 0
+#define NET_UTILS_DETAIL_HOST_UNKNOWN 1        // the server's name does not resolve
+#define NET_UTILS_DETAIL_CONNECTION_REFUSED 2  // nothing listens there, or the connection was refused
+#define NET_UTILS_DETAIL_STARTTLS_MISSING 3    // STARTTLS was asked for and the server does not offer it
+#define NET_UTILS_DETAIL_CERT_UNTRUSTED 4      // the server's certificate is not trusted or names another host
+#define NET_UTILS_DETAIL_TLS_HANDSHAKE 5       // the secure connection could not be made
+uint32_t NET_UTILS_GetLastErrorDetail();
 
 // ---- SMTP client ----
 // One client holds one mail: create it from the parameter record, add recipients, attachments

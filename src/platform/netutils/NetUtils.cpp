@@ -14,18 +14,21 @@ namespace {
 std::mutex g_initLock;
 int g_initCount = 0;  // guarded by g_initLock
 thread_local uint32_t t_lastError = NET_UTILS_NOERROR;
+thread_local uint32_t t_lastDetail = NET_UTILS_DETAIL_NONE;
 }  // namespace
 
 namespace kxutils {
 int Succeed()
 {
     t_lastError = NET_UTILS_NOERROR;
+    t_lastDetail = NET_UTILS_DETAIL_NONE;
     return 1;
 }
 
-int Fail(uint32_t error)
+int Fail(uint32_t error, uint32_t detail)
 {
     t_lastError = error;
+    t_lastDetail = detail;
     return 0;
 }
 
@@ -81,4 +84,9 @@ int NET_UTILS_SetLogToFile(int logLevel, const char* logDir, int autoDelete)
 uint32_t NET_UTILS_GetLastError()
 {
     return t_lastError;
+}
+
+uint32_t NET_UTILS_GetLastErrorDetail()
+{
+    return t_lastDetail;
 }

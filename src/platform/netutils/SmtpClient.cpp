@@ -195,6 +195,29 @@ uint32_t ErrorOf(CURLcode code)
     }
 }
 
+uint32_t DetailOf(CURLcode code)
+{
+    switch (code)
+    {
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return NET_UTILS_DETAIL_HOST_UNKNOWN;
+        case CURLE_COULDNT_CONNECT:
+            return NET_UTILS_DETAIL_CONNECTION_REFUSED;
+        case CURLE_USE_SSL_FAILED:
+            return NET_UTILS_DETAIL_STARTTLS_MISSING;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return NET_UTILS_DETAIL_CERT_UNTRUSTED;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+            return NET_UTILS_DETAIL_TLS_HANDSHAKE;
+        default:
+            return NET_UTILS_DETAIL_NONE;
+    }
+}
+
 std::string NewBoundary()
 {
     std::random_device random;
@@ -264,7 +287,7 @@ int Transfer(int32_t handle, const tagSendJob& job)
     {
         UtilsLog(1, "smtp %d: send failed (%d): %s", handle, static_cast<int>(code),
                  error[0] != '\0' ? error : curl_easy_strerror(code));
-        return Fail(ErrorOf(code));
+        return Fail(ErrorOf(code), DetailOf(code));
     }
     UtilsLog(2, "smtp %d: mail sent", handle);
     return Succeed();

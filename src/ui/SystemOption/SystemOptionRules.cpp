@@ -216,6 +216,47 @@ QString EmailInputErrorText(EmailInputError error)
     return QString();
 }
 
+QString EmailFailureReason(uint32_t error, uint32_t detail)
+{
+    switch (detail)
+    {
+        case NET_UTILS_DETAIL_HOST_UNKNOWN:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server's name is not known."));
+        case NET_UTILS_DETAIL_CONNECTION_REFUSED:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server refused the connection."));
+        case NET_UTILS_DETAIL_STARTTLS_MISSING:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server does not offer STARTTLS."));
+        case NET_UTILS_DETAIL_CERT_UNTRUSTED:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server's certificate is not trusted."));
+        case NET_UTILS_DETAIL_TLS_HANDSHAKE:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The secure connection to the mail server failed."));
+        default:
+            break;
+    }
+    switch (error)
+    {
+        case NET_UTILS_CONNECT_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server cannot be reached."));
+        case NET_UTILS_TIMEOUT:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server did not answer in time."));
+        case NET_UTILS_TLS_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The secure connection to the mail server failed."));
+        case NET_UTILS_LOGIN_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server refused the login."));
+        case NET_UTILS_INSECURE_LOGIN:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget",
+                                        "A login is never sent without encryption: choose SSL or STARTTLS."));
+        case NET_UTILS_SEND_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail server refused the mail."));
+        case NET_UTILS_FILE_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The attachment could not be written."));
+        case NET_UTILS_PARAMETER_ERROR:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "A field of the mail settings is not valid."));
+        default:
+            return Tr(QT_TRANSLATE_NOOP("CSystemOptionWidget", "The mail library could not send it."));
+    }
+}
+
 uint32_t SecurityMode(const tagShownEmail& shown)
 {
     if (shown.plain)

@@ -109,6 +109,11 @@ bool SameText(const QString& shown, const char (&field)[N])
 bool IsSystemChanged(const tagShownOptions& shown, const Kestrel::tagSystemParamData& stored);
 bool IsEmailChanged(const tagShownEmail& shown, const Kestrel::tagEmailData& stored);
 
+// Why a mail did not go, for the user, from the mail library's error number and its detail
+// (NET_UTILS_DETAIL_...): a refused connection, an untrusted certificate, no STARTTLS, a refused
+// login...
+QString EmailFailureReason(uint32_t error, uint32_t detail);
+
 // The port text as a decimal number; 0 for an empty or non-numeric text.
 int PortOf(const QString& text);
 // The port as stored: the unsigned number kept to 16 bits.

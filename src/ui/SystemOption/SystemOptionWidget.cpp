@@ -900,7 +900,8 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
         return;
     }
     const NET_SMTPCLIENT_PARAM param = Rules::MakeTestMailParam(shown, tr("Email Test"));
-    const uint32_t error = SendTestEmail(param, tr("Email test send successful.").toUtf8(), shown.to.toUtf8());
+    uint32_t detail = NET_UTILS_DETAIL_NONE;
+    const uint32_t error = SendTestEmail(param, tr("Email test send successful.").toUtf8(), shown.to.toUtf8(), detail);
     if (Facade() == nullptr)
     {
         return;
@@ -910,17 +911,19 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
         Facade()->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false);
         return;
     }
-    WriteLog(LOG_ERR, __FILE__, __LINE__, "[SystemOption]Test mail failed, mail library error %u", error);
+    WriteLog(LOG_ERR, __FILE__, __LINE__, "[SystemOption]Test mail failed, mail library error %u (%u)", error, detail);
     Facade()->ShowInfoAtRightBottomANDAddEvent(
         tr("Local Parameters Settings") + QLatin1Char(' ') +
             Kestrel::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(
-                Kestrel::CErrorMgr::CreateModuleCode(kEmailModule, 0), kSendFailed),
+                Kestrel::CErrorMgr::CreateModuleCode(kEmailModule, 0), kSendFailed) +
+            QLatin1Char(' ') + Rules::EmailFailureReason(error, detail),
         this);
 }
 
 uint32_t CSystemOptionWidget::SendTestEmail(const NET_SMTPCLIENT_PARAM& param, const QByteArray& body,
-                                            const QByteArray& receiver)
+                                            const QByteArray& receiver, uint32_t& detail)
 {
+    detail = NET_UTILS_DETAIL_NONE;
     // The library sends files: the attachment is written to a folder of its own first.
     QTemporaryDir folder;
     const QString attachment = folder.filePath(tr("Attachment name"));
@@ -938,13 +941,15 @@ uint32_t CSystemOptionWidget::SendTestEmail(const NET_SMTPCLIENT_PARAM& param, c
                                            caFile.constData()};
 
     auto result = std::make_shared<std::atomic<uint32_t>>(NET_UTILS_NOERROR);
+    auto cause = std::make_shared<std::atomic<uint32_t>>(NET_UTILS_DETAIL_NONE);
     ChaseDialog chase(this, QStringLiteral(":/images/Loading.gif"), tr("Sending..."), false);
-    std::thread worker([&, result] {
+    std::thread worker([&, result, cause] {
         uint32_t error = NET_UTILS_NOERROR;
         const int32_t handle = NET_SMTPCLIENT_Create(&param);
         if (handle == -1)
         {
             error = NET_UTILS_GetLastError();
+            cause->store(NET_UTILS_GetLastErrorDetail());
         }
         else
         {
@@ -955,6 +960,7 @@ uint32_t CSystemOptionWidget::SendTestEmail(const NET_SMTPCLIENT_PARAM& param, c
                               NET_SMTPCLIENT_SetMailBody(handle, &record) == 1 &&
                               NET_SMTPCLIENT_SendMail(handle, 0, 0) == 1;
             error = sent ? static_cast<uint32_t>(NET_UTILS_NOERROR) : NET_UTILS_GetLastError();
+            cause->store(sent ? uint32_t(NET_UTILS_DETAIL_NONE) : NET_UTILS_GetLastErrorDetail());
             if (!sent && error == NET_UTILS_NOERROR)
             {
                 error = NET_UTILS_SEND_ERROR;
@@ -966,6 +972,7 @@ uint32_t CSystemOptionWidget::SendTestEmail(const NET_SMTPCLIENT_PARAM& param, c
     });
     chase.exec();
     worker.join();
+    detail = cause->load();
     return result->load();
 }
 

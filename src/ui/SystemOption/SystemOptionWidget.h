@@ -100,8 +100,9 @@ private:
     void ApplyNetworkPerformance();
     void WriteSettingsLog();
     void PlaySound(const CPathComboBox* box);
-    // 0 when the library took the mail, else its error number.
-    uint32_t SendTestEmail(const NET_SMTPCLIENT_PARAM& param, const QByteArray& body, const QByteArray& receiver);
+    // 0 when the library took the mail, else its error number and, in detail, what lies behind it.
+    uint32_t SendTestEmail(const NET_SMTPCLIENT_PARAM& param, const QByteArray& body, const QByteArray& receiver,
+                           uint32_t& detail);
 
     KestrelUiForMac::Ui_CSystemOptionWidget m_form;
     CSoundPlayer* m_pSoundPlayer = nullptr;

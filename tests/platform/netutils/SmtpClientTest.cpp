@@ -61,11 +61,16 @@ struct tagMail
 };
 
 // NET_UTILS_NOERROR when the mail was sent, else the error of the first call that failed.
-uint32_t Send(const tagMail& mail)
+// The library's last error after sending the mail; *detail (when given) what lies behind it.
+uint32_t Send(const tagMail& mail, uint32_t* detail = nullptr)
 {
     const int32_t handle = NET_SMTPCLIENT_Create(&mail.param);
     if (handle == -1)
     {
+        if (detail != nullptr)
+        {
+            *detail = NET_UTILS_GetLastErrorDetail();
+        }
         return NET_UTILS_GetLastError();
     }
     const NET_SMTPCLIENT_BODY body{0, mail.body.c_str(), static_cast<uint32_t>(mail.body.size() + 1)};
@@ -81,6 +86,10 @@ uint32_t Send(const tagMail& mail)
     }
     ok = ok && NET_SMTPCLIENT_SetMailBody(handle, &body) == 1 && NET_SMTPCLIENT_SendMail(handle, 0, 0) == 1;
     const uint32_t error = ok ? static_cast<uint32_t>(NET_UTILS_NOERROR) : NET_UTILS_GetLastError();
+    if (detail != nullptr)
+    {
+        *detail = ok ? uint32_t(NET_UTILS_DETAIL_NONE) : NET_UTILS_GetLastErrorDetail();
+    }
     EXPECT_EQ(NET_SMTPCLIENT_Destroy(handle), 1);
     return error;
 }
@@ -261,17 +270,21 @@ TEST_F(SmtpClientTest, NoLoginOrMailTravelsWithoutTrustedTls)
         uint32_t mode;
         uint16_t port;
         bool trustSink;
+        uint32_t detail;  // what the caller can tell the user
     };
     const Case cases[] = {
-        {"starttls_not_offered", NET_SMTP_SECURITY_STARTTLS, sink.PlainPort(), true},
-        {"starttls_untrusted_certificate", NET_SMTP_SECURITY_STARTTLS, sink.StartTlsPort(), false},
-        {"ssl_untrusted_certificate", NET_SMTP_SECURITY_SSL, sink.SslPort(), false},
+        {"starttls_not_offered", NET_SMTP_SECURITY_STARTTLS, sink.PlainPort(), true, NET_UTILS_DETAIL_STARTTLS_MISSING},
+        {"starttls_untrusted_certificate", NET_SMTP_SECURITY_STARTTLS, sink.StartTlsPort(), false,
+         NET_UTILS_DETAIL_CERT_UNTRUSTED},
+        {"ssl_untrusted_certificate", NET_SMTP_SECURITY_SSL, sink.SslPort(), false, NET_UTILS_DETAIL_CERT_UNTRUSTED},
     };
     for (const Case& c : cases)
     {
         tagMail mail{Param(c.mode, c.port, kUser)};
         mail.transfer.lpszCAFile = c.trustSink ? sink.CaFile().c_str() : nullptr;
-        EXPECT_EQ(Send(mail), static_cast<uint32_t>(NET_UTILS_TLS_ERROR)) << c.name;
+        uint32_t detail = 99;
+        EXPECT_EQ(Send(mail, &detail), static_cast<uint32_t>(NET_UTILS_TLS_ERROR)) << c.name;
+        EXPECT_EQ(detail, c.detail) << c.name;
     }
     EXPECT_TRUE(sink.Events().empty()) << "no login tried, no mail taken";
 

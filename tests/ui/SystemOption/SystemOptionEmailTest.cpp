@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kMailUser = "mailer";
 constexpr const char* kMailPassword = "S3cret-Pa55";
 const QString kSent = QStringLiteral("Email test send successful.");
-const QString kFailed = QStringLiteral("Local Parameters Settings Error code is 3.Send email failed.");
+const QString kFailed = QStringLiteral("Local Parameters Settings Error code is 3.Send email failed. ");
+const QString kRefused = kFailed + QStringLiteral("The mail server refused the connection.");
 const QString kPortTip = QStringLiteral("SMTP port No. ranges from 1 to 65535.");
 
 std::string Cwd()
@@ -133,7 +134,9 @@ TEST_F(EmailTest, TestMailChecksOnlyThePort)
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
     EXPECT_NE(TipText(), kPortTip);
     EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return m_events.Texts().size() == 1; }));
-    EXPECT_EQ(m_events.Texts(), std::vector<QString>{kFailed});
+    ASSERT_EQ(m_events.Texts().size(), 1u);
+    EXPECT_TRUE(m_events.Texts().front().startsWith(kFailed)) << m_events.Texts().front().toStdString();
+    EXPECT_GT(m_events.Texts().front().size(), kFailed.size()) << "with its reason";
 }
 
 TEST_F(EmailTest, RefusedConnectionGivesOneEntryAndKeepsTheFolder)
@@ -150,8 +153,8 @@ TEST_F(EmailTest, RefusedConnectionGivesOneEntryAndKeepsTheFolder)
     Retype(Form().m_pEditEmailTo, QStringLiteral("operator@sink.test"));
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
     EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return !m_events.Texts().empty(); }));
-    EXPECT_EQ(m_events.Texts(), std::vector<QString>{kFailed});
-    EXPECT_EQ(NoticeText(), kFailed);
+    EXPECT_EQ(m_events.Texts(), std::vector<QString>{kRefused});
+    EXPECT_EQ(NoticeText(), kRefused);
     EXPECT_EQ(Cwd(), cwd);
     EXPECT_TRUE(m_pDialog->isVisible());
     EXPECT_FALSE(m_pDialog->IsChanged() && Email()->IsModified()) << "nothing stored by the test";
@@ -242,7 +245,9 @@ TEST_F(EmailSinkTest, LoginWithoutEncryptionIsRefused)
     Form().m_pRadioOff->setChecked(true);
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
     EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return !m_events.Texts().empty(); }));
-    EXPECT_EQ(m_events.Texts(), std::vector<QString>{kFailed});
+    EXPECT_EQ(m_events.Texts(),
+              std::vector<QString>{
+                  kFailed + QStringLiteral("A login is never sent without encryption: choose SSL or STARTTLS.")});
     EXPECT_EQ(m_pSink->Events().size(), before) << "nothing reached the server";
     EXPECT_EQ(m_core.ClientLog().find(kMailPassword), std::string::npos);
 }

@@ -246,3 +246,31 @@ TEST(SystemOptionRules, ResultTexts)
                                                          "The network performance modified, please re-preview."));
 }
 }  // namespace
+
+TEST(SystemOptionRulesMail, EveryMailFailureSaysItsReason)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t error;
+        uint32_t detail;
+        const char* reason;
+    } rows[] = {
+        {"refused_connection", NET_UTILS_CONNECT_ERROR, NET_UTILS_DETAIL_CONNECTION_REFUSED,
+         "The mail server refused the connection."},
+        {"unknown_host", NET_UTILS_CONNECT_ERROR, NET_UTILS_DETAIL_HOST_UNKNOWN,
+         "The mail server's name is not known."},
+        {"certificate_not_trusted", NET_UTILS_TLS_ERROR, NET_UTILS_DETAIL_CERT_UNTRUSTED,
+         "The mail server's certificate is not trusted."},
+        {"starttls_not_offered", NET_UTILS_TLS_ERROR, NET_UTILS_DETAIL_STARTTLS_MISSING,
+         "The mail server does not offer STARTTLS."},
+        {"login_refused", NET_UTILS_LOGIN_ERROR, NET_UTILS_DETAIL_NONE, "The mail server refused the login."},
+        {"timeout", NET_UTILS_TIMEOUT, NET_UTILS_DETAIL_NONE, "The mail server did not answer in time."},
+        {"mail_refused", NET_UTILS_SEND_ERROR, NET_UTILS_DETAIL_NONE, "The mail server refused the mail."},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(KestrelSystemOption::EmailFailureReason(row.error, row.detail), QString::fromLatin1(row.reason))
+            << row.name;
+    }
+}
