@@ -2,6 +2,8 @@
 // Text seeds (URLs, XML, JSON) are kept by hand in the corpus folders.
 #include "KXNetSDK.h"
 #include "KXWire.h"
+#include "DevSimConfig.h"
+#include "SimSettings.h"
 #include "LddpSeal.h"
 #include "LddpWire.h"
 #include "LiveSource.h"
@@ -279,6 +281,32 @@ int main(int argc, char** argv)
         const std::vector<uint8_t> more = PlayerFile({240, 280}, false);
         joined.insert(joined.end(), more.begin(), more.end());
         ok &= Write(dir + "/player_session/header_again", joined);
+    }
+
+    // Capability documents as the emulator's devices give them: reader byte, then the document.
+    {
+        devsim::SimDeviceConfig config;
+        const struct
+        {
+            uint8_t reader;
+            uint32_t type;
+            const char* name;
+        } documents[] = {
+            {0, NET_KX_ALARM_ABILITY, "alarm"},
+            {1, NET_KX_AUDIO_VIDEO_COMPRESS_INFO, "compression"},
+            {2, NET_KX_BASIC_CAPABILITY, "basic"},
+            {3, NET_KX_CHANNEL_INPUT_ABILITY, "channel_input"},
+            {4, NET_KX_JPEG_CAPTURE_ABILITY, "jpeg"},
+            {5, NET_KX_VIDEO_PIC_ABILITY, "video_picture"},
+            {6, NET_KX_CAMERA_PARA_ABILITY, "camera_para"},
+        };
+        for (const auto& document : documents)
+        {
+            const std::string text = devsim::DefaultAbilityDocument(document.type, config, 1, {1, 2});
+            std::vector<uint8_t> seed{document.reader};
+            seed.insert(seed.end(), text.begin(), text.end());
+            ok &= !text.empty() && Write(dir + "/capability_documents/" + document.name, seed);
+        }
     }
 
     // Device records: one search of each kind, and a refused start.
