@@ -251,31 +251,36 @@ Result Read(const QString& path, const Limits& limits, const Progress& progress)
 
 QString OutcomeText(const Result& result, const Limits& limits)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("LoadLogFile", text); };
     switch (result.outcome)
     {
         case Outcome::Read:
         case Outcome::Stopped:
             return QString();
         case Outcome::Cut:
-            return tr("The log file was cut: it ends in the middle. The rows before the cut are shown.");
+            return QCoreApplication::translate(
+                "LoadLogFile", "The log file was cut: it ends in the middle. The rows before the cut are shown.");
         case Outcome::Damaged:
-            return tr("The log file is damaged at line %1. The rows before it are shown.").arg(result.line);
+            return QCoreApplication::translate("LoadLogFile",
+                                               "The log file is damaged at line %1. The rows before it are shown.")
+                .arg(result.line);
         case Outcome::Empty:
-            return tr("The log file is empty.");
+            return QCoreApplication::translate("LoadLogFile", "The log file is empty.");
         case Outcome::NotXml:
-            return tr("The file is not a log file: it holds no XML document.");
+            return QCoreApplication::translate("LoadLogFile", "The file is not a log file: it holds no XML document.");
         case Outcome::NotMatch:
-            return tr("Log File is not match!");
+            return QCoreApplication::translate("LoadLogFile", "Log File is not match!");
         case Outcome::Declarations:
-            return tr("The file declares entities, which log files never do; it is not read.");
+            return QCoreApplication::translate("LoadLogFile",
+                                               "The file declares entities, which log files never do; it is not read.");
         case Outcome::TooLarge:
-            return tr("The log file is larger than %1 MB and is not read.").arg(limits.maxBytes >> 20);
+            return QCoreApplication::translate("LoadLogFile", "The log file is larger than %1 MB and is not read.")
+                .arg(limits.maxBytes >> 20);
         case Outcome::FieldTooLong:
-            return tr("A field of the log file is longer than %1 characters; the file is not read.")
+            return QCoreApplication::translate(
+                       "LoadLogFile", "A field of the log file is longer than %1 characters; the file is not read.")
                 .arg(limits.maxFieldChars);
         case Outcome::Unreadable:
-            return tr("The log file cannot be read.");
+            return QCoreApplication::translate("LoadLogFile", "The log file cannot be read.");
     }
     return QString();
 }
