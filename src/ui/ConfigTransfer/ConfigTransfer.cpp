@@ -9,6 +9,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ChaseDialog.h"
 #include "DBProcessThread.h"
+#include "ImportedRowRules.h"
 #include "OperationLogRow.h"
 #include "PageShell.h"
 #include "PrivilegeCheck.h"
@@ -42,6 +43,12 @@ void TellRefusal(const QString& text)
 {
     qKestrel::IPageStore* store = qKestrel::GetPageStore();
     Facade()->ShowInformationAtScreenRightBottom(text, store != nullptr ? store->GetMainWindow() : nullptr);
+}
+
+// An imported database goes live only when its rows hold what the client accepts.
+QString CheckStaged(const std::string& staged)
+{
+    return KestrelConfigTransfer::ImportRefusal(KestrelConfigTransfer::RefusedRows(staged));
 }
 
 bool IsArchiveName(const QString& path)
@@ -120,6 +127,7 @@ void CConfigTransfer::ImportConfigFile(QWidget* titleBar)
     if (IsArchiveName(path))
     {
         CDBImportThread worker(path);
+        worker.m_checkStaged = CheckStaged;
         success = RunWorker(worker, tr("Being Imported Into The Database"), error);
     }
     else
@@ -131,6 +139,7 @@ void CConfigTransfer::ImportConfigFile(QWidget* titleBar)
             return;
         }
         CDBImportThread worker(QVector<QString>{path});
+        worker.m_checkStaged = CheckStaged;
         success = RunWorker(worker, tr("Being imported into the database."), error);
     }
 

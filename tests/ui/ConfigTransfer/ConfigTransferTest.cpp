@@ -153,7 +153,7 @@ protected:
     void MakeMarkedDatabase(const std::string& path, const std::string& marker)
     {
         ASSERT_TRUE(BackupDatabase(Prog() + "RevUzi.db", path));
-        Exec(path, "INSERT INTO TInfo_Device (Name) VALUES ('" + marker + "');");
+        Exec(path, "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('" + marker + "', '127.0.0.1', 8000);");
     }
 
     // The operation-log rows of the type written so far.
@@ -455,6 +455,49 @@ TEST_F(ConfigTransferTest, FailedImportTellsTheWorkersTextAndIsLogged)
     EXPECT_EQ(Notice(), QStringLiteral("Unrecognized database: ") + User("backup.ZIP") + QStringLiteral(". "));
     EXPECT_FALSE(FileExists(Staged()));
     EXPECT_EQ(LogRows(1103).size(), 1u);
+}
+
+// A database whose rows hold what no entry dialog accepts is refused whole, with the rows and their
+// reasons; nothing is staged, so the next start keeps the current database.
+TEST_F(ConfigTransferTest, HostileRowsRefuseTheImportAndAreListed)
+{
+    const std::string hostile = m_user + "hostile.db";
+    MakeMarkedDatabase(hostile, "fine");
+    Exec(hostile,
+         "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('eighty', '127.0.0.1', 'eighty');"
+         "INSERT INTO TInfo_Device (Name, Address, Port) VALUES (substr(hex(zeroblob(500000)), 1, 1000000), "
+         "'127.0.0.2', 8000);"
+         "INSERT INTO TInfo_Device (Name, Address, Port) VALUES ('blob', X'7F000001', 8000);"
+         "INSERT INTO TInfo_NVR (Name, Address, Port) VALUES ('recorder', '', 8000);");
+    ASSERT_EQ(CDBToolRunner::Run({QStringLiteral("-compress"), User("hostile.db"), User("hostile.zip")}), 1);
+    const std::string live = Devices(Prog() + "RevUzi.db");
+    const QString expected = QStringLiteral(
+                                 "Failed to import database, these rows hold values that cannot be used:\n"
+                                 "Device \"eighty\": Port No. is not a number from 1 to 65535.\n"
+                                 "Device \"") +
+                             QString(32, QLatin1Char('0')) +
+                             QStringLiteral(
+                                 "...\": Nick name is longer than 64 bytes.\n"
+                                 "Device \"blob\": Address is not text.\n"
+                                 "NVR \"recorder\": Address cannot be empty.");
+    for (const char* picked : {"hostile.db", "hostile.zip"})
+    {
+        SCOPED_TRACE(picked);
+        m_answer = User(picked);
+        CConfigTransfer::ImportConfigFile(m_title.get());
+        EXPECT_EQ(Notice(), expected);
+        EXPECT_FALSE(FileExists(Staged()));
+        EXPECT_EQ(Devices(Prog() + "RevUzi.db"), live);
+    }
+    EXPECT_EQ(LogRows(1103).size(), 2u);
+
+    // The same file without the hostile rows imports as before.
+    m_answer = User("hostile.db");
+    fs::remove(hostile);
+    MakeMarkedDatabase(hostile, "fine");
+    CConfigTransfer::ImportConfigFile(m_title.get());
+    EXPECT_EQ(Notice(), QStringLiteral("Import databases successful. Please restart the software."));
+    EXPECT_NE(Devices(Staged()).find("fine"), std::string::npos);
 }
 
 TEST_F(ConfigTransferTest, LiveDatabaseIsRefused)

@@ -280,6 +280,20 @@ bool CDBImportThread::ImportDatabaseFromFiles(QString& error, const QVector<QStr
         error = ImportTr(QT_TRANSLATE_NOOP("CDBImportThread", "No files can be imported."));
         ok = false;
     }
+    if (ok && mainDone && m_checkStaged)
+    {
+        const QString refusal = m_checkStaged(RevUziProcess::WorkPath());
+        if (!refusal.isEmpty())
+        {
+            OSAL_DeleteFile(RevUziProcess::WorkPath().c_str());
+            if (resourceDone)
+            {
+                TransportResource::ResourceProcess::Unstage();
+            }
+            error = refusal;
+            ok = false;
+        }
+    }
     if (!notImported.isEmpty())
     {
         QString list;

@@ -12,6 +12,8 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
+#include <string>
 
 class CBaseProcessThread : public QThread
 {
@@ -61,6 +63,10 @@ public:
 
     QVector<QString> m_vecDBFiles;
     QString m_strArchivePath;
+    // Set before start; runs on the worker on the main database this import staged, before the
+    // import is accepted. A text that is not empty refuses the import: it becomes the error, and
+    // every file the import staged is removed, so the next start keeps the current databases.
+    std::function<QString(const std::string& staged)> m_checkStaged;
 
 protected:
     bool Process() override;

@@ -698,4 +698,9 @@ bool ResourceProcess::Import(QString& error, const QString& path)
     }
     return true;
 }
+
+void ResourceProcess::Unstage()
+{
+    OSAL_DeleteFile(BackPath().c_str());
+}
 }  // namespace TransportResource

@@ -117,6 +117,8 @@ public:
     // fresh copy of the template (an older one upgraded with "-level=1", one of the template's
     // version with "-level=0"), so nothing of the file's own schema is staged.
     static bool Import(QString& error, const QString& path);
+    // Removes the copy that Import staged.
+    static void Unstage();
 };
 }  // namespace TransportResource
 

@@ -1,0 +1,236 @@
+#include "ImportedRowRules.h"
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+
+#include <climits>
+
+#include "DBTransfer.h"
+#include "DeviceDataProcess.h"
+#include "DeviceEntryRules.h"
+#include "NVRDataProcess.h"
+
+namespace KestrelConfigTransfer {
+namespace {
+using KestrelDeviceManage::DeviceEntryError;
+namespace LoginType = Kestrel::LoginType;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CConfigTransfer", text);
+}
+
+// The bytes a text field of the core's records holds (without the final zero).
+template <size_t N>
+constexpr int FieldBytes(const char (&)[N])
+{
+    return static_cast<int>(N) - 1;
+}
+const Kestrel::tagDeviceData kDevice;
+// An NVR row is checked against the device record: the fields they share have one size.
+static_assert(sizeof(Kestrel::tagNVRData::Name) == sizeof(Kestrel::tagDeviceData::Name) &&
+                  sizeof(Kestrel::tagNVRData::Address) == sizeof(Kestrel::tagDeviceData::Address) &&
+                  sizeof(Kestrel::tagNVRData::Identifier) == sizeof(Kestrel::tagDeviceData::Identifier) &&
+                  sizeof(Kestrel::tagNVRData::IPServerAddr) == sizeof(Kestrel::tagDeviceData::IPServerAddr) &&
+                  sizeof(Kestrel::tagNVRData::IDForLoginIPServer) == sizeof(Kestrel::tagDeviceData::IDForLoginIPServer),
+              "the NVR record's login fields are the device record's");
+
+QString Text(const StoredValue& value)
+{
+    return QString::fromUtf8(value.bytes);
+}
+
+// Text (or nothing) of at most limit bytes; the refusal names the field.
+QString TextRefusal(const StoredValue& value, const char* field, int limit)
+{
+    if (value.type == SQLITE_BLOB)
+    {
+        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is not text.")).arg(Tr(field));
+    }
+    if (value.bytes.size() > limit)
+    {
+        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "%1 is longer than %2 bytes.")).arg(Tr(field)).arg(limit);
+    }
+    return QString();
+}
+
+QString PortRefusal(const StoredValue& value)
+{
+    if (value.type != SQLITE_INTEGER || value.number < 1 || value.number > 65535)
+    {
+        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Port No. is not a number from 1 to 65535."));
+    }
+    return QString();
+}
+
+QString EntryRefusal(DeviceEntryError error)
+{
+    return KestrelDeviceManage::RefusalText(error);
+}
+
+// The fields of the road the row logs in by, as the dialog checks them.
+QStringList RoadRefusals(const StoredLoginRow& row)
+{
+    if (row.loginType.type != SQLITE_INTEGER)
+    {
+        return {Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The login type is not a number."))};
+    }
+    switch (row.loginType.number)
+    {
+        case LoginType::IPAddress:
+        case LoginType::DomainName:
+            return {EntryRefusal(KestrelDeviceManage::CheckAddress(Text(row.address))), PortRefusal(row.port)};
+        case LoginType::IPServer:
+        case LoginType::DDNS:
+        {
+            const bool ipServer = row.loginType.number == LoginType::IPServer;
+            return {EntryRefusal(KestrelDeviceManage::CheckAddress(Text(row.serverAddress))),
+                    row.nvr ? PortRefusal(row.port) : PortRefusal(row.serverPort),
+                    Text(row.serverId).isEmpty()
+                        ? EntryRefusal(ipServer ? DeviceEntryError::DeviceIdEmpty : DeviceEntryError::DomainEmpty)
+                        : QString()};
+        }
+        case LoginType::CloudAccount:
+            if (!row.nvr)
+            {
+                return {Text(row.serverId).isEmpty() ? EntryRefusal(DeviceEntryError::CloudIdEmpty) : QString()};
+            }
+            break;
+        default:
+            break;
+    }
+    return {Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The login type is not known."))};
+}
+
+// What the core's records can hold: every text within its field.
+QStringList FieldRefusals(const StoredLoginRow& row)
+{
+    QStringList reasons{
+        TextRefusal(row.name, QT_TRANSLATE_NOOP("CConfigTransfer", "Nick name"), FieldBytes(kDevice.Name)),
+        TextRefusal(row.address, QT_TRANSLATE_NOOP("CConfigTransfer", "Address"), FieldBytes(kDevice.Address)),
+        // The credentials are stored encrypted: only their kind is checked here.
+        TextRefusal(row.userName, QT_TRANSLATE_NOOP("CConfigTransfer", "User name"), INT_MAX),
+        TextRefusal(row.password, QT_TRANSLATE_NOOP("CConfigTransfer", "Password"), INT_MAX),
+        TextRefusal(row.identifier, QT_TRANSLATE_NOOP("CConfigTransfer", "Serial No."), FieldBytes(kDevice.Identifier)),
+        TextRefusal(row.serverAddress, QT_TRANSLATE_NOOP("CConfigTransfer", "Server address"),
+                    FieldBytes(kDevice.IPServerAddr)),
+        TextRefusal(row.serverId, QT_TRANSLATE_NOOP("CConfigTransfer", "Device ID"),
+                    FieldBytes(kDevice.IDForLoginIPServer)),
+    };
+    if (!row.nvr)
+    {
+        reasons << TextRefusal(row.multicast, QT_TRANSLATE_NOOP("CConfigTransfer", "Multicast address"),
+                               FieldBytes(kDevice.MulticastAddr));
+    }
+    return reasons;
+}
+
+StoredValue Read(const Kestrel::CSQLite3Recordset& rs, int index)
+{
+    StoredValue value;
+    value.type = rs.GetFieldType(index);
+    if (value.type == SQLITE_INTEGER)
+    {
+        value.number = rs.GetInt64(index);
+    }
+    const std::string bytes = rs.GetString(index);
+    value.bytes = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    return value;
+}
+
+// The shown name of a row: its first characters, as many as the dialog's field takes.
+QString ShownName(const StoredValue& name)
+{
+    const int shown = 32;
+    const QString text = name.type == SQLITE_BLOB ? QString() : QString::fromUtf8(name.bytes.left(shown * 4));
+    return text.size() > shown || name.bytes.size() > shown * 4 ? text.left(shown) + QStringLiteral("...") : text;
+}
+
+void CheckTable(Kestrel::CSQLite3Conn& conn, bool nvr, QStringList& refused)
+{
+    const char* sql = nvr ? "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, NULL, "
+                            "IDForLoginIPServer, NULL FROM TInfo_NVR ORDER BY LSH"
+                          : "SELECT Name, Address, Port, LoginType, UserName, UserPwd, Identifier, IPServerAddr, "
+                            "MulticastAddr, IDForLoginIPServer, ServerPort FROM TInfo_Device ORDER BY LSH";
+    Kestrel::CSQLite3Recordset rs;
+    if (!conn.Execute(sql, rs))
+    {
+        return;
+    }
+    while (!rs.m_bEOF)
+    {
+        StoredLoginRow row;
+        row.nvr = nvr;
+        StoredValue* fields[] = {&row.name,      &row.address,  &row.port,       &row.loginType,
+                                 &row.userName,  &row.password, &row.identifier, &row.serverAddress,
+                                 &row.multicast, &row.serverId, &row.serverPort};
+        for (int i = 0; i < 11; ++i)
+        {
+            *fields[i] = Read(rs, i);
+        }
+        const QString reasons = LoginRowRefusal(row);
+        if (!reasons.isEmpty())
+        {
+            const QString kind = nvr ? Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "NVR \"%1\": %2"))
+                                     : Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Device \"%1\": %2"));
+            refused << kind.arg(ShownName(row.name), reasons);
+        }
+        rs.Next();
+    }
+    rs.Detach();
+}
+}  // namespace
+
+QString LoginRowRefusal(const StoredLoginRow& row)
+{
+    QStringList reasons;
+    if (row.name.type != SQLITE_BLOB && Text(row.name).trimmed().isEmpty())
+    {
+        reasons << EntryRefusal(DeviceEntryError::NickEmpty);
+    }
+    reasons << FieldRefusals(row) << RoadRefusals(row);
+    reasons.removeAll(QString());
+    reasons.removeDuplicates();
+    return reasons.join(QLatin1Char(' '));
+}
+
+QStringList RefusedRows(const std::string& databasePath)
+{
+    QStringList refused;
+    Kestrel::CSQLite3Conn conn;
+    try
+    {
+        Kestrel::OpenReadOnly(conn, databasePath);
+        CheckTable(conn, false, refused);
+        CheckTable(conn, true, refused);
+    }
+    catch (const Kestrel::CSQlite3Error& error)
+    {
+        refused << Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "The devices of the database cannot be read: %1"))
+                       .arg(QString::fromLocal8Bit(error.what()));
+    }
+    conn.Close();
+    return refused;
+}
+
+QString ImportRefusal(const QStringList& refused)
+{
+    if (refused.isEmpty())
+    {
+        return QString();
+    }
+    QString text = Tr(
+        QT_TRANSLATE_NOOP("CConfigTransfer", "Failed to import database, these rows hold values that cannot be used:"));
+    for (const QString& line : refused.mid(0, kListedRows))
+    {
+        text += QLatin1Char('\n') + line;
+    }
+    if (refused.size() > kListedRows)
+    {
+        text += QLatin1Char('\n') +
+                Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "and %1 more.")).arg(refused.size() - kListedRows);
+    }
+    return text;
+}
+}  // namespace KestrelConfigTransfer

@@ -1,0 +1,51 @@
+#pragma once
+// The checks of an imported database before the import is accepted: its device and NVR rows must
+// hold what the add and modify dialogs accept (the dialogs' own rules of DeviceEntryRules.h) and
+// what the core's records can hold (their field sizes), so that nothing is cut, read as 0 or left
+// out at the next start.
+//
+// Threads: stateless; any thread (the import worker runs them on the staged file).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace KestrelConfigTransfer {
+// One stored cell as the file holds it: its storage class (SQLITE_INTEGER, SQLITE_TEXT, ...),
+// its bytes and, for an integer, its value.
+struct StoredValue
+{
+    int type = 5;  // SQLITE_NULL
+    QByteArray bytes;
+    qint64 number = 0;
+};
+
+// The login fields of a device or an NVR row.
+struct StoredLoginRow
+{
+    bool nvr = false;
+    StoredValue name;
+    StoredValue address;
+    StoredValue port;
+    StoredValue loginType;
+    StoredValue userName;  // stored (encrypted) form
+    StoredValue password;  // stored (encrypted) form
+    StoredValue identifier;
+    StoredValue serverAddress;
+    StoredValue multicast;   // devices only
+    StoredValue serverId;    // the ID on the IP server or the cloud
+    StoredValue serverPort;  // devices only
+};
+
+// The reasons the row is refused, joined by blanks; empty when it is accepted.
+QString LoginRowRefusal(const StoredLoginRow& row);
+// One line per refused device and NVR row of the database file: the row's kind and name, then its
+// reasons. A file that cannot be read gives one line that says so.
+QStringList RefusedRows(const std::string& databasePath);
+// The user's text for the refused lines (at most kListedRows of them, then how many more); empty
+// when nothing was refused.
+constexpr int kListedRows = 10;
+QString ImportRefusal(const QStringList& refused);
+}  // namespace KestrelConfigTransfer

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "ImportedRowRules.h"
+
+namespace {
+using KestrelConfigTransfer::StoredLoginRow;
+using KestrelConfigTransfer::StoredValue;
+
+StoredValue Text(const QByteArray& bytes)
+{
+    StoredValue value;
+    value.type = SQLITE_TEXT;
+    value.bytes = bytes;
+    return value;
+}
+
+StoredValue Number(qint64 number)
+{
+    StoredValue value;
+    value.type = SQLITE_INTEGER;
+    value.number = number;
+    value.bytes = QByteArray::number(number);
+    return value;
+}
+
+StoredValue Blob(const QByteArray& bytes)
+{
+    StoredValue value;
+    value.type = SQLITE_BLOB;
+    value.bytes = bytes;
+    return value;
+}
+
+// A device row that the add dialog could have written, by address.
+StoredLoginRow Device()
+{
+    StoredLoginRow row;
+    row.name = Text("Front door");
+    row.address = Text("127.0.0.1");
+    row.port = Number(8000);
+    row.loginType = Number(0);
+    row.userName = Text("c3RvcmVk");
+    row.password = Text("c3RvcmVk");
+    row.identifier = Text("");
+    row.serverAddress = Text("");
+    row.multicast = Text("");
+    row.serverId = Text("");
+    row.serverPort = Number(80);
+    return row;
+}
+
+struct Case
+{
+    const char* name;
+    StoredLoginRow row;
+    const char* refusal;
+};
+
+TEST(ImportedRowRulesTest, RowsAreCheckedAsTheDialogAndTheCoreRecordsAcceptThem)
+{
+    std::vector<Case> cases;
+    cases.push_back({"accepted_by_address", Device(), ""});
+    {
+        Case c{"port_not_a_number", Device(), "Port No. is not a number from 1 to 65535."};
+        c.row.port = Text("eighty");
+        cases.push_back(c);
+    }
+    for (qint64 port : {qint64(0), qint64(-1), qint64(65536), qint64(4294967296) + 8000})
+    {
+        Case c{"port_out_of_range", Device(), "Port No. is not a number from 1 to 65535."};
+        c.row.port = Number(port);
+        cases.push_back(c);
+    }
+    {
+        Case c{"low_port_of_a_discovered_device", Device(), ""};
+        c.row.port = Number(1025);
+        cases.push_back(c);
+    }
+    {
+        Case c{"name_of_a_million_characters", Device(), "Nick name is longer than 64 bytes."};
+        c.row.name = Text(QByteArray(1000000, 'x'));
+        cases.push_back(c);
+    }
+    {
+        Case c{"name_at_the_field_size", Device(), ""};
+        c.row.name = Text(QByteArray(64, 'x'));
+        cases.push_back(c);
+    }
+    {
+        Case c{"name_empty", Device(), "Nick name cannot be empty."};
+        c.row.name = Text("  ");
+        cases.push_back(c);
+    }
+    {
+        Case c{"address_a_blob", Device(), "Address is not text."};
+        c.row.address = Blob(QByteArray("\x7f\x00\x00\x01", 4));
+        cases.push_back(c);
+    }
+    {
+        Case c{"address_empty", Device(), "Address cannot be empty."};
+        c.row.address = Text("");
+        cases.push_back(c);
+    }
+    {
+        Case c{"address_with_quote", Device(), "Address cannot contain the following symbol (')."};
+        c.row.address = Text("1.2.3.4' OR 1");
+        cases.push_back(c);
+    }
+    {
+        Case c{"password_a_blob", Device(), "Password is not text."};
+        c.row.password = Blob("secret");
+        cases.push_back(c);
+    }
+    {
+        Case c{"serial_too_long", Device(), "Serial No. is longer than 256 bytes."};
+        c.row.identifier = Text(QByteArray(257, '1'));
+        cases.push_back(c);
+    }
+    {
+        Case c{"multicast_too_long", Device(), "Multicast address is longer than 40 bytes."};
+        c.row.multicast = Text(QByteArray(41, '2'));
+        cases.push_back(c);
+    }
+    {
+        Case c{"several_reasons_in_one_row", Device(),
+               "Nick name is longer than 64 bytes. Address is not text. Port No. is not a number from 1 to 65535."};
+        c.row.name = Text(QByteArray(65, 'n'));
+        c.row.address = Blob("a");
+        c.row.port = Text("8000 ");
+        cases.push_back(c);
+    }
+    {
+        Case c{"ip_server_without_device_id", Device(), "Device ID cannot be empty."};
+        c.row.loginType = Number(2);
+        c.row.serverAddress = Text("127.0.0.1");
+        cases.push_back(c);
+    }
+    {
+        Case c{"ddns_without_domain", Device(), "Device domain name cannot be empty."};
+        c.row.loginType = Number(3);
+        c.row.serverAddress = Text("127.0.0.1");
+        cases.push_back(c);
+    }
+    {
+        Case c{"ip_server_accepted", Device(), ""};
+        c.row.loginType = Number(2);
+        c.row.serverAddress = Text("127.0.0.1");
+        c.row.serverId = Text("DS-1");
+        c.row.address = Text("");
+        cases.push_back(c);
+    }
+    {
+        Case c{"ip_server_port_a_text", Device(), "Port No. is not a number from 1 to 65535."};
+        c.row.loginType = Number(2);
+        c.row.serverAddress = Text("127.0.0.1");
+        c.row.serverId = Text("DS-1");
+        c.row.serverPort = Text("http");
+        cases.push_back(c);
+    }
+    {
+        Case c{"cloud_without_id", Device(), "Device ID cannot be empty."};
+        c.row.loginType = Number(5);
+        cases.push_back(c);
+    }
+    {
+        Case c{"login_type_unknown", Device(), "The login type is not known."};
+        c.row.loginType = Number(9);
+        cases.push_back(c);
+    }
+    {
+        Case c{"login_type_a_text", Device(), "The login type is not a number."};
+        c.row.loginType = Text("IP");
+        cases.push_back(c);
+    }
+    {
+        Case c{"nvr_by_address", Device(), ""};
+        c.row.nvr = true;
+        c.row.multicast = StoredValue();
+        c.row.serverPort = StoredValue();
+        cases.push_back(c);
+    }
+    {
+        Case c{"nvr_private_domain_uses_its_port", Device(), "Port No. is not a number from 1 to 65535."};
+        c.row.nvr = true;
+        c.row.loginType = Number(2);
+        c.row.serverAddress = Text("127.0.0.1");
+        c.row.serverId = Text("NVR-1");
+        c.row.port = Number(0);
+        c.row.serverPort = StoredValue();
+        cases.push_back(c);
+    }
+    {
+        Case c{"nvr_has_no_cloud_road", Device(), "The login type is not known."};
+        c.row.nvr = true;
+        c.row.loginType = Number(5);
+        c.row.serverId = Text("KX-1");
+        cases.push_back(c);
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KestrelConfigTransfer::LoginRowRefusal(c.row).toStdString(), std::string(c.refusal));
+    }
+}
+
+TEST(ImportedRowRulesTest, RefusalListsTheFirstRowsAndCountsTheRest)
+{
+    EXPECT_TRUE(KestrelConfigTransfer::ImportRefusal({}).isEmpty());
+    QStringList refused;
+    for (int i = 1; i <= KestrelConfigTransfer::kListedRows + 2; ++i)
+    {
+        refused << QStringLiteral("Device \"d%1\": Address cannot be empty.").arg(i);
+    }
+    const QStringList lines = KestrelConfigTransfer::ImportRefusal(refused).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), KestrelConfigTransfer::kListedRows + 2);
+    EXPECT_EQ(lines.first(), QStringLiteral("Failed to import database, these rows hold values that cannot be used:"));
+    EXPECT_EQ(lines[1], refused[0]);
+    EXPECT_EQ(lines[KestrelConfigTransfer::kListedRows], refused[KestrelConfigTransfer::kListedRows - 1]);
+    EXPECT_EQ(lines.last(), QStringLiteral("and 2 more."));
+}
+
+TEST(ImportedRowRulesTest, UnreadableFileIsRefused)
+{
+    const QStringList refused = KestrelConfigTransfer::RefusedRows("/nonexistent/folder/RevUzi.db");
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(QStringLiteral("The devices of the database cannot be read: ")))
+        << refused[0].toStdString();
+}
+}  // namespace
