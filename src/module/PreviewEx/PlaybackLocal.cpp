@@ -36,10 +36,10 @@ void CPlaybackLocal::OnPortEvent(PortEvent event)
 {
     // In the order of the port's events.
     static const int32_t kStates[] = {
-        STATE_PAUSED, STATE_RESUMED,      STATE_FRAME,        STATE_FASTER,         STATE_SLOWER,
-        STATE_NORMAL, STATE_SOUND_OPENED, STATE_SOUND_CLOSED, STATE_VOLUME_CHANGED, STATE_FILE_END,
+        STATE_PAUSED,       STATE_RESUMED,      STATE_FRAME,          STATE_FASTER,   STATE_SLOWER,        STATE_NORMAL,
+        STATE_SOUND_OPENED, STATE_SOUND_CLOSED, STATE_VOLUME_CHANGED, STATE_FILE_END, STATE_DECODE_FAILED,
     };
-    static_assert(sizeof(kStates) / sizeof(kStates[0]) == EVENT_FILE_END + 1, "a state for every event");
+    static_assert(sizeof(kStates) / sizeof(kStates[0]) == EVENT_DECODE_FAILED + 1, "a state for every event");
     NotifyObservers(kStates[event]);
 }
 
@@ -60,6 +60,7 @@ bool CPlaybackLocal::StartPlay(const std::string& path, void* window)
         return PlayerFailed();
     }
     PlayKit_SetFileEndCallback(port, PlayEndCallBack, this);
+    PlayKit_SetDecodeFailCallback(port, DecodeFailCallBack, this);
     uint32_t begin = PLAYKIT_NO_TIME;
     uint32_t end = PLAYKIT_NO_TIME;
     uint32_t reserved = 0;

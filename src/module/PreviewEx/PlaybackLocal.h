@@ -34,6 +34,9 @@ public:
         STATE_SOUND_OPENED = 10,
         STATE_SOUND_CLOSED = 11,
         STATE_FILE_END = 12,
+        // The file's pictures cannot be decoded (damaged or foreign payloads); told on the player
+        // library's thread, once until pictures decode again.
+        STATE_DECODE_FAILED = 13,
     };
 };
 

@@ -290,4 +290,13 @@ void CPlayerPort::PlayEndCallBack(int port, void*)
         player->OnPortEvent(EVENT_FILE_END);
     }
 }
+
+void CPlayerPort::DecodeFailCallBack(int port, void*)
+{
+    CPlayerPort* player = PortMap().Find(port);
+    if (player != nullptr)
+    {
+        player->OnPortEvent(EVENT_DECODE_FAILED);
+    }
+}
 }  // namespace Kestrel

@@ -37,6 +37,7 @@ public:
         EVENT_SOUND_CLOSED,
         EVENT_VOLUME_CHANGED,
         EVENT_FILE_END,
+        EVENT_DECODE_FAILED,  // the pictures cannot be decoded (PLAYKIT_DECODE_FAIL_CB)
     };
     // The longest a snapshot waits for the next displayed picture.
     static constexpr unsigned kSnapshotWaitMs = 1000;
@@ -86,6 +87,7 @@ public:
     static void DisplayCBFun(int port, char* buffer, int32_t size, int32_t width, int32_t height, int32_t stamp,
                              int32_t type, int32_t reserved);
     static void PlayEndCallBack(int port, void* user);
+    static void DecodeFailCallBack(int port, void* user);
 
 protected:
     explicit CPlayerPort(const Rules& rules);

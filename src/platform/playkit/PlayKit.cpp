@@ -592,6 +592,20 @@ BOOL PlayKit_SetFileEndCallback(int number, PLAYKIT_FILE_END_CB callback, void* 
     return TRUE;
 }
 
+BOOL PlayKit_SetDecodeFailCallback(int number, PLAYKIT_DECODE_FAIL_CB callback, void* user)
+{
+    CPort* port = Taken(number);
+    if (!port)
+    {
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(port->ctl);
+    std::lock_guard<std::mutex> cb(port->callbacks->mutex);
+    port->callbacks->decodeFail = callback;
+    port->callbacks->decodeFailUser = user;
+    return TRUE;
+}
+
 BOOL PlayKit_GetFileTimeEx(int number, uint32_t* begin, uint32_t* end, uint32_t* reserved)
 {
     CPort* port = Taken(number);

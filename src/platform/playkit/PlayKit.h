@@ -81,6 +81,11 @@ typedef void (*PLAYKIT_DISPLAY_CB)(int port, char* buffer, int32_t size, int32_t
 typedef void (*PLAYKIT_DRAW_CB)(int port, void* context, intptr_t user);
 // End of a file: every picture of the file has been shown. Once per reaching of the end.
 typedef void (*PLAYKIT_FILE_END_CB)(int port, void* user);
+// The stream's pictures cannot be decoded: PLAYKIT_UNDECODED_RUN video frames in a row gave no
+// picture, or the stream or file ended with video frames given and none decoded. Once, then again
+// only after a picture has been decoded or the position has moved.
+typedef void (*PLAYKIT_DECODE_FAIL_CB)(int port, void* user);
+#define PLAYKIT_UNDECODED_RUN 50
 
 // ---- Ports -------------------------------------------------------------------------------------
 BOOL PlayKit_GetPort(int* port);
@@ -106,6 +111,8 @@ uint32_t PlayKit_GetSourceBufferRemain(int port);
 BOOL PlayKit_OpenFile(int port, const char* path);
 BOOL PlayKit_CloseFile(int port);
 BOOL PlayKit_SetFileEndCallback(int port, PLAYKIT_FILE_END_CB callback, void* user);
+// Stream and file mode; kept until the port is freed or the callback is replaced.
+BOOL PlayKit_SetDecodeFailCallback(int port, PLAYKIT_DECODE_FAIL_CB callback, void* user);
 // Packed device times of the file's first and last picture (PLAYKIT_NO_TIME when it has none).
 BOOL PlayKit_GetFileTimeEx(int port, uint32_t* begin, uint32_t* end, uint32_t* reserved);
 // Length of the file in seconds; 0 when not known.

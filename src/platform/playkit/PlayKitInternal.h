@@ -306,6 +306,8 @@ struct PortCallbacks
     intptr_t drawUser = 0;
     PLAYKIT_FILE_END_CB fileEnd = nullptr;
     void* fileEndUser = nullptr;
+    PLAYKIT_DECODE_FAIL_CB decodeFail = nullptr;
+    void* decodeFailUser = nullptr;
 };
 
 // One open stream or file of a port and its decoding thread.
@@ -361,6 +363,12 @@ private:
     void Present(AVFrame* frame, Clock::time_point arrival, uint32_t packed);
     bool WaitUntilDue(int64_t stamp);
     bool OpenDecoder(const MediaUnit& header);
+    // Counts a video frame given to the decoder and whether it gave a picture; tells the owner
+    // once when the pictures cannot be decoded (PLAYKIT_DECODE_FAIL_CB).
+    void NoteDecoding(bool decoded);
+    // At the end of the stream: frames were given and none was decoded.
+    void NoteEnd();
+    void TellDecodeFailure();
 
     const int m_port;
     std::unique_ptr<CSource> m_source;
@@ -411,5 +419,8 @@ private:
     std::vector<uint8_t> m_packed;      // picture packed for the display callback
     std::vector<uint8_t> m_hiddenRows;  // rows decoded past the shown ones, kept aside meanwhile
     std::vector<int16_t> m_pcm;
+    int m_undecodedRun = 0;     // video frames since the last decoded picture (or seek)
+    bool m_decodedAny = false;  // a picture since the decoder opened (or the last seek)
+    bool m_failureTold = false;
 };
 }  // namespace PlayKit

@@ -759,6 +759,49 @@ void CSession::Present(AVFrame* frame, Clock::time_point arrival, uint32_t packe
     }
 }
 
+void CSession::NoteDecoding(bool decoded)
+{
+    if (decoded)
+    {
+        m_undecodedRun = 0;
+        m_decodedAny = true;
+        m_failureTold = false;
+        return;
+    }
+    if (++m_undecodedRun >= PLAYKIT_UNDECODED_RUN)
+    {
+        TellDecodeFailure();
+    }
+}
+
+void CSession::NoteEnd()
+{
+    if (m_undecodedRun > 0 && !m_decodedAny)
+    {
+        TellDecodeFailure();
+    }
+}
+
+void CSession::TellDecodeFailure()
+{
+    if (m_failureTold)
+    {
+        return;
+    }
+    m_failureTold = true;
+    PLAYKIT_DECODE_FAIL_CB tell;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(m_callbacks->mutex);
+        tell = m_callbacks->decodeFail;
+        user = m_callbacks->decodeFailUser;
+    }
+    if (tell)
+    {
+        m_gate.Run([&] { tell(m_port, user); });
+    }
+}
+
 void CSession::Run()
 {
     if (m_haveHeader)
@@ -784,6 +827,9 @@ void CSession::Run()
                 {
                     m_skipBefore = target;
                     ended = false;
+                    m_undecodedRun = 0;
+                    m_decodedAny = false;
+                    m_failureTold = false;
                     if (m_dec)
                     {
                         avcodec_flush_buffers(m_dec->ctx);
@@ -811,6 +857,7 @@ void CSession::Run()
             {
                 while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
                 {
+                    m_decodedAny = true;
                     const auto& f = m_dec->facts[size_t(m_dec->frame->pts) % kFactRing];
                     Present(m_dec->frame, f.arrival, f.packed);
                     av_frame_unref(m_dec->frame);
@@ -818,6 +865,7 @@ void CSession::Run()
                 avcodec_flush_buffers(m_dec->ctx);
                 m_dec->waitKey = true;
             }
+            NoteEnd();
             ended = true;
             {
                 std::lock_guard<std::mutex> lock(m_ctlMutex);
@@ -892,10 +940,13 @@ void CSession::Run()
                 av_packet_unref(pkt);
                 if (sent < 0)
                 {
+                    NoteDecoding(false);
                     break;  // a damaged frame: go on with the next
                 }
+                bool decoded = false;
                 while (avcodec_receive_frame(m_dec->ctx, m_dec->frame) == 0)
                 {
+                    decoded = true;
                     AVFrame* f = m_dec->frame;
                     const size_t slot = f->pts != AV_NOPTS_VALUE ? size_t(f->pts) % kFactRing : pts % kFactRing;
                     if (f->pts == AV_NOPTS_VALUE)
@@ -905,6 +956,7 @@ void CSession::Run()
                     Present(f, m_dec->facts[slot].arrival, m_dec->facts[slot].packed);
                     av_frame_unref(f);
                 }
+                NoteDecoding(decoded);
                 break;
             }
         }

@@ -419,6 +419,13 @@ void CBasePlayWnd::OnPlayerState(int state)
         case CPlaybackLocal::STATE_FILE_END:
             emit SignalFilePlayEnd();
             break;
+        case CPlaybackLocal::STATE_DECODE_FAILED:
+            if (CBusinessInterfaceMgr* facade = Facade())
+            {
+                facade->ShowInformationAtScreenRightBottom(tr("The pictures of the video file cannot be decoded."),
+                                                           this, false);
+            }
+            break;
         default:
             break;
     }

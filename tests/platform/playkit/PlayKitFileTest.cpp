@@ -1,5 +1,8 @@
 // File mode: our stream format and MP4, times, the end callback, position, pause and single frames.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 
 #include "PlayKitFixture.h"
@@ -209,4 +212,87 @@ TEST_F(PlayKitFileCases, OwnFormatFileWithRepeatedPacketAndAudio)
     ASSERT_TRUE(WaitFor([&] { return end.ends.load() == 1; }));
     EXPECT_EQ(Record(m_port).count.load(), 20);
     EXPECT_TRUE(PlayKit_CloseFile(m_port));
+}
+
+namespace {
+void OnDecodeFail(int, void* user)
+{
+    ++*static_cast<std::atomic<int>*>(user);
+}
+
+// A file of our format whose video payloads from packet firstBad on are replaced by bytes no
+// decoder reads as a picture; every packet stays well formed (checksums sealed again).
+std::string WriteGarbledFile(const std::string& name, int frames, int firstBad)
+{
+    Stream s = MakeStream(frames, kBase);
+    size_t start = 0;
+    for (size_t i = 0; i < s.packetEnds.size(); ++i)
+    {
+        uint8_t* packet = s.data.data() + start;
+        KxStream::PacketHeader h;
+        EXPECT_TRUE(KxStream::ParsePacketHeader(packet, KxStream::kPacketHeaderSize, h));
+        if (int(i) >= firstBad && (h.packetType == KxStream::kPacketVideo || h.packetType == KxStream::kPacketVideoKey))
+        {
+            uint8_t* payload = packet + KxStream::kPacketHeaderSize;
+            std::fill(payload, payload + h.payloadSize, uint8_t(0xA5));
+            const uint32_t crc = KxStream::Crc32(payload, h.payloadSize);
+            std::memcpy(packet + offsetof(KxStream::PacketHeader, payloadCrc), &crc, sizeof(crc));
+            KxStream::FrameTime t;
+            t.year = h.year;
+            t.month = h.month;
+            t.day = h.day;
+            t.hour = h.hour;
+            t.minute = h.minute;
+            t.second = h.second;
+            KxStream::PatchPacketHeader(packet, h.packetNumber, h.timeStamp, t);
+        }
+        start = s.packetEnds[i];
+    }
+    const std::string path = KestrelTest::ProgramDir() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(s.header.data()), std::streamsize(s.header.size()));
+    out.write(reinterpret_cast<const char*>(s.data.data()), std::streamsize(s.data.size()));
+    return path;
+}
+
+using PlayKitDecodeFailure = CPortTest;
+}  // namespace
+
+// A file whose pictures cannot be decoded says so once; a good file, or one with a short damaged
+// stretch among good pictures, never does.
+TEST_F(PlayKitDecodeFailure, UndecodablePicturesAreToldOnce)
+{
+    struct Row
+    {
+        const char* name;
+        int frames;
+        int firstBad;
+        int told;
+    };
+    const Row rows[] = {
+        {"good_file", 30, 30, 0},
+        {"short_file_all_garbled", 10, 0, 1},
+        {"long_file_all_garbled", PLAYKIT_UNDECODED_RUN + 20, 0, 1},
+        {"garbled_after_good_pictures", 20 + PLAYKIT_UNDECODED_RUN + 10, 20, 1},
+        {"short_garbled_tail", 40, 30, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ResetRecord(m_port);
+        const std::string path = WriteGarbledFile(std::string(row.name) + ".mp4", row.frames, row.firstBad);
+        ASSERT_TRUE(PlayKit_OpenFile(m_port, path.c_str())) << PlayKit_GetLastError(m_port);
+        std::atomic<int> ends{0};
+        std::atomic<int> told{0};
+        ASSERT_TRUE(PlayKit_SetFileEndCallback(m_port, OnDecodeFail, &ends));
+        ASSERT_TRUE(PlayKit_SetDecodeFailCallback(m_port, OnDecodeFail, &told));
+        ASSERT_TRUE(PlayKit_SetDisplayCallBack(m_port, RecordDisplay));
+        ASSERT_TRUE(PlayKit_Play(m_port, nullptr));
+        ASSERT_TRUE(PlayKit_Fast(m_port) && PlayKit_Fast(m_port));
+        ASSERT_TRUE(WaitFor([&] { return ends.load() == 1; }));
+        EXPECT_EQ(told.load(), row.told);
+        EXPECT_EQ(Record(m_port).count.load(), std::min(row.firstBad, row.frames));
+        ASSERT_TRUE(PlayKit_Stop(m_port));
+        ASSERT_TRUE(PlayKit_CloseFile(m_port));
+    }
 }

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <cstddef>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -30,8 +32,10 @@
 #include "RemoteFindFile.h"
 #include "SimDevice.h"
 #include "SmallPlayerControls.h"
+#include "StreamFormat.h"
 #include "StreamDownloader.h"
 #include "SurfaceTestSupport.h"
+#include "TestSupport.h"
 #include "VolumeButton.h"
 
 namespace {
@@ -630,6 +634,48 @@ TEST_F(LocalPlayerTest, OpenFileSizesCloseAndAFailedStart)
     // Names longer than 255 characters are not taken.
     player.SetPlayFileName(std::string(256, 'x'));
     EXPECT_EQ(player.GetPlayFileName(), clip + ".missing.mp4");
+}
+
+// A recording in our format whose pictures no decoder can read plays no longer silently black: the
+// player says that its pictures cannot be decoded.
+TEST_F(LocalPlayerTest, FileWithUndecodablePicturesIsSaid)
+{
+    previewtest::TestStream stream = previewtest::MakeStream(20, m_start);
+    for (std::vector<uint8_t>& packet : stream.packets)
+    {
+        KxStream::PacketHeader h;
+        ASSERT_TRUE(KxStream::ParsePacketHeader(packet.data(), packet.size(), h));
+        uint8_t* payload = packet.data() + KxStream::kPacketHeaderSize;
+        std::fill(payload, payload + h.payloadSize, uint8_t(0xA5));
+        const uint32_t crc = KxStream::Crc32(payload, h.payloadSize);
+        std::memcpy(packet.data() + offsetof(KxStream::PacketHeader, payloadCrc), &crc, sizeof(crc));
+        KxStream::FrameTime t;
+        t.year = h.year;
+        t.month = h.month;
+        t.day = h.day;
+        t.hour = h.hour;
+        t.minute = h.minute;
+        t.second = h.second;
+        KxStream::PatchPacketHeader(packet.data(), h.packetNumber, h.timeStamp, t);
+    }
+    const std::string path = KestrelTest::ProgramDir() + "/garbled.mp4";
+    ASSERT_TRUE(previewtest::WriteStreamFile(path, stream));
+    NewPlayer();
+    ASSERT_TRUE(Play(path));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Notice() == QStringLiteral("The pictures of the video file cannot be decoded."); }, kWaitMs))
+        << Notice().toStdString();
+
+    // A good clip afterwards plays without the notice.
+    CInformationDlg* notice = CInformationDlg::Current();
+    if (notice != nullptr)
+    {
+        notice->close();
+    }
+    const std::string clip = RecordClip(20);
+    ASSERT_TRUE(Play(clip));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsStopLook(); }, kWaitMs));
+    EXPECT_NE(Notice(), QStringLiteral("The pictures of the video file cannot be decoded."));
 }
 
 TEST_F(LocalPlayerTest, SoundButtonsFollowThePlayersSoundStates)
