@@ -705,6 +705,10 @@
         <source>Stop Local Playback</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The pictures of the video file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBasePreviewPlayFrame</name>
@@ -815,6 +819,78 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Export Client Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. is not a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login type is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login type is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The devices of the database cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import database, these rows hold values that cannot be used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,6 +1514,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map file is not a PNG, JPEG or BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map file is cut: its picture is incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2659,7 +2743,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unknown error.</source>
+        <source>Backup failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5033,6 +5117,62 @@ Do you want to replace it?</source>
         <source>Sending...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s name is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server does not offer STARTTLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The secure connection to the mail server failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attachment could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A field of the mail settings is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail library could not send it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTagMenu</name>
@@ -5667,6 +5807,37 @@ Do you want to replace it?</source>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission to write there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a file that can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8394,6 +8565,42 @@ Settings</source>
         <source> is not exist.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file is damaged at line %1. The rows before it are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a log file: it holds no XML document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file declares entities, which log files never do; it is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file is larger than %1 MB and is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A field of the log file is longer than %1 characters; the file is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NVRModel</name>
@@ -10267,6 +10474,34 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is larger than %1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a PNG, JPEG or BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is larger than %1 x %1 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is cut: its picture is incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
