@@ -893,6 +893,10 @@ Do you want to replace it?</source>
         <source>and %1 more.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Port No. is not a number from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>

@@ -55,11 +55,14 @@ QString TextRefusal(const StoredValue& value, const char* field, int limit)
     return QString();
 }
 
-QString PortRefusal(const StoredValue& value)
+// lowest: 1 for the port of an address, 0 for a server's port, which the dialog leaves unchecked
+// (an empty field is stored as 0).
+QString PortRefusal(const StoredValue& value, qint64 lowest = 1)
 {
-    if (value.type != SQLITE_INTEGER || value.number < 1 || value.number > 65535)
+    if (value.type != SQLITE_INTEGER || value.number < lowest || value.number > 65535)
     {
-        return Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Port No. is not a number from 1 to 65535."));
+        return lowest == 0 ? Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Port No. is not a number from 0 to 65535."))
+                           : Tr(QT_TRANSLATE_NOOP("CConfigTransfer", "Port No. is not a number from 1 to 65535."));
     }
     return QString();
 }
@@ -86,7 +89,7 @@ QStringList RoadRefusals(const StoredLoginRow& row)
         {
             const bool ipServer = row.loginType.number == LoginType::IPServer;
             return {EntryRefusal(KestrelDeviceManage::CheckAddress(Text(row.serverAddress))),
-                    row.nvr ? PortRefusal(row.port) : PortRefusal(row.serverPort),
+                    PortRefusal(row.nvr ? row.port : row.serverPort, 0),
                     Text(row.serverId).isEmpty()
                         ? EntryRefusal(ipServer ? DeviceEntryError::DeviceIdEmpty : DeviceEntryError::DomainEmpty)
                         : QString()};

@@ -153,11 +153,20 @@ TEST(ImportedRowRulesTest, RowsAreCheckedAsTheDialogAndTheCoreRecordsAcceptThem)
         cases.push_back(c);
     }
     {
-        Case c{"ip_server_port_a_text", Device(), "Port No. is not a number from 1 to 65535."};
+        Case c{"ip_server_port_a_text", Device(), "Port No. is not a number from 0 to 65535."};
         c.row.loginType = Number(2);
         c.row.serverAddress = Text("127.0.0.1");
         c.row.serverId = Text("DS-1");
         c.row.serverPort = Text("http");
+        cases.push_back(c);
+    }
+    {
+        // The dialog leaves a server's port unchecked: an empty field is stored as 0.
+        Case c{"ddns_with_server_port_0", Device(), ""};
+        c.row.loginType = Number(3);
+        c.row.serverAddress = Text("127.0.0.1");
+        c.row.serverId = Text("front.example");
+        c.row.serverPort = Number(0);
         cases.push_back(c);
     }
     {
@@ -183,12 +192,12 @@ TEST(ImportedRowRulesTest, RowsAreCheckedAsTheDialogAndTheCoreRecordsAcceptThem)
         cases.push_back(c);
     }
     {
-        Case c{"nvr_private_domain_uses_its_port", Device(), "Port No. is not a number from 1 to 65535."};
+        Case c{"nvr_private_domain_uses_its_port", Device(), "Port No. is not a number from 0 to 65535."};
         c.row.nvr = true;
         c.row.loginType = Number(2);
         c.row.serverAddress = Text("127.0.0.1");
         c.row.serverId = Text("NVR-1");
-        c.row.port = Number(0);
+        c.row.port = Number(70000);
         c.row.serverPort = StoredValue();
         cases.push_back(c);
     }
