@@ -307,7 +307,10 @@ protected:
         m_viewer->OnComboBoxChanged(path);
         WaitForReading();
     }
-    void WaitForReading() { QTRY_VERIFY_WITH_TIMEOUT(!m_viewer->IsReading(), kWaitMs); }
+    void WaitForReading()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_viewer->IsReading(); }, kWaitMs)) << "the reading ends";
+    }
 
     CTableView* Local() const { return m_viewer->Form().pViewLog; }
     CTableView* Remote() const { return m_viewer->Form().m_pViewRemoteLog; }

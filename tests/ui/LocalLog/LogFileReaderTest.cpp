@@ -94,7 +94,7 @@ TEST_F(LogFileReaderTest, ALargeFileIsReadWhileTheWindowAnswers)
     EXPECT_LT(chosen.elapsed(), 1000) << "the choice returns at once";
     EXPECT_TRUE(viewer->IsReading());
     EXPECT_TRUE(viewer->Form().m_plabelLogType->text().startsWith(QStringLiteral("Reading")));
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsReading(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer->IsReading(); }, 60000)) << "the reading ends";
     EXPECT_EQ(viewer->Form().pViewLog->GetRowCount(), 60000);
     EXPECT_EQ(viewer->Form().m_plabelLogType->text(), QStringLiteral("Local Log"));
     // Choosing again and closing during a reading stop it.
