@@ -5590,10 +5590,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: this feature comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
         <translation type="unfinished"></translation>
     </message>

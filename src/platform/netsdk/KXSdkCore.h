@@ -56,11 +56,6 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         m_open = true;
     }
-    bool IsSet()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_open && m_fn;
-    }
     // Calls call(fn, user) when open and set; false when nothing was called.
     template <typename Call>
     bool Invoke(Call&& call)

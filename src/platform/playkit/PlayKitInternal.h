@@ -343,7 +343,6 @@ public:
     bool Seek(double position);
     void SetThrowB(uint32_t count) { m_throwB = count; }
     void SetDisplayBuf(uint32_t frames) { m_displayBuf = frames; }
-    uint32_t DisplayBuf() const { return m_displayBuf; }
     void SetRegion(const PLAYKIT_RECT* rect);
     void SetFacts(const FileFacts& facts) { m_facts = facts; }
     const FileFacts& Facts() const { return m_facts; }

@@ -158,12 +158,6 @@ void SharedUtil_SetShareRoot(const std::string& folder)
     g_shareRoot = folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-std::string SharedUtil_GetShareRoot()
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    return ShareRootLocked();
-}
-
 int SharedUtil_GetLastError()
 {
     return t_lastError;

@@ -39,7 +39,6 @@ int SharedUtil_GetLastError();
 
 // Where shares are served from; default: "NetShares/" in the program folder.
 void SharedUtil_SetShareRoot(const std::string& folder);
-std::string SharedUtil_GetShareRoot();
 
 // The checks applied to a share's texts.
 bool SharedUtil_IsValidServer(const std::string& server);

@@ -28,7 +28,6 @@ public:
     int Check();
     // The pending error number (0 none); the call clears it.
     int TakeError();
-    int PendingError() const { return m_nError; }
 
 signals:
     void SpaceShort(int error);

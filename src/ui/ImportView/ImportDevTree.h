@@ -75,7 +75,6 @@ public:
     // What tests and the page look at.
     CPictureGroup* PictureGroup() const { return m_pPicGroup; }
     CLoadPicThread* PictureLoader() const { return m_pLoadPicThread; }
-    CDevinfoMoreWidget* InfoWidget() const { return m_pDevinfoMoreWidget; }
     const QList<uint>& GroupNumbers() const { return m_listGroupLsh; }
     bool IsLoadingPictures() const;
     // Thumbnails that still wait for their final pictures.

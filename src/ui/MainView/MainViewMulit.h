@@ -75,7 +75,6 @@ public:
     void SetIndex(int viewIndex);
     int GetViewIndex() const;
     void SetGroupModel(CMainviewGroupModel* model);
-    CMainviewGroupModel* GetGroupModel() const { return m_pGroupModel; }
     void SetPTZWnd(IPtzPanel* panel);
     void SetStreamStateWnd(CStreamStateWnd* wnd);
     QWidget* GetPlayArea() const;
@@ -129,7 +128,6 @@ public:
     bool IsStreamMultiCyclePreview(const Kestrel::CHandle<Kestrel::CStream>& stream) const;
     bool IsWindowInCyclePreview(const CPreviewPlayWnd* wnd) const;
     void GetMulitCycleInfo(unsigned int& dwell, unsigned int& groupKey, std::vector<int>& windows) const;
-    Kestrel::CPreviewStreamCycle* GetStreamCycle() const { return m_pStreamCycle.get(); }
 
     // The form's widgets and the page's parts, for the neighbouring screens and tests.
     const KestrelUiForMac::Ui_CMainViewMulitWndClass& Form() const { return m_ui; }
@@ -139,7 +137,6 @@ public:
     CCheckRemoteFileExistThread* RemoteCheckThread() const;
     CMainViewInstantBar* InstantBar() const { return m_pInstantBar.get(); }
     CMainViewBottomBar* BottomBar() const { return m_pBottomBar.get(); }
-    CMainViewStreamActions* StreamActions() const { return m_pStreamActions.get(); }
 
     // CBaseFrame.
     int GetType() override { return m_nType; }
@@ -189,12 +186,10 @@ public:
     // window opened its digital zoom.
     void OnOpen3DPos();
     void OnOpenEZoom();
-    QWidget* HostFrameWnd() const { return m_pHostFrameWnd; }
 
     // IPopWndOwner.
     OwnerKind GetPopWndOwnerKind() const override { return OWNER_LIVE_VIEW; }
     void PopWndHided() override { m_pOpenPopup = nullptr; }
-    QWidget* OpenPopup() const { return m_pOpenPopup; }
 
 public slots:
     void OnGroupDoubleClicked(const QModelIndex& index);

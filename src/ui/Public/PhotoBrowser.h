@@ -49,7 +49,6 @@ public:
     int HiddenLeft() const { return m_nHiddenLeft; }
     int HiddenRight() const { return m_nHiddenRight; }
     int StripWidth() const { return m_nStripWidth; }
-    int PressedX() const { return m_nPressedX; }
     const QPixmap& Buffer() const { return m_buffer; }
     CTransparentLabel* Caption() const { return m_pCaption; }
     CPushButton* LeftButton() const { return m_pLeftButton; }

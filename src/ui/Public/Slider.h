@@ -28,7 +28,6 @@ public:
     void SetShowToolTip(bool show) { m_bShowToolTip = show; }
     // Level names; levels exist with three or more.
     void SetTickStrings(const QStringList& strings);
-    QStringList TickStrings() const { return m_listTickStrings; }
 
     // Level < 0 gives the minimum, level >= N the maximum.
     int GetValueByLevel(int level) const;
@@ -83,7 +82,6 @@ public:
     explicit CVideoSlider(QWidget* parent = nullptr);
 
     void setMouseRespond(bool respond) { m_bMouseRespond = respond; }
-    bool MouseRespond() const { return m_bMouseRespond; }
 
 signals:
     void SliderRelease();
@@ -106,7 +104,6 @@ public:
 
     // Taken only with at least two strings.
     void SetTickLabel(const QStringList& labels);
-    QStringList TickLabels() const { return m_listLabels; }
     int GetTickCount() const { return int(m_listLabels.size()); }
 
 protected:

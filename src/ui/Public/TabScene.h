@@ -71,7 +71,6 @@ public:
     void SetLineAtEnd(bool show);
     bool IsDropLineShown() const { return m_bDropLine; }
     bool IsDropLineLeft() const { return m_bLeftLine; }
-    bool IsCloseHover() const { return m_bCloseHover; }
     void SetFixed(bool fixed) { m_bFixed = fixed; }
     bool IsFixed() const { return m_bFixed; }
     // A fixed tab cannot be closed: it shows no close button and a press there selects it.
@@ -119,8 +118,6 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void SetMenuHide() { m_bMenuShown = false; }
-    bool IsMenuShown() const { return m_bMenuShown; }
-    bool IsMenuHidden() const { return m_bMenuHidden; }
 
 signals:
     void SignalArrowClicked();
@@ -209,9 +206,7 @@ public:
     int FixedCount() const { return m_nFixedCount; }
     CTabItem* Item(int index) const;
     CArrowItem* Arrow() const { return m_pArrowItem; }
-    CGraphicsItem* DropArea() const { return m_pDropArea; }
     QMenu* Menu() const { return m_pMenu; }
-    QList<int> VisualOrder() const { return m_listVisualOrder; }
 
     // The pending dropped tab and its data. A drag source hands them over with SetDragOutTab; the
     // strip owns the tab until a drop inserts its copy.
@@ -223,8 +218,6 @@ public:
 
     // How far past the strip's top or bottom the pointer pulls the current tab out of it.
     static constexpr int kTearOffDistance = 30;
-    // True while a press on a movable tab has pulled it out of the strip.
-    bool IsTearingOff() const { return m_bTearingOff; }
 
     void LayoutItems();
     bool IsExistDragTab() const;

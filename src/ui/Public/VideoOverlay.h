@@ -102,7 +102,6 @@ public:
     QRect Border() const { return m_rectBorder; }
     void SetMaxWidth(int width) { setMaximumWidth(width); }
     QLabel* TextLabel() const { return m_pTextLabel; }
-    bool IsPressed() const { return m_bPressed; }
 
     // The position the release correction gives for a frame at pos: inside the border on both axes.
     QPoint CorrectedPosition(const QPoint& pos) const;

@@ -115,7 +115,6 @@ public:
     const NET_KX_RECORD_V30& RecordDeviceCopy() const { return m_struRecordDevice; }
     const tagNET_KX_HOLIDAY_RECORD& HolidayRecordWorkingCopy() const { return m_struHolidayRecord; }
     const tagNET_KX_SCHED_CAPTURECFG& SnapshotSchedWorkingCopy() const { return m_struSnapshotSched; }
-    const tagNET_KX_STREAM_CABAC& CabacWorkingCopy() const { return m_struCabac; }
     const tagNET_KX_JPEG_CAPTURE_CFG& JpegCaptureWorkingCopy() const { return m_struJpegCapture; }
 
     // The page's question about unsaved changes.
@@ -356,9 +355,7 @@ public:
     const _tagOSDParameters& OsdWorkingCopy() const { return m_struOSD; }
     const _tagOSDParameters& OsdDeviceCopy() const { return m_struOSDDevice; }
     const NET_KX_SHOWSTRING_V30& ShowStringWorkingCopy() const { return m_struShowString; }
-    const NET_KX_SHOWSTRING_V30& ShowStringDeviceCopy() const { return m_struShowStringDevice; }
     const _tagPrivacyParameters& PrivacyWorkingCopy() const { return m_struPrivacy; }
-    const _tagPrivacyParameters& PrivacyDeviceCopy() const { return m_struPrivacyDevice; }
 
 private:
     void SetupDisplayPage();

@@ -82,10 +82,8 @@ public:
 
     bool IsDrawingNew() const { return m_bDrawingNew; }
     int MoveIndex() const { return m_nMoveIndex; }
-    int ResizeIndex() const { return m_nResizeIndex; }
     int Handle() const { return m_nHandle; }
     bool IsResizing() const { return m_bResizing; }
-    bool IsOverArea() const { return m_bOverArea; }
 
 private:
     // Hover: arms a handle of the selected slot or disarms; the cursor for the point.

@@ -36,7 +36,6 @@ public:
     void LoadFinished(bool ok);
     // The page cannot be mounted at all (no host, no view).
     void MountFailed();
-    bool IsFirstLoadOver() const { return m_bFirstLoadOver; }
 
     // True when this address completed the login (the dialog then accepts).
     bool UrlChanged(const QString& address, long now);

@@ -63,19 +63,4 @@ const std::vector<TitleMenu>& TitleMenuTable()
     };
     return s_menus;
 }
-
-QString TitleMenuText(int number)
-{
-    for (const TitleMenu& menu : TitleMenuTable())
-    {
-        for (const TitleMenuItem& item : menu.items)
-        {
-            if (item.number == number && item.text != nullptr)
-            {
-                return QCoreApplication::translate("CWindowTitle", item.text).remove(QLatin1Char('&'));
-            }
-        }
-    }
-    return QString();
-}
 }  // namespace qKestrel

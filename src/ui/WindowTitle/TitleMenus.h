@@ -27,6 +27,4 @@ struct TitleMenu
 
 // File, System, View, Tools and Help, in order.
 const std::vector<TitleMenu>& TitleMenuTable();
-// The translated item text of the number without its mnemonic mark; empty for an unknown number.
-QString TitleMenuText(int number);
 }  // namespace qKestrel

@@ -308,13 +308,3 @@ void CWindowTitle::ShowNotice(const QString& text)
         facade->ShowInformationAtScreenRightBottom(text, this, false);
     }
 }
-
-QString CWindowTitle::LaterVersionNotice(const QString& feature)
-{
-    return tr("%1: this feature comes in a later version of the client.").arg(feature);
-}
-
-void CWindowTitle::ShowLaterVersionNotice(int number)
-{
-    ShowNotice(LaterVersionNotice(qKestrel::TitleMenuText(number)));
-}

@@ -98,15 +98,11 @@ public:
     static void SetMenuOpener(int number, MenuOpener opener);
     // An opener that is told the page asked for (0 from the menu).
     static void SetPageMenuOpener(int number, PageOpener opener);
-    // The entry's later-version notice as its opener.
-    static MenuOpener LaterVersionOpener(int number);
     // Whether the entry can be chosen: the title's own entries always, the others with an opener.
     static bool HasOpener(int number);
 
     // The device SDK log switch of the About box's logo (off at start, process-wide).
     static bool IsSdkLogSwitchOn();
-    // The text of the notice for a menu entry whose dialog comes in a later version.
-    static QString LaterVersionNotice(const QString& feature);
 
     // The parent is the window the title controls.
     CWindowTitle(QWidget* parent, bool mainTitle);
@@ -177,8 +173,6 @@ private:
     bool IsScreenTooSmall() const;
     // The bottom-right notice, parent the title.
     void ShowNotice(const QString& text);
-    // The notice that the feature of the menu entry comes later.
-    void ShowLaterVersionNotice(int number);
 
     CWidgetSizeFactory m_sizeFactory;
     CPushButton* m_pMinimizeBtn = nullptr;

@@ -100,11 +100,6 @@ void CWindowTitle::SetPageMenuOpener(int number, PageOpener opener)
     }
 }
 
-CWindowTitle::MenuOpener CWindowTitle::LaterVersionOpener(int number)
-{
-    return [number](CWindowTitle* title) { title->ShowLaterVersionNotice(number); };
-}
-
 bool CWindowTitle::HasOpener(int number)
 {
     switch (number)

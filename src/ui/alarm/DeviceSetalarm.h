@@ -27,7 +27,6 @@ public:
 
     QTabWidget* GetTabWidget() const { return m_pTabWidget; }
     CTableView* GetDVRView() const { return m_pDVRView; }
-    CTableView* GetNVRView() const { return m_pNVRView; }
     QStandardItemModel* GetDVRModel() const { return m_pDVRModel; }
     QStandardItemModel* GetNVRModel() const { return m_pNVRModel; }
 

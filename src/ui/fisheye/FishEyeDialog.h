@@ -43,7 +43,6 @@ public:
 
     CutModeWidget* panel() const { return m_pCutModeWidget; }
     ViewController* viewController() const { return m_pViewController; }
-    QTimer& osdTimer() { return m_osdTimer; }
 
     // Calls by name on an object; a null string, -1 or nothing when it lacks the method.
     static QString callStrMetaFunction(const QString& name, QObject* object);

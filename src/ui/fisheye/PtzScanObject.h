@@ -31,7 +31,6 @@ public:
     const std::vector<PreviewLogical::FishEyeCruisePtInfo>& deviceCurPtz() const { return m_points; }
     void CallPreset(const PreviewLogical::FishEyePresetInfo& preset);
 
-    QTimer& autoScanTimer() { return m_autoScanTimer; }
     QTimer& patrolTimer() { return m_patrolTimer; }
 
     // The direction step for the speed: speed x 0.005 + 0.005.

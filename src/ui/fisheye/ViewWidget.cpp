@@ -127,11 +127,6 @@ void ViewWidget::setCutModeWidget(CutModeWidget* panel)
 {
     s_pCutModeWidget = panel;
 }
-CutModeWidget* ViewWidget::cutModeWidget()
-{
-    return s_pCutModeWidget;
-}
-
 CVideoSurface* ViewWidget::surface() const
 {
     return m_ui->showWidget;

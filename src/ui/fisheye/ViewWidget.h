@@ -47,7 +47,6 @@ public:
     static void setViewMode(const QString& mode);
     static QString viewMode();
     static void setCutModeWidget(CutModeWidget* panel);
-    static CutModeWidget* cutModeWidget();
     // Every sub-view stops; every displayed one starts again with its types and PTZ record.
     static void stopAllView();
     static void startAllView();
@@ -63,11 +62,9 @@ public:
     PtzScanObject* dragObject() const { return m_pDragObject; }
     void setFloat(bool floating);
     void setViewBorder(ViewBorder* border) { m_pViewBorder = border; }
-    ViewBorder* viewBorder() const { return m_pViewBorder; }
     int correctType() const { return m_correctType; }
     int placeType() const { return m_placeType; }
     CVideoSurface* surface() const;
-    QTimer& expandTimer() { return m_expandTimer; }
     // The object name read as a number (0 when it is none).
     int number() const;
 

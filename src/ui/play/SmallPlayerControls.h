@@ -117,11 +117,9 @@ public:
     void SetPlayedTime(qint64 playedSeconds);
     // "00:00:00/00:00:00".
     void ResetTimeLabel();
-    QTime TotalTime() const { return m_totalTime; }
 
     // Levels 0 and 1 size the video and the dialog and set the size buttons; false for others.
     bool SetSizeLevel(int level);
-    int GetSizeLevel() const { return m_nSizeLevel; }
 
     // Off -> on: the pressed look and the zoom cursor. On -> off: the normal look, the whole
     // picture again, the arrow cursor.

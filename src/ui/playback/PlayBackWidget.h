@@ -61,7 +61,6 @@ public:
     const KestrelUiForMac::Ui_CPlaybackWidgetClass& Form() const { return m_ui; }
     CPlaybackWnd* Window(int n) const;
     CSelectCutNum* LayoutPicker() const { return m_pSelectCutNum; }
-    QWidget* PopOwner() const { return m_pPopOwner; }
     QAction* ExpandAction() const { return m_pActionExpand; }
     QAction* ShrinkAction() const { return m_pActionShrink; }
     // Null when the model registry has no key 11.

@@ -67,7 +67,6 @@ public:
     void Update() override;
 
     unsigned int Index() const { return m_nIndex; }
-    QString WndTitle() const { return m_strWndTitle; }
     QString TitleText() const;
     QString TimeText() const;
     QString SpeedText() const;
@@ -84,7 +83,6 @@ public:
     QAction* FishAction() const { return m_pActFish; }
     QAction* FullScreenAction() const { return m_pActFullScreen; }
     QTimer* OSDTimer() const { return m_pOSDTimer; }
-    bool UserPause() const { return m_bUserPause; }
 
 signals:
     void SignalPlaybackRemoteEvent(const qKestrel::CPlaybackRemoteEvent& event);

@@ -31,7 +31,6 @@ enum class Effect
 {
     Nothing,
     Page,      // value: the page type the store is asked to show
-    Notice,    // the later-version notice of the entry
     Login,     // value: the login dialog's type
     Transfer,  // value: 1 import, 0 export; nobody is logged in, so the transfer refuses
     Close,
@@ -141,14 +140,7 @@ TEST_P(MenuDispatchTest, NumberReachesItsTarget)
         EXPECT_FALSE(broadcast.front()->isModal());
         EXPECT_EQ(broadcast.front()->GetTitle(), QStringLiteral("Broadcast"));
     }
-    if (row.effect == Effect::Notice)
-    {
-        const QString feature = qKestrel::TitleMenuText(row.number);
-        ASSERT_FALSE(feature.isEmpty());
-        EXPECT_EQ(NoticeText(), CWindowTitle::LaterVersionNotice(feature));
-        EXPECT_TRUE(NoticeText().contains(QStringLiteral("later version")));
-    }
-    else if (row.effect == Effect::Transfer)
+    if (row.effect == Effect::Transfer)
     {
         EXPECT_EQ(NoticeText(), row.value == 1 ? QStringLiteral("No import Configuration File privilege.")
                                                : QStringLiteral("No Export Configuration File privilege."));

@@ -101,7 +101,6 @@ public:
     void Update() override;
 
     bool SetPTZSpeed(int speed);
-    int GetPTZSpeed() const { return m_nPTZSpeed.load(); }
 
     // What the client last commanded the channel's PTZ to do: in memory only, false when the
     // channel is made, never stored and never read from the device.

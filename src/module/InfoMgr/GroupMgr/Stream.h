@@ -84,7 +84,6 @@ public:
     uint32_t GetSMSLSH() const;
     CHandle<CSMS> GetSMS() const;
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
-    CGroup* GetHostGroup() const { return m_pGroup; }
     tagGroupData GetHostGroupData() const;
 
 private:

@@ -57,12 +57,9 @@ public:
     void ResetDefault();
 
     tagSystemParamData GetSystemParam() const;
-    uint32_t GetTVWallCycleTime() const;
     uint32_t GetLogRetentionTime() const;
     int GetPicQuality() const;
     int GetPlaybackPriority() const;
-    bool GetIsEnableToolBar() const;
-    bool GetIsAutoStart() const;
     bool GetIsAutoLogin() const;
     bool GetIsAutoSyncTime() const;
     int GetDisplayScale() const;
@@ -77,9 +74,6 @@ public:
     std::string GetVideoFile() const;
     std::string GetCaptureFile() const;
     std::string GetDeviceConfigFile() const;
-    std::string GetMotionSoundFile() const;
-    std::string GetVideoAbnormalSoundFile() const;
-    std::string GetAlarmInputSoundFile() const;
     std::string GetDeviceAbnormalSoundFile() const;
     std::string GetSyncTime() const;
 

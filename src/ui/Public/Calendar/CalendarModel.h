@@ -75,8 +75,6 @@ public:
     Qt::DayOfWeek FirstColumnDay() const { return m_firstDay; }
     void SetOtherDayShown(bool show) { m_bShowOtherDays = show; }
     bool IsOtherDayShown() const { return m_bShowOtherDays; }
-    int FirstRow() const { return m_firstRow; }
-    int FirstColumn() const { return m_firstColumn; }
 
     QMap<Qt::DayOfWeek, QTextCharFormat> m_dayFormats;
     QMap<QDate, QTextCharFormat> m_dateFormats;

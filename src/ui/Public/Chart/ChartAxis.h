@@ -26,7 +26,6 @@ public:
     double GetMaximum() const { return m_dMax; }
     void SetInverted(bool inverted) { m_bInverted = inverted; }
     bool IsInverted() const { return m_bInverted; }
-    bool IsHorizontal() const { return m_bHorizontal; }
 
     int CalcPosValue(double value) const;
     double CalcPosPoint(int pixel) const;
@@ -34,12 +33,8 @@ public:
     void InternalCalcPositions();
 
     // Geometry of the last paint.
-    int GetStart() const { return m_nStart; }
-    int GetEnd() const { return m_nEnd; }
-    int GetSize() const { return m_nSize; }
     int GetCentre() const { return m_nCentre; }
     double GetScale() const { return m_dScale; }
-    double GetRange() const { return m_dRange; }
 
 private:
     CAxisPanel* m_pPanel;

@@ -33,9 +33,6 @@ public:
     void SetCameraName(const QString& name) { m_cameraName = name; }
     void SetMidText(const QString& text) { m_midText = text; }
     const QString& GetMidText() const { return m_midText; }
-    const QString& GetCameraName() const { return m_cameraName; }
-    int GetLeftMargin() const { return m_nLeftMargin; }
-    int GetRightMargin() const { return m_nRightMargin; }
     const QPixmap& GetBuffer() const { return m_buffer; }
 
     void RepaintPixmap();
@@ -82,7 +79,6 @@ public:
 
     // Stores the count and scrolls to the top; the scroll bar shows from five rows on.
     void SetChartCount(int count);
-    int GetChartCount() const { return m_nChartCount; }
     void SetMidText(const QString& text) { m_midText = text; }
     const QString& GetMidText() const { return m_midText; }
     QScrollBar* GetScrollBar() const { return m_pScrollBar; }

@@ -33,8 +33,6 @@ public:
     void LoadTagSeries() override;
 
     CTagSeries* GetTagSeries() const { return m_pTagSeries; }
-    QAction* GetEditAction() const { return m_pEditAction; }
-    QAction* GetDeleteAction() const { return m_pDelAction; }
     int GetCurrentTag() const { return m_nCurTag; }
 
 public slots:

@@ -34,7 +34,6 @@ public:
     void RepaintTimeSlider();
 
     const QDateTime& GetRangeStart() const { return m_rangeStart; }
-    const QDateTime& GetRangeEnd() const { return m_rangeEnd; }
     int GetRightLimit() const { return m_nRightLimit; }
     int GetZoomLevel() const { return m_nZoomLevel; }
     bool IsDragging() const { return m_bDragging; }

@@ -32,10 +32,7 @@ public:
     // The entry of a level (the first one added), or null.
     QCheckBox* GetEntry(int level) const;
     const QMap<QCheckBox*, int>& GetEntries() const { return m_entries; }
-    const QList<int>& GetAppliedLevels() const { return m_appliedLevels; }
     QFormLayout* GetFormLayout() const { return m_pFormLayout; }
-    CPushButton* GetOkButton() const { return m_pOkBtn; }
-    CPushButton* GetCancelButton() const { return m_pCancelBtn; }
 
 public slots:
     void OnClickOkBtn();

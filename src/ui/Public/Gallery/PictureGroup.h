@@ -54,8 +54,6 @@ public:
     void SetLsh(unsigned serial) { m_uSerial = serial; }
 
     CPushButton* Button(int id) const { return m_mapButtons.value(id, nullptr); }
-    CPushButton* ExpandButton() const { return m_pExpandButton; }
-    CPushButton* ExInfoButton() const { return m_pExInfoButton; }
     QString TitleName() const;
 
 public slots:

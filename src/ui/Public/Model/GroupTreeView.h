@@ -33,7 +33,6 @@ public:
     void SetMultiSelectEnabled(bool on);
     // The type drags store their payload under and drops from other widgets must carry.
     void SetMimeType(const QString& type);
-    QString GetMimeType() const { return m_strMimeType; }
 
 signals:
     void ItemRightClicked(const QModelIndex& index);

@@ -56,7 +56,6 @@ public:
     int DayCount() const { return static_cast<int>(m_vecScenes.size()); }
     ScheduleDayScene* Scene(int day) const { return m_vecScenes.at(day); }
     CGraphicsView* View(int day) const { return m_vecViews.at(day); }
-    QPushButton* DayButton(int day) const { return m_vecButtons.at(day); }
     QLineEdit* TimeTip() const { return m_pTimeTip; }
     int SelectedDay() const { return m_iSelectDay; }
     int CurrentTemplate() const { return m_iCurTemp; }

@@ -39,7 +39,6 @@ public:
 
     // Also sets the tool tip to the current text.
     void SetFileMode(QFileDialog::FileMode mode);
-    QFileDialog::FileMode GetFileMode() const { return m_fileMode; }
     void SetPathTitle(const QString& title) { m_strTitle = title; }
     QString GetPathTitle() const { return m_strTitle; }
     void SetFilter(const QString& filter) { m_strFilter = filter; }

@@ -114,7 +114,6 @@ public:
     QModelIndex SetIndex(int row, int column, const QModelIndex& parent = QModelIndex()) const;
 
     void SetOpenMouseState(bool on);
-    bool IsOpenMouseState() const { return m_bOpenMouse; }
 
 signals:
     void SignalHeaderCheckStateChanged(int state);

@@ -95,7 +95,6 @@ public:
 
     // What tests look at.
     CPicLabelList* PicList() const { return m_pPicList; }
-    CPageInfo* Pager() const { return m_pPageInfo; }
     QLabel* TitleLabel() const { return m_pTitle; }
     const KestrelUiForMac::Ui_CPictureFilterBar& FilterBar() const { return m_filter; }
     const QList<unsigned>& ShownSerials() const { return m_serials; }
