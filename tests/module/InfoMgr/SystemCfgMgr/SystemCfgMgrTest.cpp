@@ -158,9 +158,10 @@ TEST_F(SystemCfgMgrTest, TextSettersRefuseEmptyAndInvalidTexts)
     }
     EXPECT_TRUE(Cfg()->SetSyncTime("00:00:00"));
     EXPECT_FALSE(Cfg()->IsModified());
-    const std::string longText(300, 'x');
-    EXPECT_TRUE(Cfg()->SetDeviceAbnormalSoundFile(longText));
-    EXPECT_EQ(std::string(256, 'x'), Cfg()->GetDeviceAbnormalSoundFile());
+    // A text longer than its field is refused, not stored cut.
+    const std::string sound = Cfg()->GetDeviceAbnormalSoundFile();
+    EXPECT_FALSE(Cfg()->SetDeviceAbnormalSoundFile(std::string(300, 'x')));
+    EXPECT_EQ(sound, Cfg()->GetDeviceAbnormalSoundFile());
 }
 
 TEST_F(SystemCfgMgrTest, ResetDropsTheCustomisationForTheNextStart)
