@@ -98,6 +98,11 @@ TEST_F(CutTextDialogs, Guide)
 {
     CGuideDialog dialog(nullptr);
     CheckDialog(&dialog);
+    // The first step, with the step captions of its header.
+    dialog.OnNextGuide();
+    ASSERT_EQ(dialog.CurrentPage(), 1);
+    Settle([] { return true; });
+    Grab(&dialog, QStringLiteral("CGuideDialog-step1"));
 }
 
 TEST_F(CutTextDialogs, DeviceDialogs)
