@@ -141,7 +141,7 @@ TEST_F(CutTextPages, LiveViewPlayingWithThePtzPanel)
     CPreviewPlayWnd* wnd = live->GetAllPlayWnd().at(0);
     Kestrel::CHandle<Kestrel::CStream> ptz = m_core.Stream("IPC-Yard-PTZ", 1);
     ASSERT_TRUE(live->UiStartStreamPreview(ptz, wnd));
-    ASSERT_TRUE(Settle([wnd] { return wnd->IsPreviewing(); }));
+    ASSERT_TRUE(Settle([wnd] { return wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture() != nullptr; }));
     wnd->ShowPTZ();
     IPtzPanel* panel = LiveViews()->PtzPanel();
     ASSERT_NE(panel, nullptr);
