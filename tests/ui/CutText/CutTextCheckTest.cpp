@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include "CutTextCheck.h"
@@ -110,6 +111,23 @@ TEST(CutTextCheck, FindsEachKindOfCutAndOverlap)
     EXPECT_EQ(Count(found, CCutText::Clipped, QStringLiteral("QPushButton")), 1);
     EXPECT_EQ(Count(found, CCutText::Overlap), 1);
     EXPECT_FALSE(fixture.combo->view()->isVisible()) << "the list is closed again";
+}
+
+// A tree's header section narrower than its caption.
+TEST(CutTextCheck, FindsANarrowHeaderSectionOfATree)
+{
+    QWidget window;
+    window.resize(300, 200);
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name")});
+    auto* tree = new QTreeView(&window);
+    tree->setModel(&model);
+    tree->setGeometry(0, 0, 300, 200);
+    tree->setColumnWidth(0, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    EXPECT_EQ(Count(found, CCutText::Header), 1) << Described(found).toStdString();
 }
 
 TEST(CutTextCheck, AWindowWhereEverythingShowsGivesNone)

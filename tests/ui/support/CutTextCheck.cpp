@@ -572,8 +572,8 @@ private:
         {
             return;
         }
-        const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
-                                                                  : model->rowCount(header->rootIndex());
+        // The sections the header shows (a tree's model may count no columns below its root).
+        const int count = header->count();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int section = 0; section < count; ++section)
         {
