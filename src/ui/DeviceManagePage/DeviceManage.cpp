@@ -17,6 +17,7 @@
 #include "ActiveDeviceThread.h"
 #include "AddDvrDialog.h"
 #include "BusinessInterfaceMgr.h"
+#include "DeviceButtonHints.h"
 #include "ChaseDialog.h"
 #include "ClientConfigMgr.h"
 #include "DeviceMgr.h"
@@ -228,6 +229,36 @@ void CDeviceManage::OnUpdate()
                                          KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
     }
     m_form.m_pConfigBtn->setEnabled(config);
+    ShowButtonHints();
+}
+
+void CDeviceManage::ShowButtonHints()
+{
+    const QModelIndexList selected = m_form.m_pTreeView->selectionModel() != nullptr
+                                         ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
+                                         : QModelIndexList();
+    KestrelDeviceManage::tagDeviceButtonFacts facts;
+    facts.mayManage = ImportSupport::HasRight(ImportSupport::kRightDeviceManagement);
+    facts.selected = int(selected.size());
+    if (selected.size() == 1 && Model() != nullptr)
+    {
+        facts.mayConfigure = ImportSupport::HasRight(ImportSupport::kRightDeviceConfig,
+                                                     KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
+    }
+    facts.allInactive = !selected.isEmpty() &&
+                        std::all_of(selected.begin(), selected.end(),
+                                    [this](const QModelIndex& row) { return IsReportedInactive(SourceIndex(row)); });
+    const KestrelDeviceManage::tagDeviceButtonHints hints = KestrelDeviceManage::DeviceButtonHints(facts);
+    // A greyed button says why; one that can act says nothing.
+    const auto hint = [](QAbstractButton* button, const QString& why) {
+        button->setToolTip(button->isEnabled() ? QString() : why);
+    };
+    hint(m_form.m_pAddBtn, hints.add);
+    hint(m_form.m_pLDDPBtn, hints.discover);
+    hint(m_form.m_pModifyBtn, hints.modify);
+    hint(m_form.m_pRemoveBtn, hints.remove);
+    hint(m_form.m_pConfigBtn, hints.config);
+    hint(m_form.m_pBtnActive, hints.activate);
 }
 
 void CDeviceManage::on_m_pAddBtn_clicked()
@@ -502,20 +533,13 @@ void CDeviceManage::OnTimerKXTokenValid()
 void CDeviceManage::UpdateActiveBtn()
 {
     const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
-    if (selected.isEmpty() || !ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    bool active = !selected.isEmpty() && ImportSupport::HasRight(ImportSupport::kRightDeviceManagement);
+    for (int i = selected.size() - 1; i >= 0 && active; --i)
     {
-        m_form.m_pBtnActive->setEnabled(false);
-        return;
+        active = IsReportedInactive(SourceIndex(selected.at(i)));
     }
-    for (int i = selected.size() - 1; i >= 0; --i)
-    {
-        if (!IsReportedInactive(SourceIndex(selected.at(i))))
-        {
-            m_form.m_pBtnActive->setEnabled(false);
-            return;
-        }
-    }
-    m_form.m_pBtnActive->setEnabled(true);
+    m_form.m_pBtnActive->setEnabled(active);
+    ShowButtonHints();
 }
 
 void CDeviceManage::OnActiveBtnClicked()

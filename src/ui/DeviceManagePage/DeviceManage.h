@@ -65,6 +65,8 @@ public:
     static bool IsEnableImport(Kestrel::CHandle<Kestrel::CGroup> group);
 
     void UpdateActiveBtn();
+    // The greyed buttons' tool tips: why each cannot act (DeviceButtonHints.h).
+    void ShowButtonHints();
     void ActiveDevices();
 
     // For callers that embed the page and for tests.

@@ -1247,6 +1247,30 @@ QPoint CElectronicMap::CentrePlacement() const
                   int(std::trunc((ui.m_pViewMap->height() / 2 - m.y()) / z - KestrelEmap::kItemHeight / 2)));
 }
 
+QList<QPoint> CElectronicMap::FreePlacements(int count) const
+{
+    // The items are children of the map, which is scaled by the zoom ratio.
+    const double z = m_dZoomRatio > 0 ? m_dZoomRatio : 1.0;
+    QList<KestrelEmap::StoredPos> taken;
+    for (int i = 0; i < m_nCameraNodeCount && i < m_listCameraNode.size(); ++i)
+    {
+        taken.append(KestrelEmap::StoreItemPos(m_listCameraNode.at(i)->pos(), z));
+    }
+    for (int i = 0; i < m_nHotRegionNodeCount && i < m_listHotRegionNode.size(); ++i)
+    {
+        taken.append(KestrelEmap::StoreItemPos(m_listHotRegionNode.at(i)->pos(), z));
+    }
+    const QPoint centre = CentrePlacement();
+    const QRectF map = m_pMapNode->boundingRect();
+    QList<QPoint> places;
+    for (const KestrelEmap::StoredPos& place :
+         KestrelEmap::FreeItemPlaces({centre.x(), centre.y()}, taken, count, z, map.width(), map.height()))
+    {
+        places.append(QPoint(place.x, place.y));
+    }
+    return places;
+}
+
 void CElectronicMap::OnClickAddHotRegion()
 {
     if (!g_VerifyPrivilege(kEmapRight, this) || !m_curGroupIndex.isValid())
@@ -1267,9 +1291,13 @@ void CElectronicMap::OnClickAddHotRegion()
     }
     if (dialog.exec() == QDialog::Accepted)
     {
-        const QPoint at = CentrePlacement();
-        for (const tagAddHotregion& chosen : dialog.Picked())
+        // Each where it covers no other item.
+        const QList<tagAddHotregion> picked = dialog.Picked().values();
+        const QList<QPoint> places = FreePlacements(int(picked.size()));
+        for (int n = 0; n < picked.size(); ++n)
         {
+            const tagAddHotregion& chosen = picked.at(n);
+            const QPoint at = places.at(n);
             if (!m_pEmapModel->CreateHotRegion(m_curGroupIndex, chosen.index, chosen.strName, at.x(), at.y(),
                                                chosen.color, chosen.nIcon))
             {
@@ -1337,10 +1365,14 @@ void CElectronicMap::on_m_pBtnAddCamera_clicked()
     {
         return;
     }
-    const QPoint at = CentrePlacement();
+    // Each where it covers no other item.
+    const QList<tagAddHotspot> picked = dialog.Picked().values();
+    const QList<QPoint> places = FreePlacements(int(picked.size()));
     QModelIndex last;
-    for (const tagAddHotspot& chosen : dialog.Picked())
+    for (int n = 0; n < picked.size(); ++n)
     {
+        const tagAddHotspot& chosen = picked.at(n);
+        const QPoint at = places.at(n);
         if (!m_pEmapModel->CreateHotspot(chosen.index, chosen.strName, at.x(), at.y(), chosen.color, chosen.nIcon))
         {
             qDebug() << "e-map: a hot spot was not made";

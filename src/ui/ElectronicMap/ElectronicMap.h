@@ -150,6 +150,9 @@ private:
     void Notice(const QString& text);
     // The picture point at the centre of the visible view, moved up and left by half an item.
     QPoint CentrePlacement() const;
+    // Places for `count` new items around the view's centre, clear of the items on the map and of
+    // each other (stored form).
+    QList<QPoint> FreePlacements(int count) const;
     // Where a w x h dialog goes beside the current hot spot (hot region): right of its top-right
     // corner, or left of the item when the screen ends; its bottom level with the item's when the
     // screen ends below.

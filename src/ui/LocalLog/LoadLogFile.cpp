@@ -50,6 +50,8 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent, false, false, fa
     // A long path shows cut (its tool tip holds it) instead of squeezing the kind label.
     m_form.pCBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_form.pCBox, &QComboBox::currentTextChanged, this, &LoadLogFile::OnComboBoxChanged);
+    // A path longer than the field shows whole in its tool tip.
+    connect(m_form.pCBox, &QComboBox::currentTextChanged, m_form.pCBox, &QWidget::setToolTip);
     InitLocalTable();
     InitRemoteTable();
     setAcceptDrops(true);

@@ -89,7 +89,10 @@ CSelectCutNum::CSelectCutNum(CInterfaceSplitManager* manager, QWidget* parent)
     {
         connect(button, &QToolButton::clicked, this, [this, button] { ClickedBtn(button); });
     }
-    connect(m_pEditBtn, &QToolButton::clicked, this, &CSelectCutNum::SignalClickedEditCustomBtn);
+    connect(m_pEditBtn, &QToolButton::clicked, this, [this] {
+        HidePicker();
+        emit SignalClickedEditCustomBtn();
+    });
 }
 
 QToolButton* CSelectCutNum::GetStandardButton(int type) const
@@ -219,21 +222,30 @@ void CSelectCutNum::LayoutCustomLayoutBtn()
 
 void CSelectCutNum::ClickedBtn(QAbstractButton* button)
 {
-    for (int i = 0; i < kStandardCount; ++i)
+    int type = 0;
+    for (int i = 0; i < kStandardCount && type == 0; ++i)
     {
-        if (m_pStandardBtns[i] == button)
-        {
-            emit SignalClickedBtn(i + 1);
-            return;
-        }
+        type = m_pStandardBtns[i] == button ? i + 1 : 0;
     }
-    for (auto it = m_mapCustomBtns.cbegin(); it != m_mapCustomBtns.cend(); ++it)
+    for (auto it = m_mapCustomBtns.cbegin(); it != m_mapCustomBtns.cend() && type == 0; ++it)
     {
-        if (it.value() == button)
-        {
-            emit SignalClickedBtn(it.key());
-            return;
-        }
+        type = it.value() == button ? it.key() : 0;
+    }
+    if (type == 0)
+    {
+        return;
+    }
+    // A layout is chosen: the picker has done its work.
+    HidePicker();
+    emit SignalClickedBtn(type);
+}
+
+void CSelectCutNum::HidePicker()
+{
+    if (isVisible())
+    {
+        qKestrel::TellPopWndOwners(this, false);
+        hide();
     }
 }
 

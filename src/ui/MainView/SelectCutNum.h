@@ -1,8 +1,9 @@
 #pragma once
 // The layout picker of a play area: a frameless pop-up with a button for each standard split
 // layout, one that opens the custom layout editor, and one for each of the user's layouts 201 to
-// 205 that the page's split layout manager holds. A click reports the split type; the pop-up hides
-// itself when it loses the activation while the cursor is off its page.
+// 205 that the page's split layout manager holds. A click hides the pop-up and reports the split
+// type (or the editor's button); the pop-up also hides itself when it loses the activation while
+// the cursor is off its page.
 //
 // Threads: GUI thread only.
 
@@ -51,6 +52,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Hides the pop-up and tells the owning pages, as on losing the activation.
+    void HidePicker();
     void LayoutBtn();
     void SetBtnStyle();
     void SetCustomLayoutBtnText();

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "PopupPlacement.h"
 #include "UiHelper.h"
 #include "UiPalette.h"
 
@@ -151,6 +153,25 @@ CBaseDialog::CBaseDialog(QWidget* parent, bool bottomVisible, bool showConfirm, 
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The toolkit placed the dialog by the size it had before it fitted itself to its content.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (owner == nullptr || owner == this || !owner->isVisible() || testAttribute(Qt::WA_Moved) || event->spontaneous())
+    {
+        return;
+    }
+    const QRect frame = owner->frameGeometry();
+    const QRect area = qKestrel::GetAvailableArea(frame.center());
+    if (area.isValid())
+    {
+        move(qKestrel::CentreOnWindow(frame, frameGeometry().size(), area));
+        // Not a place the user chose: the next showing centres again.
+        setAttribute(Qt::WA_Moved, false);
+    }
+}
 
 void CBaseDialog::SetTitle(const QString& title)
 {

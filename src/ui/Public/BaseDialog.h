@@ -127,6 +127,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Centres the dialog on its parent's window at the size it shows with, unless it was moved.
+    void showEvent(QShowEvent* event) override;
 
     KestrelUiForMac::Ui_CBaseDialogClass ui;
     bool m_bDrag = false;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QStackedWidget>
 
+#include "PopupPlacement.h"
 #include "BaseFrame.h"
 #include "ClientRestoreMgr.h"
 #include "KestrelStyle.h"
@@ -292,6 +293,12 @@ void CBaseDragFrame::OnDragOutTabBar()
     point = qKestrel::GetAvailablePoint(point - QPoint(1, 1));
     frame->move(point);
     frame->ShowSize(1024, 768);
+    // The whole window on the screen under the pointer.
+    const QRect area = qKestrel::GetAvailableArea(point);
+    if (area.isValid())
+    {
+        frame->move(qKestrel::KeepInside(point, frame->size(), area));
+    }
     frame->show();
     QWidget* mainWindow = store->GetMainWindow();
     if (auto* host = dynamic_cast<qKestrel::IAlarmTabHost*>(mainWindow))

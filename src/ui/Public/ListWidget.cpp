@@ -22,6 +22,21 @@ void CListWidgetStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->fillRect(subElementRect(SE_ItemViewItemDecoration, item, widget), item->backgroundBrush);
 }
 
+void CListWidgetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != CE_ItemViewItem || item == nullptr)
+    {
+        CKestrelStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The light selection background would swallow the style's white selection text.
+    QStyleOptionViewItem shown(*item);
+    shown.palette.setColor(QPalette::HighlightedText, QColor(Qt::black));
+    CKestrelStyle::drawControl(element, &shown, painter, widget);
+}
+
 CListWidget::CListWidget(QWidget* parent) : QListWidget(parent)
 {
     auto* style = new CListWidgetStyle();

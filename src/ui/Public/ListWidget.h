@@ -16,6 +16,9 @@ class CListWidgetStyle : public CKestrelStyle
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // A selected item's text in black: the item is marked by its background alone.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 class CListWidget : public QListWidget

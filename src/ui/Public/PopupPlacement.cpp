@@ -42,6 +42,12 @@ QPoint CentreOnWindow(const QRect& window, const QSize& dialog, const QRect& scr
                   Clamp(y, dialog.height(), screen.top(), screen.height()));
 }
 
+QPoint KeepInside(const QPoint& point, const QSize& window, const QRect& screen)
+{
+    return QPoint(Clamp(point.x(), window.width(), screen.left(), screen.width()),
+                  Clamp(point.y(), window.height(), screen.top(), screen.height()));
+}
+
 QRect PopupArea(const QRect& window, const QRect& screen)
 {
     const QRect both = window.intersected(screen);

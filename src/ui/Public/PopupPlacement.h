@@ -31,6 +31,10 @@ QPoint PlacePopup(const QRect& button, const QSize& popup, const QRect& area, Po
 // The top-left corner of a dialog of the size centred on its window, moved inside the screen area.
 QPoint CentreOnWindow(const QRect& window, const QSize& dialog, const QRect& screen);
 
+// The top-left corner that keeps a window of the size, asked at the point, inside the screen area;
+// a window larger than the area keeps the area's left or top edge.
+QPoint KeepInside(const QPoint& point, const QSize& window, const QRect& screen);
+
 // The area a pop-up of the window stays in: the window's frame on its screen, or the screen's
 // available area alone when the window is not on it.
 QRect PopupArea(const QRect& window, const QRect& screen);

@@ -28,6 +28,8 @@ CEMapAddMap::CEMapAddMap(QWidget* parent) : CBaseDialog(parent, true, true, true
     m_form.m_pComboPath->SetFileMode(QFileDialog::ExistingFile);
     m_form.m_pComboPath->SetPathTitle(tr("Open Image File"));
     m_form.m_pComboPath->SetFilter(QStringLiteral("Image Files (*.png *.jpg *.bmp)"));
+    // A path longer than the field shows whole in its tool tip.
+    connect(m_form.m_pComboPath, &QComboBox::currentTextChanged, m_form.m_pComboPath, &QWidget::setToolTip);
     m_form.m_pEditName->setFocus();
 }
 

@@ -43,6 +43,9 @@ void CEMapPickDialog::Build(const Widgets& widgets, const QStringList& headers)
     CTableView* table = m_widgets.table;
     table->setModel(m_pModel);
     table->SetOpenMouseState(true);
+    // Camera and map names often share a long start ("DVR-Lobby_Camera01", "..._Camera02"): cut
+    // in the middle, a name too long for its column keeps the end that tells it apart.
+    table->setTextElideMode(Qt::ElideMiddle);
     for (int column = 0; column < m_widgets.widths.size() && column < 3; ++column)
     {
         table->setColumnWidth(column, m_widgets.widths.at(column));

@@ -66,6 +66,67 @@ QPointF ClampItemPos(const QPointF& pos, double ratio, double mapWidth, double m
     return QPointF(std::min(std::max(pos.x(), -hx), mapWidth - hx), std::min(std::max(pos.y(), -hy), mapHeight - hy));
 }
 
+namespace {
+// Screen pixels between two items placed side by side.
+constexpr int kPlaceGap = 10;
+// Rings of the grid searched around the asked place.
+constexpr int kPlaceRings = 12;
+
+bool Covers(const StoredPos& a, const StoredPos& b, double ratio)
+{
+    return std::abs(a.x - b.x) * ratio < kItemWidth && std::abs(a.y - b.y) * ratio < kItemHeight;
+}
+
+bool OnMap(const StoredPos& place, double mapWidth, double mapHeight)
+{
+    const double cx = place.x + kItemWidth * 0.5;
+    const double cy = place.y + kItemHeight * 0.5;
+    return (mapWidth <= 0 || (cx >= 0 && cx <= mapWidth)) && (mapHeight <= 0 || (cy >= 0 && cy <= mapHeight));
+}
+
+bool Free(const StoredPos& place, const QList<StoredPos>& taken, double ratio)
+{
+    return std::none_of(taken.begin(), taken.end(), [&](const StoredPos& t) { return Covers(place, t, ratio); });
+}
+}  // namespace
+
+QList<StoredPos> FreeItemPlaces(const StoredPos& centre, const QList<StoredPos>& taken, int count, double ratio,
+                                double mapWidth, double mapHeight)
+{
+    const double z = ratio > 0 ? ratio : 1.0;
+    const int stepX = static_cast<int>(std::ceil((kItemWidth + kPlaceGap) / z));
+    const int stepY = static_cast<int>(std::ceil((kItemHeight + kPlaceGap) / z));
+    QList<StoredPos> occupied = taken;
+    QList<StoredPos> places;
+    for (int n = 0; n < count; ++n)
+    {
+        StoredPos chosen = centre;
+        bool found = false;
+        for (int ring = 0; ring <= kPlaceRings && !found; ++ring)
+        {
+            for (int dy = -ring; dy <= ring && !found; ++dy)
+            {
+                for (int dx = -ring; dx <= ring && !found; ++dx)
+                {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    {
+                        continue;  // inside: an earlier ring
+                    }
+                    const StoredPos place{centre.x + dx * stepX, centre.y + dy * stepY};
+                    if (OnMap(place, mapWidth, mapHeight) && Free(place, occupied, z))
+                    {
+                        chosen = place;
+                        found = true;
+                    }
+                }
+            }
+        }
+        places.append(chosen);
+        occupied.append(chosen);
+    }
+    return places;
+}
+
 BottomLook LookOf(BottomState state, bool editMode)
 {
     using B = ButtonChange;

@@ -58,6 +58,14 @@ QPointF ItemPosFromStored(int x, int y, double ratio, int width = kItemWidth, in
 QPointF ClampItemPos(const QPointF& pos, double ratio, double mapWidth, double mapHeight, int width = kItemWidth,
                      int height = kItemHeight);
 
+// Places, in the stored form, for `count` new items asked at `centre`: the centre when it is free,
+// else the nearest free place of a grid of item steps around it (ring by ring), each clear on
+// screen at the zoom ratio of the taken items and of those placed before it, with its centre on
+// the map picture (mapWidth x mapHeight pixels; 0 for no limit). Where no place is free within
+// reach, the centre.
+QList<StoredPos> FreeItemPlaces(const StoredPos& centre, const QList<StoredPos>& taken, int count, double ratio,
+                                double mapWidth = 0, double mapHeight = 0);
+
 // The bottom bar's states.
 enum class BottomState : int
 {

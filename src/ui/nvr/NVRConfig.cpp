@@ -18,6 +18,7 @@
 #include "ModelManager.h"
 #include "NVRChannel.h"
 #include "NVRChannelRules.h"
+#include "NvrRules.h"
 #include "RemotePlayWnd.h"
 #include "Singleton.h"
 #include "TableView.h"
@@ -163,7 +164,7 @@ void CNVRConfig::ShowConfig(const NET_KX_DEVICECFG& device, const NET_KX_IPPARAC
     m_form.m_pLabelSerial->setText(text(device.sSerialNumber, sizeof(device.sSerialNumber)));
     m_form.m_pLabelVersion->setText(
         QStringLiteral("V%1.%2").arg(device.dwSoftwareVersion >> 16).arg(device.dwSoftwareVersion & 0xFFFF));
-    m_form.m_pLabelType->setText(QString::number(device.byDVRType));
+    m_form.m_pLabelType->setText(KestrelNvr::DeviceTypeText(device.byDVRType));
     m_form.m_pLabelAnalog->setText(QString::number(device.byChanNum));
     m_form.m_pLabelIPChannels->setText(QString::number(KestrelNvr::SlotCount(ipConfig)));
     m_form.m_pLabelStartDChan->setText(QString::number(ipConfig.dwStartDChan));
@@ -411,6 +412,9 @@ void CNVRConfig::OnFileClicked(const QModelIndex& index)
     {
         m_pPlayWnd->show();
     }
+    // In front of this dialog, which is modal and active.
+    m_pPlayWnd->raise();
+    m_pPlayWnd->activateWindow();
     m_pPlayWnd->OnStopPlay();
     m_pPlayWnd->SetParams(static_cast<int>(m_lUserID), std::string(), CRemotePlayWnd::kNoKey, CRemotePlayWnd::kNoKey,
                           static_cast<unsigned>(m_nSearchChannel));

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "DeviceAbilityMgr.h"
 #include "DeviceEntryRules.h"
+#include "Singleton.h"
 
 namespace KestrelNvr {
 namespace {
@@ -159,5 +161,12 @@ QString RefusalText(NvrEntryError error)
         default:
             return KestrelDeviceManage::RefusalText(ToDevice(error));
     }
+}
+QString DeviceTypeText(unsigned deviceType)
+{
+    const Kestrel::CDeviceAbilityMgr* types = Kestrel::CSingleton<Kestrel::CDeviceAbilityMgr>::Instance();
+    const Kestrel::CDeviceAbilityMgr::DeviceType* entry =
+        deviceType <= 0xFFFF ? types->FindType(static_cast<unsigned short>(deviceType)) : nullptr;
+    return entry != nullptr ? QString::fromLatin1(entry->name) : QString::number(deviceType);
 }
 }  // namespace KestrelNvr

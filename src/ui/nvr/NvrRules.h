@@ -83,4 +83,7 @@ NvrEntryField FieldOf(NvrEntryError error);
 bool MovesFocus(NvrEntryError error, bool modify);
 // The translated refusal text; empty for None.
 QString RefusalText(NvrEntryError error);
+// The status page's device type: its name from the device-type table, the number for a type the
+// table does not know.
+QString DeviceTypeText(unsigned deviceType);
 }  // namespace KestrelNvr

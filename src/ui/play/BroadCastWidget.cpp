@@ -1,6 +1,7 @@
 #include "BroadCastWidget.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 
 #include "BroadCastThread.h"
@@ -39,6 +40,14 @@ CBroadCastWidget::CBroadCastWidget(QWidget* parent) : CBaseDialog(parent, false,
         connect(header, &CHeaderView::SignalHeadClicked, m_pModel, &DeviceBroadCastModel::OnHeadClicked);
     }
     SetContentWnd(m_pView);
+    m_pStateLabel = new QLabel(this);
+    m_pStateLabel->setObjectName(QStringLiteral("m_pBroadcastState"));
+    m_pStateLabel->setWordWrap(true);
+    SetContentWnd(m_pStateLabel);
+    // Queued: after the list's own handling of a tick has joined or left the broadcast.
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, &CBroadCastWidget::ShowState, Qt::QueuedConnection);
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CBroadCastWidget::ShowState, Qt::QueuedConnection);
+    ShowState();
     if (QLayout* layout = GetSetUpUiWidget() != nullptr ? GetSetUpUiWidget()->layout() : nullptr)
     {
         layout->setContentsMargins(6, 6, 6, 6);
@@ -67,9 +76,17 @@ void CBroadCastWidget::OnBeginBroadCastThread()
     }
 }
 
+void CBroadCastWidget::ShowState()
+{
+    const int members = int(m_pModel->BroadcastMap().size());
+    m_pStateLabel->setText(members > 0 ? tr("Broadcasting to %1 device(s).").arg(members)
+                                       : tr("No broadcast is running. Tick the devices to broadcast to."));
+}
+
 void CBroadCastWidget::OnBroadcastEnd(QMap<uint, int> map, QStringList failures, bool started)
 {
     m_pModel->EndBatch(map);
+    ShowState();
     CBusinessInterfaceMgr* facade = CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
     if (facade == nullptr)
     {

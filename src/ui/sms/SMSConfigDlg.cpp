@@ -133,6 +133,8 @@ uint32_t CSMSConfigDlg::ServerKey() const
 
 void CSMSConfigDlg::GroupComboSelected(int)
 {
+    // The marks of the group left stay pending until OK.
+    GetGroupChannel();
     m_mapCamera.clear();
     ShowChannel();
 }
@@ -153,6 +155,8 @@ void CSMSConfigDlg::AddCamerasToTable(QAbstractItemModel* model, const QModelInd
     }
     m_pCameraModel->removeRows(0, m_pCameraModel->rowCount());
     const uint32_t key = ServerKey();
+    const bool shownBefore = m_groupMarks.contains(m_nCurGroup);
+    const QMap<int, bool> pending = m_groupMarks.value(m_nCurGroup);
     for (int r = 0; r < groups->rowCount(group); ++r)
     {
         const QModelIndex child = groups->index(r, 0, group);
@@ -174,16 +178,26 @@ void CSMSConfigDlg::AddCamerasToTable(QAbstractItemModel* model, const QModelInd
         {
             bound = false;
         }
+        const bool marked = shownBefore ? pending.value(r, false) : bound;
         auto* cell = new QStandardItem(child.data(Qt::DisplayRole).toString());
         cell->setEditable(false);
         cell->setCheckable(true);
-        cell->setCheckState(bound ? Qt::Checked : Qt::Unchecked);
+        cell->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
         cell->setData(r, kCameraRowRole);
         m_pCameraModel->appendRow(cell);
-        if (bound)
+        if (bound && !shownBefore)
         {
             m_mapCamera.insert(r, true);
         }
+    }
+    if (shownBefore)
+    {
+        m_mapCamera = pending;
+    }
+    else
+    {
+        m_groupBound.insert(m_nCurGroup, m_mapCamera);
+        m_groupMarks.insert(m_nCurGroup, m_mapCamera);
     }
 }
 
@@ -203,6 +217,19 @@ void CSMSConfigDlg::GetGroupChannel()
             m_mapCamera.insert(r, false);
         }
     }
+    m_groupMarks.insert(m_nCurGroup, m_mapCamera);
+}
+
+bool CSMSConfigDlg::MarksChanged() const
+{
+    for (auto it = m_groupMarks.cbegin(); it != m_groupMarks.cend(); ++it)
+    {
+        if (it.value() != m_groupBound.value(it.key()))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CSMSConfigDlg::IsChanged()
@@ -220,9 +247,8 @@ bool CSMSConfigDlg::IsChanged()
     {
         return true;
     }
-    const QMap<int, bool> before = m_mapCamera;
     GetGroupChannel();
-    return before != m_mapCamera;
+    return MarksChanged();
 }
 
 void CSMSConfigDlg::accept()
@@ -261,16 +287,26 @@ void CSMSConfigDlg::accept()
     GetGroupChannel();
     if (CGroupModel* groups = Groups())
     {
-        for (auto it = m_mapCamera.cbegin(); it != m_mapCamera.cend(); ++it)
+        // Every group's marks; a mark left as it was shown writes nothing (a camera in two groups
+        // keeps the change made in either).
+        for (auto group = m_groupMarks.cbegin(); group != m_groupMarks.cend(); ++group)
         {
-            const CHandle<CStream> stream = groups->GetStream(m_nCurGroup, it.key());
-            try
+            const QMap<int, bool> bound = m_groupBound.value(group.key());
+            for (auto it = group.value().cbegin(); it != group.value().cend(); ++it)
             {
-                stream->SetSMS(it.value() ? m_hSMS : CHandle<CSMS>());
-            }
-            catch (const Kestrel::CHandleException&)
-            {
-                break;
+                if (it.value() == bound.value(it.key(), false))
+                {
+                    continue;
+                }
+                const CHandle<CStream> stream = groups->GetStream(group.key(), it.key());
+                try
+                {
+                    stream->SetSMS(it.value() ? m_hSMS : CHandle<CSMS>());
+                }
+                catch (const Kestrel::CHandleException&)
+                {
+                    continue;  // gone meanwhile
+                }
             }
         }
     }

@@ -98,6 +98,11 @@ TEST_F(CutTextDialogs, Guide)
 {
     CGuideDialog dialog(nullptr);
     CheckDialog(&dialog);
+    // The first step, with the step captions of its header.
+    dialog.OnNextGuide();
+    ASSERT_EQ(dialog.CurrentPage(), 1);
+    Settle([] { return true; });
+    Grab(&dialog, QStringLiteral("CGuideDialog-step1"));
 }
 
 TEST_F(CutTextDialogs, DeviceDialogs)
@@ -328,7 +333,7 @@ TEST_F(CutTextDialogs, PtzPanel)
         {
             SCOPED_TRACE(testing::Message() << "page " << page);
             panel.Form().m_pTabWidget->setCurrentIndex(page);
-            CheckDialog(&panel);
+            CheckDialog(&panel, kPtzPanelKnown);
             Grab(&panel, QStringLiteral("CPTZControlWnd-%1").arg(page));
         }
     }
@@ -646,6 +651,9 @@ TEST_F(CutTextDialogs, CompressionDialog)
         const QList<CCutTextException> known = {
             {"label_7", "Video Encode Type:", "the form gives the label 130 px"},
             {"m_plabel_VideoEncComplexity", "Video Encode Complexity:", "the form gives the label 150 px"},
+            {"QLineEdit#m_plineEdit_customise and", "Kbps",
+             "the dialog is fixed at 382 px, the row's 130 + 160 + 60 px and margins need 414: the unit's label "
+             "covers the field's end (the field's tool tip gives the range)"},
         };
         CheckDialog(&dialog, known);
         Grab(&dialog, QStringLiteral("compression-dialog-%1").arg(view));

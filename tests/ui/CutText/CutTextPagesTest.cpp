@@ -6,11 +6,14 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFrame>
+#include <QListWidget>
 #include <QPainter>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "BaseDragFrame.h"
 #include "BaseFrame.h"
+#include "ControlPanelFrame.h"
 #include "AlarmEvent.h"
 #include "AlarmInfo.h"
 #include "AlarmModel.h"
@@ -29,6 +32,8 @@
 #include "MainViewBottomBar.h"
 #include "MainViewContainer.h"
 #include "MainViewMulit.h"
+#include "PlayWndSeams.h"
+#include "PreviewPlayWnd.h"
 #include "MainWindow.h"
 #include "BaseProcess.h"
 #include "LocalLogWidget.h"
@@ -44,6 +49,7 @@
 #include "SMSMgr.h"
 #include "SMSModel.h"
 #include "SelectCutNum.h"
+#include "TabScene.h"
 #include "AdvancedRecordCfg.h"
 #include "AdvancedSnapshotCfg.h"
 #include "CapabilityApp.h"
@@ -77,6 +83,22 @@ protected:
 TEST_F(CutTextPages, ControlPanel)
 {
     CheckPage(1);
+    // The entry chosen last (selected) and the one under the pointer keep their captions legible.
+    auto* list = MainWindow()->findChild<QListWidget*>(QStringLiteral("pOperationLWidget"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 1);
+    list->setCurrentRow(0);
+    auto* panel = qobject_cast<CControlPanelFrame*>(ShowPage(1));
+    ASSERT_NE(panel, nullptr);
+    panel->OnItemEntered(list->item(0));
+    Settle([] { return true; });
+    Grab(MainWindow(), QStringLiteral("page-1-selected"));
+    const QRect cell = list->visualItemRect(list->item(0));
+    // The caption lines below the icon.
+    const QRect caption(cell.left(), cell.top() + list->iconSize().height() + 4, cell.width(),
+                        cell.height() - list->iconSize().height() - 4);
+    const QImage drawn = list->viewport()->grab(caption).toImage();
+    EXPECT_GE(KestrelUiTest::ContrastingPixels(drawn, 90), 40) << "the selected entry's caption is hardly legible";
 }
 
 TEST_F(CutTextPages, LiveViews)
@@ -108,12 +130,66 @@ TEST_F(CutTextPages, LiveViews)
     picker->hide();
 }
 
+// The live view in its filled state: the PTZ camera playing in the first window and the PTZ panel
+// open over the page (a window of its own, checked as such).
+TEST_F(CutTextPages, LiveViewPlayingWithThePtzPanel)
+{
+    ASSERT_NE(ShowPage(2), nullptr);
+    CMainViewMulit* live = LiveViews()->GetMainViewByIndex(0);
+    ASSERT_NE(live, nullptr);
+    ASSERT_FALSE(live->GetAllPlayWnd().isEmpty());
+    CPreviewPlayWnd* wnd = live->GetAllPlayWnd().at(0);
+    Kestrel::CHandle<Kestrel::CStream> ptz = m_core.Stream("IPC-Yard-PTZ", 1);
+    ASSERT_TRUE(live->UiStartStreamPreview(ptz, wnd));
+    ASSERT_TRUE(Settle([wnd] { return wnd->IsPreviewing() && wnd->PreviewSurface()->CurrentPicture() != nullptr; }));
+    wnd->ShowPTZ();
+    IPtzPanel* panel = LiveViews()->PtzPanel();
+    ASSERT_NE(panel, nullptr);
+    QWidget* panelWindow = panel->PanelWidget();
+    Settle([panelWindow] { return panelWindow != nullptr && panelWindow->isVisible(); });
+    Grab(MainWindow(), QStringLiteral("page-2-playing"));
+    const QList<CCutTextException> known = {
+        {"m_pBtnShrink", nullptr, "the group panel's handle is a fixed 10 x 39 button; its arrow fills it"},
+    };
+    {
+        SCOPED_TRACE("playing");
+        KestrelUiTest::ExpectNoCutTexts(MainWindow(), known);
+    }
+    if (panelWindow != nullptr && panelWindow->isVisible())
+    {
+        SCOPED_TRACE("PTZ panel");
+        Grab(panelWindow->window(), QStringLiteral("page-2-ptz-panel"));
+        KestrelUiTest::ExpectNoCutTexts(panelWindow->window(), kPtzPanelKnown);
+    }
+    wnd->StopPreview();
+}
+
+// A live view shows again after its tab was closed, as often as it is asked for.
+TEST_F(CutTextPages, ALiveViewShowsAgainAfterItsTabIsClosed)
+{
+    ASSERT_NE(ShowPage(1), nullptr);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_NE(ShowPage(2), nullptr) << "page 2 did not show";
+        CBaseDragFrame* frame = MainWindow()->GetFirstContainer();
+        CTabScene* tabs = frame->GetTabScene();
+        int index = -1;
+        for (int i = 0; i < tabs->Count(); ++i)
+        {
+            index = tabs->TabData(i).toInt() == 2 ? i : index;
+        }
+        ASSERT_GE(index, 0);
+        frame->OnTabClosed(index);
+        EXPECT_FALSE(CViewStoregeManager::Instance()->GetViewByType(2)->isVisible());
+    }
+}
+
 // The live view's snapshot and clip pages in its picture area.
 TEST_F(CutTextPages, LiveViewFileBrowsers)
 {
     ASSERT_NE(ShowPage(2), nullptr);
-    CMainViewContainer* container = Kestrel::CSingleton<CMainViewContainer>::Existing();
-    ASSERT_NE(container, nullptr);
+    CMainViewContainer* container = LiveViews();
     CMainViewMulit* live = nullptr;
     for (int v = 0; v < CMainViewContainer::kViewCount && live == nullptr; ++v)
     {
@@ -219,6 +295,15 @@ TEST_F(CutTextPages, EMap)
     CheckPage(3);
     auto* page = qobject_cast<CElectronicMap*>(ShowPage(3));
     ASSERT_NE(page, nullptr);
+    // In edit mode, with the edit buttons in the bottom bar.
+    page->Form().m_pBtnEditEMap->click();
+    ASSERT_TRUE(page->IsEditMode());
+    Grab(MainWindow(), QStringLiteral("page-3-edit"));
+    {
+        SCOPED_TRACE("edit mode");
+        KestrelUiTest::ExpectNoCutTexts(MainWindow());
+    }
+    page->Form().m_pBtnViewMap->click();
     ASSERT_EQ(1, page->CameraNodeCount());
     page->OnSpotPreview(0);
     ASSERT_EQ(1, page->PreviewMgr()->Windows().size());

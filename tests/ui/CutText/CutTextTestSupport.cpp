@@ -37,6 +37,9 @@ bool Settle(const std::function<bool()>& condition)
     });
 }
 
+CShellScreenTest::CShellScreenTest() = default;
+CShellScreenTest::~CShellScreenTest() = default;
+
 void CShellScreenTest::SetUp()
 {
     KestrelUiTest::CScreenTest::SetUp();
@@ -53,13 +56,28 @@ void CShellScreenTest::SetUp()
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()) + QStringLiteral("CPushButton \n{ \noutline:none;\n}"));
     KestrelShell::RegisterShellParts();
+    // The live views of this case, not the process's: a case's main window takes its views with it.
+    for (int type : {2, 16, 17, 18})
+    {
+        CViewStoregeManager::SetPageMaker(type,
+                                          [this, type]() -> CBaseFrame* { return LiveViews()->GetMainView(type); });
+    }
     CMainWindow::SetGuideOpener({});
+}
+
+CMainViewContainer* CShellScreenTest::LiveViews()
+{
+    if (m_pLiveViews == nullptr)
+    {
+        m_pLiveViews = std::make_unique<CMainViewContainer>();
+    }
+    return m_pLiveViews.get();
 }
 
 void CShellScreenTest::TearDown()
 {
-    // The live view's play windows are the container's, made once per process.
-    if (CMainViewContainer* live = Kestrel::CSingleton<CMainViewContainer>::Existing())
+    // The live view's play windows are the container's.
+    if (CMainViewContainer* live = m_pLiveViews.get())
     {
         live->StopAllCycle();
         for (int n = 0; n < CMainViewContainer::kPlayWndCount; ++n)
@@ -84,7 +102,7 @@ void CShellScreenTest::TearDown()
         delete window.data();
     }
     CViewStoregeManager::Instance()->Clear();
-    if (CMainViewContainer* live = Kestrel::CSingleton<CMainViewContainer>::Existing())
+    if (CMainViewContainer* live = m_pLiveViews.get())
     {
         for (int v = 0; v < CMainViewContainer::kViewCount; ++v)
         {
@@ -95,6 +113,7 @@ void CShellScreenTest::TearDown()
             delete live->GetPlayWndByID(n);
         }
     }
+    m_pLiveViews.reset();
     for (int type = 1; type <= 18; ++type)
     {
         CViewStoregeManager::SetPageMaker(type, {});

@@ -19,6 +19,7 @@
 #include <memory>
 #include <thread>
 
+#include "DeviceButtonHints.h"
 #include "CloudTestSupport.h"
 #include "DeviceManageFixture.h"
 #include "DeviceMgr.h"
@@ -118,7 +119,61 @@ TEST_F(DeviceManagePageTest, ButtonsFollowTheRightsAndTheSelection)
             EXPECT_EQ(form.m_pRemoveBtn->isEnabled(), user.manage && selected > 0);
             EXPECT_EQ(form.m_pConfigBtn->isEnabled(), user.config && selected == 1);
             EXPECT_FALSE(form.m_pBtnActive->isEnabled()) << "every demo device is active";
+            // Every greyed button says why, an enabled one says nothing.
+            for (const CPushButton* button : {form.m_pAddBtn, form.m_pLDDPBtn, form.m_pModifyBtn, form.m_pRemoveBtn,
+                                              form.m_pConfigBtn, form.m_pBtnActive})
+            {
+                EXPECT_EQ(button->toolTip().isEmpty(), button->isEnabled()) << button->objectName().toStdString();
+            }
+            if (!user.manage)
+            {
+                EXPECT_EQ(form.m_pAddBtn->toolTip(), QStringLiteral("No add device privilege."));
+                EXPECT_EQ(form.m_pRemoveBtn->toolTip(), QStringLiteral("No remove device privilege."));
+            }
+            else if (selected != 1)
+            {
+                EXPECT_EQ(form.m_pModifyBtn->toolTip(), QStringLiteral("Select one device."));
+            }
+            if (selected == 1 && !user.config)
+            {
+                EXPECT_EQ(form.m_pConfigBtn->toolTip(), QStringLiteral("No remote config privilege."));
+            }
         }
+    }
+}
+
+TEST(DeviceButtonHintsTest, EachGreyedButtonSaysWhy)
+{
+    using KestrelDeviceManage::DeviceButtonHints;
+    using KestrelDeviceManage::tagDeviceButtonFacts;
+    const struct
+    {
+        const char* name;
+        tagDeviceButtonFacts facts;
+        const char* modify;
+        const char* config;
+        const char* activate;
+    } rows[] = {
+        {"operator_nothing_selected",
+         {false, false, 0, false},
+         "No modify device privilege.",
+         "Select one device.",
+         "No modify device privilege."},
+        {"manager_two_selected", {true, true, 2, true}, "Select one device.", "Select one device.", ""},
+        {"manager_one_active",
+         {true, false, 1, false},
+         "",
+         "No remote config privilege.",
+         "Only inactive devices can be activated."},
+        {"manager_none", {true, true, 0, false}, "Select one device.", "Select one device.", "Select a device first."},
+    };
+    for (const auto& row : rows)
+    {
+        const auto hints = DeviceButtonHints(row.facts);
+        EXPECT_EQ(hints.modify, QString::fromLatin1(row.modify)) << row.name;
+        EXPECT_EQ(hints.config, QString::fromLatin1(row.config)) << row.name;
+        EXPECT_EQ(hints.activate, QString::fromLatin1(row.activate)) << row.name;
+        EXPECT_EQ(hints.add.isEmpty(), row.facts.mayManage) << row.name;
     }
 }
 

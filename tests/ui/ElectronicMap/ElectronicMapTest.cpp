@@ -8,8 +8,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTreeView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -692,7 +694,29 @@ TEST_F(ElectronicMapTest, HotspotDialogOffersTheUnplacedCamerasAndHandsBackTicke
     EXPECT_FALSE(full.AddCamerasToTable(model, Group(kDemoRow), Group(kDemoRow)));
 }
 
-TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasTogetherAtTheViewCentre)
+// The names shown in a column, as the table elides them into the column's width.
+QStringList ShownNames(CEMapPickDialog* dialog, int column)
+{
+    auto* table = dialog->findChild<QTreeView*>();
+    QStringList shown;
+    if (table == nullptr)
+    {
+        ADD_FAILURE() << "no table";
+        return shown;
+    }
+    for (int row = 0; row < dialog->TableModel()->rowCount(); ++row)
+    {
+        const QString name = dialog->TableModel()->index(row, column).data().toString();
+        // The cell's text room: the check box takes about 20 pixels of column 0.
+        const int room = table->columnWidth(column) - (column == 0 ? 28 : 8);
+        shown << table->fontMetrics().elidedText(name, table->textElideMode(), room);
+    }
+    return shown;
+}
+
+// The ticked cameras land around the view's centre, the first on it, none covering another; the
+// dialog's cut names still tell the cameras apart.
+TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasAroundTheViewCentre)
 {
     AddMap(kDemoRow, plan, QStringLiteral("Demo"));
     ASSERT_TRUE(model->SetZoomRatio(Group(kDemoRow), 1.0));
@@ -709,16 +733,26 @@ TEST_F(ElectronicMapTest, AddHotspotPlacesTheTickedCamerasTogetherAtTheViewCentr
                                               Qt::CheckStateRole);
             }
             GrabWindow(window, "emap-addhotspot.png");
+            for (int column : {0, 1})
+            {
+                const QStringList shown = ShownNames(dialog, column);
+                EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size())
+                    << shown.join(QStringLiteral(", ")).toStdString();
+            }
             dialog->OnClickedOKBtn();
         },
         "CEMapAddHotspot");
     QTest::mouseClick(page->Form().m_pBtnAddCamera, Qt::LeftButton);
     const QList<tagHotSpotInfo> spots = Spots(kDemoRow);
     ASSERT_EQ(3, spots.size());
-    for (const tagHotSpotInfo& spot : spots)
+    for (int a = 0; a < spots.size(); ++a)
     {
-        EXPECT_EQ(spots.at(0).XPos, spot.XPos);
-        EXPECT_EQ(spots.at(0).YPos, spot.YPos);
+        for (int b = a + 1; b < spots.size(); ++b)
+        {
+            EXPECT_TRUE(qAbs(spots.at(a).XPos - spots.at(b).XPos) >= 90 ||
+                        qAbs(spots.at(a).YPos - spots.at(b).YPos) >= 80)
+                << a << " covers " << b;
+        }
     }
     const QPointF m = page->MapNode()->pos();
     EXPECT_EQ(int((View()->width() / 2 - m.x()) - 45), spots.at(0).XPos);

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,28 @@ struct WalkRow
     bool cancelShown;
 };
 }  // namespace
+
+// The greatest grey step between the caption's drawn text and the header's background beneath it.
+static int CaptionContrast(QWidget* header, QLabel* caption)
+{
+    const QImage drawn = header->grab(QRect(caption->mapTo(header, QPoint(0, 0)), caption->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (drawn.isNull())
+    {
+        return 0;
+    }
+    const int background = qGray(drawn.pixel(0, 0));
+    int most = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+    {
+        for (int x = 0; x < drawn.width(); ++x)
+        {
+            most = std::max(most, std::abs(qGray(drawn.pixel(x, y)) - background));
+        }
+    }
+    return most;
+}
 
 TEST_F(GuideDialogTest, ButtonsFollowThePageAndTheRowsOfTheSharedModels)
 {
@@ -386,8 +410,10 @@ TEST_F(GuideDialogTest, EveryPageShowsItsStepHeader)
             ASSERT_NE(caption, nullptr);
             EXPECT_EQ(icon->pixmap().toImage(), picture(on ? lit[step] : dim[step])) << step;
             EXPECT_EQ(caption->text(), captions[step]);
+            // A dim step's caption is greyer than a lit one's, yet stands out from the dark header.
             EXPECT_EQ(caption->styleSheet(),
-                      on ? QStringLiteral("color: rgb(188, 188, 188);") : QStringLiteral("color: rgb(62, 62, 62);"));
+                      on ? QStringLiteral("color: rgb(188, 188, 188);") : QStringLiteral("color: rgb(128, 128, 128);"));
+            EXPECT_GE(CaptionContrast(header, caption), 60) << "caption " << step << " hardly legible";
             if (step > 0)
             {
                 auto* arrow = header->findChild<QLabel*>(prefix + QStringLiteral("_arrow%1").arg(step + 1));

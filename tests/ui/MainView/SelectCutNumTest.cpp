@@ -80,26 +80,33 @@ TEST_F(SelectCutNumTest, EachButtonClickGivesItsSplitType)
         EXPECT_FALSE(button->icon().isNull()) << type;
         EXPECT_EQ(button->iconSize(), QSize(40, 32));
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        picker.show();
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(clicked.count(), 1) << type;
         EXPECT_EQ(clicked.takeFirst().at(0).toInt(), type);
+        EXPECT_FALSE(picker.isVisible()) << "the picker stays open after layout " << type;
     }
     for (const int type : {202, 205})
     {
+        picker.show();
         QTest::mouseClick(picker.GetCustomButton(type), Qt::LeftButton);
         ASSERT_EQ(clicked.count(), 1) << type;
         EXPECT_EQ(clicked.takeFirst().at(0).toInt(), type);
+        EXPECT_FALSE(picker.isVisible()) << type;
     }
+    picker.show();
     QTest::mouseClick(picker.GetEditButton(), Qt::LeftButton);
     EXPECT_EQ(edit.count(), 1);
+    EXPECT_FALSE(picker.isVisible()) << "the editor opens in place of the picker";
     EXPECT_EQ(picker.GetEditButton()->text(), QStringLiteral("Edit"));
     EXPECT_EQ(clicked.count(), 0);
-    // A button that is not the picker's is ignored.
+    // A button that is not the picker's is ignored, and chooses nothing: the picker stays.
+    picker.show();
     QToolButton stranger;
     picker.ClickedBtn(&stranger);
     picker.ClickedBtn(nullptr);
     EXPECT_EQ(clicked.count(), 0);
-    EXPECT_TRUE(picker.isVisible());  // the page hides it, not a choice
+    EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("m_pStanderdLabel"))->text(),
               QStringLiteral("Standard Screen Layout:"));
     EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("m_pCustomLabel"))->text(),

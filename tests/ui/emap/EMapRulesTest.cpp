@@ -296,3 +296,58 @@ TEST(EMapRules, NamesAndConfirmingThePickDialogs)
     EXPECT_EQ(3U, PickedKey({}, 3U));
 }
 }  // namespace
+
+namespace {
+bool CoverEachOther(const KestrelEmap::StoredPos& a, const KestrelEmap::StoredPos& b, double ratio)
+{
+    return std::abs(a.x - b.x) * ratio < KestrelEmap::kItemWidth &&
+           std::abs(a.y - b.y) * ratio < KestrelEmap::kItemHeight;
+}
+}  // namespace
+
+// New items go where they cover no item on the map nor each other, nearest the asked place first.
+TEST(EMapRulesTest, NewItemsArePlacedClearOfTheOthers)
+{
+    using KestrelEmap::StoredPos;
+    const struct
+    {
+        const char* name;
+        QList<StoredPos> taken;
+        int count;
+        double ratio;
+    } rows[] = {
+        {"empty_map_three_items", {}, 3, 1.0},
+        {"centre_taken", {{500, 400}}, 2, 1.0},
+        {"zoomed_out", {{500, 400}, {600, 400}}, 4, 0.4},
+        {"zoomed_in", {{500, 400}}, 5, 2.0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const QList<StoredPos> places = KestrelEmap::FreeItemPlaces({500, 400}, row.taken, row.count, row.ratio);
+        ASSERT_EQ(places.size(), row.count);
+        for (int a = 0; a < places.size(); ++a)
+        {
+            for (const StoredPos& t : row.taken)
+            {
+                EXPECT_FALSE(CoverEachOther(places[a], t, row.ratio)) << a;
+            }
+            for (int b = a + 1; b < places.size(); ++b)
+            {
+                EXPECT_FALSE(CoverEachOther(places[a], places[b], row.ratio)) << a << " and " << b;
+            }
+        }
+    }
+    // Free, the asked place itself comes first.
+    const QList<StoredPos> first = KestrelEmap::FreeItemPlaces({500, 400}, {}, 1, 1.0);
+    EXPECT_EQ(first.at(0).x, 500);
+    EXPECT_EQ(first.at(0).y, 400);
+    // The centres stay on a 300 x 200 map: no place left of or above it.
+    for (const StoredPos& place : KestrelEmap::FreeItemPlaces({105, 60}, {{105, 60}}, 3, 1.0, 300, 200))
+    {
+        EXPECT_GE(place.x + KestrelEmap::kItemWidth / 2, 0);
+        EXPECT_LE(place.x + KestrelEmap::kItemWidth / 2, 300);
+        EXPECT_GE(place.y + KestrelEmap::kItemHeight / 2, 0);
+        EXPECT_LE(place.y + KestrelEmap::kItemHeight / 2, 200);
+    }
+}

@@ -127,6 +127,7 @@ TEST_F(NVRConfigTest, PicksCamerasIntoTheFreeSlotsAndSavesThem)
 {
     std::unique_ptr<CNVRConfig> dialog = Open();
     EXPECT_EQ(dialog->Form().m_pLabelSerial->text(), QStringLiteral("KX-NVR0808-0005"));
+    EXPECT_EQ(dialog->Form().m_pLabelType->text(), QStringLiteral("PCNVR Server"));
     EXPECT_EQ(dialog->Form().m_pLabelIPChannels->text(), QStringLiteral("8"));
     EXPECT_EQ(dialog->Form().m_pLabelStartDChan->text(), QStringLiteral("33"));
     ASSERT_EQ(dialog->ListedSlots(), (QList<int>{0, 1, 2, 3}));
@@ -228,8 +229,8 @@ TEST_F(NVRConfigTest, ARefusalIsReported)
         << events[0].toStdString();
 }
 
-// A record file of an IP channel, clicked on the third page, plays: pictures reach the player's
-// surface.
+// A record file of an IP channel, clicked on the third page, plays in front of the dialog:
+// pictures reach the player's surface.
 TEST_F(NVRConfigTest, ARecordFilePlays)
 {
     std::unique_ptr<CNVRConfig> dialog = Open();
@@ -244,10 +245,16 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     ASSERT_FALSE(dialog->Files().empty());
     EXPECT_EQ(form.m_pTableFiles->GetRowCount(), static_cast<int>(dialog->Files().size()));
 
+    // The dialog runs modally and is the active window when its file is clicked.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     dialog->OnFileClicked(form.m_pTableFiles->model()->index(0, 0));
     CRemotePlayWnd* player = dialog->PlayWnd();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(player)) << "the player is behind the dialog";
     ASSERT_TRUE(player->Player().IsPlayback()) << m_events.Texts().size();
     auto* surface = player->findChild<CPlayWndFrame*>(QStringLiteral("m_pFramePlayWnd"));
     ASSERT_NE(surface, nullptr);

@@ -166,3 +166,20 @@ TEST(NvrRulesTest, BatchCredentials)
 }
 }  // namespace
 }  // namespace NvrTest
+
+TEST(NvrRulesTest, DeviceTypeByName)
+{
+    const struct
+    {
+        unsigned type;
+        const char* shown;
+    } rows[] = {
+        {202, "PCNVR Server"},  // the NVR server type every NVR of the page has
+        {65000, "65000"},       // unknown to the table: the number
+        {70000, "70000"},       // out of the type's range
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(KestrelNvr::DeviceTypeText(row.type), QString::fromLatin1(row.shown)) << row.type;
+    }
+}

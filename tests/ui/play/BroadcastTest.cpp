@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
@@ -128,6 +130,16 @@ protected:
         return names;
     }
     int Broadcasts(const std::string& device) { return m_core.Sim().Find(device)->Voice().broadcasts; }
+    // The dialog's state line reads the text (it follows the list's changes in the next turn).
+    bool StateBecomes(const QString& text)
+    {
+        const bool shown = QTest::qWaitFor([&] { return m_dialog->StateLabel()->text() == text; }, 5000);
+        if (!shown)
+        {
+            ADD_FAILURE() << "state line: " << m_dialog->StateLabel()->text().toStdString();
+        }
+        return shown;
+    }
     bool BroadcastsBecome(const std::string& device, int count)
     {
         return QTest::qWaitFor([&] { return Broadcasts(device) == count; }, 30000);
@@ -267,15 +279,21 @@ TEST_F(BroadcastTest, ListsTheDevicesButMatrixEncodersByKey)
 }
 
 // The first member starts the broadcast, the last one out stops it; each step is logged.
+// Ticks join and leave; the line under the list says whether a broadcast runs, and to how many.
 TEST_F(BroadcastTest, CheckBoxesJoinAndLeave)
 {
+    const QString idle = QStringLiteral("No broadcast is running. Tick the devices to broadcast to.");
+    EXPECT_EQ(m_dialog->StateLabel()->text(), idle);
+    EXPECT_TRUE(m_dialog->StateLabel()->isVisible());
     ClickCheckBox("DVR-Lobby");
+    EXPECT_TRUE(StateBecomes(QStringLiteral("Broadcasting to 1 device(s).")));
     EXPECT_EQ(State("DVR-Lobby"), Qt::Checked);
     EXPECT_TRUE(Controller()->IsBroadcasting());
     EXPECT_TRUE(Model()->IsDeviceBroadcast(Key("DVR-Lobby")));
     EXPECT_FALSE(Model()->IsDeviceBroadcast(Key("IPC-Gate")));
     PressSpaceOn("IPC-Gate");
     EXPECT_EQ(State("IPC-Gate"), Qt::Checked);
+    EXPECT_TRUE(StateBecomes(QStringLiteral("Broadcasting to 2 device(s).")));
     EXPECT_TRUE(BroadcastsBecome("DVR-Lobby", 1));
     EXPECT_TRUE(BroadcastsBecome("IPC-Gate", 1));
 
@@ -289,6 +307,7 @@ TEST_F(BroadcastTest, CheckBoxesJoinAndLeave)
     EXPECT_FALSE(Controller()->IsBroadcasting());
     EXPECT_FALSE(Model()->IsDeviceBroadcast(Key("IPC-Gate")));
     EXPECT_TRUE(BroadcastsBecome("IPC-Gate", 0));
+    EXPECT_TRUE(StateBecomes(idle));
 
     const std::vector<std::pair<std::string, unsigned>> rows = {{"Start Broadcast", Key("DVR-Lobby")},
                                                                 {"Start Broadcast", Key("IPC-Gate")},
@@ -351,6 +370,7 @@ TEST_F(BroadcastTest, HeaderBatchWithAnOfflineDeviceAndALogout)
     EXPECT_EQ(State("DVR-Lobby"), Qt::Unchecked);
     EXPECT_FALSE(Model()->IsDeviceBroadcast(Key("DVR-Lobby"))) << "a logged-out device leaves";
     EXPECT_EQ(Model()->BroadcastMap().keys(), QList<unsigned>({Key("IPC-Gate")}));
+    EXPECT_TRUE(StateBecomes(QStringLiteral("Broadcasting to 1 device(s).")));
     EXPECT_TRUE(BroadcastsBecome("IPC-Gate", 1));
     EXPECT_TRUE(BroadcastsBecome("DVR-Lobby", 0));
     const QString failed = QStringLiteral("IPC-Yard-PTZ Start broadcast failed! Error code is");

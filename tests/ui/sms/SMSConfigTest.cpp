@@ -2,6 +2,7 @@
 // is the fixed 11119: the program runs alone and skips when the port is taken.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -11,6 +12,9 @@
 
 #include "DevSimConfig.h"
 #include "GroupDataProcess.h"
+#include "GroupMgr.h"
+#include "ModelManager.h"
+#include "GroupModel.h"
 #include "PreviewStream.h"
 #include "RealStream.h"
 #include "SMSConfigDlg.h"
@@ -179,6 +183,52 @@ TEST_F(SMSConfigTest, OkWithoutAChangeWritesNothing)
     again.CameraModel()->item(row, 0)->setCheckState(Qt::Checked);
     again.CameraModel()->item(row, 0)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(again.IsChanged());
+}
+
+// Ticks made in one group stay while another group is shown, and OK binds the ticked cameras of
+// every group; a tick taken back in a group shown again releases nothing it did not bind.
+TEST_F(SMSConfigTest, TheTicksOfEveryGroupStayUntilOk)
+{
+    const CHandle<CGroup> outdoor = CSingleton<CGroupMgr>::Instance()->CreateGroup("Outdoor");
+    ASSERT_FALSE(outdoor.IsEmpty());
+    // As the import page adds a group: the shared model shows it, and its cameras as they come.
+    auto* shared =
+        qobject_cast<CGroupModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
+    ASSERT_NE(shared, nullptr);
+    ASSERT_TRUE(shared->addGroup(outdoor));
+    const CHandle<CStream> yard = outdoor->CreateStream(m_core.Device("IPC-Yard-PTZ")->GetChannelByChanNo(1), 0);
+    ASSERT_FALSE(yard.IsEmpty());
+    CSMSConfigDlg dialog(m_relay, nullptr);
+    QComboBox* groups = dialog.Form().m_pcombGroup;
+    ASSERT_EQ(groups->count(), 2);
+    const int lobby = LobbyRow(dialog);
+    ASSERT_GE(lobby, 0);
+    dialog.CameraModel()->item(lobby, 0)->setCheckState(Qt::Checked);
+
+    groups->setCurrentIndex(1);
+    ASSERT_EQ(dialog.CameraModel()->rowCount(), 1);
+    EXPECT_EQ(dialog.CameraModel()->item(0, 0)->checkState(), Qt::Unchecked);
+    dialog.CameraModel()->item(0, 0)->setCheckState(Qt::Checked);
+    groups->setCurrentIndex(0);
+    EXPECT_EQ(dialog.CameraModel()->item(LobbyRow(dialog), 0)->checkState(), Qt::Checked)
+        << "the first group's tick was dropped";
+    groups->setCurrentIndex(1);
+    EXPECT_EQ(dialog.CameraModel()->item(0, 0)->checkState(), Qt::Checked) << "the second group's tick was dropped";
+    EXPECT_TRUE(dialog.IsChanged());
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_lobby->GetSMSLSH(), m_relay->GetLSH());
+    EXPECT_EQ(yard->GetSMSLSH(), m_relay->GetLSH());
+
+    // Opened again, both shown bound; untick the lobby, look at the other group, OK: only the
+    // lobby is released.
+    CSMSConfigDlg again(m_relay, nullptr);
+    again.CameraModel()->item(LobbyRow(again), 0)->setCheckState(Qt::Unchecked);
+    again.Form().m_pcombGroup->setCurrentIndex(1);
+    EXPECT_EQ(again.CameraModel()->item(0, 0)->checkState(), Qt::Checked);
+    again.accept();
+    EXPECT_EQ(m_lobby->GetSMSLSH(), static_cast<uint32_t>(-1));
+    EXPECT_EQ(yard->GetSMSLSH(), m_relay->GetLSH());
 }
 
 TEST_F(SMSConfigTest, ThePoolIsWrittenToTheServer)

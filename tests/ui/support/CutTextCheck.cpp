@@ -6,7 +6,10 @@
 #include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -47,6 +50,10 @@ struct CheckAccess : QCheckBox
 struct RadioAccess : QRadioButton
 {
     using QRadioButton::initStyleOption;
+};
+struct ComboAccess : QComboBox
+{
+    using QComboBox::initStyleOption;
 };
 struct TabAccess : QTabBar
 {
@@ -94,6 +101,81 @@ bool CutByProgram(const QString& text)
     return text.contains(kEllipsis) || text.trimmed().endsWith(QLatin1String("..."));
 }
 
+// Pixels a parent may cut off a child, or two siblings share, before a user sees it: the
+// anti-aliased edge of a frame.
+constexpr int kSlackPixels = 1;
+
+// The rows of a pop-up list that the check reads at most.
+constexpr int kMaxPopupRows = 300;
+
+// Whether the widget lies in a scrolled area, where the viewport shows a part of it by design.
+bool InScrolledArea(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr)
+    {
+        return false;
+    }
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return area != nullptr && area->viewport() == parent;
+}
+
+// What a user sees of a widget that may cover or be covered: its text or picture for a label
+// (where its alignment puts them), the whole widget for a control; empty for a container.
+QRect InkRect(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+    {
+        QSize size;
+        if (!label->pixmap().isNull())
+        {
+            size = label->hasScaledContents() ? label->contentsRect().size()
+                                              : label->pixmap().deviceIndependentSize().toSize();
+        }
+        else if (!label->text().trimmed().isEmpty())
+        {
+            const QRect room = label->contentsRect();
+            const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+            size = label->fontMetrics()
+                       .boundingRect(QRect(0, 0, room.width(), 100000), flags, PlainOf(label->text()))
+                       .size();
+        }
+        if (size.isEmpty())
+        {
+            return QRect();
+        }
+        const QRect room = label->contentsRect();
+        const QRect drawn =
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(room.size()), room);
+        return drawn.translated(label->pos());
+    }
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+        qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+        qobject_cast<const QAbstractSlider*>(widget))
+    {
+        return widget->geometry();
+    }
+    return QRect();
+}
+
+QString NameOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+    {
+        return label->pixmap().isNull() ? PlainOf(label->text()) : QStringLiteral("picture");
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    {
+        const QString text = WithoutMnemonic(button->text());
+        return text.isEmpty() ? QStringLiteral("button without text") : text;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+    {
+        return combo->currentText();
+    }
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
 class CWalker
 {
 public:
@@ -108,6 +190,10 @@ public:
         if (widget != m_window && widget->isWindow())
         {
             return;
+        }
+        if (widget != m_window)
+        {
+            CheckInsideParent(widget);
         }
         if (auto* header = qobject_cast<QHeaderView*>(widget))
         {
@@ -134,6 +220,11 @@ public:
             CheckField(field);
             return;  // its line edit is the field's own text
         }
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        {
+            CheckCombo(combo);
+            return;  // its line edit and list are the combo box's own
+        }
         for (QObject* child : widget->children())
         {
             if (child->isWidgetType())
@@ -141,6 +232,7 @@ public:
                 Walk(static_cast<QWidget*>(child));
             }
         }
+        CheckSiblings(widget);
     }
 
     QList<CCutText> m_found;
@@ -212,6 +304,108 @@ private:
         {
             Add(CCutText::Field, field, text, need, room.width());
         }
+    }
+
+    // A widget its parent cuts: a part of its rectangle lies outside the parent's.
+    void CheckInsideParent(const QWidget* widget)
+    {
+        const QWidget* parent = widget->parentWidget();
+        if (parent == nullptr || InScrolledArea(widget))
+        {
+            return;
+        }
+        const QRect geometry = widget->geometry();
+        const QRect shown = geometry & parent->rect();
+        const int cutAcross = geometry.width() - shown.width();
+        const int cutDown = geometry.height() - shown.height();
+        if (cutAcross > kSlackPixels)
+        {
+            Add(CCutText::Clipped, widget, NameOf(widget), cutAcross, shown.width());
+        }
+        else if (cutDown > kSlackPixels)
+        {
+            Add(CCutText::Clipped, widget, NameOf(widget), cutDown, shown.height());
+        }
+    }
+
+    // Visible children of one parent whose texts, pictures or controls lie over each other.
+    void CheckSiblings(const QWidget* parent)
+    {
+        QList<QPair<const QWidget*, QRect>> shown;
+        for (QObject* child : parent->children())
+        {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget == nullptr || widget->isWindow() || !widget->isVisible() || InScrolledArea(widget))
+            {
+                continue;
+            }
+            const QRect ink = InkRect(widget);
+            if (!ink.isEmpty())
+            {
+                shown.append({widget, ink});
+            }
+        }
+        for (int a = 0; a < shown.size(); ++a)
+        {
+            for (int b = a + 1; b < shown.size(); ++b)
+            {
+                const QRect both = shown[a].second & shown[b].second;
+                if (both.width() > kSlackPixels && both.height() > kSlackPixels)
+                {
+                    m_found.append(CCutText{CCutText::Overlap,
+                                            WidgetPath(shown[a].first, m_window) + QStringLiteral(" and ") +
+                                                WidgetPath(shown[b].first, m_window),
+                                            NameOf(shown[a].first) + QStringLiteral(" / ") + NameOf(shown[b].first),
+                                            both.width(), both.height()});
+                }
+            }
+        }
+    }
+
+    // The current text in the box's field, and each item of its list as the opened list shows it.
+    void CheckCombo(QComboBox* combo)
+    {
+        QStyleOptionComboBox opt;
+        (combo->*(&ComboAccess::initStyleOption))(&opt);
+        QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        if (!opt.currentIcon.isNull())
+        {
+            CheckIcon(combo, opt.currentIcon, opt.iconSize, combo->currentText());
+            room.setLeft(room.left() + opt.iconSize.width() + 4);
+        }
+        const QString text = combo->currentText();
+        if (!text.trimmed().isEmpty() && !TipHolds(combo->toolTip(), text))
+        {
+            // The style draws the label a pixel inside the field on either side.
+            const int need = combo->fontMetrics().horizontalAdvance(text) + 2;
+            if (CutByProgram(text) || need > room.width())
+            {
+                Add(CCutText::Combo, combo, text, CutByProgram(text) ? -1 : need, room.width());
+            }
+        }
+        if (combo->count() == 0 || !combo->isEnabled())
+        {
+            return;
+        }
+        // The list as the box itself opens it (a box that opens another chooser keeps its list shut).
+        combo->QComboBox::showPopup();
+        QAbstractItemView* list = combo->view();
+        if (list != nullptr && list->isVisible())
+        {
+            list->doItemsLayout();
+            m_checkedColumns.clear();
+            const QString where = WidgetPath(combo, m_window) + QStringLiteral("/popup");
+            for (int row = 0; row < combo->count() && row < kMaxPopupRows; ++row)
+            {
+                const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+                const QRect rect = list->visualRect(index);
+                if (!rect.isEmpty())
+                {
+                    CheckCell(list, index, rect, where);
+                }
+            }
+        }
+        combo->QComboBox::hidePopup();
     }
 
     void CheckLabel(QLabel* label)
@@ -378,8 +572,8 @@ private:
         {
             return;
         }
-        const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
-                                                                  : model->rowCount(header->rootIndex());
+        // The sections the header shows (a tree's model may count no columns below its root).
+        const int count = header->count();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int section = 0; section < count; ++section)
         {
@@ -462,7 +656,7 @@ private:
                 const QRect rect = view->visualRect(index);
                 if (!rect.isEmpty() && rect.intersects(viewport))
                 {
-                    CheckCell(view, index, rect);
+                    CheckCell(view, index, rect, WidgetPath(view, m_window));
                 }
                 if (column == 0 && model->hasChildren(index))
                 {
@@ -472,7 +666,7 @@ private:
         }
     }
 
-    void CheckCell(QAbstractItemView* view, const QModelIndex& index, const QRect& rect)
+    void CheckCell(QAbstractItemView* view, const QModelIndex& index, const QRect& rect, const QString& where)
     {
         QStyleOptionViewItem opt;
         (view->*(&ViewAccess::initViewItemOption))(&opt);
@@ -492,8 +686,9 @@ private:
             if (least > 0 && least < kMinIconPixels)
             {
                 m_checkedColumns.insert(index.column());
-                Add(CCutText::Icon, view, opt.text.isEmpty() ? QStringLiteral("row icon") : opt.text, kMinIconPixels,
-                    least);
+                m_found.append(CCutText{CCutText::Icon, where,
+                                        opt.text.isEmpty() ? QStringLiteral("row icon") : PlainOf(opt.text),
+                                        kMinIconPixels, least});
             }
         }
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -507,8 +702,7 @@ private:
         const int need = QFontMetrics(opt.font).horizontalAdvance(text) + 2 * textMargin;
         if (CutByProgram(text) || need > room.width())
         {
-            CCutText found{CCutText::Row,
-                           WidgetPath(view, m_window) + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
+            CCutText found{CCutText::Row, where + QStringLiteral("[%1,%2]").arg(index.row()).arg(index.column()),
                            PlainOf(text), CutByProgram(text) ? -1 : need, room.width()};
             m_found.append(found);
         }
@@ -534,8 +728,14 @@ const char* KindName(CCutText::Kind kind)
             return "row";
         case CCutText::Field:
             return "field";
+        case CCutText::Combo:
+            return "combo box";
         case CCutText::Icon:
             return "icon";
+        case CCutText::Clipped:
+            return "widget";
+        case CCutText::Overlap:
+            return "overlap";
     }
     return "?";
 }
@@ -546,6 +746,18 @@ QString CCutText::Describe() const
     if (kind == Icon)
     {
         return QStringLiteral("icon %1 px (\"%2\") at %3").arg(room).arg(text, where);
+    }
+    if (kind == Clipped)
+    {
+        return QStringLiteral("widget \"%1\" cut by its parent's edge: %2 px of it outside, %3 px shown, at %4")
+            .arg(text)
+            .arg(need)
+            .arg(room)
+            .arg(where);
+    }
+    if (kind == Overlap)
+    {
+        return QStringLiteral("overlap \"%1\" over %2 x %3 px: %4").arg(text).arg(need).arg(room).arg(where);
     }
     if (need < 0)
     {

@@ -1,8 +1,11 @@
 #pragma once
 // Finds texts a user cannot read whole on a shown window: every visible label, button, tab,
-// header section, item-view row (the rows in sight) and spin box or date-time field whose text
-// needs more room than its widget gives it (elided or clipped) and whose tool tip does not hold the
-// whole text; and every icon drawn smaller than 12 pixels.
+// header section, item-view cell at its column's width (the rows in sight), combo box (its current
+// text and the items of its pop-up list) and spin box or date-time field whose text needs more room
+// than its widget gives it (elided or clipped) and whose tool tip does not hold the whole text;
+// every icon drawn smaller than 12 pixels; every widget that its parent cuts (its rectangle leaves
+// the parent's, outside scroll areas); and every two visible siblings whose texts, pictures or
+// controls overlap.
 //
 // A screen test shows its window at the size it checks, runs FindCutTexts on it and compares the
 // findings with its table of known exceptions (ExpectNoCutTexts does both and fails the case with
@@ -27,13 +30,17 @@ struct CCutText
         Header,
         Row,
         Field,
+        Combo,
         Icon,
+        Clipped,
+        Overlap,
     };
     Kind kind;
     // The widget's path from the window ("CDeviceManage/QTableView#tableView").
     QString where;
     QString text;
-    // Pixels the text (or icon) needs and pixels it got, across or down.
+    // Pixels the text (or icon) needs and pixels it got, across or down; for a clipped widget the
+    // pixels its parent cuts off, for an overlap the overlapping area's width and height.
     int need = 0;
     int room = 0;
 

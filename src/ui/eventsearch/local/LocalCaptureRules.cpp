@@ -72,4 +72,22 @@ QStringList FolderTargets(const QString& folder, const QStringList& sources)
     }
     return targets;
 }
+QString SnapshotStartFolder(const QString& captureFolder, const QStringList& subfolders)
+{
+    QString base = captureFolder;
+    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
+    {
+        base += QLatin1Char('/');
+    }
+    QString newest;
+    for (const QString& name : subfolders)
+    {
+        const bool dated = name.size() == 8 && QDate::fromString(name, QStringLiteral("yyyyMMdd")).isValid();
+        if (dated && name > newest)
+        {
+            newest = name;
+        }
+    }
+    return newest.isEmpty() ? base : base + newest + QLatin1Char('/');
+}
 }  // namespace LocalCapture

@@ -33,6 +33,11 @@ QString SwapSuffix(const QString& path, const QString& from, const QString& to);
 // A chosen save name without suffix gets ".jpg" (pictures) or ".mp4" (clips).
 QString WithDefaultSuffix(const QString& name, bool picture);
 
+// Where the snapshot viewer's file chooser starts: the newest of the capture folder's dated
+// folders (named yyyyMMdd, as snapshots are filed) among the subfolder names, else the capture
+// folder itself. Ends with "/".
+QString SnapshotStartFolder(const QString& captureFolder, const QStringList& subfolders);
+
 // Targets of several sources saved into one folder: the folder, "/" unless it ends with one, and
 // each source's file name; a name that an earlier source already took gets " (2)", " (3)", ...
 // before its suffix.

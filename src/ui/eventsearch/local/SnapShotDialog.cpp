@@ -1,5 +1,6 @@
 #include "SnapShotDialog.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <ctime>
 
 #include "DiskSpace.h"
+#include "LocalCaptureRules.h"
 #include "LocalLogMgr.h"
 #include "OperationLogRow.h"
 #include "PathComboBox.h"
@@ -164,7 +166,10 @@ SnapShotDialog* OpenProgramSnapshotViewer(QWidget* parent)
     static QPointer<SnapShotDialog> s_viewer;
     if (s_viewer.isNull())
     {
-        s_viewer = OpenSnapshotViewer(parent, GetSnapshotPicPath());
+        // The chooser starts in the newest dated folder, where the snapshots are.
+        const QString capture = GetSnapshotPicPath();
+        const QStringList folders = QDir(capture).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        s_viewer = OpenSnapshotViewer(parent, LocalCapture::SnapshotStartFolder(capture, folders));
     }
     s_viewer->show();
     s_viewer->raise();

@@ -105,6 +105,29 @@ TEST_F(MessageBox, ShortTextGivesTheMinimumSize)
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
 }
 
+// A box centres on its parent's window at the size it shows with, also from a widget low in that
+// window (the alarm panel's question); one the user moved stays where it was put.
+TEST_F(MessageBox, CentresOnItsWindowAtItsOwnSize)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    qKestrel::SetScreenGeometrySource([screen] { return QList<qKestrel::ScreenGeometry>{{screen, screen}}; });
+    QWidget window;
+    window.setGeometry(200, 150, 1024, 768);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 600, 1024, 168);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CWarningDlg box(panel);
+    box.SetText(QStringLiteral("Are you sure you want to clear alarm information?"));
+    box.show();
+    EXPECT_LE(qAbs(box.frameGeometry().center().x() - window.frameGeometry().center().x()), 1) << box.x();
+    EXPECT_LE(qAbs(box.frameGeometry().center().y() - window.frameGeometry().center().y()), 1) << box.y();
+    box.hide();
+    box.move(40, 30);
+    box.show();
+    EXPECT_EQ(box.pos(), QPoint(40, 30));
+}
+
 TEST_F(MessageBox, LongLineWidensTheBoxToTheText)
 {
     // A screen wide enough for the line.

@@ -11,6 +11,7 @@
 #include "PagesTestSupport.h"
 #include "TabScene.h"
 #include "UiEvent.h"
+#include "UiHelper.h"
 #include "UiSingleton.h"
 #include "WarningDlg.h"
 
@@ -273,11 +274,18 @@ TEST_F(PageContainerTest, DragAwayAndOutMovesThePageIntoANewWindow)
     EXPECT_LE(strip->DragPixmap().width(), 600);
     EXPECT_LE(strip->DragPixmap().height(), 400);
 
+    // Let go near the screen's bottom-right corner: the new window stays on the screen.
+    const QRect screen(0, 0, 1280, 1024);
+    qKestrel::SetScreenGeometrySource([screen] { return QList<qKestrel::ScreenGeometry>{{screen, screen}}; });
+    QCursor::setPos(1270, 1000);
     main->OnDragOutTabBar();
+    qKestrel::SetScreenGeometrySource({});
     auto* second = qobject_cast<CBaseDragFrame*>(CUiSingleton<ClientRestoreMgr>::Instance()->GetWndById(1));
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_TRUE(second->isWindow());
+    EXPECT_TRUE(screen.contains(second->geometry()))
+        << second->x() << "," << second->y() << " " << second->width() << " x " << second->height();
     EXPECT_EQ(TabTypes(second), QList<int>({4}));
     EXPECT_EQ(Record(1), QList<int>({4}));
     EXPECT_EQ(second->GetPageArea()->currentWidget(), m_store.Page(4));

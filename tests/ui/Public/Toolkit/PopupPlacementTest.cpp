@@ -59,6 +59,30 @@ TEST(PopupPlacement, DialogCentredOnItsWindow)
     EXPECT_EQ(qKestrel::CentreOnWindow(QRect(1400, 800, 800, 600), QSize(400, 300), screen), QPoint(1200, 700));
 }
 
+// A window opened at the pointer (a torn-off tab's) stays on the screen.
+TEST(PopupPlacement, WindowKeptInsideTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize window(1024, 768);
+    const struct
+    {
+        const char* name;
+        QPoint asked;
+        QPoint placed;
+    } rows[] = {
+        {"fits", QPoint(100, 80), QPoint(100, 80)},
+        {"past_the_right_edge", QPoint(500, 80), QPoint(256, 80)},
+        {"past_the_bottom_right", QPoint(1279, 1023), QPoint(256, 256)},
+        {"above_the_top_left", QPoint(-40, -10), QPoint(0, 0)},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(qKestrel::KeepInside(row.asked, window, screen), row.placed) << row.name;
+    }
+    // Larger than the screen: its top-left corner at the screen's.
+    EXPECT_EQ(qKestrel::KeepInside(QPoint(300, 300), QSize(1400, 1100), screen), QPoint(0, 0));
+}
+
 TEST(PopupPlacement, AreaIsTheWindowOnItsScreen)
 {
     EXPECT_EQ(qKestrel::PopupArea(QRect(100, 100, 800, 600), QRect(0, 0, 1600, 1000)), QRect(100, 100, 800, 600));

@@ -81,6 +81,28 @@ TEST(LocalCaptureRulesTest, FolderTargetsGetASlashAndNeverShareAName)
     EXPECT_EQ(FolderTargets(QStringLiteral("/t/"), sources), expected);
 }
 
+TEST(LocalCaptureRulesTest, SnapshotChooserStartsInTheNewestDatedFolder)
+{
+    const struct
+    {
+        const char* name;
+        const char* capture;
+        QStringList folders;
+        const char* start;
+    } rows[] = {
+        {"newest_date", "/cap/", {"20261228", "20261229", "20250101"}, "/cap/20261229/"},
+        {"other_folders_ignored", "/cap", {"backup", "2026122", "20261399", "20261201"}, "/cap/20261201/"},
+        {"no_dated_folder", "/cap/", {"backup"}, "/cap/"},
+        {"none_at_all", "/cap", {}, "/cap/"},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(LocalCapture::SnapshotStartFolder(QString::fromLatin1(row.capture), row.folders),
+                  QString::fromLatin1(row.start))
+            << row.name;
+    }
+}
+
 TEST(LocalCaptureRulesTest, MailLimitIsFiveMebibytes)
 {
     EXPECT_TRUE(MailSizeAllowed(5242880));

@@ -164,12 +164,25 @@ TEST_F(SnapShotDialogTest, DroppedFilesAreShownInTurnAndTheLastStays)
     Close(viewer);
 }
 
-TEST_F(SnapShotDialogTest, TheProgramsViewerStartsOnTheCaptureFolderAndIsReused)
+// Snapshots are filed in dated folders below the capture folder: the viewer's chooser starts in
+// the newest.
+TEST_F(SnapShotDialogTest, TheProgramsViewerStartsWhereTheSnapshotsAreAndIsReused)
 {
+    QString capture = GetSnapshotPicPath();
+    ASSERT_FALSE(capture.isEmpty());
+    if (!capture.endsWith(QLatin1Char('/')))
+    {
+        capture += QLatin1Char('/');
+    }
+    for (const char* folder : {"20261228", "20261229", "backup"})
+    {
+        ASSERT_TRUE(QDir().mkpath(capture + QString::fromLatin1(folder)));
+    }
+    WriteJpeg(capture + QStringLiteral("20261229/Site_IPC-Gate_Camera01.jpg"), 64, 48, Qt::darkGreen);
     SnapShotDialog* viewer = OpenProgramSnapshotViewer(nullptr);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->FileCombo()->currentText(), GetSnapshotPicPath());
+    EXPECT_EQ(viewer->FileCombo()->currentText(), capture + QStringLiteral("20261229/"));
     EXPECT_TRUE(viewer->PictureLabel()->pixmap().isNull());
     EXPECT_EQ(OpenProgramSnapshotViewer(nullptr), viewer);
     Close(viewer);

@@ -1,0 +1,155 @@
+// The cut-text check itself, on a small window with one fault of each kind it finds and the same
+// widgets laid out so that everything shows: each fault is found once, the good window gives none.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+#include <QWidget>
+
+#include "CutTextCheck.h"
+
+namespace CutTextTest {
+namespace {
+using KestrelUiTest::CCutText;
+
+const QString kLongName = QStringLiteral("IPC-Yard-PTZ_Camera01 at the north gate");
+
+// A window of fixed widgets: `cut` gives each one too little room or a wrong place.
+struct CFixture
+{
+    explicit CFixture(bool cut)
+    {
+        window.resize(600, 400);
+        combo = new QComboBox(&window);
+        // The list opens as wide as its items, up to the screen's width.
+        combo->addItems({QStringLiteral("CIF"), QStringLiteral("HD720p(1280*720)"), kLongName});
+        if (cut)
+        {
+            combo->addItem(kLongName.repeated(12));
+        }
+        combo->setCurrentIndex(1);
+        combo->setGeometry(10, 10, cut ? 90 : 400, 28);
+        // A view's cells at their column's width.
+        table = new QTableView(&window);
+        model.setColumnCount(2);
+        model.appendRow({new QStandardItem(kLongName), new QStandardItem(QString())});
+        model.setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("Server Name")});
+        table->setModel(&model);
+        table->setGeometry(10, 50, 580, 120);
+        table->setColumnWidth(0, cut ? 90 : 360);
+        table->setColumnWidth(1, 120);
+        tabs = new QTabBar(&window);
+        tabs->addTab(QStringLiteral("Tampering"));
+        tabs->setExpanding(false);
+        tabs->setElideMode(Qt::ElideMiddle);
+        tabs->setUsesScrollButtons(false);
+        tabs->setGeometry(10, 180, cut ? 50 : 200, 30);
+        // A button without text whose parent's edge cuts it.
+        holder = new QWidget(&window);
+        holder->setGeometry(10, 220, 100, 40);
+        minus = new QPushButton(holder);
+        minus->setIcon(QIcon::fromTheme(QStringLiteral("list-remove")));
+        minus->setGeometry(cut ? 80 : 60, 5, 30, 30);
+        // Two labels of one parent, the second over the first.
+        time = new QLabel(QStringLiteral("2026-12-29 00:00:00"), &window);
+        time->setGeometry(10, 280, 200, 24);
+        sync = new QLabel(QStringLiteral("(Synchronizing)"), &window);
+        sync->setGeometry(cut ? 60 : 260, 280, 200, 24);
+        window.show();
+    }
+
+    QWidget window;
+    QComboBox* combo = nullptr;
+    QStandardItemModel model;
+    QTableView* table = nullptr;
+    QTabBar* tabs = nullptr;
+    QWidget* holder = nullptr;
+    QPushButton* minus = nullptr;
+    QLabel* time = nullptr;
+    QLabel* sync = nullptr;
+};
+
+int Count(const QList<CCutText>& found, CCutText::Kind kind, const QString& where = QString())
+{
+    int count = 0;
+    for (const CCutText& item : found)
+    {
+        count += item.kind == kind && item.where.contains(where) ? 1 : 0;
+    }
+    return count;
+}
+
+QString Described(const QList<CCutText>& found)
+{
+    QStringList lines;
+    for (const CCutText& item : found)
+    {
+        lines << item.Describe();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST(CutTextCheck, FindsEachKindOfCutAndOverlap)
+{
+    CFixture fixture(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+    SCOPED_TRACE(Described(found).toStdString());
+    // The box's current text, and in its list the item wider than the screen.
+    EXPECT_EQ(Count(found, CCutText::Combo), 1);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("/popup[3,0]")), 1);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("/popup")), 1);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 1);
+    EXPECT_EQ(Count(found, CCutText::Tab), 1);
+    EXPECT_EQ(Count(found, CCutText::Clipped, QStringLiteral("QPushButton")), 1);
+    EXPECT_EQ(Count(found, CCutText::Overlap), 1);
+    EXPECT_FALSE(fixture.combo->view()->isVisible()) << "the list is closed again";
+}
+
+// A tree's header section narrower than its caption.
+TEST(CutTextCheck, FindsANarrowHeaderSectionOfATree)
+{
+    QWidget window;
+    window.resize(300, 200);
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name")});
+    auto* tree = new QTreeView(&window);
+    tree->setModel(&model);
+    tree->setGeometry(0, 0, 300, 200);
+    tree->setColumnWidth(0, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&window);
+    EXPECT_EQ(Count(found, CCutText::Header), 1) << Described(found).toStdString();
+}
+
+TEST(CutTextCheck, AWindowWhereEverythingShowsGivesNone)
+{
+    CFixture fixture(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+    EXPECT_TRUE(found.isEmpty()) << Described(found).toStdString();
+}
+
+// A tool tip with the whole text makes a cut cell, box or tab readable.
+TEST(CutTextCheck, AToolTipWithTheWholeTextIsEnough)
+{
+    CFixture fixture(true);
+    fixture.combo->setToolTip(fixture.combo->currentText());
+    fixture.model.item(0, 0)->setToolTip(kLongName);
+    fixture.tabs->setTabToolTip(0, QStringLiteral("Tampering"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    const QList<CCutText> found = KestrelUiTest::FindCutTexts(&fixture.window);
+    EXPECT_EQ(Count(found, CCutText::Combo), 0);
+    EXPECT_EQ(Count(found, CCutText::Row, QStringLiteral("QTableView")), 0);
+    EXPECT_EQ(Count(found, CCutText::Tab), 0);
+}
+}  // namespace
+}  // namespace CutTextTest
