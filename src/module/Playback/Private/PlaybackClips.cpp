@@ -434,7 +434,15 @@ CPlaybackClips::Finished CPlaybackClips::FinishFile(const StreamMoment& end)
     if (opened && MakeUniqueFileName(m_strFolder, m_strClipName, ".jpg", true, name))
     {
         tempPicture = m_strFolder + name;
-        if (!local.Snapshot(tempPicture))
+        bool pictured = local.Snapshot(tempPicture);
+        if (!pictured && kept != streamPath)
+        {
+            // A clip of a few pictures may end before one is shown: the stream fed holds more.
+            CPlaybackLocal fed;
+            pictured = fed.StartPlay(streamPath, nullptr) && fed.Snapshot(tempPicture);
+            fed.StopPlay();
+        }
+        if (!pictured)
         {
             OSAL_DeleteFile(tempPicture.c_str());
             tempPicture.clear();
