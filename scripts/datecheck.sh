@@ -3,28 +3,34 @@
 # zones, under libfaketime: each test process starts at the date and its clock runs on from there; the
 # monotonic clock stays real, so waits and deadlines behave.
 #   scripts/datecheck.sh [date...]      (default: every date below)
-# Dates: year_end (local 2027-12-31 23:59:50), leap_day (2028-02-29 23:59:50), spring and autumn (10 s
-# before Berlin's clocks change on 2027-03-28 and 2027-10-31), spring_after and autumn_after (noon in
-# Berlin the next day). Each runs in every zone of KESTREL_DATE_ZONES (default: UTC, Europe/Berlin,
-# Asia/Shanghai, America/New_York). KESTREL_BUILD_DIR names the tree (default build/; the normal g++
+# Dates: year_end (local 2027-12-31 23:59:50), year_end_30 (local 2027-12-31 23:59:30), leap_day
+# (2028-02-29 23:59:50), spring and autumn (10 s before Berlin's clocks change on 2027-03-28 and
+# 2027-10-31), autumn_inside (Berlin's repeated hour, 2027-10-31 02:30 summer time), spring_after and
+# autumn_after (noon in Berlin the next day). Each runs in every zone of KESTREL_DATE_ZONES (default:
+# UTC, Europe/Berlin, Asia/Shanghai, America/New_York). KESTREL_DATE_TESTS, a ctest -R expression,
+# runs only those of the cases. KESTREL_BUILD_DIR names the tree (default build/; the normal g++
 # tree: libfaketime does not mix with the sanitizers); KESTREL_DATE_JOBS the cases run at once.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KESTREL_BUILD_DIR:-$here/build}"
 read -r -a zones <<<"${KESTREL_DATE_ZONES:-UTC Europe/Berlin Asia/Shanghai America/New_York}"
+selection=()
+[ -n "${KESTREL_DATE_TESTS:-}" ] && selection=(-R "$KESTREL_DATE_TESTS")
 # The cases mostly wait (on devices, streams and timers), so twice as many run as there are cores.
 jobs="${KESTREL_DATE_JOBS:-$(($(nproc) * 2))}"
 
 # name -> moment; one without an offset is local time in each zone.
 declare -A dates=(
   [year_end]="2027-12-31 23:59:50"
+  [year_end_30]="2027-12-31 23:59:30"
   [leap_day]="2028-02-29 23:59:50"
   [spring]="2027-03-28 01:59:50 +0100"
   [spring_after]="2027-03-29 12:00:00 +0200"
   [autumn]="2027-10-31 02:59:50 +0200"
+  [autumn_inside]="2027-10-31 02:30:00 +0200"
   [autumn_after]="2027-11-01 12:00:00 +0100"
 )
-order=(year_end leap_day spring spring_after autumn autumn_after)
+order=(year_end year_end_30 leap_day spring spring_after autumn autumn_inside autumn_after)
 
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=("${order[@]}")
@@ -48,10 +54,10 @@ for name in "${names[@]}"; do
     shown="$(TZ="$zone" date -d "@$moment" '+%F %T %Z')"
     echo "== $name in $zone: $shown"
     if ! (cd "$build" && TZ="$zone" LD_PRELOAD="$library" FAKETIME="@$moment" FAKETIME_FMT=%s \
-          FAKETIME_DONT_FAKE_MONOTONIC=1 ctest -L '^time$' -j"$jobs" --timeout 300 --output-on-failure \
-          >"$build/datecheck-$name-${zone//\//_}.log" 2>&1); then
+          FAKETIME_DONT_FAKE_MONOTONIC=1 ctest -L '^time$' "${selection[@]}" -j"$jobs" --timeout 300 --output-on-failure \
+          >"$build/datecheck-$name-${zone//\//_}${KESTREL_DATE_TESTS:+-some}.log" 2>&1); then
       failed+=("$name/$zone")
-      grep -E '^\s+[0-9]+ - ' "$build/datecheck-$name-${zone//\//_}.log" || true
+      grep -E '^\s+[0-9]+ - ' "$build/datecheck-$name-${zone//\//_}${KESTREL_DATE_TESTS:+-some}.log" || true
     fi
   done
 done

@@ -61,6 +61,7 @@
 #include "GroupModel.h"
 #include "InformationDlg.h"
 #include "LiveViewSteps.h"
+#include "MediaProbe.h"
 #include "ModelManager.h"
 #include "MultiTimeSlider.h"
 #include "PlayBackWidget.h"
@@ -82,11 +83,6 @@
 #include "WalkExpect.h"
 #include "WindowTitle.h"
 
-extern "C"
-{
-#include <libavformat/avformat.h>
-}
-
 namespace {
 using namespace KestrelE2E;
 
@@ -105,7 +101,9 @@ constexpr long kCommonSeconds = 240;
 constexpr long kSmartSeconds = 3 * 86400 / kMotionEventsPerDay;
 constexpr long kPeriodFrom = 5;
 constexpr long kPeriodTo = 35;
-constexpr qint64 kClipBytes = 64 * 1024;
+// Play time a clip records, and the key-frame interval of the emulator's streams.
+constexpr long kClipSeconds = 4;
+constexpr double kKeyFrameSeconds = 1;
 
 CDeviceManage* DvrManagement()
 {
@@ -113,40 +111,10 @@ CDeviceManage* DvrManagement()
 }
 
 // What libavformat reads of a picture or clip file.
-struct CProbe
-{
-    bool opened = false;
-    AVCodecID codec = AV_CODEC_ID_NONE;
-    int width = 0;
-    int packets = 0;
-};
-
+using CProbe = KestrelTest::MediaProbe;
 CProbe Probe(const QString& path)
 {
-    CProbe probe;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
-    {
-        return probe;
-    }
-    const int index = avformat_find_stream_info(format, nullptr) >= 0
-                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
-                          : -1;
-    if (index >= 0)
-    {
-        probe.opened = true;
-        probe.codec = format->streams[index]->codecpar->codec_id;
-        probe.width = format->streams[index]->codecpar->width;
-        AVPacket* packet = av_packet_alloc();
-        while (av_read_frame(format, packet) >= 0)
-        {
-            probe.packets += packet->stream_index == index ? 1 : 0;
-            av_packet_unref(packet);
-        }
-        av_packet_free(&packet);
-    }
-    avformat_close_input(&format);
-    return probe;
+    return KestrelTest::ProbeMedia(QFile::encodeName(path).toStdString());
 }
 
 // The segments of that level on the first window's row of the page's time bar.
@@ -248,6 +216,8 @@ private:
     const void* m_frame = nullptr;
     long m_smartFrom = -1;
     QStringList m_before;
+    long m_clipFrom = -1;
+    long m_clipTo = -1;
     int m_tags = 0;
     QPointer<CPlaybackWnd> m_fisheyeWnd;
     std::vector<const void*> m_viewPictures;
@@ -445,14 +415,24 @@ void CPlaybackWalk::AddClip()
          "clip-menu",
          {},
          {"*"}});
-    Add({"the clip recording",
+    Add({"the clip recording for a few seconds of play time",
          [this] {
-             const QStringList added = NewFiles(m_before, GetRecordPath(), {QStringLiteral("*.mp4")});
-             return PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->toolTip() ==
-                        QStringLiteral("Stop Recording") &&
-                    !added.isEmpty() && QFileInfo(added.first()).size() > kClipBytes;
+             if (PlaybackPage()->Window(0)->Button("playback_pBtnRecord")->toolTip() !=
+                 QStringLiteral("Stop Recording"))
+             {
+                 return false;
+             }
+             const long shown = PictureTime(0);
+             if (m_clipFrom == -1)
+             {
+                 m_clipFrom = shown;
+             }
+             return m_clipFrom > 0 && shown >= m_clipFrom + kClipSeconds;
          },
-         [] { PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord")); },
+         [this] {
+             m_clipTo = PictureTime(0);
+             PostClick(PlaybackPage()->Window(0)->Button("playback_pBtnRecord"));
+         },
          "clip-recording",
          {},
          {"*"}});
@@ -468,21 +448,18 @@ void CPlaybackWalk::AddClip()
              if (added.isEmpty())
              {
                  m_walk.Fail(QStringLiteral("no clip in %1").arg(GetRecordPath()));
+                 return;
              }
-             // A clip that runs into the next recorded file goes on in a part of its own. A part that
-             // holds no whole picture cannot be timed and is kept as it came, with zero times in its name.
-             int pictures = 0;
+             // A clip that runs into the next recorded file goes on in a part of its own. Every part
+             // is an MP4 file with pictures, and together they hold the played span (plus at most
+             // a key-frame interval before its start, and the stop's own second).
+             double seconds = 0;
              for (const QString& part : added)
              {
-                 if (QFileInfo(part).fileName().contains(QStringLiteral("_00000000000000_00000000000000")))
-                 {
-                     continue;
-                 }
-                 ++pictures;
                  const CProbe probe = Probe(part);
-                 if (!probe.opened || probe.width <= 0 || probe.packets == 0)
+                 if (!probe.opened || probe.width <= 0 || probe.packets == 0 || !probe.mp4)
                  {
-                     m_walk.Fail(QStringLiteral("libavformat finds no pictures in %1").arg(part));
+                     m_walk.Fail(QStringLiteral("%1 is not an MP4 file with pictures").arg(part));
                      return;
                  }
                  if (!OpensInOurPlayer(part, m_playback.Moment() - 86400, now, &why))
@@ -490,10 +467,19 @@ void CPlaybackWalk::AddClip()
                      m_walk.Fail(why);
                      return;
                  }
+                 seconds += probe.seconds;
              }
-             if (pictures == 0)
+             // (A new recorded file met during the clip ends its part where the player left that
+             // file, so parts may hold less than the time the window's clock moved on.)
+             const double played = double(m_clipTo - m_clipFrom);
+             if ((added.size() == 1 && seconds < played - 1.5) || seconds > played + kKeyFrameSeconds + 1.5)
              {
-                 m_walk.Fail(QStringLiteral("no part of the clip holds pictures"));
+                 m_walk.Fail(QStringLiteral("the clip of %1 s of play time (%2 to %3) holds %4 s in %5")
+                                 .arg(played)
+                                 .arg(m_clipFrom)
+                                 .arg(m_clipTo)
+                                 .arg(seconds)
+                                 .arg(added.join(", ")));
              }
          },
          "clip-written",

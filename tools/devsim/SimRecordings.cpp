@@ -405,6 +405,25 @@ bool CRecordingIndex::InRecording(Channel& c, int64_t t) const
     return it != c.files.begin() && t < std::prev(it)->end;
 }
 
+int64_t CRecordingIndex::RecordedNear(Channel& c, int64_t t, int64_t day, int64_t dayEnd) const
+{
+    if (InRecording(c, t))
+    {
+        return t;
+    }
+    auto next =
+        std::upper_bound(c.files.begin(), c.files.end(), t, [](int64_t v, const RecFile& f) { return v < f.end; });
+    if (next != c.files.end() && next->begin < dayEnd && next->begin >= day)
+    {
+        return next->begin;
+    }
+    if (next != c.files.begin() && std::prev(next)->end > day)
+    {
+        return std::max(day, std::prev(next)->end - 1);
+    }
+    return -1;
+}
+
 std::vector<RecFile> CRecordingIndex::Files(const std::string& source, int channel, int64_t begin, int64_t end,
                                             int64_t now)
 {
@@ -483,8 +502,10 @@ std::vector<RecLabel> CRecordingIndex::GeneratedLabels(int channel, int64_t begi
         {
             RecLabel l;
             l.channel = channel;
-            l.time = day + random.Below(dayEnd - day);
-            if (l.time < begin || l.time >= end || !InRecording(c, l.time))
+            // A label marks a recorded moment: one drawn in a gap moves to the next recording of
+            // its day (the last recorded second of the day when none follows).
+            l.time = RecordedNear(c, day + random.Below(dayEnd - day), day, dayEnd);
+            if (l.time < 0 || l.time < begin || l.time >= end)
             {
                 continue;
             }

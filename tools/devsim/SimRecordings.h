@@ -136,6 +136,9 @@ private:
     void DenseMotionDay(int channel, int64_t day, int64_t dayEnd, uint64_t seed, std::vector<MotionEvent>* out) const;
     const std::vector<AlarmEvent>& BuiltAlarms(int64_t now);  // under m_lock
     bool InRecording(Channel& c, int64_t t) const;
+    // t when recorded, else the first recorded second after it in [day, dayEnd), else the day's last
+    // recorded second before it; -1 when the day holds no recording.
+    int64_t RecordedNear(Channel& c, int64_t t, int64_t day, int64_t dayEnd) const;
     RecLabel* FindAdded(const std::string& id);
     std::vector<RecLabel> GeneratedLabels(int channel, int64_t begin, int64_t end, int64_t now);  // m_lock
 

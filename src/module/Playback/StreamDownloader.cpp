@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <cstring>
 
 #include "CoreHelper.h"
 #include "FileMgr.h"
 #include "LogService.h"
 #include "MediaHelper.h"
 #include "PlayStream.h"
+#include "PlaybackClips.h"
 #include "PlaybackLocal.h"
 #include "RecordNaming.h"
 #include "Singleton.h"
@@ -21,6 +24,15 @@
 
 namespace Kestrel {
 namespace {
+// Whether the file is one of our stream format (a part that a download can continue).
+bool IsStreamFile(const char* path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "rb"), &std::fclose);
+    char magic[4] = {};
+    return file && std::fread(magic, 1, sizeof(magic), file.get()) == sizeof(magic) &&
+           std::memcmp(magic, "KXMS", sizeof(magic)) == 0;
+}
+
 uint64_t ClientError(uint32_t number)
 {
     return CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_CLIENT, number);
@@ -202,9 +214,18 @@ bool CStreamDownloader::StartFirstFile(bool byTime)
         return false;
     }
     m_bByTime = byTime;
+    // Told before the worker runs: a short download may finish before this thread goes on, and
+    // its end must come after its start.
+    if (!byTime)
+    {
+        Notify(STATE_FILE_STARTED);
+    }
+    Notify(STATE_DOWNLOAD_STARTED);
     if (!BeginThread())
     {
         StopWithoutNotification();
+        m_lastIndex = m_curIndex.load();
+        Notify(STATE_DOWNLOAD_EXCEPTION, -1);
         return false;
     }
     return true;
@@ -233,13 +254,7 @@ bool CStreamDownloader::Download(const std::vector<CPlaybackFile*>& files,
     }
     // Not owned: the list's entry itself.
     m_curFile = std::shared_ptr<CPlaybackFile>(m_files[0], [](CPlaybackFile*) {});
-    if (!StartFirstFile(false))
-    {
-        return false;
-    }
-    Notify(STATE_FILE_STARTED);
-    Notify(STATE_DOWNLOAD_STARTED);
-    return true;
+    return StartFirstFile(false);
 }
 
 bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files, long begin, long end)
@@ -291,12 +306,7 @@ bool CStreamDownloader::DownloadByTime(const std::vector<CPlaybackFile*>& files,
         return false;
     }
     m_curIndex = first;
-    if (!StartFirstFile(true))
-    {
-        return false;
-    }
-    Notify(STATE_DOWNLOAD_STARTED);
-    return true;
+    return StartFirstFile(true);
 }
 
 bool CStreamDownloader::ChooseFile(long t, int32_t& index)
@@ -397,9 +407,9 @@ bool CStreamDownloader::StartDownloadFile(int32_t index)
     if (m_resumeKey != -1)
     {
         tagClipFileData record;
-        if (!CFileMgr::Instance()->FindClipFileByLSH(record, unsigned(m_resumeKey)))
+        if (!CFileMgr::Instance()->FindClipFileByLSH(record, unsigned(m_resumeKey)) || !IsStreamFile(record.FilePath))
         {
-            m_resumeKey = -1;
+            m_resumeKey = -1;  // gone, or a whole download copied into MP4: a new file is made
         }
         else
         {
@@ -495,7 +505,7 @@ void CStreamDownloader::FlushStorage()
 
 CStreamDownloader::FinishResult CStreamDownloader::StopDownloadFile()
 {
-    const FinishResult result = FinishFile();
+    const FinishResult result = FinishFile(false);
     RegisterFile();
     return result;
 }
@@ -521,7 +531,7 @@ void CStreamDownloader::RegisterFile()
     m_pending = PendingRecord();
 }
 
-CStreamDownloader::FinishResult CStreamDownloader::FinishFile()
+CStreamDownloader::FinishResult CStreamDownloader::FinishFile(bool complete)
 {
     // A thumbnail made while the file came and not moved into place goes with the finish.
     struct Dropped
@@ -569,20 +579,43 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile()
     }
     const long begin = known ? long(facts.begin) : long(local.m_tBeginTime.load());
     const long end = known ? long(facts.end) : long(local.m_tEndTime.load());
-    // "<group>_<camera>_<begin>_<end>_<number>.mp4", in no other file's place.
+    // "<group>_<camera>_<begin>_<end>_<number>.mp4", in no other file's place. A whole file is
+    // copied into MP4 (its pictures as they came); a part that a later download may continue stays
+    // in our stream format and is named so (".kxs").
     const std::string times = "_" + TimeText(begin) + "_" + TimeText(end);
     const std::string tempPath = m_storage.GetPath();
     const std::string folder = tempPath.substr(0, tempPath.size() - m_fileName.size());
     const size_t underscore = m_fileName.rfind('_');
     const std::string number = underscore == std::string::npos ? std::string() : m_fileName.substr(underscore);
+    std::string tempMp4;
+    if (complete)
+    {
+        std::string name;
+        if (MakeUniqueFileName(folder, m_fileName, ".mp4", false, name) &&
+            CPlaybackClips::ConvertToMp4(tempPath, folder + name) == CPlaybackClips::Conversion::Written)
+        {
+            tempMp4 = folder + name;
+        }
+        else
+        {
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CStreamDownloader::StopDownloadFile]%s cannot be copied into MP4; kept in the stream format.",
+                     tempPath.c_str());
+        }
+    }
+    const std::string extension = tempMp4.empty() ? CPlaybackClips::kStreamExtension : ".mp4";
     std::string base;
     std::string finalPath;
     std::string finalName;
     std::string pictureName;
     FinishResult result = FinishResult::Done;
-    if (MoveToFreeName(tempPath, folder, m_fileStem + times, number, base))
+    if (MoveToFreeName(tempMp4.empty() ? tempPath : tempMp4, folder, m_fileStem + times, number, base, extension))
     {
-        finalPath = base + ".mp4";
+        if (!tempMp4.empty())
+        {
+            OSAL_DeleteFile(tempPath.c_str());
+        }
+        finalPath = base + extension;
         finalName = FileNameOf(finalPath);
         const std::string picture = base + ".jpg";
         pictureName = FileNameOf(picture);
@@ -600,6 +633,10 @@ CStreamDownloader::FinishResult CStreamDownloader::FinishFile()
         // Kept and registered under the name it has; the download ends with the exception state.
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamDownloader::StopDownloadFile]failed to rename %s, kept under that name.", tempPath.c_str());
+        if (!tempMp4.empty())
+        {
+            OSAL_DeleteFile(tempMp4.c_str());
+        }
         finalPath = tempPath;
         finalName = m_fileName;
         result = FinishResult::Kept;
@@ -766,7 +803,7 @@ bool CStreamDownloader::Run()
 
 bool CStreamDownloader::StepByFile()
 {
-    const FinishResult finished = FinishFile();
+    const FinishResult finished = FinishFile(true);
     // The next file's stream starts before this file's record is stored, so that the database's
     // wait for the disk overlaps the next transfer; the record is stored before the file is reported.
     const int32_t next = m_curIndex.load() + 1;
@@ -832,7 +869,7 @@ bool CStreamDownloader::StepByFile()
 
 bool CStreamDownloader::StepByTime()
 {
-    const FinishResult finished = FinishFile();
+    const FinishResult finished = FinishFile(true);
     // As by file: the next file starts before this one's record is stored.
     int32_t next = -1;
     bool more = false;

@@ -165,7 +165,8 @@ private:
     // FinishFile, then RegisterFile.
     FinishResult StopDownloadFile();
     // Stops the stream and finishes the file (name, thumbnail); its record waits in m_pending.
-    FinishResult FinishFile();
+    // complete: the whole file (or span) came; otherwise a part that may be continued later.
+    FinishResult FinishFile(bool complete);
     // Stores the finished file's record (m_lastFile, m_finalPath), if one waits.
     void RegisterFile();
     void StopWithoutNotification();

@@ -340,7 +340,7 @@ void CStreamPlayer::InputData(uint8_t* buffer, uint32_t size, bool header)
     const bool clipping = m_clips.IsClipping();
     if (clipping)
     {
-        m_clips.StopClips();  // the clip of the previous stream is finished; a new one follows
+        m_clips.StopClips(ShownMoment());  // the clip of the previous stream is finished; a new one follows
     }
     if (m_player.Play(buffer, 40, m_pParam->m_hWnd, false, false))
     {
@@ -504,11 +504,18 @@ bool CStreamPlayer::SetPlaybackTime(long time)
     return false;
 }
 
+StreamMoment CStreamPlayer::ShownMoment()
+{
+    StreamMoment moment;
+    moment.known = m_player.GetShownPicture(moment.packed, moment.stamp);
+    return moment;
+}
+
 void CStreamPlayer::StopClipsIfOn()
 {
     if (m_bClips.exchange(false))
     {
-        m_clips.StopClips();
+        m_clips.StopClips(ShownMoment());
         NotifyObservers(StateClipStop);
     }
 }
@@ -715,7 +722,7 @@ bool CStreamPlayer::StartClips()
         return true;
     }
     if (!m_clips.StartClips(m_clipParam, CurrentFileBegin(), IsPlayback() && m_player.IsPlaying(),
-                            m_player.GetOSDTime()))
+                            m_player.GetOSDTime(), ShownMoment()))
     {
         SetLastErrorCode(m_clips.GetLastErrorCode());
         return false;

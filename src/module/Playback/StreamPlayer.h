@@ -225,6 +225,8 @@ protected:
     void OnClipState(int32_t state);
     // Stops the clip (notifying 15) when on.
     void StopClipsIfOn();
+    // The picture the player shows now, where a clip starts or ends.
+    StreamMoment ShownMoment();
     // Stops the data path, the remote stream, then the player (see the note above).
     void StopMedia();
     void ReadPlayPerformance();

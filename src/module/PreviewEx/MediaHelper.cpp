@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +29,13 @@ time_t PackedTimeToSeconds(uint32_t packed)
         return -1;
     }
     return time_t(kxwire::LocalToSeconds(fields));
+}
+
+uint32_t PackFrameTime(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second)
+{
+    const unsigned y = std::min(63u, year < 2000 ? 0u : year - 2000);
+    return (y << 26) | ((month & 0x0F) << 22) | ((day & 0x1F) << 17) | ((hour & 0x1F) << 12) | ((minute & 0x3F) << 6) |
+           (second & 0x3F);
 }
 
 std::string FormatLocalTime(time_t t, const char* format, const char* negative)
@@ -157,7 +165,7 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to)
 }
 
 bool MoveToFreeName(const std::string& from, const std::string& folder, const std::string& stem,
-                    const std::string& number, std::string& base)
+                    const std::string& number, std::string& base, const std::string& extension)
 {
     std::string candidate = stem + number;
     for (int attempt = 0; attempt < 100; ++attempt)
@@ -165,11 +173,11 @@ bool MoveToFreeName(const std::string& from, const std::string& folder, const st
         if (attempt > 0)
         {
             std::string name;
-            if (!MakeUniqueFileName(folder, stem, ".mp4", false, name))
+            if (!MakeUniqueFileName(folder, stem, extension, false, name))
             {
                 return false;
             }
-            candidate = name.substr(0, name.size() - kMediaExtensionLength);
+            candidate = name.substr(0, name.size() - extension.size());
         }
         const std::string picture = folder + candidate + ".jpg";
         const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -182,7 +190,7 @@ bool MoveToFreeName(const std::string& from, const std::string& folder, const st
             return false;
         }
         ::close(fd);
-        const std::string target = folder + candidate + ".mp4";
+        const std::string target = folder + candidate + extension;
         if (RenameWithoutReplacing(from, target))
         {
             base = folder + candidate;

@@ -16,6 +16,9 @@ namespace Kestrel {
 // 6..11 minute, 0..5 second): device local time, read as the SDK reads it (KXLocalTime.h); -1 for
 // 0xFFFFFFFF or a time that cannot be converted.
 time_t PackedTimeToSeconds(uint32_t packed);
+// The packed picture time of a frame's device time fields (years 2000 to 2063; other years are
+// pulled to those ends). Packed times order as the times they hold.
+uint32_t PackFrameTime(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second);
 
 // strftime of the local time of t; `negative` when t is negative or cannot be broken down.
 std::string FormatLocalTime(time_t t, const char* format, const char* negative);
@@ -56,13 +59,13 @@ bool MakeMediaFileName(const std::string& folder, const std::vector<std::string>
 // or the rename's own errno.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
-// Moves a finished file to "<stem><number>.mp4" in folder (with its final "/") and reserves its
-// picture "<stem><number>.jpg" beside it (created empty), neither in the place of an existing
-// file: the given number first, then fresh ones (MakeUniqueFileName of the stem). base receives
-// the final path without its extension; false (errno set) when the file cannot be moved, and
-// then it keeps its name.
+// Moves a finished file to "<stem><number><extension>" in folder (with its final "/") and reserves
+// its picture "<stem><number>.jpg" beside it (created empty), neither in the place of an existing
+// file: the given number first, then fresh ones (MakeUniqueFileName of the stem). extension has
+// four bytes (".mp4", ".kxs"). base receives the final path without its extension; false (errno
+// set) when the file cannot be moved, and then it keeps its name.
 bool MoveToFreeName(const std::string& from, const std::string& folder, const std::string& stem,
-                    const std::string& number, std::string& base);
+                    const std::string& number, std::string& base, const std::string& extension = ".mp4");
 
 // Size of the file read through the portable runtime; 0 when it cannot be opened or queried.
 uint64_t ReadFileSize(const std::string& path);

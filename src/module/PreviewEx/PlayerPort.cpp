@@ -191,6 +191,11 @@ time_t CPlayerPort::GetOSDTime()
     return m_bPlaying.load() ? PackedTimeToSeconds(PlayKit_GetSpecialData(m_lPort)) : -1;
 }
 
+bool CPlayerPort::GetShownPicture(uint32_t& packed, int64_t& stamp)
+{
+    return m_bPlaying.load() && PlayKit_GetShownPicture(m_lPort, &packed, &stamp) == TRUE;
+}
+
 bool CPlayerPort::RegisterDrawFun(PlayDrawFun draw, intptr_t user)
 {
     return PlayKit_RegisterDrawFun(m_lPort, draw, user) == TRUE || PlayerFailed();

@@ -66,6 +66,9 @@ public:
     unsigned int GetPlayedTime();
     // The picture's own time in seconds; -1 when not playing or the picture has none.
     time_t GetOSDTime();
+    // The packed device time and the stream time stamp of the picture shown; false when not
+    // playing or none has been shown yet.
+    bool GetShownPicture(uint32_t& packed, int64_t& stamp);
     bool RegisterDrawFun(PlayDrawFun draw, intptr_t user);
     // Fractions of the picture; an empty region shows the whole picture again.
     bool SetDisplayRegion(float left, float top, float right, float bottom);

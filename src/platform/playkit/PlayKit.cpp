@@ -928,6 +928,29 @@ uint32_t PlayKit_GetSpecialData(int number)
     return session->PackedTime();
 }
 
+BOOL PlayKit_GetShownPicture(int number, uint32_t* packed, int64_t* stamp)
+{
+    CPort* port = Taken(number);
+    if (!port)
+    {
+        return FALSE;
+    }
+    if (packed == nullptr || stamp == nullptr)
+    {
+        port->lastError = PLAYKIT_PARA_OVER;
+        return FALSE;
+    }
+    std::shared_ptr<CSession> session = SessionOf(*port);
+    if (!session || !session->HaveShown())
+    {
+        port->lastError = PLAYKIT_ORDER_ERROR;
+        return FALSE;
+    }
+    *packed = session->PackedTime();
+    *stamp = session->ShownStamp();
+    return TRUE;
+}
+
 BOOL PlayKit_GetPictureSize(int number, int32_t* width, int32_t* height)
 {
     CPort* port = Taken(number);

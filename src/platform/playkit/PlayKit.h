@@ -141,6 +141,9 @@ BOOL PlayKit_SetDisplayMode(int port, uint32_t mode);
 uint32_t PlayKit_GetPlayedTime(int port);
 // Packed device time of the picture shown; PLAYKIT_NO_TIME when none.
 uint32_t PlayKit_GetSpecialData(int port);
+// Packed device time and time stamp (milliseconds on the stream's clock, as in the stream) of the
+// picture shown; FALSE when the port has shown none since its stream or file was opened.
+BOOL PlayKit_GetShownPicture(int port, uint32_t* packed, int64_t* stamp);
 // Size of the decoded pictures (of the stream header before the first picture).
 BOOL PlayKit_GetPictureSize(int port, int32_t* width, int32_t* height);
 

@@ -214,6 +214,9 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent) : CBaseFrame(parent)
     connect(m_ui.m_pCalendarWidget, &CCalendarWidget::clicked, this, &CPlayBackWidget::OnClickedCalendar);
     connect(m_ui.m_pSynchronousChkBox, &QCheckBox::toggled, this, &CPlayBackWidget::OnSynchronous);
     connect(m_ui.m_pMultiTimeSlider, &CMultiTimeSlider::MouseClick, this, &CPlayBackWidget::OnStartPlayback);
+    m_clock.start();
+    connect(m_ui.m_pMultiTimeSlider, &CTimeBarBase::ViewMovedByUser, this,
+            [this] { m_follow.ViewMoved(m_clock.elapsed()); });
     connect(m_ui.m_pSearchBtn, &QPushButton::clicked, this, &CPlayBackWidget::OnSearchPlayback);
     connect(m_ui.m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this, &CPlayBackWidget::OnVolumeChanged);
     connect(m_ui.m_pVolumeBtn, &CVolumeButton::SignalVoiceOpened, this, &CPlayBackWidget::OnOpenVoice);
@@ -626,6 +629,16 @@ void CPlayBackWidget::OnDisplayScaleChanged()
     }
 }
 
+void CPlayBackWidget::OnWindowPlayTime(int n, long t)
+{
+    if (n != m_pPrivate->m_nSelectWnd || t < 0 ||
+        !m_follow.Follows(t, m_clock.elapsed(), m_ui.m_pMultiTimeSlider->IsDragging()))
+    {
+        return;
+    }
+    m_ui.m_pMultiTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(t));
+}
+
 void CPlayBackWidget::OnStartPlayback(int n, time_t time)
 {
     if (n < 0 || n >= kWindowCount)
@@ -633,7 +646,14 @@ void CPlayBackWidget::OnStartPlayback(int n, time_t time)
         return;
     }
     const long t = static_cast<long>(time);
-    if (m_ui.m_pSynchronousChkBox->isEnabled() && m_ui.m_pSynchronousChkBox->isChecked() && n <= 3)
+    const bool sync = m_ui.m_pSynchronousChkBox->isEnabled() && m_ui.m_pSynchronousChkBox->isChecked() && n <= 3;
+    if (n == m_pPrivate->m_nSelectWnd || (sync && m_pPrivate->m_nSelectWnd <= 3))
+    {
+        // The bar shows the sought time and stays there until the selected window plays there.
+        m_follow.Seeked(t, m_clock.elapsed());
+        m_ui.m_pMultiTimeSlider->OnPlayTime(QDateTime::fromSecsSinceEpoch(t));
+    }
+    if (sync)
     {
         std::vector<CSyncWindow> group(4);
         for (int w = 0; w < 4; ++w)

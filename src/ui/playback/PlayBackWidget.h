@@ -10,6 +10,7 @@
 // private state's mutex guards the playback objects against deletion while a core thread reads.
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QItemSelection>
 #include <QVector>
 
@@ -17,6 +18,7 @@
 
 #include "BaseFrame.h"
 #include "CustomLayoutChange.h"
+#include "PlayBackWidgetRules.h"
 #include "PopWndOwner.h"
 #include "SplitTypeData.h"
 #include "ui_CPlaybackWidgetClass.h"
@@ -66,6 +68,9 @@ public:
     // Null when the model registry has no key 11.
     CPlaybackGroupModel* GroupModel() const { return m_pGroupModel; }
     CPlaybackSearch* Search() const { return m_pSearch; }
+
+    // Window n shows play time t (seconds since 1970): the time bar follows the selected window.
+    void OnWindowPlayTime(int n, long t);
 
 signals:
     // The layout changed (a test hook and the floating bars' cue).
@@ -137,6 +142,8 @@ private:
     CSelectCutNum* m_pSelectCutNum = nullptr;
     QWidget* m_pPopOwner = nullptr;
     bool m_bClosed = false;
+    KestrelPlayback::CPlayHeadFollow m_follow;
+    QElapsedTimer m_clock;
 };
 
 // Registers the page's maker for page type 5.

@@ -77,4 +77,44 @@ CHandleButtons HandleButtons(const std::vector<bool>& flags)
     buttons.frame = flag(5);
     return buttons;
 }
+void CPlayHeadFollow::ViewMoved(int64_t nowMs)
+{
+    m_moved = true;
+    m_movedAt = nowMs;
+    m_seeking = false;
+}
+
+void CPlayHeadFollow::Seeked(int64_t target, int64_t nowMs)
+{
+    m_seeking = true;
+    m_target = target;
+    m_seekedAt = nowMs;
+    m_moved = false;
+}
+
+bool CPlayHeadFollow::Follows(int64_t playTime, int64_t nowMs, bool dragging)
+{
+    if (dragging)
+    {
+        return false;
+    }
+    if (m_seeking)
+    {
+        const int64_t off = playTime > m_target ? playTime - m_target : m_target - playTime;
+        if (off > kNearSeconds && nowMs - m_seekedAt < kSeekWaitMs)
+        {
+            return false;
+        }
+        m_seeking = false;
+    }
+    if (m_moved)
+    {
+        if (nowMs - m_movedAt < kHoldMs)
+        {
+            return false;
+        }
+        m_moved = false;
+    }
+    return true;
+}
 }  // namespace KestrelPlayback

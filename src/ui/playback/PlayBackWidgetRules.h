@@ -2,10 +2,12 @@
 // The playback page's decisions that need no widget: the window count a layout counts for the
 // selection rule, the selection after a layout change, the layout refusal, the synchronous check
 // box, the window count a deleted custom layout falls back to, the speed a window started in
-// synchronous playback adopts and what the page's play button does.
+// synchronous playback adopts, what the page's play button does and when the time bar follows the
+// selected window's play time.
 //
 // Threads: any; plain values only.
 
+#include <cstdint>
 #include <vector>
 
 namespace KestrelPlayback {
@@ -61,4 +63,28 @@ struct CHandleButtons
     }
 };
 CHandleButtons HandleButtons(const std::vector<bool>& flags);
+// When the time bar moves to the selected window's play time (every on-screen time update). It
+// follows unless the user holds it: while a drag runs; for a while after the user moved the view
+// by hand; and after a seek until the play time has reached the sought time, so that the bar does
+// not jump back to the time played before. Times in seconds since 1970, clocks in milliseconds of
+// a steady clock.
+class CPlayHeadFollow
+{
+public:
+    static constexpr int64_t kHoldMs = 5000;      // a view moved by hand is kept this long
+    static constexpr int64_t kNearSeconds = 2;    // a seek is done once the play time is this near
+    static constexpr int64_t kSeekWaitMs = 5000;  // the longest a seek holds the bar
+
+    void ViewMoved(int64_t nowMs);
+    void Seeked(int64_t target, int64_t nowMs);
+    // Whether to move the bar to playTime now.
+    bool Follows(int64_t playTime, int64_t nowMs, bool dragging);
+
+private:
+    bool m_moved = false;
+    int64_t m_movedAt = 0;
+    bool m_seeking = false;
+    int64_t m_target = 0;
+    int64_t m_seekedAt = 0;
+};
 }  // namespace KestrelPlayback

@@ -5,7 +5,10 @@
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStandardItem>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,9 +145,40 @@ void CPlaybackDownLoad::SetupModel(CStandardItemModel* model, CTableView* view, 
     view->setColumnWidth(ColumnBegin, 160);
     view->setColumnWidth(ColumnEnd, 160);
     view->setColumnWidth(ColumnSize, 100);
-    view->setColumnWidth(ColumnStatus, 160);
+    view->setColumnWidth(ColumnStatus, kStatusWidth);
     connect(view, &CTableView::SignalHeaderCheckStateChanged, this, &CPlaybackDownLoad::OnUpdateDownloadBtnState);
     connect(model, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
+}
+
+void CPlaybackDownLoad::showEvent(QShowEvent* event)
+{
+    CBaseDialog::showEvent(event);
+    FitTables();
+}
+
+void CPlaybackDownLoad::FitTables()
+{
+    // Measured on the file table, on the first tab; the tag table's page has the same width and its
+    // columns are no wider. Status, the last column, takes what is left of the row: it needs its
+    // own width at least.
+    CTableView* view = m_form.m_pFileView;
+    if (QWidget* page = view->parentWidget(); page != nullptr && page->layout() != nullptr)
+    {
+        page->layout()->activate();
+    }
+    int need = kStatusWidth;
+    for (int c = 0; c < ColumnStatus; ++c)
+    {
+        need += view->columnWidth(c);
+    }
+    if (!view->verticalScrollBar()->isVisible())
+    {
+        need += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    }
+    if (need > view->viewport()->width())
+    {
+        resize(width() + need - view->viewport()->width(), height());
+    }
 }
 
 QCheckBox* CPlaybackDownLoad::PeriodCheck(int i) const

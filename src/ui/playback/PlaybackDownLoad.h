@@ -107,7 +107,14 @@ public slots:
     void OnSelectFileSizeChanged();
     void OnSetFlowControl();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    static constexpr int kStatusWidth = 160;
+    // Widens the dialog from its first size where the tables' columns (their widths are given) do
+    // not fit: every column, Status included, is seen without scrolling sideways.
+    void FitTables();
     Kestrel::CPlaybackRemote* Remote() const;
     std::vector<Kestrel::CPlaybackFile*> RecordFiles() const;
     std::vector<Kestrel::CPlaybackFile*> TagFiles() const;

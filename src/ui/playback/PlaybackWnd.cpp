@@ -24,6 +24,7 @@
 #include "InterfaceSplitManager.h"
 #include "MultiTimeSlider.h"
 #include "OperationLogRow.h"
+#include "PlayBackWidget.h"
 #include "PlayBackWidgetPrivate.h"
 #include "PlayBackWidgetRules.h"
 #include "PlayToolBar.h"
@@ -590,6 +591,10 @@ void CPlaybackWnd::OnUpdateOSDTime()
     if (t >= 0)
     {
         m_pTimeLabel->setText(QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        if (page->m_pPlayBackWidget != nullptr)
+        {
+            page->m_pPlayBackWidget->OnWindowPlayTime(static_cast<int>(m_nIndex), t);
+        }
     }
 }
 

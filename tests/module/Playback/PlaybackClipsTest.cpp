@@ -1,42 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "MediaHelper.h"
+#include "MediaProbe.h"
 #include "PlaybackClips.h"
 #include "PreviewTestSupport.h"
 #include "SystemCfgMgr.h"
 #include "TestSupport.h"
 
-extern "C"
-{
-#include <libavformat/avformat.h>
-}
-
 using namespace Kestrel;
 
 namespace {
+struct Mp4Facts
+{
+    int frames = -1;
+    double seconds = -1;
+};
+// Frames and length (seconds) of an MP4 file of H.264 pictures; -1 for anything else.
+Mp4Facts ReadMp4(const std::string& path)
+{
+    const KestrelTest::MediaProbe probe = KestrelTest::ProbeMedia(path);
+    if (!probe.mp4 || probe.codec != AV_CODEC_ID_H264)
+    {
+        return Mp4Facts();
+    }
+    return Mp4Facts{probe.packets, probe.seconds};
+}
+
 int Mp4Frames(const std::string& path)
 {
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) != 0)
-    {
-        return -1;
-    }
-    int frames = 0;
-    if (avformat_find_stream_info(format, nullptr) >= 0 && format->streams[0]->codecpar->codec_id == AV_CODEC_ID_H264)
-    {
-        AVPacket* packet = av_packet_alloc();
-        while (av_read_frame(format, packet) >= 0)
-        {
-            ++frames;
-            av_packet_unref(packet);
-        }
-        av_packet_free(&packet);
-    }
-    avformat_close_input(&format);
-    return frames;
+    return ReadMp4(path).frames;
 }
 
 std::string Day(time_t t)
@@ -84,13 +80,26 @@ protected:
         m_param.strFirstName = "Gr/oup";
         m_param.strSecondName = "..Cam";
     }
-    void Feed(CPlaybackClips& clips, size_t from, size_t to)
+    void Feed(CPlaybackClips& clips, size_t from, size_t to) { Feed(clips, m_stream, from, to); }
+    static void Feed(CPlaybackClips& clips, const previewtest::TestStream& stream, size_t from, size_t to)
     {
         for (size_t i = from; i < to; ++i)
         {
-            clips.InputData(m_stream.packets[i].data(), uint32_t(m_stream.packets[i].size()));
+            clips.InputData(stream.packets[i].data(), uint32_t(stream.packets[i].size()));
         }
     }
+    // The moment of packet i as a player showing it reports it.
+    static StreamMoment Shown(const previewtest::TestStream& stream, size_t i)
+    {
+        KxStream::PacketHeader h;
+        std::memcpy(&h, stream.packets[i].data(), sizeof(h));
+        StreamMoment moment;
+        moment.known = true;
+        moment.packed = PackFrameTime(h.year, h.month, h.day, h.hour, h.minute, h.second);
+        moment.stamp = int64_t(h.timeStamp);
+        return moment;
+    }
+    StreamMoment Shown(size_t i) const { return Shown(m_stream, i); }
     time_t m_start = 0;
     previewtest::TestStream m_stream;
     ClipParam m_param;
@@ -138,6 +147,110 @@ TEST_F(PlaybackClipsTest, SplitAtTheSizeThresholdKeepsEveryPartWhole)
     EXPECT_EQ(recorder.finished.front().FileStartTime, m_start);
     // The day folder comes from the first key frame's date.
     EXPECT_NE(std::string(recorder.finished.front().FilePath).find("/video/" + Day(m_start) + "/"), std::string::npos);
+}
+
+// The player is fed ahead of what it shows: a clip holds the pictures from the key frame at or
+// before the one shown at its start to the one shown at its stop, and is named by those times.
+TEST_F(PlaybackClipsTest, ClipHoldsWhatWasPlayedFromTheKeyFrameBeforeItsStart)
+{
+    struct Case
+    {
+        const char* what;
+        long seek;     // seconds from the stream fed first to the one played from the start on; 0 none
+        bool known;    // the picture shown at the start is known
+        size_t start;  // packet shown at the start (of the stream played)
+        size_t stop;   // packet shown at the stop
+        size_t ahead;  // packets fed beyond the one shown
+    };
+    const Case cases[] = {
+        {"8 s between key frames, 2.4 s fed ahead", 0, true, 30, 230, 60},
+        {"started on a key frame, 0.2 s", 0, true, 50, 54, 100},
+        {"one packet fed ahead", 0, true, 10, 130, 1},
+        {"nothing shown yet at the start: from the window's first key frame", 0, false, 0, 99, 40},
+        {"after a seek forward", 120, true, 20, 150, 40},
+        {"after a seek back", -120, true, 33, 140, 40},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const previewtest::TestStream played =
+            c.seek == 0 ? m_stream : previewtest::MakeStream(250, m_start + c.seek, 160, 120);
+        CPlaybackClips clips;
+        Recorder recorder(clips);
+        clips.SetStreamHead(m_stream.header.data());
+        if (c.seek != 0)
+        {
+            Feed(clips, 0, 100);  // what was fed before the seek stays in the window
+        }
+        Feed(clips, played, 0, c.start + c.ahead);
+        ASSERT_TRUE(clips.StartClips(m_param, -1, true, -1, c.known ? Shown(played, c.start) : StreamMoment()));
+        Feed(clips, played, c.start + c.ahead, std::min(played.packets.size(), c.stop + c.ahead));
+        clips.StopClips(Shown(played, c.stop));
+        EXPECT_EQ(recorder.failed, 0);
+        ASSERT_EQ(recorder.finished.size(), 1u);
+        size_t key = c.start;
+        while (key > 0 && !played.key[key])
+        {
+            --key;
+        }
+        const tagClipFileData& clip = recorder.finished[0];
+        const Mp4Facts mp4 = ReadMp4(clip.FilePath);
+        EXPECT_EQ(mp4.frames, int(c.stop - key + 1)) << clip.FilePath;
+        EXPECT_NEAR(mp4.seconds, double(c.stop - key + 1) / 25, 0.05);
+        const time_t from = m_start + c.seek + time_t(key / 25);
+        const time_t to = m_start + c.seek + time_t(c.stop / 25);
+        EXPECT_EQ(clip.FileStartTime, from);
+        EXPECT_EQ(clip.FileStopTime, to);
+        const std::string times =
+            "_" + FormatLocalTime(from, "%Y%m%d%H%M%S", "") + "_" + FormatLocalTime(to, "%Y%m%d%H%M%S", "") + "_";
+        EXPECT_NE(std::string(clip.FileName).find(times), std::string::npos) << clip.FileName << " " << times;
+    }
+}
+
+// A new recorded file (a new stream header) ends the clip's part at the picture shown then and
+// starts the next part at the new stream's first key frame; a part in which nothing was shown
+// leaves no file.
+TEST_F(PlaybackClipsTest, ClipAcrossAFileBoundaryKeepsEachPlayedPart)
+{
+    const previewtest::TestStream next = previewtest::MakeStream(250, m_start + 10, 320, 240);
+    ASSERT_NE(next.header, m_stream.header);
+    CPlaybackClips clips;
+    Recorder recorder(clips);
+    clips.SetStreamHead(m_stream.header.data());
+    Feed(clips, 0, 100);
+    ASSERT_TRUE(clips.StartClips(m_param, -1, true, -1, Shown(60)));
+    Feed(clips, 100, 250);
+    // The next file's header: what was fed of the first and not yet shown is never played.
+    clips.StopClips(Shown(180));
+    clips.SetStreamHead(next.header.data());
+    clips.ResetWindow();
+    ASSERT_TRUE(clips.StartClips(m_param, long(m_start + 10), true, -1));  // nothing fed yet: the file's day
+    Feed(clips, next, 0, 150);
+    clips.StopClips(Shown(next, 110));
+    EXPECT_EQ(recorder.failed, 0);
+    ASSERT_EQ(recorder.finished.size(), 2u);
+    EXPECT_EQ(ReadMp4(recorder.finished[0].FilePath).frames, 180 - 50 + 1);
+    EXPECT_EQ(recorder.finished[0].FileStartTime, m_start + 2);
+    EXPECT_EQ(recorder.finished[0].FileStopTime, m_start + 7);
+    EXPECT_EQ(ReadMp4(recorder.finished[1].FilePath).frames, 111);
+    EXPECT_NEAR(ReadMp4(recorder.finished[1].FilePath).seconds, 111.0 / 25, 0.05);
+    EXPECT_EQ(recorder.finished[1].FileStartTime, m_start + 10);
+
+    // Stopped before the new stream's first shown picture reached a key frame: nothing kept.
+    const std::vector<std::string> before =
+        previewtest::FilesUnder(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile());
+    previewtest::TestStream late = next;
+    late.packets.erase(late.packets.begin(), late.packets.begin() + 1);
+    late.key.erase(late.key.begin());
+    clips.SetStreamHead(late.header.data());
+    clips.ResetWindow();
+    ASSERT_TRUE(clips.StartClips(m_param, long(m_start + 10), true, -1));
+    Feed(clips, late, 0, 60);
+    clips.StopClips(Shown(late, 10));
+    EXPECT_EQ(recorder.finished.size(), 2u);
+    EXPECT_EQ(recorder.failed, 0);
+    EXPECT_FALSE(clips.IsClipping());
+    EXPECT_EQ(previewtest::FilesUnder(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile()), before);
 }
 
 // Under a long video folder the names are cut so that every part's path, and its thumbnail's,
@@ -191,22 +304,32 @@ TEST_F(PlaybackClipsTest, ConversionNeverReplacesAFile)
     const std::string stream = folder + "clip.stream";
     ASSERT_TRUE(previewtest::WriteStreamFile(stream, m_stream));
     KestrelTest::WriteFile(folder + "taken.mp4", "someone else's");
-    EXPECT_FALSE(CPlaybackClips::ConvertToMp4(stream, folder + "taken.mp4"));
+    EXPECT_EQ(CPlaybackClips::ConvertToMp4(stream, folder + "taken.mp4"), CPlaybackClips::Conversion::Failed);
     EXPECT_EQ(KestrelTest::ReadFile(folder + "taken.mp4"), "someone else's");
 
-    ASSERT_TRUE(CPlaybackClips::ConvertToMp4(stream, folder + "free.mp4"));
+    ASSERT_EQ(CPlaybackClips::ConvertToMp4(stream, folder + "free.mp4"), CPlaybackClips::Conversion::Written);
     EXPECT_EQ(Mp4Frames(folder + "free.mp4"), int(m_stream.packets.size()));
 
     previewtest::TestStream odd = m_stream;
     odd.header[10] = 0x7f;  // a video codec that MP4 does not store
     odd.header[11] = 0x7f;
     ASSERT_TRUE(previewtest::WriteStreamFile(stream + ".odd", odd));
-    EXPECT_FALSE(CPlaybackClips::ConvertToMp4(stream + ".odd", folder + "taken.mp4"));
+    EXPECT_EQ(CPlaybackClips::ConvertToMp4(stream + ".odd", folder + "taken.mp4"), CPlaybackClips::Conversion::Failed);
     EXPECT_EQ(KestrelTest::ReadFile(folder + "taken.mp4"), "someone else's");
+
+    // Up to a moment before the first key frame there is nothing to store, and no file is made.
+    EXPECT_EQ(CPlaybackClips::ConvertToMp4(stream, folder + "none.mp4", Shown(0)), CPlaybackClips::Conversion::Written);
+    EXPECT_EQ(Mp4Frames(folder + "none.mp4"), 1);
+    previewtest::TestStream late = m_stream;
+    late.packets.erase(late.packets.begin(), late.packets.begin() + 1);  // starts after its key frame
+    ASSERT_TRUE(previewtest::WriteStreamFile(stream + ".late", late));
+    EXPECT_EQ(CPlaybackClips::ConvertToMp4(stream + ".late", folder + "late.mp4", Shown(20)),
+              CPlaybackClips::Conversion::NoPictures);
+    EXPECT_FALSE(KestrelTest::FileExists(folder + "late.mp4"));
 }
 
-// A clip whose conversion fails is kept in the stream format under a final name of its own,
-// with nothing else made or left beside it.
+// A clip whose conversion fails is kept in the stream format under a final name of its own that
+// says so (".kxs", not ".mp4"), with nothing else made or left beside it.
 TEST_F(PlaybackClipsTest, ClipThatCannotBeConvertedIsKeptUnderAFreeName)
 {
     const std::string videos = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetVideoFile();
@@ -225,7 +348,8 @@ TEST_F(PlaybackClipsTest, ClipThatCannotBeConvertedIsKeptUnderAFreeName)
     EXPECT_EQ(recorder.failed, 1);  // told that a step failed
     const tagClipFileData& clip = recorder.finished[0];
     const std::string path = clip.FilePath;
-    EXPECT_EQ(path.substr(path.size() - 4), ".mp4");
+    EXPECT_EQ(path.substr(path.size() - 4), ".kxs");
+    EXPECT_EQ(std::string(clip.FileName).substr(std::strlen(clip.FileName) - 4), ".kxs");
     const std::string kept = KestrelTest::ReadFile(path);
     ASSERT_GE(kept.size(), odd.header.size());
     EXPECT_EQ(kept.substr(0, odd.header.size()), std::string(odd.header.begin(), odd.header.end()));

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "CalendarWidget.h"
+#include "InformationDlg.h"
+#include "ChartView.h"
 #include "InterfaceSplitManager.h"
 #include "ModelManager.h"
 #include "MultiTimeSlider.h"
@@ -194,6 +196,86 @@ TEST_F(PlayBackWidgetTest, ATimeBarClickStartsAWindowAndASecondClickMovesIt)
     EXPECT_EQ(RemoteOf(*m_page, 6), nullptr);
 }
 
+// The bar follows the selected window's play time: its red time and its centre line (the play
+// head) move with the window, a zoom keeps the play head in the middle, a move by hand is not
+// undone by the next update, and after a click the bar waits at the sought time.
+TEST_F(PlayBackWidgetTest, TheTimeBarFollowsTheSelectedWindowThroughAZoomAndKeepsAUsersMove)
+{
+    m_page->resize(1024, 768);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    CMultiTimeSlider* bar = m_page->Form().m_pMultiTimeSlider;
+    const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
+    bar->SetTimeRange(day, day.addDays(1));  // as a search of those days sets it
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    CMultiChartView* view = bar->GetChartView();
+    const auto centre = [&] {
+        const CChartAxis& axis = view->m_horizontalAxis;
+        return bar->GetRangeStart().toSecsSinceEpoch() + qint64((axis.GetMinimum() + axis.GetMaximum()) / 2);
+    };
+    const auto follows = [&] {
+        const long shown = PictureTime(*m_page, 0);
+        return shown > moment && std::abs(centre() - shown) <= 1 &&
+               view->GetMidText() == QDateTime::fromSecsSinceEpoch(centre()).toString("yyyy-MM-dd hh:mm:ss");
+    };
+    ASSERT_TRUE(WaitUntil(follows)) << view->GetMidText().toStdString() << " " << PictureTime(*m_page, 0);
+    const QString before = view->GetMidText();
+    ASSERT_TRUE(WaitUntil([&] { return follows() && view->GetMidText() != before; })) << "the red time moves on";
+
+    // Zoomed in twice and out once: the play head stays in the middle of the shown span.
+    const double span = view->m_horizontalAxis.GetMaximum() - view->m_horizontalAxis.GetMinimum();
+    bar->OnSlotZoomIn();
+    bar->OnSlotZoomIn();
+    bar->OnSlotZoomOut();
+    EXPECT_LT(view->m_horizontalAxis.GetMaximum() - view->m_horizontalAxis.GetMinimum(), span);
+    EXPECT_TRUE(WaitUntil(follows));
+
+    // A step by hand is kept through the next updates.
+    bar->MoveLeft();
+    bar->OnSlotReleaseMove();
+    const qint64 moved = centre();
+    ASSERT_LT(moved, PictureTime(*m_page, 0) - 1);
+    QTest::qWait(1000);  // three on-screen time updates
+    EXPECT_EQ(centre(), moved);
+    // ... and after a while the bar follows again.
+    EXPECT_TRUE(WaitUntil(follows, 10000));
+
+    // A click 150 s on: the bar is at once at the new time and never goes back to the old one.
+    const long sought = PictureTime(*m_page, 0) + 150;
+    Click(0, sought);
+    EXPECT_LE(std::abs(centre() - sought), 1);
+    bool wentBack = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        wentBack = wentBack || centre() < sought - 5;
+        return PictureTime(*m_page, 0) >= sought - 2 && follows();
+    }));
+    EXPECT_FALSE(wentBack);
+}
+
+// A remote playback that the device's loss ends says so: the window's notice of the broken
+// playback, not only a black window with no time.
+TEST_F(PlayBackWidgetTest, APlaybackEndedByTheDevicesLossIsTold)
+{
+    const long moment = Moment(1);
+    ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
+    Click(0, moment);
+    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(m_core.SetOnline("DVR-Lobby", false));
+    ASSERT_TRUE(m_core.DropConnections("DVR-Lobby"));
+    const QString told = QStringLiteral("Network exception occurs during VOD, VOD is terminated.");
+    const auto notice = [] {
+        CInformationDlg* dialog = CInformationDlg::Current();
+        return dialog != nullptr && dialog->isVisible() ? dialog->ShownText() : QString();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return !Open(0) && notice().contains(told); }))
+        << "open " << Open(0) << ", told: " << notice().toStdString();
+    EXPECT_TRUE(m_page->Window(0)->Controls().playActionEnabled);
+    m_core.SetOnline("DVR-Lobby", true);
+}
+
 TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindowThreesSpeedAndAPauseSynchronizes)
 {
     const long moment = Moment(4);
@@ -314,12 +396,18 @@ TEST_F(PlayBackWidgetTest, ThePageWithFourPlayingWindows)
     m_page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
     const long moment = Moment(4);
+    const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
+    m_page->Form().m_pMultiTimeSlider->SetTimeRange(day, day);  // as a search of that day sets it
     for (int w = 0; w < 4; ++w)
     {
         ASSERT_TRUE(Install(m_core, *m_page, w, w + 1, moment));
         Click(w, moment);
     }
     ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
+    // The bar's red time and play head at the selected window's time.
+    EXPECT_TRUE(WaitUntil([&] {
+        return m_page->Form().m_pMultiTimeSlider->GetChartView()->GetMidText() == m_page->Window(0)->TimeText();
+    }));
     // A few pictures drawn and the time labels ticking.
     ASSERT_TRUE(WaitUntil([&] { return m_page->Window(3)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
     for (int w = 0; w < 4; ++w)

@@ -9,10 +9,13 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -294,7 +297,10 @@ TEST_F(PlaybackDownLoadTest, ListsComeFromTheWindowsLastSearch)
     EXPECT_EQ(m_dialog->windowTitle().isEmpty(), false);
     EXPECT_TRUE(m_dialog->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(m_dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(m_dialog->size(), QSize(650, 640));
+    // 650 x 640, wider only as far as its tables' columns need.
+    EXPECT_GE(m_dialog->width(), 650);
+    EXPECT_LE(m_dialog->width(), 760);
+    EXPECT_EQ(m_dialog->height(), 640);
     const std::vector<CPlaybackFile*>& records = m_page->m_mapRecordFiles[0];
     ASSERT_EQ(Files()->rowCount(), 3);
     quint64 all = 0;
@@ -463,6 +469,32 @@ TEST_F(PlaybackDownLoadTest, FilesThenAPeriodThenATagInOneClick)
 }
 
 // A start that the core reports after the end of a short download does not lock the dialog again.
+// Every column of both tables is seen whole in the dialog's width, Status too, with no sideways
+// scroll bar, also once the rows need the vertical one; the longest status fits its column.
+TEST_F(PlaybackDownLoadTest, TheStatusColumnIsSeenWithoutScrollingSideways)
+{
+    for (int tab : {0, 2})
+    {
+        SCOPED_TRACE(tab);
+        Form().m_pDownloadTabWidget->setCurrentIndex(tab);
+        CTableView* view = tab == 0 ? Form().m_pFileView : Form().m_pTagsView;
+        QTest::qWait(50);
+        const int bar = view->verticalScrollBar()->isVisible()
+                            ? 0
+                            : view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        int columns = 160;  // Status at least, the rest of the row
+        for (int c = 0; c < CPlaybackDownLoad::ColumnStatus; ++c)
+        {
+            columns += view->columnWidth(c);
+        }
+        EXPECT_LE(columns + bar, view->viewport()->width());
+        EXPECT_GE(view->columnWidth(CPlaybackDownLoad::ColumnStatus),
+                  view->fontMetrics().horizontalAdvance(QStringLiteral("Download Completed")) + 8);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    }
+    EXPECT_EQ(m_dialog->height(), 640);
+}
+
 TEST_F(PlaybackDownLoadTest, AStartReportedAfterItsEndLeavesTheControlsFree)
 {
     Check(Files(), 0, true);

@@ -729,3 +729,51 @@ TEST(PlayBackWidgetRulesTest, ThePlayButtonAndTheTransportButtonsFollowTheSelect
     EXPECT_EQ(HandleButtons(std::vector<bool>(6, false)), CHandleButtons());
     EXPECT_EQ(HandleButtons({}), CHandleButtons());
 }
+
+// The time bar follows the play time except while the user holds it: a drag, a move by hand for
+// five seconds, a seek until the play time is near the sought time (five seconds at most).
+TEST(PlayBackWidgetRulesTest, TheTimeBarFollowsThePlayTimeUnlessTheUserHoldsIt)
+{
+    struct Step
+    {
+        const char* what;
+        int64_t at;    // steady clock, ms
+        int act;       // 0 update, 1 moved by hand, 2 seek to `time`
+        int64_t time;  // play time (update) or sought time (seek)
+        bool dragging;
+        bool follows;  // for updates
+    };
+    const Step steps[] = {
+        {"plays", 0, 0, 1000, false, true},
+        {"a drag holds it", 300, 0, 1001, true, false},
+        {"moved by hand", 600, 1, 0, false, false},
+        {"kept after the move", 900, 0, 1001, false, false},
+        {"still kept at 4.9 s", 5500, 0, 1006, false, false},
+        {"follows again after 5 s", 5600, 0, 1006, false, true},
+        {"seek to 2000", 6000, 2, 2000, false, false},
+        {"the old time does not pull it back", 6300, 0, 1007, false, false},
+        {"near the sought time", 6600, 0, 1999, false, true},
+        {"seek to 3000", 7000, 2, 3000, false, false},
+        {"a seek that never arrives holds 5 s at most", 12000, 0, 1010, false, true},
+        {"a move by hand ends a seek's hold and starts its own", 12100, 2, 4000, false, false},
+        {"moved", 12200, 1, 0, false, false},
+        {"held by the move, not the seek", 12500, 0, 4000, false, false},
+    };
+    CPlayHeadFollow follow;
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(s.what);
+        if (s.act == 1)
+        {
+            follow.ViewMoved(s.at);
+        }
+        else if (s.act == 2)
+        {
+            follow.Seeked(s.time, s.at);
+        }
+        else
+        {
+            EXPECT_EQ(follow.Follows(s.time, s.at, s.dragging), s.follows);
+        }
+    }
+}

@@ -53,7 +53,7 @@ std::string CFileMgr::ThumbnailPath(const std::string& clipPath)
     std::string extension = clipPath.substr(clipPath.size() - 4);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".mp4")
+    if (extension != ".mp4" && extension != ".kxs")  // MP4, or a clip kept in our stream format
     {
         return std::string();
     }

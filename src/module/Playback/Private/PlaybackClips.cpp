@@ -122,7 +122,58 @@ void CPlaybackClips::InputData(const unsigned char* data, unsigned len)
     ClipsStream(data, len);
 }
 
-bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime)
+CPlaybackClips::KeyFrame CPlaybackClips::FindStartKeyFrame(int handle, const StreamMoment& shown) const
+{
+    KeyFrame first;
+    KeyFrame chosen;
+    const unsigned char* window = m_pPreRecordBuf.data();
+    const uint32_t oldest = kPreRecordSize - m_uWindowFill;
+    for (uint32_t at = oldest; at < kPreRecordSize; at += kSearchPiece)
+    {
+        const uint32_t piece = std::min<uint32_t>(kSearchPiece, kPreRecordSize - at);
+        if (AnalyzeDataInputData(handle, window + at, piece) == 0)
+        {
+            break;
+        }
+        PACKET_INFO_EX packet{};
+        while (AnalyzeDataGetPacketEx(handle, &packet) == 0)
+        {
+            uint8_t* from = nullptr;
+            uint32_t length = 0;
+            // The tail runs from the packet to the end of what the analyser was given so far.
+            if (packet.dwPacketType != KxStream::kPacketVideoKey || AnalyzeDataGetTail(handle, &from, &length) == 0 ||
+                length > at + piece - oldest)
+            {
+                continue;
+            }
+            KeyFrame frame;
+            frame.found = true;
+            frame.offset = at + piece - length;
+            char text[16];
+            std::snprintf(text, sizeof(text), "%04u%02u%02u", unsigned(packet.wYear), unsigned(packet.byMonth),
+                          unsigned(packet.byDay));
+            frame.day = text;
+            if (!first.found)
+            {
+                first = frame;
+            }
+            const uint32_t packed = PackFrameTime(packet.wYear, packet.byMonth, packet.byDay, packet.byHour,
+                                                  packet.byMinute, packet.bySecond);
+            if (shown.known && !shown.IsBefore(packed, int64_t(packet.u64TimeStamp)))
+            {
+                chosen = frame;  // the latest at or before the picture shown
+            }
+        }
+        if (!shown.known && first.found)
+        {
+            break;
+        }
+    }
+    return chosen.found ? chosen : first;
+}
+
+bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime,
+                                const StreamMoment& shown)
 {
     OSAL_MutexGuard guard(m_mutexClip);
     if (!playing || m_pPreRecordBuf.empty())
@@ -150,46 +201,11 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     {
         day = FormatLocalTime(fileTime, "%Y%m%d", "00000000");
     }
-    // The first key frame in the window, searched in pieces of at most 1 MiB.
-    std::vector<unsigned char> tail;
-    uint32_t restFrom = kPreRecordSize;
-    const unsigned char* window = m_pPreRecordBuf.data();
-    for (uint32_t at = kPreRecordSize - m_uWindowFill; at < kPreRecordSize; at += kSearchPiece)
+    // The key frame to start from, searched in the window in pieces of at most 1 MiB.
+    const KeyFrame key = FindStartKeyFrame(handle, shown);
+    if (day.empty() && key.found)
     {
-        const uint32_t piece = std::min<uint32_t>(kSearchPiece, kPreRecordSize - at);
-        if (AnalyzeDataInputData(handle, window + at, piece) == 0)
-        {
-            break;
-        }
-        PACKET_INFO_EX packet{};
-        bool found = false;
-        while (AnalyzeDataGetPacketEx(handle, &packet) == 0)
-        {
-            if (packet.dwPacketType != KxStream::kPacketVideoKey)
-            {
-                continue;
-            }
-            if (day.empty())
-            {
-                char text[16];
-                std::snprintf(text, sizeof(text), "%04u%02u%02u", unsigned(packet.wYear), unsigned(packet.byMonth),
-                              unsigned(packet.byDay));
-                day = text;
-            }
-            uint8_t* from = nullptr;
-            uint32_t length = 0;
-            if (AnalyzeDataGetTail(handle, &from, &length) != 0)
-            {
-                tail.assign(from, from + length);
-                restFrom = at + piece;
-            }
-            found = true;
-            break;
-        }
-        if (found)
-        {
-            break;
-        }
+        day = key.day;
     }
     if (day.empty())
     {
@@ -232,13 +248,9 @@ bool CPlaybackClips::StartClips(const ClipParam& param, long fileTime, bool play
     try
     {
         m_storageStream.InputData(m_byStreamHead, sizeof(m_byStreamHead));
-        if (!tail.empty())
+        if (key.found)
         {
-            m_storageStream.InputData(tail.data(), uint32_t(tail.size()));
-            if (restFrom < kPreRecordSize)
-            {
-                m_storageStream.InputData(window + restFrom, kPreRecordSize - restFrom);
-            }
+            m_storageStream.InputData(m_pPreRecordBuf.data() + key.offset, kPreRecordSize - key.offset);
         }
     }
     catch (const CStorageException&)
@@ -314,7 +326,7 @@ void CPlaybackClips::ClipsStream(const unsigned char* data, unsigned len)
                 // No analyser to find the cut: the clip so far is kept and clipping ends.
                 m_storageStream.InputData(data, len);
                 WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream::ClipsStream]no analyser handle to cut the clip");
-                FinishFile();
+                FinishFile(StreamMoment());
                 EndClipping(true, false);
                 return;
             }
@@ -344,7 +356,7 @@ void CPlaybackClips::ClipsStream(const unsigned char* data, unsigned len)
         {
             return;
         }
-        const Finished finished = FinishFile();
+        const Finished finished = FinishFile(StreamMoment());
         if (!finished.kept)
         {
             EndClipping(true, false);
@@ -362,56 +374,31 @@ void CPlaybackClips::ClipsStream(const unsigned char* data, unsigned len)
     }
 }
 
-CPlaybackClips::Finished CPlaybackClips::FinishFile()
+CPlaybackClips::Finished CPlaybackClips::FinishFile(const StreamMoment& end)
 {
     Finished result;
     m_storageStream.StopStorage(std::string());
     const std::string streamPath = m_strClipPath;
-    time_t begin = -1;
-    time_t end = -1;
     bool failed = false;
-    CPlaybackLocal local;
-    const bool opened = local.StartPlay(streamPath, nullptr);
-    if (opened)
-    {
-        begin = local.m_tBeginTime.load();
-        end = local.m_tEndTime.load();
-    }
-    else
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s cannot be opened; kept without its times",
-                 streamPath.c_str());
-        failed = true;
-    }
-    const std::string b = FormatLocalTime(begin, "%Y%m%d%H%M%S", "00000000000000");
-    const std::string e = FormatLocalTime(end, "%Y%m%d%H%M%S", "00000000000000");
-    const size_t cut = m_strClipName.find_last_of('_');
-    const std::string number = cut == std::string::npos ? std::string() : m_strClipName.substr(cut);
-    const std::string timedBase = m_strClipBase + "_" + b + "_" + e;
 
-    // The thumbnail and the MP4 are written beside the unfinished file under names of their own,
-    // and only then take their final names, never in the place of another file.
+    // The MP4 is written beside the unfinished file under a name of its own, and only then takes
+    // its final name, never in the place of another file.
     std::string name;
-    std::string tempPicture;
-    if (opened && MakeUniqueFileName(m_strFolder, m_strClipName, ".jpg", true, name))
-    {
-        tempPicture = m_strFolder + name;
-        if (!local.Snapshot(tempPicture))
-        {
-            OSAL_DeleteFile(tempPicture.c_str());
-            tempPicture.clear();
-        }
-    }
-    if (tempPicture.empty())
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to make the thumbnail of %s", streamPath.c_str());
-        failed = true;
-    }
-    local.StopPlay();
-
     std::string tempMp4;
-    if (MakeUniqueFileName(m_strFolder, m_strClipName, ".mp4", false, name) &&
-        ConvertToMp4(streamPath, m_strFolder + name))
+    Conversion conversion = Conversion::Failed;
+    if (MakeUniqueFileName(m_strFolder, m_strClipName, ".mp4", false, name))
+    {
+        conversion = ConvertToMp4(streamPath, m_strFolder + name, end);
+    }
+    if (conversion == Conversion::NoPictures)
+    {
+        // Nothing of it was played: no file and no record.
+        WriteLog(LOG_INF, __FILE__, __LINE__, "[CPlayStream]clip part %s holds no picture; dropped",
+                 streamPath.c_str());
+        OSAL_DeleteFile(streamPath.c_str());
+        return result;
+    }
+    if (conversion == Conversion::Written)
     {
         tempMp4 = m_strFolder + name;
     }
@@ -420,13 +407,62 @@ CPlaybackClips::Finished CPlaybackClips::FinishFile()
         WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s kept in the stream format", streamPath.c_str());
         failed = true;
     }
+    const std::string& kept = tempMp4.empty() ? streamPath : tempMp4;
+
+    // Times and thumbnail of what the file holds.
+    time_t begin = -1;
+    time_t last = -1;
+    CPlaybackLocal local;
+    const bool opened = local.StartPlay(kept, nullptr);
+    if (opened)
+    {
+        begin = local.m_tBeginTime.load();
+        last = local.m_tEndTime.load();
+    }
+    else
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]clip %s cannot be opened; kept without its times",
+                 kept.c_str());
+        failed = true;
+    }
+    const std::string b = FormatLocalTime(begin, "%Y%m%d%H%M%S", "00000000000000");
+    const std::string e = FormatLocalTime(last, "%Y%m%d%H%M%S", "00000000000000");
+    const size_t cut = m_strClipName.find_last_of('_');
+    const std::string number = cut == std::string::npos ? std::string() : m_strClipName.substr(cut);
+    const std::string timedBase = m_strClipBase + "_" + b + "_" + e;
+    std::string tempPicture;
+    if (opened && MakeUniqueFileName(m_strFolder, m_strClipName, ".jpg", true, name))
+    {
+        tempPicture = m_strFolder + name;
+        bool pictured = local.Snapshot(tempPicture);
+        if (!pictured && kept != streamPath)
+        {
+            // A clip of a few pictures may end before one is shown: the stream fed holds more.
+            CPlaybackLocal fed;
+            pictured = fed.StartPlay(streamPath, nullptr) && fed.Snapshot(tempPicture);
+            fed.StopPlay();
+        }
+        if (!pictured)
+        {
+            OSAL_DeleteFile(tempPicture.c_str());
+            tempPicture.clear();
+        }
+    }
+    if (tempPicture.empty())
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[CPlayStream]failed to make the thumbnail of %s", kept.c_str());
+        failed = true;
+    }
+    local.StopPlay();
+
     std::string finalName = m_strClipName;
     std::string finalPath = streamPath;
     std::string pictureName;
     std::string base;
-    if (MoveToFreeName(tempMp4.empty() ? streamPath : tempMp4, m_strFolder, timedBase, number, base))
+    const std::string extension = tempMp4.empty() ? kStreamExtension : ".mp4";
+    if (MoveToFreeName(kept, m_strFolder, timedBase, number, base, extension))
     {
-        finalPath = base + ".mp4";
+        finalPath = base + extension;
         finalName = FileNameOf(finalPath);
         if (!tempMp4.empty())
         {
@@ -467,7 +503,7 @@ CPlaybackClips::Finished CPlaybackClips::FinishFile()
     CopyField(m_struClipFile.Picture, sizeof(m_struClipFile.Picture), pictureName);
     CopyField(m_struClipFile.FilePath, sizeof(m_struClipFile.FilePath), finalPath);
     m_struClipFile.FileStartTime = begin;
-    m_struClipFile.FileStopTime = end;
+    m_struClipFile.FileStopTime = last;
     m_struClipFile.FileSize = ReadFileSize(finalPath);
     result.kept = true;
     result.failed = failed;
@@ -475,7 +511,7 @@ CPlaybackClips::Finished CPlaybackClips::FinishFile()
     return result;
 }
 
-void CPlaybackClips::StopClips()
+void CPlaybackClips::StopClips(const StreamMoment& shown)
 {
     OSAL_MutexGuard guard(m_mutexClip);
     if (!m_bClipping)
@@ -485,7 +521,7 @@ void CPlaybackClips::StopClips()
     Finished finished;
     try
     {
-        finished = FinishFile();
+        finished = FinishFile(shown);
     }
     catch (const CStorageException&)
     {
@@ -495,12 +531,13 @@ void CPlaybackClips::StopClips()
     EndClipping(finished.failed, false);
 }
 
-bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::string& mp4Path)
+CPlaybackClips::Conversion CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::string& mp4Path,
+                                                        const StreamMoment& end)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(streamPath.c_str(), "rb"), &std::fclose);
     if (!in)
     {
-        return false;
+        return Conversion::Failed;
     }
     uint8_t header[KxStream::kStreamHeaderSize];
     KxStream::StreamInfo info;
@@ -508,14 +545,15 @@ bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::stri
         !KxStream::ParseStreamHeader(header, sizeof(header), info) ||
         !KxLocalStore::CMp4File::CanStore(info.videoCodec))
     {
-        return false;
+        return Conversion::Failed;
     }
     KxLocalStore::CMp4File mp4;
     KxStream::CStreamParser parser;
     std::vector<uint8_t> chunk(1024 * 1024);
     int error = 0;
     bool ok = true;
-    while (ok)
+    bool ended = false;
+    while (ok && !ended)
     {
         const size_t n = std::fread(chunk.data(), 1, chunk.size(), in.get());
         if (n == 0)
@@ -528,12 +566,18 @@ bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::stri
             break;
         }
         KxStream::Packet packet;
-        while (ok && parser.Next(packet))
+        while (ok && !ended && parser.Next(packet))
         {
             const uint32_t type = packet.header.packetType;
             if (type != KxStream::kPacketVideoKey && type != KxStream::kPacketVideo)
             {
                 continue;
+            }
+            const KxStream::PacketHeader& h = packet.header;
+            if (end.IsBefore(PackFrameTime(h.year, h.month, h.day, h.hour, h.minute, h.second), int64_t(h.timeStamp)))
+            {
+                ended = true;  // not played
+                break;
             }
             const bool key = type == KxStream::kPacketVideoKey;
             if (!mp4.IsOpen())
@@ -546,39 +590,40 @@ bool CPlaybackClips::ConvertToMp4(const std::string& streamPath, const std::stri
                 const int fd = ::open(mp4Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
                 if (fd < 0)
                 {
-                    return false;
+                    return Conversion::Failed;
                 }
                 KxStream::StreamInfo frameInfo = info;
-                if (packet.header.width != 0 && packet.header.height != 0)
+                if (h.width != 0 && h.height != 0)
                 {
-                    frameInfo.width = packet.header.width;
-                    frameInfo.height = packet.header.height;
+                    frameInfo.width = h.width;
+                    frameInfo.height = h.height;
                 }
                 KxStream::FrameTime t;
-                t.year = packet.header.year;
-                t.month = packet.header.month;
-                t.day = packet.header.day;
-                t.hour = packet.header.hour;
-                t.minute = packet.header.minute;
-                t.second = packet.header.second;
+                t.year = h.year;
+                t.month = h.month;
+                t.day = h.day;
+                t.hour = h.hour;
+                t.minute = h.minute;
+                t.second = h.second;
                 if (!mp4.Open(fd, frameInfo, packet.payload, packet.payloadSize, t, error))
                 {
                     ::unlink(mp4Path.c_str());
-                    return false;
+                    return Conversion::Failed;
                 }
             }
-            ok = mp4.Write(packet.payload, packet.payloadSize, packet.header.timeStamp, key, error);
+            ok = mp4.Write(packet.payload, packet.payloadSize, h.timeStamp, key, error);
         }
     }
     if (!mp4.IsOpen())
     {
-        return false;
+        return ok && std::ferror(in.get()) == 0 ? Conversion::NoPictures : Conversion::Failed;
     }
     ok = mp4.Close(error) && ok && std::ferror(in.get()) == 0;
     if (!ok)
     {
         ::unlink(mp4Path.c_str());
+        return Conversion::Failed;
     }
-    return ok;
+    return Conversion::Written;
 }
 }  // namespace Kestrel

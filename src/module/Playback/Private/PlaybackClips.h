@@ -1,11 +1,15 @@
 #pragma once
 // Clips of a recorded stream while it plays: the last 2 MiB of the fed stream are kept as a
-// pre-record window; a clip starts at the first key frame in that window, is written through a
-// storage stream into the video folder's day folder, is cut at the next key frame once a file
-// would pass the split size (1 GiB), and every finished file is converted to MP4 (H.264 copied,
-// with the device times), named after its first and last picture time, given a JPEG thumbnail and
-// reported with its file record (state 1). A clip whose finishing steps partly fail is kept and
-// reported all the same; state 2 tells that clipping stopped on a failure.
+// pre-record window. The player is fed ahead of what it shows, so a clip starts at the key frame
+// at or before the picture shown at its start (the window's first key frame when that picture is
+// not known or not in the window) and its MP4 ends with the last frame at or before the picture
+// shown at its stop: it holds what was played. It is written through a storage stream into the
+// video folder's day folder, cut at the next key frame once a file would pass the split size
+// (1 GiB), and every finished file is converted to MP4 (H.264 copied, with the device times),
+// named after its first and last picture time, given a JPEG thumbnail and reported with its file
+// record (state 1). A part that holds no picture is dropped; one that cannot be converted is kept
+// in our stream format under ".kxs". A clip whose finishing steps partly fail is kept and reported
+// all the same; state 2 tells that clipping stopped on a failure.
 //
 // Threads: InputData on the feeding thread (the stream's data thread), the other calls on the
 // owner's thread; everything runs under m_mutexClip, notifications included (observers may call
@@ -29,6 +33,22 @@ struct ClipParam
     int iStreamLSH = -1;
     std::string strFirstName;
     std::string strSecondName;
+};
+
+// A moment of a recorded stream: the packed device time of a picture (to the second) and its time
+// stamp on the stream's clock (milliseconds); unknown when no picture has been shown.
+struct StreamMoment
+{
+    bool known = false;
+    uint32_t packed = 0;
+    int64_t stamp = 0;
+
+    // Whether a frame with this packed time and stamp comes later than the moment (an unknown
+    // moment has nothing after it). Stamps are compared within one second of device time only.
+    bool IsBefore(uint32_t framePacked, int64_t frameStamp) const
+    {
+        return known && (framePacked > packed || (framePacked == packed && frameStamp > stamp));
+    }
 };
 
 class CObservablePlaybackClips : public CSerialStateObservable<int32_t>
@@ -60,9 +80,12 @@ public:
     // A block the player accepted: the window moves, and a running clip writes it.
     void InputData(const unsigned char* data, unsigned len);
     // fileTime: seconds of the recording being played, -1 none; playing: the player plays a
-    // recorded stream; pictureTime: the player's picture time (-1 none).
-    bool StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime);
-    void StopClips();
+    // recorded stream; pictureTime: the player's picture time (-1 none); shown: the picture shown
+    // now, from whose key frame the clip starts.
+    bool StartClips(const ClipParam& param, long fileTime, bool playing, time_t pictureTime,
+                    const StreamMoment& shown = StreamMoment());
+    // shown: the picture shown now; the clip's last file ends with it (unknown: with all fed).
+    void StopClips(const StreamMoment& shown = StreamMoment());
     bool IsClipping();
     // Forgets the window (a new Play of another stream).
     void ResetWindow();
@@ -74,10 +97,19 @@ public:
     tagClipFileData m_struClipFile;
     std::string m_strLastClipPath;
 
-    // Converts a stored stream file into a new MP4 file (video copied, device times kept). False,
-    // and no MP4 file left, when the stream holds nothing that can be stored, a file stands at
-    // mp4Path already (it is left as it is) or the file cannot be written.
-    static bool ConvertToMp4(const std::string& streamPath, const std::string& mp4Path);
+    enum class Conversion
+    {
+        Written,     // the MP4 file holds the pictures
+        NoPictures,  // the stream holds no key frame up to the end: nothing to store
+        Failed,      // the codec cannot be stored, a file stands at mp4Path, or writing failed
+    };
+    // Converts a stored stream file into a new MP4 file (video copied, device times kept), from
+    // its first key frame to its last frame at or before `end`. Unless Written, no MP4 file is
+    // left (a file that stood at mp4Path stays as it was).
+    static Conversion ConvertToMp4(const std::string& streamPath, const std::string& mp4Path,
+                                   const StreamMoment& end = StreamMoment());
+    // Extension of a clip kept in our stream format.
+    static constexpr const char* kStreamExtension = ".kxs";
 
 private:
     struct Finished
@@ -85,9 +117,18 @@ private:
         bool kept = false;    // a file and a record exist
         bool failed = false;  // a step failed: clipping should report it
     };
+    struct KeyFrame
+    {
+        bool found = false;
+        uint32_t offset = 0;  // in the window
+        std::string day;      // its date, "YYYYMMDD"
+    };
+    // The latest key frame of the window at or before `shown`; the window's first key frame when
+    // `shown` is unknown or every key frame comes after it.
+    KeyFrame FindStartKeyFrame(int handle, const StreamMoment& shown) const;
     void UpdateWindow(const unsigned char* data, unsigned len);
     void ClipsStream(const unsigned char* data, unsigned len);
-    Finished FinishFile();
+    Finished FinishFile(const StreamMoment& end);
     bool StartPart(const unsigned char* tail, uint32_t tailLen);
     void EndClipping(bool notifyFailure, bool deleteFile);
     void CloseAnalyzer();

@@ -287,9 +287,12 @@ void CMultiChartView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_buffer);
     painter.setPen(QColor(213, 59, 57));
+    const int x = (m_plotRect.left() + m_plotRect.right()) / 2;
     QRect textRect = m_timeTextRect;
-    textRect.moveCenter(QPoint((m_plotRect.left() + m_plotRect.right()) / 2, 5));
+    textRect.moveCenter(QPoint(x, 5));
     painter.drawText(QRectF(textRect), m_midText, QTextOption());
+    // The play head: the time of the red text, under it across the rows.
+    painter.drawLine(x, textRect.bottom() + 1, x, height() - 1);
 }
 
 void CMultiChartView::customEvent(QEvent*)

@@ -128,6 +128,7 @@ void CTimeBarBase::MoveRight()
     TimeBar::StepWindow(m_pPanel->m_horizontalAxis, m_nZoomLevel, true, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
+    emit ViewMovedByUser();
 }
 
 void CTimeBarBase::MoveLeft()
@@ -136,6 +137,7 @@ void CTimeBarBase::MoveLeft()
     TimeBar::StepWindow(m_pPanel->m_horizontalAxis, m_nZoomLevel, false, m_nLeftLimit, m_nRightLimit);
     ShowCentreTime();
     RepaintTimeSlider();
+    emit ViewMovedByUser();
 }
 
 void CTimeBarBase::OnSlotReleaseMove()
@@ -206,6 +208,7 @@ void CTimeBarBase::mouseMoveEvent(QMouseEvent* event)
     }
     ShowCentreTime();
     RepaintTimeSlider();
+    emit ViewMovedByUser();
 }
 
 void CTimeBarBase::FinishDrag()

@@ -46,6 +46,11 @@ public slots:
     void OnSlotReleaseMove();
     void OnUpdateTimeSlider();
 
+signals:
+    // The user moved the shown window by a drag or an arrow button (not by a zoom, which keeps its
+    // centre).
+    void ViewMovedByUser();
+
 protected:
     CTimeBarBase(QWidget* parent, int zoomLevel);
 

@@ -26,6 +26,7 @@
 #include "KXSdkTesting.h"
 #include "LogService.h"
 #include "MediaHelper.h"
+#include "MediaProbe.h"
 #include "PlaybackLocal.h"
 #include "PreviewTestSupport.h"
 #include "RemoteFindFile.h"
@@ -50,6 +51,14 @@ extern "C" clock_t clock() noexcept
 }
 
 namespace {
+// The seconds of pictures an MP4 file holds as libavformat reads it; -1 when it is no MP4 file
+// with pictures.
+double Mp4Seconds(const std::string& path)
+{
+    const KestrelTest::MediaProbe probe = KestrelTest::ProbeMedia(path);
+    return probe.mp4 && probe.packets > 0 ? probe.seconds : -1;
+}
+
 using Kestrel::CPlaybackFile;
 using Kestrel::CStreamDownloader;
 using Kestrel::CStreamDownloaderParam;
@@ -261,7 +270,8 @@ TEST_F(StreamDownloaderTest, DownloadsByFileAndRegistersEachFile)
     EXPECT_EQ(name.rfind("Hall____x_Door_", 0), 0u) << name;
     EXPECT_EQ(name.substr(name.size() - 4), ".mp4");
     EXPECT_EQ(row.FileSize, uint64_t(std::filesystem::file_size(path)));
-    EXPECT_EQ(row.FileSize, uint64_t(m_files[1]->m_dwFileSize));
+    // A standard MP4 file that holds the recording's span.
+    EXPECT_NEAR(Mp4Seconds(path), double(m_files[1]->m_tEnd - m_files[1]->m_tBegin), 1.5) << path;
     const std::string picture = path.substr(0, path.size() - 4) + ".jpg";
     EXPECT_EQ(std::string(row.Picture), name.substr(0, name.size() - 4) + ".jpg");
     int width = 0;
@@ -646,6 +656,10 @@ TEST_F(StreamDownloaderBigTest, StopHalfWayKeepsThePartAndResumeContinuesIt)
     EXPECT_EQ(int(row.FileType), 1);
     const uint64_t partSize = std::filesystem::file_size(row.FilePath);
     EXPECT_LT(partSize, uint64_t(one[0]->m_dwFileSize));
+    // A part to be continued stays in our stream format and is named so.
+    const std::string partPath = row.FilePath;
+    EXPECT_EQ(partPath.substr(partPath.size() - 4), ".kxs");
+    EXPECT_EQ(KestrelTest::ReadFile(partPath).substr(0, 4), "KXMS");
 
     m_log->Clear();
     ASSERT_TRUE(m_downloader.Download(one, {0}, {part.LSH})) << m_downloader.GetLastErrorCode();
