@@ -37,6 +37,22 @@ function(kestrel_add_library name)
   endif()
 endfunction()
 
+# kestrel_add_test_support(<name> SOURCES files... [LIBS libs...] [PRIVATE_LIBS libs...] [WHOLE])
+# What several test programs share (fixtures, fakes, helpers): a static library of the folder that
+# owns the sources, compiled once and linked by name through kestrel_add_test's LIBS. The folder is on
+# its users' include path, and LIBS come with it. WHOLE: an object library instead, whose objects every
+# user links whole (for sources that act through their static initialisers alone).
+function(kestrel_add_test_support name)
+  cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_WHOLE)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC kestrel_test_support ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
 # The discovery script that every test program's CTest file includes: ours, which calls CMake's.
 include(GoogleTest)
 set(KESTREL_GTEST_DISCOVER_SCRIPT "${CMAKE_BINARY_DIR}/KestrelGTestDiscover.cmake")

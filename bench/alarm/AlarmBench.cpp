@@ -25,7 +25,7 @@
 #include "AlarmKinds.h"
 #include "AlarmProbe.h"
 #include "BenchVerdicts.h"
-#include "EmulatorProcess.h"
+#include "CpuFigures.h"
 #include "AlarmListener.h"
 #include "AlarmMgr.h"
 #include "DbTestSupport.h"

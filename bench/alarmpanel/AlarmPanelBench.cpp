@@ -44,6 +44,7 @@
 #include "ElectronicMap.h"
 #include "Emap.h"
 #include "EmapMgr.h"
+#include "CpuFigures.h"
 #include "EmulatorProcess.h"
 #include "Group.h"
 #include "GroupMgr.h"
@@ -156,8 +157,8 @@ int main(int argc, char** argv)
 
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();
-    KestrelBench::CEmulatorProcess emulator;
-    const uint16_t controlPort = KestrelBench::kAnyPort;
+    KestrelTest::CEmulatorProcess emulator;
+    const uint16_t controlPort = KestrelTest::kAnyPort;
     if (!emulator.Start(KestrelTest::ProgramDir(), Config(controlPort), controlPort) ||
         emulator.DeviceCount() != static_cast<size_t>(kDevices))
     {
@@ -327,7 +328,7 @@ int main(int argc, char** argv)
                 const int k = key / (kDevices * g_channels);
                 const std::string reply =
                     emulator.Control("alarm " + DvrName(d) + " " + kKinds[k].name + " " + std::to_string(c));
-                const long count = KestrelBench::CEmulatorProcess::Field(reply, "delivered");
+                const long count = KestrelTest::CEmulatorProcess::Field(reply, "delivered");
                 if (count < 0)
                 {
                     failed.fetch_add(1);

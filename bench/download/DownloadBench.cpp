@@ -31,6 +31,7 @@
 
 #include "DbTestSupport.h"
 #include "BenchVerdicts.h"
+#include "CpuFigures.h"
 #include "EmulatorProcess.h"
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
@@ -46,9 +47,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kMeasurableSeconds = 2;  // the shortest transfer whose speed is judged
 
-using KestrelBench::CEmulatorProcess;
-using KestrelBench::ProcessCpuSeconds;
 using KestrelBench::SelfCpuSeconds;
+using KestrelTest::CEmulatorProcess;
+using KestrelTest::ProcessCpuSeconds;
 
 struct Sample
 {
@@ -292,7 +293,7 @@ int main(int argc, char** argv)
     {
         std::filesystem::create_directories(folder);
     }
-    const uint16_t controlPort = KestrelBench::kAnyPort;
+    const uint16_t controlPort = KestrelTest::kAnyPort;
     if (!emulator.Start(folders[0], devices(controlPort), controlPort) || emulator.Port("rec") == 0 ||
         !rawEmulator.Start(folders[1], devices(0), 0) || rawEmulator.Port("rec") == 0)
     {

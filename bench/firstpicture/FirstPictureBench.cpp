@@ -166,7 +166,7 @@ private:
     const int m_tries;
     const int m_width;
     const int m_height;
-    KestrelBench::CEmulatorProcess m_emulator;
+    KestrelTest::CEmulatorProcess m_emulator;
     std::vector<CHandle<CDevice>> m_devices;
     CRemoteFindFile m_finder;
     std::vector<CPlaybackFile*> m_files;  // a day of recordings of dev0 channel 1, well before now
@@ -174,7 +174,7 @@ private:
 
 bool CBench::Start()
 {
-    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) + "},\"devices\":[";
+    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelTest::kAnyPort) + "},\"devices\":[";
     for (int d = 0; d < kDevices; ++d)
     {
         config += std::string(d ? "," : "") + "{\"name\":\"dev" + std::to_string(d) +
@@ -186,7 +186,7 @@ bool CBench::Start()
                   "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}";
     }
     config += "]}";
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort))
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelTest::kAnyPort))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return false;

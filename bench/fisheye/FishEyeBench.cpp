@@ -135,10 +135,10 @@ void StageShippedFiles()
 int RunMode(const Mode& m, const std::string& path, int seconds, const std::string& rowFile)
 {
     const char* name = m.name;
-    KestrelBench::CEmulatorProcess emulator;
+    KestrelTest::CEmulatorProcess emulator;
     const std::string folder = KestrelTest::ProgramDir() + "/devsim";
     std::filesystem::create_directories(folder);
-    if (!emulator.Start(folder, Devices(KestrelBench::kAnyPort), KestrelBench::kAnyPort))
+    if (!emulator.Start(folder, Devices(KestrelTest::kAnyPort), KestrelTest::kAnyPort))
     {
         std::printf("%s %s: the emulator did not start (see %s/devsim.log)\n", path.c_str(), name, folder.c_str());
         return 1;

@@ -55,6 +55,7 @@
 #include "BenchVerdicts.h"
 #include "ClientPaths.h"
 #include "DeviceMgr.h"
+#include "CpuFigures.h"
 #include "EmulatorProcess.h"
 #include "KXNetSDK.h"
 #include "MainViewMulit.h"
@@ -262,7 +263,7 @@ class CRawStreams
 public:
     ~CRawStreams() { Stop(); }
 
-    bool Start(const Case& c, KestrelBench::CEmulatorProcess& emulator)
+    bool Start(const Case& c, KestrelTest::CEmulatorProcess& emulator)
     {
         for (int d = 0; d < c.cameras / kChannelsPerDvr; ++d)
         {
@@ -388,10 +389,10 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
             return 1;
         }
     }
-    KestrelBench::CEmulatorProcess emulator;
+    KestrelTest::CEmulatorProcess emulator;
     const std::string folder = KestrelTest::ProgramDir() + "/devsim";
     std::filesystem::create_directories(folder);
-    if (!emulator.Start(folder, Devices(c, KestrelBench::kAnyPort), KestrelBench::kAnyPort))
+    if (!emulator.Start(folder, Devices(c, KestrelTest::kAnyPort), KestrelTest::kAnyPort))
     {
         std::printf("%s %s: the emulator did not start (see %s/devsim.log)\n", path.c_str(), c.name, folder.c_str());
         return 1;

@@ -208,7 +208,7 @@ private:
 
     const int m_runSeconds;
     const int m_seeks;
-    KestrelBench::CEmulatorProcess m_emulator;
+    KestrelTest::CEmulatorProcess m_emulator;
     CHandle<CDevice> m_device;
     CHandle<CGroup> m_group;
     std::vector<std::unique_ptr<CShownSink>> m_sinks;
@@ -220,7 +220,7 @@ private:
 
 bool CBench::Start()
 {
-    const std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) +
+    const std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelTest::kAnyPort) +
                                "},\"devices\":[{\"name\":\"dvr\",\"type\":90,\"serial\":\"BENCH-PB-0\",\"port\":0,"
                                "\"users\":[{\"name\":\"admin\",\"password\":\"" +
                                kPassword +
@@ -228,7 +228,7 @@ bool CBench::Start()
                                "\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":25},"
                                "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":25},"
                                "\"lockAfterFailures\":0,\"recordDays\":2,\"recordFileSeconds\":600}]}";
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort))
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), config, KestrelTest::kAnyPort))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());
         return false;

@@ -29,7 +29,7 @@
 
 #include "BenchVerdicts.h"
 #include "CameraStream.h"
-#include "EmulatorProcess.h"
+#include "CpuFigures.h"
 #include "ScalerCompare.h"
 #include "MediaLoop.h"
 #include "PlayKit.h"

@@ -13,7 +13,7 @@ extern "C"
 }
 
 #include "BenchVerdicts.h"
-#include "EmulatorProcess.h"
+#include "CpuFigures.h"
 #include "PlayKitSink.h"
 #include "StillPicture.h"
 

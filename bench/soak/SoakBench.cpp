@@ -151,7 +151,7 @@ void Say(const char* format, ...)
 
 // ---- the emulator as its own process --------------------------------------------------------------
 
-using KestrelBench::CEmulatorProcess;
+using KestrelTest::CEmulatorProcess;
 
 // The soak's devices: DVRs with analogue channels and NVRs over four of them each.
 std::string SoakDevices(uint16_t controlPort)
@@ -1266,7 +1266,7 @@ int CSoak::Run()
         Say("the warm-up must be shorter than the run\n");
         return 2;
     }
-    if (!m_emulator.Start(KestrelTest::ProgramDir(), SoakDevices(KestrelBench::kAnyPort), KestrelBench::kAnyPort) ||
+    if (!m_emulator.Start(KestrelTest::ProgramDir(), SoakDevices(KestrelTest::kAnyPort), KestrelTest::kAnyPort) ||
         m_emulator.DeviceCount() != size_t(kDvrs + kNvrs))
     {
         Say("the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());

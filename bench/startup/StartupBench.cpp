@@ -19,6 +19,7 @@
 #include "BenchVerdicts.h"
 #include "DbTestSupport.h"
 #include "DeviceMgr.h"
+#include "CpuFigures.h"
 #include "EmulatorProcess.h"
 #include "InitModule.h"
 #include "InitModuleTesting.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     KestrelTest::SetUpProgramDir();
     KestrelTest::InstallTemplate();
 
-    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelBench::kAnyPort) + "},\"devices\":[";
+    std::string config = "{\"control\":{\"port\":" + std::to_string(KestrelTest::kAnyPort) + "},\"devices\":[";
     for (int d = 0; d < devices; ++d)
     {
         config += std::string(d ? "," : "") + "{\"name\":\"dev" + std::to_string(d) +
@@ -124,8 +125,8 @@ int main(int argc, char** argv)
                   "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":25},\"lockAfterFailures\":0}";
     }
     config += "]}";
-    KestrelBench::CEmulatorProcess emulator;
-    if (!emulator.Start(KestrelTest::ProgramDir(), config, KestrelBench::kAnyPort) ||
+    KestrelTest::CEmulatorProcess emulator;
+    if (!emulator.Start(KestrelTest::ProgramDir(), config, KestrelTest::kAnyPort) ||
         emulator.DeviceCount() != size_t(devices))
     {
         std::fprintf(stderr, "the emulator did not start (see %s/devsim.log)\n", KestrelTest::ProgramDir().c_str());

@@ -16,7 +16,7 @@
 
 #include "AlarmFactory.h"
 #include "AlarmKinds.h"
-#include "EmulatorProcess.h"
+#include "CpuFigures.h"
 #include "KXNetSDK.h"
 
 namespace KestrelBench {

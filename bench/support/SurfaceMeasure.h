@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CpuFigures.h"
 #include "EmulatorProcess.h"
 #include "VideoSurface.h"
 
@@ -64,7 +65,7 @@ inline SurfacePhase MeasureSurfaces(const std::vector<CVideoSurface*>& surfaces,
         taken0.push_back(s->TakenPictures());
     }
     const double cpu0 = SelfCpuSeconds();
-    const double xcpu0 = xserver > 0 ? ProcessCpuSeconds(xserver) : 0;
+    const double xcpu0 = xserver > 0 ? KestrelTest::ProcessCpuSeconds(xserver) : 0;
     std::vector<uint64_t> dropped0;
     DroppedPictures(surfaces, &dropped0);
     const auto t0 = std::chrono::steady_clock::now();
@@ -73,7 +74,7 @@ inline SurfacePhase MeasureSurfaces(const std::vector<CVideoSurface*>& surfaces,
     loop.exec();
     phase.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     phase.cpu = SelfCpuSeconds() - cpu0;
-    phase.xcpu = xserver > 0 ? ProcessCpuSeconds(xserver) - xcpu0 : 0;
+    phase.xcpu = xserver > 0 ? KestrelTest::ProcessCpuSeconds(xserver) - xcpu0 : 0;
     for (size_t i = 0; i < surfaces.size(); ++i)
     {
         phase.shown.push_back(long(surfaces[i]->TakenPictures() - taken0[i]));

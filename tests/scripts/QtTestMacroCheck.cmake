@@ -46,7 +46,7 @@ if(DEFINED KESTREL_CHECK_ROOT)
   if(stray)
     list(JOIN stray "\n" listed)
     message(FATAL_ERROR "QtTest macros outside a QtTest file (use a gtest assertion over a condition "
-                        "wait, e.g. ASSERT_TRUE(KestrelUiTest::WaitUntil(...))):\n${listed}")
+                        "wait, e.g. ASSERT_TRUE(KestrelTest::WaitFor(...))):\n${listed}")
   endif()
   message(STATUS "No QtTest macro outside a QtTest file under ${KESTREL_CHECK_ROOT}")
 elseif(DEFINED KESTREL_CHECK_SELFTEST)
@@ -63,7 +63,7 @@ elseif(DEFINED KESTREL_CHECK_SELFTEST)
       "gtest_qfail|Case.cpp|TEST(A, B) { QFAIL(\"no\")@ }\n|1"
       "main_without_class|Case.cpp|QTEST_MAIN(CThing)\nvoid f() { QVERIFY(x)@ }\n|1"
       "qtest_file|Case.cpp|${qtest}|0"
-      "gtest_condition_wait|Case.cpp|TEST(A, B)\n{\n    ASSERT_TRUE(KestrelUiTest::WaitUntil([] { return true@ })) << \"why\"@\n}\n|0"
+      "gtest_condition_wait|Case.cpp|TEST(A, B)\n{\n    ASSERT_TRUE(KestrelTest::WaitFor([] { return true@ })) << \"why\"@\n}\n|0"
       "named_only|Case.cpp|// the QVERIFY macro would return silently here\nint MyQVERIFY(int)@\nint KQCOMPARE_x(int)@\n|0")
   set(failures "")
   foreach(entry IN LISTS cases)

@@ -8,6 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QtCore/qtestsupport_core.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -105,8 +109,16 @@ std::string StagedDir()
     return dir != nullptr && *dir != '\0' ? dir : KESTREL_DEFAULT_STAGED_DIR;
 }
 
+// On the thread of the Qt application the events run meanwhile (deferred deletes too), so that queued
+// calls, signals and timers reach the code under test; on any other thread, or without an
+// application, the condition is asked again every 2 ms.
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr && application->thread() == QThread::currentThread())
+    {
+        return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
+    }
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition())
     {

@@ -74,14 +74,14 @@ public:
     int Run(class CWalk& walk);
 
     QString Shots() const { return m_shots; }
-    KestrelBench::CEmulatorProcess& Emulator() { return m_emulator; }
+    KestrelTest::CEmulatorProcess& Emulator() { return m_emulator; }
     // The emulator's command line tool as a user runs it ("kestrel-devsim ctl <port> args...");
     // false with its output in error when it fails or does not end within 15 s.
     bool Ctl(const QStringList& args, QString* error) const;
 
 private:
     QString m_shots;
-    KestrelBench::CEmulatorProcess m_emulator;
+    KestrelTest::CEmulatorProcess m_emulator;
 };
 
 // One step of a walk: waits until ready holds, then acts once.

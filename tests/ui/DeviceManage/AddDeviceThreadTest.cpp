@@ -53,7 +53,7 @@ Result RunWorker(CAddDeviceThread& worker, const std::function<void()>& started 
     {
         started();
     }
-    EXPECT_TRUE(ShellTest::WaitUntil([&over] { return over; }, 60000));
+    EXPECT_TRUE(ShellTest::WaitFor([&over] { return over; }, std::chrono::milliseconds(60000)));
     worker.wait();
     // The models' queued steps.
     QCoreApplication::processEvents();
@@ -92,7 +92,7 @@ TEST_F(CAddDeviceTest, WorkerAddsAndImports)
     EXPECT_EQ(group->GetStreamCount(), 1u);
     auto* groups = qobject_cast<CGroupModel*>(
         Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
-    EXPECT_TRUE(ShellTest::WaitUntil([&] { return groups->GetGroupIndex(group).isValid(); }));
+    EXPECT_TRUE(ShellTest::WaitFor([&] { return groups->GetGroupIndex(group).isValid(); }));
     EXPECT_FALSE(Find("0::1")->IsLogin());
     EXPECT_TRUE(Kestrel::CSingleton<Kestrel::CGroupMgr>::Instance()->FindGroup(std::string("0::1")).IsEmpty());
 }
@@ -142,7 +142,7 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
             addresses << QString::fromStdString(address);
         }
         // The worker counts the core's records: the model's rows must all be there first.
-        ASSERT_TRUE(ShellTest::WaitUntil(
+        ASSERT_TRUE(ShellTest::WaitFor(
             [&] {
                 std::vector<Kestrel::CHandle<Kestrel::CDevice>> devices;
                 std::vector<Kestrel::CHandle<Kestrel::CNVR>> nvrs;
@@ -151,7 +151,7 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
                 const size_t count = row.mode == CAddDeviceThread::MODE_NVR ? nvrs.size() : devices.size();
                 return int(count) >= row.present;
             },
-            30000));
+            std::chrono::milliseconds(30000)));
         CAddDeviceThread worker(records, QStringLiteral("admin"), QStringLiteral("x"), row.mode, false);
         const Result result = RunWorker(worker);
         EXPECT_TRUE(result.reachMax);

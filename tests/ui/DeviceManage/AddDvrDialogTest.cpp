@@ -365,7 +365,7 @@ TEST_F(CAddDeviceTest, BatchPickAddsTheDevices)
             Confirm(*dialog);
         }
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_TRUE(ShellTest::WaitUntil([] { return Notice() == QStringLiteral("Add succeed!"); }));
+        EXPECT_TRUE(ShellTest::WaitFor([] { return Notice() == QStringLiteral("Add succeed!"); }));
         for (const UiLDDP_DEVICE_INFO& record : picked)
         {
             const CHandle<CDevice> device = Find(record.szIpv4Address);
@@ -490,7 +490,7 @@ TEST_F(CAddDeviceTest, ClosingTheBusyBoxEndsAnImportWithoutTurningTheLoop)
     auto* model = qobject_cast<CGroupModel*>(
         Kestrel::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::MODEL_GROUP));
     const CHandle<Kestrel::CGroup> group = groups->FindGroup(std::string("::1"));
-    EXPECT_TRUE(ShellTest::WaitUntil([&] {
+    EXPECT_TRUE(ShellTest::WaitFor([&] {
         const QModelIndex row = model->GetGroupIndex(group);
         return row.isValid() && static_cast<size_t>(model->rowCount(row)) == imported;
     }));

@@ -197,7 +197,7 @@ TEST_F(CCloudPagesTest, ShippedSettingsHaveNoCloud)
     auto dialog = OpenCloud();
     EXPECT_EQ(Page(*dialog), dialog->Form().m_pPageKXLogin);
     EXPECT_EQ(dialog->Form().m_pComboBoxAreaName->count(), 0);
-    EXPECT_TRUE(ShellTest::WaitUntil([] { return Notice() == QStringLiteral("Getting the region list failed."); }));
+    EXPECT_TRUE(ShellTest::WaitFor([] { return Notice() == QStringLiteral("Getting the region list failed."); }));
     QTest::mouseClick(dialog->Form().m_pPushButtonLogin, Qt::LeftButton);
     EXPECT_EQ(Notice(), QStringLiteral("Please Select Region"));
     EXPECT_TRUE(m_loginRegions.empty());
@@ -322,7 +322,7 @@ TEST_F(CCloudPagesTest, TheDeviceListFitsItsDialog)
     auto dialog = OpenCloud({Area(314, "Asia")});
     SignIn(*dialog);
     const CTableView* table = dialog->Form().m_pTableKXdeviceList;
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return table->isVisible(); })) << "the device list was never shown";
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return table->isVisible(); })) << "the device list was never shown";
     const QByteArray shots = qgetenv("KESTREL_SCREENSHOT_DIR");
     if (!shots.isEmpty())
     {
@@ -463,7 +463,7 @@ TEST_F(CCloudPagesTest, AddChecksThenAddsTheCheckedDevices)
             EXPECT_STREQ(data.Address, "127.0.0.1");
             EXPECT_EQ(data.Port, Port(kCloudDvr));
             const QString last = row.newGroup ? QStringLiteral("Import succeed!") : QStringLiteral("Add succeed!");
-            EXPECT_TRUE(ShellTest::WaitUntil([&last] { return Notice() == last; })) << Notice().toStdString();
+            EXPECT_TRUE(ShellTest::WaitFor([&last] { return Notice() == last; })) << Notice().toStdString();
         }
     }
 }

@@ -32,6 +32,7 @@
 #include "QtLddp.h"
 #include "RemoteConfigPanel.h"
 #include "ModelRoles.h"
+#include "NextModal.h"
 #include "OpenAPIRequestMgr.h"
 #include "OpenAPISettings.h"
 #include "OpenAPITokenMgr.h"
@@ -47,28 +48,7 @@ using namespace Kestrel;
 
 namespace DeviceManageTest {
 namespace {
-// Rejects every modal window that opens while it lives, and remembers that one did.
-class CModalRefuser
-{
-public:
-    CModalRefuser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-            {
-                m_opened << QString::fromLatin1(modal->metaObject()->className());
-                QMetaObject::invokeMethod(modal, "reject");
-            }
-        });
-        m_timer.start();
-    }
-    QStringList Opened() const { return m_opened; }
-
-private:
-    QTimer m_timer;
-    QStringList m_opened;
-};
+using KestrelUiTest::CModalRefuser;
 
 class DeviceManagePageTest : public CDeviceManageFixture
 {

@@ -436,7 +436,8 @@ TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadin
     snprintf(g_struStrResource.szAlarmType[3], sizeof(g_struStrResource.szAlarmType[3]), "%s",
              "Motion Detection Alarm");
     ASSERT_EQ(0u, m_core.Sim().Control("alarm DVR-Lobby motion 1").rfind("OK", 0));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return spot->IsAlarm(); }, 30000)) << "the spot never went into alarm";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return spot->IsAlarm(); }, std::chrono::milliseconds(30000)))
+        << "the spot never went into alarm";
     const QRegularExpression text(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d Motion Detection Alarm$"));
     EXPECT_TRUE(text.match(spot->AlarmEntries().at(0)).hasMatch()) << spot->AlarmEntries().at(0).toStdString();
     // Two grabs a blink apart differ at the badge.
@@ -452,7 +453,8 @@ TEST_F(ElectronicMapTest, AnAlarmFromTheDeviceBlinksItsHotSpotAndTheRegionLeadin
 
     // The alarm ends: nothing blinks any more.
     CSingleton<CAlarmCenter>::Instance()->ClearAlarms();
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !page->HotRegionNodes().at(0)->IsAlarm(); }, 30000))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return !page->HotRegionNodes().at(0)->IsAlarm(); },
+                                     std::chrono::milliseconds(30000)))
         << "the region still blinks after the alarms were cleared";
     EXPECT_FALSE(page->CameraNodes().at(0)->IsAlarm());
     CSingleton<CAlarmMgr>::Instance()->DelGuard(lobby);
@@ -473,7 +475,8 @@ TEST_F(ElectronicMapTest, TeardownWhileTheDeviceStillSendsAlarms)
             m_core.Sim().Control("alarm DVR-Lobby motion " + std::to_string(channel));
         }
     });
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return page->CameraNodes().at(0)->IsAlarm(); }, 30000))
+    EXPECT_TRUE(
+        KestrelTest::WaitFor([&] { return page->CameraNodes().at(0)->IsAlarm(); }, std::chrono::milliseconds(30000)))
         << "the spot never went into alarm";
     delete page;
     page = nullptr;

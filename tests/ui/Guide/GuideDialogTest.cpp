@@ -155,7 +155,8 @@ protected:
         ASSERT_FALSE(groups.empty());
         ASSERT_FALSE(groups.back()->CreateStream(channels.front(), static_cast<unsigned long>(-1)).IsEmpty());
         const QModelIndex group = Groups()->index(Groups()->rowCount() - 1, 0);
-        ASSERT_TRUE(DialogTest::WaitUntil([&] { return Groups()->rowCount(group) == 1; }, 10000))
+        ASSERT_TRUE(
+            DialogTest::WaitFor([&] { return Groups()->rowCount(group) == 1; }, std::chrono::milliseconds(10000)))
             << "the camera row never reached the model";
     }
 

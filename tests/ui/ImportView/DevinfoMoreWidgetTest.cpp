@@ -112,18 +112,19 @@ TEST_F(DevinfoMoreWidgetTest, RowsAndFlowTestsFollowTheDevicesNetworkSetUp)
         EXPECT_EQ(widget.FlowTest2() >= 0, !row.prefix2.isEmpty());
         if (!row.prefix1.isEmpty())
         {
-            EXPECT_TRUE(
-                KestrelUiTest::WaitUntil([&] { return Text(widget, 3).startsWith(row.prefix1 + "\nSend:"); }, 15000))
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return Text(widget, 3).startsWith(row.prefix1 + "\nSend:"); },
+                                             std::chrono::milliseconds(15000)))
                 << Text(widget, 3).toStdString();
             EXPECT_TRUE(Text(widget, 3).contains("kbps\nRev:"));
-            ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !tips.isEmpty(); }, 5000)) << "no tip was sent";
+            ASSERT_TRUE(KestrelTest::WaitFor([&] { return !tips.isEmpty(); }, std::chrono::milliseconds(5000)))
+                << "no tip was sent";
             EXPECT_EQ(tips.last().at(0).toUInt(), 7u);
             EXPECT_TRUE(tips.last().at(1).toString().startsWith(widget.GetInfoText() + "\n"));
         }
         if (!row.prefix2.isEmpty())
         {
-            EXPECT_TRUE(KestrelUiTest::WaitUntil(
-                [&] { return Text(widget, 4).startsWith(row.prefix2 + "\nSend:0kbps"); }, 15000))
+            EXPECT_TRUE(KestrelTest::WaitFor([&] { return Text(widget, 4).startsWith(row.prefix2 + "\nSend:0kbps"); },
+                                             std::chrono::milliseconds(15000)))
                 << Text(widget, 4).toStdString();
         }
         widget.StopUpdate();
@@ -182,14 +183,18 @@ TEST_F(DevinfoMoreWidgetTest, AskingForAnotherDeviceRestartsTheFlowTests)
 
     ASSERT_TRUE(widget.UpdateDevInfo(2, m_core.Device("NET-Bond")));
     EXPECT_GE(widget.FlowTest1(), 0);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Sim("NET-One")->FlowTests() == 0; }, 10000))
+    EXPECT_TRUE(
+        KestrelTest::WaitFor([&] { return Sim("NET-One")->FlowTests() == 0; }, std::chrono::milliseconds(10000)))
         << "the first device's test still runs: " << Sim("NET-One")->FlowTests();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Sim("NET-Bond")->FlowTests() == 1; }, 10000))
+    EXPECT_TRUE(
+        KestrelTest::WaitFor([&] { return Sim("NET-Bond")->FlowTests() == 1; }, std::chrono::milliseconds(10000)))
         << "the second device's tests: " << Sim("NET-Bond")->FlowTests();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Text(widget, 3).startsWith("bonding:\nSend:"); }, 15000))
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return Text(widget, 3).startsWith("bonding:\nSend:"); },
+                                     std::chrono::milliseconds(15000)))
         << Text(widget, 3).toStdString();
     tips.clear();
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !tips.isEmpty(); }, 15000)) << "no tip was sent";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return !tips.isEmpty(); }, std::chrono::milliseconds(15000)))
+        << "no tip was sent";
     EXPECT_EQ(tips.last().at(0).toUInt(), 2u);
     EXPECT_TRUE(tips.last().at(1).toString().contains("bonding:")) << "the new device's interface";
     widget.StopUpdate();
@@ -223,13 +228,15 @@ TEST_F(DevinfoMoreWidgetTest, NoReportAfterAStop)
         CDevinfoMoreWidget widget;
         QSignalSpy tips(&widget, &CDevinfoMoreWidget::SignalUpdateExinfoBtnTips);
         ASSERT_TRUE(widget.UpdateDevInfo(5, m_core.Device("NET-Two")));
-        ASSERT_TRUE(KestrelUiTest::WaitUntil(
-            [&] { return Text(widget, 3).contains("Send:") && Text(widget, 4).contains("Send:"); }, 15000))
+        ASSERT_TRUE(
+            KestrelTest::WaitFor([&] { return Text(widget, 3).contains("Send:") && Text(widget, 4).contains("Send:"); },
+                                 std::chrono::milliseconds(15000)))
             << "no flow report reached the rows";
         way.stop(widget);
         EXPECT_EQ(widget.FlowTest1(), -1);
         EXPECT_EQ(widget.FlowTest2(), -1);
-        EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Sim("NET-Two")->FlowTests() == 0; }, 10000))
+        EXPECT_TRUE(
+            KestrelTest::WaitFor([&] { return Sim("NET-Two")->FlowTests() == 0; }, std::chrono::milliseconds(10000)))
             << "the device's tests still run: " << Sim("NET-Two")->FlowTests();
         const QString row3 = Text(widget, 3);
         const QString row4 = Text(widget, 4);

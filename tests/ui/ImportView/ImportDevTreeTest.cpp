@@ -60,7 +60,8 @@ QList<CPicLabel*> Labels(const CImportDevTree& tree, uint group)
 // Waits until every thumbnail has its final picture.
 bool Settled(const CImportDevTree& tree)
 {
-    return KestrelUiTest::WaitUntil([&] { return !tree.IsLoadingPictures() && !tree.HasPendingPictures(); }, 60000);
+    return KestrelTest::WaitFor([&] { return !tree.IsLoadingPictures() && !tree.HasPendingPictures(); },
+                                std::chrono::milliseconds(60000));
 }
 
 std::vector<CHandle<CChannel>> EnabledChannels(const CHandle<CDevice>& device)
@@ -121,7 +122,7 @@ TEST_F(ImportDevTreeTest, AnUnreadableRowBetweenTwoGoodOnes)
 
     QSignalSpy modify(&tree, &CImportDevTree::SignalDeviceTreeModify);
     QSignalSpy config(&tree, &CImportDevTree::SignalDeviceTreeConfig);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
         << "the third device never got its title bar";
     CTitleBar* third = TitleBar(tree, "IPC-Yard-PTZ");
     third->Button(CImportDevTree::BTN_MODIFY)->click();
@@ -146,7 +147,7 @@ TEST_F(ImportDevTreeTest, AnUnreadableRowBetweenTwoGoodOnes)
     ASSERT_TRUE(devices.RemoveDevice(0));
     ASSERT_EQ(tree.GroupNumbers().size(), 2);
     EXPECT_EQ(tree.GroupNumbers().at(0), 0u);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return TitleBar(tree, "IPC-Yard-PTZ") != nullptr; }))
         << "the third device never got its title bar";
     TitleBar(tree, "IPC-Yard-PTZ")->Button(CImportDevTree::BTN_MODIFY)->click();
     ASSERT_EQ(modify.size(), 2);
@@ -225,7 +226,7 @@ TEST_F(ImportDevTreeTest, RemovingADeviceWhileItsSnapshotsAreTaken)
     ASSERT_NE(tree.PictureLoader(), nullptr);
     const int queued = tree.PictureLoader()->PendingCount();
     // The first snapshots are under way.
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return tree.PictureLoader()->PendingCount() < queued; }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return tree.PictureLoader()->PendingCount() < queued; }))
         << "the loader never took a snapshot";
     ASSERT_TRUE(devices.RemoveDevice(0));
     ASSERT_TRUE(Settled(tree));
@@ -415,8 +416,7 @@ TEST_F(ImportDevTreeTest, ADoubleClickPreviewsOnlyWithThePreviewRight)
         ASSERT_FALSE(labels.isEmpty());
         QSignalSpy clicked(tree.PictureGroup(), &CPictureGroup::SignalPicDbClicked);
         QTest::mouseDClick(labels.first(), Qt::LeftButton);
-        ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !clicked.isEmpty(); }))
-            << "the double click was never reported";
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return !clicked.isEmpty(); })) << "the double click was never reported";
         EXPECT_EQ(clicked.size(), 1);
         // The handler runs from the queued click: a refusal is told (and nothing opens), a preview runs
         // modally until the closer ends it.
@@ -432,9 +432,9 @@ TEST_F(ImportDevTreeTest, ADoubleClickPreviewsOnlyWithThePreviewRight)
         };
         if (row.refused)
         {
-            EXPECT_TRUE(KestrelUiTest::WaitUntil(told)) << "the refusal was never told";
+            EXPECT_TRUE(KestrelTest::WaitFor(told)) << "the refusal was never told";
         }
-        EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return opened >= row.opened; })) << "no preview opened";
+        EXPECT_TRUE(KestrelTest::WaitFor([&] { return opened >= row.opened; })) << "no preview opened";
         EXPECT_EQ(opened, row.opened);
         EXPECT_EQ(told(), row.refused);
         notices.clear();

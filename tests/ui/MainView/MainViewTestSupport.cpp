@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "../support/UiTestHelpers.h"
 #include "TestSupport.h"
 #include "WarningDlg.h"
 
@@ -105,13 +106,6 @@ void LayoutFixture::SetUp()
 void LayoutFixture::TearDown()
 {
     CWarningDlg::SetAnswerProvider(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList leaked;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 }  // namespace MainViewTest

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include "../support/UiTestHelpers.h"
 #include "BaseDragFrame.h"
 #include "ClientRestoreMgr.h"
 #include "EventList.h"
@@ -90,14 +91,7 @@ void MainWindowFixture::TearDown()
     qKestrel::SetPageStore(nullptr);
     qKestrel::SetLiveViewHost(nullptr);
     qKestrel::SetPageShellFactory(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList left;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        left << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
     KestrelUiTest::CCoreTest::TearDown();
 }
 

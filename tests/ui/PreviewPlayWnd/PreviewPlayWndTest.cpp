@@ -634,9 +634,11 @@ TEST_P(PreviewPlayWndLossTest, ALostStreamIsToldAtOnceAndItsRecoveryWhenPictures
     ASSERT_TRUE(told) << Told().join("; ").toStdString();
     EXPECT_LT(tookMs, 5000);
     EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " ")) << Told().back().toStdString();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return wnd->PreviewSurface()->Notice() == lost; }, 5000))
+    EXPECT_TRUE(
+        KestrelTest::WaitFor([&] { return wnd->PreviewSurface()->Notice() == lost; }, std::chrono::milliseconds(5000)))
         << wnd->PreviewSurface()->Notice().toStdString();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Notice().contains(lost); }, 5000)) << Notice().toStdString();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return Notice().contains(lost); }, std::chrono::milliseconds(5000)))
+        << Notice().toStdString();
     EXPECT_TRUE(wnd->PreviewSurface()->CurrentPicture() != nullptr) << "the last picture stays under the notice";
     EXPECT_TRUE(wnd->IsPreviewing());
 

@@ -176,7 +176,7 @@ TEST_F(Facade, WorkerThreadQueuesTheNotice)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].thread, worker);
     EXPECT_EQ(entries[0].text, QStringLiteral("Camera 2 Error code is 5.This window has been previewing."));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return NoticeText() == entries[0].text; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return NoticeText() == entries[0].text; }));
     EXPECT_EQ(CInformationDlg::Current()->parentWidget(), &window);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Facade, WorkerThreadParentGoneBeforeTheNotice)
     std::thread thread([&] { m_facade->ShowInformationAtScreenRightBottom(QStringLiteral("Done."), window.get()); });
     thread.join();
     window.reset();
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return NoticeText() == QStringLiteral("Done."); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return NoticeText() == QStringLiteral("Done."); }));
     EXPECT_EQ(CInformationDlg::Current()->parentWidget(), nullptr);
 }
 
@@ -243,7 +243,7 @@ TEST_F(Facade, MessageBoxFromWorkerDoesNotWait)
         [&] { m_facade->ShowMessageInfo(QStringLiteral("Information"), QStringLiteral("Disk full."), nullptr); });
     thread.join();
     EXPECT_EQ(answered.load(), 0);
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return answered.load() == 1; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return answered.load() == 1; }));
     EXPECT_EQ(answerThread, std::this_thread::get_id());
 }
 

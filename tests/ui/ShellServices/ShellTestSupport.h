@@ -19,7 +19,7 @@
 #include "RecordingEventList.h"
 
 namespace ShellTest {
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 // Delivers what is queued now: posted events and the platform's window-system events.
 void FlushEvents();

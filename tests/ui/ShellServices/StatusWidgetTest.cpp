@@ -250,22 +250,22 @@ TEST_F(StatusBar, DateSignalOnFirstTickAndEachNewDayWhileHidden)
 {
     QSignalSpy dates(m_status, &CStatusWidgetBase::SignalCurrentDateChange);
     ASSERT_FALSE(m_status->isVisible());
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return dates.count() == 1; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return dates.count() == 1; }));
     EXPECT_EQ(dates.at(0).at(0).toDate(), QDate(2024, 2, 29));
     EXPECT_EQ(ClockText(), QStringLiteral("23:59:58"));
     EXPECT_EQ(DateText(), QStringLiteral("2024-02-29"));
 
     SetNow(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return ClockText() == QStringLiteral("23:59:59"); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return ClockText() == QStringLiteral("23:59:59"); }));
     EXPECT_EQ(dates.count(), 1);
 
     SetNow(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return dates.count() == 2; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return dates.count() == 2; }));
     EXPECT_EQ(dates.at(1).at(0).toDate(), QDate(2024, 3, 1));
     EXPECT_EQ(DateText(), QStringLiteral("2024-03-01"));
 
     SetNow(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 1)));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return ClockText() == QStringLiteral("00:00:01"); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return ClockText() == QStringLiteral("00:00:01"); }));
     EXPECT_EQ(dates.count(), 2);
 }
 
@@ -277,11 +277,11 @@ TEST_F(StatusBar, MemoryShortageIsSignalledPastTheLimit)
     QSignalSpy dates(m_status, &CStatusWidgetBase::SignalCurrentDateChange);
     ShowLoads(20, 20);  // a tick after the sampler's first measure
     SetNow(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return dates.count() == 2; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return dates.count() == 2; }));
     EXPECT_EQ(shortage.count(), 0);
 
     m_status->SetMemoryLimit(1);
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return shortage.count() > 0; }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return shortage.count() > 0; }));
 }
 
 // After StopGetStatus the bars keep the last sampled levels while the clock goes on.
@@ -292,7 +292,7 @@ TEST_F(StatusBar, StoppedSamplerKeepsTheLastLevels)
     m_figures->m_cpu = 95;
     m_figures->m_net = 95;
     SetNow(QDateTime(QDate(2024, 3, 1), QTime(8, 0, 0)));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return ClockText() == QStringLiteral("08:00:00"); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return ClockText() == QStringLiteral("08:00:00"); }));
     EXPECT_EQ(m_status->CpuLevel(), 5);
     EXPECT_EQ(m_status->NetLevel(), 1);
 }
@@ -306,18 +306,18 @@ TEST_F(StatusBar, MouseEnterAndLeaveOpenAndCloseThePopUp)
     QTest::mouseMove(m_window.get(), QPoint(50, 150));
     EXPECT_FALSE(popup->isVisible());
     QTest::mouseMove(m_window.get(), m_status->geometry().center());
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return popup->isVisible(); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return popup->isVisible(); }));
     const QPoint topLeft = m_status->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(popup->pos(), QPoint(topLeft.x() + 186 - popup->width() - 1, topLeft.y() + 36 - 1));
     QTest::mouseMove(m_window.get(), QPoint(50, 150));
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return !popup->isVisible(); }));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return !popup->isVisible(); }));
     // Every entry opens it again.
     for (int pass = 0; pass < 2; ++pass)
     {
         QTest::mouseMove(m_window.get(), m_status->geometry().center() + QPoint(pass, 0));
-        ASSERT_TRUE(ShellTest::WaitUntil([&] { return popup->isVisible(); })) << pass;
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return popup->isVisible(); })) << pass;
         QTest::mouseMove(m_window.get(), QPoint(50 + pass, 150));
-        ASSERT_TRUE(ShellTest::WaitUntil([&] { return !popup->isVisible(); })) << pass;
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return !popup->isVisible(); })) << pass;
     }
 }
 }  // namespace
@@ -334,7 +334,7 @@ TEST_F(StatusBar, KeysHideThePopUp)
     {
         QTest::mouseMove(m_window.get(), QPoint(50, 150));
         QTest::mouseMove(m_window.get(), m_status->geometry().center());
-        ASSERT_TRUE(ShellTest::WaitUntil([&] { return popup->isVisible(); })) << key;
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return popup->isVisible(); })) << key;
         QTest::keyClick(popup, key);
         EXPECT_FALSE(popup->isVisible()) << key;
         ShellTest::FlushEvents();
@@ -486,7 +486,7 @@ TEST_F(StatusContainer, MainContainerCarriesTheBar)
         ASSERT_NE(status, nullptr);
         EXPECT_TRUE(status->isHidden());
         EXPECT_EQ(status->size(), QSize(186, 36));
-        ASSERT_TRUE(ShellTest::WaitUntil([&] { return !live.m_dates.empty(); }));
+        ASSERT_TRUE(ShellTest::WaitFor([&] { return !live.m_dates.empty(); }));
         EXPECT_EQ(live.m_dates, std::vector<QDate>({QDate(2031, 1, 1)}));
         container->CloseDragFrame();
         delete container;

@@ -518,7 +518,7 @@ TEST_F(StreamConfigForm, FixedSizes)
     for (QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(1005, 706)})
     {
         m_frame->resize(size);
-        ASSERT_TRUE(KestrelUiTest::WaitUntil([&] {
+        ASSERT_TRUE(KestrelTest::WaitFor([&] {
             QCoreApplication::processEvents();
             return m_frame->size() == size && m_ui.frameRight->geometry().right() < size.width();
         }));
@@ -789,7 +789,7 @@ TEST_F(StreamConfigForm, EveryPageShowsItsTextsWholeAt1024x768)
         QWidget* page = m_ui.stackedWidget->widget(index);
         SCOPED_TRACE(page->objectName().toStdString());
         m_ui.stackedWidget->setCurrentIndex(index);
-        ASSERT_TRUE(KestrelUiTest::WaitUntil([page] { return page->isVisible(); }));
+        ASSERT_TRUE(KestrelTest::WaitFor([page] { return page->isVisible(); }));
         KestrelUiTest::ExpectNoCutTexts(m_frame.get(), StreamConfigCutTexts::kFixedTooSmall);
         Grab(m_frame.get(), QStringLiteral("streamconfig-form-%1-%2").arg(index).arg(page->objectName()));
     }

@@ -5,21 +5,23 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
+
 #include "StreamPreviewWnd.h"
 #include "UiTestHelpers.h"
 #include "VideoSurface.h"
 
 namespace PaneTest {
 // Waits for a picture of the playing camera (an empty image when none comes).
-inline QImage PaneRaster(CStreamPreviewWnd& pane, int waitMs = 30000)
+inline QImage PaneRaster(CStreamPreviewWnd& pane, std::chrono::milliseconds wait = std::chrono::milliseconds(30000))
 {
     CVideoSurface* surface = pane.VideoSurface();
-    const bool pictured = KestrelUiTest::WaitUntil(
+    const bool pictured = KestrelTest::WaitFor(
         [&] {
             surface->Pull();
             return surface->CurrentPicture() != nullptr;
         },
-        waitMs);
+        wait);
     if (!pictured)
     {
         return QImage();

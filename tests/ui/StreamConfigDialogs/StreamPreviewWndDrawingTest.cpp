@@ -549,7 +549,7 @@ TEST_F(PaneDrawingTest, TheAreasAreDrawnOverThePlayingCamera)
     };
     const auto check = [&](const char* name, const std::vector<Probe>& probes) {
         SCOPED_TRACE(name);
-        const QImage image = PaneTest::PaneRaster(*m_pane, kWaitMs);
+        const QImage image = PaneTest::PaneRaster(*m_pane, std::chrono::milliseconds(kWaitMs));
         ASSERT_FALSE(image.isNull()) << "no picture";
         if (!shots.isEmpty())
         {

@@ -41,9 +41,9 @@
 
 namespace {
 using namespace Kestrel;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
-constexpr int kWaitMs = 30000;
+constexpr std::chrono::milliseconds kWaitMs(30000);
 
 // An event list that holds the worker inside its next notice until released, so that requests
 // posted meanwhile wait together for one pass. Entries from the GUI thread never wait.
@@ -86,7 +86,7 @@ public:
         }
         m_held = true;
         // Bounded, so that a failing case cannot hang the run.
-        m_cv.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return !m_armed; });
+        m_cv.wait_for(lock, kWaitMs, [this] { return !m_armed; });
     }
 
 private:
@@ -154,7 +154,7 @@ protected:
 
     bool Outcomes(int count)
     {
-        return WaitUntil([&] { return m_outcomes.size() >= count; }, kWaitMs);
+        return WaitFor([&] { return m_outcomes.size() >= count; }, kWaitMs);
     }
 
     // An operator with the preview right on A and B only.
@@ -243,7 +243,7 @@ TEST_F(StreamPreviewWndTest, RequestsReplaceWaitingOnesAndAStartStopsWhatPlays)
             {
                 m_gate->Arm();
                 Start("X");
-                ASSERT_TRUE(WaitUntil([&] { return m_gate->Held(); }, kWaitMs)) << "the worker never took X";
+                ASSERT_TRUE(WaitFor([&] { return m_gate->Held(); }, kWaitMs)) << "the worker never took X";
             }
             else if (step == "release")
             {
@@ -264,13 +264,13 @@ TEST_F(StreamPreviewWndTest, RequestsReplaceWaitingOnesAndAStartStopsWhatPlays)
         }
         ASSERT_TRUE(Outcomes(int(c.outcomes.size()))) << m_outcomes.join(", ").toStdString();
         EXPECT_EQ(Playing(), c.playing);
-        EXPECT_TRUE(WaitUntil([&] { return m_pane->VideoSurface()->HasFeed() == (c.playing != "none"); }, kWaitMs))
+        EXPECT_TRUE(WaitFor([&] { return m_pane->VideoSurface()->HasFeed() == (c.playing != "none"); }, kWaitMs))
             << "the surface's feed";
         // Every request posted so far is done once the worker takes one more (X, held and released);
         // it stops what plays first.
         m_gate->Arm();
         Start("X");
-        ASSERT_TRUE(WaitUntil([&] { return m_gate->Held(); }, kWaitMs));
+        ASSERT_TRUE(WaitFor([&] { return m_gate->Held(); }, kWaitMs));
         m_gate->Release();
         QStringList expected = c.outcomes;
         if (c.playing != "none")
@@ -301,7 +301,7 @@ TEST_F(StreamPreviewWndTest, WithoutThePreviewRightTheWorkerTellsAndFailsWithout
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(entries[0].thread, std::this_thread::get_id());
     const QString notice = QString::fromStdString(name + " No preview privilege.");
-    EXPECT_TRUE(WaitUntil([&] { return NoticeShown() == notice; }, kWaitMs)) << NoticeShown().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return NoticeShown() == notice; }, kWaitMs)) << NoticeShown().toStdString();
     EXPECT_FALSE(lobby->IsLogin()) << "a login was tried";
     EXPECT_FALSE(m_pane->IsPreviewing());
 }

@@ -133,7 +133,7 @@ TEST_F(EmailTest, TestMailChecksOnlyThePort)
     Retype(Form().m_pEditEmailTo, QStringLiteral("operator@sink.test"));
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
     EXPECT_NE(TipText(), kPortTip);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return m_events.Texts().size() == 1; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([this] { return m_events.Texts().size() == 1; }));
     ASSERT_EQ(m_events.Texts().size(), 1u);
     EXPECT_TRUE(m_events.Texts().front().startsWith(kFailed)) << m_events.Texts().front().toStdString();
     EXPECT_GT(m_events.Texts().front().size(), kFailed.size()) << "with its reason";
@@ -152,7 +152,7 @@ TEST_F(EmailTest, RefusedConnectionGivesOneEntryAndKeepsTheFolder)
     Retype(Form().m_pEditEmailFrom, QStringLiteral("kestrel@sink.test"));
     Retype(Form().m_pEditEmailTo, QStringLiteral("operator@sink.test"));
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return !m_events.Texts().empty(); }));
+    EXPECT_TRUE(KestrelTest::WaitFor([this] { return !m_events.Texts().empty(); }));
     EXPECT_EQ(m_events.Texts(), std::vector<QString>{kRefused});
     EXPECT_EQ(NoticeText(), kRefused);
     EXPECT_EQ(Cwd(), cwd);
@@ -244,7 +244,7 @@ TEST_F(EmailSinkTest, LoginWithoutEncryptionIsRefused)
     Fill(m_pSink->PlainPort(), QString::fromLatin1(kMailUser), QString::fromLatin1(kMailPassword));
     Form().m_pRadioOff->setChecked(true);
     QTest::mouseClick(Form().pTestEmailBtn, Qt::LeftButton);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([this] { return !m_events.Texts().empty(); }));
+    EXPECT_TRUE(KestrelTest::WaitFor([this] { return !m_events.Texts().empty(); }));
     EXPECT_EQ(m_events.Texts(),
               std::vector<QString>{
                   kFailed + QStringLiteral("A login is never sent without encryption: choose SSL or STARTTLS.")});

@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "../support/UiTestHelpers.h"
 #include "KBCmdReceverMgr.h"
 #include "LocalLogMgr.h"
 #include "Singleton.h"
@@ -50,13 +51,7 @@ void LoginFixture::TearDown()
     delete CToolLabel::instance;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QStringList leaked;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className());
-    }
-    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
     m_core.Stop();
 }
 

@@ -23,7 +23,7 @@
 namespace {
 using Kestrel::COpenAPIRequestMgr;
 
-const int kLoadMs = 60000;
+const std::chrono::milliseconds kLoadMs(60000);
 
 class VardConnectWebTest : public KestrelTest::CloudTest
 {
@@ -128,8 +128,8 @@ TEST_F(VardConnectWebTest, SignsInOnTheCloudsPageAndHandsBackTheToken)
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
     ASSERT_NE(nullptr, dialog.WebView());
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
-        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
         << "the page was never shown, state " << dialog.Logic().GetState();
     EXPECT_TRUE(dialog.WebView()->isVisible());
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("m_pLabelInfo"))->isHidden());
@@ -139,7 +139,7 @@ TEST_F(VardConnectWebTest, SignsInOnTheCloudsPageAndHandsBackTheToken)
 
     const long before = static_cast<long>(QDateTime::currentSecsSinceEpoch());
     dialog.WebView()->page()->runJavaScript(QStringLiteral("document.getElementById('login').submit();"));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return dialog.result() == int(QDialog::Accepted); }, kLoadMs))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return dialog.result() == int(QDialog::Accepted); }, kLoadMs))
         << "the sign-in was never accepted";
     const long after = static_cast<long>(QDateTime::currentSecsSinceEpoch());
     QString token;
@@ -162,11 +162,11 @@ TEST_F(VardConnectWebTest, ForeignAreaDomainKeepsTheDialogOpen)
     m_cloud->SetLoginRedirect(m_cloud->LoginRedirect("stolen", "https://eu.example.com", "3600"));
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
-        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
+    ASSERT_TRUE(
+        KestrelTest::WaitFor([&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_SHOWN; }, kLoadMs))
         << "the page was never shown, state " << dialog.Logic().GetState();
     dialog.WebView()->page()->runJavaScript(QStringLiteral("document.getElementById('login').submit();"));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+    ASSERT_TRUE(KestrelTest::WaitFor(
         [&] { return dialog.WebView()->url().fragment().contains(QLatin1String("stolen")); }, kLoadMs))
         << "the redirect never reached the view: " << dialog.WebView()->url().toString().toStdString();
     QTest::qWait(200);
@@ -184,8 +184,8 @@ TEST_F(VardConnectWebTest, UntrustedCertificateIsRefused)
     CVardConnectLoginWidget dialog(3, nullptr);
     dialog.show();
     ASSERT_NE(nullptr, dialog.WebView());
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
-        [&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_FAILED; }, kLoadMs))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return dialog.Logic().GetState() == CVardConnectLoginLogic::STATE_FAILED; },
+                                     kLoadMs))
         << "the refused page never failed the mount, state " << dialog.Logic().GetState();
     ExpectMountFailed(dialog);
     EXPECT_FALSE(dialog.WebView()->isVisible());

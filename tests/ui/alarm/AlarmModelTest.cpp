@@ -67,7 +67,7 @@ TEST_F(AlarmModelTest, RaisedAlarmTopsTheListAndItsExpiryGivesTheStopRowUnderThe
     CAlarmModel model;
     QSignalSpy updates(&model, &CAlarmModel::SignalUpdateAlarm);
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
 
     const QString detail = QString::fromStdString(Detail("DVR-Lobby", 1));
     EXPECT_EQ(Cell(&model, 0, 0), "1");
@@ -105,7 +105,7 @@ TEST_F(AlarmModelTest, RaisedAlarmTopsTheListAndItsExpiryGivesTheStopRowUnderThe
 
     model.setData(model.index(0, CAlarmModel::COL_NOTATION), QStringLiteral("guard sent"));
     ExpireAlarms();
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 2; }));
     EXPECT_EQ(Cell(&model, 0, 0), "1") << "the Stop row keeps the Start row's number";
     EXPECT_EQ(Cell(&model, 0, 4), "Motion Detection Alarm Stop");
     EXPECT_EQ(Cell(&model, 0, 7), "guard sent");
@@ -119,7 +119,7 @@ TEST_F(AlarmModelTest, RaisedAlarmTopsTheListAndItsExpiryGivesTheStopRowUnderThe
     EXPECT_EQ(updates.count(), 1);
 
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 2"));
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 3; }));
     EXPECT_EQ(Cell(&model, 0, 0), "2");
 }
 
@@ -127,15 +127,15 @@ TEST_F(AlarmModelTest, StopRowWhoseStartRowIsGoneTakesANewNumberAndNoNotation)
 {
     CAlarmModel model;
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 2"));
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 2; }));
     // Alarm 1's Start row leaves the list (as at the row limit).
     model.setData(model.index(1, CAlarmModel::COL_NOTATION), QStringLiteral("first"));
     ASSERT_EQ(Cell(&model, 1, 0), "1");
     model.removeRow(1);
     ExpireAlarms();
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 3; }));
     QStringList numbers;
     for (int row = 0; row < 2; ++row)
     {
@@ -163,7 +163,7 @@ TEST_F(AlarmModelTest, ListKeepsAThousandRowsFedFromAWorkerThread)
         }
     });
     worker.join();
-    ASSERT_TRUE(WaitUntil([&] { return model.GetAlarmCounter() == 1100; }));
+    ASSERT_TRUE(WaitFor([&] { return model.GetAlarmCounter() == 1100; }));
     EXPECT_EQ(model.rowCount(), 1000);
     EXPECT_EQ(Cell(&model, 0, 0), "1100");
     EXPECT_EQ(Cell(&model, 0, 3), "worker alarm 1100");
@@ -175,7 +175,7 @@ TEST_F(AlarmModelTest, ListKeepsAThousandRowsFedFromAWorkerThread)
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(model.GetValidPreviewIndexs().isEmpty());
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "after clearing");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
     EXPECT_EQ(Cell(&model, 0, 0), "1");
 }
 
@@ -228,7 +228,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
             }
             else if (at + 1 == firstBatch)
             {
-                ASSERT_TRUE(WaitUntil([&] { return model.rowCount() > 0; }));
+                ASSERT_TRUE(WaitFor([&] { return model.rowCount() > 0; }));
             }
         }
     };
@@ -241,7 +241,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     QSignalSpy inserted(&batched, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&batched, &QAbstractItemModel::rowsRemoved);
     feed(batched, false);
-    ASSERT_TRUE(WaitUntil([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
+    ASSERT_TRUE(WaitFor([&] { return batched.GetAlarmCounter() == single.GetAlarmCounter(); }));
     for (CMotionDetectionAlarmInfo* record : records)
     {
         CMotionDetectionAlarmInfo::Destruct(record);
@@ -282,7 +282,7 @@ TEST_F(AlarmModelTest, RowsTakenInBatchesReadAsIfTakenOneByOne)
     // The next batch trims the tail once.
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "one more");
     Feed<CMotionDetectionAlarmInfo>(batched, CAlarmInfo::SOURCE_DEVICE, 1, "and another");
-    ASSERT_TRUE(WaitUntil([&] { return inserted.count() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return inserted.count() == 4; }));
     EXPECT_EQ(removed.count(), 3);
     EXPECT_EQ(batched.rowCount(), CAlarmModel::kMaxRows);
     EXPECT_EQ(Cell(&batched, 0, CAlarmModel::COL_DETAIL), "and another");
@@ -310,7 +310,7 @@ TEST_F(AlarmModelTest, FilterKeysAndSourceTexts)
     Feed<CSemaphoreAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "sensor");
     Feed<CVcaTraversePlaneAlarmInfo>(model, CAlarmInfo::SOURCE_NVR, 1, "traverse");
     Feed<CUploadFaceSnapAlarmInfo>(model, CAlarmInfo::SOURCE_DECODER, 1, "face");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 3; }));
     EXPECT_EQ(Cell(&model, 2, 4, CAlarmModel::kFilterRole), "Filter000");
     EXPECT_EQ(Cell(&model, 2, 2), "DVR");
     EXPECT_EQ(Cell(&model, 1, 4, CAlarmModel::kFilterRole), "Filter901");
@@ -329,7 +329,7 @@ TEST_F(AlarmModelTest, AlarmWithoutAChannelHasNoPreviewButtonAndEmitsNothing)
     CHDDFullAlarmInfo* record = CHDDFullAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), "DVR-Lobby HDD1");
     model.Receive(record);
     CHDDFullAlarmInfo::Destruct(record);
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
     const QModelIndex keys = model.index(0, CAlarmModel::COL_PREVIEW);
     EXPECT_FALSE(keys.data(CAlarmModel::kButtonRole).toBool());
     EXPECT_TRUE(keys.data(Qt::DecorationRole).isNull());
@@ -340,7 +340,7 @@ TEST_F(AlarmModelTest, AlarmWithoutAChannelHasNoPreviewButtonAndEmitsNothing)
     EXPECT_EQ(previews.count(), 0);
 
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "with channel");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 2; }));
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(previews.count(), 1);
 }
@@ -355,7 +355,7 @@ TEST_F(AlarmModelTest, RecordThatCannotBeCopiedIsDroppedWithALogLine)
         model.ReceiveFinishAlarm(&record);
     }
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "a sound one");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(model.rowCount(), 1) << "no row without a record";
     EXPECT_EQ(Cell(&model, 0, 3), "a sound one");
@@ -378,22 +378,22 @@ TEST_F(AlarmModelTest, SoundOfTheTypeForStartAndStopRows)
     ASSERT_TRUE(config->SetDeviceAbnormalSoundFile("/opt/sounds/device.wav"));
     CAlarmModel model;
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "muted");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
     EXPECT_TRUE(model.LastSound().isEmpty()) << "sound is off by default";
 
     model.SetOpenVoice(true);
     Feed<CMotionDetectionAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "loud", false);
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 2; }));
     EXPECT_EQ(model.LastSound(), qKestrel::GetTargetPathFile(QStringLiteral("Sound/motion.wav")))
         << "a Stop row plays too, from the program folder";
     Feed<CResolutionNotMatchAlarmInfo>(model, CAlarmInfo::SOURCE_DEVICE, 1, "no sound");
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 3; }));
     EXPECT_EQ(model.LastSound(), qKestrel::GetTargetPathFile(QStringLiteral("Sound/motion.wav")))
         << "type 13 plays nothing";
     CHDDFullAlarmInfo* full = CHDDFullAlarmInfo::Construct(CAlarmInfo::SOURCE_DEVICE, DeviceKey(), "disk");
     model.Receive(full);
     CHDDFullAlarmInfo::Destruct(full);
-    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 4; }));
     EXPECT_EQ(model.LastSound(), "/opt/sounds/device.wav");
 }
 

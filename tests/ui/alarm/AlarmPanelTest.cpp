@@ -74,7 +74,7 @@ protected:
             Model()->ReceiveFinishAlarm(started->second);
             CAlarmInfo::Destruct(started->second);
             m_started.erase(started);
-            ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == rows + 1; }));
+            ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == rows + 1; }));
             return;
         }
         CAlarmInfo* record = nullptr;
@@ -110,7 +110,7 @@ protected:
         {
             CAlarmInfo::Destruct(record);
         }
-        ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == rows + 1; }));
+        ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == rows + 1; }));
     }
 
     QList<int> ShownTypes() const
@@ -372,7 +372,7 @@ TEST_F(AlarmPanelTest, AutoHideRaisesOnEnterAndCollapsesASecondAfterLeaving)
     QCoreApplication::sendEvent(m_panel.get(), &leave);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(WaitUntil([&] { return !m_panel->IsRaise(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !m_panel->IsRaise(); }, std::chrono::milliseconds(10000)));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_EQ(m_panel->height(), 30);
 
@@ -396,12 +396,12 @@ TEST_F(AlarmPanelTest, ClearingWithActiveAlarmsIsFollowedByTheirStopRows)
 
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 2"));
-    ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == 2; }));
     ASSERT_EQ(m_panel->Form().m_pInformationLabel->text(), "Motion Detection Alarm Start");
     QTest::mouseClick(m_panel->Form().m_pClearAlarmBtn, Qt::LeftButton);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_panel->Form().m_pInformationLabel->text().isEmpty());
-    ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == 2; }));
     for (int row = 0; row < 2; ++row)
     {
         EXPECT_EQ(Cell(Model(), row, 4), "Motion Detection Alarm Stop") << row;
@@ -425,7 +425,7 @@ TEST_F(AlarmPanelTest, ClearingTheEventListAsksItsOwnQuestion)
         return 1;
     });
     qKestrel::AddToEventList(QStringLiteral("device went offline"), QDateTime::currentDateTime());
-    ASSERT_TRUE(WaitUntil([&] { return EventModel()->rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return EventModel()->rowCount() == 1; }));
     m_panel->OnClear();
     EXPECT_EQ(question, "Are you sure you want to clear event information?");
     EXPECT_EQ(EventModel()->rowCount(), 0);
@@ -450,7 +450,7 @@ TEST_F(AlarmPanelTest, SelectedRowTurnsBlackOthersStayRed)
     // The event list's rows too, with the event list's own selection.
     QTest::mouseClick(m_panel->Form().m_pBtnEvents, Qt::LeftButton);
     qKestrel::AddToEventList(QStringLiteral("seen entry"), QDateTime::currentDateTime());
-    ASSERT_TRUE(WaitUntil([&] { return EventModel()->rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return EventModel()->rowCount() == 1; }));
     ClickCell(m_panel->GetEventProxy()->index(0, 1));
     EXPECT_EQ(EventModel()->index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0));
 }
@@ -459,10 +459,10 @@ TEST_F(AlarmPanelTest, BarShowsTheNewestAlarmOrEventButNoFilteredAlarm)
 {
     QLabel* label = m_panel->Form().m_pInformationLabel;
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
-    ASSERT_TRUE(WaitUntil([&] { return label->text() == "Motion Detection Alarm Start"; }));
+    ASSERT_TRUE(WaitFor([&] { return label->text() == "Motion Detection Alarm Start"; }));
     EXPECT_EQ(label->toolTip(), label->text());
     qKestrel::AddToEventList(QStringLiteral("Device IPC-Gate\nis offline"), QDateTime::currentDateTime());
-    ASSERT_TRUE(WaitUntil([&] { return label->text() == "Device IPC-Gate is offline"; }));
+    ASSERT_TRUE(WaitFor([&] { return label->text() == "Device IPC-Gate is offline"; }));
 
     m_panel->Form().pMotionChBox->setChecked(false);
     Feed(3, "hidden by the filter");

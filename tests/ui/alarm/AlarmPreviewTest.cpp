@@ -66,7 +66,7 @@ protected:
             m_model->Receive(record);
             CHDDFullAlarmInfo::Destruct(record);
         }
-        ASSERT_TRUE(WaitUntil([&] { return m_model->rowCount() == rows + 1; }));
+        ASSERT_TRUE(WaitFor([&] { return m_model->rowCount() == rows + 1; }));
     }
 
     CAlarmPreview* Open(unsigned number)
@@ -168,13 +168,13 @@ TEST_F(AlarmPreviewTest, StepsThroughThePreviewableAlarmsByNumber)
 TEST_F(AlarmPreviewTest, AlarmFromTheEmulatorShowsItsPicturesOnTheSurface)
 {
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
-    ASSERT_TRUE(WaitUntil([&] { return m_model->rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return m_model->rowCount() == 1; }));
     CAlarmPreview* preview = Open(m_model->index(0, CAlarmModel::COL_PREVIEW).data(CAlarmModel::kNumberRole).toUInt());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
     CVideoSurface* surface = preview->Form().m_pSurface;
     ASSERT_TRUE(Previewing(preview)) << preview->Preview()->GetLastErrorCode();
     EXPECT_TRUE(surface->isVisible());
-    EXPECT_TRUE(WaitUntil([&] { return surface->CurrentPicture() != nullptr; }, 20000))
+    EXPECT_TRUE(WaitFor([&] { return surface->CurrentPicture() != nullptr; }, std::chrono::milliseconds(20000)))
         << "no picture reached the surface";
     EXPECT_EQ(preview->Form().m_pInfoLable->text(), QString::fromStdString(Detail("DVR-Lobby", 1)));
 }
@@ -189,7 +189,7 @@ TEST_F(AlarmPreviewTest, WithoutThePreviewRightNothingStartsAndClosingLogsNothin
     CAlarmPreview* preview = Open(1);
     EXPECT_FALSE(Previewing(preview));
     EXPECT_EQ(preview->Form().m_pSurface->Feed(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return !Notice().isEmpty(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !Notice().isEmpty(); }, std::chrono::milliseconds(5000)));
     EXPECT_TRUE(Notice().endsWith(" No preview privilege.")) << Notice().toStdString();
     preview->close();
     EXPECT_EQ(PreviewRows().size(), before) << "neither a start nor a stop row";

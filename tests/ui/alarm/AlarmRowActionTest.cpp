@@ -78,7 +78,7 @@ public:
         const int rows = Model()->rowCount();
         start ? Model()->Receive(record) : Model()->ReceiveFinishAlarm(record);
         CMotionDetectionAlarmInfo::Destruct(record);
-        ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == rows + 1; }));
+        ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == rows + 1; }));
     }
 
     // The model row of an alarm's Start or Stop row by its detail text; -1 when not listed.
@@ -225,7 +225,7 @@ TEST_F(AlarmRowActionTest, NotationIsStoredInTheAlarmLogOnlyForTheUserWhoSawTheA
 {
     QSignalSpy notStored(m_panel.get(), &CAlarmEvent::SignalNotationNotStored);
     ASSERT_TRUE(Control("alarm DVR-Lobby motion 1"));
-    ASSERT_TRUE(WaitUntil([&] { return Model()->rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return Model()->rowCount() == 1; }));
     ASSERT_TRUE(m_core.SettleLogs());
     const std::string detail = Detail("DVR-Lobby", 1);
     ASSERT_EQ(StoredComment(detail), "");
@@ -240,7 +240,7 @@ TEST_F(AlarmRowActionTest, NotationIsStoredInTheAlarmLogOnlyForTheUserWhoSawTheA
     Type(QString::fromStdString(detail), true, "changed by another user");
     ASSERT_TRUE(m_core.SettleLogs());
     EXPECT_EQ(StoredComment(detail), "checked by the guard") << "another user's notation reaches no row";
-    ASSERT_TRUE(WaitUntil([&] { return notStored.count() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return notStored.count() == 1; }));
     EXPECT_EQ(notStored.first().at(0).toString(), "changed by another user");
     EXPECT_TRUE(Notice().startsWith("The notation was not stored in the alarm log")) << Notice().toStdString();
     EXPECT_EQ(NotationOf(QString::fromStdString(detail), true), "changed by another user") << "the list keeps it";
@@ -303,7 +303,7 @@ TEST_F(AlarmRowActionTest, EmailWithoutTheRightIsRefused)
     });
     ClickCell(Proxy()->index(0, CAlarmModel::COL_EMAIL));
     EXPECT_EQ(Notice(), "No email privilege.");
-    ASSERT_TRUE(WaitUntil([&] { return EventModel()->rowCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return EventModel()->rowCount() == 1; }));
     EXPECT_EQ(Cell(EventModel(), 0, 1), "No email privilege.");
 }
 

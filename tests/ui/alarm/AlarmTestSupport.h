@@ -25,7 +25,7 @@ class CEventModel;
 class QAbstractItemModel;
 
 namespace AlarmTest {
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 class CAlarmFixture : public KestrelUiTest::CCoreTest
 {

@@ -67,7 +67,7 @@ TEST_F(EventModelTest, EntriesFromSeveralThreadsArriveNewestOnTopUpToAThousand)
     {
         thread.join();
     }
-    ASSERT_TRUE(WaitUntil([&] { return model->rowCount() == 1000; }));
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 1000; }));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(model->rowCount(), 1000);
     // Each thread's entries keep their order: the later one above.
@@ -84,7 +84,7 @@ TEST_F(EventModelTest, EntriesFromSeveralThreadsArriveNewestOnTopUpToAThousand)
     }
 
     qKestrel::AddToEventList(QStringLiteral("  first line\n\tsecond   line  "), when);
-    ASSERT_TRUE(WaitUntil([&] { return Cell(model, 0, 1) == "first line second line"; }));
+    ASSERT_TRUE(WaitFor([&] { return Cell(model, 0, 1) == "first line second line"; }));
     EXPECT_EQ(Cell(model, 0, 1, Qt::ToolTipRole), "  first line\n\tsecond   line  ");
     EXPECT_EQ(model->rowCount(), 1000);
     EXPECT_EQ(model->item(0, 0)->foreground().color(), QColor(255, 0, 0));
@@ -98,7 +98,7 @@ TEST_F(EventModelTest, FailedArmingGivesItsFailureRow)
     ASSERT_TRUE(m_core.Sim().SetSilent("IPC-Gate", true));
     CSingleton<CAlarmMgr>::Instance()->OnGuard(m_core.Device("IPC-Gate"));
     ASSERT_TRUE(m_core.Sim().SetSilent("IPC-Gate", false));
-    ASSERT_TRUE(WaitUntil([&] { return model->rowCount() == before + 1; }));
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == before + 1; }));
     const QString prefix = QStringLiteral("Failed to setup alarm, device name: IPC-Gate, error code: ");
     EXPECT_TRUE(Cell(model, 0, 1).startsWith(prefix)) << Cell(model, 0, 1).toStdString();
     CSingleton<CAlarmMgr>::Instance()->DelGuard(m_core.Device("IPC-Gate"));
@@ -173,7 +173,7 @@ TEST_F(SyncPassTest, TwoSuccessesAndAFailureGiveThreeRowsAndTwoLogRows)
     CEventModel* model = EventModel();
     PassAt(Noon());
     ASSERT_EQ(m_source->Calls(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return model->rowCount() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 3; }));
     EXPECT_EQ(Cell(model, 0, 1), "Device offline synchronize time failed.");
     EXPECT_EQ(Cell(model, 1, 1), "Device cam-2 synchronize time Successful.");
     EXPECT_EQ(Cell(model, 2, 1), "Device cam-1 synchronize time Successful.");

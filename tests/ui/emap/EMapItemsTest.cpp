@@ -121,7 +121,7 @@ TEST_F(EMapItemsTest, MapReportsItsPositionOnceItRested)
         map->setPos(-10 * i, -5 * i);
     }
     EXPECT_EQ(5, moved.count());
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return stored.count() >= 1; }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stored.count() >= 1; }))
         << "the rested map position was never stored";
     EXPECT_EQ(1, stored.count());
     EXPECT_EQ(-50.0, stored.at(0).at(0).toDouble());
@@ -129,7 +129,7 @@ TEST_F(EMapItemsTest, MapReportsItsPositionOnceItRested)
     // Set by the page without a report: still stored.
     map->SetNewPos(false, -60, -30);
     EXPECT_EQ(5, moved.count());
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return stored.count() >= 2; }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stored.count() >= 2; }))
         << "the position set by the page was never stored";
     EXPECT_EQ(2, stored.count());
     // With the switch off, nothing is stored.
@@ -220,7 +220,7 @@ TEST_F(EMapItemsTest, HotSpotStoresOnlyAMoveMadeInEditMode)
         Mouse(QEvent::MouseMove, grip + QPoint(10 * i, 4 * i), Qt::NoButton, Qt::LeftButton);
     }
     Mouse(QEvent::MouseButtonRelease, grip + QPoint(50, 20), Qt::LeftButton, Qt::NoButton);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return stored.count() >= 1; })) << "the dragged spot was never stored";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return stored.count() >= 1; })) << "the dragged spot was never stored";
     EXPECT_EQ(1, stored.count());
     EXPECT_EQ(3, stored.at(0).at(0).toInt());
     EXPECT_NEAR(150.0, stored.at(0).at(1).toDouble(), 0.01);
@@ -419,7 +419,7 @@ TEST_F(EMapItemsTest, ContextMenusOfferTheEntriesOfModeAndSelection)
     const QPoint at = OnView(spot, QPointF(45, 70));
     QContextMenuEvent context(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &context);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return spot->ContextMenu()->isVisible(); }))
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return spot->ContextMenu()->isVisible(); }))
         << "the right click never opened the menu";
     spot->ContextMenu()->hide();
 

@@ -60,7 +60,8 @@ Results RunWorker(const QList<Kestrel::tagDeviceData>& records, int mode, bool s
         worker.OnStopThread();
     }
     worker.start();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return results.over; }, 60000)) << "the worker never said it was over";
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return results.over; }, std::chrono::milliseconds(60000)))
+        << "the worker never said it was over";
     return results;
 }
 }  // namespace
@@ -139,13 +140,13 @@ TEST_F(LddpUiFixture, ThroughDiscoveryTheFailedDeviceGetsItsOwnCode)
     CSink sink;
     ASSERT_EQ(LDDP_Start_V30(&LddpDataCallBack, 1, static_cast<QObject*>(&sink)), 1);
     ASSERT_EQ(LDDP_SendInquiry(), 1);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
+    ASSERT_TRUE(KestrelTest::WaitFor(
         [&] {
             return sink.serials.contains(QString::fromStdString(Serial("IPC-New2"))) &&
                    sink.serials.contains(QString::fromStdString(Serial("IPC-New"))) &&
                    sink.serials.contains(QString::fromStdString(Serial("IPC-Gate")));
         },
-        20000))
+        std::chrono::milliseconds(20000)))
         << "the emulated devices were never discovered";
     uint32_t error = 0;
     EXPECT_FALSE(Login("IPC-New2", "Zyxwvuts9876", &error));

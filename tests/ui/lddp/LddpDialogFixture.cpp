@@ -80,8 +80,8 @@ std::unique_ptr<QtLddp> CLddpDialogTest::Open(QtLddp::Filter filter)
 
 bool CLddpDialogTest::WaitRows(QtLddp& dialog, int rows, int timeoutMs)
 {
-    return DialogTest::WaitUntil([&] { return dialog.Model()->rowCount() == rows; },
-                                 std::chrono::milliseconds(timeoutMs));
+    return DialogTest::WaitFor([&] { return dialog.Model()->rowCount() == rows; },
+                               std::chrono::milliseconds(timeoutMs));
 }
 
 int CLddpDialogTest::RowOf(QtLddp& dialog, const std::string& device)

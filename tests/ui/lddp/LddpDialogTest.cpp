@@ -144,7 +144,7 @@ TEST_F(CLddpDialogLive, OfflineRemovesTheRowAndUpdateRefreshesIt)
         EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_ID), QString::asprintf("%03d", row + 1));
     }
     ASSERT_TRUE(m_core.Sim().SetActive("IPC-New", true));
-    ASSERT_TRUE(DialogTest::WaitUntil([&] { return Active(*dialog, RowOf(*dialog, "IPC-New")); }));
+    ASSERT_TRUE(DialogTest::WaitFor([&] { return Active(*dialog, RowOf(*dialog, "IPC-New")); }));
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-New"), QtLddpItemModel::COLUMN_SAFE_STATUS), "Active");
     EXPECT_EQ(dialog->Model()->rowCount(), kDemoCount - 1) << "an update adds no row";
 }
@@ -234,7 +234,7 @@ TEST_F(CLddpDialogFilter, FiltersByDeviceType)
         CLddpEventCounter counter(dialog.get());
         dialog->show();
         // Every announced device reports its arrival once: ten of them, whatever the filter keeps.
-        ASSERT_TRUE(DialogTest::WaitUntil([&] { return counter.Count(1) + counter.Count(4) >= kDemoCount + 4; }));
+        ASSERT_TRUE(DialogTest::WaitFor([&] { return counter.Count(1) + counter.Count(4) >= kDemoCount + 4; }));
         EXPECT_EQ(RowOf(*dialog, "Type-9E00") >= 0, row.shown9E00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F00") >= 0, row.shown9F00);
         EXPECT_EQ(RowOf(*dialog, "Type-9F01") >= 0, row.shown9F01);
@@ -505,7 +505,7 @@ TEST_F(CLddpDialogQuiet, PanelChecksInOrder)
         else
         {
             // Nothing answers for this MAC address: the library's "no such device", on its own thread.
-            ASSERT_TRUE(DialogTest::WaitUntil([&] { return Told().size() > before; }));
+            ASSERT_TRUE(DialogTest::WaitFor([&] { return Told().size() > before; }));
             EXPECT_FALSE(dialog->IsChangingNetwork());
             EXPECT_EQ(Told().mid(before),
                       QStringList{QStringLiteral("Modify network parameter failed!%1").arg(LDDP_NO_DEVICE)});
@@ -576,7 +576,7 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
     Field(*dialog, "lineEditPort")->setText(QString::number(newPort));
     Field(*dialog, "lineEditPort_Password")->setText(QString::fromLatin1(KestrelUiTest::CCoreFixture::kDevicePassword));
     Button(*dialog, "pushButtonModifyNetwork")->click();
-    ASSERT_TRUE(DialogTest::WaitUntil([&] { return !dialog->IsChangingNetwork(); }));
+    ASSERT_TRUE(DialogTest::WaitFor([&] { return !dialog->IsChangingNetwork(); }));
     EXPECT_EQ(Notice(), "Modify network parameter succeed.");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), "127.0.0.20");
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
@@ -595,7 +595,7 @@ TEST_F(CLddpDialogLive, NetworkChangeReachesTheDevice)
 
     // The device's next answer: its own state again, with the new values.
     ASSERT_TRUE(
-        DialogTest::WaitUntil([&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
+        DialogTest::WaitFor([&] { return counter.Count(2) > 0 && Active(*dialog, RowOf(*dialog, "IPC-Fisheye")); }));
     EXPECT_EQ(Cell(*dialog, RowOf(*dialog, "IPC-Fisheye"), QtLddpItemModel::COLUMN_PORT), QString::number(newPort));
     EXPECT_EQ(m_core.Sim().Port("IPC-Fisheye"), newPort);
     EXPECT_TRUE(Login("IPC-Fisheye", KestrelUiTest::CCoreFixture::kDevicePassword));
@@ -639,7 +639,7 @@ TEST_F(CLddpDialogLive, NetworkChangeWaitsOffTheWindow)
     Button(*dialog, "pushButtonModifyNetwork")->click();
     EXPECT_EQ(Cell(*dialog, row, QtLddpItemModel::COLUMN_IP), before) << "nothing before the answer";
     device.Release();
-    ASSERT_TRUE(DialogTest::WaitUntil([&] { return !dialog->IsChangingNetwork(); }));
+    ASSERT_TRUE(DialogTest::WaitFor([&] { return !dialog->IsChangingNetwork(); }));
     ASSERT_TRUE(KestrelTest::WaitFor([] { return QtLddp::NetChangesRunning() == 0; }));
     EXPECT_FALSE(busy->isVisible());
     EXPECT_EQ(Notice(), "Modify network parameter succeed.");

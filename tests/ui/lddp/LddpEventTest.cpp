@@ -91,7 +91,7 @@ TEST(LddpEventTest, RecordsAreDroppedOrCopiedBounded)
     LddpDataCallBack(&noUser, nullptr);
     const tagLDDP_DEVICE_INFO last = Record("LAST");
     LddpDataCallBack(&last, static_cast<QObject*>(&receiver));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return Has(receiver, "LAST"); })) << "the last event never arrived";
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return Has(receiver, "LAST"); })) << "the last event never arrived";
     EXPECT_EQ(receiver.events.size(), 3u);
     EXPECT_FALSE(Has(receiver, "NO-USER"));
     for (const Received& e : receiver.events)
@@ -121,8 +121,9 @@ TEST_F(LddpUiFixture, DiscoveredDevicesArriveAsPostedEvents)
     CReceiver receiver;
     ASSERT_EQ(LDDP_Start_V30(&LddpDataCallBack, 1, static_cast<QObject*>(&receiver)), 1);
     ASSERT_EQ(LDDP_SendInquiry(), 1);
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(
-        [&] { return Has(receiver, Serial("IPC-New").c_str()) && Has(receiver, Serial("DVR-Lobby").c_str()); }, 20000))
+    ASSERT_TRUE(KestrelTest::WaitFor(
+        [&] { return Has(receiver, Serial("IPC-New").c_str()) && Has(receiver, Serial("DVR-Lobby").c_str()); },
+        std::chrono::milliseconds(20000)))
         << "the emulated devices were never discovered";
     ASSERT_EQ(LDDP_Stop(), 1);
     for (const Received& e : receiver.events)

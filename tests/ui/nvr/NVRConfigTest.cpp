@@ -96,7 +96,7 @@ protected:
     static bool Save(CNVRConfig* dialog)
     {
         dialog->OnSave();
-        return KestrelUiTest::WaitUntil([dialog] { return !dialog->IsSaving(); });
+        return KestrelTest::WaitFor([dialog] { return !dialog->IsSaving(); });
     }
     std::vector<CHandle<CStream>> Except(const std::vector<std::pair<std::string, int>>& recorded)
     {
@@ -240,7 +240,7 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     form.m_pDateEdit->setDate(QDate::currentDate().addDays(-1));
     QSignalSpy finished(dialog.get(), &CNVRConfig::SignalSearchFinished);
     dialog->OnSearchFiles();
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return !finished.isEmpty(); }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return !finished.isEmpty(); }));
     ASSERT_TRUE(finished.at(0).at(0).toBool());
     ASSERT_FALSE(dialog->Files().empty());
     EXPECT_EQ(form.m_pTableFiles->GetRowCount(), static_cast<int>(dialog->Files().size()));
@@ -258,7 +258,7 @@ TEST_F(NVRConfigTest, ARecordFilePlays)
     ASSERT_TRUE(player->Player().IsPlayback()) << m_events.Texts().size();
     auto* surface = player->findChild<CPlayWndFrame*>(QStringLiteral("m_pFramePlayWnd"));
     ASSERT_NE(surface, nullptr);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return surface->CurrentPicture() != nullptr; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return surface->CurrentPicture() != nullptr; }));
     player->OnStopPlay();
 }
 

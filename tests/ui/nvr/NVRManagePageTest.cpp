@@ -14,6 +14,7 @@
 
 #include "ErrorInfoMgr.h"
 #include "NVRModel.h"
+#include "NextModal.h"
 #include "NvrTestFixture.h"
 #include "QtLddp.h"
 #include "LddpItemModel.h"
@@ -24,28 +25,7 @@ using namespace Kestrel;
 
 namespace NvrTest {
 namespace {
-// Rejects every modal window that opens while it lives, and remembers that one did.
-class CModalRefuser
-{
-public:
-    CModalRefuser()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-            {
-                m_opened << QString::fromLatin1(modal->metaObject()->className());
-                QMetaObject::invokeMethod(modal, "reject");
-            }
-        });
-        m_timer.start();
-    }
-    QStringList Opened() const { return m_opened; }
-
-private:
-    QTimer m_timer;
-    QStringList m_opened;
-};
+using KestrelUiTest::CModalRefuser;
 
 class NVRManagePageTest : public CNvrFixture
 {

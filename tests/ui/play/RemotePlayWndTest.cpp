@@ -28,7 +28,7 @@ using Kestrel::tagOperationLog;
 
 // A zone with daylight saving: the index's days and the record's fields are local time.
 constexpr const char* kZone = "CET-1CEST,M3.5.0,M10.5.0/3";
-constexpr int kWaitMs = 30000;
+constexpr std::chrono::milliseconds kWaitMs(30000);
 
 NET_KX_FINDDATA_V30 FindData(const std::string& name, long begin, long end, uint32_t size = 0)
 {
@@ -232,21 +232,21 @@ TEST_F(RemotePlayWndTest, PlaysARecordingAcrossASeek)
     ASSERT_TRUE(m_wnd->Player().IsPlayback()) << Told().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(TimeLabel(), QStringLiteral("00:00:00/") + total);
     EXPECT_TRUE(Slider()->isEnabled());
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return Played(TimeLabel()) >= 2; }, kWaitMs)) << TimeLabel().toStdString();
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return Played(TimeLabel()) >= 2; }, kWaitMs)) << TimeLabel().toStdString();
     EXPECT_TRUE(TimeLabel().endsWith(QLatin1Char('/') + total));
 
     const int value = ReleaseSliderAt(Slider()->width() / 2);
     const long target = CRemotePlayWnd::SeekTime(long(m_file.begin), duration, value);
     const long far = target - long(m_file.begin);
     EXPECT_TRUE(m_wnd->Player().IsPlayback());
-    ASSERT_TRUE(ShellTest::WaitUntil(
+    ASSERT_TRUE(ShellTest::WaitFor(
         [&] {
             const long osd = long(m_wnd->Player().GetOSDTime());
             return osd >= target && osd < target + 30;
         },
         kWaitMs));
     // The first picture was shown at the begin or a second or two later.
-    ASSERT_TRUE(ShellTest::WaitUntil(
+    ASSERT_TRUE(ShellTest::WaitFor(
         [&] {
             const int played = Played(TimeLabel());
             return played >= far - 3 && played <= far + 30 && Slider()->value() >= value - 1 &&
@@ -258,7 +258,7 @@ TEST_F(RemotePlayWndTest, PlaysARecordingAcrossASeek)
     // Back to the begin, at or before the first picture's time: a single frame there shows the
     // first seconds and the slider at the start at once.
     EXPECT_EQ(ReleaseSliderAt(0), 0);
-    ASSERT_TRUE(ShellTest::WaitUntil(
+    ASSERT_TRUE(ShellTest::WaitFor(
         [&] {
             const long osd = long(m_wnd->Player().GetOSDTime());
             return osd >= long(m_file.begin) && osd <= long(m_file.begin) + 1;
@@ -269,7 +269,7 @@ TEST_F(RemotePlayWndTest, PlaysARecordingAcrossASeek)
     EXPECT_LE(Played(TimeLabel()), 3) << TimeLabel().toStdString();
     EXPECT_LE(Slider()->value(), 1);
     Click("m_pBtnNormal");
-    ASSERT_TRUE(ShellTest::WaitUntil(
+    ASSERT_TRUE(ShellTest::WaitFor(
         [&] {
             const int played = Played(TimeLabel());
             return played >= 2 && played < 30;
@@ -282,7 +282,7 @@ TEST_F(RemotePlayWndTest, PlaysARecordingAcrossASeek)
     EXPECT_EQ(TimeLabel(), QStringLiteral("00:00:00/00:00:00"));
     EXPECT_EQ(Slider()->value(), 0);
     EXPECT_FALSE(Slider()->isEnabled());
-    EXPECT_TRUE(ShellTest::WaitUntil([&] { return m_core.Sim().Find("DVR-Lobby")->ActivePlaybacks() == 0; }));
+    EXPECT_TRUE(ShellTest::WaitFor([&] { return m_core.Sim().Find("DVR-Lobby")->ActivePlaybacks() == 0; }));
 }
 
 // A refused record leaves the player without a file: the start that follows fails with the message
@@ -481,7 +481,7 @@ TEST_F(RemotePlayWndTest, EndOfTheFileFromTheWorkerStops)
     Click("m_pBtnPlay");
     ASSERT_TRUE(m_wnd->Player().IsPlayback());
     Click("m_pBtnFast");
-    ASSERT_TRUE(ShellTest::WaitUntil([&] { return Stopped(); }, kWaitMs));
+    ASSERT_TRUE(ShellTest::WaitFor([&] { return Stopped(); }, kWaitMs));
     EXPECT_EQ(TimeLabel(), QStringLiteral("00:00:00/00:00:00"));
     EXPECT_FALSE(Enabled("m_pBtnStop"));
     EXPECT_FALSE(Slider()->isEnabled());

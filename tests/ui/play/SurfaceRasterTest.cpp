@@ -46,10 +46,14 @@ TEST_F(SurfaceFeedTest, TheNewestPictureWinsAndTheOthersAreCountedAsDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return surface.CurrentPicture() != nullptr; }, 20000));
     const PlayKit::FeedPtr feed = surface.Feed();
     ASSERT_TRUE(feed);
-    // The GUI thread is busy: the player goes on and replaces what the surface has not taken.
+    // The GUI thread is busy (it waits for another thread's wait, serving no events): the player
+    // goes on and replaces what the surface has not taken.
     const uint64_t droppedBefore = feed->Dropped();
     const uint64_t published = feed->Published();
-    ASSERT_TRUE(WaitFor([&] { return feed->Published() >= published + 5; }, std::chrono::seconds(20)));
+    std::future<bool> published5 = std::async(std::launch::async, [&] {
+        return WaitFor([&] { return feed->Published() >= published + 5; }, std::chrono::seconds(20));
+    });
+    ASSERT_TRUE(published5.get());
     const uint64_t newest = feed->Published();
     surface.Pull();
     ASSERT_TRUE(surface.CurrentPicture());

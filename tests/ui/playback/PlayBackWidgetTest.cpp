@@ -33,7 +33,7 @@
 using KestrelPlaybackTest::Install;
 using KestrelPlaybackTest::PictureTime;
 using KestrelPlaybackTest::RemoteOf;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 namespace {
 class PlayBackWidgetTest : public KestrelUiTest::CScreenTest
@@ -160,7 +160,7 @@ TEST_F(PlayBackWidgetTest, ClosingAsksOnlyWhileSomethingPlaysAndARefusalChangesN
     const long moment = Moment(1);
     ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
     Click(0, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
     EXPECT_FALSE(m_page->IsEnableSwitch());
     EXPECT_FALSE(m_page->IsClose());
     EXPECT_EQ(asked, 1);
@@ -177,7 +177,7 @@ TEST_F(PlayBackWidgetTest, ATimeBarClickStartsAWindowAndASecondClickMovesIt)
     const long moment = Moment(1);
     ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
     Click(0, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
     EXPECT_LT(std::abs(PictureTime(*m_page, 0) - moment), 30);
     // The page's own buttons follow the selected window.
     EXPECT_TRUE(m_page->Form().m_pBtnStartPlay->isEnabled());
@@ -186,7 +186,7 @@ TEST_F(PlayBackWidgetTest, ATimeBarClickStartsAWindowAndASecondClickMovesIt)
     const size_t stops = m_core.OperationRowsOfType(801).size();
 
     Click(0, moment + 150);
-    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 0) >= moment + 148; }));
+    ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 0) >= moment + 148; }));
     EXPECT_TRUE(Open(0));
     EXPECT_EQ(m_core.OperationRowsOfType(801).size(), stops) << "moved, not restarted";
 
@@ -210,7 +210,7 @@ TEST_F(PlayBackWidgetTest, TheTimeBarFollowsTheSelectedWindowThroughAZoomAndKeep
     const QDate day = QDateTime::fromSecsSinceEpoch(moment).date();
     bar->SetTimeRange(day, day.addDays(1));  // as a search of those days sets it
     Click(0, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
     CMultiChartView* view = bar->GetChartView();
     const auto centre = [&] {
         const CChartAxis& axis = view->m_horizontalAxis;
@@ -221,9 +221,9 @@ TEST_F(PlayBackWidgetTest, TheTimeBarFollowsTheSelectedWindowThroughAZoomAndKeep
         return shown > moment && std::abs(centre() - shown) <= 1 &&
                view->GetMidText() == QDateTime::fromSecsSinceEpoch(centre()).toString("yyyy-MM-dd hh:mm:ss");
     };
-    ASSERT_TRUE(WaitUntil(follows)) << view->GetMidText().toStdString() << " " << PictureTime(*m_page, 0);
+    ASSERT_TRUE(WaitFor(follows)) << view->GetMidText().toStdString() << " " << PictureTime(*m_page, 0);
     const QString before = view->GetMidText();
-    ASSERT_TRUE(WaitUntil([&] { return follows() && view->GetMidText() != before; })) << "the red time moves on";
+    ASSERT_TRUE(WaitFor([&] { return follows() && view->GetMidText() != before; })) << "the red time moves on";
 
     // Zoomed in twice and out once: the play head stays in the middle of the shown span.
     const double span = view->m_horizontalAxis.GetMaximum() - view->m_horizontalAxis.GetMinimum();
@@ -231,7 +231,7 @@ TEST_F(PlayBackWidgetTest, TheTimeBarFollowsTheSelectedWindowThroughAZoomAndKeep
     bar->OnSlotZoomIn();
     bar->OnSlotZoomOut();
     EXPECT_LT(view->m_horizontalAxis.GetMaximum() - view->m_horizontalAxis.GetMinimum(), span);
-    EXPECT_TRUE(WaitUntil(follows));
+    EXPECT_TRUE(WaitFor(follows));
 
     // A step by hand is kept through the next updates.
     bar->MoveLeft();
@@ -241,14 +241,14 @@ TEST_F(PlayBackWidgetTest, TheTimeBarFollowsTheSelectedWindowThroughAZoomAndKeep
     QTest::qWait(1000);  // three on-screen time updates
     EXPECT_EQ(centre(), moved);
     // ... and after a while the bar follows again.
-    EXPECT_TRUE(WaitUntil(follows, 10000));
+    EXPECT_TRUE(WaitFor(follows, std::chrono::milliseconds(10000)));
 
     // A click 150 s on: the bar is at once at the new time and never goes back to the old one.
     const long sought = PictureTime(*m_page, 0) + 150;
     Click(0, sought);
     EXPECT_LE(std::abs(centre() - sought), 1);
     bool wentBack = false;
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         wentBack = wentBack || centre() < sought - 5;
         return PictureTime(*m_page, 0) >= sought - 2 && follows();
     }));
@@ -262,7 +262,7 @@ TEST_F(PlayBackWidgetTest, APlaybackEndedByTheDevicesLossIsTold)
     const long moment = Moment(1);
     ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
     Click(0, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
     ASSERT_TRUE(m_core.SetOnline("DVR-Lobby", false));
     ASSERT_TRUE(m_core.DropConnections("DVR-Lobby"));
     const QString told = QStringLiteral("Network exception occurs during VOD, VOD is terminated.");
@@ -270,7 +270,7 @@ TEST_F(PlayBackWidgetTest, APlaybackEndedByTheDevicesLossIsTold)
         CInformationDlg* dialog = CInformationDlg::Current();
         return dialog != nullptr && dialog->isVisible() ? dialog->ShownText() : QString();
     };
-    EXPECT_TRUE(WaitUntil([&] { return !Open(0) && notice().contains(told); }))
+    EXPECT_TRUE(WaitFor([&] { return !Open(0) && notice().contains(told); }))
         << "open " << Open(0) << ", told: " << notice().toStdString();
     EXPECT_TRUE(m_page->Window(0)->Controls().playActionEnabled);
     m_core.SetOnline("DVR-Lobby", true);
@@ -285,19 +285,19 @@ TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindo
     }
     // Window 3 plays alone, one step faster.
     Click(3, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(3); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(3); }));
     ASSERT_TRUE(RemoteOf(*m_page, 3)->Fast());
-    ASSERT_TRUE(WaitUntil([&] { return RemoteOf(*m_page, 3)->GetPlayer().GetSpeed() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return RemoteOf(*m_page, 3)->GetPlayer().GetSpeed() == 1; }));
 
     m_page->Form().m_pSynchronousChkBox->setChecked(true);
     ASSERT_TRUE(m_page->Private()->IsSyncPlayback());
     Click(1, moment + 20);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
     EXPECT_EQ(RemoteOf(*m_page, 1)->GetPlayer().GetSpeed(), 1) << "window 1 takes window 3's step";
 
     // A pause given in window 0 reaches the group.
     m_page->Window(0)->OnPause();
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         for (int w = 0; w < 4; ++w)
         {
             if (!m_page->Window(w)->Controls().playShown)
@@ -319,14 +319,14 @@ TEST_F(PlayBackWidgetTest, InStepARowOneClickStartsWindowsZeroToThreeAdoptsWindo
     }
     // The page's play button plays the paused selected window again.
     m_page->Form().m_pBtnStartPlay->click();
-    ASSERT_TRUE(WaitUntil([&] { return !m_page->Window(1)->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return !m_page->Window(1)->Controls().playShown; }));
     EXPECT_FALSE(m_page->Window(1)->TitleText().contains(QStringLiteral("Synchronizing")));
 
     // In the nine-window layout a click on row 1 moves window 1 alone.
     m_page->OnCutBtnNumClicked(qKestrel::struSplitTypeData::SPLIT_3X3_9);
     const long before0 = PictureTime(*m_page, 0);
     Click(1, moment + 200);
-    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 1) >= moment + 198; }));
+    ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 1) >= moment + 198; }));
     EXPECT_LT(PictureTime(*m_page, 0), moment + 190) << before0;
 }
 
@@ -336,14 +336,14 @@ TEST_F(PlayBackWidgetTest, SwitchingStepOnWhileTheSelectedWindowShowsNoPictureLe
     ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
     ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
     Click(1, moment + 100);
-    ASSERT_TRUE(WaitUntil([&] { return Started(1); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(1); }));
     ASSERT_EQ(m_page->Private()->m_nSelectWnd, 0);
     ASSERT_LT(PictureTime(*m_page, 0), 0);
     const long shown = PictureTime(*m_page, 1);
 
     m_page->Form().m_pSynchronousChkBox->setChecked(true);
     EXPECT_TRUE(m_page->Private()->IsSyncPlayback());
-    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 1) >= shown + 2; }));
+    ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 1) >= shown + 2; }));
     EXPECT_LT(PictureTime(*m_page, 1), shown + 30) << "window 1 plays on from where it was";
     EXPECT_TRUE(Open(1));
     for (const QString& text : m_events.Texts())
@@ -359,7 +359,7 @@ TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
     const long moment = Moment(1);
     ASSERT_TRUE(Install(m_core, *m_page, 0, 1, moment));
     Click(0, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0); }));
     m_page->OnUpdate();
     EXPECT_TRUE(Open(0)) << "the super user may";
     ASSERT_NE(m_core.AddUser("viewer", 2), nullptr);
@@ -367,7 +367,7 @@ TEST_F(PlayBackWidgetTest, AfterAUserSwitchWhatTheNewUserMayNotPlayBackStops)
     ASSERT_FALSE(Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
         7, unsigned(m_page->Window(0)->StreamLSH())));
     m_page->OnUpdate();
-    ASSERT_TRUE(WaitUntil([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return !Open(0) && m_page->Window(0)->Controls().playShown; }));
 }
 
 TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
@@ -378,12 +378,12 @@ TEST_F(PlayBackWidgetTest, StopAllStopsPausedPlaybacksToo)
     ASSERT_TRUE(Install(m_core, *m_page, 1, 2, moment));
     Click(0, moment);
     Click(1, moment);
-    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0) && Started(1); }));
     m_page->Window(1)->OnPause();
-    ASSERT_TRUE(WaitUntil([&] { return m_page->Window(1)->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return m_page->Window(1)->Controls().playShown; }));
     m_page->Form().m_pStopAllBtn->click();
-    ASSERT_TRUE(WaitUntil([&] { return !Open(0) && !Open(1); }));
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitFor([&] { return !Open(0) && !Open(1); }));
+    ASSERT_TRUE(WaitFor([&] {
         return m_page->Window(0)->Controls().playShown && m_page->Window(1)->Controls().playShown &&
                m_page->Window(1)->TimeText() == QStringLiteral("0000-00-00 00:00:00");
     }));
@@ -403,13 +403,13 @@ TEST_F(PlayBackWidgetTest, ThePageWithFourPlayingWindows)
         ASSERT_TRUE(Install(m_core, *m_page, w, w + 1, moment));
         Click(w, moment);
     }
-    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0) && Started(1) && Started(2) && Started(3); }));
     // The bar's red time and play head at the selected window's time.
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return m_page->Form().m_pMultiTimeSlider->GetChartView()->GetMidText() == m_page->Window(0)->TimeText();
     }));
     // A few pictures drawn and the time labels ticking.
-    ASSERT_TRUE(WaitUntil([&] { return m_page->Window(3)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
+    ASSERT_TRUE(WaitFor([&] { return m_page->Window(3)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); }));
     for (int w = 0; w < 4; ++w)
     {
         EXPECT_TRUE(m_page->Window(w)->isVisible());
@@ -421,7 +421,7 @@ TEST_F(PlayBackWidgetTest, ThePageWithFourPlayingWindows)
     {
         // Pictures on the surfaces: the shown time moved on.
         const QString shown = m_page->Window(0)->TimeText();
-        WaitUntil([&] { return m_page->Window(0)->TimeText() != shown; });
+        WaitFor([&] { return m_page->Window(0)->TimeText() != shown; });
         QDir().mkpath(QString::fromLocal8Bit(folder));
         m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidget.png"));
     }
@@ -460,12 +460,12 @@ TEST_F(PlayBackWidgetTest, SearchingTwoCheckedCamerasFillsTheBarPlaysBothAndTheD
     EXPECT_TRUE(bar->getTimeByName(bar->GetChartNames().at(2)).isEmpty());
     // The search unchecks the tree and starts both windows; pictures reach their surfaces.
     EXPECT_TRUE(model->CheckedStreamIndexes().isEmpty());
-    ASSERT_TRUE(WaitUntil([&] { return Started(0) && Started(1); }));
+    ASSERT_TRUE(WaitFor([&] { return Started(0) && Started(1); }));
     EXPECT_FALSE(Open(2));
     const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
     if (!folder.isEmpty())
     {
-        WaitUntil([&] { return m_page->Window(1)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
+        WaitFor([&] { return m_page->Window(1)->TimeText() != QStringLiteral("0000-00-00 00:00:00"); });
         QDir().mkpath(QString::fromLocal8Bit(folder));
         m_page->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/CPlayBackWidgetSearched.png"));
     }
@@ -473,18 +473,18 @@ TEST_F(PlayBackWidgetTest, SearchingTwoCheckedCamerasFillsTheBarPlaysBothAndTheD
     // The download dialog of a playing window lists the files its search found.
     CPlaybackWnd* wnd = m_page->Window(0);
     EXPECT_EQ(wnd->DownLoadDialog(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return wnd->DownLoadAction()->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return wnd->DownLoadAction()->isEnabled(); }));
     wnd->DownLoadAction()->trigger();
     CPlaybackDownLoad* dialog = wnd->DownLoadDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     const int files = int(d->m_mapRecordFiles.value(0).size());
-    ASSERT_TRUE(WaitUntil([&] { return dialog->FileModel()->rowCount() == files; }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->FileModel()->rowCount() == files; }));
     EXPECT_TRUE(dialog->GetTitle().contains(QString::fromStdString(m_core.Stream("DVR-Lobby", 1)->GetName())));
     // A second command keeps the one dialog; the window's reset hides it.
     wnd->DownLoadAction()->trigger();
     EXPECT_EQ(wnd->DownLoadDialog(), dialog);
-    ASSERT_TRUE(WaitUntil([&] { return dialog->FileModel()->rowCount() == files; }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->FileModel()->rowCount() == files; }));
     wnd->Reset();
     EXPECT_EQ(wnd->DownLoadDialog(), dialog);
     EXPECT_FALSE(dialog->isVisible());

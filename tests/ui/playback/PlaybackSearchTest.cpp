@@ -79,7 +79,7 @@ int RunThread(CPlaybackSearchThread& thread)
 {
     QSignalSpy over(&thread, &CPlaybackSearchThread::SendWriteOver);
     thread.StartThread();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return thread.isFinished(); }, 60000));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return thread.isFinished(); }, std::chrono::milliseconds(60000)));
     return over.count();
 }
 
@@ -124,7 +124,7 @@ TEST_F(PlaybackSearchTest, ThreadGivesSegmentsWithLevelsColoursAndTags)
             EXPECT_EQ(tag.GetData(PlaybackRules::kBrushRole).value<QBrush>().color(), QColor(255, 239, 11));
         }
     }
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Notice() == "Searching completed."; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return Notice() == "Searching completed."; }));
 }
 
 TEST_F(PlaybackSearchTest, StopDuringTheSecondOfFourWindowsKeepsTheFirstTwo)
@@ -193,7 +193,7 @@ TEST_F(PlaybackSearchTest, UnreachableDeviceIsNamedInTheSummary)
     EXPECT_TRUE(state.d.m_mapRecordPairs.value(1).isEmpty());
     const QString prefix = QStringLiteral("Failed to find file camera(s) are:\n") +
                            GetGroupStreamName(gate, QStringLiteral(": ")) + QLatin1Char(' ');
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] {
+    EXPECT_TRUE(KestrelTest::WaitFor([&] {
         for (const QString& text : Told())
         {
             if (text.startsWith(prefix) && text.count(QLatin1Char('\n')) == 2)
@@ -335,14 +335,14 @@ protected:
 TEST_F(PlaybackSearchPageTest, EmptyInputNotices)
 {
     EXPECT_FALSE(m_search->OnSearchPlayback());
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([] { return Notice() == "Please select a camera to search."; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([] { return Notice() == "Please select a camera to search."; }));
     EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
 
     Check(m_core.Stream(PlaybackTest::kAtm, 1));
     m_card.setChecked(true);
     m_cardNumber.setText("  ");
     EXPECT_FALSE(m_search->OnSearchPlayback());
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([] { return Notice() == "Card cannot be empty."; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([] { return Notice() == "Card cannot be empty."; }));
     EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
     EXPECT_TRUE(m_played.empty());
 }
@@ -361,7 +361,7 @@ TEST_F(PlaybackSearchPageTest, ARefusalOnTheSecondCameraSearchesNothing)
     }
     const QString refusal = QString::fromStdString(lobby[1]->GetName()) + " No remote playback privilege.";
     EXPECT_FALSE(m_search->OnSearchPlayback());
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Notice() == refusal; })) << Notice().toStdString();
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return Notice() == refusal; })) << Notice().toStdString();
     EXPECT_TRUE(m_state.d.m_mapPlaybackRemote.isEmpty());
     EXPECT_EQ(m_model->CheckedStreamIndexes().size(), 3);
 

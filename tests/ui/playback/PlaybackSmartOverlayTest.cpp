@@ -24,7 +24,7 @@
 #endif
 
 using namespace KestrelPlaybackTest;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 namespace {
 bool IsRed(const QColor& c)
@@ -107,7 +107,7 @@ TEST_F(SMART_OVERLAY_TEST, TheAreaIsDrawnOverThePlayingVideo)
 {
     ASSERT_TRUE(PlayWindowZero());
     ASSERT_EQ(Surface().IsOpenGL(), bool(KESTREL_SURFACE_GL));
-    ASSERT_TRUE(WaitUntil([&] { return Surface().CurrentPicture() != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Surface().CurrentPicture() != nullptr; }));
     const int w = Surface().width();
     const int h = Surface().height();
     ASSERT_GT(w, 200);
@@ -135,15 +135,15 @@ TEST_F(SMART_OVERLAY_TEST, TheAreaIsDrawnOverThePlayingVideo)
     ASSERT_FALSE(grid.empty());
 
     Wnd()->SetSmartArea(Rect(0.75, 0.75, 0.25, 0.25));  // dragged up and to the left
-    EXPECT_TRUE(WaitUntil([&] { return AllRed(sides); })) << "the outline over the video";
+    EXPECT_TRUE(WaitFor([&] { return AllRed(sides); })) << "the outline over the video";
     EXPECT_TRUE(NoneRed(away));
 
     // The whole picture: a grid of about 30-pixel cells, lines across the picture.
     Wnd()->OnDrawFullScreen();
-    EXPECT_TRUE(WaitUntil([&] { return AllRed(grid); })) << "the grid";
+    EXPECT_TRUE(WaitFor([&] { return AllRed(grid); })) << "the grid";
 
     Wnd()->OnClearScreen();
-    EXPECT_TRUE(WaitUntil([&] { return NoneRed(sides) && NoneRed(grid); })) << "nothing after Clear Area";
+    EXPECT_TRUE(WaitFor([&] { return NoneRed(sides) && NoneRed(grid); })) << "nothing after Clear Area";
 
     const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
     if (!KESTREL_SURFACE_GL && !folder.isEmpty())
@@ -151,7 +151,7 @@ TEST_F(SMART_OVERLAY_TEST, TheAreaIsDrawnOverThePlayingVideo)
         // The page with a drawn area, and its smart-search frame drawn over the play area.
         Wnd()->OnDrawArea();
         Wnd()->SetSmartArea(Rect(0.2, 0.3, 0.7, 0.8));
-        WaitUntil([&] { return AllRed({{QPoint(int(0.2 * w), int(0.55 * h)), true}}); });
+        WaitFor([&] { return AllRed({{QPoint(int(0.2 * w), int(0.55 * h)), true}}); });
         QFrame* frame = m_page->Private()->m_pDynamicFrame;
         frame->adjustSize();
         frame->show();

@@ -21,7 +21,7 @@
 
 using namespace KestrelPlaybackTest;
 using KestrelPlayback::CSmartArea;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 namespace {
 bool NoArea(const CSmartArea& area)
@@ -73,7 +73,7 @@ protected:
     bool SeekTo(long t)
     {
         m_page->OnStartPlayback(0, t);
-        return WaitUntil([&] { return Near(t); });
+        return WaitFor([&] { return Near(t); });
     }
 };
 }  // namespace
@@ -143,7 +143,7 @@ TEST_F(PlaybackSmartTest, ACompletedSearchClearsTheAreaAndLeavesTheHitsOnTheBar)
     EXPECT_EQ(MaskBytes(*Wnd()), 0);
     EXPECT_EQ(m_page->Private()->m_nSearchFirstWnd, 0);
     EXPECT_EQ(m_page->Private()->m_nSearchCount, 1);
-    EXPECT_TRUE(WaitUntil([&] { return Told(QStringLiteral("Searching completed.")); }));
+    EXPECT_TRUE(WaitFor([&] { return Told(QStringLiteral("Searching completed.")); }));
 
     // A second search replaces the hits: the row holds no more segments than the new search found.
     Wnd()->SetSmartArea(Rect(0, 0, 1, 1));
@@ -208,7 +208,7 @@ TEST_F(PlaybackSmartTest, PreviousAndNextEventStepFromHitToHit)
         EXPECT_FALSE(button->isEnabled()) << "until the on-screen time refresh";
         if (row.target >= 0)
         {
-            EXPECT_TRUE(WaitUntil([&] { return Near(row.target); })) << PictureTime(*m_page, 0);
+            EXPECT_TRUE(WaitFor([&] { return Near(row.target); })) << PictureTime(*m_page, 0);
             EXPECT_TRUE(m_told.empty());
         }
         else
@@ -220,7 +220,7 @@ TEST_F(PlaybackSmartTest, PreviousAndNextEventStepFromHitToHit)
     }
     // The refresh enables the buttons by the hits around the picture's time.
     ASSERT_TRUE(SeekTo(hits[i + 1].first + 1));
-    EXPECT_TRUE(WaitUntil([&] { return d->m_pBtnPreviousEvent->isEnabled(); }));
+    EXPECT_TRUE(WaitFor([&] { return d->m_pBtnPreviousEvent->isEnabled(); }));
 }
 
 TEST_F(PlaybackSmartTest, TheSensitivityChosenInOneMenuIsThePagesAndEveryMenusCheck)
@@ -293,7 +293,7 @@ TEST_F(PlaybackSmartTest, DrawAreaModeTheWholePictureAndCloseAnalysisThroughTheP
     Wnd()->OnDrawArea();
     Wnd()->OnDrawFullScreen();
     Wnd()->OnStop();
-    ASSERT_TRUE(WaitUntil([&] { return !Wnd()->Button("playback_pOpenDynamicBtn")->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return !Wnd()->Button("playback_pOpenDynamicBtn")->isEnabled(); }));
     EXPECT_FALSE(Wnd()->SmartMenu()->isEnabled());
     EXPECT_TRUE(NoArea(Wnd()->PublishedArea()));
     EXPECT_FALSE(Wnd()->IsDrawArea());

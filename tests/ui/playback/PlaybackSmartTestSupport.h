@@ -75,7 +75,7 @@ protected:
         m_page->Form().m_pMultiTimeSlider->SetTimeRange(QDateTime::fromSecsSinceEpoch(m_moment - 1800).date(),
                                                         QDateTime::fromSecsSinceEpoch(m_moment + 1800).date());
         m_page->OnStartPlayback(0, m_moment);
-        return KestrelUiTest::WaitUntil([&] {
+        return KestrelTest::WaitFor([&] {
             return m_page->Private()->IsOpen(0) && Wnd()->Controls().pauseActionEnabled && PictureTime(*m_page, 0) >= 0;
         });
     }

@@ -37,7 +37,7 @@
 
 using namespace PlaybackTagRules;
 using Kestrel::CPlaybackFile;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 // ---- Rules ---------------------------------------------------------------------------------------
 
@@ -156,7 +156,7 @@ TEST(PlaybackTagRulesTest, ATagIsFoundByItsTimeAndItsDeviceIdentity)
 // ---- The page against the emulated DVR -----------------------------------------------------------
 
 namespace {
-constexpr int kWaitMs = 30000;
+constexpr std::chrono::milliseconds kWaitMs(30000);
 const QColor kTagYellow(255, 239, 11);
 
 class PlaybackTagsTest : public KestrelUiTest::CScreenTest
@@ -221,7 +221,7 @@ protected:
     void Play()
     {
         m_page->OnStartPlayback(0, m_moment);
-        ASSERT_TRUE(WaitUntil(
+        ASSERT_TRUE(WaitFor(
             [this] { return Wnd()->Controls().pauseActionEnabled && KestrelPlaybackTest::PictureTime(*m_page, 0) > 0; },
             kWaitMs));
     }
@@ -324,10 +324,10 @@ TEST_F(PlaybackTagsTest, TheTagControlsFollowTheCameraAndThePlaybackAndTheBarSho
 
     Play();
     QToolButton* add = TagBar()->Form().m_pDefaultAddTagBtn;
-    EXPECT_TRUE(WaitUntil([add] { return add->isEnabled(); }, kWaitMs)) << "playing a file of the device";
+    EXPECT_TRUE(WaitFor([add] { return add->isEnabled(); }, kWaitMs)) << "playing a file of the device";
     EXPECT_TRUE(TagBar()->Form().m_pCustomAddTagBtn->isEnabled());
     Wnd()->OnStop();
-    EXPECT_TRUE(WaitUntil([add] { return !add->isEnabled(); }, kWaitMs)) << "nothing open";
+    EXPECT_TRUE(WaitFor([add] { return !add->isEnabled(); }, kWaitMs)) << "nothing open";
     EXPECT_FALSE(TagBar()->Form().m_pCustomAddTagBtn->isEnabled());
 
     // The button shows the bar over the window's picture and puts it away again.
@@ -359,7 +359,7 @@ TEST_F(PlaybackTagsTest, TheDefaultTagIsNamedTagMarkedOneSecondInYellowAndListed
     // The tag button routes the page's tag bar to the window; its quick add reaches it.
     Wnd()->Button("playback_pOpenTagBtn")->click();
     QToolButton* add = TagBar()->Form().m_pDefaultAddTagBtn;
-    ASSERT_TRUE(WaitUntil([add] { return add->isEnabled(); }, kWaitMs));
+    ASSERT_TRUE(WaitFor([add] { return add->isEnabled(); }, kWaitMs));
     const long from = KestrelPlaybackTest::PictureTime(*m_page, 0);
     add->click();
     const long to = KestrelPlaybackTest::PictureTime(*m_page, 0);
@@ -433,7 +433,7 @@ TEST_F(PlaybackTagsTest, ACustomTagKeepsAPauseOrResumesWhetherConfirmedOrCancell
     {
         SCOPED_TRACE(testing::Message() << "paused " << row.pausedBefore << ", confirmed " << row.confirm);
         ASSERT_TRUE(Remote()->Pause(row.pausedBefore));
-        ASSERT_TRUE(WaitUntil([&] { return stream.IsPaused() == row.pausedBefore; }, kWaitMs));
+        ASSERT_TRUE(WaitFor([&] { return stream.IsPaused() == row.pausedBefore; }, kWaitMs));
         const size_t before = Tags().size();
         const QString name = QStringLiteral("Gate %1").arg(added + 1);
         bool answered = false;
@@ -613,7 +613,7 @@ TEST_F(PlaybackTagsTest, LocationPlaysTheWindowFromThirtySecondsBeforeTheTag)
     EXPECT_EQ(asked.front().at(0).toInt(), 0);
     EXPECT_EQ(asked.front().at(1).value<time_t>(), time_t(tag - 30));
     // The page moved the window there: it plays on from before the tag.
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [&] {
             const long t = KestrelPlaybackTest::PictureTime(*m_page, 0);
             return t >= tag - 31 && t < tag;
@@ -670,7 +670,7 @@ TEST_F(PlaybackTagsTest, AfterAResetTheNextTagListShowsTheNewSearchsTags)
     // A new search gives the window a new object; its tags are others.
     ASSERT_TRUE(KestrelPlaybackTest::Install(m_core, *m_page, 0, 1, m_moment));
     EXPECT_EQ(Wnd()->EditTagDialog(), nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return old.isNull(); }, kWaitMs)) << "deleted later";
+    EXPECT_TRUE(WaitFor([&] { return old.isNull(); }, kWaitMs)) << "deleted later";
     std::vector<std::shared_ptr<CPlaybackFile>> copies;
     ASSERT_TRUE(Remote()->FindLabelFileCopies(copies, m_moment + 100, m_moment + 240, ""));
     Data()->m_mapTagCopies[0] = copies;

@@ -48,7 +48,7 @@ extern "C"
 using KestrelPlaybackTest::Install;
 using KestrelPlaybackTest::PictureTime;
 using KestrelPlaybackTest::RemoteOf;
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 namespace {
 // What libavformat reads of a picture or clip file.
@@ -141,7 +141,7 @@ protected:
         EXPECT_TRUE(Install(m_core, *m_page, w, w + 1, m_moment));
         m_page->OnStartPlayback(w, m_moment);
         CPlaybackWnd* wnd = m_page->Window(w);
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(WaitFor([&] {
             return m_page->Private()->IsOpen(w) && wnd->Controls().pauseActionEnabled &&
                    wnd->VideoSurface()->CurrentPicture() != nullptr;
         }));
@@ -225,7 +225,7 @@ TEST_F(PlaybackToolsTest, AReversedZoomDragShowsTheRegionAndASecondToggleTheWhol
     Mouse(surface, QEvent::MouseButtonRelease, QPointF(0.25 * w, 0.25 * h));
     EXPECT_LT(wnd->AreaRect().left, 0) << "the rectangle goes with the release";
     auto region = [&] { return surface->CurrentPicture()->Region(); };
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         const PLAYKIT_RECT r = region();
         return std::abs(r.left - pictureWidth / 4) <= 1 && std::abs(r.right - 3 * pictureWidth / 4) <= 1 &&
                std::abs(r.top - pictureHeight / 4) <= 1 && std::abs(r.bottom - 3 * pictureHeight / 4) <= 1;
@@ -238,13 +238,13 @@ TEST_F(PlaybackToolsTest, AReversedZoomDragShowsTheRegionAndASecondToggleTheWhol
     zoom->click();
     EXPECT_FALSE(wnd->DigitalZoomOn());
     EXPECT_FALSE(zoom->property("pressed").toBool());
-    ASSERT_TRUE(WaitUntil([&] { return region().right == pictureWidth && region().left == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return region().right == pictureWidth && region().left == 0; }));
 
     // A stop while zoomed leaves digital zoom.
     zoom->click();
     ASSERT_TRUE(wnd->DigitalZoomOn());
     wnd->OnStop();
-    ASSERT_TRUE(WaitUntil([&] { return wnd->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return wnd->Controls().playShown; }));
     EXPECT_FALSE(wnd->DigitalZoomOn());
     EXPECT_FALSE(zoom->property("pressed").toBool());
     // Without an open playback a drag marks nothing and the toggle does nothing.
@@ -283,10 +283,10 @@ TEST_F(PlaybackToolsTest, ASnapshotAndAClipAreFilesOfThePlayedRecording)
 
     const long from = PictureTime(*m_page, 0);
     wnd->Button("playback_pBtnRecord")->click();
-    ASSERT_TRUE(WaitUntil([&] { return wnd->Button("playback_pBtnRecord")->toolTip() == "Stop Recording"; }));
-    ASSERT_TRUE(WaitUntil([&] { return PictureTime(*m_page, 0) >= from + 3; }));
+    ASSERT_TRUE(WaitFor([&] { return wnd->Button("playback_pBtnRecord")->toolTip() == "Stop Recording"; }));
+    ASSERT_TRUE(WaitFor([&] { return PictureTime(*m_page, 0) >= from + 3; }));
     wnd->Button("playback_pBtnRecord")->click();
-    ASSERT_TRUE(WaitUntil([&] { return !m_links.isEmpty(); })) << "the saved clip's notice";
+    ASSERT_TRUE(WaitFor([&] { return !m_links.isEmpty(); })) << "the saved clip's notice";
     EXPECT_EQ(wnd->Button("playback_pBtnRecord")->toolTip(), "Start Recording");
     const long to = PictureTime(*m_page, 0);
     const Kestrel::tagClipFileData clip = remote->GetPlayer().GetLastClip();
@@ -515,9 +515,9 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
 
     // Recording, in full screen.
     wnd->OnRecord();
-    ASSERT_TRUE(WaitUntil([&] { return wnd->Controls().recording; }));
+    ASSERT_TRUE(WaitFor([&] { return wnd->Controls().recording; }));
     m_page->Form().m_pPlayAreaWidget->EnterFullScreen();
-    ASSERT_TRUE(WaitUntil([&] { return m_page->Form().m_pPlayAreaWidget->isFullScreen(); }));
+    ASSERT_TRUE(WaitFor([&] { return m_page->Form().m_pPlayAreaWidget->isFullScreen(); }));
     menu.reset(wnd->BuildContextMenu());
     EXPECT_EQ(
         Texts(menu.get()),
@@ -526,7 +526,7 @@ TEST_F(PlaybackToolsTest, TheContextMenuListsTheCommandsInOrderWithTheirCurrentT
         "Fisheye Expansion|Exit Full Screen");
     m_page->Form().m_pPlayAreaWidget->ExitFullScreen();
     wnd->OnRecord();
-    ASSERT_TRUE(WaitUntil([&] { return !wnd->Controls().recording; }));
+    ASSERT_TRUE(WaitFor([&] { return !wnd->Controls().recording; }));
 }
 
 TEST_F(PlaybackToolsTest, TheTitleStripShowsTheWholeTimeBesideTheSpeed)
@@ -539,7 +539,7 @@ TEST_F(PlaybackToolsTest, TheTitleStripShowsTheWholeTimeBesideTheSpeed)
     auto* time = wnd->findChild<QLabel*>(QStringLiteral("m_pTimeLabel"));
     auto* speed = wnd->findChild<QLabel*>(QStringLiteral("m_pSpeedLabel"));
     auto* title = wnd->findChild<QLabel*>(QStringLiteral("m_pTitlelabel"));
-    ASSERT_TRUE(WaitUntil([&] { return speed->isVisible() && wnd->TimeText() != "0000-00-00 00:00:00"; }));
+    ASSERT_TRUE(WaitFor([&] { return speed->isVisible() && wnd->TimeText() != "0000-00-00 00:00:00"; }));
     EXPECT_EQ(speed->text(), QStringLiteral("1x"));
     EXPECT_FALSE(time->geometry().intersects(speed->geometry()));
     EXPECT_FALSE(time->geometry().intersects(title->geometry()));
@@ -641,12 +641,12 @@ TEST_F(PlaybackToolsTest, TheFisheyeDialogIsMadeForPlaybackAndDrivesTheRealWindo
     EXPECT_EQ(FishEyeDialog::callStrMetaFunction(QStringLiteral("OnSlowPlayRText"), wnd), QStringLiteral("1x"));
     FishEyeDialog::callVoidMetaFunction(QStringLiteral("OnPause"), wnd);
     EXPECT_EQ(wnd->property("vp").toInt(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return wnd->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return wnd->Controls().playShown; }));
     FishEyeDialog::callVoidMetaFunction(QStringLiteral("OnPlay"), wnd);
     EXPECT_EQ(wnd->property("vp").toInt(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return !wnd->Controls().playShown; }));
+    ASSERT_TRUE(WaitFor([&] { return !wnd->Controls().playShown; }));
     FishEyeDialog::callVoidMetaFunction(QStringLiteral("OnSingleFrame"), wnd);
-    ASSERT_TRUE(WaitUntil([&] { return wnd->Controls().playShown; })) << "a single frame pauses";
+    ASSERT_TRUE(WaitFor([&] { return wnd->Controls().playShown; })) << "a single frame pauses";
     EXPECT_TRUE(QMetaObject::invokeMethod(wnd, "ChangeVolume", Qt::DirectConnection, Q_ARG(int, 40)));
     for (const char* child : {"playback_pPlayBtn", "playback_pPauseBtn", "playback_pFastBtn", "playback_pSlowBtn",
                               "playback_pSingleFrameBtn", "playback_pBtnVoice"})

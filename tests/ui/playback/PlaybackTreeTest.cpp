@@ -209,7 +209,7 @@ TEST_F(PlaybackTreeTest, WindowOfADeletedCameraIsReset)
     CPlaybackSearch search(&d, controls, hooks);
 
     m_core.Group()->Delete(lobby[3]);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return !reset.empty(); }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return !reset.empty(); }));
     EXPECT_EQ(reset, std::vector<int>{3});
     EXPECT_FALSE(d.m_mapRecordPairs.contains(3));
     EXPECT_TRUE(d.m_mapRecordPairs.contains(2));
@@ -256,7 +256,7 @@ TEST_F(PlaybackTreeTest, MarksAreTheRecordedDaysOfTheShownMonth)
     calendar.SetCurrentPage(today.year(), today.month());
     marks.OnCheckRemoteFile(m_core.Stream("DVR-Lobby", 1));
     ASSERT_TRUE(
-        KestrelUiTest::WaitUntil([&] { return calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).contains(today); }));
+        KestrelTest::WaitFor([&] { return calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).contains(today); }));
     marks.OnCheckRemoteFile(CHandle<CStream>());
     EXPECT_TRUE(calendar.DayTicks(CPlaybackDayMarks::kRecordDayTick).isEmpty());
     check.UninitThread();
@@ -328,7 +328,7 @@ TEST_F(PlaybackTreeTest, LeftColumnAt1024x768)
     m_view->setCurrentIndex(Row(m_core.Stream(PlaybackTest::kAtm, 1)));
     marks.OnCheckRemoteFile(m_core.Stream(PlaybackTest::kAtm, 1));
     // The emulator's last recorded day is yesterday when the case began just after midnight.
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] {
+    EXPECT_TRUE(KestrelTest::WaitFor([&] {
         const QList<QDate> ticks = calendar->DayTicks(0);
         return ticks.contains(QDate::currentDate()) || ticks.contains(QDate::currentDate().addDays(-1));
     }));

@@ -58,7 +58,7 @@ TEST_F(PlaybackWndTest, AStateToldOnTheGuiThreadIsHandledLaterInOrder)
     Tell(8);
     EXPECT_TRUE(m_wnd->Button("playback_pPauseBtn")->isHidden()) << "not inside the telling call";
     EXPECT_FALSE(m_wnd->PauseAction()->isEnabled());
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return m_wnd->Controls().osdRunning; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_wnd->Controls().osdRunning; }));
     EXPECT_TRUE(m_wnd->Controls().playShown) << "the pause came after the start";
     EXPECT_TRUE(m_wnd->OSDTimer()->isActive());
 }

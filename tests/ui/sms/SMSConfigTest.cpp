@@ -269,7 +269,7 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     m_pPane = std::make_unique<CPreviewStream>();
     m_pPane->SetParem(m_lobby);
     ASSERT_TRUE(m_pPane->StartPreview(m_sink.Handle()));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= 3; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_sink.Pull() >= 3; }));
     EXPECT_EQ(Relay()->Relays(), 1);
 
     // A server relaying a preview is not modified.
@@ -284,7 +284,7 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     Page()->on_m_pRemoveBtn_clicked();
     ASSERT_TRUE(m_relay.IsEmpty());
     int pulled = m_sink.Pull();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_sink.Pull() >= pulled + 3; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_sink.Pull() >= pulled + 3; }));
     EXPECT_EQ(Relay()->Relays(), 1);
     EXPECT_TRUE(CRealStreamMgr::Instance()->IsSMSWork(removed));
 
@@ -296,7 +296,7 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     CRealStream::SetClock(SkippingNow);
     int seen = m_sink.Pull();
     int directFrom = -1;
-    const bool moved = KestrelUiTest::WaitUntil([&] {
+    const bool moved = KestrelTest::WaitFor([&] {
         const int now = m_sink.Pull();
         const bool relayed = CRealStreamMgr::Instance()->IsSMSWork(removed);
         if (!relayed && directFrom < 0)
@@ -312,9 +312,9 @@ TEST_F(SMSConfigTest, ACheckedCameraPlaysThroughTheRelay)
     });
     CRealStream::SetClock(nullptr);
     EXPECT_TRUE(moved) << "the picture moves again";
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return Relay()->Relays() == 0 && Relay()->Clients() == 0; }))
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return Relay()->Relays() == 0 && Relay()->Clients() == 0; }))
         << "the relay no longer counts it";
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_core.Sim().ActiveStreams("DVR-Lobby") == deviceStreams; }))
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_core.Sim().ActiveStreams("DVR-Lobby") == deviceStreams; }))
         << "one device stream, now direct";
     // Loaded again, as after a restart, the camera has no server.
     tagStreamData row;

@@ -87,8 +87,7 @@ bool CSMSFixture::RelayPreview(const CHandle<CSMS>& sms)
         return false;
     }
     const unsigned key = sms->GetLSH();
-    return KestrelUiTest::WaitUntil(
-        [&] { return m_consumer.Blocks() > 3 && CWorkStateMgr::Instance()->IsSMSWork(key); });
+    return KestrelTest::WaitFor([&] { return m_consumer.Blocks() > 3 && CWorkStateMgr::Instance()->IsSMSWork(key); });
 }
 
 void CSMSFixture::StopPreview()

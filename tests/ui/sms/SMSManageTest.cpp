@@ -122,13 +122,11 @@ TEST_F(SMSManageTest, SixteenServersGiveTheMaximumWhateverTheSearchShows)
     }
     // The search matches nick names in any case, never addresses.
     Page()->Form().m_pSearchEdit->setText(QStringLiteral(" ab "));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 7; }))
-        << ShownNames().join(',').toStdString();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return ShownNames().size() == 7; })) << ShownNames().join(',').toStdString();
     Page()->Form().m_pSearchEdit->setText(QStringLiteral("10.0"));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().isEmpty(); }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return ShownNames().isEmpty(); }));
     Page()->Form().m_pSearchEdit->setText(QStringLiteral("aB-1"));
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return ShownNames().size() == 3; }))
-        << ShownNames().join(',').toStdString();
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return ShownNames().size() == 3; })) << ShownNames().join(',').toStdString();
 
     // With 15 the dialog opens.
     AddThroughDialog(QStringLiteral("Sixteenth"), QStringLiteral("10.0.0.16"), QStringLiteral("554"));
@@ -237,7 +235,7 @@ TEST_F(SMSManageTest, RemovingServersOneOfThemRelayingAPreview)
     EXPECT_EQ(m_notices, QStringList{QString::fromLatin1(kReconnect)});
     // The page stops no preview: it runs on until it reconnects.
     const int before = m_consumer.Blocks();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&] { return m_consumer.Blocks() > before + 3; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return m_consumer.Blocks() > before + 3; }));
 }
 
 TEST_F(SMSManageTest, ModifyChangesTheServerAndItsRow)

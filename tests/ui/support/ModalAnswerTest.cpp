@@ -56,7 +56,7 @@ TEST_F(ModalAnswerTest, ClosesAModalWidgetPastTheDeadline)
     widget->setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> alive(widget);
     widget->show();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&alive] { return alive.isNull(); }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&alive] { return alive.isNull(); }));
 }
 
 // A one-shot answer may open the next modal window from its action; each answer goes once it ran.
@@ -74,7 +74,7 @@ TEST_F(ModalAnswerTest, OneShotAnswersNestAndGo)
     QDialog outer;
     EXPECT_EQ(outer.exec(), QDialog::Accepted);
     EXPECT_EQ(inner, QDialog::Accepted);
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([] { return AnswersAlive() == 0; }));
+    EXPECT_TRUE(KestrelTest::WaitFor([] { return AnswersAlive() == 0; }));
 }
 
 // The class named is waited for: a modal window of another class is left alone.
@@ -87,13 +87,13 @@ TEST_F(ModalAnswerTest, OneShotWaitsForTheClassNamed)
     OnNextModal([&answered](QWidget* modal) { answered = QString::fromLatin1(modal->metaObject()->className()); },
                 "QDialog");
     // The poll runs while the plain window is the active modal one.
-    EXPECT_FALSE(KestrelUiTest::WaitUntil([&answered] { return !answered.isEmpty(); }, 100));
+    EXPECT_FALSE(KestrelTest::WaitFor([&answered] { return !answered.isEmpty(); }, std::chrono::milliseconds(100)));
     EXPECT_EQ(AnswersAlive(), 1);
     plain.close();
     QDialog dialog;
     dialog.setModal(true);
     dialog.show();
-    EXPECT_TRUE(KestrelUiTest::WaitUntil([&answered] { return !answered.isEmpty(); }));
+    EXPECT_TRUE(KestrelTest::WaitFor([&answered] { return !answered.isEmpty(); }));
     EXPECT_EQ(answered, QStringLiteral("QDialog"));
     dialog.close();
 }

@@ -1,14 +1,17 @@
 #pragma once
-// Answers the next modal window the code under test shows: the window runs its own event loop, so
-// the answer is polled from there. Header-only, so that a test uses it whether or not it links the
-// core fixture.
+// Answers the next modal window the code under test shows, or refuses every one: the window runs
+// its own event loop, so the answer is polled from there. Header-only, so that a test uses it
+// whether or not it links the core fixture.
 //
 // Threads: GUI thread.
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -119,4 +122,26 @@ inline void OnNextModal(std::function<void(QWidget*)> action, const char* classN
     answer->setObjectName(QStringLiteral("KestrelUiTest::OnNextModal"));
     answer->m_bOneShot = true;
 }
+// Rejects every modal window that opens while it lives, and remembers the class of each.
+class CModalRefuser
+{
+public:
+    CModalRefuser()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+            {
+                m_opened << QString::fromLatin1(modal->metaObject()->className());
+                QMetaObject::invokeMethod(modal, "reject");
+            }
+        });
+        m_timer.start();
+    }
+    QStringList Opened() const { return m_opened; }
+
+private:
+    QTimer m_timer;
+    QStringList m_opened;
+};
 }  // namespace KestrelUiTest

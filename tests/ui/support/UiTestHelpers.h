@@ -1,6 +1,6 @@
 #pragma once
-// The waits and the end-of-case window check every UI test uses, header-only so that a test uses
-// them whether or not it links the core fixture.
+// The end-of-case window check every UI test uses, header-only so that a test uses it whether or
+// not it links the core fixture; with it the one wait, KestrelTest::WaitFor (TestSupport.h).
 //
 // Threads: GUI thread.
 
@@ -12,22 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
+#include "TestSupport.h"
 
 namespace KestrelUiTest {
-// Runs the GUI thread's events (deferred deletes too) until the condition holds or the time is up;
-// the condition's answer at the end.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 30000)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
-inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    return WaitUntil(condition, static_cast<int>(timeout.count()));
-}
-
 // The top-level windows by class and object name, after the pending deferred deletes ran.
 inline QStringList WindowsLeft()
 {

@@ -16,7 +16,7 @@ protected:
     void TearDown() override;
 };
 
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 // The number of top-level windows of the class (by qobject_cast).
 template <typename T>

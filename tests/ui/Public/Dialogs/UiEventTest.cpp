@@ -15,7 +15,7 @@
 #include "UiEvent.h"
 
 namespace {
-using DialogTest::WaitUntil;
+using DialogTest::WaitFor;
 using qKestrel::CCustomEvent;
 using qKestrel::CDeviceEvent;
 using qKestrel::CStreamDownloaderEvent;
@@ -235,7 +235,7 @@ TEST_F(UiEventDelivery, QueuedSignalsArriveOnTheGuiThreadWithCopiedValues)
         emit m_emitter.SignalStreamDownloaderEvent(downloader);
     });
     worker.join();
-    ASSERT_TRUE(WaitUntil([&] { return m_receiver.m_threads.size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return m_receiver.m_threads.size() == 3; }));
     for (QThread* thread : m_receiver.m_threads)
     {
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
@@ -258,7 +258,7 @@ TEST_F(UiEventDelivery, PostedCustomEventArrivesOnTheGuiThread)
         QCoreApplication::postEvent(&m_receiver, event);
     });
     worker.join();
-    ASSERT_TRUE(WaitUntil([&] { return !m_receiver.m_posted.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !m_receiver.m_posted.isEmpty(); }));
     EXPECT_EQ(m_receiver.m_threads[0], QCoreApplication::instance()->thread());
     EXPECT_EQ(m_receiver.m_posted[0].type(), static_cast<QEvent::Type>(1106));
     EXPECT_EQ(m_receiver.m_posted[0].GetData(33).toUInt(), 5u);
@@ -321,7 +321,7 @@ TEST_F(DeviceEvent, StateReadInsideTheNotificationArrivesOnTheGuiThread)
         std::thread worker([this] { m_device->NotifyObservers(Kestrel::CObservableDevice::STATE_REFRESHED); });
         worker.join();
     }
-    ASSERT_TRUE(WaitUntil([&] { return !m_receiver.m_device.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !m_receiver.m_device.isEmpty(); }));
     EXPECT_EQ(m_receiver.m_threads[0], QCoreApplication::instance()->thread());
     EXPECT_EQ(m_receiver.m_device[0].m_uState, static_cast<uint32_t>(Kestrel::CObservableDevice::STATE_REFRESHED));
     EXPECT_TRUE(m_receiver.m_device[0].m_handle == m_device);

@@ -27,7 +27,7 @@
 namespace {
 using namespace Kestrel;
 using ModelTest::OnWorker;
-using ModelTest::WaitUntil;
+using ModelTest::WaitFor;
 
 const QString kOnline = QStringLiteral(":/images/DeviceManager/online.png");
 const QString kOffline = QStringLiteral(":/images/DeviceManager/offline.png");
@@ -174,13 +174,13 @@ TEST_F(DeviceModelTest, WorkerLoginsAndLogoutsChangeTheRowOnlyOnTheGuiThread)
 
     OnWorker([&] { gate->Logout(); });
     EXPECT_TRUE(NoIcon(model, row)) << "nothing changes before the GUI thread runs";
-    ASSERT_TRUE(WaitUntil([&] { return Offline(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Offline(model, row); }));
     EXPECT_TRUE(Toggle(model, row)) << "inverted once by the logout";
     EXPECT_TRUE(Tip(model, row).isEmpty());
 
     OnWorker([&] { ASSERT_TRUE(gate->Login()); });
     EXPECT_TRUE(Offline(model, row)) << "nothing changes before the GUI thread runs";
-    ASSERT_TRUE(WaitUntil([&] { return Online(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Online(model, row); }));
     EXPECT_FALSE(Toggle(model, row)) << "inverted again by the login";
     EXPECT_EQ(Flag(model, row), QVariant(1));
     EXPECT_EQ(Safe(model, row), RatingOf("admin", KestrelUiTest::CCoreFixture::kDevicePassword));
@@ -216,14 +216,14 @@ TEST_F(DeviceModelTest, ADroppedConnectionAndAnOfflineDeviceShowWhy)
 
     // The exception manager logs the device out on its own thread.
     ASSERT_TRUE(m_core.DropConnections("IPC-Yard-PTZ", true, false));
-    ASSERT_TRUE(WaitUntil([&] { return Offline(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Offline(model, row); }));
     EXPECT_TRUE(Toggle(model, row));
     EXPECT_TRUE(Tip(model, row).isEmpty()) << "a logout is no failure";
 
     ASSERT_TRUE(m_core.SetOnline("IPC-Yard-PTZ", false));
-    ASSERT_TRUE(WaitUntil([&] { return !yard->IsLogin(); }));
+    ASSERT_TRUE(WaitFor([&] { return !yard->IsLogin(); }));
     OnWorker([&] { EXPECT_FALSE(yard->Login()); });
-    ASSERT_TRUE(WaitUntil([&] { return !Tip(model, row).isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !Tip(model, row).isEmpty(); }));
     EXPECT_EQ(yard->GetLastErrorCode() & 0xFFFFFFFFu, static_cast<uint64_t>(NET_KX_NETWORK_FAIL_CONNECT));
     EXPECT_EQ(Tip(model, row), ErrorTextOf(yard));
     EXPECT_TRUE(Offline(model, row));
@@ -233,7 +233,7 @@ TEST_F(DeviceModelTest, ADroppedConnectionAndAnOfflineDeviceShowWhy)
 
     ASSERT_TRUE(m_core.SetOnline("IPC-Yard-PTZ", true));
     OnWorker([&] { EXPECT_TRUE(yard->Login()); });
-    ASSERT_TRUE(WaitUntil([&] { return Online(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Online(model, row); }));
     EXPECT_TRUE(Tip(model, row).isEmpty());
     EXPECT_FALSE(Toggle(model, row));
 }
@@ -248,7 +248,7 @@ TEST_F(DeviceModelTest, ARefreshOnlyInvertsTheToggle)
     bool refreshed = false;
     OnWorker([&] { refreshed = dvr->RefreshDevice(); });
     ASSERT_TRUE(refreshed);
-    ASSERT_TRUE(WaitUntil([&] { return Toggle(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Toggle(model, row); }));
     EXPECT_TRUE(NoIcon(model, row));
     EXPECT_FALSE(Flag(model, row).isValid());
     EXPECT_TRUE(Safe(model, row).isEmpty());
@@ -277,7 +277,7 @@ TEST_F(DeviceModelTest, RefusedLoginsTellANotActivatedDeviceFromOtherFailures)
         ASSERT_TRUE(m_core.RefuseLogins("IPC-Gate", c.error)) << c.name;
         model.setData(Cell(model, row, 4), QString(), Qt::ToolTipRole);
         OnWorker([&] { EXPECT_FALSE(gate->Login()) << c.name; });
-        ASSERT_TRUE(WaitUntil([&] { return !Tip(model, row).isEmpty(); })) << c.name;
+        ASSERT_TRUE(WaitFor([&] { return !Tip(model, row).isEmpty(); })) << c.name;
         EXPECT_EQ(Tip(model, row), ErrorTextOf(gate)) << c.name;
         EXPECT_EQ(Flag(model, row), QVariant(c.flag)) << c.name;
         EXPECT_EQ(Safe(model, row), QString::fromLatin1(c.safe)) << c.name;
@@ -308,7 +308,7 @@ TEST_F(DeviceModelTest, ADeviceThatIsNotActivatedShowsInactiveUntilItLogsIn)
     memcpy(block.sPassword, password, strlen(password));
     ASSERT_EQ(NET_KX_ActivateDevice("127.0.0.1", m_core.Sim().Port("IPC-New"), &block), 1);
     OnWorker([&] { EXPECT_TRUE(fresh->Login()); });
-    ASSERT_TRUE(WaitUntil([&] { return Online(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Online(model, row); }));
     EXPECT_TRUE(Tip(model, row).isEmpty());
     EXPECT_EQ(Flag(model, row), QVariant(1));
     EXPECT_EQ(Safe(model, row), RatingOf("admin", password));
@@ -412,9 +412,9 @@ TEST_F(DeviceModelTest, ADeletedDeviceBeforeTheNotifyingOneDoesNotHideItsLogin)
     ASSERT_TRUE(model.GetDevice(0).IsEmpty());
 
     OnWorker([&] { gate->Logout(); });
-    ASSERT_TRUE(WaitUntil([&] { return Offline(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Offline(model, row); }));
     OnWorker([&] { EXPECT_TRUE(gate->Login()); });
-    ASSERT_TRUE(WaitUntil([&] { return Online(model, row); }));
+    ASSERT_TRUE(WaitFor([&] { return Online(model, row); }));
 }
 
 // IPC-Gate notifies on another thread while DVR-Lobby's notification is in progress: each hands
@@ -623,12 +623,12 @@ TEST_F(DeviceModelTest, RowsAndHandlesStayTogetherWhileWorkersNotifyAndTheGuiThr
         }
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(WaitUntil([&] { return gateWorker.Passes() >= 3 && yardWorker.Passes() >= 3; }));
+    EXPECT_TRUE(WaitFor([&] { return gateWorker.Passes() >= 3 && yardWorker.Passes() >= 3; }));
     gateWorker.Stop();
     yardWorker.Stop();
     ASSERT_TRUE(gate->IsLogin() && yard->IsLogin());
     ASSERT_TRUE(
-        WaitUntil([&] { return Online(model, Row(model, "IPC-Gate")) && Online(model, Row(model, "IPC-Yard-PTZ")); }));
+        WaitFor([&] { return Online(model, Row(model, "IPC-Gate")) && Online(model, Row(model, "IPC-Yard-PTZ")); }));
     EXPECT_EQ(model.rowCount(), 13);
     ExpectRowsMatchHandles(model);
     EXPECT_TRUE(checker.Failures().isEmpty()) << checker.Failures().join('\n').toStdString();

@@ -486,7 +486,7 @@ TEST_F(EmapModelTest, LinkCleanUpPassesOverADeletedGroup)
     EXPECT_TRUE(b.isEmpty());
     EXPECT_FALSE(m_pModel->DelAssociatedHotRegion(cMap));
 
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return m_pModel->GetGroupCount() == 2; }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return m_pModel->GetGroupCount() == 2; }));
 }
 
 TEST_F(EmapModelTest, RemovingOneGroupRowDeletesLinksToMapsNoGroupShows)
@@ -570,7 +570,7 @@ TEST_F(EmapModelTest, HotSpotsRemovedOnWorkerThreadsBesideMapEditsOnTheGuiThread
     auto settled = [&] {
         return m_pModel->rowCount(GroupIndex(kBRow)) == 2 && m_pModel->rowCount(GroupIndex(kCRow)) == 2;
     };
-    ASSERT_TRUE(KestrelUiTest::WaitUntil(settled));
+    ASSERT_TRUE(KestrelTest::WaitFor(settled));
     QCoreApplication::processEvents();
     for (int group : {kBRow, kCRow})
     {
@@ -605,7 +605,7 @@ TEST_F(EmapModelTest, AHotSpotRemovedOnAWorkerThreadGivesTheCameraIconBack)
     worker.join();
     EXPECT_TRUE(CameraAt(kBRow, 1)->m_hHotSpot.IsEmpty()) << "the handle empties with the spot";
     EXPECT_TRUE(HasIcon(CameraAt(kBRow, 1), kMarkIcon)) << "rows change only on the GUI thread";
-    ASSERT_TRUE(KestrelUiTest::WaitUntil([&] { return HasIcon(CameraAt(kBRow, 1), kCameraIcon); }));
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return HasIcon(CameraAt(kBRow, 1), kCameraIcon); }));
     EXPECT_TRUE(HasIcon(CameraAt(kBRow, 2), kMarkIcon));
     EXPECT_FALSE(CameraAt(kBRow, 2)->m_hHotSpot.IsEmpty());
 }

@@ -20,7 +20,6 @@
 #include "GroupComboBox.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
-#include "GroupTestSupport.h"
 #include "GroupTreeView.h"
 #include "ModelManager.h"
 #include "ModelTestSupport.h"
@@ -82,7 +81,8 @@ protected:
         Kestrel::CSingleton<CModelManager>::Instance()->Clear();
         m_a = CHandle<CGroup>();
         m_b = CHandle<CGroup>();
-        EXPECT_EQ(LeakedTopLevels(), QStringList());
+        QCoreApplication::processEvents();
+        KestrelUiTest::ExpectNoWindowsLeft();
         KestrelUiTest::CCoreTest::TearDown();
     }
 

@@ -162,7 +162,7 @@ TEST_P(GroupModelRows, FollowTheCoreByMovingAndInsertingRows)
     ExpectSound(Trailing());
     Remember();
     std::get<1>(GetParam()).apply(*this);
-    ASSERT_TRUE(WaitUntil([&] { return CoreDifference(*m_model).empty(); })) << CoreDifference(*m_model);
+    ASSERT_TRUE(WaitFor([&] { return CoreDifference(*m_model).empty(); })) << CoreDifference(*m_model);
     Flush();
     ExpectSound(Trailing());
     ExpectSameItems();

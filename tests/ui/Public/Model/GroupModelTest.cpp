@@ -172,7 +172,7 @@ TEST_F(GroupModelTest, ACameraRemovalIsAnnouncedBeforeItsRowGoes)
     const CHandle<CStream> middle = Entries(m_yard)[1];
     OnWorker([&] { m_yard->Delete(middle); });
     EXPECT_TRUE(events.isEmpty()) << "rows change only on the GUI thread";
-    ASSERT_TRUE(WaitUntil([&] { return events.size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (QStringList{QStringLiteral("announced 1/1"), QStringLiteral("removed 1/1")}));
     ExpectSound();
 }
@@ -189,7 +189,7 @@ TEST_F(GroupModelTest, OfflineCamerasTurnGreyAndOnlineOnesComeBackWithTheirSigna
     ASSERT_NE(yardItem, nullptr);
 
     OnWorker([&] { gate->Logout(); });
-    ASSERT_TRUE(WaitUntil([&] { return ShowsPicture(demoItem, kCameraOff) && ShowsPicture(yardItem, kCameraOff); }));
+    ASSERT_TRUE(WaitFor([&] { return ShowsPicture(demoItem, kCameraOff) && ShowsPicture(yardItem, kCameraOff); }));
     EXPECT_EQ(restored.count(), 0);
     EXPECT_TRUE(ShowsPicture(model->item(1)->child(1), kCamera)) << "another device's camera stays online";
 
@@ -200,7 +200,7 @@ TEST_F(GroupModelTest, OfflineCamerasTurnGreyAndOnlineOnesComeBackWithTheirSigna
     yardItem->m_hHotSpot = map->CreateHotSpot(yardItem->GetHStream());
     ASSERT_FALSE(yardItem->m_hHotSpot.IsEmpty());
     OnWorker([&] { gate->Login(); });
-    ASSERT_TRUE(WaitUntil([&] { return ShowsPicture(demoItem, kCamera) && ShowsPicture(yardItem, kMapMark); }));
+    ASSERT_TRUE(WaitFor([&] { return ShowsPicture(demoItem, kCamera) && ShowsPicture(yardItem, kMapMark); }));
     Flush();
     ASSERT_EQ(restored.count(), 1);
     EXPECT_EQ(restored.at(0).at(0).value<QStandardItem*>(), demoItem);
@@ -219,7 +219,7 @@ TEST_F(GroupModelTest, AGroupMadeThroughTheCoreReachesTheModels)
     OnWorker([&] { late = Groups()->CreateGroup("Late"); });
     ASSERT_FALSE(late.IsEmpty());
     ASSERT_FALSE(late->CreateStream(Channel("IPC-Gate", 1), 0).IsEmpty());
-    ASSERT_TRUE(WaitUntil([&] { return live->GetGroupIndex(late).isValid() && plain->GetGroupIndex(late).isValid(); }));
+    ASSERT_TRUE(WaitFor([&] { return live->GetGroupIndex(late).isValid() && plain->GetGroupIndex(late).isValid(); }));
     EXPECT_EQ(live->GetGroupIndex(late).row(), 3);
     EXPECT_EQ(live->GetStreamCount(3), 1);
     EXPECT_EQ(plain->GetStreamCount(3), 1);
@@ -285,7 +285,7 @@ TEST_F(GroupModelTest, AGroupDeletedInTheCoreLeavesTheListsBeforeItsRowGoes)
     });
     OnWorker([&] { Groups()->Delete(m_yard); });
     EXPECT_EQ(model->rowCount(), 3);
-    ASSERT_TRUE(WaitUntil([&] { return model->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model->rowCount() == 2; }));
     EXPECT_EQ(groupsDuringRemoval, 2);
     EXPECT_EQ(model->item(1)->text(), QStringLiteral("Empty"));
     ExpectSound();
@@ -298,7 +298,7 @@ TEST_F(GroupModelTest, ADeletedGroupDoesNotHideAnotherGroupsNotification)
     // thread creates a camera in a later group.
     OnWorker([&] { Groups()->Delete(m_core.Group()); });
     OnWorker([&] { m_empty->CreateStream(Channel("IPC-Gate", 1), 0); });
-    ASSERT_TRUE(WaitUntil([&] { return model->GroupCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return model->GroupCount() == 2; }));
     Flush();
     ASSERT_EQ(model->GetGroup(1), m_empty);
     EXPECT_EQ(model->item(1)->rowCount(), 1);
@@ -382,7 +382,7 @@ TEST_F(GroupModelTest, WorkerNotificationsBesideGuiOperationsLeaveRowsAndHandles
         EXPECT_EQ(Inconsistency(*model), "");
     }
     worker.join();
-    ASSERT_TRUE(WaitUntil([&] { return CoreDifference(*model).empty(); })) << CoreDifference(*model);
+    ASSERT_TRUE(WaitFor([&] { return CoreDifference(*model).empty(); })) << CoreDifference(*model);
     ExpectSound();
 }
 

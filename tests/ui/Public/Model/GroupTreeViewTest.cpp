@@ -19,7 +19,6 @@
 
 #include "DragSource.h"
 #include "GroupTreeView.h"
-#include "GroupTestSupport.h"
 #include "ModelTestSupport.h"
 
 namespace {
@@ -58,7 +57,8 @@ protected:
     void TearDown() override
     {
         delete m_view;
-        EXPECT_EQ(LeakedTopLevels(), QStringList());
+        QCoreApplication::processEvents();
+        KestrelUiTest::ExpectNoWindowsLeft();
     }
 
 public:

@@ -20,7 +20,6 @@
 #include "GroupMgr.h"
 #include "MainviewGroupModel.h"
 #include "MainviewGroupView.h"
-#include "GroupTestSupport.h"
 #include "ModelTestSupport.h"
 #include "Singleton.h"
 #include "SystemCfgMgr.h"
@@ -61,7 +60,8 @@ protected:
         m_view.reset();
         m_model.reset();
         m_empty = CHandle<CGroup>();
-        EXPECT_EQ(LeakedTopLevels(), QStringList());
+        QCoreApplication::processEvents();
+        KestrelUiTest::ExpectNoWindowsLeft();
         BusinessTest::CBusinessTest::TearDown();
     }
 

@@ -21,7 +21,7 @@
 #include "GroupModel.h"
 
 namespace ModelTest {
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 // Delivers every queued event now.
 void Flush();
 // Runs the work on a new thread and waits until it has ended (its notifications are queued to

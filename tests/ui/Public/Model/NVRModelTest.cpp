@@ -22,7 +22,7 @@
 namespace {
 using namespace Kestrel;
 using ModelTest::OnWorker;
-using ModelTest::WaitUntil;
+using ModelTest::WaitFor;
 
 CNVRMgr* NVRs()
 {
@@ -118,13 +118,13 @@ TEST_F(NVRModelTest, LoginsAndLogoutsOnWorkersInvertTheToggleAndALoginShowsTheNe
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("NVR-Main"));
     OnWorker([&] { EXPECT_TRUE(main->Login()); });
     EXPECT_EQ(toggles, 0) << "nothing changes before the GUI thread runs";
-    ASSERT_TRUE(WaitUntil([&] { return toggles == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return toggles == 1; }));
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("NVR Renamed"));
     EXPECT_TRUE(Toggle(model, 0));
 
     // The exception manager logs it out on its own thread when the connection drops.
     ASSERT_TRUE(m_core.DropConnections("NVR-Main", true, false));
-    ASSERT_TRUE(WaitUntil([&] { return toggles == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return toggles == 2; }));
     EXPECT_FALSE(Toggle(model, 0));
     EXPECT_FALSE(main->IsLogin());
 
@@ -169,7 +169,7 @@ TEST_F(NVRModelTest, ADeletedNVRBeforeTheNotifyingOneDoesNotHideItsLogin)
     NVRs()->Delete(main);  // row 0 keeps an empty handle
     ASSERT_TRUE(model.GetNVR(0).IsEmpty());
     OnWorker([&] { EXPECT_TRUE(second->Login()); });
-    EXPECT_TRUE(WaitUntil([&] { return Toggle(model, 1); }));
+    EXPECT_TRUE(WaitFor([&] { return Toggle(model, 1); }));
 }
 
 // NVR-Second notifies on another thread while NVR-Main's notification is in progress: each row

@@ -63,7 +63,7 @@ TEST_F(DialogTest, BusyBoxStopsAtOnceWhenAsked)
     OnceRunning(&box, [&] { box.OnImmediatelyStopChase(); });
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_EQ(cancel.count(), 0);
-    EXPECT_TRUE(TableTest::WaitUntil([&] { return box.PendingState() == -1; }));
+    EXPECT_TRUE(TableTest::WaitFor([&] { return box.PendingState() == -1; }));
 }
 
 // A worker that ends at once can have its end delivered while exec is still showing the box,

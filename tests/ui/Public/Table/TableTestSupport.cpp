@@ -15,13 +15,7 @@ void WidgetTest::TearDown()
     delete CToolLabel::instance;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QStringList leaked;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-    {
-        leaked << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
-    }
-    EXPECT_TRUE(leaked.isEmpty()) << "leaked top-level widgets: " << leaked.join(QStringLiteral(", ")).toStdString();
-    qDeleteAll(QApplication::topLevelWidgets());
+    KestrelUiTest::ExpectNoWindowsLeft();
 }
 
 CTreeViewItem* MakeRow(const QString& name, int kind)

@@ -22,7 +22,7 @@ protected:
     void TearDown() override;
 };
 
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 // A detached row whose column-0 text is the name (kind under role 132 when not 0).
 CTreeViewItem* MakeRow(const QString& name, int kind = 0);

@@ -14,7 +14,7 @@
 #include "ToolkitTestSupport.h"
 
 namespace {
-using ToolkitTest::WaitUntil;
+using ToolkitTest::WaitFor;
 
 class ToolkitButton : public ToolkitTest::WidgetTest
 {
@@ -65,7 +65,7 @@ TEST_F(ToolkitButton, DelayButtonSignalsTwoSecondsAfterRelease)
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_TRUE(button.IsWaiting());
     EXPECT_EQ(released.count(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return released.count() > 0; }, std::chrono::milliseconds(30000)));
+    ASSERT_TRUE(WaitFor([&] { return released.count() > 0; }, std::chrono::milliseconds(30000)));
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(elapsed.elapsed(), CDelayButton::kReleaseDelayMs * 9 / 10);
     EXPECT_EQ(released.count(), 1);
@@ -106,7 +106,7 @@ TEST_F(ToolkitButton, ToolButtonSwallowsClicksInsideTheInterval)
     {
         EXPECT_EQ(clicked.count(), 1);
     }
-    ASSERT_TRUE(WaitUntil([&] { return !button.IsIntervalRunning(); }));
+    ASSERT_TRUE(WaitFor([&] { return !button.IsIntervalRunning(); }));
     EXPECT_GE(elapsed.elapsed(), 450 * 9 / 10);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 2);
@@ -171,9 +171,9 @@ TEST_F(ToolkitButton, IconButtonFadesItsOpacity)
     CIconButton button;
     button.SetIconOpacity(1.0f);
     button.AnimateShow(false);
-    ASSERT_TRUE(WaitUntil([&] { return button.GetIconOpacity() == 0.0f; }));
+    ASSERT_TRUE(WaitFor([&] { return button.GetIconOpacity() == 0.0f; }));
     button.AnimateShow(true);
-    ASSERT_TRUE(WaitUntil([&] { return button.GetIconOpacity() == 1.0f; }));
+    ASSERT_TRUE(WaitFor([&] { return button.GetIconOpacity() == 1.0f; }));
     ToolkitTest::FlushDeferredDeletes();
     EXPECT_TRUE(button.findChildren<QAbstractAnimation*>().isEmpty());
 }

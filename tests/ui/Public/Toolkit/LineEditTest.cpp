@@ -16,7 +16,7 @@
 #include "ToolkitTestSupport.h"
 
 namespace {
-using ToolkitTest::WaitUntil;
+using ToolkitTest::WaitFor;
 
 class ToolkitLineEdit : public ToolkitTest::WidgetTest
 {
@@ -49,7 +49,7 @@ TEST_F(ToolkitLineEdit, FilterBoxClearButtonAndSignals)
     EXPECT_EQ(filter.takeFirst().at(0).toString(), QStringLiteral("a"));
     EXPECT_EQ(edit.textMargins().right(), 16 + 8);
     EXPECT_EQ(clear->toolTip(), QStringLiteral("Clear Text"));
-    EXPECT_TRUE(WaitUntil([&] { return clear->GetIconOpacity() == 1.0f; }));
+    EXPECT_TRUE(WaitFor([&] { return clear->GetIconOpacity() == 1.0f; }));
     EXPECT_EQ(clear->geometry(), QRect(QPoint(200 - 24 - 4, 0), QPoint(199, 23)));
 
     edit.setText(QStringLiteral("a"));
@@ -61,7 +61,7 @@ TEST_F(ToolkitLineEdit, FilterBoxClearButtonAndSignals)
     EXPECT_TRUE(filter.takeFirst().at(0).toString().isEmpty());
     EXPECT_EQ(edit.textMargins().right(), 0);
     EXPECT_TRUE(clear->toolTip().isEmpty());
-    EXPECT_TRUE(WaitUntil([&] { return clear->GetIconOpacity() == 0.0f; }));
+    EXPECT_TRUE(WaitFor([&] { return clear->GetIconOpacity() == 0.0f; }));
 }
 
 TEST_F(ToolkitLineEdit, FancyEditMarginsAndSides)

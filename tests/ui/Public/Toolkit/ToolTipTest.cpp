@@ -10,7 +10,7 @@
 #include "UiHelper.h"
 
 namespace {
-using ToolkitTest::WaitUntil;
+using ToolkitTest::WaitFor;
 
 class ToolkitToolTip : public ToolkitTest::WidgetTest
 {
@@ -88,7 +88,7 @@ TEST_F(ToolkitToolTip, EmptyTextClosesAVisibleTipAfterTheHideDelay)
     CToolTip::showText(QPoint(10, 10), QString(), nullptr);
     EXPECT_TRUE(CToolTip::isVisible());
     EXPECT_TRUE(Tip()->IsHidePending());
-    ASSERT_TRUE(WaitUntil([] { return !CToolTip::isVisible(); }));
+    ASSERT_TRUE(WaitFor([] { return !CToolTip::isVisible(); }));
     ToolkitTest::FlushDeferredDeletes();
     EXPECT_EQ(Tip(), nullptr);
 }

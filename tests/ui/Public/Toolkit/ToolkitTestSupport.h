@@ -18,7 +18,7 @@ protected:
     void TearDown() override;
 };
 
-using KestrelUiTest::WaitUntil;
+using KestrelTest::WaitFor;
 
 // Deletes objects whose deleteLater is pending.
 void FlushDeferredDeletes();

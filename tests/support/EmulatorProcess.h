@@ -1,8 +1,8 @@
 #pragma once
-// kestrel-devsim as a process of its own (for the benchmarks, so that the client's CPU is measured
-// alone, and for the end-to-end walk): started on a device file whose "control" port it opens on
+// kestrel-devsim as a process of its own (for the end-to-end walks, and for the benchmarks, so that
+// the client's CPU is measured alone): started on a device file whose "control" port it opens on
 // loopback (port 0: any free port, read back from the listing it prints), asked there for the
-// devices' ports, sent control lines, stopped. Also the CPU figures the benchmarks print.
+// devices' ports, sent control lines, stopped.
 //
 // The emulator ends with the thread that started it (the owner's end, a crash too, stops it).
 //
@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-namespace KestrelBench {
+namespace KestrelTest {
 class CEmulatorProcess
 {
 public:
@@ -52,13 +52,9 @@ private:
     std::map<std::string, uint16_t> m_ports;
 };
 
-// The folder of this executable.
-std::string ExeDir();
-// User plus system CPU seconds of a process, of this one, and of the calling thread.
+// User plus system CPU seconds of a process.
 double ProcessCpuSeconds(pid_t pid);
-double SelfCpuSeconds();
-double ThreadCpuSeconds();
 // The control port to ask for: any free one, which the emulator's listing names (a port chosen
 // here could be one the system has lent to another connection).
 constexpr uint16_t kAnyPort = 0;
-}  // namespace KestrelBench
+}  // namespace KestrelTest

@@ -1,4 +1,4 @@
-// The emulator process of the benchmarks and walks.
+// The emulator process of the walks and the benchmarks.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(EmulatorProcess, EndsWithAnOwnerThatDiesWithoutStoppingIt)
     if (owner == 0)
     {
         close(pipeFds[0]);
-        KestrelBench::CEmulatorProcess emulator;
+        KestrelTest::CEmulatorProcess emulator;
         const pid_t pid = emulator.Start(KestrelTest::ProgramDir(), R"({"control":{"port":0},"devices":[]})", 0)
                               ? emulator.Pid()
                               : -1;

@@ -5,10 +5,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,7 +18,18 @@
 
 #include "TestSupport.h"
 
-namespace KestrelBench {
+namespace KestrelTest {
+namespace {
+// The folder of this executable.
+std::string ExeDir()
+{
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    const std::string s(path, n > 0 ? size_t(n) : 0);
+    return s.substr(0, s.rfind('/'));
+}
+}  // namespace
+
 bool CEmulatorProcess::Start(const std::string& folder, const std::string& config, uint16_t controlPort)
 {
     Stop();
@@ -36,7 +45,7 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
     std::string exe = ExeDir() + "/kestrel-devsim";
     if (access(exe.c_str(), X_OK) != 0)
     {
-        exe = KestrelTest::StagedDir() + "/kestrel-devsim";
+        exe = StagedDir() + "/kestrel-devsim";
     }
     const std::string log = folder + "/devsim.log";
     const std::string out = folder + "/devsim.out";
@@ -61,7 +70,7 @@ bool CEmulatorProcess::Start(const std::string& folder, const std::string& confi
     }
     // The listing is printed, and the list answers, once every listener is open.
     std::string reply;
-    const bool up = KestrelTest::WaitFor(
+    const bool up = WaitFor(
         [&] {
             int status = 0;
             if (waitpid(m_pid, &status, WNOHANG) == m_pid)
@@ -171,14 +180,6 @@ double CEmulatorProcess::CpuSeconds() const
     return m_pid > 0 ? ProcessCpuSeconds(m_pid) : 0;
 }
 
-std::string ExeDir()
-{
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    const std::string s(path, n > 0 ? size_t(n) : 0);
-    return s.substr(0, s.rfind('/'));
-}
-
 double ProcessCpuSeconds(pid_t pid)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -205,19 +206,4 @@ double ProcessCpuSeconds(pid_t pid)
     }
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
-
-double SelfCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-}  // namespace KestrelBench
+}  // namespace KestrelTest
