@@ -1,33 +1,37 @@
-// The live view page against decoding alone. Cameras of kestrel-devsim (its own process, so that
-// only the client's CPU is counted) play in the windows of a live view page: 16 cameras on their
-// 1280 x 720 main streams (4 x 4), 16 on their 352 x 288 sub streams (4 x 4) and 64 on their sub
-// streams (8 x 8), the automatic stream option choosing the sub stream. Each case runs on each
-// drawing path in a process of its own (a process decides its path once): "client" is the client as
-// it starts under Xvfb (the xcb platform; Mesa's renderer there is a software rasteriser, so the
-// surfaces draw on the raster path), "gl" the same with OpenGL allowed on that rasteriser, "raster"
-// the offscreen platform's raster surfaces. For each run, three phases, each beside libavcodec
-// decoding the same streams alone (the emulator's encoder, the same pictures, one thread per stream
-// at the streams' frame rate) on threads of its own at the same time, so that both meet the machine
-// at one speed (a virtual machine's cores drift over a run); the phase's CPU is the process's less
-// those threads':
+// The live view page against decoding alone and beside mpv. Cameras of kestrel-devsim (its own
+// process, so that only the client's CPU is counted) play in the windows of a live view page. The
+// judged cases send camera-like streams (the emulator's camera scene with texture, moving objects and
+// sensor noise, H.264 at a camera's bitrate, a key frame every 2 s): 16 cameras on their 1280 x 720
+// main streams at 2 Mbit/s (4 x 4), 16 on their 704 x 576 sub streams at 512 kbit/s (4 x 4) and 64 on
+// their 352 x 288 sub streams at 384 kbit/s (8 x 8), the automatic stream option choosing the sub
+// stream. The same cases on the emulator's test picture (a few hundred bytes a picture, so decoding
+// costs almost nothing and the ratio is no user's) are measured and printed as figures. Each case
+// runs on each drawing path in a process of its own (a process decides its path once): "client" is
+// the client as it starts under Xvfb (the xcb platform; Mesa's renderer there is a software
+// rasteriser, so the surfaces draw on the raster path), "gl" the same with OpenGL allowed on that
+// rasteriser, "raster" the offscreen platform's raster surfaces. Each phase runs beside libavcodec
+// decoding the same streams alone (the emulator's loop, one thread per stream at the streams' frame
+// rate) on threads of its own at the same time, so that both meet the machine at one speed; the
+// phase's CPU is the process's less those threads':
 //   - the page shown (decoding, delivery and drawing): the client's CPU, the pictures shown per
 //     second in each window, and the X server's CPU over the same seconds;
-//   - the page hidden (streams received and decoded, nothing drawn): the difference is the drawing
-//     cost;
+//   - the page hidden (streams received and decoded, nothing drawn), then shown again: how long until
+//     every window shows its next picture;
 //   - the same streams received through the SDK and handed to a thread of their own alone (no
-//     player, no decoding) beside the client at rest;
-// and the ratio of the whole live view to decoding alone against the goal of at most 1.5 (every
-// window at its full picture rate, none replaced before drawn), and of the hidden live view against
-// at most 1.1. A goal is judged only where this machine lets a client reach it: the hidden view
-// costs at least decoding alone and receiving and handing over alone (the player's input is a buffer
-// that its own decoding thread drains), the shown view that and the player's conversion of
-// each picture to the window's size (alone, warm, at the live view's pace); where that floor is
-// above the goal, the figure is reported beside its floor. The parent prints one table of every run
-// at the end. The client's path is judged, the others are reported; the exit status is 1 when a
-// goal is missed or a run did not measure.
+//     player), and every picture converted to the window's size alone: the floor, information only;
+//   - on the client's path, mpv beside it: one process per stream (`--vo=x11 --hwdec=no`, one
+//     decoding thread) playing the emulator's loop from a file, each in a window of a live view
+//     cell's size at the cell's place on the same Xvfb, the page hidden and its streams stopped; the
+//     processes' CPU and the X server's over the same seconds.
+// Goals on the client's path, judged on every run of a camera-like case: shown at most 1.3 x decoding
+// alone with every window at 95 % of its picture rate and none replaced; the client with its X
+// server share at most 0.5 x mpv with its X server share; hidden at most 1.05 x decoding alone; the
+// next picture of every window within one frame interval (40 ms) of the page being shown again. The
+// GL and offscreen paths are reported. The parent prints one table of every run at the end; the exit
+// status is 1 when a goal is missed, a run did not measure, or mpv is not installed.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_liveview [--seconds N]
-//       [--cases 16main,16sub,64sub] [--paths client,gl,raster] [--no-fail]
+//       [--cases 16main,16sub,64sub,16main-test,16sub-test,64sub-test] [--paths client,gl,raster] [--no-fail]
 
 #include <semaphore.h>
 #include <time.h>
@@ -60,6 +64,7 @@
 #include "KXNetSDK.h"
 #include "MainViewMulit.h"
 #include "MediaLoop.h"
+#include "MpvPeers.h"
 #include "PreviewPlayWnd.h"
 #include "Singleton.h"
 #include "StillPicture.h"
@@ -78,12 +83,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace Kestrel;
 
-constexpr double kGoal = 1.5;        // the shown live view against decoding alone
-constexpr double kHiddenGoal = 1.1;  // the hidden live view against decoding alone
-constexpr double kFullRate = 0.95;   // of the streams' picture rate, in the slowest window
+constexpr double kGoal = 1.3;         // the shown live view against decoding alone
+constexpr double kHiddenGoal = 1.05;  // the hidden live view against decoding alone
+constexpr double kPeerGoal = 0.5;     // the client and its X server share against mpv and its
+constexpr double kFullRate = 0.95;    // of the streams' picture rate, in the slowest window
 constexpr int kChannelsPerDvr = 4;
 constexpr int kFrameRate = 25;
+constexpr double kBackGoalMs = 1000.0 / kFrameRate;  // the next picture after the page is shown again
 constexpr const char* kPassword = "Bench12345";
+
+std::string CameraName(int i)
+{
+    char name[16];
+    std::snprintf(name, sizeof(name), "Cam %02d", i + 1);
+    return name;
+}
 
 struct Case
 {
@@ -93,13 +107,52 @@ struct Case
     int width;
     int height;
     qKestrel::struSplitTypeData::SplitType layout;
+    uint32_t kbps;  // camera-like streams at this bitrate; 0: the test picture (figures, not judged)
 };
 
 const Case kCases[] = {
-    {"16main", 16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16},
-    {"16sub", 16, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_4X4_16},
-    {"64sub", 64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64},
+    {"16main", 16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16, 2000},
+    {"16sub", 16, true, 704, 576, qKestrel::struSplitTypeData::SPLIT_4X4_16, 512},
+    {"64sub", 64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64, 384},
+    {"16main-test", 16, false, 1280, 720, qKestrel::struSplitTypeData::SPLIT_4X4_16, 0},
+    {"16sub-test", 16, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_4X4_16, 0},
+    {"64sub-test", 64, true, 352, 288, qKestrel::struSplitTypeData::SPLIT_8X8_64, 0},
 };
+const char* const kAllCases = "16main,16sub,64sub,16main-test,16sub-test,64sub-test";
+
+// The loop the emulator sends on a camera of the case (one camera-like loop serves every camera;
+// the test picture carries each camera's name).
+KxDevsim::LoopSpec LoopOf(const Case& c, int camera)
+{
+    KxDevsim::LoopSpec spec;
+    spec.name = c.kbps ? std::string() : CameraName(camera);
+    spec.width = uint16_t(c.width);
+    spec.height = uint16_t(c.height);
+    spec.frameRate = kFrameRate;
+    spec.kbps = c.kbps;
+    return spec;
+}
+
+std::string StreamJson(const Case& c, bool sub)
+{
+    const bool mine = sub == c.sub;
+    std::ostringstream out;
+    out << "{\"width\":"
+        << (mine  ? c.width
+            : sub ? 352
+                  : 1280)
+        << ",\"height\":"
+        << (mine  ? c.height
+            : sub ? 288
+                  : 720)
+        << ",\"frameRate\":" << kFrameRate;
+    if (c.kbps)
+    {
+        out << ",\"kbps\":" << (mine ? c.kbps : sub ? 384 : 2000);
+    }
+    out << "}";
+    return out.str();
+}
 
 // The case a --cases entry names ("16" and "64" as before: 16 main streams, 64 sub streams).
 const Case* FindCase(const std::string& name)
@@ -113,13 +166,6 @@ const Case* FindCase(const std::string& name)
         }
     }
     return nullptr;
-}
-
-std::string CameraName(int i)
-{
-    char name[16];
-    std::snprintf(name, sizeof(name), "Cam %02d", i + 1);
-    return name;
 }
 
 std::string DvrName(int d)
@@ -140,9 +186,8 @@ std::string Devices(const Case& c, uint16_t controlPort)
         {
             out << (ch ? "," : "") << "\"" << CameraName(d * kChannelsPerDvr + ch) << "\"";
         }
-        out << "],\"mainStream\":{\"width\":1280,\"height\":720,\"frameRate\":" << kFrameRate << "},"
-            << "\"subStream\":{\"width\":352,\"height\":288,\"frameRate\":" << kFrameRate << "},"
-            << "\"lockAfterFailures\":0}";
+        out << "],\"mainStream\":" << StreamJson(c, false) << ",\"subStream\":" << StreamJson(c, true)
+            << ",\"lockAfterFailures\":0}";
     }
     out << "]}";
     return out.str();
@@ -166,7 +211,8 @@ double DecodeAlone(const Loops& loops, int seconds)
             const double cpu0 = KestrelBench::ThreadCpuSeconds();
             const KxDevsim::CEncodedLoop& loop = *loops[s];
             const auto first = start + period * int(s) / int(loops.size());
-            const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+            const AVCodec* codec =
+                avcodec_find_decoder(loop.VideoCodec() == KxStream::kVideoH265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
             AVCodecContext* ctx = avcodec_alloc_context3(codec);
             ctx->thread_count = 1;
             ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
@@ -371,18 +417,148 @@ private:
     std::atomic<uint64_t> m_bytes{0};
 };
 
+// Shows the page again and waits until every surface has taken a picture newer than the one it held
+// to show (a picture decoded while hidden carries no RGB picture: the surface converts it when it
+// paints); the longest wait of a window in milliseconds (-1: one did not within 2 s).
+double NextPictureAfterShow(QWidget& page, const std::vector<CVideoSurface*>& surfaces)
+{
+    std::vector<uint64_t> before;
+    for (CVideoSurface* s : surfaces)
+    {
+        before.push_back(s->CurrentPicture() ? s->CurrentPicture()->Sequence() : 0);
+    }
+    std::vector<double> at(surfaces.size(), -1);
+    const auto t0 = Clock::now();
+    page.show();
+    for (;;)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        bool all = true;
+        for (size_t i = 0; i < surfaces.size(); ++i)
+        {
+            if (at[i] >= 0)
+            {
+                continue;
+            }
+            const PlayKit::PicturePtr picture = surfaces[i]->CurrentPicture();
+            if (picture && picture->Sequence() > before[i])
+            {
+                at[i] = ms;
+            }
+            else
+            {
+                all = false;
+            }
+        }
+        if (all)
+        {
+            return *std::max_element(at.begin(), at.end());
+        }
+        if (ms > 2000)
+        {
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+// mpv beside the live view: its processes' CPU and the X server's over a phase, in cores, and
+// decoding alone beside it.
+struct PeerPhase
+{
+    bool measured = false;
+    double cpu = 0;
+    double xcpu = 0;
+    double alone = 0;
+    int running = 0;
+    long dropped = 0;  // pictures mpv dropped over the phase
+
+    double Total() const { return cpu + xcpu; }
+};
+
+// The loop's frames as a raw stream (Annex B), as a camera's stream is saved, repeated for the
+// seconds (a raw stream has no time stamps to seek by, so mpv cannot loop it itself).
+bool WriteAnnexB(const KxDevsim::CEncodedLoop& loop, const std::string& path, int seconds)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const size_t frames = size_t(seconds) * loop.Spec().frameRate;
+    for (size_t i = 0; i < frames; ++i)
+    {
+        const std::vector<uint8_t>& packet = loop.FrameAt(i).packet;
+        out.write(reinterpret_cast<const char*>(packet.data()) + KxStream::kPacketHeaderSize,
+                  std::streamsize(packet.size() - KxStream::kPacketHeaderSize));
+    }
+    return bool(out.flush());
+}
+
+constexpr int kPeerStartSeconds = 60;  // at most, for every mpv to show its video
+
+// One mpv per cell on the cell's camera's loop (exported to a file once per distinct loop), past its
+// start, measured for the seconds beside decoding alone.
+bool MeasurePeer(const Loops& loops, const std::vector<KestrelBench::MpvCell>& cells, const std::string& folder,
+                 int seconds, pid_t xserver, PeerPhase& out, std::string* error)
+{
+    std::vector<std::string> files;
+    std::vector<const KxDevsim::CEncodedLoop*> written;
+    const bool hevc = loops.front()->VideoCodec() == KxStream::kVideoH265;
+    for (const auto& loop : loops)
+    {
+        const auto at = std::find(written.begin(), written.end(), loop.get());
+        if (at != written.end())
+        {
+            files.push_back(files[size_t(at - written.begin())]);
+            written.push_back(loop.get());
+            continue;
+        }
+        files.push_back(folder + "/peer-" + std::to_string(files.size()) + (hevc ? ".h265" : ".h264"));
+        written.push_back(loop.get());
+        if (!WriteAnnexB(*loop, files.back(), seconds + kPeerStartSeconds + 10))
+        {
+            *error = "cannot write " + files.back();
+            return false;
+        }
+    }
+    KestrelBench::CMpvPeers peers;
+    if (!peers.Start(files, hevc ? "hevc" : "h264", cells, folder, error))
+    {
+        return false;
+    }
+    const bool showing = peers.WaitShowing(kPeerStartSeconds);
+    if (!showing || peers.Running() != int(cells.size()))
+    {
+        std::ifstream log(folder + "/mpv.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        *error = std::to_string(peers.Running()) + " of " + std::to_string(cells.size()) + " mpv processes run" +
+                 (showing ? "" : ", not all show video in time") + "; their errors: " + text.substr(0, 2000);
+        return false;
+    }
+    QTest::qWait(2000);  // past their first pictures
+    const long dropped0 = peers.Dropped();
+    const BesidePhase beside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
+        const double cpu0 = peers.CpuSeconds();
+        const double xcpu0 = KestrelBench::ProcessCpuSeconds(xserver);
+        const auto t0 = Clock::now();
+        QTest::qWait(seconds * 1000);
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        out.cpu = (peers.CpuSeconds() - cpu0) / wall;
+        out.xcpu = (KestrelBench::ProcessCpuSeconds(xserver) - xcpu0) / wall;
+    });
+    out.alone = beside.alone;
+    out.dropped = peers.Dropped() - dropped0;
+    out.running = peers.Running();
+    out.measured = true;
+    return true;
+}
+
 int RunCase(const Case& c, const std::string& path, int seconds, const std::string& rowFile)
 {
     std::string error;
     Loops loops;
     for (int i = 0; i < c.cameras; ++i)
     {
-        KxDevsim::LoopSpec spec;
-        spec.name = CameraName(i);
-        spec.width = uint16_t(c.width);
-        spec.height = uint16_t(c.height);
-        spec.frameRate = kFrameRate;
-        loops.push_back(KxDevsim::CEncodedLoop::Create(spec, &error));
+        // From the emulator's cache of camera-like loops, which it reads too: the same frames.
+        loops.push_back(KxDevsim::CMediaLibrary::Instance().Get(LoopOf(c, i), &error));
         if (!loops.back())
         {
             std::printf("no loop: %s\n", error.c_str());
@@ -496,7 +672,15 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const BesidePhase hiddenBeside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase& out) {
         out = KestrelBench::MeasureSurfaces(surfaces, seconds, xserver);
     });
+    const double backMs = NextPictureAfterShow(page, surfaces);
+    std::vector<KestrelBench::MpvCell> cells;
+    for (CVideoSurface* s : surfaces)
+    {
+        const QPoint at = s->mapToGlobal(QPoint(0, 0));
+        cells.push_back({at.x(), at.y(), s->width(), s->height()});
+    }
     page.StopAllPreview();
+    page.hide();
 
     // The floor, beside decoding alone: the same streams received through the SDK and handed over
     // alone, past their first second, and on a thread of its own every picture converted to the
@@ -523,6 +707,18 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     const double receivedRest = received.rest - convertCpu / double(seconds);
     const double convertMicros = 1e6 * convertCpu / (double(seconds) * c.cameras * kFrameRate);
 
+    // mpv beside it, on the client's path: the same loops from files, one process per cell.
+    const bool clientPath = path == "client";
+    PeerPhase peer;
+    if (clientPath && xserver > 0)
+    {
+        if (!MeasurePeer(loops, cells, folder, seconds, xserver, peer, &error))
+        {
+            std::printf("%s %s: mpv beside it did not measure: %s\n", path.c_str(), c.name, error.c_str());
+            return 1;
+        }
+    }
+
     const KestrelBench::SurfacePhase& shown = shownBeside.surfaces;
     const double whole = shownBeside.rest;
     const double quiet = hiddenBeside.rest;
@@ -541,25 +737,33 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
         mean += r / double(rates.size());
     }
     const std::string drawing = KestrelBench::DrawingPath(gl);
-    const bool clientPath = path == "client";
     const double ratio = shownBeside.Ratio();
     const double hiddenRatio = hiddenBeside.Ratio();
     const double receivedRatio = received.alone > 0 ? receivedRest / received.alone : 0;
     const double convertRatio = received.alone > 0 ? convertCpu / double(seconds) / received.alone : 0;
     const double hiddenFloor = 1 + receivedRatio;
     const double shownFloor = hiddenFloor + convertRatio;
-    // Judged on the client's path only, where the floor leaves the goal within reach; the rest reported.
-    const bool shownMet = ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.Dropped() == 0;
-    const bool hiddenMet = hiddenRatio > 0 && hiddenRatio <= kHiddenGoal;
-    const bool shownJudged = clientPath && shownFloor <= kGoal;
-    const bool hiddenJudged = clientPath && hiddenFloor <= kHiddenGoal;
-    const char* shownVerdict = !shownJudged ? "reported" : shownMet ? "met" : "MISSED";
-    const char* hiddenVerdict = !hiddenJudged ? "reported" : hiddenMet ? "met" : "MISSED";
-    std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps, windows %dx%d, %d s per phase\n", path.c_str(), c.name,
-                c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate, surface.width(),
-                surface.height(), seconds);
+    const double client = whole + xshown;  // the client and its X server share, cores
+    const double peerRatio = peer.measured && peer.Total() > 0 ? client / peer.Total() : 0;
+    // Judged on the client's path on every camera-like run; the test picture and the other paths
+    // are figures.
+    const bool judged = clientPath && c.kbps > 0;
+    auto verdict = [&](bool met) -> const char* {
+        return !judged ? (c.kbps ? "reported" : "figure") : met ? "met" : "MISSED";
+    };
+    const char* shownVerdict =
+        verdict(ratio > 0 && ratio <= kGoal && least >= kFullRate * kFrameRate && shown.Dropped() == 0);
+    const char* hiddenVerdict = verdict(hiddenRatio > 0 && hiddenRatio <= kHiddenGoal);
+    const char* backVerdict = verdict(backMs >= 0 && backMs <= kBackGoalMs);
+    const char* peerVerdict = !peer.measured ? "-" : verdict(peerRatio > 0 && peerRatio <= kPeerGoal);
+    std::printf("\n%s path, %s: %d cameras, %s %dx%d at %d fps (%s), windows %dx%d, %d s per phase\n", path.c_str(),
+                c.name, c.cameras, c.sub ? "sub streams" : "main streams", c.width, c.height, kFrameRate,
+                loops.front()->Source().c_str(), surface.width(), surface.height(), seconds);
     std::printf("  drawing path:         %s%s\n", drawing.c_str(),
                 clientPath ? " - the client's own path under Xvfb" : " - beside the client's path");
+    std::printf("  stream:               %.0f kbit/s a camera as sent (%.0f bytes a picture)\n",
+                double(loops.front()->BytesPerSecond()) * 8 / 1000,
+                double(loops.front()->BytesPerSecond()) / kFrameRate);
     std::printf("  live view shown:      %6.1f %% of one core (decoding, delivery and drawing)\n", 100 * whole);
     std::printf("  pictures shown/s:     least %.1f, mean %.1f, most %.1f per window; %llu replaced before drawn\n",
                 least, mean, most, static_cast<unsigned long long>(shown.Dropped()));
@@ -571,18 +775,21 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     std::printf("\n");
     std::printf(
         "  live view hidden:     %6.1f %% (received and decoded, nothing drawn): %.2f x decoding, goal at most "
-        "%.1f: %s\n",
+        "%.2f: %s\n",
         100 * quiet, hiddenRatio, kHiddenGoal, hiddenVerdict);
+    std::printf("  shown again:          every window's next picture after %.1f ms (goal within %.0f ms): %s\n", backMs,
+                kBackGoalMs, backVerdict);
     std::printf("  drawing cost:         %6.1f %% of one core (%.2f ms per picture shown)\n", 100 * (whole - quiet),
                 mean > 0 ? 1000.0 * (whole - quiet) / (mean * double(c.cameras)) : 0.0);
     if (xserver > 0)
     {
-        std::printf("  X server while shown: %6.1f %% (not in the ratio)\n", 100 * xshown);
+        std::printf("  X server while shown: %6.1f %%\n", 100 * xshown);
     }
     std::printf(
         "  libavcodec alone:     %6.1f %% beside the shown view, %.1f %% beside the hidden one, %.1f %% beside "
-        "the SDK alone\n",
-        100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone);
+        "the SDK alone%s\n",
+        100 * shownBeside.alone, 100 * hiddenBeside.alone, 100 * received.alone,
+        peer.measured ? (", " + std::to_string(int(100 * peer.alone + 0.5)) + " % beside mpv").c_str() : "");
     std::printf(
         "  received alone:       %6.1f %% (the SDK without a player, %.0f KB/s, each block handed to a thread of "
         "its stream, beside the client at rest): %.2f x decoding, of it the taking threads %.2f\n",
@@ -592,9 +799,20 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
                 convertMicros, video.width(), video.height(), convertRatio);
     std::printf(
         "  floor on this machine: shown %.2f, hidden %.2f x decoding (decoding, receiving and handing over "
-        "alone, and converting for the shown view)%s\n",
-        shownFloor, hiddenFloor,
-        clientPath && (!shownJudged || !hiddenJudged) ? "; a goal below its floor is reported" : "");
+        "alone, and converting for the shown view; information, no goal depends on it)\n",
+        shownFloor, hiddenFloor);
+    if (peer.measured)
+    {
+        std::printf(
+            "  mpv beside it:        %6.1f %% for %d processes (%.2f x decoding alone) + X server %.1f %% = %.1f %%; "
+            "%d of %d still playing at the end, %ld pictures dropped\n",
+            100 * peer.cpu, c.cameras, peer.alone > 0 ? peer.cpu / peer.alone : 0.0, 100 * peer.xcpu,
+            100 * peer.Total(), peer.running, c.cameras, peer.dropped);
+        std::printf(
+            "  client against mpv:   %6.1f %% (client %.1f %% + X server %.1f %%) / %.1f %% = %.2f (goal at most "
+            "%.1f: %s)\n",
+            100 * client, 100 * whole, 100 * xshown, 100 * peer.Total(), peerRatio, kPeerGoal, peerVerdict);
+    }
     std::printf(
         "  live view / decoding: %6.2f (goal at most %.1f, every window at %.0f%% of its rate, none replaced: "
         "%s)\n",
@@ -602,13 +820,20 @@ int RunCase(const Case& c, const std::string& path, int seconds, const std::stri
     std::fflush(stdout);
     if (!rowFile.empty())
     {
-        char row[640];
-        std::snprintf(
-            row, sizeof(row),
-            "| %s%s | %s | %s | %.1f %% | %.1f %% | %.2f | %.2f | %.2f / %.2f | %.1f / %.1f / %.1f | %s | %s | %s |\n",
-            path.c_str(), clientPath ? " (client)" : "", c.name, drawing.c_str(), 100 * whole, 100 * alone, ratio,
-            hiddenRatio, shownFloor, hiddenFloor, least, mean, most,
-            xserver > 0 ? (std::to_string(int(100 * xshown + 0.5)) + " %").c_str() : "-", shownVerdict, hiddenVerdict);
+        char peerText[96] = "-";
+        if (peer.measured)
+        {
+            std::snprintf(peerText, sizeof(peerText), "%.1f %% + %.1f %%; %.2f (%ld dropped)", 100 * peer.cpu,
+                          100 * peer.xcpu, peerRatio, peer.dropped);
+        }
+        char row[800];
+        std::snprintf(row, sizeof(row),
+                      "| %s%s | %s | %.0f kbit/s | %.1f %% + %.1f %% | %s | %.1f %% | %.2f | %.2f | %.0f ms | %s | "
+                      "%.2f / %.2f | %.1f / %.1f / %.1f | %s | %s | %s | %s |\n",
+                      path.c_str(), clientPath ? " (client)" : "", c.name,
+                      double(loops.front()->BytesPerSecond()) * 8 / 1000, 100 * whole, 100 * xshown, peerText,
+                      100 * alone, ratio, hiddenRatio, backMs, drawing.c_str(), shownFloor, hiddenFloor, least, mean,
+                      most, shownVerdict, peerVerdict, hiddenVerdict, backVerdict);
         std::ofstream(rowFile, std::ios::app) << row;
     }
     holder.reset();
@@ -623,7 +848,7 @@ int main(int argc, char** argv)
 {
     KestrelBench::TakeNoFail(argc, argv);
     std::string seconds = "20";
-    std::string cases = "16main,16sub,64sub";
+    std::string cases = kAllCases;
     std::string paths = "client,gl,raster";
     std::string childPath;
     std::string childCase;
@@ -654,9 +879,8 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(
-                stderr, "usage: xvfb-run -a %s [--seconds N] [--cases 16main,16sub,64sub] [--paths client,gl,raster]\n",
-                argv[0]);
+            std::fprintf(stderr, "usage: xvfb-run -a %s [--seconds N] [--cases %s] [--paths client,gl,raster]\n",
+                         argv[0], kAllCases);
             return 64;
         }
     }
@@ -666,19 +890,31 @@ int main(int argc, char** argv)
         {
             if (FindCase(name) == nullptr)
             {
-                std::fprintf(stderr, "no case %s (16main, 16sub, 64sub)\n", name.c_str());
+                std::fprintf(stderr, "no case %s (%s)\n", name.c_str(), kAllCases);
                 return 64;
             }
         }
+        const std::vector<std::string> pathList = KestrelBench::Split(paths);
+        if (std::find(pathList.begin(), pathList.end(), "client") != pathList.end() &&
+            KestrelBench::CMpvPeers::Find().empty())
+        {
+            std::printf(
+                "bench_liveview: mpv is not installed. The client's path is measured beside mpv (the Debian package "
+                "mpv, no dependency of the client or its tests): sudo apt-get install -y mpv\n");
+            return 1;
+        }
         const KestrelBench::PathRuns runs = KestrelBench::RunEveryPath(paths, KestrelBench::Split(cases), seconds);
         std::printf(
-            "\nEvery run (%s s per phase; goal: live view at most %.1f x decoding alone, hidden %.1f x, on the "
-            "client's path where its floor is within the goal; X server CPU not in the ratio)\n\n",
-            seconds.c_str(), kGoal, kHiddenGoal);
+            "\nEvery run (%s s per phase; goals on the client's path, camera-like streams: shown at most %.1f x "
+            "decoding alone with every window at full rate, the client and its X server share at most %.1f x mpv "
+            "and its, hidden at most %.2f x, the next picture within %.0f ms of being shown again; the test "
+            "picture's runs are figures)\n\n",
+            seconds.c_str(), kGoal, kPeerGoal, kHiddenGoal, kBackGoalMs);
         std::printf(
-            "| path | case | drawing | live view CPU | decoding alone CPU | ratio | hidden ratio | floor shown / "
-            "hidden | pictures/s per window (least / mean / most) | X server CPU | goal | hidden goal |\n");
-        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+            "| path | case | stream | client + X server CPU | mpv + X server CPU; client / mpv | decoding alone CPU | "
+            "shown ratio | hidden ratio | shown again | drawing | floor shown / hidden | pictures/s per window "
+            "(least / mean / most) | shown goal | mpv goal | hidden goal | shown-again goal |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         for (const std::string& line : runs.rows)
         {
             std::printf("%s\n", line.c_str());

@@ -1,8 +1,8 @@
 #pragma once
-// Camera-like streams for the player benchmark: a street scene with moving objects and sensor
-// noise encoded once at a camera's bitrate (H.264 or H.265, no B frames, a key frame every two
-// seconds), or the video of a stream file; both held in memory as a loop of frames that starts with
-// a key frame. Immutable once made: any thread may read it.
+// Camera-like streams for the player benchmark: the emulator's camera scene (CameraScene.h) encoded
+// at a camera's bitrate (H.264 or H.265, no B frames, a key frame every two seconds), or the video of
+// a stream file; both held in memory as a loop of frames that starts with a key frame. Immutable
+// once made: any thread may read it.
 
 #include <cstdint>
 #include <memory>

@@ -4,12 +4,13 @@
 // alone (one thread each, the same arrival pattern). Every figure is printed beside its goal.
 //
 // bench_playkit --scalers: the player's scaler and converter against libyuv and libswscale.
-// bench_playkit [--suite] [--case 720p|d1|cif|1080p|4mp|720p-h265|1080p-h265|4mp-h265|hd64]
+// bench_playkit [--suite] [--case 720p|d1|cif|1080p|4mp|720p-h265|1080p-h265|4mp-h265|720p-2m|d1-sub|cif-sub|hd64]
 //               [--streams N] [--width W --height H] [--kbps K] [--codec h264|h265]
 //               [--file PATH] [--test-picture] [--seconds N] [--rounds N] [--sink WxH] [--refresh HZ]
 //               [--no-display-callback] [--yuv-sinks] [--no-audio] [--no-fail]
 // --suite runs the raster and YUV goals at 16 x 720p, 16 x D1 and 64 x CIF, the larger main streams
-// and H.265, and the display thread's budget at 64 HD panes. The players and libavcodec alone take
+// and H.265, the raster goal on the live view benchmark's camera-like streams, and the display
+// thread's budget at 64 HD panes. The players and libavcodec alone take
 // turns (--rounds, of --seconds in all each); CPU time is counted, so the figures hold on a busy
 // machine as long as it has cores to spare. Exits 1 when a goal is missed.
 
@@ -526,7 +527,9 @@ struct Case
 };
 
 // Main streams as cameras send them (720p and D1 at 2-4 Mbit/s, 1080p and 4 MP at 4-8 Mbit/s), CIF
-// sub streams, H.265 main streams; hd64 is the display thread's budget at 64 HD panes.
+// sub streams, H.265 main streams; the live view benchmark's camera-like streams (720p at 2 Mbit/s,
+// D1 and CIF sub streams at 512 and 384 kbit/s, the scene's sensor noise at a low bitrate); hd64 is
+// the display thread's budget at 64 HD panes.
 const Case kCases[] = {
     {"720p", 1280, 720, 3000, KxStream::kVideoH264, 16, 480, 270, false},
     {"d1", 704, 576, 2700, KxStream::kVideoH264, 16, 480, 270, false},
@@ -536,6 +539,9 @@ const Case kCases[] = {
     {"720p-h265", 1280, 720, 2000, KxStream::kVideoH265, 16, 480, 270, false},
     {"1080p-h265", 1920, 1080, 4000, KxStream::kVideoH265, 9, 640, 360, false},
     {"4mp-h265", 2560, 1440, 6000, KxStream::kVideoH265, 4, 960, 540, false},
+    {"720p-2m", 1280, 720, 2000, KxStream::kVideoH264, 16, 480, 270, false},
+    {"d1-sub", 704, 576, 512, KxStream::kVideoH264, 16, 480, 270, false},
+    {"cif-sub", 352, 288, 384, KxStream::kVideoH264, 64, 240, 135, false},
     {"hd64", 1280, 720, 3000, KxStream::kVideoH264, 64, 240, 135, true},
 };
 
@@ -730,7 +736,8 @@ int main(int argc, char** argv)
 
     if (suite)
     {
-        for (const char* name : {"720p", "d1", "cif", "1080p", "4mp", "720p-h265", "1080p-h265"})
+        for (const char* name :
+             {"720p", "d1", "cif", "1080p", "4mp", "720p-h265", "1080p-h265", "720p-2m", "d1-sub", "cif-sub"})
         {
             runCase(*FindCase(name), false);
         }

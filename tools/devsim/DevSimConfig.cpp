@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -80,10 +81,32 @@ bool ReadStream(const Json::Value& object, const char* key, SimStreamSize* out, 
         *error = std::string("\"") + key + "\" must be an object";
         return false;
     }
-    return ReadNumber(v, "width", 16, 4096, &out->width, error) &&
-           ReadNumber(v, "height", 16, 4096, &out->height, error) &&
-           ReadNumber(v, "frameRate", 1, 60, &out->frameRate, error) &&
-           ((out->width % 2 == 0 && out->height % 2 == 0) || (*error = "picture sizes must be even", false));
+    std::string codec = out->h265 ? "H.265" : "H.264";
+    if (!ReadNumber(v, "width", 16, 4096, &out->width, error) ||
+        !ReadNumber(v, "height", 16, 4096, &out->height, error) ||
+        !ReadNumber(v, "frameRate", 1, 60, &out->frameRate, error) ||
+        !ReadNumber(v, "kbps", 0, 100000, &out->kbps, error) || !ReadText(v, "codec", 8, &codec, error) ||
+        !ReadText(v, "file", 4096, &out->file, error))
+    {
+        return false;
+    }
+    if (codec != "H.264" && codec != "H.265")
+    {
+        *error = std::string("\"codec\" of \"") + key + "\" must be \"H.264\" or \"H.265\"";
+        return false;
+    }
+    out->h265 = codec == "H.265";
+    if (out->kbps > 0 && out->kbps < 16)
+    {
+        *error = std::string("\"kbps\" of \"") + key + "\" must be 0 (the test picture) or at least 16";
+        return false;
+    }
+    if (out->kbps > 0 && (out->width < 64 || out->height < 64))
+    {
+        *error = std::string("camera-like pictures of \"") + key + "\" need at least 64 x 64";
+        return false;
+    }
+    return (out->width % 2 == 0 && out->height % 2 == 0) || (*error = "picture sizes must be even", false);
 }
 
 bool HexToBytes(const std::string& text, std::vector<uint8_t>* out)
@@ -634,7 +657,34 @@ bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* err
         *error = path + " is too large";
         return false;
     }
-    return ParseConfig(text.str(), config, error);
+    if (!ParseConfig(text.str(), config, error))
+    {
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (SimDeviceConfig& device : config->devices)
+    {
+        for (SimStreamSize* stream : {&device.mainStream, &device.subStream})
+        {
+            if (!stream->file.empty() && std::filesystem::path(stream->file).is_relative())
+            {
+                stream->file = (folder / stream->file).string();
+            }
+        }
+    }
+    return true;
+}
+
+void UseTestPictures(SimConfig& config)
+{
+    for (SimDeviceConfig& device : config.devices)
+    {
+        for (SimStreamSize* stream : {&device.mainStream, &device.subStream})
+        {
+            stream->kbps = 0;
+            stream->file.clear();
+        }
+    }
 }
 void MakeQuietAndEphemeral(SimConfig& config)
 {

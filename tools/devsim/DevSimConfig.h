@@ -18,9 +18,17 @@ struct SimUser
 
 struct SimStreamSize
 {
+    SimStreamSize(int w = 0, int h = 0, int rate = 25) : width(w), height(h), frameRate(rate) {}
+
     int width = 0;
     int height = 0;
     int frameRate = 25;
+    // Camera-like pictures at this bitrate instead of the test picture when not 0.
+    int kbps = 0;
+    bool h265 = false;  // "codec": "H.265" (else "H.264") of the camera-like pictures
+    // A stream file looped instead (its own codec, size and frame rate), when set; a relative path
+    // is taken from the device file's folder.
+    std::string file;
 };
 
 enum class SimRole
@@ -189,4 +197,7 @@ bool LoadConfigFile(const std::string& path, SimConfig* config, std::string* err
 // Makes a loaded configuration quiet and free of fixed ports, for runs beside others: every device
 // port and the discovery port ephemeral, no control interface, no random alarms, no scripts.
 void MakeQuietAndEphemeral(SimConfig& config);
+// Every stream back on the test picture (no "kbps", no "file"): for tests that read the channel's
+// name or the colour bars from the pictures.
+void UseTestPictures(SimConfig& config);
 }  // namespace devsim

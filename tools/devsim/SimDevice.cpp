@@ -1766,6 +1766,11 @@ void CSimDevice::StreamLoop(const std::shared_ptr<StreamConn>& stream)
     // circular picture (the zero channel keeps the test picture).
     spec.fisheye = m_config.fisheye && !stream->zero;
     CSimPtz* ptz = stream->zero || spec.fisheye ? nullptr : Ptz(stream->channel);
+    if (!ptz && !spec.fisheye)
+    {
+        // Camera-like pictures or a stream file, as the stream's settings name them.
+        SetCameraSource(size, spec);
+    }
     auto viewOf = ViewOf;
     KxDevsim::PtzView view;
     if (ptz)

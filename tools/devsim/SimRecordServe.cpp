@@ -135,16 +135,21 @@ std::shared_ptr<const KxDevsim::CEncodedLoop> CSimDevice::RecordingLoop(const st
     spec.height = static_cast<uint16_t>(m_config.mainStream.height);
     spec.frameRate = static_cast<uint16_t>(m_config.mainStream.frameRate);
     spec.fisheye = m_config.fisheye;
+    if (!spec.fisheye)
+    {
+        // A key frame every second, so that a recording read from any second starts with one.
+        spec.keySeconds = 1;
+        SetCameraSource(m_config.mainStream, spec);
+    }
     auto loop = KxDevsim::CMediaLibrary::Instance().Get(spec);
     if (loop && secondBytes)
     {
-        // The loop holds one second of frames.
         uint64_t bytes = 0;
         for (size_t i = 0; i < loop->FrameCount(); ++i)
         {
             bytes += loop->FrameAt(i).packet.size();
         }
-        *secondBytes = bytes;
+        *secondBytes = bytes * loop->Spec().frameRate / loop->FrameCount();
     }
     return loop;
 }
@@ -925,7 +930,7 @@ void CSimDevice::PlaybackLoop(const std::shared_ptr<kxwire::CSecureLink>& link, 
         }
         return keepGoing();
     };
-    const uint64_t fps = loop.FrameCount();
+    const uint64_t fps = loop.Spec().frameRate;
     const int64_t origin = m_index->IndexBegin();
     uint8_t packetHeader[KxStream::kPacketHeaderSize];
     for (const RecFile& f : files)

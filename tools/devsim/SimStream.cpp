@@ -1,5 +1,7 @@
 #include "SimStream.h"
 
+#include "DevSimConfig.h"
+#include "MediaLoop.h"
 #include "TestPicture.h"
 
 #include <cstring>
@@ -13,6 +15,13 @@ extern "C"
 }
 
 namespace devsim {
+void SetCameraSource(const SimStreamSize& stream, KxDevsim::LoopSpec& spec)
+{
+    spec.kbps = static_cast<uint32_t>(stream.kbps);
+    spec.codec = stream.h265 ? KxStream::kVideoH265 : KxStream::kVideoH264;
+    spec.file = stream.file;
+}
+
 bool EncodeTestJpeg(int width, int height, int quality, std::vector<uint8_t>* out, const PictureDraw& draw,
                     int sourceWidth, int sourceHeight)
 {

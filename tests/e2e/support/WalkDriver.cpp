@@ -91,6 +91,16 @@ std::string QuietEphemeralDemo(std::string* error)
         }
         device.remove(QStringLiteral("randomAlarmMs"));
         device.remove(QStringLiteral("script"));
+        for (const char* part : {"mainStream", "subStream"})
+        {
+            QJsonObject stream = device.value(QLatin1String(part)).toObject();
+            if (!stream.isEmpty())
+            {
+                stream.remove(QStringLiteral("kbps"));
+                stream.remove(QStringLiteral("file"));
+                device.insert(QLatin1String(part), stream);
+            }
+        }
         devices[i] = device;
     }
     root.insert(QStringLiteral("devices"), devices);

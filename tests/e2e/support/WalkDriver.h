@@ -53,7 +53,8 @@ struct ListedDevice
 // The device's line in the emulator's listing; false when it names no such device with a login.
 bool FindListed(const QString& listing, const QString& name, ListedDevice& device);
 
-// The demo device file with every port left to the system and no random or scripted alarm.
+// The demo device file with every port left to the system, no random or scripted alarm, and every
+// stream on the test picture (the walks' shots show the channels' names).
 std::string QuietEphemeralDemo(std::string* error);
 
 // The quiet demo with the given settings merged into the named device.

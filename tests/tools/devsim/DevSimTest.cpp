@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "DevSim.h"
@@ -58,6 +60,11 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         {"unknown_role", R"({"devices":[{"name":"a","role":"toaster"}]})", "\"role\""},
         {"short_link_key", R"({"devices":[{"name":"a","linkKey":{"number":1,"key":"abcd"}}]})", "128 bytes"},
         {"odd_picture", R"({"devices":[{"name":"a","mainStream":{"width":321,"height":240}}]})", "even"},
+        {"stream_codec_unknown", R"({"devices":[{"name":"a","subStream":{"codec":"MJPEG"}}]})", "\"codec\""},
+        {"stream_bitrate_too_low", R"({"devices":[{"name":"a","mainStream":{"kbps":8}}]})", "\"kbps\""},
+        {"camera_picture_too_small", R"({"devices":[{"name":"a","subStream":{"width":32,"height":32,"kbps":64}}]})",
+         "64 x 64"},
+        {"stream_file_not_a_text", R"({"devices":[{"name":"a","mainStream":{"file":1}}]})", "\"file\""},
         {"overlapping_channels", R"({"devices":[{"name":"a","analogChannels":40,"ipChannels":4}]})", "overlap"},
         {"duplicate_key", R"({"devices":[{"name":"a","name":"b"}]})", "not valid JSON"},
         {"record_file_too_short", R"({"devices":[{"name":"a","recordFileSeconds":5}]})", "\"recordFileSeconds\""},
@@ -87,6 +94,53 @@ TEST(DevSimConfigTest, BadFilesAreRefusedWithTheReason)
         std::string error;
         EXPECT_FALSE(devsim::ParseConfig(c.json, &config, &error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(DevSimConfigTest, StreamPicturesAreReadAndTheTestPictureStaysForTests)
+{
+    const std::string folder = KestrelTest::ProgramDir() + "/stream-pictures";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/devices.json";
+    std::ofstream(path) << R"({"devices":[{"name":"a",
+        "mainStream":{"width":1280,"height":720,"kbps":2048,"codec":"H.265"},
+        "subStream":{"width":352,"height":288,"file":"clips/door.mp4"}},
+        {"name":"b","mainStream":{"file":"/abs/gate.h264"}},{"name":"c"}]})";
+    SimConfig config;
+    std::string error;
+    ASSERT_TRUE(devsim::LoadConfigFile(path, &config, &error)) << error;
+    const devsim::SimDeviceConfig& a = config.devices.at(0);
+    EXPECT_EQ(2048, a.mainStream.kbps);
+    EXPECT_TRUE(a.mainStream.h265);
+    EXPECT_EQ(0, a.subStream.kbps);
+    EXPECT_FALSE(a.subStream.h265);
+    EXPECT_EQ(folder + "/clips/door.mp4", a.subStream.file) << "relative to the device file";
+    EXPECT_EQ("/abs/gate.h264", config.devices.at(1).mainStream.file);
+    EXPECT_EQ(0, config.devices.at(2).mainStream.kbps) << "the test picture unless named";
+    EXPECT_TRUE(config.devices.at(2).mainStream.file.empty());
+
+    devsim::UseTestPictures(config);
+    for (const devsim::SimDeviceConfig& d : config.devices)
+    {
+        for (const devsim::SimStreamSize* stream : {&d.mainStream, &d.subStream})
+        {
+            EXPECT_EQ(0, stream->kbps) << d.name;
+            EXPECT_TRUE(stream->file.empty()) << d.name;
+        }
+    }
+    EXPECT_EQ(1280, a.mainStream.width) << "sizes stay";
+
+    // The demo devices send camera-like streams at a camera's settings.
+    ASSERT_TRUE(devsim::LoadConfigFile(KestrelTest::SourceDir() + "/tools/devsim/demo/devices.json", &config, &error));
+    for (const devsim::SimDeviceConfig& d : config.devices)
+    {
+        if (d.name == "DVR-Lobby" || d.name == "IPC-Gate")
+        {
+            EXPECT_EQ(1280, d.mainStream.width) << d.name;
+            EXPECT_GE(d.mainStream.kbps, 2000) << d.name;
+            EXPECT_GE(d.subStream.kbps, 256) << d.name;
+            EXPECT_LE(d.subStream.kbps, 512) << d.name;
+        }
     }
 }
 

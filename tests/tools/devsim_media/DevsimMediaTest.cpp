@@ -1,3 +1,4 @@
+#include "CameraScene.h"
 #include "LiveSource.h"
 #include "MediaLoop.h"
 #include "StreamFormat.h"
@@ -10,7 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include <stdlib.h>
 
 extern "C"
 {
@@ -26,7 +31,9 @@ class Decoder
 public:
     explicit Decoder(uint16_t codec)
     {
-        const AVCodec* c = avcodec_find_decoder(codec == KxStream::kVideoH264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4);
+        const AVCodec* c = avcodec_find_decoder(codec == KxStream::kVideoH264   ? AV_CODEC_ID_H264
+                                                : codec == KxStream::kVideoH265 ? AV_CODEC_ID_HEVC
+                                                                                : AV_CODEC_ID_MPEG4);
         if (c != nullptr)
         {
             m_ctx = avcodec_alloc_context3(c);
@@ -278,6 +285,194 @@ TEST(DevsimMediaLoop, LibraryEncodesEachSpecOnce)
     EXPECT_FALSE(library.Get(Spec("Bad", 351, 288)));
     EXPECT_EQ(3u, library.Size());
     library.Clear();
+}
+
+LoopSpec CameraSpec(uint16_t w, uint16_t h, uint32_t kbps, uint16_t codec = KxStream::kVideoH264)
+{
+    LoopSpec s = Spec("", w, h);
+    s.kbps = kbps;
+    s.codec = codec;
+    return s;
+}
+
+// A folder of the test's own, removed with it.
+class CScratch
+{
+public:
+    CScratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-media-XXXXXX").string();
+        m_path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~CScratch()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Decodes every frame of the loop twice over (the seam included); the pictures' count and errors.
+void ExpectDecodes(const CEncodedLoop& loop, const char* name)
+{
+    Decoder decoder(loop.VideoCodec());
+    ASSERT_TRUE(decoder.Ok()) << name;
+    for (size_t i = 0; i < 2 * loop.FrameCount(); ++i)
+    {
+        KxDevsim::PacketRef ref;
+        uint8_t header[KxStream::kPacketHeaderSize];
+        loop.MakePacket(i, uint32_t(i + 1), kTime, header, ref);
+        ASSERT_TRUE(decoder.Decode(ref.payload, ref.payloadSize)) << name << " frame " << i;
+    }
+    ASSERT_TRUE(decoder.Flush()) << name;
+    EXPECT_EQ(2 * loop.FrameCount(), decoder.sizes.size()) << name;
+    EXPECT_EQ(0, decoder.errors) << name;
+    for (const auto& size : decoder.sizes)
+    {
+        EXPECT_EQ(std::make_pair(int(loop.Spec().width), int(loop.Spec().height)), size) << name;
+    }
+}
+
+TEST(DevsimMediaCamera, SceneLoopsComeAtTheirBitrateWithAKeyFrameEveryInterval)
+{
+    struct Row
+    {
+        const char* name;
+        LoopSpec spec;
+    } rows[] = {
+        {"cif_h264_2s", CameraSpec(352, 288, 384)},
+        {"d1_h264_1s", CameraSpec(704, 576, 512)},
+        {"cif_h265_2s", CameraSpec(352, 288, 256, KxStream::kVideoH265)},
+    };
+    rows[1].spec.keySeconds = 1;
+    for (Row& row : rows)
+    {
+        std::string error;
+        auto loop = CEncodedLoop::Create(row.spec, &error);
+        ASSERT_TRUE(loop) << row.name << ": " << error;
+        EXPECT_EQ(row.spec.codec, loop->VideoCodec()) << row.name;
+        ASSERT_EQ(size_t(row.spec.loopSeconds) * 25, loop->FrameCount()) << row.name;
+        for (size_t i = 0; i < loop->FrameCount(); ++i)
+        {
+            EXPECT_EQ(i % (size_t(row.spec.keySeconds) * 25) == 0, loop->FrameAt(i).key) << row.name << " frame " << i;
+        }
+        // A camera's encoder keeps near its bitrate; the test picture is a few hundred bytes a picture.
+        const double kbps = double(loop->BytesPerSecond()) * 8 / 1000;
+        EXPECT_GT(kbps, 0.6 * row.spec.kbps) << row.name;
+        EXPECT_LT(kbps, 1.3 * row.spec.kbps) << row.name;
+        KxStream::StreamInfo info;
+        ASSERT_TRUE(KxStream::ParseStreamHeader(loop->Header(), KxStream::kStreamHeaderSize, info)) << row.name;
+        EXPECT_EQ(row.spec.codec, info.videoCodec) << row.name;
+        EXPECT_EQ(row.spec.width, info.width) << row.name;
+        ExpectDecodes(*loop, row.name);
+    }
+}
+
+TEST(DevsimMediaCamera, LoopIsEncodedOnceIntoTheCacheAndReadFromItAfter)
+{
+    CScratch scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const LoopSpec spec = CameraSpec(352, 288, 256);
+    std::string error;
+    auto encoded = CEncodedLoop::Create(spec, &error, scratch.Path());
+    ASSERT_TRUE(encoded) << error;
+    const std::string file = scratch.Path() + "/" + CameraCacheName(spec);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(scratch.Path()), {})) << "no part file left";
+
+    auto cached = CEncodedLoop::Create(spec, &error, scratch.Path());
+    ASSERT_TRUE(cached) << error;
+    ASSERT_EQ(encoded->FrameCount(), cached->FrameCount());
+    for (size_t i = 0; i < encoded->FrameCount(); ++i)
+    {
+        EXPECT_EQ(encoded->FrameAt(i).packet, cached->FrameAt(i).packet) << "frame " << i;
+        EXPECT_EQ(encoded->FrameAt(i).key, cached->FrameAt(i).key) << "frame " << i;
+    }
+    EXPECT_EQ(0, std::memcmp(encoded->Header(), cached->Header(), KxStream::kStreamHeaderSize));
+
+    // Another setting is another file; a torn file is encoded again and replaced.
+    LoopSpec other = spec;
+    other.kbps = 320;
+    EXPECT_NE(CameraCacheName(spec), CameraCacheName(other));
+    std::filesystem::resize_file(file, 100);
+    auto again = CEncodedLoop::Create(spec, &error, scratch.Path());
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(encoded->FrameCount(), again->FrameCount());
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+}
+
+TEST(DevsimMediaFile, StreamFilesAreLoopedWithTheirOwnCodecSizeAndRate)
+{
+    CScratch scratch;
+    std::string error;
+    LoopSpec source = CameraSpec(352, 288, 384);
+    source.frameRate = 15;
+    source.keySeconds = 1;
+    source.loopSeconds = 2;
+    auto loop = CEncodedLoop::Create(source, &error);
+    ASSERT_TRUE(loop) << error;
+    // The payloads one after the other: a camera's stream saved raw (Annex B).
+    const std::string raw = scratch.Path() + "/gate.h264";
+    {
+        std::ofstream out(raw, std::ios::binary);
+        for (size_t i = 0; i < loop->FrameCount(); ++i)
+        {
+            const auto& packet = loop->FrameAt(i).packet;
+            out.write(reinterpret_cast<const char*>(packet.data()) + KxStream::kPacketHeaderSize,
+                      std::streamsize(packet.size() - KxStream::kPacketHeaderSize));
+        }
+    }
+    // Our own stream format, as the loop cache keeps it.
+    VideoFrames frames;
+    frames.info.videoCodec = loop->VideoCodec();
+    frames.info.width = 352;
+    frames.info.height = 288;
+    frames.info.frameRateNum = 15;
+    frames.info.frameRateDen = 1;
+    for (size_t i = 0; i < loop->FrameCount(); ++i)
+    {
+        const auto& packet = loop->FrameAt(i).packet;
+        frames.frames.emplace_back(std::vector<uint8_t>(packet.begin() + KxStream::kPacketHeaderSize, packet.end()),
+                                   loop->FrameAt(i).key);
+    }
+    const std::string own = scratch.Path() + "/gate.kxms";
+    ASSERT_TRUE(WriteStreamFile(own, frames, &error)) << error;
+
+    for (const std::string& file : {raw, own})
+    {
+        LoopSpec spec = Spec("ignored", 1280, 720);
+        spec.file = file;
+        auto looped = CEncodedLoop::Create(spec, &error);
+        ASSERT_TRUE(looped) << file << ": " << error;
+        EXPECT_EQ(352, looped->Spec().width) << file;
+        EXPECT_EQ(288, looped->Spec().height) << file;
+        EXPECT_EQ(loop->FrameCount(), looped->FrameCount()) << file;
+        EXPECT_TRUE(looped->FrameAt(0).key) << file;
+        KxStream::StreamInfo info;
+        ASSERT_TRUE(KxStream::ParseStreamHeader(looped->Header(), KxStream::kStreamHeaderSize, info));
+        EXPECT_EQ(KxStream::kVideoH264, info.videoCodec) << file;
+        EXPECT_EQ(352, info.width) << file;
+        ExpectDecodes(*looped, file.c_str());
+    }
+    EXPECT_EQ(15, CEncodedLoop::Create([&] {
+                      LoopSpec spec = Spec("x", 64, 64);
+                      spec.file = own;
+                      return spec;
+                  }())
+                      ->Spec()
+                      .frameRate);
+
+    for (const std::string& bad : {scratch.Path() + "/missing.mp4", scratch.Path()})
+    {
+        LoopSpec spec = Spec("x", 352, 288);
+        spec.file = bad;
+        error.clear();
+        EXPECT_FALSE(CEncodedLoop::Create(spec, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
 }
 
 TEST(DevsimMediaPicture, NameIsDrawnIntoTheBand)

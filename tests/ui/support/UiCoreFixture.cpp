@@ -58,6 +58,7 @@ bool LoadQuietDemoConfig(devsim::SimConfig& config, std::string* error)
         return false;
     }
     devsim::MakeQuietAndEphemeral(config);
+    devsim::UseTestPictures(config);  // the tests read the colour bars and the names from the pictures
     return true;
 }
 

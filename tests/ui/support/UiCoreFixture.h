@@ -2,12 +2,12 @@
 // The shared fixture of the UI tests: the core as the client brings it up, against emulated devices.
 //
 // Start runs the device emulator in-process on 127.0.0.1 (the demo devices of
-// tools/devsim/demo/devices.json with ephemeral ports and no random or scripted alarms, or the
-// test's own configuration), provisions a fresh database in the test's program folder, starts the
-// client log service (files in "Log/"), hands the start-up data over and starts the core
-// (InitModule), registers and logs in a super user, adds the chosen devices by address and port
-// with the demo login, logs them in and puts their channels into one group.
-// Stop takes it all down again. Every wait is a condition with a deadline.
+// tools/devsim/demo/devices.json with ephemeral ports, no random or scripted alarms and the test
+// picture on every stream, or the test's own configuration), provisions a fresh database in the
+// test's program folder, starts the client log service (files in "Log/"), hands the start-up data
+// over and starts the core (InitModule), registers and logs in a super user, adds the chosen devices by address and
+// port with the demo login, logs them in and puts their channels into one group. Stop takes it all down again. Every
+// wait is a condition with a deadline.
 //
 // Threads: Start, Stop and the user and device helpers on the test's main thread (the GUI thread of
 // GUI tests); the emulator's failure switches from any thread.
@@ -42,7 +42,8 @@ struct CCoreOptions
 };
 
 // The emulator's demo devices (tools/devsim/demo/devices.json) as Start runs them: ephemeral ports,
-// no control port, no random or scripted alarms. For tests that start the core themselves.
+// no control port, no random or scripted alarms, every stream on the test picture. For tests that
+// start the core themselves.
 bool LoadQuietDemoConfig(devsim::SimConfig& config, std::string* error);
 
 class CCoreFixture

@@ -1,8 +1,11 @@
 #include "MediaLoop.h"
 
+#include "CameraScene.h"
 #include "TestPicture.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 extern "C"
 {
@@ -101,8 +104,14 @@ void PacketRef::AppendTo(std::vector<uint8_t>& out) const
     out.insert(out.end(), payload, payload + payloadSize);
 }
 
-std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, std::string* error)
+std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, std::string* error,
+                                                         const std::string& cacheFolder)
 {
+    const bool scene = !spec.ptz && !spec.fisheye;
+    if (scene && !spec.file.empty())
+    {
+        return CreateFromFile(spec, error);
+    }
     if (spec.width < 16 || spec.height < 16 || spec.width > 4096 || spec.height > 4096 || (spec.width & 1) ||
         (spec.height & 1))
     {
@@ -114,7 +123,15 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
         SetError(error, "frame rate must be within 1..120");
         return nullptr;
     }
+    if (scene && spec.kbps > 0)
+    {
+        return CreateCamera(spec, cacheFolder, error);
+    }
+    return CreateTestPicture(spec, error);
+}
 
+std::shared_ptr<CEncodedLoop> CEncodedLoop::CreateTestPicture(const LoopSpec& spec, std::string* error)
+{
     std::shared_ptr<CEncodedLoop> loop(new CEncodedLoop());
     loop->m_spec = spec;
     CodecCtx c;
@@ -221,7 +238,108 @@ std::shared_ptr<const CEncodedLoop> CEncodedLoop::Create(const LoopSpec& spec, s
     info.frameRateNum = spec.frameRate;
     info.frameRateDen = 1;
     KxStream::BuildStreamHeader(info, loop->m_header);
+    loop->m_source = std::string("test picture, ") + loop->m_encoderName;
     return loop;
+}
+
+std::shared_ptr<CEncodedLoop> CEncodedLoop::CreateCamera(const LoopSpec& spec, const std::string& cacheFolder,
+                                                         std::string* error)
+{
+    VideoFrames frames;
+    const std::string cached = cacheFolder.empty() ? std::string() : cacheFolder + "/" + CameraCacheName(spec);
+    std::error_code ignored;
+    if (cached.empty() || !std::filesystem::exists(cached, ignored) ||
+        !ReadVideoFile(cached, spec.loopSeconds, frames, nullptr) || frames.info.width != spec.width ||
+        frames.info.height != spec.height || frames.info.videoCodec != spec.codec)
+    {
+        CameraSettings settings;
+        settings.width = spec.width;
+        settings.height = spec.height;
+        settings.frameRate = spec.frameRate;
+        settings.kbps = spec.kbps;
+        settings.codec = spec.codec;
+        settings.keySeconds = spec.keySeconds;
+        settings.seconds = spec.loopSeconds;
+        if (!EncodeCameraScene(settings, frames, error))
+        {
+            return nullptr;
+        }
+        if (!cached.empty())
+        {
+            std::filesystem::create_directories(cacheFolder, ignored);
+            WriteStreamFile(cached, frames, nullptr);  // without the cache the next process encodes again
+        }
+    }
+    std::shared_ptr<CEncodedLoop> loop(new CEncodedLoop());
+    loop->m_spec = spec;
+    loop->m_encoderName = spec.codec == KxStream::kVideoH265 ? "libx265" : "libx264";
+    loop->m_source = std::string("camera scene, ") + loop->m_encoderName + " " + std::to_string(spec.kbps) + " kbit/s";
+    loop->TakeFrames(frames);
+    return loop;
+}
+
+std::shared_ptr<CEncodedLoop> CEncodedLoop::CreateFromFile(const LoopSpec& spec, std::string* error)
+{
+    VideoFrames frames;
+    if (!ReadVideoFile(spec.file, kMaxFileSeconds, frames, error))
+    {
+        return nullptr;
+    }
+    if (frames.info.width < 16 || frames.info.height < 16 || frames.info.frameRateNum == 0)
+    {
+        SetError(error, "the video of " + spec.file + " is too small");
+        return nullptr;
+    }
+    std::shared_ptr<CEncodedLoop> loop(new CEncodedLoop());
+    loop->m_spec = spec;
+    loop->m_spec.width = frames.info.width;
+    loop->m_spec.height = frames.info.height;
+    loop->m_spec.frameRate = frames.info.frameRateNum;
+    loop->m_encoderName = "file";
+    loop->m_source = "file " + spec.file;
+    loop->TakeFrames(frames);
+    return loop;
+}
+
+void CEncodedLoop::TakeFrames(const VideoFrames& frames)
+{
+    m_codec = frames.info.videoCodec;
+    for (const auto& f : frames.frames)
+    {
+        Frame frame;
+        frame.key = f.second;
+        KxStream::PacketInfo info;
+        info.type = f.second ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
+        info.width = m_spec.width;
+        info.height = m_spec.height;
+        info.duration = 1000u / m_spec.frameRate;
+        KxStream::AppendPacket(frame.packet, info, f.first.data(), static_cast<uint32_t>(f.first.size()));
+        m_frames.push_back(std::move(frame));
+    }
+    KxStream::StreamInfo info;
+    info.videoCodec = m_codec;
+    info.width = m_spec.width;
+    info.height = m_spec.height;
+    info.frameRateNum = m_spec.frameRate;
+    info.frameRateDen = 1;
+    KxStream::BuildStreamHeader(info, m_header);
+}
+
+uint64_t CEncodedLoop::BytesPerSecond() const
+{
+    uint64_t bytes = 0;
+    for (const Frame& f : m_frames)
+    {
+        bytes += f.packet.size() - KxStream::kPacketHeaderSize;
+    }
+    return m_frames.empty() ? 0 : bytes * m_spec.frameRate / m_frames.size();
+}
+
+std::string CameraCacheName(const LoopSpec& spec)
+{
+    return std::string(spec.codec == KxStream::kVideoH265 ? "h265" : "h264") + "-" + std::to_string(spec.width) + "x" +
+           std::to_string(spec.height) + "-" + std::to_string(spec.frameRate) + "fps-" + std::to_string(spec.kbps) +
+           "kbps-key" + std::to_string(spec.keySeconds) + "s-" + std::to_string(spec.loopSeconds) + "s-v1.kxms";
 }
 
 void CEncodedLoop::MakePacket(uint64_t frameIndex, uint32_t number, const KxStream::FrameTime& time,
@@ -236,6 +354,15 @@ void CEncodedLoop::MakePacket(uint64_t frameIndex, uint32_t number, const KxStre
     out.type = f.key ? KxStream::kPacketVideoKey : KxStream::kPacketVideo;
 }
 
+namespace {
+// KESTREL_DEVSIM_LOOP_CACHE when set, else the build tree's folder.
+std::string DefaultCacheFolder()
+{
+    const char* folder = std::getenv("KESTREL_DEVSIM_LOOP_CACHE");
+    return folder != nullptr ? std::string(folder) : std::string(KESTREL_DEVSIM_LOOP_CACHE);
+}
+}  // namespace
+
 CMediaLibrary& CMediaLibrary::Instance()
 {
     static CMediaLibrary library;
@@ -244,14 +371,19 @@ CMediaLibrary& CMediaLibrary::Instance()
 
 std::shared_ptr<const CEncodedLoop> CMediaLibrary::Get(const LoopSpec& spec, std::string* error)
 {
-    const Key key(spec.name, spec.width, spec.height, spec.frameRate, spec.fisheye);
+    const Key key = KeyOf(spec);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_loops.find(key);
     if (it != m_loops.end())
     {
         return it->second;
     }
-    std::shared_ptr<const CEncodedLoop> loop = CEncodedLoop::Create(spec, error);
+    if (!m_cacheFolderSet)
+    {
+        m_cacheFolder = DefaultCacheFolder();
+        m_cacheFolderSet = true;
+    }
+    std::shared_ptr<const CEncodedLoop> loop = CEncodedLoop::Create(spec, error, m_cacheFolder);
     if (loop)
     {
         m_loops.emplace(key, loop);
@@ -292,6 +424,41 @@ std::shared_ptr<const CEncodedLoop> CMediaLibrary::GetView(const LoopSpec& spec,
     }
     m_views[key] = ViewEntry{loop, ++m_useCounter};
     return loop;
+}
+
+CMediaLibrary::Key CMediaLibrary::KeyOf(const LoopSpec& spec)
+{
+    std::string picture;
+    if (spec.ptz || spec.fisheye)
+    {
+        picture = (spec.fisheye ? "fisheye:" : "ptz:") + spec.name;
+    }
+    else if (!spec.file.empty())
+    {
+        return Key("file:" + spec.file, 0, 0, 0);
+    }
+    else if (spec.kbps > 0)
+    {
+        picture = "camera:" + CameraCacheName(spec);
+    }
+    else
+    {
+        picture = "test:" + spec.name;
+    }
+    return Key(picture, spec.width, spec.height, spec.frameRate);
+}
+
+void CMediaLibrary::SetCacheFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cacheFolder = folder;
+    m_cacheFolderSet = true;
+}
+
+std::string CMediaLibrary::CacheFolder()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cacheFolderSet ? m_cacheFolder : DefaultCacheFolder();
 }
 
 size_t CMediaLibrary::ViewCount()

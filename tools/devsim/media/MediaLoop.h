@@ -1,7 +1,9 @@
 #pragma once
-// Encoded test-picture loops of the emulator: each (name, picture size, frame rate) is encoded
-// once, as one group of pictures that starts with a key frame, and then only copied out with
-// fresh packet numbers and times (CLiveSource, or MakePacket for recorded streams).
+// Encoded loops of the emulator: the test picture (each name, picture size and frame rate encoded
+// once, as one group of pictures that starts with a key frame), the camera-like scene at a bitrate
+// (CameraScene.h, encoded once and kept in a cache folder keyed by its settings), or the video of a
+// stream file; then only copied out with fresh packet numbers and times (CLiveSource, or MakePacket
+// for recorded streams).
 
 #include "StreamFormat.h"
 #include "TestPicture.h"
@@ -26,7 +28,19 @@ struct LoopSpec
     bool ptz = false;         // the PTZ scene as seen from view, instead of the test picture
     bool fisheye = false;     // the scene through a fisheye lens (CFisheyePicture), unless ptz
     PtzView view;
+    // The camera-like scene at this bitrate instead of the test picture when not 0 (not with ptz
+    // or fisheye); the name is not drawn, the loop holds loopSeconds with a key frame every
+    // keySeconds.
+    uint32_t kbps = 0;
+    uint16_t codec = KxStream::kVideoH264;  // of the scene: H.264 or H.265
+    uint16_t keySeconds = 2;
+    uint16_t loopSeconds = 4;
+    // The video of this stream file instead, when set (not with ptz or fisheye): its own codec,
+    // size and frame rate, at most kMaxFileSeconds from its first key frame.
+    std::string file;
 };
+
+constexpr int kMaxFileSeconds = 60;
 
 // A packet ready to send: the 64-byte header and the payload, which stay valid as long as the
 // object that gave them (and, for CLiveSource, until its next Next call).
@@ -41,6 +55,8 @@ struct PacketRef
     void AppendTo(std::vector<uint8_t>& out) const;
 };
 
+struct VideoFrames;
+
 // One encoded loop. Immutable once made, so any thread may read it.
 class CEncodedLoop
 {
@@ -51,11 +67,19 @@ public:
         bool key;
     };
 
-    // Encodes the loop; null with a reason when the size is not even, out of 16..4096, the frame
-    // rate is 0 or above 120, or no encoder works.
-    static std::shared_ptr<const CEncodedLoop> Create(const LoopSpec& spec, std::string* error = nullptr);
+    // Encodes the loop (or reads the file); null with a reason when the size is not even, out of
+    // 16..4096, the frame rate is 0 or above 120, no encoder works or the file gives no video. A
+    // camera-like loop is read from the cache folder when it is there and written into it when not
+    // (an empty folder: no cache).
+    static std::shared_ptr<const CEncodedLoop> Create(const LoopSpec& spec, std::string* error = nullptr,
+                                                      const std::string& cacheFolder = std::string());
 
+    // The spec it was made from; a file's loop has the file's size and frame rate.
     const LoopSpec& Spec() const { return m_spec; }
+    // What made the frames: the encoder and its settings, or the file.
+    const std::string& Source() const { return m_source; }
+    // Bytes of the frames' payloads per second.
+    uint64_t BytesPerSecond() const;
     uint16_t VideoCodec() const { return m_codec; }  // KxStream::VideoCodec
     const char* EncoderName() const { return m_encoderName; }
     // The stream header of this loop without audio.
@@ -75,16 +99,23 @@ public:
 
 private:
     CEncodedLoop() = default;
+    static std::shared_ptr<CEncodedLoop> CreateTestPicture(const LoopSpec& spec, std::string* error);
+    static std::shared_ptr<CEncodedLoop> CreateCamera(const LoopSpec& spec, const std::string& cacheFolder,
+                                                      std::string* error);
+    static std::shared_ptr<CEncodedLoop> CreateFromFile(const LoopSpec& spec, std::string* error);
+    void TakeFrames(const VideoFrames& frames);
 
     LoopSpec m_spec;
+    std::string m_source;
     uint16_t m_codec = KxStream::kVideoNone;
     const char* m_encoderName = "";
     uint8_t m_header[KxStream::kStreamHeaderSize] = {};
     std::vector<Frame> m_frames;
 };
 
-// Process-wide store of encoded loops, one per (name, width, height, frame rate, fisheye). Any thread;
-// m_mutex guards m_loops (a first Get of a spec encodes it while holding the lock).
+// Process-wide store of encoded loops, one per picture (a test picture's name, a camera's settings or a
+// file), size and frame rate. Any thread; m_mutex guards m_loops (a first Get of a spec encodes it
+// while holding the lock).
 class CMediaLibrary
 {
 public:
@@ -96,11 +127,16 @@ public:
     size_t Size();
     size_t ViewCount();
     void Clear();
+    // Where camera-like loops are kept between runs ($KESTREL_DEVSIM_LOOP_CACHE, else the build
+    // tree's "devsim-loops"); empty: encoded in every process.
+    void SetCacheFolder(const std::string& folder);
+    std::string CacheFolder();
 
     static constexpr size_t kMaxViews = 128;
 
 private:
-    typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t, bool> Key;
+    typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t> Key;
+    static Key KeyOf(const LoopSpec& spec);
     typedef std::tuple<std::string, uint16_t, uint16_t, uint16_t, uint16_t, int, int, int> ViewKey;
     struct ViewEntry
     {
@@ -111,7 +147,12 @@ private:
     std::map<Key, std::shared_ptr<const CEncodedLoop>> m_loops;
     std::map<ViewKey, ViewEntry> m_views;  // guarded by m_mutex
     uint64_t m_useCounter = 0;             // guarded by m_mutex
+    std::string m_cacheFolder;             // guarded by m_mutex
+    bool m_cacheFolderSet = false;         // guarded by m_mutex
 };
+
+// The file name of a camera-like loop in the cache folder: every setting that changes its frames.
+std::string CameraCacheName(const LoopSpec& spec);
 
 // The device local time of a clock reading, broken down for a packet (the process's zone).
 KxStream::FrameTime LocalFrameTime(std::time_t seconds);
