@@ -23,7 +23,7 @@
 #include "DeviceModel.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
 #include "OpenAPITokenMgr.h"
@@ -68,17 +68,17 @@ unsigned KeyOf(const CHandle<CDevice>& device)
 {
     try
     {
-        return device.IsEmpty() ? ImportSupport::kNoKey : device->GetDeviceData().LSH;
+        return device.IsEmpty() ? ScreenSupport::kNoKey : device->GetDeviceData().LSH;
     }
     catch (const CHandleException&)
     {
-        return ImportSupport::kNoKey;
+        return ScreenSupport::kNoKey;
     }
 }
 
 void LogDevice(int type, unsigned key, const QString& text)
 {
-    ImportSupport::WriteLog(type, key, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+    ScreenSupport::WriteLog(type, key, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
 // The row's device said it is not activated. A row whose device has not answered a login yet
@@ -206,7 +206,7 @@ void CDeviceManage::OnUpdate()
                                          ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
                                          : QModelIndexList();
     const int count = selected.size();
-    if (ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
         m_form.m_pAddBtn->setEnabled(true);
         m_form.m_pLDDPBtn->setEnabled(true);
@@ -224,7 +224,7 @@ void CDeviceManage::OnUpdate()
     bool config = false;
     if (count == 1 && Model() != nullptr)
     {
-        config = ImportSupport::HasRight(ImportSupport::kRightDeviceConfig,
+        config = ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig,
                                          KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
     }
     m_form.m_pConfigBtn->setEnabled(config);
@@ -237,15 +237,15 @@ void CDeviceManage::on_m_pAddBtn_clicked()
 
 void CDeviceManage::AddDevice(const QString& address, const QString& port)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No add device privilege."), this);
+        ScreenSupport::Notice(tr("No add device privilege."), this);
         return;
     }
     DeviceModel* model = Model();
     if (model != nullptr && model->rowCount() >= kMaxDevices)
     {
-        ImportSupport::Notice(tr("Devices number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
     }
     {
@@ -258,7 +258,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
             SetCurrentProxyRow(m_pProxyModel->rowCount() - 1);
             if (!dialog.IsBatchAddMode())
             {
-                LogDevice(BusinessLog::kAddDeviceLog, ImportSupport::kNoKey, tr("Add Device"));
+                LogDevice(BusinessLog::kAddDeviceLog, ScreenSupport::kNoKey, tr("Add Device"));
                 if (dialog.IsImportToGroup() && dialog.m_bImportAllowed)
                 {
                     ImportDeviceToGroup(dialog.GetDeviceLsh());
@@ -272,7 +272,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
     // Silent: a double click of a user without the right does nothing.
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement) || Model() == nullptr)
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement) || Model() == nullptr)
     {
         return;
     }
@@ -293,9 +293,9 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
 
 void CDeviceManage::on_m_pRemoveBtn_clicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No remove device privilege."), this);
+        ScreenSupport::Notice(tr("No remove device privilege."), this);
         return;
     }
     DeviceModel* model = Model();
@@ -317,7 +317,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     {
         const CHandle<CDevice> device = model->GetDevice(SourceIndex(rows.at(i)));
         const unsigned key = KeyOf(device);
-        if (key == ImportSupport::kNoKey || !Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(key))
+        if (key == ScreenSupport::kNoKey || !Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(key))
         {
             continue;
         }
@@ -363,9 +363,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         return;
     }
     const unsigned key = KeyOf(device);
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceConfig, key))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig, key))
     {
-        ImportSupport::Notice(tr("No remote config privilege."), this);
+        ScreenSupport::Notice(tr("No remote config privilege."), this);
         return;
     }
     try
@@ -405,9 +405,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
 
 void CDeviceManage::OnShowLDDP()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No add device privilege."), this);
+        ScreenSupport::Notice(tr("No add device privilege."), this);
         return;
     }
     QList<UiLDDP_DEVICE_INFO> devices;
@@ -495,14 +495,14 @@ void CDeviceManage::OnTimerKXTokenValid()
                                                                  Kestrel::ERROR_SOURCE_OPEN_API, kTokenExpired);
     if (error == expired)
     {
-        ImportSupport::NoticeWithEvent(tr("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()), this);
+        ScreenSupport::NoticeWithEvent(tr("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()), this);
     }
 }
 
 void CDeviceManage::UpdateActiveBtn()
 {
     const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
-    if (selected.isEmpty() || !ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (selected.isEmpty() || !ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
         m_form.m_pBtnActive->setEnabled(false);
         return;
@@ -520,9 +520,9 @@ void CDeviceManage::UpdateActiveBtn()
 
 void CDeviceManage::OnActiveBtnClicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No modify device privilege."), this);
+        ScreenSupport::Notice(tr("No modify device privilege."), this);
         return;
     }
     const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
@@ -615,10 +615,10 @@ void CDeviceManage::OnSignalActiveDeviceFinish(const QString& address, bool fail
 {
     if (failed)
     {
-        ImportSupport::Notice(address + tr("Operate failed!") + QStringLiteral("(%1)").arg(code), this);
+        ScreenSupport::Notice(address + tr("Operate failed!") + QStringLiteral("(%1)").arg(code), this);
         return;
     }
-    ImportSupport::Notice(address + tr("The device is activated."), this);
+    ScreenSupport::Notice(address + tr("The device is activated."), this);
     DeviceModel* model = Model();
     if (model == nullptr || position < 0 || position >= m_activeDevList.size())
     {
@@ -643,7 +643,7 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
     {
         if (!device->Login())
         {
-            ImportSupport::NoticeWithEvent(failedText + QLatin1Char(' ') + tr("Failed to connect to the device."),
+            ScreenSupport::NoticeWithEvent(failedText + QLatin1Char(' ') + tr("Failed to connect to the device."),
                                            this);
             return;
         }
@@ -663,12 +663,12 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
         const tagImportResult result = Groups()->ImportChannels(group, channels);
         for (const CHandle<CStream>& camera : result.imported)
         {
-            ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
+            ScreenSupport::WriteLog(BusinessLog::kImportCameraLog, ScreenSupport::kNoKey, group->GetLSH(),
                                     camera->GetStreamData().LSH, tr("Import Camera"));
         }
         if (result.refused.empty())
         {
-            ImportSupport::Notice(tr("Import succeed!"), this);
+            ScreenSupport::Notice(tr("Import succeed!"), this);
             return;
         }
         QString message = failedText;
@@ -685,7 +685,7 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
             message += QLatin1Char('\n') + name + QStringLiteral(": ") +
                        qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
         }
-        ImportSupport::NoticeWithEvent(message, this);
+        ScreenSupport::NoticeWithEvent(message, this);
     }
     catch (const CHandleException&)
     {
@@ -700,7 +700,7 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
         Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (group.IsEmpty())
     {
-        ImportSupport::NoticeWithEvent(
+        ScreenSupport::NoticeWithEvent(
             failedText + (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
                                                               : tr("Create group failed!")),
             this);
@@ -715,8 +715,8 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
         {
             try
             {
-                ImportSupport::WriteLog(BusinessLog::kAddGroupLog, ImportSupport::kNoKey, group->GetLSH(),
-                                        ImportSupport::kNoKey, tr("Add Group"));
+                ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, group->GetLSH(),
+                                        ScreenSupport::kNoKey, tr("Add Group"));
             }
             catch (const CHandleException&)
             {

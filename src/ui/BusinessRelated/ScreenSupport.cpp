@@ -1,4 +1,4 @@
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 
 #include "BusinessInterfaceMgr.h"
 #include "OperationLogRow.h"
@@ -6,7 +6,7 @@
 #include "User.h"
 #include "UserMgr.h"
 
-namespace ImportSupport {
+namespace ScreenSupport {
 bool HasRight(int right, unsigned key)
 {
     return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
@@ -37,4 +37,4 @@ void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKe
     row.StreamLSH = streamKey;
     BusinessLog::AddRow(row);
 }
-}  // namespace ImportSupport
+}  // namespace ScreenSupport

@@ -1,6 +1,7 @@
 #pragma once
-// What the camera import page and its group tree share: the plain rights they test, their notices
-// and their operation-log rows.
+// What the screens share beside the privilege checks and log writers: the plain rights they test
+// by number, the bottom-right notices (alone, and with an event-list entry) and an operation-log
+// row with the keys given.
 //
 // Threads: GUI thread only.
 
@@ -8,7 +9,7 @@
 
 class QWidget;
 
-namespace ImportSupport {
+namespace ScreenSupport {
 constexpr int kRightDeviceConfig = 100;
 constexpr int kRightDeviceManagement = 300;
 constexpr int kRightGroupManagement = 301;
@@ -21,4 +22,4 @@ void Notice(const QString& text, QWidget* parent);
 void NoticeWithEvent(const QString& text, QWidget* parent);
 // One operation-log row with the given keys (-1: none) and the translated text.
 void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKey, const QString& text);
-}  // namespace ImportSupport
+}  // namespace ScreenSupport
