@@ -1,6 +1,7 @@
 #include "ScreenSupport.h"
 
 #include "BusinessInterfaceMgr.h"
+#include "Error.h"
 #include "OperationLogRow.h"
 #include "Singleton.h"
 #include "User.h"
@@ -36,5 +37,29 @@ void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKe
     row.GroupLSH = groupKey;
     row.StreamLSH = streamKey;
     BusinessLog::AddRow(row);
+}
+
+void WriteImportLog(const Kestrel::tagDeviceImportResult& result, const QString& addGroupText,
+                    const QString& importCameraText)
+{
+    if (result.group.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        const unsigned groupKey = result.group->GetLSH();
+        if (result.created)
+        {
+            WriteLog(BusinessLog::kAddGroupLog, kNoKey, groupKey, kNoKey, addGroupText);
+        }
+        for (const Kestrel::CHandle<Kestrel::CStream>& camera : result.channels.imported)
+        {
+            WriteLog(BusinessLog::kImportCameraLog, kNoKey, groupKey, camera->GetStreamData().LSH, importCameraText);
+        }
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+    }
 }
 }  // namespace ScreenSupport

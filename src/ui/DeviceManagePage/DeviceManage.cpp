@@ -22,7 +22,6 @@
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupMgr.h"
-#include "GroupModel.h"
 #include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
@@ -243,7 +242,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
         return;
     }
     DeviceModel* model = Model();
-    if (model != nullptr && model->rowCount() >= kMaxDevices)
+    if (model != nullptr && model->rowCount() >= Kestrel::tagDeviceLimits::kDevices)
     {
         ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
@@ -647,39 +646,29 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
                                            this);
             return;
         }
-        const Kestrel::tagDeviceData data = device->GetDeviceData();
-        const QString name = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
-        CHandle<CGroup> group = Groups()->FindGroup(qKestrel::ConvertFromUnicodeQString(name, false));
-        if (group.IsEmpty())
+        const Kestrel::tagDeviceImportResult result = Groups()->ImportDevice(device);
+        ScreenSupport::WriteImportLog(result, tr("Add Group"), tr("Import Camera"));
+        if (result.group.IsEmpty())
         {
-            group = CreatDeviceGroup(name);
-            if (group.IsEmpty())
-            {
-                return;
-            }
+            TellGroupRefusal(result.groupRefusal);
+            return;
         }
-        std::vector<CHandle<CChannel>> channels;
-        device->GetEnableChannels(channels);
-        const tagImportResult result = Groups()->ImportChannels(group, channels);
-        for (const CHandle<CStream>& camera : result.imported)
-        {
-            ScreenSupport::WriteLog(BusinessLog::kImportCameraLog, ScreenSupport::kNoKey, group->GetLSH(),
-                                    camera->GetStreamData().LSH, tr("Import Camera"));
-        }
-        if (result.refused.empty())
+        if (result.channels.refused.empty())
         {
             ScreenSupport::Notice(tr("Import succeed!"), this);
             return;
         }
+        const Kestrel::tagDeviceData data = device->GetDeviceData();
+        const QString name = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
         QString message = failedText;
-        if (result.limit != ImportRefusal::None)
+        if (result.channels.limit != ImportRefusal::None)
         {
-            message +=
-                QLatin1Char(' ') + (result.limit == ImportRefusal::GroupFull ? tr("This group has maximum cameras.")
-                                                                             : tr("Already has maximum cameras."));
+            message += QLatin1Char(' ') + (result.channels.limit == ImportRefusal::GroupFull
+                                               ? tr("This group has maximum cameras.")
+                                               : tr("Already has maximum cameras."));
         }
         message += QLatin1Char(' ') + tr("The failed channel(s) are:");
-        for (const auto& refused : result.refused)
+        for (const auto& refused : result.channels.refused)
         {
             const Kestrel::tagChannelData channelData = refused.first->GetChannelData();
             message += QLatin1Char('\n') + name + QStringLiteral(": ") +
@@ -692,36 +681,33 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
     }
 }
 
+void CDeviceManage::TellGroupRefusal(ImportRefusal why)
+{
+    ScreenSupport::NoticeWithEvent(
+        tr("Import failed!") + QLatin1Char(' ') +
+            (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
+                                                 : tr("Create group failed!")),
+        this);
+}
+
 CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
 {
-    const QString failedText = tr("Import failed!") + QLatin1Char(' ');
     ImportRefusal why = ImportRefusal::None;
     const CHandle<CGroup> group =
         Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (group.IsEmpty())
     {
-        ScreenSupport::NoticeWithEvent(
-            failedText + (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
-                                                              : tr("Create group failed!")),
-            this);
+        TellGroupRefusal(why);
         return group;
     }
-    CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();
-    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
-                    CModelManager::MODEL_PLAYBACK_GROUP})
+    // The group models follow the manager's notification.
+    try
     {
-        auto* model = qobject_cast<CGroupModel*>(registry->GetModel(key));
-        if (model != nullptr && model->addGroup(group) && key == CModelManager::MODEL_GROUP)
-        {
-            try
-            {
-                ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, group->GetLSH(),
-                                        ScreenSupport::kNoKey, tr("Add Group"));
-            }
-            catch (const CHandleException&)
-            {
-            }
-        }
+        ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, group->GetLSH(),
+                                ScreenSupport::kNoKey, tr("Add Group"));
+    }
+    catch (const CHandleException&)
+    {
     }
     return group;
 }

@@ -226,6 +226,8 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
         ScreenSupport::NoticeWithEvent(tr("Create group failed!"), this);
         return group;
     }
+    // This tree's model takes the group at once, to show it current; the other group models follow
+    // the manager's notification.
     try
     {
         if (m_pModel != nullptr && m_pModel->addGroup(group))
@@ -237,14 +239,6 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
     catch (const CHandleException&)
     {
         return CHandle<CGroup>();
-    }
-    for (int key :
-         {CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP, CModelManager::MODEL_PLAYBACK_GROUP})
-    {
-        if (CGroupModel* other = RegistryGroupModel(key))
-        {
-            other->addGroup(group);
-        }
     }
     if (m_pModel != nullptr && m_pModel->rowCount() > 0)
     {

@@ -429,7 +429,7 @@ void CImportStream::OnAddDeviceBtnClicked()
     }
     std::vector<CHandle<CDevice>> devices;
     Devices()->GetAllDevices(devices);
-    if (devices.size() >= static_cast<size_t>(kMaxDevices))
+    if (devices.size() >= static_cast<size_t>(Kestrel::tagDeviceLimits::kDevices))
     {
         ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
