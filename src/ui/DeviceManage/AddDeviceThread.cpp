@@ -144,77 +144,47 @@ void CAddDeviceThread::ListUntried(int from, bool byName)
 
 void CAddDeviceThread::AddDVR()
 {
-    m_bReachMax = false;
-    for (int i = 0; i < m_listDevice.size(); ++i)
-    {
-        emit SignalProgress(i, m_listDevice.size());
-        if (DeviceCount() >= tagDeviceLimits::kDevices)
-        {
-            ListUntried(i, false);
-            return;
-        }
-        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
-        const QString address = FieldText(record.szIpv4Address);
-        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
-                   QString()))
-        {
-            m_listAddedLSH.append(m_uLastDeviceLSH);
-            AddLog(BusinessLog::kAddDeviceLog, tr("Add Device"));
-        }
-        else
-        {
-            m_listFailed.append(address);
-        }
-    }
+    AddAll(false, false);
 }
 
 void CAddDeviceThread::AddNVR()
+{
+    AddAll(true, false);
+}
+
+void CAddDeviceThread::AddKXDev()
+{
+    AddAll(false, true);
+}
+
+void CAddDeviceThread::AddAll(bool nvrs, bool cloud)
 {
     m_bReachMax = false;
     for (int i = 0; i < m_listDevice.size(); ++i)
     {
         emit SignalProgress(i, m_listDevice.size());
-        if (NVRCount() >= tagDeviceLimits::kNVRs)
+        if (nvrs ? NVRCount() >= tagDeviceLimits::kNVRs : DeviceCount() >= tagDeviceLimits::kDevices)
         {
-            ListUntried(i, false);
+            ListUntried(i, cloud);
             return;
         }
         const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
         const QString address = FieldText(record.szIpv4Address);
-        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
-                   QString()))
+        // A cloud device is known by its name, a discovered one by its address.
+        const QString name = cloud ? FieldText(record.szDeviceName) : address;
+        if (!AddDev(name, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
+                    cloud ? FieldText(record.szSerialNumber) : QString()))
+        {
+            m_listFailed.append(name);
+        }
+        else if (nvrs)
         {
             AddLog(kAddNVRLog, tr("Add NVR"));
         }
         else
         {
-            m_listFailed.append(address);
-        }
-    }
-}
-
-void CAddDeviceThread::AddKXDev()
-{
-    m_bReachMax = false;
-    for (int i = 0; i < m_listDevice.size(); ++i)
-    {
-        emit SignalProgress(i, m_listDevice.size());
-        if (DeviceCount() >= tagDeviceLimits::kDevices)
-        {
-            ListUntried(i, true);
-            return;
-        }
-        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
-        const QString name = FieldText(record.szDeviceName);
-        if (AddDev(name, FieldText(record.szIpv4Address), static_cast<unsigned short>(record.iPort & 0xFFFF),
-                   m_strUserName, m_strPassword, FieldText(record.szSerialNumber)))
-        {
             m_listAddedLSH.append(m_uLastDeviceLSH);
             AddLog(BusinessLog::kAddDeviceLog, tr("Add Device"));
-        }
-        else
-        {
-            m_listFailed.append(name);
         }
     }
 }

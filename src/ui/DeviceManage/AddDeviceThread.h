@@ -73,6 +73,9 @@ private:
     void AddDVR();
     void AddNVR();
     void AddKXDev();
+    // The loop of the three: NVRs or devices, cloud records (by name, with serial) or discovered
+    // ones (by address).
+    void AddAll(bool nvrs, bool cloud);
     // The record's failure text once the limit is reached: the rest of the list is listed from there.
     void ListUntried(int from, bool byName);
     bool AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,

@@ -38,14 +38,12 @@
 #include "WarningDlg.h"
 #include "WorkStateMgr.h"
 
-using Kestrel::CChannel;
 using Kestrel::CDevice;
 using Kestrel::CGroup;
 using Kestrel::CHandle;
 using Kestrel::CHandleException;
 using Kestrel::CStream;
 using Kestrel::ImportRefusal;
-using Kestrel::tagImportResult;
 
 namespace {
 constexpr int kSearchLimitBytes = 32;
