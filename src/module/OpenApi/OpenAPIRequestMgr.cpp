@@ -340,6 +340,41 @@ COpenAPIRequestMgr::SendResult COpenAPIRequestMgr::Request(const QString& url, c
     return SEND_OK;
 }
 
+bool COpenAPIRequestMgr::Call(const QString& url, const QByteArray& body, bool get, const char* operation,
+                              CodeAt codeAt, const std::function<void(const Json::Value&)>& read)
+{
+    try
+    {
+        Json::Value root;
+        if (Request(url, body, get, root, operation) != SEND_OK)
+        {
+            return false;
+        }
+        const Json::Value& answer = codeAt == CODE_IN_RESULT ? root["result"] : root;
+        if (codeAt != CODE_AT_TOP_IF_ANY || !answer["code"].isNull())
+        {
+            const uint32_t code = OpenApiAnswerCode(answer["code"]);
+            if (code != kSuccess)
+            {
+                WriteLog(LOG_ERR, __FILE__, __LINE__,
+                         "[NimboOpenSDKComm][COpenAPIRequestMgr::%s]failed. Error code is %d", operation,
+                         static_cast<int>(code));
+                SetCloudError(code);
+                return false;
+            }
+        }
+        read(answer);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        SetClientError(OPENAPI_ERR_BAD_ANSWER);
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[NimboOpenSDKComm][COpenAPIRequestMgr::%s]Catch exceptions! Parse failed!", operation);
+        return false;
+    }
+}
+
 bool COpenAPIRequestMgr::GetServerTime(const std::string& areaDomain, const std::string& appKey, long& serverTime)
 {
     serverTime = static_cast<long>(std::time(nullptr));
@@ -352,34 +387,10 @@ bool COpenAPIRequestMgr::GetServerTime(const std::string& areaDomain, const std:
         SetClientError(OPENAPI_ERR_NOT_CONFIGURED);
         return false;
     }
-    try
-    {
-        Json::Value root;
-        const QByteArray body = "id=123456&appKey=" + FormValue(appKey) + "&ver=1.0";
-        if (Request(WithSlash(areaDomain, "api/time/get"), body, false, root, "GetServerTime") != SEND_OK)
-        {
-            return false;
-        }
-        const Json::Value& result = root["result"];
-        const uint32_t code = OpenApiAnswerCode(result["code"]);
-        if (code != kSuccess)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[NimboOpenSDKComm][COpenAPIRequestMgr::GetServerTime]failed. Error code is %d",
-                     static_cast<int>(code));
-            SetCloudError(code);
-            return false;
-        }
-        serverTime = static_cast<long>(result["data"]["serverTime"].asInt64());
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        SetClientError(OPENAPI_ERR_BAD_ANSWER);
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[NimboOpenSDKComm][COpenAPIRequestMgr::GetServerTime]Catch exceptions! Parse failed!");
-        return false;
-    }
+    const QByteArray body = "id=123456&appKey=" + FormValue(appKey) + "&ver=1.0";
+    return Call(
+        WithSlash(areaDomain, "api/time/get"), body, false, "GetServerTime", CODE_IN_RESULT,
+        [&](const Json::Value& result) { serverTime = static_cast<long>(result["data"]["serverTime"].asInt64()); });
 }
 
 bool GenerateSignatureWith(COpenAPIRequestMgr* mgr, const tagGetUserInfoParam& param, std::string& sign, long& time)
@@ -454,35 +465,12 @@ bool COpenAPIRequestMgr::GetUserInfo(const tagGetUserInfoParam& param, tagNimboU
     {
         return false;
     }
-    try
-    {
-        Json::Value root;
-        if (Request(WithSlash(param.m_strAreaDomain, "api/method"), QByteArray::fromStdString(body), false, root,
-                    "GetUserInfo") != SEND_OK)
-        {
-            return false;
-        }
-        const Json::Value& result = root["result"];
-        const uint32_t code = OpenApiAnswerCode(result["code"]);
-        if (code != kSuccess)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[NimboOpenSDKComm][COpenAPIRequestMgr::GetUserInfo]failed Error code is %d",
-                     static_cast<int>(code));
-            SetCloudError(code);
-            return false;
-        }
-        const Json::Value& data = result["data"];
-        user.m_strUserID = Text(data, "userId");
-        user.m_strUserName = Text(data, "userName");
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        SetClientError(OPENAPI_ERR_BAD_ANSWER);
-        WriteLog(LOG_DBG, __FILE__, __LINE__, "[NimboOpenSDKComm][COpenAPIRequestMgr::GetUserInfo]Catch exceptions!");
-        return false;
-    }
+    return Call(WithSlash(param.m_strAreaDomain, "api/method"), QByteArray::fromStdString(body), false, "GetUserInfo",
+                CODE_IN_RESULT, [&](const Json::Value& result) {
+                    const Json::Value& data = result["data"];
+                    user.m_strUserID = Text(data, "userId");
+                    user.m_strUserName = Text(data, "userName");
+                });
 }
 
 bool COpenAPIRequestMgr::GetAreaList(std::vector<tagAreaInfo>& areas)
@@ -495,43 +483,20 @@ bool COpenAPIRequestMgr::GetAreaList(std::vector<tagAreaInfo>& areas)
         SetClientError(OPENAPI_ERR_NOT_CONFIGURED);
         return false;
     }
-    try
-    {
-        Json::Value root;
-        if (Request(Appended(settings.m_strGlobalHost, "/api/lapp/area/list"), QByteArray(), true, root,
-                    "GetAreaList") != SEND_OK)
-        {
-            return false;
-        }
-        const uint32_t code = OpenApiAnswerCode(root["code"]);
-        if (code != kSuccess)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[NimboOpenSDKComm][COpenAPIRequestMgr::GetAreaList] Error happens. Error code is %d",
-                     static_cast<int>(code));
-            SetCloudError(code);
-            return false;
-        }
-        std::vector<tagAreaInfo> read;
-        for (const Json::Value& element : root["data"])
-        {
-            tagAreaInfo area;
-            area.m_nID = Unsigned(element, "id");
-            area.m_strName = Text(element, "name");
-            area.m_strRegion = Text(element, "region");
-            area.m_nTelephoneCode = Unsigned(element, "telephoneCode");
-            read.push_back(area);
-        }
-        areas.insert(areas.end(), read.begin(), read.end());
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        SetClientError(OPENAPI_ERR_BAD_ANSWER);
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[NimboOpenSDKComm][COpenAPIRequestMgr::GetAreaList]Catch exceptions! Parse failed!");
-        return false;
-    }
+    return Call(Appended(settings.m_strGlobalHost, "/api/lapp/area/list"), QByteArray(), true, "GetAreaList",
+                CODE_AT_TOP, [&](const Json::Value& root) {
+                    std::vector<tagAreaInfo> read;
+                    for (const Json::Value& element : root["data"])
+                    {
+                        tagAreaInfo area;
+                        area.m_nID = Unsigned(element, "id");
+                        area.m_strName = Text(element, "name");
+                        area.m_strRegion = Text(element, "region");
+                        area.m_nTelephoneCode = Unsigned(element, "telephoneCode");
+                        read.push_back(area);
+                    }
+                    areas.insert(areas.end(), read.begin(), read.end());
+                });
 }
 
 bool COpenAPIRequestMgr::GetDeviceInfo(tagDeviceInfo& info, const std::string& areaDomain,
@@ -551,37 +516,15 @@ bool COpenAPIRequestMgr::GetDeviceInfo(tagDeviceInfo& info, const std::string& a
     {
         body = "accessToken=" + FormValue(accessToken) + "&deviceSerial=" + FormValue(deviceSerial);
     }
-    try
-    {
-        Json::Value root;
-        if (Request(Appended(areaDomain, "/api/lapp/ddns/get"), body, false, root, "GetDeviceInfo") != SEND_OK)
-        {
-            return false;
-        }
-        const uint32_t code = OpenApiAnswerCode(root["code"]);
-        if (code != kSuccess)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfo]failed. Error code is %d",
-                     static_cast<int>(code));
-            SetCloudError(code);
-            return false;
-        }
-        const tagDeviceInfo read = OpenApiDeviceOf(root["data"]);
-        info.m_strDeviceIP = read.m_strDeviceIP;
-        info.m_nCmdPort = read.m_nCmdPort;
-        info.m_strDeviceName = read.m_strDeviceName;
-        info.m_strSubSerial = read.m_strSubSerial;
-        info.m_strSerial = read.m_strSerial;
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        SetClientError(OPENAPI_ERR_BAD_ANSWER);
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfo]Catch exceptions! Parse failed!");
-        return false;
-    }
+    return Call(Appended(areaDomain, "/api/lapp/ddns/get"), body, false, "GetDeviceInfo", CODE_AT_TOP,
+                [&](const Json::Value& root) {
+                    const tagDeviceInfo read = OpenApiDeviceOf(root["data"]);
+                    info.m_strDeviceIP = read.m_strDeviceIP;
+                    info.m_nCmdPort = read.m_nCmdPort;
+                    info.m_strDeviceName = read.m_strDeviceName;
+                    info.m_strSubSerial = read.m_strSubSerial;
+                    info.m_strSerial = read.m_strSerial;
+                });
 }
 
 bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, const std::string& areaDomain,
@@ -601,35 +544,14 @@ bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, 
     }
     const unsigned pageSize = std::min(maxCount, 50u);
     const QString url = Appended(areaDomain, shared ? "/api/lapp/ddns/share/list" : "/api/lapp/ddns/list");
-    unsigned pageIndex = 0;
     unsigned collected = 0;
-    try
+    for (unsigned pageIndex = 0;; ++pageIndex)
     {
-        for (;;)
-        {
-            const QByteArray body = "accessToken=" + FormValue(accessToken) +
-                                    "&pageSize=" + QByteArray::number(pageSize) +
-                                    "&pageStart=" + QByteArray::number(pageIndex);
-            Json::Value root;
-            if (Request(url, body, false, root, "GetDeviceInfoList") != SEND_OK)
-            {
-                return false;
-            }
-            const Json::Value& codeMember = root["code"];
-            if (!codeMember.isNull())
-            {
-                const uint32_t code = OpenApiAnswerCode(codeMember);
-                if (code != kSuccess)
-                {
-                    WriteLog(LOG_ERR, __FILE__, __LINE__,
-                             "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfoList]failed. Error code is %d",
-                             static_cast<int>(code));
-                    SetCloudError(code);
-                    return false;
-                }
-            }
-            const Json::Value& page = root["page"];
-            const unsigned total = Unsigned(page, "total");
+        const QByteArray body = "accessToken=" + FormValue(accessToken) + "&pageSize=" + QByteArray::number(pageSize) +
+                                "&pageStart=" + QByteArray::number(pageIndex);
+        bool done = false;
+        const bool read = Call(url, body, false, "GetDeviceInfoList", CODE_AT_TOP_IF_ANY, [&](const Json::Value& root) {
+            const unsigned total = Unsigned(root["page"], "total");
             unsigned onPage = 0;
             for (const Json::Value& element : root["data"])
             {
@@ -643,24 +565,19 @@ bool COpenAPIRequestMgr::GetDeviceInfoList(std::vector<tagDeviceInfo>& devices, 
                 ++collected;
                 ++onPage;
             }
-            // Done at the reported total, at maxCount, or at a page that brought nothing.
-            if (collected >= total || collected >= maxCount || onPage == 0)
-            {
-                return true;
-            }
-            ++pageIndex;
-            if (static_cast<uint64_t>(pageIndex) * pageSize >= total)
-            {
-                return true;
-            }
+            // Done at the reported total, at maxCount, at a page that brought nothing, or
+            // when the next page would start past the total.
+            done = collected >= total || collected >= maxCount || onPage == 0 ||
+                   static_cast<uint64_t>(pageIndex + 1) * pageSize >= total;
+        });
+        if (!read)
+        {
+            return false;
         }
-    }
-    catch (const std::exception&)
-    {
-        SetClientError(OPENAPI_ERR_BAD_ANSWER);
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[NimboOpenSDKComm][COpenAPIRequestMgr::GetDeviceInfo]Catch exceptions! Parse failed!");
-        return false;
+        if (done)
+        {
+            return true;
+        }
     }
 }
 }  // namespace Kestrel

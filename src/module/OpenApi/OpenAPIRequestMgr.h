@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,19 @@ private:
     SendResult Send(const QString& url, const QByteArray& body, bool get, QByteArray& answer);
     // Sends and parses; false (logged with the operation's name when the answer does not parse).
     SendResult Request(const QString& url, const QByteArray& body, bool get, Json::Value& root, const char* operation);
+    // Where an answer carries its code: at its top, in its "result", or at its top when it has one.
+    enum CodeAt
+    {
+        CODE_AT_TOP,
+        CODE_IN_RESULT,
+        CODE_AT_TOP_IF_ANY,
+    };
+    // One call: Request, the answer's code checked, then read(answer), answer being the top or, for
+    // CODE_IN_RESULT, its "result". A refused code is logged with the operation's name and set as
+    // the cloud's error; an answer read cannot take (a JSON exception) sets the client's
+    // bad-answer error. True when read took the answer.
+    bool Call(const QString& url, const QByteArray& body, bool get, const char* operation, CodeAt codeAt,
+              const std::function<void(const Json::Value&)>& read);
     QNetworkAccessManager* ThreadNetworkManager();
     // Sets the last error and returns false when the cloud is not configured or areaDomain is
     // not of the cloud domain.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <type_traits>
 
 #include "KXLocalTime.h"
 #include "KXNetSDK.h"
@@ -53,6 +54,78 @@ std::string Field(const char* text, size_t size)
 bool Expired(uint32_t start, unsigned limitMs)
 {
     return uint32_t(OSAL_GetTimeTick() - start) >= limitMs;
+}
+
+// One pass of a search: open() gives the search handle (negative: refused, the SDK's error set),
+// next(handle, &record) each answer, close(handle) ends it. take(record) gets every item (a take
+// that returns bool ends the pass with false); while the device is still searching it is asked
+// again within deadlineMs. False when the search was refused or failed (the owner's error set);
+// what take got before stays taken.
+template <typename Record, typename Open, typename Next, typename Close, typename Take>
+bool RunSearchPass(CBaseErrorCode& owner, unsigned deadlineMs, Open&& open, Next&& next, Close&& close, Take&& take)
+{
+    const int32_t handle = open();
+    if (handle < 0)
+    {
+        owner.SetLastErrorCode(SdkError());
+        return false;
+    }
+    const uint32_t start = OSAL_GetTimeTick();
+    bool ok = true;
+    for (;;)
+    {
+        Record record{};
+        const int32_t rc = next(handle, &record);
+        if (rc == NET_KX_FIND_ITEM)
+        {
+            if constexpr (std::is_same_v<decltype(take(record)), bool>)
+            {
+                if (!take(record))
+                {
+                    break;
+                }
+            }
+            else
+            {
+                take(record);
+            }
+            continue;
+        }
+        if (!AskAgainWithinPass(rc, start, deadlineMs, owner, ok))
+        {
+            break;
+        }
+    }
+    close(handle);
+    return ok;
+}
+
+// Passes from the condition's start until one gives fewer than kPassLimit answers, each next pass
+// starting (restart) at the end of the last item found; a full pass that finds nothing new or does
+// not move the start on ends the search. pass(batch, received) runs one pass; its batch is added
+// to files in the order given.
+template <typename Pass, typename Restart>
+bool SearchInPasses(std::vector<CPlaybackFile*>& files, long begin, Pass&& pass, Restart&& restart)
+{
+    long passStart = begin;
+    for (;;)
+    {
+        std::vector<CPlaybackFile*> batch;
+        size_t received = 0;
+        const bool ok = pass(batch, received);
+        files.insert(files.end(), batch.begin(), batch.end());
+        if (!ok || received < CRemoteFindFile::kPassLimit || files.empty())
+        {
+            return ok;
+        }
+        const long next = files.back()->m_tEnd;
+        if (batch.empty() || next <= passStart)
+        {
+            return ok;  // a full pass that made no progress
+        }
+        passStart = next;
+        restart(next);
+    }
 }
 }  // namespace
 
@@ -258,86 +331,38 @@ bool CRemoteFindFile::OnePass(Condition& c, long begin, std::vector<CPlaybackFil
 {
     batch.reserve(128);
     skipped = 0;
-    const int32_t handle = c.pcNvr ? NET_KX_FindFile_PCNVR(c.userID, &c.pc) : NET_KX_FindFile_V30(c.userID, &c.device);
-    if (handle < 0)
-    {
-        SetLastErrorCode(SdkError());
-        return false;
-    }
-    const uint32_t start = OSAL_GetTimeTick();
-    bool ok = true;
-    for (;;)
-    {
-        std::string name;
-        uint32_t size = 0;
-        long b = 0;
-        long e = 0;
-        int recordType = 0;
-        bool card = false;
-        int32_t rc;
-        if (c.pcNvr)
+    // Both record kinds carry the same fields.
+    auto take = [&](const auto& r) {
+        uint32_t size = r.dwFileSize;
+        long b = FromNetTime(r.struStartTime);
+        const long e = FromNetTime(r.struStopTime);
+        if (b < begin)
         {
-            NET_KX_FINDDATA_PCNVR r{};
-            rc = NET_KX_FindNextFile_PCNVR(handle, &r);
-            if (rc == NET_KX_FIND_ITEM)
-            {
-                name = Field(r.sFileName, sizeof(r.sFileName));
-                size = r.dwFileSize;
-                b = FromNetTime(r.struStartTime);
-                e = FromNetTime(r.struStopTime);
-                card = r.sCardNum[0] != 0;
-                recordType = r.byFileType;
-            }
-        }
-        else
-        {
-            NET_KX_FINDDATA_V30 r{};
-            rc = NET_KX_FindNextFile_V30(handle, &r);
-            if (rc == NET_KX_FIND_ITEM)
-            {
-                name = Field(r.sFileName, sizeof(r.sFileName));
-                size = r.dwFileSize;
-                b = FromNetTime(r.struStartTime);
-                e = FromNetTime(r.struStopTime);
-                card = r.sCardNum[0] != 0;
-                recordType = r.byFileType;
-            }
-        }
-        if (rc == NET_KX_FIND_ITEM)
-        {
-            if (b < begin)
-            {
-                if (e <= begin)
-                {
-                    ++skipped;
-                    continue;
-                }
-                size = uint32_t(uint64_t(size) * uint64_t(e - begin) / uint64_t(e - b));
-                b = begin;
-            }
-            if (b >= e)
+            if (e <= begin)
             {
                 ++skipped;
-                continue;
+                return;
             }
-            batch.push_back(MakeFile(c.pcNvr, c.nvr, name, size, b, e, recordType, card));
-            continue;
+            size = uint32_t(uint64_t(size) * uint64_t(e - begin) / uint64_t(e - b));
+            b = begin;
         }
-        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
+        if (b >= e)
         {
-            continue;
+            ++skipped;
+            return;
         }
-        break;
-    }
+        batch.push_back(MakeFile(c.pcNvr, c.nvr, Field(r.sFileName, sizeof(r.sFileName)), size, b, e, r.byFileType,
+                                 r.sCardNum[0] != 0));
+    };
     if (c.pcNvr)
     {
-        NET_KX_FindClose_PCNVR(handle);
+        return RunSearchPass<NET_KX_FINDDATA_PCNVR>(
+            *this, m_passDeadlineMs, [&] { return NET_KX_FindFile_PCNVR(c.userID, &c.pc); }, NET_KX_FindNextFile_PCNVR,
+            NET_KX_FindClose_PCNVR, take);
     }
-    else
-    {
-        NET_KX_FindClose_V30(handle);
-    }
-    return ok;
+    return RunSearchPass<NET_KX_FINDDATA_V30>(
+        *this, m_passDeadlineMs, [&] { return NET_KX_FindFile_V30(c.userID, &c.device); }, NET_KX_FindNextFile_V30,
+        NET_KX_FindClose_V30, take);
 }
 
 // ---- Days with recordings -------------------------------------------------------------------------
@@ -426,43 +451,23 @@ bool CRemoteFindFileDatas::IsFilesExisted(int userID, unsigned channelNo, long d
     stop.dwSecond = 59;
     c.struStopTime = stop;
     const long stopTime = FromNetTime(stop);
-    const int32_t handle = NET_KX_FindFile_V30(userID, &c);
-    if (handle < 0)
-    {
-        OSAL_OutputDebug("CRemoteFindFileDatas::IsFilesExisted, NET_KX_FindFile_V30 error, %d", NET_KX_GetLastError());
-        SetLastErrorCode(SdkError());
-        return false;
-    }
-    const uint32_t startTick = OSAL_GetTimeTick();
     bool found = false;
-    for (;;)
-    {
-        NET_KX_FINDDATA_V30 r{};
-        const int32_t rc = NET_KX_FindNextFile_V30(handle, &r);
-        if (rc == NET_KX_FIND_ITEM)
-        {
-            if (FromNetTime(r.struStartTime) < stopTime)
+    RunSearchPass<NET_KX_FINDDATA_V30>(
+        *this, m_passDeadlineMs,
+        [&] {
+            const int32_t handle = NET_KX_FindFile_V30(userID, &c);
+            if (handle < 0)
             {
-                found = true;
-                break;
+                OSAL_OutputDebug("CRemoteFindFileDatas::IsFilesExisted, NET_KX_FindFile_V30 error, %d",
+                                 NET_KX_GetLastError());
             }
-            continue;
-        }
-        if (rc == NET_KX_FIND_BUSY && !Expired(startTick, m_passDeadlineMs))
-        {
-            OSAL_Sleep(kBusySleepMs);
-            continue;
-        }
-        if (rc != NET_KX_FIND_NOMORE)
-        {
-            SetLastErrorCode(rc == NET_KX_FIND_BUSY
-                                 ? CErrorMgr::CreateErrorCode(ERROR_MODULE_PLAYBACK, ERROR_SOURCE_NETSDK,
-                                                              NET_KX_NETWORK_RECV_TIMEOUT)
-                                 : SdkError());
-        }
-        break;
-    }
-    NET_KX_FindClose_V30(handle);
+            return handle;
+        },
+        NET_KX_FindNextFile_V30, NET_KX_FindClose_V30,
+        [&](const NET_KX_FINDDATA_V30& r) {
+            found = FromNetTime(r.struStartTime) < stopTime;
+            return !found;
+        });
     return found;
 }
 
@@ -488,20 +493,10 @@ bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std
 {
     batch.reserve(128);
     received = 0;
-    const int32_t handle = NET_KX_FindRecordLabel(m_userID, &condition);
-    if (handle < 0)
-    {
-        SetLastErrorCode(SdkError());
-        return false;
-    }
-    const uint32_t start = OSAL_GetTimeTick();
-    bool ok = true;
-    for (;;)
-    {
-        NET_KX_FINDLABEL_DATA label{};
-        const int32_t rc = NET_KX_FindNextLabel(handle, &label);
-        if (rc == NET_KX_FIND_ITEM)
-        {
+    return RunSearchPass<NET_KX_FINDLABEL_DATA>(
+        *this, m_passDeadlineMs, [&] { return NET_KX_FindRecordLabel(m_userID, &condition); }, NET_KX_FindNextLabel,
+        NET_KX_StopFindLabel,
+        [&](const NET_KX_FINDLABEL_DATA& label) {
             ++received;
             const long t = FromNetTime(label.struTimeLabel);
             if (t >= begin)
@@ -511,16 +506,7 @@ bool CRemoteFindLabelFile::OnePass(NET_KX_FIND_LABEL& condition, long begin, std
                                            sizeof(label.struLabelId.sLabelIdentify)),
                                      t));
             }
-            continue;
-        }
-        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
-        {
-            continue;
-        }
-        break;
-    }
-    NET_KX_StopFindLabel(handle);
-    return ok;
+        });
 }
 
 bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo,
@@ -539,27 +525,14 @@ bool CRemoteFindLabelFile::FindLabelFiles(std::vector<CPlaybackFile*>& files, in
     c.struStartTime = ToNetTime(begin);
     c.struStopTime = ToNetTime(end);
     CopyText(c.sLabelName, sizeof(c.sLabelName), labelName);
-    bool ok = true;
-    long passStart = begin;
-    for (;;)
-    {
-        std::vector<CPlaybackFile*> batch;
-        size_t received = 0;
-        ok = OnePass(c, begin, batch, received);
-        std::stable_sort(batch.begin(), batch.end(), BegTimeLessFunctor());
-        m_files.insert(m_files.end(), batch.begin(), batch.end());
-        if (!ok || received < CRemoteFindFile::kPassLimit || m_files.empty())
-        {
-            break;
-        }
-        const long next = m_files.back()->m_tEnd;
-        if (batch.empty() || next <= passStart)
-        {
-            break;  // a full pass that made no progress
-        }
-        passStart = next;
-        c.struStartTime = ToNetTime(next);
-    }
+    const bool ok = SearchInPasses(
+        m_files, begin,
+        [&](std::vector<CPlaybackFile*>& batch, size_t& received) {
+            const bool passed = OnePass(c, begin, batch, received);
+            std::stable_sort(batch.begin(), batch.end(), BegTimeLessFunctor());
+            return passed;
+        },
+        [&](long next) { c.struStartTime = ToNetTime(next); });
     files = m_files;
     return ok;
 }
@@ -680,20 +653,10 @@ bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long be
 {
     batch.reserve(128);
     received = 0;
-    const int32_t handle = NET_KX_SmartSearch(m_userID, &condition);
-    if (handle < 0)
-    {
-        SetLastErrorCode(SdkError());
-        return false;
-    }
-    const uint32_t start = OSAL_GetTimeTick();
-    bool ok = true;
-    for (;;)
-    {
-        NET_KX_SMART_SEARCH_RET hit{};
-        const int32_t rc = NET_KX_SearchNextInfo(handle, &hit);
-        if (rc == NET_KX_FIND_ITEM)
-        {
+    return RunSearchPass<NET_KX_SMART_SEARCH_RET>(
+        *this, m_passDeadlineMs, [&] { return NET_KX_SmartSearch(m_userID, &condition); }, NET_KX_SearchNextInfo,
+        NET_KX_StopSearch,
+        [&](const NET_KX_SMART_SEARCH_RET& hit) {
             ++received;
             long b = FromNetTime(hit.struStartTime);
             const long e = FromNetTime(hit.struEndTime);
@@ -701,21 +664,12 @@ bool CRemoteFindSmartFile::OnePass(NET_KX_SMART_SEARCH_PARAM& condition, long be
             {
                 if (e <= begin)
                 {
-                    continue;
+                    return;
                 }
                 b = begin;
             }
             batch.push_back(Make(m_pool, b, e));
-            continue;
-        }
-        if (AskAgainWithinPass(rc, start, m_passDeadlineMs, *this, ok))
-        {
-            continue;
-        }
-        break;
-    }
-    NET_KX_StopSearch(handle);
-    return ok;
+        });
 }
 
 bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, int userID, unsigned channelNo,
@@ -734,26 +688,10 @@ bool CRemoteFindSmartFile::FindSmartFiles(std::vector<CPlaybackFile*>& files, in
     c.struEndTime = ToNetTime(end);
     std::memcpy(c.byMotionScope, mask, sizeof(c.byMotionScope));
     c.bySensitivity = uint8_t(sensitivity);
-    bool ok = true;
-    long passStart = begin;
-    for (;;)
-    {
-        std::vector<CPlaybackFile*> batch;
-        size_t received = 0;
-        ok = OnePass(c, begin, batch, received);
-        m_files.insert(m_files.end(), batch.begin(), batch.end());
-        if (!ok || received < CRemoteFindFile::kPassLimit || m_files.empty())
-        {
-            break;
-        }
-        const long next = m_files.back()->m_tEnd;
-        if (batch.empty() || next <= passStart)
-        {
-            break;  // a full pass that made no progress
-        }
-        passStart = next;
-        c.struStartTime = ToNetTime(next);
-    }
+    const bool ok = SearchInPasses(
+        m_files, begin,
+        [&](std::vector<CPlaybackFile*>& batch, size_t& received) { return OnePass(c, begin, batch, received); },
+        [&](long next) { c.struStartTime = ToNetTime(next); });
     files = m_files;
     return ok;
 }

@@ -129,27 +129,31 @@ bool CStreamPlayer::StartPlayback(long time)
         SetLastErrorCode(PlayerError(ErrorNoParams));
         return false;
     }
-    if (time < 0)
+    if (!IsStartTimeAccepted(time))
     {
         SetLastErrorCode(PlayerError(ErrorBadArgument));
         return false;
     }
     StopPlayback(false);
     ReadPlayPerformance();
+    OnStart();
     bool ok;
     {
         OSAL_MutexGuard guard(m_playMutex);
+        RewindLists();
         ok = LocateFileAndPlay(time);
     }
+    return Started(ok);
+}
+
+bool CStreamPlayer::Started(bool ok)
+{
     if (ok && BeginThread())
     {
         NotifyObservers(StatePlayStart);
         return true;
     }
-    StopClipsIfOn();
-    StopMedia();
-    m_speed.store(0);
-    m_curIndex.store(-1);
+    StopAll();
     return false;
 }
 
@@ -183,16 +187,7 @@ bool CStreamPlayer::StartPlayback(int index, long time)
             m_curIndex.store(index);
         }
     }
-    if (ok && BeginThread())
-    {
-        NotifyObservers(StatePlayStart);
-        return true;
-    }
-    StopClipsIfOn();
-    StopMedia();
-    m_speed.store(0);
-    m_curIndex.store(-1);
-    return false;
+    return Started(ok);
 }
 
 bool CStreamPlayer::LocateFileAndPlay(long time)
@@ -219,17 +214,35 @@ bool CStreamPlayer::RequestStream(const std::shared_ptr<CPlaybackFile>& file)
         SetLastErrorCode(PlayerError(ErrorNoLogin));
         return false;
     }
-    if (!m_stream.StartByTime(file, m_pParam->m_lUserID, m_pParam->m_dwChannelNo))
-    {
-        SetLastErrorCode(m_stream.GetLastErrorCode());
-        return false;
-    }
-    return true;
+    return StartStream(file, m_pParam->m_lUserID, m_pParam->m_dwChannelNo);
 }
 
-void CStreamPlayer::OnHeaderTimeout()
+bool CStreamPlayer::StartStream(const std::shared_ptr<CPlaybackFile>& file, int32_t userID, uint32_t channelNo,
+                                const NVRParamEx* device)
+{
+    const bool ok = device != nullptr ? m_stream.StartByTime(file, userID, channelNo, *device)
+                                      : m_stream.StartByTime(file, userID, channelNo);
+    if (!ok)
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamPlayer::GetStreamAndPlayFile]m_stream.StartByTime failed, UserID; %d, ChannelNo: %d.", userID,
+                 int(channelNo));
+        SetLastErrorCode(m_stream.GetLastErrorCode());
+    }
+    return ok;
+}
+
+void CStreamPlayer::ClearPosition()
 {
     m_curIndex.store(-1);
+}
+
+void CStreamPlayer::StopAll()
+{
+    StopClipsIfOn();
+    StopMedia();
+    m_speed.store(0);
+    ClearPosition();
 }
 
 bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& file)
@@ -265,7 +278,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
                  "ChannelNo: %d.",
                  int(waitMs), m_pParam->m_lUserID, int(m_pParam->m_dwChannelNo));
         SetLastErrorCode(PlayerError(ErrorHeaderTimeout));
-        OnHeaderTimeout();
+        ClearPosition();
         NotifyObservers(StateHeaderTimeout);
         return false;
     }
@@ -412,46 +425,10 @@ bool CStreamPlayer::Run()
 {
     m_playMutex.Lock();
     const int32_t pos = m_stream.GetStreamPos();
-    if (pos == 100 && m_player.GetSourceBufferRemain() == 0)
-    {
-        const int32_t next = m_curIndex.load() + 1;
-        if (next < 0 || size_t(next) >= m_files.size())
-        {
-            StopClipsIfOn();
-            StopMedia();
-            m_speed.store(0);
-            m_curIndex.store(-1);
-            m_playMutex.Unlock();
-            NotifyObservers(StatePlayEnd);
-            return false;
-        }
-        m_curIndex.store(next);
-        m_curFile = Borrowed(m_files[size_t(next)]);
-        if (!GetStreamAndPlayFile(m_curFile))
-        {
-            StopClipsIfOn();
-            StopMedia();
-            m_speed.store(0);
-            m_curIndex.store(-1);
-            m_playMutex.Unlock();
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[CStreamPlayer::Run] StatePlayException after get stream timeout, max resonse time: %d, UserID; "
-                     "%d, ChannelNo: %d.",
-                     int(m_headerWaitMs.load()), m_pParam->m_lUserID, int(m_pParam->m_dwChannelNo));
-            NotifyObservers(StatePlayException);
-            return false;
-        }
-        m_playMutex.Unlock();
-        NotifyObservers(StatePlayChanged);
-        return true;
-    }
     if (pos == CRemoteStream::kPosBroken)
     {
         const int32_t handle = m_stream.GetPlayHandle();
-        StopClipsIfOn();
-        StopMedia();
-        m_speed.store(0);
-        m_curIndex.store(-1);
+        StopAll();
         m_playMutex.Unlock();
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CStreamPlayer::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = [%d]",
@@ -459,9 +436,46 @@ bool CStreamPlayer::Run()
         NotifyObservers(StatePlayException);
         return false;
     }
-    m_playMutex.Unlock();
+    if (pos == 100 && m_player.GetSourceBufferRemain() == 0)
+    {
+        const int32_t state = PlayNextLocked();
+        if (state != StatePlayChanged)
+        {
+            StopAll();
+        }
+        m_playMutex.Unlock();
+        NotifyObservers(state);
+        if (state != StatePlayChanged)
+        {
+            return false;
+        }
+    }
+    else
+    {
+        m_playMutex.Unlock();
+    }
     OSAL_Sleep(kPollMs);
     return true;
+}
+
+int32_t CStreamPlayer::PlayNextLocked()
+{
+    const int32_t next = m_curIndex.load() + 1;
+    if (next < 0 || size_t(next) >= m_files.size())
+    {
+        return StatePlayEnd;
+    }
+    m_curIndex.store(next);
+    m_curFile = Borrowed(m_files[size_t(next)]);
+    if (!GetStreamAndPlayFile(m_curFile))
+    {
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[CStreamPlayer::Run] StatePlayException after get stream timeout, max resonse time: %d, UserID; "
+                 "%d, ChannelNo: %d.",
+                 int(m_headerWaitMs.load()), m_pParam->m_lUserID, int(m_pParam->m_dwChannelNo));
+        return StatePlayException;
+    }
+    return StatePlayChanged;
 }
 
 // ---- Seek and stop -----------------------------------------------------------------------------------
@@ -477,20 +491,19 @@ bool CStreamPlayer::SetPlaybackTime(long time)
         return false;
     }
     m_playMutex.Lock();
+    RewindLists();
     if (LocateFileAndPlay(time))
     {
         m_playMutex.Unlock();
         NotifyObservers(StatePlayChanged);
         return true;
     }
-    const int32_t remembered = m_curIndex.load();
+    // A failed locate forgets the position when no file is left to play.
+    const bool fileLeft = IsPlayback();
     m_playMutex.Unlock();
     EndThread();
-    StopClipsIfOn();
-    StopMedia();
-    m_speed.store(0);
-    m_curIndex.store(-1);
-    if (remembered == -1)
+    StopAll();
+    if (!fileLeft)
     {
         NotifyObservers(StatePlayStop);
     }
@@ -542,7 +555,7 @@ void CStreamPlayer::StopPlayback(bool bException)
     m_speed.store(0);
     {
         OSAL_MutexGuard guard(m_playMutex);
-        m_curIndex.store(-1);
+        ClearPosition();
         m_curFile.reset();
     }
     if (bException)
@@ -877,45 +890,28 @@ CPlaybackFile* CMixStreamPlayerEx::GetCurPlayFile()
     return IsPlayback() ? m_curFile.get() : nullptr;
 }
 
-void CMixStreamPlayerEx::StopAllLocked()
+bool CMixStreamPlayerEx::IsStartTimeAccepted(long time) const
 {
-    StopClipsIfOn();
-    StopMedia();
-    m_speed.store(0);
-    m_curIndex.store(-1);
-    m_nvrIndex.store(-1);
+    // A time before the first file plays the earliest of the two lists.
+    return time != -1;
 }
 
-bool CMixStreamPlayerEx::StartPlayback(long t)
+void CMixStreamPlayerEx::OnStart()
 {
-    if (!m_bParamsSet)
-    {
-        SetLastErrorCode(PlayerError(ErrorNoParams));
-        return false;
-    }
-    if (t == -1)
-    {
-        SetLastErrorCode(PlayerError(ErrorBadArgument));
-        return false;
-    }
-    StopPlayback(false);
-    ReadPlayPerformance();
     CSystemCfg* cfg = SystemCfg();
     m_bPreferNVR = cfg != nullptr && cfg->GetPlaybackPriority() == 1;
-    bool ok;
-    {
-        OSAL_MutexGuard guard(m_playMutex);
-        m_curIndex.store(0);
-        m_nvrIndex.store(0);
-        ok = LocateFileAndPlay(t);
-    }
-    if (ok && BeginThread())
-    {
-        NotifyObservers(StatePlayStart);
-        return true;
-    }
-    StopAllLocked();
-    return false;
+}
+
+void CMixStreamPlayerEx::RewindLists()
+{
+    m_curIndex.store(0);
+    m_nvrIndex.store(0);
+}
+
+void CMixStreamPlayerEx::ClearPosition()
+{
+    m_curIndex.store(-1);
+    m_nvrIndex.store(-1);
 }
 
 bool CMixStreamPlayerEx::LocateFileAndPlay(long t)
@@ -990,175 +986,46 @@ bool CMixStreamPlayerEx::LocateFileAndPlay(long t)
 
 bool CMixStreamPlayerEx::RequestStream(const std::shared_ptr<CPlaybackFile>& file)
 {
-    bool ok;
-    int32_t user;
-    uint32_t channel;
     if (file->GetFileType() != CPlaybackFile::FILE_NVR_CONTINUOUS)
     {
-        user = m_pParam->m_lUserID;
-        channel = m_pParam->m_dwChannelNo;
-        if (user == -1)
-        {
-            SetLastErrorCode(PlayerError(ErrorNoLogin));
-            return false;
-        }
-        ok = m_stream.StartByTime(file, user, channel);
+        return CStreamPlayer::RequestStream(file);
     }
-    else
+    const int kind = m_pParam->GetPlayerParam();
+    const auto* mix = kind == 1 || kind == 3 ? static_cast<const CMixStreamPlayerParam*>(m_pParam.get()) : nullptr;
+    const int32_t user = mix != nullptr ? mix->m_lNVRUserID : -1;
+    if (user == -1)
     {
-        const int kind = m_pParam->GetPlayerParam();
-        const auto* mix = kind == 1 || kind == 3 ? static_cast<const CMixStreamPlayerParam*>(m_pParam.get()) : nullptr;
-        user = mix != nullptr ? mix->m_lNVRUserID : -1;
-        if (user == -1)
-        {
-            SetLastErrorCode(PlayerError(ErrorNoNVRLogin));
-            return false;
-        }
-        const auto* nvrFile = static_cast<const CNVRContinuousFile*>(file.get());
-        if (mix->m_bWithDeviceInfo && nvrFile->m_bPCNVRFile && kind == 3)
-        {
-            const auto* ex = static_cast<const CMixStreamPlayerParamEx*>(mix);
-            NVRParamEx device;
-            device.wPort = uint16_t(ex->m_nDevicePort);
-            device.strAddress = ex->m_strDeviceAddress;
-            device.strSerial = ex->m_strDeviceSerial;
-            channel = m_pParam->m_dwChannelNo;
-            ok = m_stream.StartByTime(file, user, channel, device);
-        }
-        else
-        {
-            channel = mix->m_dwNVRChannelNo;
-            ok = m_stream.StartByTime(file, user, channel);
-        }
-    }
-    if (!ok)
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStreamPlayer::GetStreamAndPlayFile]m_stream.StartByTime failed, UserID; %d, ChannelNo: %d.", user,
-                 int(channel));
-        SetLastErrorCode(m_stream.GetLastErrorCode());
-    }
-    return ok;
-}
-
-void CMixStreamPlayerEx::OnHeaderTimeout()
-{
-    m_curIndex.store(-1);
-    m_nvrIndex.store(-1);
-}
-
-bool CMixStreamPlayerEx::Run()
-{
-    m_playMutex.Lock();
-    const int32_t pos = m_stream.GetStreamPos();
-    if (pos == CRemoteStream::kPosBroken)
-    {
-        const int32_t handle = m_stream.GetPlayHandle();
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CStreamPlayer::Run] StatePlayException after m_stream.GetStreamPos() == 200. StreamHandle = [%d]",
-                 handle);
-        StopAllLocked();
-        m_playMutex.Unlock();
-        NotifyObservers(StatePlayException);
+        SetLastErrorCode(PlayerError(ErrorNoNVRLogin));
         return false;
     }
-    if (pos == 100 && m_player.GetSourceBufferRemain() == 0)
+    const auto* nvrFile = static_cast<const CNVRContinuousFile*>(file.get());
+    if (mix->m_bWithDeviceInfo && nvrFile->m_bPCNVRFile && kind == 3)
     {
-        // The end is exclusive in time order: the next moment is the file's end itself, so
-        // back-to-back files lose no second.
-        const long next = m_curFile ? m_curFile->m_tEnd : -1;
-        if (LocateFileAndPlay(next))
-        {
-            m_playMutex.Unlock();
-            NotifyObservers(StatePlayChanged);
-            OSAL_Sleep(kPollMs);
-            return true;
-        }
-        const bool indexLeft = m_curIndex.load() != -1 || m_nvrIndex.load() != -1;
-        StopAllLocked();
-        m_playMutex.Unlock();
-        if (indexLeft)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[CMixStreamPlayerEx::Run] StatePlayException after failed to LocateFileAndPlay");
-            NotifyObservers(StatePlayException);
-        }
-        else
-        {
-            NotifyObservers(StatePlayEnd);
-        }
-        return false;
+        const auto* ex = static_cast<const CMixStreamPlayerParamEx*>(mix);
+        NVRParamEx device;
+        device.wPort = uint16_t(ex->m_nDevicePort);
+        device.strAddress = ex->m_strDeviceAddress;
+        device.strSerial = ex->m_strDeviceSerial;
+        return StartStream(file, user, m_pParam->m_dwChannelNo, &device);
     }
-    m_playMutex.Unlock();
-    OSAL_Sleep(kPollMs);
-    return true;
+    return StartStream(file, user, mix->m_dwNVRChannelNo);
 }
 
-bool CMixStreamPlayerEx::SetPlaybackTime(long t)
+int32_t CMixStreamPlayerEx::PlayNextLocked()
 {
+    // The end is exclusive in time order: the next moment is the file's end itself, so back-to-back
+    // files lose no second.
+    const long next = m_curFile ? m_curFile->m_tEnd : -1;
+    if (LocateFileAndPlay(next))
+    {
+        return StatePlayChanged;
+    }
     if (!IsPlayback())
     {
-        return StartPlayback(t);
+        return StatePlayEnd;
     }
-    if (t == -1)
-    {
-        SetLastErrorCode(PlayerError(ErrorBadArgument));
-        return false;
-    }
-    m_playMutex.Lock();
-    m_curIndex.store(0);
-    m_nvrIndex.store(0);
-    if (LocateFileAndPlay(t))
-    {
-        m_playMutex.Unlock();
-        NotifyObservers(StatePlayChanged);
-        return true;
-    }
-    const bool bothGone = m_curIndex.load() == -1 && m_nvrIndex.load() == -1;
-    m_playMutex.Unlock();
-    EndThread();
-    StopAllLocked();
-    if (bothGone)
-    {
-        NotifyObservers(StatePlayStop);
-    }
-    else
-    {
-        WriteLog(LOG_ERR, __FILE__, __LINE__,
-                 "[CMixStreamPlayerEx::SetPlaybackTime] StatePlayException after failed to LocateFileAndPlay");
-        NotifyObservers(StatePlayException);
-    }
-    return false;
-}
-
-void CMixStreamPlayerEx::StopPlayback(bool bException)
-{
-    if (!IsPlayback())
-    {
-        return;
-    }
-    EndThread();
-    std::memset(m_displayRegion, 0, sizeof(m_displayRegion));
-    StopClipsIfOn();
-    StopMedia();
-    m_speed.store(0);
-    {
-        OSAL_MutexGuard guard(m_playMutex);
-        m_curIndex.store(-1);
-        m_nvrIndex.store(-1);
-        m_curFile.reset();
-    }
-    if (bException)
-    {
-        WriteLog(
-            LOG_ERR, __FILE__, __LINE__,
-            "[CMixStreamPlayerEx::StopPlayback] StatePlayException after failed to CMixStreamPlayerEx::StopPlayback "
-            "with bException = true");
-        NotifyObservers(StatePlayException);
-    }
-    else
-    {
-        NotifyObservers(StatePlayStop);
-    }
+    WriteLog(LOG_ERR, __FILE__, __LINE__,
+             "[CMixStreamPlayerEx::Run] StatePlayException after failed to LocateFileAndPlay");
+    return StatePlayException;
 }
 }  // namespace Kestrel

@@ -212,11 +212,28 @@ protected:
         CStreamPlayer* m_owner;
     };
 
+    // What a derived player changes of the plain one: the start times it takes, what it reads on a
+    // start (before the first file is located), putting its lists back to their start before a time
+    // is located (start and seek), forgetting its position (stop, failure, header time-out), and the
+    // file that follows the end of the current one (m_playMutex held; StatePlayChanged when it plays,
+    // else StatePlayEnd or StatePlayException).
+    virtual bool IsStartTimeAccepted(long time) const { return time >= 0; }
+    virtual void OnStart() {}
+    virtual void RewindLists() {}
+    virtual void ClearPosition();
+    virtual int32_t PlayNextLocked();
     virtual bool LocateFileAndPlay(long time);
     virtual bool GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& file);
     // Asks the remote stream for the file with the right login; false with the last error set.
     virtual bool RequestStream(const std::shared_ptr<CPlaybackFile>& file);
-    virtual void OnHeaderTimeout();
+    // The remote stream of the file from that login and channel (and PC-NVR camera); false with the
+    // stream's error set.
+    bool StartStream(const std::shared_ptr<CPlaybackFile>& file, int32_t userID, uint32_t channelNo,
+                     const NVRParamEx* device = nullptr);
+    // The end of a start: the worker running and StatePlayStart told, or everything stopped.
+    bool Started(bool ok);
+    // Stops clip, data path, stream and player and forgets the position.
+    void StopAll();
     bool Run() override;
     bool InitInstance() override;
     void ExitInstance() override;
@@ -273,24 +290,23 @@ public:
     ~CMixStreamPlayerEx() override;
 
     bool SetPlaybackFiles(const std::vector<CPlaybackFile*>& ownFiles, const std::vector<CPlaybackFile*>& nvrFiles);
-    bool StartPlayback(long time) override;
-    void StopPlayback(bool bException) override;
     bool IsPlayback() override;
-    bool SetPlaybackTime(long time) override;
     // The copy being played (from either list), none when idle.
     CPlaybackFile* GetCurPlayFile() override;
 
     bool IsPlayingNVRFile();
 
 protected:
+    bool IsStartTimeAccepted(long time) const override;
+    // Reads the playback priority of the system configuration.
+    void OnStart() override;
+    void RewindLists() override;
+    void ClearPosition() override;
+    int32_t PlayNextLocked() override;
     bool LocateFileAndPlay(long time) override;
     bool RequestStream(const std::shared_ptr<CPlaybackFile>& file) override;
-    void OnHeaderTimeout() override;
-    bool Run() override;
 
 private:
-    void StopAllLocked();
-
     std::vector<CPlaybackFile*> m_nvrFiles;
     std::atomic<int32_t> m_nvrIndex{-1};
     bool m_bPreferNVR = false;

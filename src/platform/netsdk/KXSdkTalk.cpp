@@ -1,5 +1,6 @@
 #include "KXSdkTalk.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -21,15 +22,15 @@ constexpr auto kFrameTime = std::chrono::milliseconds(40);
 constexpr size_t kFrameSamples = kxwire::kVoiceFrameBytes;
 constexpr uint32_t kConfigEnded = 1002;  // status word of a configuration whose connection broke
 
-// One voice connection: a talk (both ways) or a broadcast member (to the device only).
-class CVoiceLink : public std::enable_shared_from_this<CVoiceLink>
+// The life cycle every link worker shares: a further connection of the login opened with one
+// request and its answer, a thread of its own running the derived class's Run (which keeps the
+// worker alive), and a stop that ends the connection and the callbacks and waits for the thread.
+// The last owner's release shuts the connection and lets a thread still running end by itself.
+class CLinkWorker : public std::enable_shared_from_this<CLinkWorker>
 {
 public:
-    CVoiceLink(int32_t handle, int32_t userId, uint32_t mode, bool needPcm)
-        : m_handle(handle), m_userId(userId), m_mode(mode), m_needPcm(needPcm)
-    {
-    }
-    ~CVoiceLink()
+    CLinkWorker(int32_t handle, int32_t userId) : m_handle(handle), m_userId(userId) {}
+    virtual ~CLinkWorker()
     {
         if (m_link)
         {
@@ -41,6 +42,70 @@ public:
             m_thread.detach();
         }
     }
+    CLinkWorker(const CLinkWorker&) = delete;
+    CLinkWorker& operator=(const CLinkWorker&) = delete;
+
+    // Returns when the callbacks no longer run (from inside one, it does not wait for itself).
+    void Stop()
+    {
+        m_stopping.store(true);
+        if (!DeviceEndFirst())
+        {
+            CloseCallbacks();
+        }
+        m_link->Shutdown();
+        if (DeviceEndFirst())
+        {
+            CloseCallbacks();
+        }
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        JoinOrDetach(m_thread);
+    }
+
+    int32_t Handle() const { return m_handle; }
+    int32_t UserId() const { return m_userId; }
+
+protected:
+    // The connection, attached with the request (and extra bytes after it); false with the last
+    // error set when the device refused it.
+    template <typename Request, typename Reply>
+    bool Attach(const std::shared_ptr<CLogin>& login, Request& request, uint16_t requestType, uint16_t replyType,
+                Reply& reply, const std::vector<uint8_t>& extra = {})
+    {
+        m_link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
+                                  requestType, replyType, reply, extra);
+        return m_link != nullptr;
+    }
+    void StartThread()
+    {
+        auto self = shared_from_this();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        m_thread = std::thread([self] { self->Run(); });
+    }
+    // The worker's thread, until the connection ends or the worker stops.
+    virtual void Run() = 0;
+    virtual void CloseCallbacks() = 0;
+    // Whether a stop ends the connection before it closes the callbacks.
+    virtual bool DeviceEndFirst() const { return false; }
+
+    const int32_t m_handle;
+    const int32_t m_userId;
+    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Attach before the thread starts
+    std::atomic<bool> m_stopping{false};
+
+private:
+    std::mutex m_threadLock;
+    std::thread m_thread;  // guarded by m_threadLock
+};
+
+// One voice connection: a talk (both ways) or a broadcast member (to the device only).
+class CVoiceLink : public CLinkWorker
+{
+public:
+    CVoiceLink(int32_t handle, int32_t userId, uint32_t mode, bool needPcm)
+        : CLinkWorker(handle, userId), m_mode(mode), m_needPcm(needPcm)
+    {
+    }
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t voiceChannel)
     {
@@ -48,32 +113,13 @@ public:
         request.mode = m_mode;
         request.voiceChannel = voiceChannel;
         kxwire::VoiceRsp reply{};
-        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
-                                     kxwire::MSG_VOICE_REQ, kxwire::MSG_VOICE_RSP, reply);
-        if (!link)
-        {
-            return false;
-        }
-        m_link = link;
-        return true;
+        return Attach(login, request, kxwire::MSG_VOICE_REQ, kxwire::MSG_VOICE_RSP, reply);
     }
 
     void Start(VOICEDATACALLBACKV30 callback, void* user)
     {
         m_data.Set(callback, user);
-        auto self = shared_from_this();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        m_thread = std::thread([self] { self->m_mode == kxwire::VOICE_TALK ? self->TalkLoop() : self->MemberLoop(); });
-    }
-
-    // Returns when the data callback no longer runs (from inside it, it does not wait for itself).
-    void Stop()
-    {
-        m_stopping.store(true);
-        m_data.Close();
-        m_link->Shutdown();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        JoinOrDetach(m_thread);
+        StartThread();
     }
 
     // Broadcast thread: one block to the device; false once the member's connection is gone.
@@ -86,10 +132,10 @@ public:
         return m_link->Send(kxwire::MSG_VOICE_DATA, 0, bytes, size, Clock::now() + std::chrono::seconds(1));
     }
 
-    int32_t Handle() const { return m_handle; }
-    int32_t UserId() const { return m_userId; }
-
 private:
+    void Run() override { m_mode == kxwire::VOICE_TALK ? TalkLoop() : MemberLoop(); }
+    void CloseCallbacks() override { m_data.Close(); }
+
     void Deliver(const int16_t* pcm, const uint8_t* law, size_t count, uint8_t flag)
     {
         const int32_t handle = m_handle;
@@ -198,35 +244,17 @@ private:
         m_link->Shutdown();
     }
 
-    const int32_t m_handle;
-    const int32_t m_userId;
     const uint32_t m_mode;
     const bool m_needPcm;
-    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
     CCallbackSlot<VOICEDATACALLBACKV30> m_data;
-    std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_broken{false};
-    std::mutex m_threadLock;
-    std::thread m_thread;  // guarded by m_threadLock
 };
 
 // One remote configuration: the device's reports reach the callback on the configuration's thread.
-class CRemoteConfig : public std::enable_shared_from_this<CRemoteConfig>
+class CRemoteConfig : public CLinkWorker
 {
 public:
-    CRemoteConfig(int32_t handle, int32_t userId) : m_handle(handle), m_userId(userId) {}
-    ~CRemoteConfig()
-    {
-        if (m_link)
-        {
-            m_link->Shutdown();
-        }
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        if (m_thread.joinable())
-        {
-            m_thread.detach();
-        }
-    }
+    using CLinkWorker::CLinkWorker;
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t command, const void* in, uint32_t inSize)
     {
@@ -235,23 +263,14 @@ public:
         request.inSize = in != nullptr ? inSize : 0;
         const auto* bytes = static_cast<const uint8_t*>(in);
         kxwire::StatusRsp reply{};
-        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
-                                     kxwire::MSG_RCFG_REQ, kxwire::MSG_RCFG_RSP, reply,
-                                     std::vector<uint8_t>(bytes, bytes + request.inSize));
-        if (!link)
-        {
-            return false;
-        }
-        m_link = link;
-        return true;
+        return Attach(login, request, kxwire::MSG_RCFG_REQ, kxwire::MSG_RCFG_RSP, reply,
+                      std::vector<uint8_t>(bytes, bytes + request.inSize));
     }
 
     void Start(REMOTECONFIGCALLBACK callback, void* user)
     {
         m_callback.Set(callback, user);
-        auto self = shared_from_this();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        m_thread = std::thread([self] { self->ReadLoop(); });
+        StartThread();
     }
 
     // A long configuration request: only its status words reach the callback.
@@ -259,9 +278,7 @@ public:
     {
         m_long = true;
         m_status.Set(callback, user);
-        auto self = shared_from_this();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        m_thread = std::thread([self] { self->ReadLoop(); });
+        StartThread();
     }
 
     bool Send(uint32_t type, const void* data, uint32_t size)
@@ -277,21 +294,14 @@ public:
                             Clock::now() + std::chrono::seconds(2));
     }
 
-    void Stop()
+private:
+    void CloseCallbacks() override
     {
-        m_stopping.store(true);
         m_callback.Close();
         m_status.Close();
-        m_link->Shutdown();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        JoinOrDetach(m_thread);
     }
 
-    int32_t Handle() const { return m_handle; }
-    int32_t UserId() const { return m_userId; }
-
-private:
-    void ReadLoop()
+    void Run() override
     {
         kxwire::FrameHeader header{};
         std::vector<uint8_t> payload;
@@ -364,35 +374,17 @@ private:
         m_status.Invoke([&](LONGCFGCALLBACK fn, void* user) { fn(m_handle, status, user); });
     }
 
-    const int32_t m_handle;
-    const int32_t m_userId;
-    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
     CCallbackSlot<REMOTECONFIGCALLBACK> m_callback;
     CCallbackSlot<LONGCFGCALLBACK> m_status;
     bool m_long = false;      // set before the thread starts
     bool m_finished = false;  // the read thread's own: the device gave its verdict
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_threadLock;
-    std::thread m_thread;  // guarded by m_threadLock
 };
 
 // One network flow test: the device's reports reach the callback on the test's own thread.
-class CFlowTest : public std::enable_shared_from_this<CFlowTest>
+class CFlowTest : public CLinkWorker
 {
 public:
-    CFlowTest(int32_t handle, int32_t userId) : m_handle(handle), m_userId(userId) {}
-    ~CFlowTest()
-    {
-        if (m_link)
-        {
-            m_link->Shutdown();
-        }
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        if (m_thread.joinable())
-        {
-            m_thread.detach();
-        }
-    }
+    using CLinkWorker::CLinkWorker;
 
     bool Open(const std::shared_ptr<CLogin>& login, uint32_t cardIndex, uint32_t interval)
     {
@@ -400,40 +392,21 @@ public:
         request.cardIndex = cardIndex;
         request.interval = interval;
         kxwire::StatusRsp reply{};
-        auto link = OpenAttachedLink(*login, CSdk::Instance().Keys(), CSdk::Instance().GetTiming().connectMs, request,
-                                     kxwire::MSG_FLOW_REQ, kxwire::MSG_FLOW_RSP, reply);
-        if (!link)
-        {
-            return false;
-        }
-        m_link = link;
-        return true;
+        return Attach(login, request, kxwire::MSG_FLOW_REQ, kxwire::MSG_FLOW_RSP, reply);
     }
 
     void Start(FLOWTESTCALLBACK callback, void* user)
     {
         m_callback.Set(callback, user);
-        auto self = shared_from_this();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        m_thread = std::thread([self] { self->ReadLoop(); });
+        StartThread();
     }
-
-    // The device's end goes first; then returns when the callback no longer runs (from inside it, it
-    // does not wait for itself).
-    void Stop()
-    {
-        m_stopping.store(true);
-        m_link->Shutdown();
-        m_callback.Close();
-        std::lock_guard<std::mutex> lock(m_threadLock);
-        JoinOrDetach(m_thread);
-    }
-
-    int32_t Handle() const { return m_handle; }
-    int32_t UserId() const { return m_userId; }
 
 private:
-    void ReadLoop()
+    // A stop ends the device's side first.
+    bool DeviceEndFirst() const override { return true; }
+    void CloseCallbacks() override { m_callback.Close(); }
+
+    void Run() override
     {
         kxwire::FrameHeader header{};
         std::vector<uint8_t> payload;
@@ -461,13 +434,7 @@ private:
         m_link->Shutdown();
     }
 
-    const int32_t m_handle;
-    const int32_t m_userId;
-    std::shared_ptr<kxwire::CSecureLink> m_link;  // set by Open before the thread starts
     CCallbackSlot<FLOWTESTCALLBACK> m_callback;
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_threadLock;
-    std::thread m_thread;  // guarded by m_threadLock
 };
 
 // The broadcast: the microphone, sent to every member.

@@ -14,12 +14,12 @@
 #include "Error.h"
 #include "ErrorInfoMgr.h"
 #include "GroupMgr.h"
-#include "GroupModel.h"
 #include "InputCheck.h"
 #include "ModelManager.h"
 #include "NVRMgr.h"
 #include "NVRModel.h"
 #include "OperationLogRow.h"
+#include "ScreenSupport.h"
 #include "Singleton.h"
 #include "TemporaryMgr.h"
 #include "TextConvert.h"
@@ -45,13 +45,12 @@ std::string Core(const QString& text)
     return qKestrel::ConvertFromUnicodeQString(text, false);
 }
 
-void AddLog(int type, const QString& text, uint32_t groupLsh = static_cast<uint32_t>(-1),
-            uint32_t streamLsh = static_cast<uint32_t>(-1))
+const int kAddNVRLog = 4;
+
+// A row about no device, group or camera entry.
+void AddLog(int type, const QString& text)
 {
-    tagOperationLog row = BusinessLog::NewRow(static_cast<enum tagOperationLog::LogType>(type), text);
-    row.GroupLSH = groupLsh;
-    row.StreamLSH = streamLsh;
-    BusinessLog::AddRow(row);
+    ScreenSupport::WriteLog(type, ScreenSupport::kNoKey, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
 // The event-list entry of a login refused as of the wrong kind or a device already present.
@@ -77,11 +76,6 @@ CAddDeviceThread::CAddDeviceThread(const QList<UiLDDP_DEVICE_INFO>& devices, con
     CModelManager* registry = CSingleton<CModelManager>::Instance();
     m_pDeviceModel = qobject_cast<DeviceModel*>(registry->GetModel(CModelManager::MODEL_DEVICE));
     m_pNVRModel = qobject_cast<NVRModel*>(registry->GetModel(CModelManager::MODEL_NVR));
-    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
-                    CModelManager::MODEL_PLAYBACK_GROUP})
-    {
-        m_listGroupModels.append(qobject_cast<CGroupModel*>(registry->GetModel(key)));
-    }
 }
 
 CAddDeviceThread::~CAddDeviceThread()
@@ -150,77 +144,47 @@ void CAddDeviceThread::ListUntried(int from, bool byName)
 
 void CAddDeviceThread::AddDVR()
 {
-    m_bReachMax = false;
-    for (int i = 0; i < m_listDevice.size(); ++i)
-    {
-        emit SignalProgress(i, m_listDevice.size());
-        if (DeviceCount() >= kMaxDevices)
-        {
-            ListUntried(i, false);
-            return;
-        }
-        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
-        const QString address = FieldText(record.szIpv4Address);
-        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
-                   QString()))
-        {
-            m_listAddedLSH.append(m_uLastDeviceLSH);
-            AddLog(0, tr("Add Device"));
-        }
-        else
-        {
-            m_listFailed.append(address);
-        }
-    }
+    AddAll(false, false);
 }
 
 void CAddDeviceThread::AddNVR()
 {
-    m_bReachMax = false;
-    for (int i = 0; i < m_listDevice.size(); ++i)
-    {
-        emit SignalProgress(i, m_listDevice.size());
-        if (NVRCount() >= kMaxNVRs)
-        {
-            ListUntried(i, false);
-            return;
-        }
-        const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
-        const QString address = FieldText(record.szIpv4Address);
-        if (AddDev(address, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
-                   QString()))
-        {
-            AddLog(4, tr("Add NVR"));
-        }
-        else
-        {
-            m_listFailed.append(address);
-        }
-    }
+    AddAll(true, false);
 }
 
 void CAddDeviceThread::AddKXDev()
+{
+    AddAll(false, true);
+}
+
+void CAddDeviceThread::AddAll(bool nvrs, bool cloud)
 {
     m_bReachMax = false;
     for (int i = 0; i < m_listDevice.size(); ++i)
     {
         emit SignalProgress(i, m_listDevice.size());
-        if (DeviceCount() >= kMaxDevices)
+        if (nvrs ? NVRCount() >= tagDeviceLimits::kNVRs : DeviceCount() >= tagDeviceLimits::kDevices)
         {
-            ListUntried(i, true);
+            ListUntried(i, cloud);
             return;
         }
         const UiLDDP_DEVICE_INFO& record = m_listDevice.at(i);
-        const QString name = FieldText(record.szDeviceName);
-        if (AddDev(name, FieldText(record.szIpv4Address), static_cast<unsigned short>(record.iPort & 0xFFFF),
-                   m_strUserName, m_strPassword, FieldText(record.szSerialNumber)))
+        const QString address = FieldText(record.szIpv4Address);
+        // A cloud device is known by its name, a discovered one by its address.
+        const QString name = cloud ? FieldText(record.szDeviceName) : address;
+        if (!AddDev(name, address, static_cast<unsigned short>(record.iPort & 0xFFFF), m_strUserName, m_strPassword,
+                    cloud ? FieldText(record.szSerialNumber) : QString()))
         {
-            m_listAddedLSH.append(m_uLastDeviceLSH);
-            AddLog(0, tr("Add Device"));
+            m_listFailed.append(name);
+        }
+        else if (nvrs)
+        {
+            AddLog(kAddNVRLog, tr("Add NVR"));
         }
         else
         {
-            m_listFailed.append(name);
+            m_listAddedLSH.append(m_uLastDeviceLSH);
+            AddLog(BusinessLog::kAddDeviceLog, tr("Add Device"));
         }
     }
 }
@@ -359,64 +323,24 @@ void CAddDeviceThread::ImportDeviceToGroup(CHandle<CDevice> device)
     {
         return;
     }
-    const QString name = qKestrel::ConvertToUnicode(device->GetDeviceData().Name, false);
-    CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->FindGroup(Core(name));
-    if (group.IsEmpty())
+    // The group models follow the manager's and the group's notifications on the GUI thread.
+    const tagDeviceImportResult result =
+        CSingleton<CGroupMgr>::Instance()->ImportDevice(device, [this] { return !m_bStop.load(); });
+    ScreenSupport::WriteImportLog(result, tr("Add Group"), tr("Import Camera"));
+    if (result.group.IsEmpty())
     {
-        group = CreatDeviceGroup(name);
-        if (group.IsEmpty())
-        {
-            return;
-        }
+        m_listImportInfo.append(m_strImportPrefix + (result.groupRefusal == ImportRefusal::TooManyGroups
+                                                         ? tr("Group number already achieved maximum.")
+                                                         : tr("Create group failed!")));
     }
-    std::vector<CHandle<CChannel>> channels;
-    device->GetEnableChannels(channels);
-    CGroupMgr* groups = CSingleton<CGroupMgr>::Instance();
-    const tagImportResult result =
-        groups->ImportChannels(group, channels, CGroupMgr::s_nNPOS, [this] { return !m_bStop.load(); });
-    // The group models follow the group's notification on the GUI thread.
-    for (const CHandle<CStream>& camera : result.imported)
-    {
-        AddLog(103, tr("Import Camera"), group->GetLSH(), camera->GetStreamData().LSH);
-    }
-    if (result.limit == ImportRefusal::GroupFull)
+    else if (result.channels.limit == ImportRefusal::GroupFull)
     {
         m_listImportInfo.append(m_strImportPrefix + tr("This group has maximum cameras."));
     }
-    else if (result.limit == ImportRefusal::AllFull)
+    else if (result.channels.limit == ImportRefusal::AllFull)
     {
         m_listImportInfo.append(m_strImportPrefix + tr("Already has maximum cameras."));
     }
-}
-
-CHandle<CGroup> CAddDeviceThread::CreatDeviceGroup(QString name)
-{
-    ImportRefusal why = ImportRefusal::None;
-    const CHandle<CGroup> group = CSingleton<CGroupMgr>::Instance()->CreateGroupWithinLimit(Core(name), &why);
-    if (group.IsEmpty())
-    {
-        m_listImportInfo.append(m_strImportPrefix + (why == ImportRefusal::TooManyGroups
-                                                         ? tr("Group number already achieved maximum.")
-                                                         : tr("Create group failed!")));
-        return group;
-    }
-    // The models take the group with the entries it holds by then; the group model's take is logged.
-    const QList<QPointer<CGroupModel>> models = m_listGroupModels;
-    const uint32_t key = group->GetLSH();
-    const QString text = tr("Add Group");
-    for (int k = 0; k < models.size(); ++k)
-    {
-        CGroupModel* model = models.at(k).data();
-        Queue(model, [model, group, k, key, text] {
-            // The model may have taken the group from the manager's notice already.
-            const bool taken = model->addGroup(group) || model->GetGroupIndex(group).isValid();
-            if (taken && k == 0)
-            {
-                AddLog(100, text, key);
-            }
-        });
-    }
-    return group;
 }
 
 int CAddDeviceThread::DeviceCount()

@@ -9,12 +9,12 @@
 //
 // Threads: constructed, started and destroyed on the GUI thread, where the object lives; run and
 // the core calls on the worker thread, which never waits for the GUI thread. The limits are
-// counted in the core (device, NVR and group managers); each step on an item model (the device,
-// NVR and group models, found at construction) is queued to its model, so the models follow in
-// the worker's order. stop and OnStopThread from any thread (m_bStop is atomic): the device in
-// hand is finished (its import ends before its next camera), the later ones fail. The result lists
-// are the worker thread's own while it runs; the signals copy them. The destructor stops the
-// worker and waits for its current step, without turning the event loop.
+// counted in the core (device, NVR and group managers); each step on the device and NVR models
+// (found at construction) is queued to its model, so they follow in the worker's order; the group
+// models follow the group manager's notifications. stop and OnStopThread from any thread (m_bStop is atomic): the
+// device in hand is finished (its import ends before its next camera), the later ones fail. The result lists are the
+// worker thread's own while it runs; the signals copy them. The destructor stops the worker and waits for its current
+// step, without turning the event loop.
 
 #include <QList>
 #include <QPointer>
@@ -30,7 +30,6 @@
 #include "Handle.h"
 #include "UiLddpDeviceInfo.h"
 
-class CGroupModel;
 class DeviceModel;
 class NVRModel;
 
@@ -46,9 +45,6 @@ public:
         MODE_NVR = 2,
         MODE_KX = 3,
     };
-    static constexpr int kMaxDevices = 256;
-    static constexpr int kMaxNVRs = 16;
-
     CAddDeviceThread(const QList<UiLDDP_DEVICE_INFO>& devices, const QString& userName, const QString& password,
                      int mode, bool importToGroup);
     ~CAddDeviceThread() override;
@@ -77,6 +73,9 @@ private:
     void AddDVR();
     void AddNVR();
     void AddKXDev();
+    // The loop of the three: NVRs or devices, cloud records (by name, with serial) or discovered
+    // ones (by address).
+    void AddAll(bool nvrs, bool cloud);
     // The record's failure text once the limit is reached: the rest of the list is listed from there.
     void ListUntried(int from, bool byName);
     bool AddDev(const QString& name, const QString& address, unsigned short port, const QString& userName,
@@ -87,7 +86,6 @@ private:
     bool AddOneNVR(const std::string& name, const std::string& address, unsigned short port,
                    const std::string& userName, const std::string& password);
     void ImportDeviceToGroup(Kestrel::CHandle<Kestrel::CDevice> device);
-    Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
     // The devices (NVRs) of the core.
     static int DeviceCount();
     static int NVRCount();
@@ -95,9 +93,8 @@ private:
     static void Queue(QObject* model, std::function<void()> step);
 
     std::atomic<bool> m_bStop{false};
-    QPointer<DeviceModel> m_pDeviceModel;            // set at construction
-    QPointer<NVRModel> m_pNVRModel;                  // set at construction
-    QList<QPointer<CGroupModel>> m_listGroupModels;  // set at construction; the group model first
+    QPointer<DeviceModel> m_pDeviceModel;  // set at construction
+    QPointer<NVRModel> m_pNVRModel;        // set at construction
     const QList<UiLDDP_DEVICE_INFO> m_listDevice;
     const QString m_strUserName;
     const QString m_strPassword;

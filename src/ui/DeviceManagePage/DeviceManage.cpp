@@ -23,8 +23,7 @@
 #include "DeviceMgr.h"
 #include "DeviceModel.h"
 #include "GroupMgr.h"
-#include "GroupModel.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
 #include "OpenAPITokenMgr.h"
@@ -40,14 +39,12 @@
 #include "WarningDlg.h"
 #include "WorkStateMgr.h"
 
-using Kestrel::CChannel;
 using Kestrel::CDevice;
 using Kestrel::CGroup;
 using Kestrel::CHandle;
 using Kestrel::CHandleException;
 using Kestrel::CStream;
 using Kestrel::ImportRefusal;
-using Kestrel::tagImportResult;
 
 namespace {
 constexpr int kSearchLimitBytes = 32;
@@ -69,17 +66,17 @@ unsigned KeyOf(const CHandle<CDevice>& device)
 {
     try
     {
-        return device.IsEmpty() ? ImportSupport::kNoKey : device->GetDeviceData().LSH;
+        return device.IsEmpty() ? ScreenSupport::kNoKey : device->GetDeviceData().LSH;
     }
     catch (const CHandleException&)
     {
-        return ImportSupport::kNoKey;
+        return ScreenSupport::kNoKey;
     }
 }
 
 void LogDevice(int type, unsigned key, const QString& text)
 {
-    ImportSupport::WriteLog(type, key, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+    ScreenSupport::WriteLog(type, key, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
 // The row's device said it is not activated. A row whose device has not answered a login yet
@@ -207,7 +204,7 @@ void CDeviceManage::OnUpdate()
                                          ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
                                          : QModelIndexList();
     const int count = selected.size();
-    if (ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
         m_form.m_pAddBtn->setEnabled(true);
         m_form.m_pLDDPBtn->setEnabled(true);
@@ -225,7 +222,7 @@ void CDeviceManage::OnUpdate()
     bool config = false;
     if (count == 1 && Model() != nullptr)
     {
-        config = ImportSupport::HasRight(ImportSupport::kRightDeviceConfig,
+        config = ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig,
                                          KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
     }
     m_form.m_pConfigBtn->setEnabled(config);
@@ -238,11 +235,11 @@ void CDeviceManage::ShowButtonHints()
                                          ? m_form.m_pTreeView->selectionModel()->selectedRows(0)
                                          : QModelIndexList();
     KestrelDeviceManage::tagDeviceButtonFacts facts;
-    facts.mayManage = ImportSupport::HasRight(ImportSupport::kRightDeviceManagement);
+    facts.mayManage = ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement);
     facts.selected = int(selected.size());
     if (selected.size() == 1 && Model() != nullptr)
     {
-        facts.mayConfigure = ImportSupport::HasRight(ImportSupport::kRightDeviceConfig,
+        facts.mayConfigure = ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig,
                                                      KeyOf(Model()->GetDevice(SourceIndex(selected.first()))));
     }
     facts.allInactive = !selected.isEmpty() &&
@@ -268,15 +265,15 @@ void CDeviceManage::on_m_pAddBtn_clicked()
 
 void CDeviceManage::AddDevice(const QString& address, const QString& port)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No add device privilege."), this);
+        ScreenSupport::Notice(tr("No add device privilege."), this);
         return;
     }
     DeviceModel* model = Model();
-    if (model != nullptr && model->rowCount() >= kMaxDevices)
+    if (model != nullptr && model->rowCount() >= Kestrel::tagDeviceLimits::kDevices)
     {
-        ImportSupport::Notice(tr("Devices number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
     }
     {
@@ -289,7 +286,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
             SetCurrentProxyRow(m_pProxyModel->rowCount() - 1);
             if (!dialog.IsBatchAddMode())
             {
-                LogDevice(BusinessLog::kAddDeviceLog, ImportSupport::kNoKey, tr("Add Device"));
+                LogDevice(BusinessLog::kAddDeviceLog, ScreenSupport::kNoKey, tr("Add Device"));
                 if (dialog.IsImportToGroup() && dialog.m_bImportAllowed)
                 {
                     ImportDeviceToGroup(dialog.GetDeviceLsh());
@@ -303,7 +300,7 @@ void CDeviceManage::AddDevice(const QString& address, const QString& port)
 void CDeviceManage::on_m_pModifyBtn_clicked()
 {
     // Silent: a double click of a user without the right does nothing.
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement) || Model() == nullptr)
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement) || Model() == nullptr)
     {
         return;
     }
@@ -324,9 +321,9 @@ void CDeviceManage::on_m_pModifyBtn_clicked()
 
 void CDeviceManage::on_m_pRemoveBtn_clicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No remove device privilege."), this);
+        ScreenSupport::Notice(tr("No remove device privilege."), this);
         return;
     }
     DeviceModel* model = Model();
@@ -348,7 +345,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     {
         const CHandle<CDevice> device = model->GetDevice(SourceIndex(rows.at(i)));
         const unsigned key = KeyOf(device);
-        if (key == ImportSupport::kNoKey || !Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(key))
+        if (key == ScreenSupport::kNoKey || !Kestrel::CWorkStateMgr::Instance()->IsDeviceWork(key))
         {
             continue;
         }
@@ -394,9 +391,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
         return;
     }
     const unsigned key = KeyOf(device);
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceConfig, key))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig, key))
     {
-        ImportSupport::Notice(tr("No remote config privilege."), this);
+        ScreenSupport::Notice(tr("No remote config privilege."), this);
         return;
     }
     try
@@ -436,9 +433,9 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
 
 void CDeviceManage::OnShowLDDP()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No add device privilege."), this);
+        ScreenSupport::Notice(tr("No add device privilege."), this);
         return;
     }
     QList<UiLDDP_DEVICE_INFO> devices;
@@ -526,14 +523,14 @@ void CDeviceManage::OnTimerKXTokenValid()
                                                                  Kestrel::ERROR_SOURCE_OPEN_API, kTokenExpired);
     if (error == expired)
     {
-        ImportSupport::NoticeWithEvent(tr("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()), this);
+        ScreenSupport::NoticeWithEvent(tr("%1 Login expired. Login again.").arg(qKestrel::GetVardConnectName()), this);
     }
 }
 
 void CDeviceManage::UpdateActiveBtn()
 {
     const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
-    bool active = !selected.isEmpty() && ImportSupport::HasRight(ImportSupport::kRightDeviceManagement);
+    bool active = !selected.isEmpty() && ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement);
     for (int i = selected.size() - 1; i >= 0 && active; --i)
     {
         active = IsReportedInactive(SourceIndex(selected.at(i)));
@@ -544,9 +541,9 @@ void CDeviceManage::UpdateActiveBtn()
 
 void CDeviceManage::OnActiveBtnClicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No modify device privilege."), this);
+        ScreenSupport::Notice(tr("No modify device privilege."), this);
         return;
     }
     const QModelIndexList selected = m_form.m_pTreeView->selectionModel()->selectedRows(0);
@@ -639,10 +636,10 @@ void CDeviceManage::OnSignalActiveDeviceFinish(const QString& address, bool fail
 {
     if (failed)
     {
-        ImportSupport::Notice(address + tr("Operate failed!") + QStringLiteral("(%1)").arg(code), this);
+        ScreenSupport::Notice(address + tr("Operate failed!") + QStringLiteral("(%1)").arg(code), this);
         return;
     }
-    ImportSupport::Notice(address + tr("The device is activated."), this);
+    ScreenSupport::Notice(address + tr("The device is activated."), this);
     DeviceModel* model = Model();
     if (model == nullptr || position < 0 || position >= m_activeDevList.size())
     {
@@ -667,85 +664,72 @@ void CDeviceManage::ImportDeviceToGroup(unsigned int deviceKey)
     {
         if (!device->Login())
         {
-            ImportSupport::NoticeWithEvent(failedText + QLatin1Char(' ') + tr("Failed to connect to the device."),
+            ScreenSupport::NoticeWithEvent(failedText + QLatin1Char(' ') + tr("Failed to connect to the device."),
                                            this);
+            return;
+        }
+        const Kestrel::tagDeviceImportResult result = Groups()->ImportDevice(device);
+        ScreenSupport::WriteImportLog(result, tr("Add Group"), tr("Import Camera"));
+        if (result.group.IsEmpty())
+        {
+            TellGroupRefusal(result.groupRefusal);
+            return;
+        }
+        if (result.channels.refused.empty())
+        {
+            ScreenSupport::Notice(tr("Import succeed!"), this);
             return;
         }
         const Kestrel::tagDeviceData data = device->GetDeviceData();
         const QString name = qKestrel::ConvertToUnicode(data.Name, sizeof data.Name, false);
-        CHandle<CGroup> group = Groups()->FindGroup(qKestrel::ConvertFromUnicodeQString(name, false));
-        if (group.IsEmpty())
-        {
-            group = CreatDeviceGroup(name);
-            if (group.IsEmpty())
-            {
-                return;
-            }
-        }
-        std::vector<CHandle<CChannel>> channels;
-        device->GetEnableChannels(channels);
-        const tagImportResult result = Groups()->ImportChannels(group, channels);
-        for (const CHandle<CStream>& camera : result.imported)
-        {
-            ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(),
-                                    camera->GetStreamData().LSH, tr("Import Camera"));
-        }
-        if (result.refused.empty())
-        {
-            ImportSupport::Notice(tr("Import succeed!"), this);
-            return;
-        }
         QString message = failedText;
-        if (result.limit != ImportRefusal::None)
+        if (result.channels.limit != ImportRefusal::None)
         {
-            message +=
-                QLatin1Char(' ') + (result.limit == ImportRefusal::GroupFull ? tr("This group has maximum cameras.")
-                                                                             : tr("Already has maximum cameras."));
+            message += QLatin1Char(' ') + (result.channels.limit == ImportRefusal::GroupFull
+                                               ? tr("This group has maximum cameras.")
+                                               : tr("Already has maximum cameras."));
         }
         message += QLatin1Char(' ') + tr("The failed channel(s) are:");
-        for (const auto& refused : result.refused)
+        for (const auto& refused : result.channels.refused)
         {
             const Kestrel::tagChannelData channelData = refused.first->GetChannelData();
             message += QLatin1Char('\n') + name + QStringLiteral(": ") +
                        qKestrel::ConvertToUnicode(channelData.Name, sizeof channelData.Name, false);
         }
-        ImportSupport::NoticeWithEvent(message, this);
+        ScreenSupport::NoticeWithEvent(message, this);
     }
     catch (const CHandleException&)
     {
     }
 }
 
+void CDeviceManage::TellGroupRefusal(ImportRefusal why)
+{
+    ScreenSupport::NoticeWithEvent(
+        tr("Import failed!") + QLatin1Char(' ') +
+            (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
+                                                 : tr("Create group failed!")),
+        this);
+}
+
 CHandle<CGroup> CDeviceManage::CreatDeviceGroup(QString name)
 {
-    const QString failedText = tr("Import failed!") + QLatin1Char(' ');
     ImportRefusal why = ImportRefusal::None;
     const CHandle<CGroup> group =
         Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (group.IsEmpty())
     {
-        ImportSupport::NoticeWithEvent(
-            failedText + (why == ImportRefusal::TooManyGroups ? tr("Group number already achieved maximum.")
-                                                              : tr("Create group failed!")),
-            this);
+        TellGroupRefusal(why);
         return group;
     }
-    CModelManager* registry = Kestrel::CSingleton<CModelManager>::Instance();
-    for (int key : {CModelManager::MODEL_GROUP, CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP,
-                    CModelManager::MODEL_PLAYBACK_GROUP})
+    // The group models follow the manager's notification.
+    try
     {
-        auto* model = qobject_cast<CGroupModel*>(registry->GetModel(key));
-        if (model != nullptr && model->addGroup(group) && key == CModelManager::MODEL_GROUP)
-        {
-            try
-            {
-                ImportSupport::WriteLog(BusinessLog::kAddGroupLog, ImportSupport::kNoKey, group->GetLSH(),
-                                        ImportSupport::kNoKey, tr("Add Group"));
-            }
-            catch (const CHandleException&)
-            {
-            }
-        }
+        ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, group->GetLSH(),
+                                ScreenSupport::kNoKey, tr("Add Group"));
+    }
+    catch (const CHandleException&)
+    {
     }
     return group;
 }

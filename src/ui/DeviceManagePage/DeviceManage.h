@@ -23,6 +23,7 @@
 #include "DeviceDataProcess.h"
 #include "Error.h"
 #include "Group.h"
+#include "GroupMgr.h"
 #include "Handle.h"
 #include "OpenAPIRequestMgr.h"
 #include "ui_CDeviceManageClass.h"
@@ -37,7 +38,6 @@ class CDeviceManage : public CBaseFrame, public Kestrel::CBaseErrorCode
 
 public:
     static constexpr int kPageType = 9;
-    static constexpr int kMaxDevices = 256;
     static constexpr int kDefaultTokenCheckMs = 180000;
 
     // The period of the cloud token check for pages made from now on (tests shorten it).
@@ -59,7 +59,8 @@ public:
 
     // The import of a singly added device's enabled channels into the group of its name.
     void ImportDeviceToGroup(unsigned int deviceKey);
-    // A new group in every group model; empty (and told why) when none was made.
+    // A new group, logged (the group models follow the manager); empty (and told why) when none was
+    // made.
     Kestrel::CHandle<Kestrel::CGroup> CreatDeviceGroup(QString name);
     // Whether one more camera may go into the group (the group manager's import limits).
     static bool IsEnableImport(Kestrel::CHandle<Kestrel::CGroup> group);
@@ -101,6 +102,8 @@ private:
     DeviceModel* Model() const;
     QModelIndex SourceIndex(const QModelIndex& proxyIndex) const;
     void SetCurrentProxyRow(int row);
+    // "Import failed!" with the reason no group was made, as a notice with an event-list entry.
+    void TellGroupRefusal(Kestrel::ImportRefusal why);
 
     KestrelUiForMac::Ui_CDeviceManageClass m_form;
     QList<Kestrel::tagDeviceData> m_activeDevList;

@@ -16,7 +16,7 @@
 #include "GroupModel.h"
 #include "GroupTreeView.h"
 #include "GroupInfoWnd.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "OperationLogRow.h"
 #include "Singleton.h"
@@ -57,7 +57,7 @@ bool IsStreamRow(const QModelIndex& index)
 
 bool MayEdit()
 {
-    return ImportSupport::HasRight(ImportSupport::kRightGroupManagement);
+    return ScreenSupport::HasRight(ScreenSupport::kRightGroupManagement);
 }
 
 QString Text(const std::string& text)
@@ -196,12 +196,12 @@ void CImportGroupWidget::OnAddGroupBtnClicked()
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No add group privilege."), this);
+        ScreenSupport::Notice(tr("No add group privilege."), this);
         return;
     }
     if (m_pModel == nullptr || m_pModel->rowCount() >= static_cast<int>(Kestrel::tagImportLimits::kGroups))
     {
-        ImportSupport::Notice(tr("Group number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Group number already achieved maximum."), this);
         return;
     }
     CGroupInfoWnd dialog(this, CGroupInfoWnd::ITEM_GROUP);
@@ -218,33 +218,27 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name)
     CHandle<CGroup> group = Groups()->CreateGroupWithinLimit(qKestrel::ConvertFromUnicodeQString(name, false), &why);
     if (why == Kestrel::ImportRefusal::TooManyGroups)
     {
-        ImportSupport::Notice(tr("Group number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Group number already achieved maximum."), this);
         return group;
     }
     if (group.IsEmpty())
     {
-        ImportSupport::NoticeWithEvent(tr("Create group failed!"), this);
+        ScreenSupport::NoticeWithEvent(tr("Create group failed!"), this);
         return group;
     }
+    // This tree's model takes the group at once, to show it current; the other group models follow
+    // the manager's notification.
     try
     {
         if (m_pModel != nullptr && m_pModel->addGroup(group))
         {
-            ImportSupport::WriteLog(BusinessLog::kAddGroupLog, ImportSupport::kNoKey, KeyOf(group),
-                                    ImportSupport::kNoKey, tr("Add Group"));
+            ScreenSupport::WriteLog(BusinessLog::kAddGroupLog, ScreenSupport::kNoKey, KeyOf(group),
+                                    ScreenSupport::kNoKey, tr("Add Group"));
         }
     }
     catch (const CHandleException&)
     {
         return CHandle<CGroup>();
-    }
-    for (int key :
-         {CModelManager::MODEL_EMAP, CModelManager::MODEL_MAINVIEW_GROUP, CModelManager::MODEL_PLAYBACK_GROUP})
-    {
-        if (CGroupModel* other = RegistryGroupModel(key))
-        {
-            other->addGroup(group);
-        }
     }
     if (m_pModel != nullptr && m_pModel->rowCount() > 0)
     {
@@ -288,7 +282,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No modify group privilege."), this);
+        ScreenSupport::Notice(tr("No modify group privilege."), this);
         return;
     }
     if (m_pModel == nullptr)
@@ -316,7 +310,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
             return;
         }
         group->SetGroupName(qKestrel::ConvertFromUnicodeQString(dialog.GetName(), false));
-        ImportSupport::WriteLog(kModifyGroupLog, ImportSupport::kNoKey, KeyOf(group), ImportSupport::kNoKey,
+        ScreenSupport::WriteLog(kModifyGroupLog, ScreenSupport::kNoKey, KeyOf(group), ScreenSupport::kNoKey,
                                 tr("Modify Group"));
     }
     catch (const CHandleException&)
@@ -328,7 +322,7 @@ void CImportGroupWidget::ModifyStream(const QModelIndex& index)
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No modify stream privilege."), this);
+        ScreenSupport::Notice(tr("No modify stream privilege."), this);
         return;
     }
     if (m_pModel == nullptr)
@@ -358,7 +352,7 @@ void CImportGroupWidget::ModifyStream(const QModelIndex& index)
             return;
         }
         stream->SetName(qKestrel::ConvertFromUnicodeQString(dialog.GetName(), false));
-        ImportSupport::WriteLog(kModifyStreamLog, ImportSupport::kNoKey, KeyOf(group), stream->GetLSH(),
+        ScreenSupport::WriteLog(kModifyStreamLog, ScreenSupport::kNoKey, KeyOf(group), stream->GetLSH(),
                                 tr("Modify Camera"));
     }
     catch (const CHandleException&)
@@ -389,7 +383,7 @@ void CImportGroupWidget::RemoveStreams(const QList<QModelIndex>& sorted)
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No remove stream privilege."), this);
+        ScreenSupport::Notice(tr("No remove stream privilege."), this);
         return;
     }
     // Handles first: the rows move while entries go.
@@ -421,7 +415,7 @@ void CImportGroupWidget::RemoveGroups(const QList<QModelIndex>& sorted)
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No remove group privilege."), this);
+        ScreenSupport::Notice(tr("No remove group privilege."), this);
         return;
     }
     std::vector<CHandle<CGroup>> groups;
@@ -476,7 +470,7 @@ void CImportGroupWidget::DeleteStream(const CHandle<CGroup>& group, const CHandl
     }
     try
     {
-        ImportSupport::WriteLog(kRemoveStreamLog, ImportSupport::kNoKey, KeyOf(group), stream->GetLSH(),
+        ScreenSupport::WriteLog(kRemoveStreamLog, ScreenSupport::kNoKey, KeyOf(group), stream->GetLSH(),
                                 tr("Remove Camera"));
         group->Delete(stream);
     }
@@ -494,7 +488,7 @@ void CImportGroupWidget::DeleteGroup(const CHandle<CGroup>& group)
     try
     {
         const unsigned key = KeyOf(group);
-        ImportSupport::WriteLog(kRemoveGroupLog, ImportSupport::kNoKey, key, ImportSupport::kNoKey, tr("Remove Group"));
+        ScreenSupport::WriteLog(kRemoveGroupLog, ScreenSupport::kNoKey, key, ScreenSupport::kNoKey, tr("Remove Group"));
         Kestrel::CWorkStateMgr::Instance()->ClearSpecifiedGroup(key);
         if (CGroupModel* live = RegistryGroupModel(CModelManager::MODEL_MAINVIEW_GROUP))
         {
@@ -610,7 +604,7 @@ void CImportGroupWidget::OnMenuTriggered(QAction* action)
     }
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No modify stream privilege."), this);
+        ScreenSupport::Notice(tr("No modify stream privilege."), this);
         return;
     }
     const QList<QModelIndex> sorted = SortedSelection();
@@ -702,8 +696,8 @@ void CImportGroupWidget::RefreshStreamName(const CHandle<CGroup>& group, const C
             return;
         }
         stream->SetName(std::string(device->GetDeviceData().Name) + "_" + channel->GetName());
-        ImportSupport::WriteLog(kModifyStreamLog, ImportSupport::kNoKey,
-                                group.IsEmpty() ? ImportSupport::kNoKey : KeyOf(group), stream->GetLSH(),
+        ScreenSupport::WriteLog(kModifyStreamLog, ScreenSupport::kNoKey,
+                                group.IsEmpty() ? ScreenSupport::kNoKey : KeyOf(group), stream->GetLSH(),
                                 tr("Modify Camera"));
     }
     catch (const CHandleException&)
@@ -715,7 +709,7 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
 {
     if (!MayEdit())
     {
-        ImportSupport::Notice(tr("No operate stream privilege."), this);
+        ScreenSupport::Notice(tr("No operate stream privilege."), this);
         return;
     }
     if (m_pModel == nullptr)
@@ -731,7 +725,7 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
     const QString busy = tr("There is some camera at preview or playback in this group.");
     if (m_pModel->IsGroupWorking(target))
     {
-        ImportSupport::Notice(busy, this);
+        ScreenSupport::Notice(busy, this);
         return;
     }
     const QList<QModelIndex> sorted = SortedSelection();
@@ -748,7 +742,7 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
                 const CHandle<CGroup> dragged = m_pModel->GetHGroupByIndex(index);
                 if (!dragged.IsEmpty() && m_pModel->IsGroupWorking(dragged))
                 {
-                    ImportSupport::Notice(busy, this);
+                    ScreenSupport::Notice(busy, this);
                     return;
                 }
             }
@@ -762,7 +756,7 @@ void CImportGroupWidget::OnDrop(int position, int groupRow)
         }
         if (m_pModel->IsGroupWorking(source))
         {
-            ImportSupport::Notice(busy, this);
+            ScreenSupport::Notice(busy, this);
             return;
         }
         DropStreams(sorted, position, groupRow, target);
@@ -872,6 +866,6 @@ void CImportGroupWidget::DropStreams(const QList<QModelIndex>& sorted, int posit
         {
             text += QLatin1Char('\n') + name;
         }
-        ImportSupport::NoticeWithEvent(text, this);
+        ScreenSupport::NoticeWithEvent(text, this);
     }
 }

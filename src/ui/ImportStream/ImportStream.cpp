@@ -9,7 +9,7 @@
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "ImportComboBoxModel.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "OperationLogRow.h"
 #include "RemoteConfigMgr.h"
@@ -118,11 +118,11 @@ CImportStream::~CImportStream()
 
 void CImportStream::OnUpdate()
 {
-    const bool groups = ImportSupport::HasRight(ImportSupport::kRightGroupManagement);
+    const bool groups = ScreenSupport::HasRight(ScreenSupport::kRightGroupManagement);
     m_form.m_pImportSelectBtn->setEnabled(groups);
     m_form.m_pImportAllBtn->setEnabled(groups);
     m_form.m_pImportGroupWidget->OnUpdate(groups);
-    m_form.m_pAddDeviceBtn->setEnabled(ImportSupport::HasRight(ImportSupport::kRightDeviceManagement));
+    m_form.m_pAddDeviceBtn->setEnabled(ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement));
     m_form.m_pDeviceTree->UpdateStatus();
 }
 
@@ -191,20 +191,20 @@ void CImportStream::TakeResult(const CHandle<CGroup>& group, const tagImportResu
 
 void CImportStream::LogImported(const CHandle<CGroup>& group, const CHandle<CStream>& stream)
 {
-    ImportSupport::WriteLog(BusinessLog::kImportCameraLog, ImportSupport::kNoKey, group->GetLSH(), stream->GetLSH(),
+    ScreenSupport::WriteLog(BusinessLog::kImportCameraLog, ScreenSupport::kNoKey, group->GetLSH(), stream->GetLSH(),
                             tr("Import Camera"));
 }
 
 void CImportStream::LogDevice(int type, unsigned lsh, const QString& text)
 {
-    ImportSupport::WriteLog(type, lsh, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+    ScreenSupport::WriteLog(type, lsh, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
 void CImportStream::ShowSummary(ImportRefusal limit, int considered, const QString& allPresentText)
 {
     if (m_listFailedChannels.isEmpty())
     {
-        ImportSupport::Notice(m_nExistChannels == considered ? allPresentText : tr("Import succeed!"), this);
+        ScreenSupport::Notice(m_nExistChannels == considered ? allPresentText : tr("Import succeed!"), this);
         return;
     }
     QString text = tr("Import failed!");
@@ -218,7 +218,7 @@ void CImportStream::ShowSummary(ImportRefusal limit, int considered, const QStri
     {
         text += QLatin1Char('\n') + entry;
     }
-    ImportSupport::NoticeWithEvent(text, this);
+    ScreenSupport::NoticeWithEvent(text, this);
 }
 
 void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
@@ -231,7 +231,7 @@ void CImportStream::ImportDeviceToGroup(CHandle<CDevice> device)
     {
         if (!device->Login())
         {
-            ImportSupport::NoticeWithEvent(
+            ScreenSupport::NoticeWithEvent(
                 tr("Import failed!") + QLatin1Char(' ') + tr("Failed to connect to the device."), this);
             return;
         }
@@ -279,13 +279,13 @@ bool CImportStream::TargetFromTree(QPersistentModelIndex& current)
     current = m_form.m_pImportGroupWidget->CurrentGroupViewIndex();
     if (!current.isValid())
     {
-        ImportSupport::Notice(tr("Please select a group."), this);
+        ScreenSupport::Notice(tr("Please select a group."), this);
         return false;
     }
     const QList<QModelIndex> selected = m_form.m_pImportGroupWidget->SelectedIndexes();
     if (selected.size() > 1 && !selected.first().parent().isValid())
     {
-        ImportSupport::Notice(tr("Please select a single group."), this);
+        ScreenSupport::Notice(tr("Please select a single group."), this);
         return false;
     }
     return true;
@@ -293,9 +293,9 @@ bool CImportStream::TargetFromTree(QPersistentModelIndex& current)
 
 void CImportStream::OnImportSelectBtnClicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightGroupManagement))
     {
-        ImportSupport::Notice(tr("No add group privilege."), this);
+        ScreenSupport::Notice(tr("No add group privilege."), this);
         return;
     }
     QPersistentModelIndex current;
@@ -319,7 +319,7 @@ void CImportStream::OnImportSelectBtnClicked()
     }
     if (selected.isEmpty())
     {
-        ImportSupport::Notice(tr("Please select camera."), this);
+        ScreenSupport::Notice(tr("Please select camera."), this);
         return;
     }
     const std::vector<CHandle<CChannel>> channels(selected.begin(), selected.end());
@@ -361,9 +361,9 @@ void CImportStream::OnImportSelectBtnClicked()
 
 void CImportStream::OnImportAllBtnClicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightGroupManagement))
     {
-        ImportSupport::Notice(tr("No add group privilege."), this);
+        ScreenSupport::Notice(tr("No add group privilege."), this);
         return;
     }
     QPersistentModelIndex current;
@@ -422,16 +422,16 @@ void CImportStream::OnImportAllBtnClicked()
 
 void CImportStream::OnAddDeviceBtnClicked()
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No add device privilege."), this);
+        ScreenSupport::Notice(tr("No add device privilege."), this);
         return;
     }
     std::vector<CHandle<CDevice>> devices;
     Devices()->GetAllDevices(devices);
-    if (devices.size() >= static_cast<size_t>(kMaxDevices))
+    if (devices.size() >= static_cast<size_t>(Kestrel::tagDeviceLimits::kDevices))
     {
-        ImportSupport::Notice(tr("Devices number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Devices number already achieved maximum."), this);
         return;
     }
     CAddDvrDialog dialog(CHandle<CDevice>(), this, {});
@@ -451,9 +451,9 @@ void CImportStream::OnAddDeviceBtnClicked()
 
 void CImportStream::OnDeviceTreeModify(unsigned int lsh)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No modify device privilege."), this);
+        ScreenSupport::Notice(tr("No modify device privilege."), this);
         return;
     }
     const CHandle<CDevice> device = Devices()->FindDevice(lsh);
@@ -472,9 +472,9 @@ void CImportStream::OnDeviceTreeModify(unsigned int lsh)
 
 void CImportStream::OnDeviceTreeRemove(unsigned int lsh)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceManagement))
     {
-        ImportSupport::Notice(tr("No remove device privilege."), this);
+        ScreenSupport::Notice(tr("No remove device privilege."), this);
         return;
     }
     const CHandle<CDevice> device = Devices()->FindDevice(lsh);
@@ -513,9 +513,9 @@ void CImportStream::OnDeviceTreeFresh(unsigned int lsh)
 
 void CImportStream::OnDeviceTreeImportToGroup(unsigned int lsh)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightGroupManagement))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightGroupManagement))
     {
-        ImportSupport::Notice(tr("No add group privilege."), this);
+        ScreenSupport::Notice(tr("No add group privilege."), this);
         return;
     }
     ImportDeviceToGroup(Devices()->FindDevice(lsh));
@@ -523,9 +523,9 @@ void CImportStream::OnDeviceTreeImportToGroup(unsigned int lsh)
 
 void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
 {
-    if (!ImportSupport::HasRight(ImportSupport::kRightDeviceConfig, lsh))
+    if (!ScreenSupport::HasRight(ScreenSupport::kRightDeviceConfig, lsh))
     {
-        ImportSupport::Notice(tr("No remote config privilege."), this);
+        ScreenSupport::Notice(tr("No remote config privilege."), this);
         return;
     }
     const CHandle<CDevice> device = Devices()->FindDevice(lsh);
@@ -542,7 +542,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(unsigned int lsh)
         const int32_t loginId = device->GetUserID();
         if (loginId < 0)
         {
-            ImportSupport::NoticeWithEvent(tr("Login failed!"), this);
+            ScreenSupport::NoticeWithEvent(tr("Login failed!"), this);
             return;
         }
         Kestrel::CRemoteConfigMgr* config = Kestrel::CSingleton<Kestrel::CRemoteConfigMgr>::Instance();

@@ -36,7 +36,6 @@ class CImportStream : public CBaseFrame
 
 public:
     static constexpr int kPageType = 6;
-    static constexpr int kMaxDevices = 256;
 
     explicit CImportStream(QWidget* parent = nullptr);
     ~CImportStream() override;

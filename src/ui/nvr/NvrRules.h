@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include "GroupMgr.h"
+
 namespace KestrelNvr {
 // NVR management, the right every action of the page needs.
 constexpr int kRightNVRManagement = 303;
-constexpr int kMaxNVRs = 16;
+constexpr int kMaxNVRs = Kestrel::tagDeviceLimits::kNVRs;
 
 struct tagNvrPageButtons
 {

@@ -5,7 +5,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "ComboModels.h"
 #include "GroupModel.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ItemType.h"
 #include "ModelManager.h"
 #include "SMSRules.h"
@@ -271,14 +271,14 @@ void CSMSConfigDlg::accept()
         switch (refusal)
         {
             case SMSPortError::PoolOrder:
-                ImportSupport::NoticeWithEvent(text, this);
+                ScreenSupport::NoticeWithEvent(text, this);
                 break;
             case SMSPortError::ListenRange:
                 ui.m_pListenLEdit->setFocus(Qt::OtherFocusReason);
                 CToolTip::showText(ui.m_pListenLEdit->mapToGlobal(QPoint(0, 0)), text, ui.m_pListenLEdit);
                 break;
             default:
-                ImportSupport::Notice(text, this);
+                ScreenSupport::Notice(text, this);
                 break;
         }
         return;
@@ -325,7 +325,7 @@ void CSMSConfigDlg::accept()
     if (written)
     {
         CBaseDialog::accept();
-        ImportSupport::Notice(tr("Save successful. It will take effect after reconnecting."), nullptr);
+        ScreenSupport::Notice(tr("Save successful. It will take effect after reconnecting."), nullptr);
         return;
     }
     reject();

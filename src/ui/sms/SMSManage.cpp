@@ -9,7 +9,7 @@
 
 #include "AddSMSDlg.h"
 #include "BusinessInterfaceMgr.h"
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 #include "ModelManager.h"
 #include "ModelRoles.h"
 #include "SMSConfigDlg.h"
@@ -33,12 +33,12 @@ constexpr int kRemoveLog = 10;
 
 bool MayManage()
 {
-    return ImportSupport::HasRight(CSMSManage::kRightServerManagement);
+    return ScreenSupport::HasRight(CSMSManage::kRightServerManagement);
 }
 
 void Log(int type, const QString& text)
 {
-    ImportSupport::WriteLog(type, ImportSupport::kNoKey, ImportSupport::kNoKey, ImportSupport::kNoKey, text);
+    ScreenSupport::WriteLog(type, ScreenSupport::kNoKey, ScreenSupport::kNoKey, ScreenSupport::kNoKey, text);
 }
 
 // The server's key; -1 for a server that is gone.
@@ -46,18 +46,18 @@ unsigned KeyOf(const CHandle<CSMS>& sms)
 {
     try
     {
-        return sms.IsEmpty() ? ImportSupport::kNoKey : sms->GetLSH();
+        return sms.IsEmpty() ? ScreenSupport::kNoKey : sms->GetLSH();
     }
     catch (const Kestrel::CHandleException&)
     {
-        return ImportSupport::kNoKey;
+        return ScreenSupport::kNoKey;
     }
 }
 
 bool IsInUse(const CHandle<CSMS>& sms)
 {
     const unsigned key = KeyOf(sms);
-    return key != ImportSupport::kNoKey && Kestrel::CWorkStateMgr::Instance()->IsSMSWork(key);
+    return key != ScreenSupport::kNoKey && Kestrel::CWorkStateMgr::Instance()->IsSMSWork(key);
 }
 }  // namespace
 
@@ -166,7 +166,7 @@ void CSMSManage::on_m_pAddBtn_clicked()
     // Every server counts, also those the search hides.
     if (model->rowCount() >= kMaxServers)
     {
-        ImportSupport::Notice(tr("Stream Media Servers number already achieved maximum."), this);
+        ScreenSupport::Notice(tr("Stream Media Servers number already achieved maximum."), this);
         return;
     }
     CAddSMSDlg dialog(CHandle<CSMS>(), this);
@@ -192,7 +192,7 @@ void CSMSManage::on_m_pModifyBtn_clicked()
     }
     if (IsInUse(sms))
     {
-        ImportSupport::Notice(tr("There is some camera at preview by this stream media server."), this);
+        ScreenSupport::Notice(tr("There is some camera at preview by this stream media server."), this);
         return;
     }
     CAddSMSDlg dialog(sms, this);
@@ -285,7 +285,7 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     SetCurrentProxyRow(singleRow > 0 ? singleRow - 1 : 0);
     if (removedInUse)
     {
-        ImportSupport::Notice(tr("Delete successful. It will take effect after reconnecting."), this);
+        ScreenSupport::Notice(tr("Delete successful. It will take effect after reconnecting."), this);
     }
 }
 

@@ -109,8 +109,8 @@ TEST_F(CAddDeviceTest, WorkerStopsAtTheLimitAndListsTheRest)
         int records;
         int added;
     };
-    const Row rows[] = {{"devices_full", CAddDeviceThread::MODE_DVR, CAddDeviceThread::kMaxDevices, 2, 0},
-                        {"nvrs_reach_16", CAddDeviceThread::MODE_NVR, CAddDeviceThread::kMaxNVRs - 1, 3, 1}};
+    const Row rows[] = {{"devices_full", CAddDeviceThread::MODE_DVR, Kestrel::tagDeviceLimits::kDevices, 2, 0},
+                        {"nvrs_reach_16", CAddDeviceThread::MODE_NVR, Kestrel::tagDeviceLimits::kNVRs - 1, 3, 1}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);

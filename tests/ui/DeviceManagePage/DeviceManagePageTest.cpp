@@ -213,7 +213,7 @@ TEST_F(DeviceManagePageTest, EveryActionTestsItsRightWhenItRuns)
 TEST_F(DeviceManagePageTest, TheLimitCountsEveryDeviceWhateverTheSearchShows)
 {
     AddOffline("IPC-Spare");
-    for (int i = Model()->rowCount(); i < CDeviceManage::kMaxDevices; ++i)
+    for (int i = Model()->rowCount(); i < Kestrel::tagDeviceLimits::kDevices; ++i)
     {
         AddOffline("Spare-" + std::to_string(i));
     }

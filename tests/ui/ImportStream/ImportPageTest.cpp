@@ -490,7 +490,7 @@ TEST_F(ImportPageTest, AddDeviceIsRefusedAtTheDeviceLimit)
                              .IsEmpty());
         }
     };
-    fillTo(CImportStream::kMaxDevices - 1);
+    fillTo(Kestrel::tagDeviceLimits::kDevices - 1);
     QString opened;
     OnNextModal([&](QWidget* modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
@@ -499,7 +499,7 @@ TEST_F(ImportPageTest, AddDeviceIsRefusedAtTheDeviceLimit)
     QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("CAddDvrDialog"));
 
-    fillTo(CImportStream::kMaxDevices);
+    fillTo(Kestrel::tagDeviceLimits::kDevices);
     opened.clear();
     QTest::mouseClick(Page()->Form().m_pAddDeviceBtn, Qt::LeftButton);
     EXPECT_EQ(Notice(), "Devices number already achieved maximum.");

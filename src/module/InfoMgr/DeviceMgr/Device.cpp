@@ -169,49 +169,32 @@ int32_t CDevice::LoginBySDK(ChannelLock& lock, const std::string& address, uint1
     return userId;
 }
 
-bool CDevice::Login()
+bool CDevice::FindLoginAddress(const tagDeviceData& data, tagLoginAddress& where, uint64_t& refusal)
 {
-    WriteLock login(m_lockLogin);
-    ChannelLock lock(m_lockChannels);
-    if (m_bLogin.load())
-    {
-        return true;
-    }
-    NET_KX_DEVICEINFO_V30 info;
-    std::memset(&info, 0, sizeof(info));
-    m_strIPAddr.clear();
-    const tagDeviceData data = m_struDeviceData;
-    std::string resolvedAddress;
-    uint16_t resolvedPort = 0;
-    int32_t userId = -1;
-    bool tried = false;
-
     switch (data.LoginType)
     {
         case LoginType::IPAddress:
-            userId = LoginBySDK(lock, data.Address, data.Port, data, info);
-            tried = true;
-            break;
+            where.address = data.Address;
+            where.port = data.Port;
+            return true;
         case LoginType::DomainName:
         {
             std::list<std::string> addresses;
-            lock.unlock();
             GetAddressByName(data.Address, addresses);
-            lock.lock();
             if (addresses.empty())
             {
-                return LoginFailed(lock, MakeClientError(ERR_DNS));
+                refusal = MakeClientError(ERR_DNS);
+                return false;
             }
-            userId = LoginBySDK(lock, Cut(addresses.front(), 64), data.Port, data, info);
-            tried = true;
-            break;
+            where.address = Cut(addresses.front(), 64);
+            where.port = data.Port;
+            return true;
         }
         case LoginType::IPServer:
         case LoginType::DDNS:
         {
             std::string server = data.IPServerAddr;
             uint8_t literal[16];
-            lock.unlock();
             if (OSAL_InetPton(OSAL_AF_INET, data.IPServerAddr, literal) != 1 &&
                 OSAL_InetPton(OSAL_AF_INET6, data.IPServerAddr, literal) != 1)
             {
@@ -221,8 +204,8 @@ bool CDevice::Login()
             }
             if (server.empty())
             {
-                lock.lock();
-                return LoginFailed(lock, MakeClientError(ERR_DNS));
+                refusal = MakeClientError(ERR_DNS);
+                return false;
             }
             char address[64] = {0};
             uint32_t port = 0;
@@ -242,64 +225,90 @@ bool CDevice::Login()
                 WriteLog(LOG_ERR, __FILE__, __LINE__,
                          "[CDevice]Login device failed, device name: '%s', error code: %d, error message: '%s'",
                          data.Name, static_cast<int>(code), SdkMessage());
-                lock.lock();
-                return LoginFailed(lock, SdkError(code));
+                refusal = SdkError(code);
+                return false;
             }
-            lock.lock();
             address[sizeof(address) - 1] = '\0';
-            resolvedAddress = address;
-            resolvedPort = static_cast<uint16_t>(port);
-            userId = LoginBySDK(lock, resolvedAddress, resolvedPort, data, info);
-            tried = true;
-            break;
+            where.address = address;
+            where.port = static_cast<uint16_t>(port);
+            where.resolved = true;
+            return true;
         }
         case LoginType::CloudAccount:
         {
+            where.resolved = true;
             COpenAPITokenMgr* tokens = CSingleton<COpenAPITokenMgr>::Instance();
             if (!tokens->IsTokenValid())
             {
-                resolvedAddress = data.Address;
-                resolvedPort = data.Port;
+                where.address = data.Address;
+                where.port = data.Port;
+                return true;
             }
-            else
+            std::string token;
+            std::string area;
+            long long expiry = 0;
+            tokens->GetToken(token, area, expiry);
+            COpenAPIRequestMgr* requests = CObjectSingleton<COpenAPIRequestMgr>::m_sInstance;
+            if (requests == nullptr || !CloudLookUp(requests, &COpenAPIRequestMgr::GetDeviceInfo, area, token,
+                                                    data.IDForLoginIPServer, where.address, where.port))
             {
-                std::string token;
-                std::string area;
-                long long expiry = 0;
-                tokens->GetToken(token, area, expiry);
-                COpenAPIRequestMgr* requests = CObjectSingleton<COpenAPIRequestMgr>::m_sInstance;
-                lock.unlock();
-                const bool found =
-                    requests != nullptr && CloudLookUp(requests, &COpenAPIRequestMgr::GetDeviceInfo, area, token,
-                                                       data.IDForLoginIPServer, resolvedAddress, resolvedPort);
-                lock.lock();
-                if (!found)
-                {
-                    // The cloud gave no address: a failed look-up of the device, as for a domain name.
-                    WriteLog(LOG_ERR, __FILE__, __LINE__,
-                             "[CDevice]Login device failed, device name: '%s', the cloud account gives no address "
-                             "for it",
-                             data.Name);
-                    return LoginFailed(lock, MakeClientError(ERR_DNS));
-                }
+                // The cloud gave no address: a failed look-up of the device, as for a domain name.
+                WriteLog(LOG_ERR, __FILE__, __LINE__,
+                         "[CDevice]Login device failed, device name: '%s', the cloud account gives no address for it",
+                         data.Name);
+                refusal = MakeClientError(ERR_DNS);
+                return false;
             }
-            userId = LoginBySDK(lock, resolvedAddress, resolvedPort, data, info);
-            tried = true;
-            break;
+            return true;
         }
         default:
-            break;
+        {
+            const uint32_t code = NET_KX_GetLastError();
+            WriteLog(LOG_ERR, __FILE__, __LINE__,
+                     "[CDevice]Login device failed, device name: '%s', error code: %d, error message: '%s'", data.Name,
+                     static_cast<int>(code), SdkMessage());
+            refusal = SdkError(code);
+            return false;
+        }
     }
+}
 
+bool CDevice::Login()
+{
+    WriteLock login(m_lockLogin);
+    ChannelLock lock(m_lockChannels);
+    if (m_bLogin.load())
+    {
+        return true;
+    }
+    m_strIPAddr.clear();
+    const tagDeviceData data = m_struDeviceData;
+    tagLoginAddress where;
+    uint64_t refusal = 0;
+    lock.unlock();
+    const bool found = FindLoginAddress(data, where, refusal);
+    lock.lock();
+    if (!found)
+    {
+        return LoginFailed(lock, refusal);
+    }
+    NET_KX_DEVICEINFO_V30 info;
+    std::memset(&info, 0, sizeof(info));
+    const int32_t userId = LoginBySDK(lock, where.address, where.port, data, info);
     if (userId < 0)
     {
-        const uint32_t code = tried ? static_cast<uint32_t>(GetLastErrorCode() & 0xFFFFFFFFu) : NET_KX_GetLastError();
+        const uint32_t code = static_cast<uint32_t>(GetLastErrorCode() & 0xFFFFFFFFu);
         WriteLog(LOG_ERR, __FILE__, __LINE__,
                  "[CDevice]Login device failed, device name: '%s', error code: %d, error message: '%s'", data.Name,
                  static_cast<int>(code), SdkMessage());
         return LoginFailed(lock, SdkError(code));
     }
+    return AcceptLogin(lock, data, where, userId, info);
+}
 
+bool CDevice::AcceptLogin(ChannelLock& lock, const tagDeviceData& data, const tagLoginAddress& where, int32_t userId,
+                          const NET_KX_DEVICEINFO_V30& info)
+{
     // Language: -1 skips the check; 1 wants a Chinese device, anything else an English one.
     const ClientConfig* translator = CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(0);
     if (translator == nullptr || translator->GetIntValue() != -1)
@@ -333,20 +342,19 @@ bool CDevice::Login()
     m_bySupport = info.bySupport;
     m_struDeviceData.DVRType = info.wDevType;
     bool changed = false;
-    if (data.LoginType == LoginType::IPServer || data.LoginType == LoginType::DDNS ||
-        data.LoginType == LoginType::CloudAccount)
+    if (where.resolved)
     {
         char resolved[sizeof(m_struDeviceData.Address)];
         std::memset(resolved, 0, sizeof(resolved));
-        CopyToField(resolved, sizeof(resolved), resolvedAddress);
+        CopyToField(resolved, sizeof(resolved), where.address);
         if (std::memcmp(resolved, m_struDeviceData.Address, sizeof(resolved)) != 0)
         {
             std::memcpy(m_struDeviceData.Address, resolved, sizeof(resolved));
             changed = true;
         }
-        if (resolvedPort != m_struDeviceData.Port)
+        if (where.port != m_struDeviceData.Port)
         {
-            m_struDeviceData.Port = resolvedPort;
+            m_struDeviceData.Port = where.port;
             changed = true;
         }
     }

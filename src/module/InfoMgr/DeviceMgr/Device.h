@@ -7,9 +7,10 @@
 // m_lockLogin serialises Login, Logout and the stored-setting changes and is held while they notify
 // (states 1 to 6), so an observer's Update must not call them on the same device. m_lockChannels
 // guards m_struDeviceData, m_strIPAddr, both lists, the counters, the disk table, m_CameraPara and
-// m_bySupport; it is released around the SDK login, the slow configuration reads and every
-// notification, so reads proceed during a login. The login id, the logged-in flag and the first
-// channel number are atomics, read without a lock. m_mtxRefresh guards m_nRefreshCount.
+// m_bySupport; it is released around the address look-up, the SDK login, the slow configuration
+// reads and every notification, so reads proceed during a login. The login id, the logged-in flag
+// and the first channel number are atomics, read without a lock. m_mtxRefresh guards
+// m_nRefreshCount.
 
 #include <atomic>
 #include <cstdint>
@@ -148,6 +149,21 @@ private:
                                const std::string& userName, const std::string& password, const std::string& multicast,
                                LoginType::Type type);
     // Sets the error, notifies 2 with the channel lock released; false.
+    // Where a login connects; resolved when a resolver (IP server, DDNS, the cloud) gave it, to be
+    // stored as the device's own.
+    struct tagLoginAddress
+    {
+        std::string address;
+        uint16_t port = 0;
+        bool resolved = false;
+    };
+    // The address road of a login, by the row's login type, with no lock held: false with the
+    // error (logged where the resolver refused) when no address was found.
+    static bool FindLoginAddress(const tagDeviceData& data, tagLoginAddress& where, uint64_t& refusal);
+    // The accepting of an SDK login (m_lockChannels held, released to notify): the language, kind
+    // and serial checks, the row brought up to date, the channels and disks, STATE_LOGIN.
+    bool AcceptLogin(ChannelLock& lock, const tagDeviceData& data, const tagLoginAddress& where, int32_t userId,
+                     const NET_KX_DEVICEINFO_V30& info);
     bool LoginFailed(ChannelLock& lock, uint64_t code, bool setCode = true);
     int32_t LoginBySDK(ChannelLock& lock, const std::string& address, uint16_t port, const tagDeviceData& data,
                        NET_KX_DEVICEINFO_V30& info);

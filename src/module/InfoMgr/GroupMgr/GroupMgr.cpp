@@ -1,6 +1,7 @@
 #include "GroupMgr.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <boost/thread/locks.hpp>
 
@@ -282,6 +283,32 @@ tagImportResult CGroupMgr::ImportChannels(const CHandle<CGroup>& group, const st
             result.refused.emplace_back(channels[i], result.limit);
         }
     }
+    return result;
+}
+
+tagDeviceImportResult CGroupMgr::ImportDevice(const CHandle<CDevice>& device, const std::function<bool()>& beforeCreate,
+                                              const tagImportLimits& limits)
+{
+    tagDeviceImportResult result;
+    if (device.IsEmpty())
+    {
+        return result;
+    }
+    const tagDeviceData data = device->GetDeviceData();
+    const std::string name(data.Name, strnlen(data.Name, sizeof data.Name));
+    result.group = FindGroup(name);
+    if (result.group.IsEmpty())
+    {
+        result.group = CreateGroupWithinLimit(name, &result.groupRefusal, limits);
+        result.created = !result.group.IsEmpty();
+        if (!result.created)
+        {
+            return result;
+        }
+    }
+    std::vector<CHandle<CChannel>> channels;
+    device->GetEnableChannels(channels);
+    result.channels = ImportChannels(result.group, channels, static_cast<unsigned long>(s_nNPOS), beforeCreate, limits);
     return result;
 }
 

@@ -16,6 +16,7 @@
 
 #include <boost/thread/shared_mutex.hpp>
 
+#include "Device.h"
 #include "Group.h"
 #include "Handle.h"
 #include "ObservableState.h"
@@ -31,6 +32,13 @@ struct tagImportLimits
     size_t groups = kGroups;
     size_t groupCameras = kGroupCameras;
     size_t cameras = kCameras;
+};
+
+// The devices and NVRs the client holds at most: the add roads refuse the next one.
+struct tagDeviceLimits
+{
+    static constexpr int kDevices = 256;
+    static constexpr int kNVRs = 16;
 };
 
 // Why a group or a camera was not made, in the order the checks run.
@@ -53,6 +61,15 @@ struct tagImportResult
     ImportRefusal limit = ImportRefusal::None;                         // the limit that ended the run, if one did
     size_t considered = 0;  // channels looked at before the limit ended the run
     bool stopped = false;   // the caller's step asked to stop
+};
+
+// What importing a device into the group of its name did.
+struct tagDeviceImportResult
+{
+    CHandle<CGroup> group;                             // the device's group; empty when none was found or made
+    bool created = false;                              // the import made the group
+    ImportRefusal groupRefusal = ImportRefusal::None;  // no group: TooManyGroups or NotCreated
+    tagImportResult channels;                          // the import of the enabled channels
 };
 
 class CObserableGroupMgr : public CSerialStateObservable<int32_t>
@@ -101,6 +118,12 @@ public:
                                    unsigned long at = static_cast<unsigned long>(s_nNPOS),
                                    const std::function<bool()>& beforeCreate = {},
                                    const tagImportLimits& limits = tagImportLimits());
+    // Imports the device's enabled channels, in the device's order, at the end of the group named
+    // like the device (first 64 characters), which is made within the group limit when there is
+    // none; without a group nothing is imported. beforeCreate and limits as for ImportChannels. Any
+    // thread; a device deleted meanwhile throws CHandleException.
+    tagDeviceImportResult ImportDevice(const CHandle<CDevice>& device, const std::function<bool()>& beforeCreate = {},
+                                       const tagImportLimits& limits = tagImportLimits());
     bool ChangeOrder(const CHandle<CGroup>& group, unsigned long index);
     // The group with its entries, e-map, hot spots, the hot zones leading to its map and the
     // grants of its entries, in one transaction.

@@ -117,6 +117,46 @@ TEST_F(CameraImportTest, PositionsEmptyHandlesAndAStop)
     EXPECT_EQ(5u, Groups()->CameraCount());
 }
 
+// A device's enabled channels go into the group of its name: made the first time, found later; no
+// group past the group limit; a stop before the first entry.
+TEST_F(CameraImportTest, ADeviceGoesIntoTheGroupOfItsName)
+{
+    CHandle<CDevice> device = AddDevice("dvr", 3);
+    Channel(device, 0)->Enable();
+    Channel(device, 2)->Enable();
+    std::vector<CHandle<CChannel>> enabled;
+    device->GetEnableChannels(enabled);
+    ASSERT_EQ(2u, enabled.size());
+
+    tagDeviceImportResult first = Groups()->ImportDevice(device);
+    ASSERT_FALSE(first.group.IsEmpty());
+    EXPECT_TRUE(first.created);
+    EXPECT_EQ(first.group, Groups()->FindGroup("dvr"));
+    EXPECT_EQ(enabled.size(), first.channels.imported.size());
+
+    tagDeviceImportResult again = Groups()->ImportDevice(device);
+    EXPECT_FALSE(again.created);
+    EXPECT_EQ(first.group, again.group);
+    EXPECT_TRUE(again.channels.imported.empty());
+    EXPECT_EQ(enabled.size(), again.channels.present.size());
+
+    CHandle<CDevice> other = AddDevice("other", 2);
+    Channel(other, 1)->Enable();
+    tagImportLimits limits;
+    limits.groups = 1;
+    tagDeviceImportResult refused = Groups()->ImportDevice(other, {}, limits);
+    EXPECT_TRUE(refused.group.IsEmpty());
+    EXPECT_EQ(ImportRefusal::TooManyGroups, refused.groupRefusal);
+    EXPECT_TRUE(Groups()->FindGroup("other").IsEmpty());
+
+    tagDeviceImportResult stopped = Groups()->ImportDevice(other, [] { return false; });
+    EXPECT_TRUE(stopped.created);
+    EXPECT_TRUE(stopped.channels.stopped);
+    EXPECT_EQ(0u, stopped.group->GetStreamCount());
+
+    EXPECT_TRUE(Groups()->ImportDevice(CHandle<CDevice>()).group.IsEmpty());
+}
+
 TEST_F(CameraImportTest, GroupsWithinTheirLimit)
 {
     tagImportLimits limits;

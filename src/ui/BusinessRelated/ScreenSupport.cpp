@@ -1,12 +1,13 @@
-#include "ImportSupport.h"
+#include "ScreenSupport.h"
 
 #include "BusinessInterfaceMgr.h"
+#include "Error.h"
 #include "OperationLogRow.h"
 #include "Singleton.h"
 #include "User.h"
 #include "UserMgr.h"
 
-namespace ImportSupport {
+namespace ScreenSupport {
 bool HasRight(int right, unsigned key)
 {
     return Kestrel::CSingleton<Kestrel::CUserMgr>::Instance()->VerifyCurUserPermis(
@@ -37,4 +38,28 @@ void WriteLog(int type, unsigned deviceKey, unsigned groupKey, unsigned streamKe
     row.StreamLSH = streamKey;
     BusinessLog::AddRow(row);
 }
-}  // namespace ImportSupport
+
+void WriteImportLog(const Kestrel::tagDeviceImportResult& result, const QString& addGroupText,
+                    const QString& importCameraText)
+{
+    if (result.group.IsEmpty())
+    {
+        return;
+    }
+    try
+    {
+        const unsigned groupKey = result.group->GetLSH();
+        if (result.created)
+        {
+            WriteLog(BusinessLog::kAddGroupLog, kNoKey, groupKey, kNoKey, addGroupText);
+        }
+        for (const Kestrel::CHandle<Kestrel::CStream>& camera : result.channels.imported)
+        {
+            WriteLog(BusinessLog::kImportCameraLog, kNoKey, groupKey, camera->GetStreamData().LSH, importCameraText);
+        }
+    }
+    catch (const Kestrel::CHandleException&)
+    {
+    }
+}
+}  // namespace ScreenSupport
