@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "ErrorInfoMgr.h"
 #include "AdvancedResolutionCfg.h"
 #include "BusinessInterfaceMgr.h"
 #include "CutTextCheck.h"
@@ -152,6 +153,11 @@ protected:
     }
     static QString Name(const CHandle<CStream>& camera) { return QString::fromStdString(camera->GetName()); }
     static QString Failed(const QString& names) { return QStringLiteral("Error|Save failed! Failed Camera:") + names; }
+    // The device's reason of a refused write, as the error texts give it.
+    static QString Reason(uint32_t sdkError)
+    {
+        return CErrorInfoMgr::Instance()->GetErrorInfo(Kestrel::ERROR_SOURCE_NETSDK, sdkError);
+    }
 
     // The page is still changed: leaving it asks.
     bool AsksOnLeaving()
@@ -351,7 +357,7 @@ TEST_F(QualityPageTest, RefusedCompressionWriteFailsWithoutCopiesAndStaysChanged
     m_core.Sim().Find(kLobby)->SetRefuseConfig(kCompressionWrite, kSdkError);
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ") + Reason(kSdkError)});
     EXPECT_EQ(Writes(kGate, kCompressionWrite), 0) << "no copies after the camera in front failed";
     EXPECT_TRUE(View()->CopySelection().IsPending(CopyQuality)) << "the choice waits for the next save";
     EXPECT_TRUE(AsksOnLeaving());
@@ -366,7 +372,10 @@ TEST_F(QualityPageTest, LoginDroppedAsTheAudioInputArrivesAfterTheCompressionWas
         [](uint32_t command, int) { return command == NET_KX_SET_AUDIO_INPUT; });
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    // The lost connection is the reason given.
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes[0].startsWith(Failed(Name(Camera(kLobby)) + " "))) << m_boxes[0].toStdString();
+    EXPECT_GT(m_boxes[0].size(), Failed(Name(Camera(kLobby)) + " ").size()) << "a reason follows";
     m_core.Sim().Find(kLobby)->SetConfigWriteHook(nullptr);
     NET_KX_COMPRESSIONCFG_V30 held{};
     ASSERT_TRUE(ReadCompression(kLobby, 1, &held));
@@ -385,7 +394,7 @@ TEST_F(QualityPageTest, TwoCopyTargetsTheFirstFailingBothTriedTheSecondLogged)
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
     // The refusal named it: it was tried.
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kGate)) + " ")});
+    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kGate)) + " ") + Reason(kSdkError)});
     EXPECT_EQ(Writes(kYard, kCompressionWrite), 1);
     NET_KX_COMPRESSIONCFG_V30 yard{};
     ASSERT_TRUE(ReadCompression(kYard, 1, &yard));
@@ -419,7 +428,7 @@ TEST_F(QualityPageTest, AudioEncodingFailureFailsOtherTypes)
     m_core.Sim().Find(kLobby)->SetRefuseConfig(NET_KX_SET_AUDIO_COMPRESSCFG, kSdkError);
     OpenQuality(Camera(kLobby));
     Save();
-    EXPECT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    EXPECT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ") + Reason(kSdkError)});
 }
 
 TEST_F(AccessCameraTest, StatusesInProgressThenSucceededSaveTwice)
