@@ -12,6 +12,7 @@
 #include "OperationLog.h"
 #include "PreviewStream.h"
 #include "PrivilegeCheck.h"
+#include "SliderValueLabel.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
 #include "UiFonts.h"
@@ -26,6 +27,7 @@ namespace {
 const int kPtzRight = 2;
 const int kPtzControlLog = 300;
 const int kBlinkMs = 500;
+const int kPresetRowsShown = 12;  // rows of the patrol point's preset list before it scrolls
 const char kPtzImages[] = ":/images/MainView/PTZ/";
 const char kRemoveIcon[] = ":/images/button/Remove.png";
 const char kAddIcon[] = ":/images/button/tool_btn_add.png";
@@ -54,7 +56,10 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     m_form.setupUi(GetSetUpUiWidget());
     // The form's own font family is not on this system: the toolkit's font draws every script.
     m_form.m_pContentFrame->setFont(qKestrel::GetArialFont(9));
+    // The speed every command takes, shown beside its slider.
+    new CSliderValueLabel(m_form.m_pSliderSpeed, m_form.label_2);
 
+    m_pPageFollow = new CPanelPageFollow(this);
     m_pLightTimer = new QTimer(this);
     m_pWiperTimer = new QTimer(this);
     m_pLightTimer->setInterval(kBlinkMs);
@@ -1049,6 +1054,9 @@ void CPTZControlWnd::InitPatrolPathCfgDlg(KestrelUiForMac::Ui_CPTZAddPatrolPath*
     form->m_pComboPreset->setModel(m_form.m_pTreeViewPreset->model());
     form->m_pComboPreset->setModelColumn(1);
     form->m_pComboPreset->setCurrentIndex(0);
+    // All 255 presets, in a list of bounded height that scrolls (never one that fills the screen).
+    form->m_pComboPreset->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    form->m_pComboPreset->setMaxVisibleItems(kPresetRowsShown);
     form->m_pEditTime->setToolTip(tr("Patrol time ranges from 1 to 30."));
     form->m_pEditSpeed->setToolTip(tr("Patrol speed ranges from 1 to 40."));
     form->m_pEditTime->setFocus(Qt::OtherFocusReason);

@@ -1,7 +1,10 @@
-// The live view's shared panel opens above the page's state strip, whichever way it is opened.
+// The live view's shared panel opens above the page's state strip, whichever way it is opened, and
+// goes with its page: hidden with it (another tab, the window minimised), back with it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
+#include <functional>
 #include <QtTest/QTest>
 
 #include "ContainerTestSupport.h"
@@ -28,6 +31,18 @@ protected:
     }
 
     CMainViewMulit* LivePage() const { return Page(m_container->GetMainViewIndexByPlayWndID(0)); }
+
+    static CPTZControlWnd* ShownPanel()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+        {
+            if (auto* panel = qobject_cast<CPTZControlWnd*>(top))
+            {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(PtzPlacementTest, PanelOpensAboveTheStateStripOfItsPage)
@@ -63,5 +78,51 @@ TEST_F(PtzPlacementTest, PanelOpensAboveTheStateStripOfItsPage)
     // Inside the page, not at the screen's corner.
     EXPECT_TRUE(page->frameGeometry().adjusted(-1, -1, 1, 1).contains(frame.topLeft()))
         << frame.x() << "," << frame.y();
+}
+
+TEST_F(PtzPlacementTest, PanelHidesWithItsPageAndComesBackWhereItWas)
+{
+    m_container->OpenMainViewPage(2);
+    CMainViewMulit* page = LivePage();
+    ASSERT_NE(page, nullptr);
+    page->resize(1024, 700);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    Start(0, m_core.Stream("IPC-Yard-PTZ", 1));
+    Wnd(0)->ShowPTZ();
+    CPTZControlWnd* panel = ShownPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
+    panel->move(panel->pos() + QPoint(30, -20));
+    const QPoint at = panel->pos();
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> away;
+        std::function<void()> back;
+    };
+    const Step steps[] = {
+        {"another_tab", [&] { page->hide(); }, [&] { page->show(); }},
+        {"minimised", [&] { page->showMinimized(); }, [&] { page->showNormal(); }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.away();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 5000));
+        step.back();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
+        EXPECT_EQ(at, panel->pos());
+    }
+
+    // A closed panel stays closed when its page comes back.
+    panel->ClosePtzWnd();
+    ASSERT_FALSE(panel->isVisible());
+    page->hide();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
 }
 }  // namespace
