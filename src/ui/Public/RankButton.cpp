@@ -47,6 +47,16 @@ void CRankButton::SetRankText(QString low, QString middle, QString high)
     m_pRankBtn[0]->setText(low);
     m_pRankBtn[1]->setText(middle);
     m_pRankBtn[2]->setText(high);
+    SetPurpose(m_strPurpose);
+}
+
+void CRankButton::SetPurpose(const QString& purpose)
+{
+    m_strPurpose = purpose;
+    for (CPushButton* button : m_pRankBtn)
+    {
+        button->setToolTip(purpose.isEmpty() ? QString() : purpose + QLatin1Char(' ') + button->text());
+    }
 }
 
 void CRankButton::Click(unsigned int level)

@@ -20,6 +20,8 @@ public:
     bool SetRank(unsigned int level);
     unsigned int GetRank() const { return m_nRank; }
     void SetRankText(QString low, QString middle, QString high);
+    // What the bar sets (its label's text): each button's tool tip is that and its level.
+    void SetPurpose(const QString& purpose);
 
 signals:
     void ClickRank(uint level);
@@ -36,4 +38,5 @@ private:
     CPushButton* m_pRankBtn[3] = {};
     QGridLayout* m_pLayout = nullptr;
     unsigned int m_nRank = 1;
+    QString m_strPurpose;
 };
