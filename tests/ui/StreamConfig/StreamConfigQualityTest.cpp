@@ -16,6 +16,7 @@
 #include "BusinessInterfaceMgr.h"
 #include "CutTextCheck.h"
 #include "NextModal.h"
+#include "PushButton.h"
 #include "RankButton.h"
 #include "SimDevice.h"
 #include "Singleton.h"
@@ -566,4 +567,47 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 1, 2, 3, 4, 16, 17, 19},
                                  false}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+}  // namespace StreamConfigTest
+
+namespace StreamConfigTest {
+namespace {
+// The three quality bars: a click shows the rank chosen (one, two or three buttons lit) and each
+// button's tool tip says what it sets; a bar that cannot be changed does not look lit.
+TEST_F(QualityPageTest, RankBarsShowTheRankClickedAndSayWhatTheySet)
+{
+    OpenQuality(Camera(kLobby));
+    auto& form = View()->Form();
+    const std::pair<CRankButton*, QString> bars[] = {
+        {form.m_pRankBtnMain, QStringLiteral("Main Image Quality:")},
+        {form.m_pRankBtnSub, QStringLiteral("Sub Image Quality:")},
+        {form.m_pRankBtnEvent, QStringLiteral("Event Image Quality:")},
+    };
+    for (const auto& [bar, purpose] : bars)
+    {
+        SCOPED_TRACE(purpose.toStdString());
+        const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_EQ(buttons[0]->toolTip(), purpose + QStringLiteral(" Low"));
+        EXPECT_EQ(buttons[2]->toolTip(), purpose + QStringLiteral(" High"));
+        bar->setEnabled(true);
+        for (int level : {3, 1, 2})
+        {
+            QTest::mouseClick(buttons[level - 1], Qt::LeftButton);
+            EXPECT_EQ(bar->GetRank(), static_cast<unsigned>(level));
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(buttons[i]->styleSheet() == qKestrel::ChosenButtonStyle(), i < level) << level << " " << i;
+            }
+        }
+        // Disabled, no button looks chosen: it reads as a bar that cannot be set now.
+        bar->setEnabled(false);
+        for (QPushButton* button : buttons)
+        {
+            EXPECT_NE(button->styleSheet(), qKestrel::ChosenButtonStyle());
+        }
+        bar->setEnabled(true);
+        EXPECT_EQ(buttons[1]->styleSheet(), qKestrel::ChosenButtonStyle()) << "the rank shows again";
+    }
+}
+}  // namespace
 }  // namespace StreamConfigTest
