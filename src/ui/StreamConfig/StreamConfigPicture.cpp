@@ -115,7 +115,8 @@ QString ReleaseText(int type)
     }
 }
 
-constexpr int kEndIconSize = 12;
+// The end buttons' pictures at their own size: the magnifier glyph inside is 16 px.
+constexpr QSize kEndIconSize(23, 24);
 
 QString SetFailedText()
 {
@@ -132,7 +133,7 @@ void CStreamConfig::SetupPicturePage()
     {
         for (QToolButton* end : {row.decrease, row.increase})
         {
-            end->setIconSize(QSize(kEndIconSize, kEndIconSize));
+            end->setIconSize(kEndIconSize);
         }
         new CSliderValueLabel(row.slider, row.increase);
     }

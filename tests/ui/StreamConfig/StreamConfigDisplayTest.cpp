@@ -463,6 +463,7 @@ TEST_F(DisplayPageTest, ANewTextLineFindsAFreePlaceAndATickKeepsAMovedFrame)
     pane->SetRectDisplay(8, true);
     pane->m_osdRects[row] = QRect();
     SetLine(row, "new line", true);
+    Grab(QStringLiteral("display-page"));
     Save();
     const NET_KX_SHOWSTRING_V30 stored = StoredLines(kYard);
     const _tagOSDParameters osd = StoredOsd(kYard);

@@ -3,6 +3,8 @@
 // the effect modes with their defaults, and nothing sent while the preview is stopped.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -210,6 +212,17 @@ TEST_F(PicturePageTest, RefusedSingleValueIsPutBackAndToldWithItsReason)
          }},
     };
     Open();
+    Grab(QStringLiteral("picture-page"));
+    // The value beside its slider, between end buttons whose pictures are 12 px at least.
+    auto* shown = View()->findChild<QLabel*>(QStringLiteral("m_pSlider_BrightnessValue"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisibleTo(View()));
+    EXPECT_EQ(shown->text(), Brightness()->GetLevelText(Brightness()->value()));
+    for (QToolButton* end : {View()->Form().btnBrightDecrease, View()->Form().btnBrightEnlarge})
+    {
+        EXPECT_GE(end->iconSize().width(), 12);
+        EXPECT_GE(end->iconSize().height(), 12);
+    }
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -224,6 +237,7 @@ TEST_F(PicturePageTest, RefusedSingleValueIsPutBackAndToldWithItsReason)
             EXPECT_EQ(Told().back(), Failed() + CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, 17));
         }
         EXPECT_EQ(Brightness()->value(), 6) << "back at the value the camera holds";
+        EXPECT_EQ(shown->text(), Brightness()->GetLevelText(6));
         EXPECT_EQ(View()->PictureColor().nBrightness, 6);
         emit Brightness()->SignalSliderChangedReleased(6);
         m_core.Sim().Find(kLobby)->SetRefuseConfig(kSingle, 0);

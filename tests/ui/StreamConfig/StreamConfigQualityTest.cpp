@@ -576,6 +576,7 @@ namespace {
 TEST_F(QualityPageTest, RankBarsShowTheRankClickedAndSayWhatTheySet)
 {
     OpenQuality(Camera(kLobby));
+    Grab(QStringLiteral("quality-page"));
     auto& form = View()->Form();
     const std::pair<CRankButton*, QString> bars[] = {
         {form.m_pRankBtnMain, QStringLiteral("Main Image Quality:")},
