@@ -1,10 +1,14 @@
 #include "PTZControlWnd.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "BasePreview.h"
 #include "BusinessInterfaceMgr.h"
@@ -27,7 +31,9 @@ namespace {
 const int kPtzRight = 2;
 const int kPtzControlLog = 300;
 const int kBlinkMs = 500;
-const int kPresetRowsShown = 12;  // rows of the patrol point's preset list before it scrolls
+const int kPresetRowsShown = 12;
+const int kHeaderPadding = 16;  // a header section's margins and sort indicator room  // rows of the patrol point's
+                                // preset list before it scrolls
 const char kPtzImages[] = ":/images/MainView/PTZ/";
 const char kRemoveIcon[] = ":/images/button/Remove.png";
 const char kAddIcon[] = ":/images/button/tool_btn_add.png";
@@ -646,7 +652,11 @@ void CPTZControlWnd::InitPresetTable()
     CTableView* table = m_form.m_pTreeViewPreset;
     table->SetHeaderLabel(0, tr("No."));
     table->SetHeaderLabel(1, tr("Name"));
-    table->setColumnWidth(0, 30);
+    // The number column fits its header and the longest number, "255".
+    const QFontMetrics metrics = table->header()->fontMetrics();
+    table->setColumnWidth(
+        0, std::max(metrics.horizontalAdvance(tr("No.")), metrics.horizontalAdvance(QStringLiteral("255"))) +
+               kHeaderPadding);
     for (int n = 1; n <= KestrelPtz::kPresetCount; ++n)
     {
         const int row = table->AddBottomLevelItem();

@@ -108,6 +108,20 @@ CRun RunClient(const std::string& folder, const QStringList& settings)
     return run;
 }
 
+// Starts a client that then waits in its login dialog.
+void StartWaitingAtLogin(QProcess& process, const std::string& folder, const QStringList& settings)
+{
+    process.setProcessEnvironment(Environment(folder, settings));
+    process.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
+    ASSERT_TRUE(process.waitForStarted());
+    QString output;
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        process.waitForReadyRead(50);
+        output += QString::fromUtf8(process.readAllStandardOutput());
+        return output.contains(QLatin1String("POINT BeforeLogin"));
+    })) << output.toStdString();
+}
+
 QString ExceptionLog(const std::string& folder)
 {
     QFile file(QString::fromStdString(folder + "/Log/Exception.log"));
@@ -135,16 +149,9 @@ TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStal
     ASSERT_TRUE(QDir().mkpath(logs));
     KestrelTest::WriteFile(folder + "/Log/ClientLog_1.log", "earlier\r\n");
     QProcess first;
-    first.setProcessEnvironment(Environment(folder, {}));
-    first.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
-    ASSERT_TRUE(first.waitForStarted());
     // The first instance waits in the login dialog.
-    QString firstOutput;
-    ASSERT_TRUE(KestrelTest::WaitFor([&] {
-        first.waitForReadyRead(50);
-        firstOutput += QString::fromUtf8(first.readAllStandardOutput());
-        return firstOutput.contains(QLatin1String("POINT BeforeLogin"));
-    })) << firstOutput.toStdString();
+    StartWaitingAtLogin(first, folder, {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     EXPECT_EQ(KestrelTest::ReadFile(folder + "/Log/ClientLog_1.log"), "earlier\r\n");
 
@@ -313,15 +320,8 @@ TEST(SingleInstance, InADeepProgramFolderTheFirstListensAndASecondStartIsRefused
     EXPECT_NE(name, other);
 
     QProcess first;
-    first.setProcessEnvironment(Environment(folder, settings));
-    first.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
-    ASSERT_TRUE(first.waitForStarted());
-    QString firstOutput;
-    ASSERT_TRUE(KestrelTest::WaitFor([&] {
-        first.waitForReadyRead(50);
-        firstOutput += QString::fromUtf8(first.readAllStandardOutput());
-        return firstOutput.contains(QLatin1String("POINT BeforeLogin"));
-    })) << firstOutput.toStdString();
+    StartWaitingAtLogin(first, folder, settings);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     // The first instance hears a start of this user.
     EXPECT_EQ(AskServer(name), "ok");
 

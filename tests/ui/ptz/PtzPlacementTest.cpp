@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
 #include <functional>
 #include <QtTest/QTest>
 
@@ -93,6 +95,19 @@ TEST_F(PtzPlacementTest, PanelHidesWithItsPageAndComesBackWhereItWas)
     CPTZControlWnd* panel = ShownPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
+    // At its fixed size every button lies wholly inside the panel, and the list's header is whole.
+    for (QPushButton* button : panel->Form().m_pContentFrame->findChildren<QPushButton*>())
+    {
+        const QRect inPanel(button->mapTo(panel, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(panel->rect().contains(inPanel)) << button->objectName().toStdString();
+    }
+    QHeaderView* header = panel->Form().m_pTreeViewPreset->header();
+    EXPECT_GE(header->sectionSize(0), header->fontMetrics().horizontalAdvance(QStringLiteral("No.")) + 8);
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        panel->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/ptz-panel.png"));
+    }
     panel->move(panel->pos() + QPoint(30, -20));
     const QPoint at = panel->pos();
 
