@@ -6,7 +6,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "TextConvert.h"
@@ -38,6 +40,29 @@ QString PrivateFolder(const QString& programFolder)
                  qPrintable(runtime));
     }
     return QDir::cleanPath(owned ? runtime : programFolder) + QLatin1Char('/');
+}
+
+// A socket path must fit the system's address field; a deep program folder gives one too long.
+bool FitsSocketAddress(const QString& path)
+{
+    return static_cast<size_t>(QFile::encodeName(path).size()) < sizeof(sockaddr_un::sun_path);
+}
+
+// A name without a folder lies in the system's abstract socket namespace (no file, any length
+// that fits): what a path too long becomes.
+bool IsAbstract(const QString& name)
+{
+    return !name.startsWith(QLatin1Char('/'));
+}
+
+// The other end of a local connection runs as this user. An abstract name has no file mode to keep
+// other users out, so both ends ask the system who the peer is.
+bool PeerIsThisUser(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return descriptor >= 0 && getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof(peer) && peer.uid == getuid();
 }
 }  // namespace
 
@@ -76,16 +101,25 @@ QString CSingleApplication::LockFilePath(const QString& id, const QString& progr
 
 QString CSingleApplication::ServerName(const QString& id, const QString& programFolder)
 {
-    // A full path: the socket lies beside the lock, not in the shared temp folder.
-    return PrivateFolder(programFolder) + Key(id, programFolder) + QStringLiteral(".socket");
+    // A full path: the socket lies beside the lock, not in the shared temp folder. A path too long
+    // for a socket address (a deep program folder) gives way to the abstract name of the same key.
+    const QString path = PrivateFolder(programFolder) + Key(id, programFolder) + QStringLiteral(".socket");
+    return FitsSocketAddress(path) ? path : Key(id, programFolder);
 }
 
 void CSingleApplication::Listen()
 {
     m_pServer = new QLocalServer(this);
-    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a process that died holds the name; the lock says it is ours now.
-    QLocalServer::removeServer(m_strServerName);
+    if (IsAbstract(m_strServerName))
+    {
+        m_pServer->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    }
+    else
+    {
+        m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+        // A socket file left by a process that died holds the name; the lock says it is ours now.
+        QLocalServer::removeServer(m_strServerName);
+    }
     if (!m_pServer->listen(m_strServerName))
     {
         qWarning("The single-instance server %s does not listen: %s", qPrintable(m_strServerName),
@@ -100,6 +134,12 @@ void CSingleApplication::OnNewConnection()
     while (QLocalSocket* socket = m_pServer->nextPendingConnection())
     {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsThisUser(socket->socketDescriptor()))
+        {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             // One message per connection, ended by a newline; anything longer is cut.
             if (!socket->canReadLine() && socket->bytesAvailable() < 4096)
@@ -121,8 +161,13 @@ bool CSingleApplication::sendMessage(const QString& message, int timeoutMs)
         return false;
     }
     QLocalSocket socket;
+    if (IsAbstract(m_strServerName))
+    {
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    }
     socket.connectToServer(m_strServerName);
-    if (!socket.waitForConnected(timeoutMs))
+    // Arguments go to the first instance of this user only, never to a server another user made.
+    if (!socket.waitForConnected(timeoutMs) || !PeerIsThisUser(socket.socketDescriptor()))
     {
         return false;
     }

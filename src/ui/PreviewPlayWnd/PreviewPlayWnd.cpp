@@ -5,6 +5,9 @@
 #include <QMenu>
 
 #include "BusinessInterfaceMgr.h"
+#include "Channel.h"
+#include "Device.h"
+#include "ErrorInfoMgr.h"
 #include "EventList.h"
 #include "GroupMgr.h"
 #include "MainViewBusiness.h"
@@ -383,6 +386,23 @@ QString CPreviewPlayWnd::CameraName(const CHandle<CStream>& camera) const
     }
 }
 
+uint64_t CPreviewPlayWnd::LossError(const CHandle<CStream>& camera) const
+{
+    try
+    {
+        const CHandle<CChannel> channel = camera.IsEmpty() ? CHandle<CChannel>() : camera->GetChannel();
+        const CDevice* device = channel.IsEmpty() ? nullptr : channel->GetDevice();
+        if (device != nullptr && !device->IsLogin() && device->GetLastErrorCode() != 0)
+        {
+            return device->GetLastErrorCode();
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+    return m_pPreviewStream->GetLastErrorCode();
+}
+
 bool CPreviewPlayWnd::StartPreview(const CHandle<CStream>& camera)
 {
     if (IsPreviewing())
@@ -459,8 +479,15 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             m_pPreviewFrame->SetNotice(QString());
             break;
         case CObservablePreview::STATE_STREAM_FAILED:
-            m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect."));
+        {
+            // The reason under the notice, as the event list has it.
+            const uint64_t error = LossError(camera);
+            const QString reason = CErrorInfoMgr::Instance()->GetErrorInfo(static_cast<unsigned>(error >> 32),
+                                                                           static_cast<unsigned>(error & 0xFFFFFFFFu));
+            m_pPreviewFrame->SetNotice(tr("Get stream failed, begin reconnect.") +
+                                       (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
             break;
+        }
         default:
             break;
     }
@@ -504,7 +531,10 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             const QString name = CameraName(camera);
             if (!name.isNull())
             {
-                Facade()->ShowLastErrorInfo(m_pPreviewStream, name, tr("Get stream failed, begin reconnect."), this);
+                const uint64_t error = LossError(camera);
+                Facade()->ShowLastErrorInfo(static_cast<unsigned>(error >> 32),
+                                            static_cast<unsigned>(error & 0xFFFFFFFFu), name,
+                                            tr("Get stream failed, begin reconnect."), this);
             }
             break;
         }

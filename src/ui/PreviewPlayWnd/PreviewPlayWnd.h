@@ -230,6 +230,9 @@ private:
     void RunPlayback(IInstantPlayback::Action action);
     void LayoutSurfaces();
     QString CameraName(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
+    // Why the camera's stream is lost, as an error code: the refused login of its device when the
+    // device is logged out by one (a wrong password, a locked user), else the preview's last error.
+    uint64_t LossError(const Kestrel::CHandle<Kestrel::CStream>& camera) const;
     void SetLiveEntriesEnabled(bool enabled);
     void DisableMissingPtzPanel();
     bool Is3DPosition() const;

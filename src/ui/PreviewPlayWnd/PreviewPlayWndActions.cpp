@@ -363,6 +363,7 @@ void CPreviewPlayWnd::ShowPTZ()
         {
             panel->move(pool->GetPTZPos(m_pMainViewWidget));
         }
+        m_pPTZWnd->FollowPage(m_pMainViewWidget);
         if (panel->isHidden())
         {
             panel->show();

@@ -17,7 +17,8 @@
 
 namespace {
 const char* const kMissingPicture = ":/images/Import/importStream.png";
-// Where a long path may wrap: after each separator (a zero-width space, not drawn).
+// Where a long path or camera name may wrap: after each separator (a zero-width space, not drawn);
+// a camera name "<device>_<camera>" may wrap after its "_", never inside a word.
 const QChar kBreak(0x200B);
 // A name's hyphen keeps the name together (a word joiner).
 const QChar kNoBreak(0x2060);
@@ -175,7 +176,7 @@ QString CInformationDlg::BreakAtSeparators(const QString& text)
     for (const QChar c : text)
     {
         out += c;
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_'))
         {
             out += kBreak;
         }

@@ -1,5 +1,6 @@
 #include "RankButton.h"
 
+#include <QEvent>
 #include <QGridLayout>
 
 #include "PushButton.h"
@@ -34,12 +35,27 @@ bool CRankButton::SetRank(unsigned int level)
     {
         emit RankChanged(level);
     }
+    m_nRank = level;
+    ApplyLook();
+    return true;
+}
+
+void CRankButton::ApplyLook()
+{
+    const bool enabled = isEnabled();
     for (unsigned int i = 0; i < 3; ++i)
     {
-        m_pRankBtn[i]->setStyleSheet(i < level ? qKestrel::ChosenButtonStyle() : QString());
+        m_pRankBtn[i]->setStyleSheet(enabled && i < m_nRank ? qKestrel::ChosenButtonStyle() : QString());
     }
-    m_nRank = level;
-    return true;
+}
+
+void CRankButton::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+    {
+        ApplyLook();
+    }
 }
 
 void CRankButton::SetRankText(QString low, QString middle, QString high)
@@ -47,6 +63,16 @@ void CRankButton::SetRankText(QString low, QString middle, QString high)
     m_pRankBtn[0]->setText(low);
     m_pRankBtn[1]->setText(middle);
     m_pRankBtn[2]->setText(high);
+    SetPurpose(m_strPurpose);
+}
+
+void CRankButton::SetPurpose(const QString& purpose)
+{
+    m_strPurpose = purpose;
+    for (CPushButton* button : m_pRankBtn)
+    {
+        button->setToolTip(purpose.isEmpty() ? QString() : purpose + QLatin1Char(' ') + button->text());
+    }
 }
 
 void CRankButton::Click(unsigned int level)

@@ -259,7 +259,14 @@ private:
                              const QString& logText, QString& failed);
     // The entry of a chosen key, in any group of the group model; empty when it is gone.
     static Kestrel::CHandle<Kestrel::CStream> FindChosenStream(uint32_t key);
+    // A failure names the failed cameras and the device's reason of the last refused write.
     void ReportSave(bool ok, const QString& success, const QString& title, const QString& failed);
+    // Keeps the device's reason for the write the device library refused last on this thread; called
+    // right after the refused call, before another call resets it.
+    void NoteRefusal();
+    // The kept reason, then forgotten; empty when none was kept. It follows the failed-camera list,
+    // whose names each end with a blank.
+    QString TakeRefusal();
     // A notice with an event-list entry.
     void Notify(const QString& text);
     // A save of the current camera may start: its entry and channel, the channel enabled, right 5
@@ -372,6 +379,9 @@ private:
     void ShowTextLines();
     // The table's rows and the pane's text frames into the text block.
     void CollectTextLines();
+    // Gives a text line without a frame in the pane its place: where the camera had it, else a band
+    // that no shown frame covers.
+    void PlaceNewTextLine(int row);
     // Writes the current camera's blocks that were read; sets the device copy of each one taken.
     KestrelStreamConfig::DisplayWriteResult WriteDisplayBlocks(const KestrelStreamConfig::DisplayBlocks& writable);
     static QString DisplayLogText(int type);
@@ -595,6 +605,7 @@ private:
     int32_t m_hAccessCameraCfg = -1;
     uint32_t m_nAccessCameraKey = 0;
     QString m_strQualityInfo;
+    QString m_strRefusal;  // the device's reason of the last refused write of a save
 
     // ---- Schedule page state ----
     // Working and device copies of the page's five blocks, and where each stands.

@@ -1,6 +1,7 @@
 // The Display page: name, date and text display and the privacy masks.
 #include "StreamConfig.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 #include "StreamConfigValueLists.h"
 #include "StreamPreviewWnd.h"
 #include "TableView.h"
+#include "VideoOverlay.h"
 
 using namespace Kestrel;
 using namespace KestrelStreamConfig;
@@ -222,6 +224,30 @@ bool CStreamConfig::SavePageDisplay()
     return true;
 }
 
+void CStreamConfig::PlaceNewTextLine(int row)
+{
+    // A line shown before keeps its place; a new one goes where no shown frame is.
+    const NET_KX_SHOWSTRINGINFO& stored = m_struShowStringDevice.struStringInfo[row];
+    QPoint at;
+    if (stored.sString[0] != 0 && (stored.wShowStringTopLeftX != 0 || stored.wShowStringTopLeftY != 0))
+    {
+        at = PanePointOfDevicePoint({stored.wShowStringTopLeftX, stored.wShowStringTopLeftY});
+    }
+    else
+    {
+        std::vector<QPoint> shown;
+        for (int frame = 0; frame < kOsdFrameCount; ++frame)
+        {
+            if (frame != row && m_pPreviewWnd->OsdDisplay(frame) && !m_pPreviewWnd->m_osdRects[frame].isNull())
+            {
+                shown.push_back(m_pPreviewWnd->m_osdRects[frame].topLeft());
+            }
+        }
+        at = FreeTextPlace(shown, QFontMetrics(CTextFrame::GetTextFont()).height() + 8, m_pPreviewWnd->height());
+    }
+    m_pPreviewWnd->m_osdRects[row].setCoords(at.x(), at.y(), at.x(), at.y());
+}
+
 void CStreamConfig::CollectTextLines()
 {
     CTableView* table = m_ui.m_ptableWidgetString;
@@ -230,6 +256,10 @@ void CStreamConfig::CollectTextLines()
         TextRow text;
         text.text = DeviceTextCut(table->GetText(row, 0), kTextLineBytes);
         text.checked = table->GetUserDefineData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (!text.text.isEmpty() && m_pPreviewWnd->m_osdRects[row].isNull())
+        {
+            PlaceNewTextLine(row);
+        }
         text.panePos = m_pPreviewWnd->m_osdRects[row].topLeft();
         text.hadText = m_struShowStringDevice.struStringInfo[row].sString[0] != 0;
         const CollectedLine line = CollectTextLine(text);
@@ -275,6 +305,10 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         {
             m_struOSDDevice = m_struOSD;
         }
+        else
+        {
+            NoteRefusal();
+        }
     }
     if (writable.text)
     {
@@ -284,6 +318,10 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         {
             m_struShowStringDevice = m_struShowString;
         }
+        else
+        {
+            NoteRefusal();
+        }
     }
     if (writable.privacy)
     {
@@ -292,6 +330,10 @@ DisplayWriteResult CStreamConfig::WriteDisplayBlocks(const DisplayBlocks& writab
         if (result.ok.privacy)
         {
             m_struPrivacyDevice = m_struPrivacy;
+        }
+        else
+        {
+            NoteRefusal();
         }
     }
     return result;

@@ -81,6 +81,25 @@ CollectedLine CollectTextLine(const TextRow& row)
     return line;
 }
 
+QPoint FreeTextPlace(const std::vector<QPoint>& shownFrames, int lineHeight, int paneHeight)
+{
+    if (lineHeight <= 0)
+    {
+        return QPoint(0, 0);
+    }
+    for (int top = 0; top + lineHeight <= paneHeight; top += lineHeight)
+    {
+        const bool taken = std::any_of(shownFrames.begin(), shownFrames.end(), [&](const QPoint& frame) {
+            return frame.y() < top + lineHeight && frame.y() + lineHeight > top;
+        });
+        if (!taken)
+        {
+            return QPoint(0, top);
+        }
+    }
+    return QPoint(0, 0);
+}
+
 void CollectPrivacyMasks(const QRect* paneRects, _tagPrivacyParameters& privacy)
 {
     for (int i = 0; i < kPrivacyMasks; ++i)

@@ -66,6 +66,10 @@ struct CollectedLine
     bool removeFrame = false;
 };
 CollectedLine CollectTextLine(const TextRow& row);
+// Where a text line that has no place yet goes: the left end of the first band of lineHeight rows,
+// from the top of the pane, that none of the shown frames (top-left points) reaches into; the
+// top-left corner when every band is taken.
+QPoint FreeTextPlace(const std::vector<QPoint>& shownFrames, int lineHeight, int paneHeight);
 
 // The privacy masks from the pane's first four rectangles.
 void CollectPrivacyMasks(const QRect* paneRects, _tagPrivacyParameters& privacy);

@@ -2,7 +2,10 @@
 // it, the conversion of the pages' blocks into the pane's drawing data, and the drawing buttons.
 #include <QDebug>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 
 #include "StreamConfig.h"
 #include "StreamPreviewWnd.h"
@@ -194,7 +197,26 @@ void CStreamConfig::ShowDrawTamperAreaParam(bool /*keep*/)
 
 void CStreamConfig::OnTamperingCheckStateChanged()
 {
+    // The drawing set-up redraws the text frames from the blocks: a frame moved and not saved yet
+    // keeps the place it was moved to.
+    std::array<QRect, kOsdFrameCount> moved{};
+    if (m_pPreviewWnd != nullptr)
+    {
+        std::copy(std::begin(m_pPreviewWnd->m_osdRects), std::end(m_pPreviewWnd->m_osdRects), moved.begin());
+    }
     InitDrawFunctionAndControl(m_nCurPage);
+    if (m_pPreviewWnd == nullptr || m_nCurPage != PageDisplay)
+    {
+        return;
+    }
+    for (int frame = 0; frame < kOsdFrameCount; ++frame)
+    {
+        QRect& now = m_pPreviewWnd->m_osdRects[frame];
+        if (!now.isNull() && !moved[static_cast<size_t>(frame)].isNull())
+        {
+            now.moveTopLeft(moved[static_cast<size_t>(frame)].topLeft());
+        }
+    }
 }
 
 CStreamPreviewWnd* CStreamConfig::PlayingPane() const

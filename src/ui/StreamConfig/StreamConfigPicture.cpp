@@ -14,6 +14,7 @@
 #include "DeviceAbilityMgr.h"
 #include "Singleton.h"
 #include "Slider.h"
+#include "SliderValueLabel.h"
 #include "StreamConfigValueLists.h"
 #include "StreamPreviewWnd.h"
 
@@ -114,6 +115,9 @@ QString ReleaseText(int type)
     }
 }
 
+// The end buttons' pictures at their own size: the magnifier glyph inside is 16 px.
+constexpr QSize kEndIconSize(23, 24);
+
 QString SetFailedText()
 {
     return CStreamConfig::tr("Set camera parameters failed. ");
@@ -124,6 +128,15 @@ QString SetFailedText()
 
 void CStreamConfig::SetupPicturePage()
 {
+    // End buttons large enough to hit and see, and each slider's value beside it.
+    for (const PictureRowWidgets& row : PictureRowsOf(m_ui))
+    {
+        for (QToolButton* end : {row.decrease, row.increase})
+        {
+            end->setIconSize(kEndIconSize);
+        }
+        new CSliderValueLabel(row.slider, row.increase);
+    }
     PictureRows hidden;
     ApplyPictureRows(hidden);
     SetEffectChangeConnect(true);
@@ -350,12 +363,13 @@ bool CStreamConfig::SetCameraEffect(int loginId, int channel)
         return true;
     }
     // Back to what the camera holds.
+    NoteRefusal();
     for (int type = 0; type < kColourTypeCount; ++type)
     {
         SetPictureField(m_struPictureColor, type, m_nEffectConfirmed[static_cast<size_t>(type)]);
     }
     ShowPictureValues(m_struPictureColor, kColourTypeCount);
-    Notify(SetFailedText());
+    Notify(SetFailedText() + TakeRefusal());
     return false;
 }
 
@@ -364,7 +378,18 @@ bool CStreamConfig::SetSingleCameraEffect(int loginId, int channel, int type)
     NET_KX_VIDEOPARA_V40 command = SingleEffectCommand(channel, type, m_struPictureColor);
     if (CStreamCfgBusiness::SetSingleVideoEffect(loginId, channel, &command) != 0)
     {
-        Notify(SetFailedText());
+        // Back to what the camera holds, as for the four colours.
+        NoteRefusal();
+        if (type >= 0 && type < kPictureTypeCount)
+        {
+            const int held = m_nEffectConfirmed[static_cast<size_t>(type)];
+            SetPictureField(m_struPictureColor, type, held);
+            const bool connected = m_bEffectConnected;
+            SetEffectChangeConnect(false);
+            PictureRowsOf(m_ui)[static_cast<size_t>(type)].slider->setValue(held);
+            SetEffectChangeConnect(connected);
+        }
+        Notify(SetFailedText() + TakeRefusal());
         return false;
     }
     if (type >= 0 && type < kPictureTypeCount)

@@ -146,6 +146,7 @@ void CStreamConfig::OnBtnSavePTZ()
     }
     else
     {
+        NoteRefusal();
         SetFailedStreamInfo(failed, m_hCurStream);
     }
     const NET_KX_DECODERCFG_V30 chosen = m_struPtz;

@@ -82,6 +82,10 @@ void CStreamConfig::SetupQualityPage()
     {
         connect(button, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
     }
+    // Each bar's buttons tell what they set: "Main Image Quality: Low" and so on.
+    m_ui.m_pRankBtnMain->SetPurpose(m_ui.label_10->text());
+    m_ui.m_pRankBtnSub->SetPurpose(m_ui.label_12->text());
+    m_ui.m_pRankBtnEvent->SetPurpose(m_ui.label_17->text());
 }
 
 void CStreamConfig::ResetQuality()
@@ -457,8 +461,9 @@ void CStreamConfig::SaveCompression()
     if (!SaveCompressionParam(m_hCurStream, m_struCompressionCfg, m_struAudioCompression, m_struAudioInput))
     {
         // The chosen cameras wait for the next save.
+        NoteRefusal();
         SetFailedStreamInfo(failed, m_hCurStream);
-        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed), this);
+        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed) + TakeRefusal(), this);
         return;
     }
     const bool reboot = NeedsRebootNotice(m_struCompressionCfg, m_struCompressionCfgOrig, m_struAudioCompression,
@@ -479,7 +484,7 @@ void CStreamConfig::SaveCompression()
         logType, logText, failed);
     if (!copied)
     {
-        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed), this);
+        CWarningDlg::ShowMessageInfo(tr("Error"), SaveFailedText(failed) + TakeRefusal(), this);
         return;
     }
     if (CBusinessInterfaceMgr* facade = Facade())

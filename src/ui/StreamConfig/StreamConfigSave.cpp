@@ -4,7 +4,9 @@
 
 #include "BusinessInterfaceMgr.h"
 #include "Channel.h"
+#include "ErrorInfoMgr.h"
 #include "GroupModel.h"
+#include "KXNetSDK.h"
 #include "ModelManager.h"
 #include "OperationLogRow.h"
 #include "PrivilegeCheck.h"
@@ -147,6 +149,7 @@ bool CStreamConfig::SaveToChosenCameras(int kind, const CameraWriter& write, enu
             SaveStreamConfigOperLog(stream, type, logText);
             continue;
         }
+        NoteRefusal();
         SetFailedStreamInfo(failed, stream);
         ok = false;
     }
@@ -162,11 +165,28 @@ void CStreamConfig::ReportSave(bool ok, const QString& success, const QString& t
     }
     if (ok)
     {
+        m_strRefusal.clear();
         facade->ShowInformationAtScreenRightBottom(success, this);
         return;
     }
-    facade->ShowInfoAtRightBottomANDAddEvent(title + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed,
-                                             this);
+    facade->ShowInfoAtRightBottomANDAddEvent(
+        title + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + failed + TakeRefusal(), this);
+}
+
+void CStreamConfig::NoteRefusal()
+{
+    const uint32_t code = NET_KX_GetLastError();
+    if (code != 0)
+    {
+        m_strRefusal = CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, code);
+    }
+}
+
+QString CStreamConfig::TakeRefusal()
+{
+    const QString reason = m_strRefusal;
+    m_strRefusal.clear();
+    return reason;
 }
 
 void CStreamConfig::Notify(const QString& text)

@@ -513,6 +513,10 @@ void CStreamConfig::OnBtnSaveSchedule()
     bool saved = true;
     // A refused block keeps its device copy, so the page still counts as changed.
     const auto attempt = [&](bool ok, auto& working, auto& device) {
+        if (!ok)
+        {
+            NoteRefusal();
+        }
         if (!ok && saved)
         {
             SetFailedStreamInfo(failed, m_hCurStream);

@@ -239,6 +239,9 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent) : CBaseDialog(parent, 
     {
         hidden->hide();
     }
+    m_form.m_pRankBtnPicQuality->SetPurpose(m_form.m_pLabelPicQuality->text());
+    m_form.m_pRankBtnNetworkPerformance->SetPurpose(m_form.m_pLabelNetworkPerformance->text());
+    m_form.m_pRankBtnPlayPerformance->SetPurpose(m_form.m_pLabelPlayPerformance->text());
     LoadSystemCfg();
     LoadEmailCfg();
     OnClickSytemOption(PAGE_GENERAL);

@@ -17,6 +17,7 @@ using namespace Kestrel;
 
 namespace {
 const QColor kNewRowColour(255, 0, 0, 255);
+const QColor kGoodNewsColour(0, 128, 0, 255);
 constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 const auto kSyncTimeLog = static_cast<enum tagOperationLog::LogType>(500);
 constexpr unsigned kNone = static_cast<unsigned>(-1);
@@ -29,10 +30,10 @@ QString NameOf(const tagDeviceData& device)
     return QString::fromUtf8(device.Name, static_cast<int>(qstrnlen(device.Name, sizeof(device.Name))));
 }
 
-QStandardItem* NewItem(const QString& text)
+QStandardItem* NewItem(const QString& text, const QColor& colour)
 {
     auto* item = new QStandardItem(text);
-    item->setData(QBrush(kNewRowColour), Qt::ForegroundRole);
+    item->setData(QBrush(colour), Qt::ForegroundRole);
     item->setEditable(false);
     return item;
 }
@@ -68,6 +69,16 @@ CEventModel::~CEventModel()
     {
         UnregisterWith(clock);
     }
+}
+
+QColor CEventModel::NewRowColour(const QString& text)
+{
+    const QString simple = text.simplified();
+    const bool good = simple.endsWith(QCoreApplication::translate("CPreviewPlayWnd", "Reconnect successful.")) ||
+                      simple.endsWith(QCoreApplication::translate("CEMapPreviewPlayDlg", "Reconnect successful.")) ||
+                      simple.endsWith(QCoreApplication::translate("CStreamPreviewWnd", "Reconnect successful.")) ||
+                      simple.endsWith(tr(" synchronize time Successful."));
+    return good ? kGoodNewsColour : kNewRowColour;
 }
 
 void CEventModel::OnAddEvent(const QString& text, const QDateTime& time)
@@ -130,7 +141,8 @@ void CEventModel::customEvent(QEvent* event)
     {
         removeRow(kMaxRows - 1);
     }
-    QStandardItem* description = NewItem(entry->m_text.simplified());
+    const QColor colour = NewRowColour(entry->m_text);
+    QStandardItem* description = NewItem(entry->m_text.simplified(), colour);
     description->setData(entry->m_text, Qt::ToolTipRole);
-    insertRow(0, QList<QStandardItem*>{NewItem(timeText), description});
+    insertRow(0, QList<QStandardItem*>{NewItem(timeText, colour), description});
 }

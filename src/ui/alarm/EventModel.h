@@ -9,6 +9,7 @@
 // the GUI thread. The constructor and destructor run on the GUI thread; the destructor withdraws
 // the arming-failure callback and the observer registration before the model goes.
 
+#include <QColor>
 #include <QDateTime>
 #include <QEvent>
 #include <QStandardItemModel>
@@ -44,6 +45,10 @@ public:
     static void GuardErrorMsg(const char* text, void* user);
     // The time synchronisation worker.
     void Update() override;
+
+    // A new row is red, unless it tells that something went well (a stream reconnected, a clock
+    // synchronised): that one is green. A row read turns black (the alarm panel).
+    static QColor NewRowColour(const QString& text);
 
 protected:
     void customEvent(QEvent* event) override;

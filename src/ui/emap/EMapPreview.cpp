@@ -1,10 +1,109 @@
 #include "EMapPreview.h"
 
+#include "BusinessInterfaceMgr.h"
 #include "EMapItems.h"
+#include "Group.h"
+#include "GroupMgr.h"
+#include "OperationLog.h"
+#include "PreviewPlayFrame.h"
+#include "Singleton.h"
+#include "TextConvert.h"
+#include "VideoSurface.h"
+
+using namespace Kestrel;
+
+namespace {
+constexpr int kStopPreviewLog = 201;
+constexpr unsigned int kNoKey = 0xFFFFFFFFu;
+
+CBusinessInterfaceMgr* Facade()
+{
+    return CObjectSingleton<CBusinessInterfaceMgr>::m_sInstance;
+}
+
+// The name of the camera's stream row; null when the entry is gone.
+QString CameraName(const CHandle<CStream>& camera)
+{
+    try
+    {
+        return camera.IsEmpty() ? QString() : qKestrel::ConvertToUnicode(camera->GetName().c_str(), false);
+    }
+    catch (const CHandleException&)
+    {
+        return QString();
+    }
+}
+}  // namespace
 
 CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(QWidget* parent) : CPreviewPlayDlg(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
+    connect(m_pPreviewFrame->PreviewStreamMgr(), &CPreviewStreamMgr::UpdatePlayStateSig, this,
+            &CEMapPreviewPlayDlg::UpdatePreviewState, Qt::QueuedConnection);
+    connect(m_pPreviewFrame, &CBasePreviewPlayFrame::SignalUpdateTalkState, this, &CEMapPreviewPlayDlg::VoidTalkChanged,
+            Qt::QueuedConnection);
+}
+
+void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType state, unsigned int streamKey)
+{
+    CHandle<CGroup> group;
+    CHandle<CStream> camera;
+    if (streamKey != kNoKey)
+    {
+        CSingleton<CGroupMgr>::Instance()->FindGroupAndStream(group, camera, streamKey);
+    }
+    CBusinessInterfaceMgr* facade = Facade();
+    switch (int(state))
+    {
+        case CObservablePreview::STATE_PREVIEW_STOPPED:
+            m_pVideoSurface->SetIdleBackground(true);
+            if (!camera.IsEmpty())
+            {
+                g_WriteUserLog(static_cast<enum tagOperationLog::LogType>(kStopPreviewLog), camera);
+            }
+            break;
+        case CObservablePreview::STATE_STREAM_CONNECTED:
+        {
+            const QString name = CameraName(camera);
+            if (facade != nullptr && !name.isNull())
+            {
+                facade->ShowInfoAtRightBottomANDAddEvent(name + QLatin1Char(' ') + tr("Reconnect successful."), this);
+            }
+            break;
+        }
+        case CObservablePreview::STATE_STREAM_FAILED:
+            if (facade != nullptr)
+            {
+                facade->ShowLastErrorInfo(m_pPreviewStream, CameraName(m_hStream),
+                                          tr("Get stream failed, begin reconnect."), this);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CEMapPreviewPlayDlg::VoidTalkChanged(CStreamVoiceIntercom::StateType state, unsigned int streamKey)
+{
+    if (streamKey == kNoKey || state != CStreamVoiceIntercom::STATE_STREAM_VOICE_EXCEPTION)
+    {
+        return;
+    }
+    try
+    {
+        if (m_hStream.IsEmpty() || m_hStream->GetLSH() != streamKey)
+        {
+            return;
+        }
+    }
+    catch (const CHandleException&)
+    {
+        return;
+    }
+    if (CBusinessInterfaceMgr* facade = Facade())
+    {
+        facade->ShowInformationAtScreenRightBottom(tr("Voice talk exception."), this);
+    }
 }
 
 CEMapPreviewMgr::CEMapPreviewMgr(QWidget* page) : QObject(page), m_pPage(page) {}

@@ -1,6 +1,8 @@
 #pragma once
 // The live pop-ups of the e-map: CEMapPreviewPlayDlg shows one camera beside its hot spot (no tool
-// bar, no PTZ panel); CEMapPreviewMgr keeps at most four of them, one per camera entry, closing
+// bar, no PTZ panel) and tells what befalls its preview: a stop writes the "Stop Preview" row, a
+// lost stream and its reconnection are told with the camera's name, and so is a voice-talk
+// exception of its camera. CEMapPreviewMgr keeps at most four of them, one per camera entry, closing
 // the oldest for a fifth. A pop-up whose start fails is closed, so none shows another camera's
 // last picture or goes untracked.
 //
@@ -13,6 +15,7 @@
 
 #include "Handle.h"
 #include "PreviewPlayDlg.h"
+#include "PreviewStreamMgr.h"
 #include "Stream.h"
 
 class CCameraNode;
@@ -26,6 +29,10 @@ public:
 
     Kestrel::CHandle<Kestrel::CStream> Entry() const { return m_hStream; }
     void SetEntry(const Kestrel::CHandle<Kestrel::CStream>& stream) { m_hStream = stream; }
+
+    // The preview's states and the camera's talk states, queued from the core's observers.
+    void UpdatePreviewState(Kestrel::CPreviewStream::StateType state, unsigned int streamKey);
+    void VoidTalkChanged(Kestrel::CStreamVoiceIntercom::StateType state, unsigned int streamKey);
 
 private:
     Kestrel::CHandle<Kestrel::CStream> m_hStream;

@@ -182,12 +182,24 @@ CutModeWidget::CutModeWidget(QWidget* parent)
     connect(ui->PresetView, &FilterView::signalIconlick, this, &CutModeWidget::onRemovePreset);
     connect(ui->PresetView->model(), &FilterModel::signalDataChanged, this,
             &CutModeWidget::onUpdatePresetToCurComboBox);
+    // The call button calls the preset the number box names: it is offered while that preset is
+    // set, and a row chosen in the list below puts its number in the box.
+    connect(ui->ptzPointBox, &QComboBox::currentIndexChanged, this, &CutModeWidget::UpdatePresetCall);
+    connect(ui->PresetView->model(), &FilterModel::signalDataChanged, this, &CutModeWidget::UpdatePresetCall);
+    connect(ui->PresetView, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        FishEyePresetInfo preset;
+        if (ReadPreset(ui->PresetView, index.row(), &preset))
+        {
+            ui->ptzPointBox->setCurrentIndex(static_cast<int>(preset.presetNo));
+        }
+    });
     connect(ui->ptzCurBox, &QComboBox::currentIndexChanged, this, &CutModeWidget::onPtzCurBoxIndexChange);
     connect(ui->addPtzPointCur, &QToolButton::clicked, this, &CutModeWidget::AddPatrolPath);
     connect(ui->PatrolView, &FilterView::signalIconlick, this, &CutModeWidget::onRemovePresetFromCur);
     connect(ui->editPtzPointCur, &QToolButton::clicked, this, &CutModeWidget::onEditPtzPointCur);
     connect(ui->PatrolView->model(), &FilterModel::signalDataChanged, this, &CutModeWidget::onPresetPtzCurUpdate);
     connect(ui->PtzCurGo, &QToolButton::clicked, this, &CutModeWidget::onPtzCurScan);
+    UpdatePresetCall();
     setProperty("AutoScanDeviceCur", false);
     setProperty("play", false);
 }
@@ -629,6 +641,7 @@ void CutModeWidget::initPtzCameraInfo()
                                 reinterpret_cast<const char*>(&preset), sizeof(preset));
     }
     onUpdatePresetToCurComboBox();
+    UpdatePresetCall();
     initPatrol();
 }
 
@@ -742,11 +755,30 @@ void CutModeWidget::onCallPreset(int row)
 
 void CutModeWidget::onCallPreset()
 {
-    if (sender() != ui->PtzPresetGo || !ui->PresetView->currentIndex().isValid())
+    const int row = PresetRowOf(ui->ptzPointBox->currentIndex());
+    if (sender() != ui->PtzPresetGo || row < 0)
     {
         return;
     }
-    CallRow(ui->PresetView, ui->PresetView->currentIndex().row());
+    CallRow(ui->PresetView, row);
+}
+
+int CutModeWidget::PresetRowOf(int number) const
+{
+    for (int row = 0; row < ui->PresetView->model()->rowCount(); ++row)
+    {
+        FishEyePresetInfo preset;
+        if (ReadPreset(ui->PresetView, row, &preset) && static_cast<int>(preset.presetNo) == number)
+        {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CutModeWidget::UpdatePresetCall()
+{
+    ui->PtzPresetGo->setEnabled(PresetRowOf(ui->ptzPointBox->currentIndex()) >= 0);
 }
 
 void CutModeWidget::OnSignalSetPreset()
@@ -771,9 +803,13 @@ void CutModeWidget::OnSignalSetPreset()
 
 bool CutModeWidget::AddPTZPreset(const FishEyePresetInfo& preset)
 {
-    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr || !HasRight(kPtzRight) ||
-        !m_pPtzCtrlStream->AddPreset(ToCamera(preset)))
+    if (m_pViewWidget == nullptr || m_pViewWidget->dragObject() == nullptr || !HasRight(kPtzRight))
     {
+        return false;
+    }
+    if (!m_pPtzCtrlStream->AddPreset(ToCamera(preset)))
+    {
+        SdkNotice(tr("setting the preset failed."));
         return false;
     }
     FilterModel* model = ui->PresetView->model();
@@ -794,12 +830,17 @@ bool CutModeWidget::AddPTZPreset(const FishEyePresetInfo& preset)
 void CutModeWidget::onRemovePreset(int row)
 {
     FishEyePresetInfo preset;
-    if (!ReadPreset(ui->PresetView, row, &preset) || !HasRight(kPtzRight) ||
-        !m_pPtzCtrlStream->RemovePreset(ToCamera(preset)))
+    if (!ReadPreset(ui->PresetView, row, &preset) || !HasRight(kPtzRight))
     {
         return;
     }
+    if (!m_pPtzCtrlStream->RemovePreset(ToCamera(preset)))
+    {
+        SdkNotice(tr("removing the preset failed."));
+        return;
+    }
     ui->PresetView->model()->removeCheckedInfo(ui->PresetView->model()->item(row, 0)->text());
+    UpdatePresetCall();
     initPatrol();
     onUpdatePresetToCurComboBox();
     onPtzCurBoxIndexChange(ui->ptzCurBox->currentIndex());

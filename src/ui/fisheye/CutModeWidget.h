@@ -156,6 +156,10 @@ private:
     void Notice(const QString& text);
     void SdkNotice(const QString& action);
     void CallRow(FilterView* list, int row);
+    // The row of "PresetView" that holds the preset number; -1 when it is not set.
+    int PresetRowOf(int number) const;
+    // "PtzPresetGo" is offered while the preset in "ptzPointBox" is set.
+    void UpdatePresetCall();
     // Replaces the copy of the paths when the camera answers.
     bool ReloadPaths();
     // One point at a position: its preset, dwell and speed, each after the one before succeeded.

@@ -1,10 +1,14 @@
 #include "PTZControlWnd.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "BasePreview.h"
 #include "BusinessInterfaceMgr.h"
@@ -12,6 +16,7 @@
 #include "OperationLog.h"
 #include "PreviewStream.h"
 #include "PrivilegeCheck.h"
+#include "SliderValueLabel.h"
 #include "TextConvert.h"
 #include "ToolTip.h"
 #include "UiFonts.h"
@@ -26,6 +31,9 @@ namespace {
 const int kPtzRight = 2;
 const int kPtzControlLog = 300;
 const int kBlinkMs = 500;
+const int kPresetRowsShown = 12;
+const int kHeaderPadding = 16;  // a header section's margins and sort indicator room  // rows of the patrol point's
+                                // preset list before it scrolls
 const char kPtzImages[] = ":/images/MainView/PTZ/";
 const char kRemoveIcon[] = ":/images/button/Remove.png";
 const char kAddIcon[] = ":/images/button/tool_btn_add.png";
@@ -54,7 +62,10 @@ CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType type) : CBaseDialog(pare
     m_form.setupUi(GetSetUpUiWidget());
     // The form's own font family is not on this system: the toolkit's font draws every script.
     m_form.m_pContentFrame->setFont(qKestrel::GetArialFont(9));
+    // The speed every command takes, shown beside its slider.
+    new CSliderValueLabel(m_form.m_pSliderSpeed, m_form.label_2);
 
+    m_pPageFollow = new CPanelPageFollow(this);
     m_pLightTimer = new QTimer(this);
     m_pWiperTimer = new QTimer(this);
     m_pLightTimer->setInterval(kBlinkMs);
@@ -641,7 +652,11 @@ void CPTZControlWnd::InitPresetTable()
     CTableView* table = m_form.m_pTreeViewPreset;
     table->SetHeaderLabel(0, tr("No."));
     table->SetHeaderLabel(1, tr("Name"));
-    table->setColumnWidth(0, 30);
+    // The number column fits its header and the longest number, "255".
+    const QFontMetrics metrics = table->header()->fontMetrics();
+    table->setColumnWidth(
+        0, std::max(metrics.horizontalAdvance(tr("No.")), metrics.horizontalAdvance(QStringLiteral("255"))) +
+               kHeaderPadding);
     for (int n = 1; n <= KestrelPtz::kPresetCount; ++n)
     {
         const int row = table->AddBottomLevelItem();
@@ -1049,6 +1064,9 @@ void CPTZControlWnd::InitPatrolPathCfgDlg(KestrelUiForMac::Ui_CPTZAddPatrolPath*
     form->m_pComboPreset->setModel(m_form.m_pTreeViewPreset->model());
     form->m_pComboPreset->setModelColumn(1);
     form->m_pComboPreset->setCurrentIndex(0);
+    // All 255 presets, in a list of bounded height that scrolls (never one that fills the screen).
+    form->m_pComboPreset->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    form->m_pComboPreset->setMaxVisibleItems(kPresetRowsShown);
     form->m_pEditTime->setToolTip(tr("Patrol time ranges from 1 to 30."));
     form->m_pEditSpeed->setToolTip(tr("Patrol speed ranges from 1 to 40."));
     form->m_pEditTime->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@
 #include "BaseDialog.h"
 #include "PTZControl.h"
 #include "PTZMgr.h"
+#include "PanelPageFollow.h"
 #include "PlayWndSeams.h"
 #include "ui_CPTZAddPatrolPath.h"
 #include "ui_CPTZControlClass.h"
@@ -40,6 +41,8 @@ public:
     void StopAutoPattern3DPos(bool autoTurn, bool pattern, bool position3D) override;
     void PTZSelZoomIn(const NET_KX_POINT_FRAME& frame) override;
     QMetaObject::Connection ConnectOpen3DPos(QObject* context, std::function<void()> handler) override;
+    void FollowPage(QWidget* page) override { m_pPageFollow->Follow(page); }
+    CPanelPageFollow* PageFollow() const { return m_pPageFollow; }
 
     // The dispatcher: 2 light, 3 wiper, 11-16 and 21-28 (speed not above 0: the slider's), 29 auto
     // turn, 39 the preset given as second argument. True when carried out.
@@ -123,6 +126,7 @@ private:
     KestrelUiForMac::Ui_CPTZControlClass m_form;
     CPTZControl* m_pPTZControl = nullptr;
     QTimer* m_pLightTimer = nullptr;
+    CPanelPageFollow* m_pPageFollow = nullptr;  // child of the panel
     QTimer* m_pWiperTimer = nullptr;
     Kestrel::CPreviewStream* m_pLastPreview = nullptr;
     Kestrel::CPreviewStream* m_pBoundPreview = nullptr;

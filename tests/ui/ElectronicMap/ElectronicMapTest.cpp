@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -26,10 +27,14 @@
 #include "EMapAddRegion.h"
 #include "ElectronicMap.h"
 #include "EmapMgr.h"
+#include "EventList.h"
 #include "GroupMgr.h"
 #include "GroupModel.h"
 #include "MapFiles.h"
 #include "ModelManager.h"
+#include "PreviewPlayFrame.h"
+#include "PreviewStream.h"
+#include "RealStream.h"
 #include "NextModal.h"
 #include "ScreenTest.h"
 #include "Singleton.h"
@@ -39,6 +44,7 @@
 #include "UiHelper.h"
 #include "UiTestHelpers.h"
 #include "User.h"
+#include "VideoSurface.h"
 #include "WarningDlg.h"
 
 namespace {
@@ -1098,3 +1104,101 @@ TEST_F(ElectronicMapTest, WithoutRightsEditMapIsRefusedAndAPreviewChangesNothing
     page->PreviewMgr()->CloseAllWnd();
 }
 }  // namespace
+
+namespace {
+std::atomic<int64_t> g_streamClock{1000};
+int64_t StreamClock()
+{
+    return g_streamClock.load();
+}
+
+int Containing(const std::vector<QString>& texts, const QString& part)
+{
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); }));
+}
+}  // namespace
+
+// The map's pop-up tells what befalls its preview: a dropped device, its reconnection, a voice-talk
+// exception of its own camera (not of another), and its close writes the "Stop Preview" row.
+TEST_F(ElectronicMapTest, APopUpTellsALossItsReconnectionATalkExceptionAndLogsItsStop)
+{
+    const CHandle<CStream> gate = m_core.Stream("IPC-Gate", 1);
+    ASSERT_FALSE(gate.IsEmpty());
+    AddMap(kDemoRow, plan, QStringLiteral("Demo"));
+    const int cameras = model->rowCount(Group(kDemoRow));
+    for (int row = 0; row < cameras; ++row)
+    {
+        // Rows that are no camera take no hot spot.
+        model->CreateHotspot(Camera(kDemoRow, row), QStringLiteral("c%1").arg(row), 60 * row, 60, Qt::green, 0);
+    }
+    Open();
+    int spot = -1;
+    for (int i = 0; i < page->CameraNodeCount(); ++i)
+    {
+        spot = page->CameraNodes().at(i)->GetHStream() == gate ? i : spot;
+    }
+    ASSERT_GE(spot, 0);
+    const QString name = QString::fromStdString(gate->GetName());
+    // The models made again above took the event list over: the recording one comes back.
+    qKestrel::SetEventListLookup([this] { return &m_events; });
+    g_streamClock.store(1000);
+    CRealStream::SetClock(StreamClock);
+    page->OnSpotPreview(spot);
+    ASSERT_EQ(1, page->PreviewMgr()->Windows().size());
+    CEMapPreviewPlayDlg* popUp = page->PreviewMgr()->Windows().at(0);
+    ASSERT_TRUE(popUp->PreviewStream()->m_bTakeStream.load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popUp->VideoSurface()->CurrentPicture() != nullptr; }, 20000))
+        << "pictures in the pop-up";
+    QSignalSpy notices(m_facade.get(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom);
+    auto noticeTexts = [&] {
+        std::vector<QString> texts;
+        for (const QList<QVariant>& notice : notices)
+        {
+            texts.push_back(notice.at(0).toString());
+        }
+        return texts;
+    };
+
+    const QString lost = QStringLiteral("Get stream failed, begin reconnect.");
+    const QString back = QStringLiteral("Reconnect successful.");
+    ASSERT_TRUE(m_core.DropConnections("IPC-Gate", false, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Containing(m_events.Texts(), lost) > 0; }, 10000))
+        << QStringList(m_events.Texts().begin(), m_events.Texts().end()).join("; ").toStdString();
+    const std::vector<QString> told = m_events.Texts();
+    const auto loss = std::find_if(told.begin(), told.end(), [&](const QString& text) { return text.contains(lost); });
+    EXPECT_TRUE(loss->startsWith(name + QLatin1Char(' '))) << loss->toStdString();
+    EXPECT_GE(Containing(noticeTexts(), lost), 1);
+    const bool recovered = QTest::qWaitFor(
+        [&] {
+            g_streamClock.fetch_add(1);  // the silence check's clock runs on: the reconnection comes due
+            return Containing(m_events.Texts(), back) > 0;
+        },
+        30000);
+    CRealStream::SetClock(nullptr);
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(Containing(m_events.Texts(), name + QLatin1Char(' ') + back), 1);
+    EXPECT_EQ(Containing(m_events.Texts(), lost), 1);
+
+    // A talk exception of another camera says nothing here; one of its own camera is told.
+    const CHandle<CStream> other = m_core.Stream("IPC-Yard-PTZ", 1);
+    const QString talk = QStringLiteral("Voice talk exception.");
+    emit popUp->PreviewFrame()->SignalUpdateTalkState(CStreamVoiceIntercom::STATE_STREAM_VOICE_EXCEPTION,
+                                                      other->GetLSH());
+    emit popUp->PreviewFrame()->SignalUpdateTalkState(CStreamVoiceIntercom::STATE_STREAM_VOICE_STOP, gate->GetLSH());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Containing(noticeTexts(), talk), 0);
+    emit popUp->PreviewFrame()->SignalUpdateTalkState(CStreamVoiceIntercom::STATE_STREAM_VOICE_EXCEPTION,
+                                                      gate->GetLSH());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Containing(noticeTexts(), talk) == 1; }, 5000));
+
+    // Its close button stops the preview: one "Stop Preview" row for the camera.
+    const size_t stops = m_core.OperationRowsOfType(201).size();
+    popUp->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_core.OperationRowsOfType(201).size() == stops + 1; }, 10000));
+    const tagOperationLog row = m_core.OperationRowsOfType(201).back();
+    EXPECT_STREQ(row.Content, "Stop Preview");
+    EXPECT_EQ(row.StreamLSH, gate->GetLSH());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page->PreviewMgr()->Windows().isEmpty());
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QStringList>
@@ -107,6 +108,20 @@ CRun RunClient(const std::string& folder, const QStringList& settings)
     return run;
 }
 
+// Starts a client that then waits in its login dialog.
+void StartWaitingAtLogin(QProcess& process, const std::string& folder, const QStringList& settings)
+{
+    process.setProcessEnvironment(Environment(folder, settings));
+    process.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
+    ASSERT_TRUE(process.waitForStarted());
+    QString output;
+    ASSERT_TRUE(KestrelTest::WaitFor([&] {
+        process.waitForReadyRead(50);
+        output += QString::fromUtf8(process.readAllStandardOutput());
+        return output.contains(QLatin1String("POINT BeforeLogin"));
+    })) << output.toStdString();
+}
+
 QString ExceptionLog(const std::string& folder)
 {
     QFile file(QString::fromStdString(folder + "/Log/Exception.log"));
@@ -134,16 +149,9 @@ TEST(SingleInstance, SecondStartSaysSoAndEndsWithZeroWithoutTheDatabaseThenAStal
     ASSERT_TRUE(QDir().mkpath(logs));
     KestrelTest::WriteFile(folder + "/Log/ClientLog_1.log", "earlier\r\n");
     QProcess first;
-    first.setProcessEnvironment(Environment(folder, {}));
-    first.start(QStringLiteral(KESTREL_STARTUP_RUNNER), QStringList());
-    ASSERT_TRUE(first.waitForStarted());
     // The first instance waits in the login dialog.
-    QString firstOutput;
-    ASSERT_TRUE(KestrelTest::WaitFor([&] {
-        first.waitForReadyRead(50);
-        firstOutput += QString::fromUtf8(first.readAllStandardOutput());
-        return firstOutput.contains(QLatin1String("POINT BeforeLogin"));
-    })) << firstOutput.toStdString();
+    StartWaitingAtLogin(first, folder, {});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     EXPECT_EQ(KestrelTest::ReadFile(folder + "/Log/ClientLog_1.log"), "earlier\r\n");
 
@@ -260,6 +268,70 @@ TEST(SingleInstance, ARuntimeFolderOthersMayWriteIsPassedOver)
         EXPECT_TRUE(CSingleApplication::LockFilePath(id, "/opt/a/").startsWith(QStringLiteral("/opt/a/")));
     }
     qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+namespace {
+// A program folder whose socket beside the lock would not fit a socket address (108 bytes).
+std::string MakeDeepProgramFolder()
+{
+    const std::string folder =
+        KestrelTest::ProgramDir() + "/deep/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/Kestrel";
+    std::string error;
+    EXPECT_TRUE(KestrelAppTest::StageProgramFolder(folder, &error)) << error;
+    return folder;
+}
+
+// What a second start sends, answered "ok" by a listening first.
+QByteArray AskServer(const QString& name)
+{
+    QLocalSocket socket;
+    if (!name.startsWith(QLatin1Char('/')))
+    {
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    }
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(5000))
+    {
+        return socket.errorString().toUtf8();
+    }
+    socket.write("second start\n");
+    if (!socket.waitForBytesWritten(5000) || !socket.waitForReadyRead(5000))
+    {
+        return socket.errorString().toUtf8();
+    }
+    return socket.readLine().trimmed();
+}
+}  // namespace
+
+TEST(SingleInstance, InADeepProgramFolderTheFirstListensAndASecondStartIsRefused)
+{
+    const std::string folder = MakeDeepProgramFolder();
+    const QString id = QStringLiteral("Kestrel Application");
+    // Without a session runtime folder the socket would lie in the program folder, too deep for a
+    // socket address: the server takes an abstract name of the same key instead.
+    const QStringList settings = {"XDG_RUNTIME_DIR="};
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString name = CSingleApplication::ServerName(id, QString::fromStdString(folder));
+    const QString other = CSingleApplication::ServerName(id, QString::fromStdString(folder) + "2");
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_FALSE(name.contains(QLatin1Char('/'))) << name.toStdString();
+    EXPECT_LT(name.size(), 100);
+    EXPECT_NE(name, other);
+
+    QProcess first;
+    StartWaitingAtLogin(first, folder, settings);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    // The first instance hears a start of this user.
+    EXPECT_EQ(AskServer(name), "ok");
+
+    const CRun second = RunClient(folder, settings);
+    EXPECT_EQ(second.status, EXIT_NORMAL);
+    EXPECT_EQ(second.boxes, QStringList{QStringLiteral("Client is already running.")});
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished());
+    const QString firstErrors = QString::fromUtf8(first.readAllStandardError());
+    EXPECT_FALSE(firstErrors.contains(QLatin1String("does not listen"))) << firstErrors.toStdString();
 }
 
 TEST(SingleInstance, LockNameFollowsTheProgramFolder)

@@ -20,6 +20,7 @@
 
 #include "BaseFrame.h"
 #include "Channel.h"
+#include "ErrorInfoMgr.h"
 #include "KXNetSDK.h"
 #include "PageShell.h"
 #include "PlayWndTestSupport.h"
@@ -594,6 +595,35 @@ TEST_F(PreviewPlayWndTest, AStreamDropGivesOneLossAndOneRecoveryNotice)
     EXPECT_EQ(Told().back(), Name(m_gate) + " " + back);
     EXPECT_TRUE(wnd->IsPreviewing());
 }
+
+// A device that drops its login and then refuses the password: the pane's notice and the event
+// list give the refusal's reason, not only that the stream is lost.
+TEST_F(PreviewPlayWndTest, ALoginRefusedForItsPasswordIsToldWithThatReason)
+{
+    g_now.store(1000);
+    CRealStream::SetClock(FakeNow);
+    CPreviewPlayWnd* wnd = AddWindow();
+    Start(wnd, m_gate);
+    const QString lost = "Get stream failed, begin reconnect.";
+    const QString reason = CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, NET_KX_PASSWORD_ERROR);
+    ASSERT_FALSE(reason.isEmpty());
+    ASSERT_TRUE(m_core.RefuseLogins("IPC-Gate", NET_KX_PASSWORD_ERROR));
+    ASSERT_TRUE(m_core.DropConnections("IPC-Gate", true, true));
+    // What the background login pass does for a device logged out by its lost exchange.
+    ASSERT_TRUE(KestrelTest::WaitFor([&] { return !m_core.Device("IPC-Gate")->IsLogin(); }));
+    EXPECT_FALSE(m_core.Device("IPC-Gate")->Login());
+    const bool told = QTest::qWaitFor(
+        [&] {
+            g_now.fetch_add(1);
+            return Containing(Told(), reason) > 0;
+        },
+        30000);
+    CRealStream::SetClock(nullptr);
+    EXPECT_TRUE(told) << Told().join("; ").toStdString();
+    EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " " + lost)) << Told().back().toStdString();
+    EXPECT_EQ(wnd->PreviewSurface()->Notice(), lost + "\n" + reason);
+    EXPECT_TRUE(Notice().contains(reason)) << Notice().toStdString();
+}
 }  // namespace
 
 namespace {
@@ -634,8 +664,8 @@ TEST_P(PreviewPlayWndLossTest, ALostStreamIsToldAtOnceAndItsRecoveryWhenPictures
     ASSERT_TRUE(told) << Told().join("; ").toStdString();
     EXPECT_LT(tookMs, 5000);
     EXPECT_TRUE(Told().back().startsWith(Name(m_gate) + " ")) << Told().back().toStdString();
-    EXPECT_TRUE(
-        KestrelTest::WaitFor([&] { return wnd->PreviewSurface()->Notice() == lost; }, std::chrono::milliseconds(5000)))
+    EXPECT_TRUE(KestrelTest::WaitFor([&] { return wnd->PreviewSurface()->Notice().startsWith(lost); },
+                                     std::chrono::milliseconds(5000)))
         << wnd->PreviewSurface()->Notice().toStdString();
     EXPECT_TRUE(KestrelTest::WaitFor([&] { return Notice().contains(lost); }, std::chrono::milliseconds(5000)))
         << Notice().toStdString();

@@ -138,7 +138,10 @@ TEST_F(CopyTest, CopiesGoToTheChosenCamerasOnceAndNameTheFailedOnes)
     form.m_pcomboBox_PTZ_Protocol->setCurrentIndex(form.m_pcomboBox_PTZ_Protocol->findData(1));
     form.m_plineEdit_PTZ_Address->setText(QStringLiteral("33"));
     SavePtz();
-    EXPECT_EQ(Told().back(), "PTZ configuration Save failed! Failed Camera:" + Name(gate) + " ");
+    // Named, with the reason its login gave.
+    const QString failed = "PTZ configuration Save failed! Failed Camera:" + Name(gate) + " ";
+    EXPECT_TRUE(Told().back().startsWith(failed)) << Told().back().toStdString();
+    EXPECT_GT(Told().back().size(), failed.size()) << Told().back().toStdString();
     NET_KX_DECODERCFG_V30 copied{};
     ASSERT_TRUE(ReadPtz(kLobby, 1, &copied));
     EXPECT_EQ(copied.wDecoderType, 1u);

@@ -232,3 +232,25 @@ TEST(StreamConfigDisplayRulesTest, SaveLogsAndFailures)
         EXPECT_EQ(DisplayWriteFailed(row.result), row.failed) << row.name;
     }
 }
+
+TEST(StreamConfigDisplayRulesTest, ANewLineTakesTheFirstBandNoShownFrameReaches)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<QPoint> shown;
+        QPoint place;
+    };
+    const Row rows[] = {
+        {"empty_pane", {}, QPoint(0, 0)},
+        {"name_at_the_top", {QPoint(0, 0)}, QPoint(0, 20)},
+        {"name_and_date", {QPoint(0, 0), QPoint(300, 20)}, QPoint(0, 40)},
+        {"a_frame_between_two_bands", {QPoint(200, 10)}, QPoint(0, 40)},
+        {"a_frame_lower_down", {QPoint(0, 100)}, QPoint(0, 0)},
+        {"every_band_taken", {QPoint(0, 0), QPoint(0, 20), QPoint(0, 40)}, QPoint(0, 0)},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(FreeTextPlace(row.shown, 20, 60), row.place) << row.name;
+    }
+}

@@ -11,11 +11,15 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include <QFontMetrics>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "CutTextCheck.h"
+#include "ErrorInfoMgr.h"
 #include "NextModal.h"
 #include "SimDevice.h"
 #include "StreamCfgBusiness.h"
@@ -29,6 +33,7 @@
 #include "StreamPreviewWnd.h"
 #include "TableView.h"
 #include "TextConvert.h"
+#include "VideoOverlay.h"
 
 using namespace Kestrel;
 using namespace KestrelStreamConfig;
@@ -341,7 +346,8 @@ TEST_F(DisplayPageTest, ARefusedTextBlockListsTheCameraAndStaysChanged)
     Save();
     const std::string yard = Camera(kYard)->GetName();
     ASSERT_FALSE(Told().isEmpty());
-    EXPECT_EQ(Told().back().toStdString(), "OSD configuration Save failed! Failed Camera:" + yard + " ");
+    EXPECT_EQ(Told().back(), QString::fromStdString("OSD configuration Save failed! Failed Camera:" + yard + " ") +
+                                 CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, kSdkError));
     EXPECT_EQ(LogTypesOf(kYard), (std::vector<int>{602, 604}));
     EXPECT_EQ(StoredOsd(kYard).dwShowChanName, 0) << "the display block went through";
     EXPECT_EQ(StoredLines(kYard).struStringInfo[3].wStringSize, 0);
@@ -432,6 +438,54 @@ TEST_F(FontSizeTest, TheFontSizeIsShownAndSavedWhereTheDeviceTypeSetsIt)
         EXPECT_EQ(Notice(), "Save successful.") << Told().join("; ").toStdString();
         EXPECT_EQ(StoredOsd(device).byFontSize, offered ? 2 : 1) << "the device's own size is kept";
     }
+}
+}  // namespace
+}  // namespace StreamConfigTest
+
+namespace StreamConfigTest {
+namespace {
+// A new text line goes into a band of the pane that no shown frame covers, not over the camera
+// name at the top left; ticking "Enable Privacy Zones" keeps a text frame's unsaved move.
+TEST_F(DisplayPageTest, ANewTextLineFindsAFreePlaceAndATickKeepsAMovedFrame)
+{
+    OpenDisplay(kYard);
+    CStreamPreviewWnd* pane = View()->PreviewWnd();
+    const NET_KX_SHOWSTRING_V30& lines = View()->ShowStringWorkingCopy();
+    int row = -1;
+    for (int i = NET_KX_MAX_STRINGNUM_V30 - 1; i >= 0 && row < 0; --i)
+    {
+        row = lines.struStringInfo[i].sString[0] == 0 ? i : row;
+    }
+    ASSERT_GE(row, 0) << "a free text line";
+    // The name at the top left, as a camera puts it; the free line has no frame yet.
+    View()->Form().m_pcheckBox_DisplayName->setChecked(true);
+    pane->m_osdRects[8] = QRect(0, 0, 1, 1);
+    pane->SetRectDisplay(8, true);
+    pane->m_osdRects[row] = QRect();
+    SetLine(row, "new line", true);
+    Grab(QStringLiteral("display-page"));
+    Save();
+    const NET_KX_SHOWSTRING_V30 stored = StoredLines(kYard);
+    const _tagOSDParameters osd = StoredOsd(kYard);
+    const int band = QFontMetrics(CTextFrame::GetTextFont()).height() + 8;
+    const int y = stored.struStringInfo[row].wShowStringTopLeftY / 2;
+    EXPECT_GE(std::abs(y - osd.wShowNameTopLeftY / 2), band) << "not over the camera name";
+    for (int i = 0; i < NET_KX_MAX_STRINGNUM_V30; ++i)
+    {
+        if (i != row && stored.struStringInfo[i].wShowString == 1)
+        {
+            EXPECT_GE(std::abs(y - stored.struStringInfo[i].wShowStringTopLeftY / 2), band) << "line " << i;
+        }
+    }
+
+    // The line moved in the pane, then the privacy box ticked: the move is what is saved.
+    OpenDisplay(kYard);
+    pane->m_osdRects[row].moveTopLeft(QPoint(120, 140));
+    View()->Form().m_pcheckBox_Tampering->toggle();
+    EXPECT_EQ(pane->m_osdRects[row].topLeft(), QPoint(120, 140));
+    Save();
+    EXPECT_EQ(StoredLines(kYard).struStringInfo[row].wShowStringTopLeftX, 240);
+    EXPECT_EQ(StoredLines(kYard).struStringInfo[row].wShowStringTopLeftY, 280);
 }
 }  // namespace
 }  // namespace StreamConfigTest

@@ -3,11 +3,14 @@
 // the effect modes with their defaults, and nothing sent while the preview is stopped.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <functional>
 #include <string>
 
+#include "ErrorInfoMgr.h"
 #include "KXNetSDK.h"
 #include "SimDevice.h"
 #include "Slider.h"
@@ -194,7 +197,7 @@ TEST_F(NoAbilityTest, EveryMoveSendsTheFourLevelsAndDefaultRestoresSix)
     }
 }
 
-TEST_F(PicturePageTest, RefusedSingleValueOnlyTells)
+TEST_F(PicturePageTest, RefusedSingleValueIsPutBackAndToldWithItsReason)
 {
     struct Row
     {
@@ -209,6 +212,17 @@ TEST_F(PicturePageTest, RefusedSingleValueOnlyTells)
          }},
     };
     Open();
+    Grab(QStringLiteral("picture-page"));
+    // The value beside its slider, between end buttons whose pictures are 12 px at least.
+    auto* shown = View()->findChild<QLabel*>(QStringLiteral("m_pSlider_BrightnessValue"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisibleTo(View()));
+    EXPECT_EQ(shown->text(), Brightness()->GetLevelText(Brightness()->value()));
+    for (QToolButton* end : {View()->Form().btnBrightDecrease, View()->Form().btnBrightEnlarge})
+    {
+        EXPECT_GE(end->iconSize().width(), 12);
+        EXPECT_GE(end->iconSize().height(), 12);
+    }
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -216,9 +230,16 @@ TEST_F(PicturePageTest, RefusedSingleValueOnlyTells)
         row.breakIt(m_core.Sim().Find(kLobby));
         Brightness()->setValue(9);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 10000));
-        EXPECT_EQ(Told().back(), Failed());
-        EXPECT_EQ(Brightness()->value(), 9) << "nothing is undone";
-        emit Brightness()->SignalSliderChangedReleased(9);
+        EXPECT_TRUE(Told().back().startsWith(Failed())) << Told().back().toStdString();
+        EXPECT_GT(Told().back().size(), Failed().size()) << "the device's reason follows";
+        if (std::string(row.name) == "refused")
+        {
+            EXPECT_EQ(Told().back(), Failed() + CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, 17));
+        }
+        EXPECT_EQ(Brightness()->value(), 6) << "back at the value the camera holds";
+        EXPECT_EQ(shown->text(), Brightness()->GetLevelText(6));
+        EXPECT_EQ(View()->PictureColor().nBrightness, 6);
+        emit Brightness()->SignalSliderChangedReleased(6);
         m_core.Sim().Find(kLobby)->SetRefuseConfig(kSingle, 0);
         m_core.Sim().Find(kLobby)->SetConfigWriteHook(nullptr);
         EXPECT_EQ(DeviceValues().dwBrightValue, 128u);
@@ -237,7 +258,7 @@ TEST_F(NoAbilityTest, RefusedLevelsRollBackAndTell)
     const int told = Told().size();
     Brightness()->setValue(9);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 10000));
-    EXPECT_EQ(Told().back(), Failed());
+    EXPECT_EQ(Told().back(), Failed() + CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, 17));
     EXPECT_EQ(Brightness()->value(), 6);
     EXPECT_EQ(View()->PictureColor().nBrightness, 6);
     emit Brightness()->SignalSliderChangedReleased(9);

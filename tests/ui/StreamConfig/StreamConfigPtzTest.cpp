@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ErrorInfoMgr.h"
 #include "Device.h"
 #include "SimDevice.h"
 #include "StreamConfig.h"
@@ -155,7 +156,14 @@ TEST_F(PtzPageTest, RefusedOrLostWritesFailAndThePageStaysChanged)
         const int told = Told().size();
         View()->Form().m_pbtnPTZSave->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 10000));
-        EXPECT_EQ(Told().back(), FailedText(NameOf(Camera(kYard))));
+        // The camera's reason follows the name: the refusal's, or the lost connection's.
+        EXPECT_TRUE(Told().back().startsWith(FailedText(NameOf(Camera(kYard))))) << Told().back().toStdString();
+        EXPECT_GT(Told().back().size(), FailedText(NameOf(Camera(kYard))).size());
+        if (std::string(row.name) == "refused")
+        {
+            EXPECT_EQ(Told().back(), FailedText(NameOf(Camera(kYard))) +
+                                         CErrorInfoMgr::Instance()->GetErrorInfo(ERROR_SOURCE_NETSDK, kSdkError));
+        }
         EXPECT_NE(Notice(), SavedText());
         EXPECT_EQ(std::memcmp(&View()->PtzDeviceCopy(), &deviceCopy, sizeof deviceCopy), 0);
         device->SetRefuseConfig(kPtzWrite, 0);

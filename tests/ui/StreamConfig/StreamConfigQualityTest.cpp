@@ -11,10 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "ErrorInfoMgr.h"
 #include "AdvancedResolutionCfg.h"
 #include "BusinessInterfaceMgr.h"
 #include "CutTextCheck.h"
 #include "NextModal.h"
+#include "PushButton.h"
 #include "RankButton.h"
 #include "SimDevice.h"
 #include "Singleton.h"
@@ -152,6 +154,11 @@ protected:
     }
     static QString Name(const CHandle<CStream>& camera) { return QString::fromStdString(camera->GetName()); }
     static QString Failed(const QString& names) { return QStringLiteral("Error|Save failed! Failed Camera:") + names; }
+    // The device's reason of a refused write, as the error texts give it.
+    static QString Reason(uint32_t sdkError)
+    {
+        return CErrorInfoMgr::Instance()->GetErrorInfo(Kestrel::ERROR_SOURCE_NETSDK, sdkError);
+    }
 
     // The page is still changed: leaving it asks.
     bool AsksOnLeaving()
@@ -351,7 +358,7 @@ TEST_F(QualityPageTest, RefusedCompressionWriteFailsWithoutCopiesAndStaysChanged
     m_core.Sim().Find(kLobby)->SetRefuseConfig(kCompressionWrite, kSdkError);
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ") + Reason(kSdkError)});
     EXPECT_EQ(Writes(kGate, kCompressionWrite), 0) << "no copies after the camera in front failed";
     EXPECT_TRUE(View()->CopySelection().IsPending(CopyQuality)) << "the choice waits for the next save";
     EXPECT_TRUE(AsksOnLeaving());
@@ -366,7 +373,10 @@ TEST_F(QualityPageTest, LoginDroppedAsTheAudioInputArrivesAfterTheCompressionWas
         [](uint32_t command, int) { return command == NET_KX_SET_AUDIO_INPUT; });
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    // The lost connection is the reason given.
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes[0].startsWith(Failed(Name(Camera(kLobby)) + " "))) << m_boxes[0].toStdString();
+    EXPECT_GT(m_boxes[0].size(), Failed(Name(Camera(kLobby)) + " ").size()) << "a reason follows";
     m_core.Sim().Find(kLobby)->SetConfigWriteHook(nullptr);
     NET_KX_COMPRESSIONCFG_V30 held{};
     ASSERT_TRUE(ReadCompression(kLobby, 1, &held));
@@ -385,7 +395,7 @@ TEST_F(QualityPageTest, TwoCopyTargetsTheFirstFailingBothTriedTheSecondLogged)
     ASSERT_TRUE(SelectData(View()->Form().m_pcomboBox_Mainstream, 1));
     Save();
     // The refusal named it: it was tried.
-    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kGate)) + " ")});
+    ASSERT_EQ(m_boxes, QStringList{Failed(Name(Camera(kGate)) + " ") + Reason(kSdkError)});
     EXPECT_EQ(Writes(kYard, kCompressionWrite), 1);
     NET_KX_COMPRESSIONCFG_V30 yard{};
     ASSERT_TRUE(ReadCompression(kYard, 1, &yard));
@@ -419,7 +429,7 @@ TEST_F(QualityPageTest, AudioEncodingFailureFailsOtherTypes)
     m_core.Sim().Find(kLobby)->SetRefuseConfig(NET_KX_SET_AUDIO_COMPRESSCFG, kSdkError);
     OpenQuality(Camera(kLobby));
     Save();
-    EXPECT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ")});
+    EXPECT_EQ(m_boxes, QStringList{Failed(Name(Camera(kLobby)) + " ") + Reason(kSdkError)});
 }
 
 TEST_F(AccessCameraTest, StatusesInProgressThenSucceededSaveTwice)
@@ -557,4 +567,48 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 1, 2, 3, 4, 16, 17, 19},
                                  false}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+}  // namespace StreamConfigTest
+
+namespace StreamConfigTest {
+namespace {
+// The three quality bars: a click shows the rank chosen (one, two or three buttons lit) and each
+// button's tool tip says what it sets; a bar that cannot be changed does not look lit.
+TEST_F(QualityPageTest, RankBarsShowTheRankClickedAndSayWhatTheySet)
+{
+    OpenQuality(Camera(kLobby));
+    Grab(QStringLiteral("quality-page"));
+    auto& form = View()->Form();
+    const std::pair<CRankButton*, QString> bars[] = {
+        {form.m_pRankBtnMain, QStringLiteral("Main Image Quality:")},
+        {form.m_pRankBtnSub, QStringLiteral("Sub Image Quality:")},
+        {form.m_pRankBtnEvent, QStringLiteral("Event Image Quality:")},
+    };
+    for (const auto& [bar, purpose] : bars)
+    {
+        SCOPED_TRACE(purpose.toStdString());
+        const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_EQ(buttons[0]->toolTip(), purpose + QStringLiteral(" Low"));
+        EXPECT_EQ(buttons[2]->toolTip(), purpose + QStringLiteral(" High"));
+        bar->setEnabled(true);
+        for (int level : {3, 1, 2})
+        {
+            QTest::mouseClick(buttons[level - 1], Qt::LeftButton);
+            EXPECT_EQ(bar->GetRank(), static_cast<unsigned>(level));
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(buttons[i]->styleSheet() == qKestrel::ChosenButtonStyle(), i < level) << level << " " << i;
+            }
+        }
+        // Disabled, no button looks chosen: it reads as a bar that cannot be set now.
+        bar->setEnabled(false);
+        for (QPushButton* button : buttons)
+        {
+            EXPECT_NE(button->styleSheet(), qKestrel::ChosenButtonStyle());
+        }
+        bar->setEnabled(true);
+        EXPECT_EQ(buttons[1]->styleSheet(), qKestrel::ChosenButtonStyle()) << "the rank shows again";
+    }
+}
+}  // namespace
 }  // namespace StreamConfigTest

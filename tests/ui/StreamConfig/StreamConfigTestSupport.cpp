@@ -1,5 +1,7 @@
 #include "StreamConfigTestSupport.h"
 
+#include <QDir>
+
 #include <QCoreApplication>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -63,6 +65,16 @@ CStreamConfig* CStreamConfigTest::View()
         m_view->ShowInTab();
     }
     return m_view.get();
+}
+
+void CStreamConfigTest::Grab(const QString& name)
+{
+    const QByteArray folder = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+    {
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        View()->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
 }
 
 bool CStreamConfigTest::Show(const Kestrel::CHandle<Kestrel::CStream>& camera)

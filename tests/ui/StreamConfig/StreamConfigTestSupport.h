@@ -50,6 +50,9 @@ protected:
     void AnswerQuestions(int answer);
     QStringList Questions() const { return m_questions; }
 
+    // The view as shown, into KESTREL_SCREENSHOT_DIR when it is set, for a look by eye.
+    void Grab(const QString& name);
+
     QStringList Told() const;
     static QString Notice();
 

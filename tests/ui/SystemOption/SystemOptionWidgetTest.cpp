@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "NextModal.h"
 #include "PageShellFactory.h"
 #include "PathComboBox.h"
+#include "PushButton.h"
 #include "RankButton.h"
 #include "ShellParts.h"
 #include "Singleton.h"
@@ -185,6 +187,31 @@ TEST_F(OptionsTest, StoredValueOutsideTheChoicesIsKept)
     EXPECT_EQ(System()->GetLogRetentionTime(), 45u);
     EXPECT_EQ(System()->GetInstantPlaybackTime(), 240u);
     EXPECT_TRUE(System()->GetEnableVCARule());
+}
+
+TEST_F(OptionsTest, PerformanceBarsShowTheRankClickedAndSayWhatTheySet)
+{
+    Open();
+    const std::pair<CRankButton*, QString> bars[] = {
+        {Form().m_pRankBtnNetworkPerformance, QStringLiteral("Network Performance:")},
+        {Form().m_pRankBtnPlayPerformance, QStringLiteral("CPU Performance:")},
+    };
+    for (const auto& [bar, purpose] : bars)
+    {
+        SCOPED_TRACE(purpose.toStdString());
+        const QList<QPushButton*> buttons = bar->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_EQ(buttons[1]->toolTip(), purpose + QStringLiteral(" Middle"));
+        for (int level : {3, 1})
+        {
+            QTest::mouseClick(buttons[level - 1], Qt::LeftButton);
+            EXPECT_EQ(bar->GetRank(), static_cast<unsigned>(level));
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(buttons[i]->styleSheet() == qKestrel::ChosenButtonStyle(), i < level) << level << " " << i;
+            }
+        }
+    }
 }
 
 TEST_F(OptionsTest, DisplayScaleReachesItsThreeReceivers)

@@ -455,6 +455,32 @@ TEST_F(AlarmPanelTest, SelectedRowTurnsBlackOthersStayRed)
     EXPECT_EQ(EventModel()->index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0));
 }
 
+TEST_F(AlarmPanelTest, GoodNewsIsGreenNotTheErrorsRed)
+{
+    struct Row
+    {
+        const char* text;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {"IPC-Gate_Camera01 Reconnect successful.", QColor(0, 128, 0)},
+        {"Device IPC-Gate synchronize time Successful.", QColor(0, 128, 0)},
+        {"IPC-Gate_Camera01 Get stream failed, begin reconnect. Connect failed", QColor(255, 0, 0)},
+        {"Device IPC-Gate synchronize time failed.", QColor(255, 0, 0)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        const int before = EventModel()->rowCount();
+        qKestrel::AddToEventList(QString::fromLatin1(row.text), QDateTime::currentDateTime());
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return EventModel()->rowCount() == before + 1; }));
+        for (int column = 0; column < 2; ++column)
+        {
+            EXPECT_EQ(EventModel()->index(0, column).data(Qt::ForegroundRole).value<QBrush>().color(), row.colour);
+        }
+    }
+}
+
 TEST_F(AlarmPanelTest, BarShowsTheNewestAlarmOrEventButNoFilteredAlarm)
 {
     QLabel* label = m_panel->Form().m_pInformationLabel;

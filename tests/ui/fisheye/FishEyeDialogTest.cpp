@@ -3,6 +3,7 @@
 // pictures moving under the mouse, the settings kept across dialogs and the mounting written to
 // the camera.
 
+#include "ErrorInfoMgr.h"
 #include "FishEyeDialogTestSupport.h"
 #include "TestSupport.h"
 
@@ -511,13 +512,30 @@ TEST_F(FishEyeDialogTest, APresetSavedTwiceKeepsOneRowAndIsCalledAndRemoved)
         EXPECT_EQ(1, pointPresets->count());
         EXPECT_EQ(4, pointPresets->itemData(0).toInt());
 
-        // A refused save changes no row.
+        // A refused save changes no row and is told with the camera's reason.
+        const int told = Told().size();
         m_core.Sim().Control("refuse-config IPC-Fisheye 3214 23");
         number->setCurrentIndex(6);
+        auto* call = panel->findChild<QToolButton*>(QStringLiteral("PtzPresetGo"));
+        ASSERT_NE(nullptr, call);
+        EXPECT_FALSE(call->isEnabled()) << "preset 7 is not set: nothing to call";
         Click(panel, "addPtzPoint");
         m_core.Sim().Control("refuse-config IPC-Fisheye 3214 off");
         EXPECT_EQ(1, list->model()->rowCount());
         EXPECT_EQ(1u, Camera().Presets().size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Told().size() > told; }, 5000));
+        EXPECT_EQ(Told().back(), QStringLiteral("Fisheye setting the preset failed. ") +
+                                     CErrorInfoMgr::Instance()->GetErrorInfo(Kestrel::ERROR_SOURCE_NETSDK, 23));
+
+        // The call button calls the preset its number box names.
+        ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.1f, 0.8f));
+        number->setCurrentIndex(4);
+        EXPECT_TRUE(call->isEnabled());
+        Click(panel, "PtzPresetGo");
+        float xc = 0, yc = 0;
+        ASSERT_TRUE(ptz->getFishController()->GetPTZPosition(xc, yc));
+        EXPECT_NEAR(x, xc, 1e-3);
+        EXPECT_NEAR(y, yc, 1e-3);
 
         // Calling it brings the view back; a row below the list calls nothing.
         ASSERT_TRUE(ptz->getFishController()->SetPTZPosition(0.2f, 0.7f));

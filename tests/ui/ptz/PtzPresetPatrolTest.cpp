@@ -1,6 +1,9 @@
 // The panel's preset, pattern and patrol pages against the emulated PTZ camera.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -189,6 +192,30 @@ TEST_F(PtzPresetPatrolTest, PointsAreAddedChangedAndDeletedWithTheirCommandSeque
     EXPECT_EQ(Plain(ReceivedSince(before)), (std::vector<Req>{{33, 1, 1, 1}}));
     EXPECT_EQ(panel->Form().m_pTreeViewPatrol->GetRowCount(), 1);
     EXPECT_EQ(Camera().Snapshot().routes[0][0].preset, 0);
+}
+
+TEST_F(PtzPresetPatrolTest, ThePointsPresetListOffersEveryPresetInAListOfBoundedHeight)
+{
+    CPTZControlWnd* panel = MakePanel();
+    StartWith(panel, m_yard);
+    panel->Form().m_pTabWidget->setCurrentWidget(panel->Form().m_pTabCruise);
+    int offered = 0;
+    int popupHeight = -1;
+    KestrelUiTest::OnNextModal([&](QWidget* w) {
+        auto* preset = w->findChild<QComboBox*>(QStringLiteral("m_pComboPreset"));
+        ASSERT_NE(preset, nullptr);
+        offered = preset->count();
+        preset->showPopup();
+        QWidget* popup = preset->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+        popupHeight = popup->height();
+        preset->hidePopup();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    panel->OnPatrolTableClicked(panel->Form().m_pTreeViewPatrol->SetIndex(0, 0));
+    EXPECT_EQ(offered, 255);
+    EXPECT_GT(popupHeight, 0);
+    EXPECT_LE(popupHeight, 13 * 30) << "a dozen rows, then it scrolls";
 }
 
 TEST_F(PtzPresetPatrolTest, AFullRouteShowsItsPointsAndRefusesAnother)
