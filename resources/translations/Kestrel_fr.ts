@@ -739,6 +739,14 @@
         <source>Stop broadcast succeed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Broadcasting to %1 device(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No broadcast is running. Tick the devices to broadcast to.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
@@ -1580,6 +1588,21 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEMapPreviewPlayDlg</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice talk exception.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5722,6 +5745,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting the preset failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing the preset failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
