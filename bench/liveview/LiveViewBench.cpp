@@ -537,12 +537,12 @@ bool MeasurePeer(const Loops& loops, const std::vector<KestrelBench::MpvCell>& c
     const long dropped0 = peers.Dropped();
     const BesidePhase beside = MeasureBeside(loops, seconds, [&](KestrelBench::SurfacePhase&) {
         const double cpu0 = peers.CpuSeconds();
-        const double xcpu0 = KestrelBench::ProcessCpuSeconds(xserver);
+        const double xcpu0 = KestrelTest::ProcessCpuSeconds(xserver);
         const auto t0 = Clock::now();
         QTest::qWait(seconds * 1000);
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         out.cpu = (peers.CpuSeconds() - cpu0) / wall;
-        out.xcpu = (KestrelBench::ProcessCpuSeconds(xserver) - xcpu0) / wall;
+        out.xcpu = (KestrelTest::ProcessCpuSeconds(xserver) - xcpu0) / wall;
     });
     out.alone = beside.alone;
     out.dropped = peers.Dropped() - dropped0;

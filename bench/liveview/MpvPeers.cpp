@@ -121,7 +121,7 @@ double CMpvPeers::CpuSeconds() const
     double sum = 0;
     for (pid_t pid : m_pids)
     {
-        sum += ProcessCpuSeconds(pid);
+        sum += KestrelTest::ProcessCpuSeconds(pid);
     }
     return sum;
 }
