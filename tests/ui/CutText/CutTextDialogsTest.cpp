@@ -418,6 +418,8 @@ TEST_F(CutTextDialogs, LogFileViewer)
         LoadLogFile dialog(nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.Form().pCBox->addItem(path);
+        // The file is read on a worker.
+        ASSERT_TRUE(KestrelTest::WaitFor([&] { return !dialog.IsReading(); }, std::chrono::milliseconds(30000)));
         ASSERT_GT(dialog.Form().pViewLog->GetRowCount() + dialog.Form().m_pViewRemoteLog->GetRowCount(), 0);
         CheckDialog(&dialog);
         Grab(&dialog, QFileInfo(path).baseName());

@@ -9,6 +9,8 @@
 namespace StreamConfigCutTexts {
 inline const QList<KestrelUiTest::CCutTextException> kFixedTooSmall = {
     {"QLabel#label_16", "Camera:", "the camera caption is fixed at 60 px"},
+    {"CSlider#m_pSlider_Sensitivity", nullptr,
+     "the bare form shows every drawing control; a page shows the sensitivity or the draw mode, never both"},
     {"QToolButton#btnPicture", "Settings", "a two-line caption, measured as one line; both lines show whole"},
     {"QToolButton#btnCover", "Tampering", "the page button is at most 66 px wide"},
     {"QWidget#pagePicture/QToolButton", nullptr, "the minus and plus markers draw their icon at 6 x 16"},
