@@ -1243,6 +1243,18 @@ Do you want to replace it?</source>
         <source>Add Group</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a device first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only inactive devices can be activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>

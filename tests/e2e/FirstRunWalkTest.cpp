@@ -197,7 +197,7 @@ bool CFirstRunWalk::Build(QString* error)
                            page->GetShowPlayWndCount() == 4 &&
                            RowNamed(page->Form().m_pGroupTree->model(), kDvr).isValid();
                 },
-                [] { QTest::mouseClick(MainViewPage()->Form().m_pBtnCutMore, Qt::LeftButton); },
+                [] {},  // the picker closes itself once a layout is chosen
                 QString(),
                 {},
                 {}});

@@ -3,33 +3,27 @@
 #include <QCoreApplication>
 
 namespace KestrelDeviceManage {
-namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CDeviceManage", text);
-}
-}  // namespace
-
 tagDeviceButtonHints DeviceButtonHints(const tagDeviceButtonFacts& facts)
 {
     tagDeviceButtonHints hints;
-    const QString selectOne = Tr("Select one device.");
-    const QString selectSome = Tr("Select a device first.");
+    const QString selectOne = QCoreApplication::translate("CDeviceManage", "Select one device.");
+    const QString selectSome = QCoreApplication::translate("CDeviceManage", "Select a device first.");
     if (!facts.mayManage)
     {
-        hints.add = Tr("No add device privilege.");
+        hints.add = QCoreApplication::translate("CDeviceManage", "No add device privilege.");
         hints.discover = hints.add;
-        hints.modify = Tr("No modify device privilege.");
-        hints.remove = Tr("No remove device privilege.");
+        hints.modify = QCoreApplication::translate("CDeviceManage", "No modify device privilege.");
+        hints.remove = QCoreApplication::translate("CDeviceManage", "No remove device privilege.");
         hints.activate = hints.modify;
     }
     else
     {
         hints.modify = facts.selected == 1 ? QString() : selectOne;
         hints.remove = facts.selected > 0 ? QString() : selectSome;
-        hints.activate = facts.selected == 0  ? selectSome
-                         : !facts.allInactive ? Tr("Only inactive devices can be activated.")
-                                              : QString();
+        hints.activate = facts.selected == 0 ? selectSome
+                         : !facts.allInactive
+                             ? QCoreApplication::translate("CDeviceManage", "Only inactive devices can be activated.")
+                             : QString();
     }
     if (facts.selected != 1)
     {
@@ -37,7 +31,7 @@ tagDeviceButtonHints DeviceButtonHints(const tagDeviceButtonFacts& facts)
     }
     else if (!facts.mayConfigure)
     {
-        hints.config = Tr("No remote config privilege.");
+        hints.config = QCoreApplication::translate("CDeviceManage", "No remote config privilege.");
     }
     return hints;
 }
