@@ -403,7 +403,7 @@ TEST_F(ShellPartsTest, NoEntryOpensAStandIn)
     // A live window's PTZ button and "PTZ Control" show the PTZ panel; "Fisheye Expansion" opens
     // the fisheye dialog.
     ASSERT_NE(ShowPage(CViewStoregeManager::Instance()->GetRealMainViewType()), nullptr);
-    CMainViewContainer* live = Kestrel::CSingleton<CMainViewContainer>::Existing();
+    CMainViewContainer* live = LiveViews();
     ASSERT_NE(live, nullptr);
     auto start = [&](int wndNo, const char* device) {
         CPreviewPlayWnd* wnd = live->GetPlayWndByID(wndNo);
