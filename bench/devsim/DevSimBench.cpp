@@ -112,7 +112,7 @@ std::string StreamJson(int width, int height, int kbps)
     return text + "}";
 }
 
-// One emulator process with the streams of the spec: its start, its sending cost; the logins once.
+// One emulator process with the streams these settings give: its start, its sending cost; the logins once.
 RunResult RunEmulator(const RunSpec& spec, int seconds, bool logins)
 {
     RunResult result;

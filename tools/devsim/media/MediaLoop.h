@@ -74,7 +74,7 @@ public:
     static std::shared_ptr<const CEncodedLoop> Create(const LoopSpec& spec, std::string* error = nullptr,
                                                       const std::string& cacheFolder = std::string());
 
-    // The spec it was made from; a file's loop has the file's size and frame rate.
+    // The settings it was made from; a file's loop has the file's size and frame rate.
     const LoopSpec& Spec() const { return m_spec; }
     // What made the frames: the encoder and its settings, or the file.
     const std::string& Source() const { return m_source; }
