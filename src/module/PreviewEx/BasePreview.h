@@ -51,6 +51,7 @@ public:
         STATE_SOUND_OPENED = 9,
         STATE_SOUND_CLOSED = 10,
         STATE_VOLUME_CHANGED = 11,
+        STATE_STREAM_REFUSED = 12,  // still lost: the device refused the login again, for a new reason
     };
 
     // The data word of the notification in progress (the notifying thread's id); null outside.

@@ -206,6 +206,7 @@ void CPreviewStream::FollowStream(int32_t state)
             }
             if (lost)
             {
+                m_bLostToDevice.store(true);
                 // The stream comes back when the device is logged in again (state 7 then).
                 SetPreviewError(ERROR_SOURCE_NETSDK, NET_KX_NETWORK_RECV_ERROR);
                 NotifyObservers(STATE_STREAM_FAILED,
@@ -213,8 +214,18 @@ void CPreviewStream::FollowStream(int32_t state)
             }
             break;
         }
+        case CObservableStream::STATE_LOGIN_REFUSED:
+            // The device went on refusing the login after the loss was told: the loss is told
+            // again, now with the refusal's reason.
+            if (m_bLostToDevice.load() && m_bTakeStream.load())
+            {
+                NotifyObservers(STATE_STREAM_REFUSED,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(OSAL_Thread_GetSelfId())));
+            }
+            break;
         case CObservableStream::STATE_ENABLE:
         {
+            m_bLostToDevice.store(false);
             OSAL_MutexGuard lock(m_mutex);
             if (!m_bTakeStream.load())
             {

@@ -38,5 +38,6 @@ private:
     void FollowStream(int32_t state);
 
     CHandle<CStream> m_hStream;
+    std::atomic<bool> m_bLostToDevice{false};  // the stream stopped because the channel went offline
 };
 }  // namespace Kestrel

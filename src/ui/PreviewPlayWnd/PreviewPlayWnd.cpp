@@ -479,6 +479,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             m_pPreviewFrame->SetNotice(QString());
             break;
         case CObservablePreview::STATE_STREAM_FAILED:
+        case CObservablePreview::STATE_STREAM_REFUSED:
         {
             // The reason under the notice, as the event list has it.
             const uint64_t error = LossError(camera);
@@ -527,6 +528,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType state, uint k
             break;
         }
         case CObservablePreview::STATE_STREAM_FAILED:
+        case CObservablePreview::STATE_STREAM_REFUSED:
         {
             const QString name = CameraName(camera);
             if (!name.isNull())

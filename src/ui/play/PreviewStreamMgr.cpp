@@ -48,6 +48,12 @@ void CPreviewStreamMgr::Update()
                 return;  // this loss was passed on already
             }
             break;
+        case CObservablePreview::STATE_STREAM_REFUSED:
+            if (m_bStreamGood.load())
+            {
+                return;  // the stream came back meanwhile
+            }
+            break;
         case CObservablePreview::STATE_CLIP_REGISTERED:
         {
             std::lock_guard<std::mutex> lock(m_mutexClips);

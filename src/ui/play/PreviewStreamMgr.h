@@ -2,7 +2,8 @@
 // The live preview object of a frame that shows one camera, and its observer: every state the
 // preview notifies goes out again as UpdatePlayStateSig(state, camera key), which the frame
 // receives queued. A stream loss (8) is passed on once until a reconnection (7) or a stop (2)
-// comes, and a reconnection only after a passed loss; nothing is passed on once the camera entry
+// comes, and a reconnection only after a passed loss; a refused login (12) only while the stream
+// is still lost; nothing is passed on once the camera entry
 // is gone.
 //
 // Threads: construction, destruction and getOSDTime on the GUI thread; Update on the thread that

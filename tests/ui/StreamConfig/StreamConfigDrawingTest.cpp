@@ -232,6 +232,9 @@ TEST_F(DrawingViewTest, BlocksReachThePaneHalved)
     CStreamPreviewWnd* pane = Pane();
     pane->m_areaRects[7] = Coords(1, 2, 3, 4);
     std::memcpy(pane->m_osdTexts[1], "old", 3);
+    // No frame was moved by hand (a moved frame keeps its place over the blocks), but line 2 had one.
+    std::fill(std::begin(pane->m_osdRects), std::end(pane->m_osdRects), QRect());
+    pane->m_osdRects[1] = Coords(5, 6, 7, 8);
     Reinit();
 
     EXPECT_EQ(pane->m_areaRects[0], Coords(352, 288, 352, 288));

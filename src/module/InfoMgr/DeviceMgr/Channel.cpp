@@ -89,6 +89,14 @@ void CChannel::Disable()
     }
 }
 
+void CChannel::TellLoginRefused()
+{
+    if (!m_bEnable.load())
+    {
+        NotifyObservers(STATE_LOGIN_REFUSED);
+    }
+}
+
 void CChannel::WriteRow(const tagChannelData& row)
 {
     CChannelDataProcess::Update(row);

@@ -44,7 +44,8 @@ public:
         STATE_REMOVE = 3,  // about to be removed
         STATE_NVR_LINKED = 4,
         STATE_NVR_UNLINKED = 5,
-        STATE_NVR_LOGOUT = 6,  // the NVR that records the channel logged out
+        STATE_NVR_LOGOUT = 6,     // the NVR that records the channel logged out
+        STATE_LOGIN_REFUSED = 7,  // offline, and its device refused a login again (its own reason)
     };
 };
 
@@ -69,6 +70,8 @@ public:
     // Change the flag and notify 1 / 2 only when it changes; nothing is stored.
     void Enable();
     void Disable();
+    // Notifies 7 when the channel is offline; an online channel has nothing to tell.
+    void TellLoginRefused();
     bool IsEnable() const { return m_bEnable.load(); }
 
     void SetChannelNo(int32_t number);

@@ -148,8 +148,25 @@ bool CDevice::LoginFailed(ChannelLock& lock, uint64_t code, bool setCode)
     {
         SetLastErrorCode(code);
     }
+    const uint64_t refusal = GetLastErrorCode();
+    std::vector<CRelinkableHandle<CChannel>> channels;
+    if (m_uToldRefusal.exchange(refusal) != refusal)
+    {
+        channels = m_vecChannels;
+    }
     lock.unlock();
     NotifyObservers(STATE_LOGIN_FAILED);
+    // The offline channels' panes tell the new reason once, not on every pass of the background login.
+    for (CRelinkableHandle<CChannel>& channel : channels)
+    {
+        try
+        {
+            channel.CurrentLink()->TellLoginRefused();
+        }
+        catch (const CError&)
+        {
+        }
+    }
     return false;
 }
 
@@ -388,6 +405,7 @@ bool CDevice::AcceptLogin(ChannelLock& lock, const tagDeviceData& data, const ta
     m_lUserID.store(userId);
     OnlineChannels(userId, analog, ip, info.byStartChan, lock);
     m_bLogin.store(true);
+    m_uToldRefusal.store(0);
     const std::string name = m_struDeviceData.Name;
     lock.unlock();
     NotifyObservers(STATE_LOGIN);

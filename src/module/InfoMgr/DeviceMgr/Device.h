@@ -194,6 +194,7 @@ private:
     tagDeviceData m_struDeviceData;
     std::atomic<int32_t> m_lUserID{-1};
     std::atomic<bool> m_bLogin{false};
+    std::atomic<uint64_t> m_uToldRefusal{0};  // the last login refusal told to the channels; 0 after a login
     std::vector<CRelinkableHandle<CChannel>> m_vecChannels;
     uint32_t m_nAnalogChanNum = 0;
     uint32_t m_nIPChanNum = 0;

@@ -281,6 +281,9 @@ void CStream::Update()
         case CChannel::STATE_NVR_LOGOUT:
             NotifyObservers(STATE_NVR_LOGOUT);
             return;
+        case CChannel::STATE_LOGIN_REFUSED:
+            NotifyObservers(STATE_LOGIN_REFUSED);
+            return;
         default:
             break;
     }

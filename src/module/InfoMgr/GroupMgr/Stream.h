@@ -41,6 +41,7 @@ public:
         STATE_SMS_UNLINKED = 9,
         STATE_STREAM_TYPE = 10,
         STATE_PROTOCOL = 11,
+        STATE_LOGIN_REFUSED = 12,  // offline, and the device refused a login again (its own reason)
     };
 };
 
