@@ -2216,19 +2216,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les canaux de cet appareil existent déjà dans le groupe.</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un groupe.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un seul groupe.</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
@@ -2236,15 +2236,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une caméra.</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caméra de ce groupe est en vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les canaux sélectionnés existent déjà dans le groupe.</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
@@ -2322,15 +2322,15 @@ Voulez-vous le remplacer ?</translation>
     <name>CInstantPlayback</name>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement.</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout du repère !</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un repère personnalisé</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -2338,7 +2338,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Droit insuffisant : enregistrement à distance.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -2346,15 +2346,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture normale</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -2366,7 +2366,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -2374,245 +2374,245 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture terminée.</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé !</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant la lecture de la caméra %1 : lecture arrêtée !</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant le téléchargement de la caméra %1 : téléchargement arrêté !</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier est en mode de changement de fenêtre.</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier est en mode de commande PTZ.</translation>
     </message>
 </context>
 <context>
     <name>CKestrelApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Table différente :</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Table absente :</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra IP</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra zéro</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme capteur</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme disque dur plein</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perte vidéo</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme détection de mouvement</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme VCA franchissement de ligne</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme VCA intrusion</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perte de mise au point</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme détection de visage</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme changement de scène</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme anomalie audio</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme variation brusque audio</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme disque dur non formaté</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme erreur lecture/écriture disque dur</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme sabotage vidéo</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme standard vidéo incompatible</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme accès illégal</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie du signal vidéo</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie de la grappe RAID</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d&apos;entrée/d&apos;enregistrement incompatible</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;armement, appareil : %s, code d&apos;erreur : %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;armement, NVR : %s, code d&apos;erreur : %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;armement, décodeur : %s, code d&apos;erreur : %d.</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes TOR</translation>
     </message>
     <message>
         <source>Analog Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes analogiques</translation>
     </message>
     <message>
         <source>Fault Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes de panne</translation>
     </message>
     <message>
         <source>Pull Out Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte fille retirée</translation>
     </message>
     <message>
         <source>Insert Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte fille insérée</translation>
     </message>
     <message>
         <source>Over temperature Max limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Température au-dessus du maximum</translation>
     </message>
     <message>
         <source>Over Temperature Min Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en dessous du minimum</translation>
     </message>
     <message>
         <source>Fan State Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie du ventilateur</translation>
     </message>
     <message>
         <source>Sub System Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie du sous-système</translation>
     </message>
     <message>
         <source>Optical Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie optique</translation>
     </message>
     <message>
         <source>Front Panel Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie du panneau avant</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données, réinstallez la base de données. Code :</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau de la base de données en cours.</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image disque de la base de données est corrompue, tentative de réparation.</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en compte après redémarrage.</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des paramètres, veuillez patienter...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation du client...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de l&apos;état...</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution d&apos;affichage est inférieure à 1024*768. Voulez-vous vraiment démarrer le programme ?</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client ne peut pas démarrer : %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;allocation mémoire, redémarrez le programme.</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données détectée, redémarrez le programme. Code d&apos;erreur : %1.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue détectée, redémarrez le programme. Code d&apos;erreur de premier niveau : %1. Code d&apos;erreur de second niveau : %2.</translation>
     </message>
 </context>
 <context>
@@ -2623,7 +2623,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Add Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une disposition personnalisée</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -2638,19 +2638,19 @@ Voulez-vous le remplacer ?</translation>
     <name>CLddpComebackDlg</name>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe par défaut restauré.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration du mot de passe par défaut !</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -2658,7 +2658,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The password is reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est réinitialisé.</translation>
     </message>
     <message>
         <source>Operate failed!</source>
@@ -2666,46 +2666,46 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le fichier</translation>
     </message>
     <message>
         <source>Export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation terminée.</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>The file path is too long. Choose a file whose path is shorter than 260 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin du fichier est trop long. Choisissez un fichier dont le chemin fait moins de 260 octets.</translation>
     </message>
     <message>
         <source>Importing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation réussie.</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le repère</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du repère :</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du repère :</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du repère ne peut pas être vide.</translation>
     </message>
 </context>
 <context>
@@ -2716,19 +2716,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;opération</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du serveur</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -2736,7 +2736,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -2744,7 +2744,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du canal</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -2752,19 +2752,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche dans le journal est limitée à une période d&apos;un mois.</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans le journal local</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;existe pas.</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal à sauvegarder.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -2772,41 +2772,41 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde du journal local</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde réussie.</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier !</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la sauvegarde : %1</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparez les mots-clés par des espaces.</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le journal</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier de sauvegarde du journal</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -2821,131 +2821,131 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme capteur</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme disque dur plein</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perte vidéo</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme détection de mouvement</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme disque dur non formaté</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme erreur lecture/écriture disque dur</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme sabotage vidéo</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme standard vidéo incompatible</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme accès illégal</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme erreur de signal vidéo</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme VCA franchissement de ligne</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme VCA intrusion</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme détection de visage</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perte de mise au point</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme changement de scène</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme anomalie audio</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme variation brusque audio</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des appareils</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des groupes</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en direct réseau</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des canaux</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture du direct</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture locale</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de fichiers locaux</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des appareils</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans le journal</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde du journal</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des cartes</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -2953,11 +2953,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres locaux</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -2965,11 +2965,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion utilisateur</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -2977,41 +2977,41 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;alarmes</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des opérations</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal système</translation>
     </message>
 </context>
 <context>
     <name>CMainViewBottomBar</name>
     <message>
         <source>Show the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau des groupes</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le panneau des groupes</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la séquence</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la séquence</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3038,11 +3038,11 @@ Voulez-vous le remplacer ?</translation>
     <name>CMainViewInstantBar</name>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche !</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement des repères.</translation>
     </message>
 </context>
 <context>
@@ -3053,33 +3053,33 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération arrêtera la vue en direct. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération arrêtera la séquence du groupe en cours. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce groupe est en séquence de vue en direct. Voulez-vous vraiment l&apos;arrêter ?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewStreamActions</name>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de l&apos;état du flux.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure synchronisée.</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : fermeture du logiciel.</translation>
     </message>
 </context>
 <context>
@@ -3090,18 +3090,18 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la caméra</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la caméra</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -3109,11 +3109,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux principal</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux secondaire</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -3125,30 +3125,30 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous en flux principal</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous en flux secondaire</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre appliqué, prise en compte après reconnexion.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la lecture</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
 </context>
 <context>
@@ -3159,14 +3159,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de canaux numériques est déjà atteint.</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannelInfoWidget</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du canal</translation>
     </message>
 </context>
 <context>
@@ -3177,19 +3177,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Device Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de l&apos;appareil</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3201,39 +3201,39 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>IP Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal IP %1</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des canaux</translation>
     </message>
     <message>
         <source>No group holds the camera of this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe ne contient la caméra de ce canal.</translation>
     </message>
     <message>
         <source>Groups holding the camera of this channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes contenant la caméra de ce canal : %1</translation>
     </message>
     <message>
         <source>Saving the IP channels failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement des canaux IP !</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>Searching record files failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche des enregistrements !</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du NVR</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -3248,7 +3248,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de NVR est déjà atteint.</translation>
     </message>
     <message>
         <source>Add NVR</source>
@@ -3272,7 +3272,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le NVR sélectionné ?</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -3283,75 +3283,75 @@ Voulez-vous le remplacer ?</translation>
     <name>CPTZControlWnd</name>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le préréglage</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/modifier le préréglage</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le motif</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le motif</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le motif</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;enregistrement du motif</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la patrouille</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la patrouille</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le point de patrouille</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Essuie-glace</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un préréglage</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le préréglage</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de préréglage existe déjà.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3363,35 +3363,35 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage supprimé.</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du préréglage : </translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez l&apos;enregistrement du motif !</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de patrouille doit être comprise entre 1 et 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse de patrouille doit être comprise entre 1 et 40.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point de patrouille</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage </translation>
     </message>
 </context>
 <context>
@@ -3409,41 +3409,41 @@ Voulez-vous le remplacer ?</translation>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>CPlaceholderPage</name>
     <message>
         <source>This page is not built yet. It comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page n&apos;est pas encore réalisée. Elle arrivera dans une version ultérieure du client.</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : lecture à distance.</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une caméra pour la recherche.</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de carte ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3471,19 +3471,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de fenêtres de lecture ne peut pas dépasser %1.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;activation de la lecture synchronisée !</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -3491,14 +3491,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage du volume !</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3510,7 +3510,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3518,11 +3518,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du repère</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du repère</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -3534,15 +3534,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation du débit appliquée au téléchargement.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation du débit appliquée.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la limitation du débit.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -3550,15 +3550,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure de début doit précéder l&apos;heure de fin.</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les périodes se chevauchent.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -3566,19 +3566,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement de la période 1 : aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 2 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement de la période 2 : aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 3 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement de la période 3 : aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Duration 4 download failed, there is not videos to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement de la période 4 : aucune vidéo à télécharger.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -3598,7 +3598,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de téléchargement.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -3617,19 +3617,19 @@ Voulez-vous le remplacer ?</translation>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du repère</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du repère</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3637,7 +3637,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Information</source>
@@ -3645,11 +3645,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le repère ?</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement des repères.</translation>
     </message>
 </context>
 <context>
@@ -3660,11 +3660,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche intelligente</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -3675,42 +3675,42 @@ Voulez-vous le remplacer ?</translation>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche des fichiers de repères.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras dont la recherche de fichiers a échoué :</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche terminée.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier intelligent.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Add tag failed, there is no video playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout du repère : aucune vidéo en lecture.</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : lecture à distance.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3718,27 +3718,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom numérique</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des repères</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche intelligente</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -3766,7 +3766,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction fisheye</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -3786,7 +3786,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture terminée.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -3802,15 +3802,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracez d&apos;abord la zone de recherche.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un repère personnalisé</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les repères</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
@@ -3822,7 +3822,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture à distance</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
@@ -3841,15 +3841,15 @@ Voulez-vous le remplacer ?</translation>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère rapide</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère personnalisé</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les repères</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -3861,23 +3861,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la caméra</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la caméra</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la vue en direct</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -3885,15 +3885,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom numérique</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le son</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3901,23 +3901,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image par image</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -3925,11 +3925,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture normale</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -3937,7 +3937,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
 </context>
 <context>
@@ -3948,11 +3948,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vue en direct !</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : vue en direct.</translation>
     </message>
 </context>
 <context>
@@ -3963,7 +3963,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : vue en direct.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
@@ -3971,7 +3971,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace disque libre est insuffisant pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
@@ -3987,15 +3987,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette caméra est en cours d&apos;enregistrement ; continuer arrêtera d&apos;abord l&apos;enregistrement. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -4007,23 +4007,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure synchronisée.</translation>
     </message>
     <message>
         <source>Close Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le zoom</translation>
     </message>
     <message>
         <source>Open Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le zoom</translation>
     </message>
     <message>
         <source>Fish Eye expansion is not supported while in view cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La correction fisheye n&apos;est pas disponible pendant une séquence.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage du positionnement 3D.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -4035,15 +4035,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la caméra</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la caméra</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -4051,15 +4051,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la vue en direct</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction fisheye</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
@@ -4075,27 +4075,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture image par image</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère rapide</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère personnalisé</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les repères</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -4114,7 +4114,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -4136,7 +4136,7 @@ Voulez-vous le remplacer ?</translation>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -4148,47 +4148,47 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme d&apos;approche</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme | Mouvement</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme retrait d&apos;espèces</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme et mouvement</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme dépôt d&apos;espèces</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement manuel</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement intelligent</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme vibration</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme environnement</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme intelligente</translation>
     </message>
     <message>
         <source>All</source>
@@ -4226,11 +4226,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du repère</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du repère</translation>
     </message>
     <message>
         <source>Status</source>
@@ -4238,11 +4238,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation du débit (kbps) :</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -4254,7 +4254,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -4290,18 +4290,18 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation du débit appliquée.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la limitation du débit.</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du serveur de flux</translation>
     </message>
     <message>
         <source>All</source>
@@ -4309,11 +4309,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration à distance !</translation>
     </message>
 </context>
 <context>
@@ -4324,11 +4324,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de serveurs de flux est déjà atteint.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un serveur de flux</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4336,7 +4336,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caméra est en vue en direct via ce serveur de flux.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -4348,7 +4348,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le serveur de flux</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4356,19 +4356,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des caméras sont en vue en direct via ce serveur de flux. Voulez-vous vraiment le supprimer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le serveur de flux sélectionné ?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le serveur de flux</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression réussie. Prise en compte après reconnexion.</translation>
     </message>
 </context>
 <context>
@@ -4382,22 +4382,22 @@ Voulez-vous le remplacer ?</translation>
     <name>CSelectCutNum</name>
     <message>
         <source>Standard Screen Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition standard de l&apos;écran :</translation>
     </message>
     <message>
         <source>Custom Screen Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition personnalisée de l&apos;écran</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>CSmallPlayerControls</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4405,19 +4405,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -4433,30 +4433,30 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom numérique</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vidéo ne contient pas de son.</translation>
     </message>
 </context>
 <context>
     <name>CSmartMenu</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche intelligente</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une zone</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la zone</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la zone</translation>
     </message>
     <message>
         <source>Start</source>
@@ -4464,121 +4464,121 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement précédent</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement suivant</translation>
     </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage de l&apos;interphonie.</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée micro</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ligne</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse PTZ doit être comprise entre 0 et 255.</translation>
     </message>
     <message>
         <source>Configure video parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres vidéo </translation>
     </message>
     <message>
         <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(luminosité, teinte, contraste, saturation, etc.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la qualité d&apos;image, de la résolution et des autres paramètres vidéo.</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du planning d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres d&apos;affichage : OSD, masque de confidentialité, etc.</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres de détection de mouvement </translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(planning d&apos;armement, actions déclenchées par l&apos;alarme, zone de détection, etc.).</translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres de sabotage vidéo </translation>
     </message>
     <message>
         <source>Configure video loss detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres de détection de perte vidéo </translation>
     </message>
     <message>
         <source>(e.g., arming time, alarm triggered actions, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(heures d&apos;armement, actions déclenchées par l&apos;alarme, etc.).</translation>
     </message>
     <message>
         <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres PTZ (débit en bauds, protocole, adresse PTZ, etc.).</translation>
     </message>
     <message>
         <source>Configure connection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres de connexion </translation>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(protocole, type de flux, activation du serveur de flux, etc.).</translation>
     </message>
     <message>
         <source>The settings of this page could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de qualité ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d&apos;enregistrement ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d&apos;affichage ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de mouvement ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de sabotage ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de perte vidéo ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres PTZ ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de connexion ont été modifiés. Voulez-vous les enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4586,19 +4586,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement !</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi.</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la détection de sabotage</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la détection de perte vidéo</translation>
     </message>
     <message>
         <source>Remote setting</source>
@@ -4606,267 +4606,267 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des serveurs de flux</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la connexion réseau</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi. Prise en compte après reconnexion.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>MCAST</source>
-        <translation type="unfinished"></translation>
+        <translation>MCAST</translation>
     </message>
     <message>
         <source>RTP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration OSD</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;affichage de texte</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des zones de confidentialité</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité (%1) </translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra IP</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la détection de mouvement</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Image : luminosité</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Image : contraste</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Image : saturation</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Image : teinte</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage des paramètres de la caméra. </translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration PTZ</translation>
     </message>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la qualité</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi. Les paramètres seront pris en compte après le redémarrage de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement ! Caméras en échec :</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage des informations de la caméra d&apos;accès...</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de la caméra d&apos;accès réglées.</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage des informations de la caméra d&apos;accès.</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;est pas ajoutée au NVR</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;enregistrement non pris en charge.</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-JJ-AAAA</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>JJ-MM-AAAA</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA MM JJ</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM JJ AAAA</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>JJ MM AAAA</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une zone de confidentialité</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer OSD/nom/texte</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 heures</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>petite</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>moyenne</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent, clignotant</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent, non clignotant</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotant, non transparent</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Non transparent, non clignotant</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impair</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Pair</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux principal</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux secondaire</translation>
     </message>
 </context>
 <context>
@@ -4888,31 +4888,31 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du signal</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État matériel</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra IP connectée</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la caméra</translation>
     </message>
     <message>
         <source>Record</source>
@@ -4920,38 +4920,38 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port SMTP doit être compris entre 1 et 65535.</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SMTP ne peut pas contenir le symbole (&apos;).</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne peut pas contenir le symbole (&apos;).</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe contient le symbole (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -4959,95 +4959,95 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi.</translation>
     </message>
     <message>
         <source>These settings were not saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces paramètres n&apos;ont pas été enregistrés : %1.</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des fichiers vidéo a été modifié. Redémarrez le client.</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les performances CPU ont été modifiées. Relancez la lecture des vidéos.</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les performances réseau ont été modifiées. Relancez la vue en direct.</translation>
     </message>
     <message>
         <source>Disconnect Background Videos in Single Live View has been changed, The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option « Déconnecter les vidéos en arrière-plan en vue unique » a été modifiée. Les nouveaux paramètres seront pris en compte après reconnexion.</translation>
     </message>
     <message>
         <source>The new settings take effect after reconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux paramètres seront pris en compte après reconnexion.</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration système par défaut a été restaurée.</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options système</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son d&apos;alarme</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Set frequently used parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres courants</translation>
     </message>
     <message>
         <source>(Log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(durée de conservation des journaux, qualité d&apos;image, etc.).</translation>
     </message>
     <message>
         <source>Configure image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;image</translation>
     </message>
     <message>
         <source>(display scale, play performance, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(proportions d&apos;affichage, performances de lecture, etc.).</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers d&apos;enregistrement des vidéos, des images capturées,</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>des fichiers de configuration distante, etc.</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons d&apos;alarme pour la détection de mouvement, les anomalies vidéo,</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>les entrées d&apos;alarme et les anomalies d&apos;appareil.</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;envoi et de réception des e-mails.</translation>
     </message>
     <message>
         <source>5s</source>
@@ -5075,7 +5075,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3m</translation>
     </message>
     <message>
         <source>5m</source>
@@ -5087,15 +5087,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Une semaine</translation>
     </message>
     <message>
         <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux semaines</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -5103,23 +5103,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier audio</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant dans le dossier des fichiers vidéo.</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant dans le dossier des images.</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quand même enregistrer les dossiers ?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -5127,121 +5127,121 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres locaux</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les paramètres système modifiés ?</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test d&apos;e-mail</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de test envoyé.</translation>
     </message>
     <message>
         <source>Attachment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la pièce jointe</translation>
     </message>
     <message>
         <source>Attachment content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de la pièce jointe.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi...</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse %1 octets</translation>
     </message>
     <message>
         <source>The mail server&apos;s name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du serveur de messagerie est inconnu.</translation>
     </message>
     <message>
         <source>The mail server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé la connexion.</translation>
     </message>
     <message>
         <source>The mail server does not offer STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie ne propose pas STARTTLS.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur de messagerie n&apos;est pas approuvé.</translation>
     </message>
     <message>
         <source>The secure connection to the mail server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sécurisée au serveur de messagerie a échoué.</translation>
     </message>
     <message>
         <source>The mail server cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie est injoignable.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé l&apos;identification.</translation>
     </message>
     <message>
         <source>A login is never sent without encryption: choose SSL or STARTTLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les identifiants ne sont jamais envoyés sans chiffrement : choisissez SSL ou STARTTLS.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé le message.</translation>
     </message>
     <message>
         <source>The attachment could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce jointe n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>A field of the mail settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ des paramètres de messagerie n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The mail library could not send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque de messagerie n&apos;a pas pu l&apos;envoyer.</translation>
     </message>
 </context>
 <context>
     <name>CTagMenu</name>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des repères</translation>
     </message>
     <message>
         <source>Add Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un repère par défaut</translation>
     </message>
     <message>
         <source>Add Customized Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un repère personnalisé</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le repère</translation>
     </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le repère</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le repère</translation>
     </message>
     <message>
         <source>Information</source>
@@ -5249,7 +5249,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le repère ?</translation>
     </message>
 </context>
 <context>
@@ -5264,18 +5264,18 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
 </context>
 <context>
@@ -5286,15 +5286,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom d&apos;utilisateur existe déjà.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -5302,86 +5302,86 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du compte !</translation>
     </message>
     <message>
         <source>Add user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout des droits de l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification du niveau de l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification du nom d&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification du mot de passe !</translation>
     </message>
     <message>
         <source>Modify user permission failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification des droits de l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi !</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer l&apos;administrateur</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez le super-utilisateur.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The length of password cannot be less than 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe saisis ne correspondent pas.</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du super-utilisateur.</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion utilisateur</translation>
     </message>
     <message>
         <source>Information</source>
@@ -5389,7 +5389,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des caméras sont en vue en direct ou en lecture. Voulez-vous les arrêter ?</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -5397,42 +5397,42 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect.</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion.</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un utilisateur</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur sélectionné ?</translation>
     </message>
 </context>
 <context>
@@ -5446,14 +5446,14 @@ Voulez-vous le remplacer ?</translation>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie ne peut contenir aucun des caractères suivants :</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie ne peut contenir aucun des caractères suivants :</translation>
     </message>
 </context>
 <context>
@@ -5464,46 +5464,46 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...(%1/100)</translation>
     </message>
     <message>
         <source>mount successful</source>
-        <translation type="unfinished"></translation>
+        <translation>montage réussi</translation>
     </message>
     <message>
         <source>mount failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du montage</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de capture</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier vidéo</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier journal</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Système</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -5511,11 +5511,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;utilisateur</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options système</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
@@ -5527,67 +5527,67 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Maximum Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran maximal</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de contrôle</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue principale</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue carte</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;événements</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de caméras</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration caméra</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des DVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des NVR</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de flux</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
@@ -5595,197 +5595,197 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion vocale</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;assistant</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences des logiciels libres</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fenêtre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil est en diffusion vocale ou en interphonie. Arrêtez-la d&apos;abord.</translation>
     </message>
 </context>
 <context>
     <name>CutModeWidget</name>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Zoom In (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (+)</translation>
     </message>
     <message>
         <source>Zoom Out (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (-)</translation>
     </message>
     <message>
         <source>Call Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler les préréglages</translation>
     </message>
     <message>
         <source>Set Preset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position du préréglage</translation>
     </message>
     <message>
         <source>Call/Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer/arrêter la patrouille</translation>
     </message>
     <message>
         <source>Edit Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la patrouille</translation>
     </message>
     <message>
         <source>Add Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des préréglages</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage </translation>
     </message>
     <message>
         <source>Patrol </source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille </translation>
     </message>
     <message>
         <source>Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>reading the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la lecture du type de montage.</translation>
     </message>
     <message>
         <source>setting the mounting failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du réglage du type de montage.</translation>
     </message>
     <message>
         <source>Preset %1 : %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage %1 : %2s</translation>
     </message>
     <message>
         <source>The patrol path could not be changed completely; it shows what the camera holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La patrouille n&apos;a pas pu être entièrement modifiée ; elle montre ce que la caméra contient actuellement.</translation>
     </message>
     <message>
         <source>Patrol failed, please choose a PTZ window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la patrouille : choisissez d&apos;abord une fenêtre PTZ.</translation>
     </message>
     <message>
         <source>FishEye</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye</translation>
     </message>
     <message>
         <source>180Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 180°</translation>
     </message>
     <message>
         <source>360Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360°</translation>
     </message>
     <message>
         <source>360Panorama + 1 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 1 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 3 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 6 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 6 PTZ</translation>
     </message>
     <message>
         <source>360Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360° + 8 PTZ</translation>
     </message>
     <message>
         <source>2 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>2 PTZ</translation>
     </message>
     <message>
         <source>4 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>4 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 3 PTZ</translation>
     </message>
     <message>
         <source>FishEye + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye + 8 PTZ</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Panorama + 3 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 3 PTZ</translation>
     </message>
     <message>
         <source>Panorama + 8 PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama + 8 PTZ</translation>
     </message>
     <message>
         <source>setting the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du réglage du préréglage.</translation>
     </message>
     <message>
         <source>removing the preset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la suppression du préréglage.</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la diffusion</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la diffusion</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : diffusion.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage de la diffusion !</translation>
     </message>
     <message>
         <source>All</source>
@@ -5793,11 +5793,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez pour diffuser vers tous les appareils, décochez pour arrêter</translation>
     </message>
     <message>
         <source>%1: tick to broadcast to this device, clear to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : cochez pour diffuser vers cet appareil, décochez pour arrêter</translation>
     </message>
 </context>
 <context>
@@ -5812,19 +5812,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série de l&apos;appareil</translation>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de sécurité</translation>
     </message>
     <message>
         <source>Net Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État réseau</translation>
     </message>
     <message>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risqué</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -5840,98 +5840,98 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Non activé</translation>
     </message>
 </context>
 <context>
     <name>EditPatrolDlg</name>
     <message>
         <source>Edit Patrol No</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la patrouille n°</translation>
     </message>
 </context>
 <context>
     <name>FileReplace</name>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>No permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;autorisation d&apos;écriture à cet emplacement.</translation>
     </message>
     <message>
         <source>The disk is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est en lecture seule.</translation>
     </message>
     <message>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A folder has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier porte ce nom.</translation>
     </message>
     <message>
         <source>That is not a file that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier accessible en écriture.</translation>
     </message>
     <message>
         <source>The path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est trop long.</translation>
     </message>
 </context>
 <context>
     <name>FilterModel</name>
     <message>
         <source>PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>CHEMIN</translation>
     </message>
 </context>
 <context>
     <name>FishEyeDialog</name>
     <message>
         <source>Fisheye Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction fisheye</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-00-00 00-00-00</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les groupes</translation>
     </message>
 </context>
 <context>
@@ -5939,154 +5939,167 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de
+contrôle</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de contrôle</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue
+principale</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue principale</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue principale (2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue principale (3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue principale (4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue
+carte</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue carte</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche
+d&apos;événements</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;événements</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de
+caméras</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des groupes</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal
+local</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans le journal</translation>
     </message>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des
+utilisateurs</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des
+appareils</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des appareils</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion
+des NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des NVR</translation>
     </message>
     <message>
         <source>Stream
 Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur
+de flux</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de flux</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration
+caméra</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration caméra</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options
+système</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Options système</translation>
     </message>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes et
+événements</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes et événements</translation>
     </message>
 </context>
 <context>
     <name>KestrelNvr</name>
     <message>
         <source>%1 through server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via le serveur %2</translation>
     </message>
     <message>
         <source>%1 on IP server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur le serveur IP %2</translation>
     </message>
     <message>
         <source>%1 on DDNS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur le DDNS %2</translation>
     </message>
     <message>
         <source>Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type %1</translation>
     </message>
 </context>
 <context>
@@ -6105,66 +6118,66 @@ Event</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà.</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;IP ne peut pas être vide.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP est incorrecte.</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette IP existe déjà.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le n° de port doit être compris entre 554 et 65535.</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement des paramètres de la plage de ports !</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle de la plage de ports ne peut pas être inférieur à 200.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port d&apos;écoute ne peut pas être identique au port privé.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Domaine</translation>
     </message>
     <message>
         <source>Vard Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard Connect</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur IP</translation>
     </message>
     <message>
         <source>zkDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>zkDDNS</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Nom de domaine :</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6172,19 +6185,19 @@ Event</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -6192,7 +6205,7 @@ Event</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
@@ -6200,23 +6213,23 @@ Event</source>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Current Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte actuel</translation>
     </message>
     <message>
         <source>ReLogin</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -6224,22 +6237,22 @@ Event</source>
     </message>
     <message>
         <source>New group by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe portant le nom</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP :</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -6250,50 +6263,50 @@ Event</source>
     <name>KestrelUiForMac::AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-enregistrement :</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-enregistrement :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondant :</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement audio :</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer CABAC :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de flux :</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de débit :</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -6301,85 +6314,85 @@ Event</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images :</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image :</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;images I :</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;encodage vidéo :</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexité d&apos;encodage :</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le saut d&apos;images</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu :</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité :</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement :</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CActiveDeviceDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6387,14 +6400,14 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmEventClass</name>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>CAlarmEvent</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6402,19 +6415,19 @@ Event</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les alarmes</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie vidéo</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6422,26 +6435,26 @@ Event</source>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie d&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CAlarmPreviewClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alarme :</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <source>Next</source>
@@ -6449,55 +6462,55 @@ Event</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils en ligne</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>CComplexCalendarTimePopup</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection rapide</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CCustomLayoutEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6509,22 +6522,22 @@ Event</source>
     </message>
     <message>
         <source>LayoutName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la disposition :</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Undo Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la fusion</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6544,7 +6557,7 @@ Event</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les appareils en ligne</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -6555,104 +6568,104 @@ Event</source>
     <name>KestrelUiForMac::CEMapAddHotspotClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du point actif :</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra associée :</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du point actif :</translation>
     </message>
     <message>
         <source>Hotspot Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du point actif :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapAddRegionClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la zone active :</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte associée :</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la zone active :</translation>
     </message>
     <message>
         <source>HotRegion Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de la zone active :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEMapInputInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la carte :</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de la carte :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une carte</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de carte est absent.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les alarmes</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la carte parente</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue carte</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la carte</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la carte</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la carte</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une caméra</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -6672,14 +6685,14 @@ Event</source>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la zone active</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>CEventSearch</translation>
     </message>
     <message>
         <source>Motion Detection</source>
@@ -6691,39 +6704,39 @@ Event</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>E/S :</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -6731,7 +6744,7 @@ Event</source>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6739,14 +6752,14 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -6758,7 +6771,7 @@ Event</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -6777,34 +6790,34 @@ Event</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout réussi</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajout d&apos;appareils se fait depuis la gestion des appareils ou l&apos;import de caméras</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel gère les caméras de surveillance par groupes</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le groupe dans lequel importer les caméras de surveillance</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra ajoutée !</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Add</source>
@@ -6823,11 +6836,11 @@ Event</source>
     <name>KestrelUiForMac::CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un appareil</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -6835,22 +6848,22 @@ Event</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la sélection</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout importer</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -6861,42 +6874,42 @@ Event</source>
     <name>KestrelUiForMac::CLayoutNameEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Layout Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la disposition :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLddpComebackDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;export :</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;import :</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Security Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sécurité :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
@@ -6904,72 +6917,72 @@ Event</source>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de journal :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CLocalLogWidget</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de journal :</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-type :</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin :</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Hide the group panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le panneau des groupes</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -6981,7 +6994,7 @@ Event</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (moins de 5 Mo)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -6989,11 +7002,11 @@ Event</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;affichage</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7013,139 +7026,139 @@ Event</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la séquence</translation>
     </message>
     <message>
         <source>Cycle settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de séquence</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZAddPatrolPath</name>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de patrouille :</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de patrouille :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPTZControlClass</name>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Essuie-glace</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le préréglage</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/modifier le préréglage</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le motif</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le motif</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le motif</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;enregistrement du motif</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la patrouille</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la patrouille</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le point de patrouille</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin :</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger par fichier</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger par période</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -7157,47 +7170,47 @@ Event</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les repères</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille totale des fichiers sélectionnés :</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque restant :</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation du débit (kbps) :</translation>
     </message>
     <message>
         <source>ranges from 0 to 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>de 0 à 32768</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -7209,26 +7222,26 @@ Event</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackDynamicFrameClass</name>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche intelligente</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une zone</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la zone</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la zone</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7236,77 +7249,77 @@ Event</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement précédent</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement suivant</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;analyse</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère rapide</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère personnalisé</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le repère</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les repères</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par n° de carte</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier :</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchrone</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture synchronisée</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7314,23 +7327,23 @@ Event</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout arrêter</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -7338,32 +7351,32 @@ Event</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>CQuit</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSMSManageClass</name>
     <message>
         <source>CNVRManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CNVRManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7386,110 +7399,110 @@ Event</source>
     <name>KestrelUiForMac::CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>CStreamConfig</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité :</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste :</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation :</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte :</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté :</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments vidéo :</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de la caméra :</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;interface :</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;image principale :</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux principal (normal) :</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des fichiers par jour :</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;image secondaire :</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux secondaire :</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les paramètres d&apos;événement</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;image d&apos;événement :</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux principal (événement) :</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments audio :</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;encodage audio :</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;entrée audio :</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7501,19 +7514,19 @@ Event</source>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des NVR</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -7521,155 +7534,155 @@ Event</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning de capture :</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de la caméra</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la caméra :</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la date</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure :</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le jour</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police OSD :</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les zones de confidentialité</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage de texte :</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la détection de mouvement</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning d&apos;armement :</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte sonore</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi d&apos;e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi au centre</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte à l&apos;écran</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi d&apos;image par FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencher l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la détection de sabotage</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la détection de perte vidéo</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par seconde :</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données :</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de flux :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse PTZ :</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de caméra :</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un serveur de flux</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de flux :</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs de flux</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone entière</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7677,214 +7690,215 @@ Event</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages
+d&apos;image</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabotage</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte vidéo</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil hôte</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CStreamStateClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe :</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la caméra :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CSystemOptionWidget</name>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;affichage mur TV :</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation des journaux :</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions d&apos;affichage :</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de relecture instantanée :</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick COM :</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;image :</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances réseau :</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances CPU :</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion automatique</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à la lecture NVR</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la vue en direct</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation automatique de l&apos;heure :</translation>
     </message>
     <message>
         <source>Enable Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la surbrillance</translation>
     </message>
     <message>
         <source>VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle VCA</translation>
     </message>
     <message>
         <source>Auto-change Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement auto du type de flux</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers vidéo :</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des images :</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de configuration distante :</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement :</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie vidéo :</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée d&apos;alarme :</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie d&apos;appareil :</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur SMTP :</translation>
     </message>
     <message>
         <source>Encryption type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de chiffrement :</translation>
     </message>
     <message>
         <source>Not-Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiffré</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTTLS</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SMTP :</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expéditeur :</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinataire :</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester l&apos;e-mail</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7895,49 +7909,49 @@ Settings</source>
     <name>KestrelUiForMac::CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserConfigWidget</name>
     <message>
         <source>CUserConfigWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserConfigWidget</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de base</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation :</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7945,18 +7959,18 @@ Settings</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CUserManagementClass</name>
     <message>
         <source>CUserManagement</source>
-        <translation type="unfinished"></translation>
+        <translation>CUserManagement</translation>
     </message>
     <message>
         <source>Add</source>
@@ -7975,56 +7989,56 @@ Settings</source>
     <name>KestrelUiForMac::CVolumeWidgetUi</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CWarmDlg</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CutModeWidget</name>
     <message>
         <source>Mounting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de montage</translation>
     </message>
     <message>
         <source>Expand Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de correction</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande PTZ</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence sur une fenêtre</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence sur plusieurs fenêtres</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;affichage</translation>
     </message>
     <message>
         <source>20s</source>
@@ -8032,7 +8046,7 @@ Settings</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -8040,7 +8054,7 @@ Settings</source>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3m</translation>
     </message>
     <message>
         <source>5m</source>
@@ -8048,57 +8062,57 @@ Settings</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration impossible pendant la vue en direct.</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::EditPatrolDlg</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
     <message>
         <source>Dwell Time(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;arrêt (s) :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::LddpClassUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Basic Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\&quot; font-size:11pt;\&quot;&gt;Informations de base&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC :</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série de l&apos;appareil :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Network Info&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\&quot; font-size:11pt;\&quot;&gt;Informations réseau&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP :</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau :</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -8106,7 +8120,7 @@ Settings</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe pour modifier le réseau :</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -8114,15 +8128,15 @@ Settings</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=\&quot; font-size:11pt;\&quot;&gt;Restaurer le mot de passe par défaut :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration</translation>
     </message>
     <message>
         <source>Refresh(Lddp updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser (Lddp s&apos;actualise toutes les 15 secondes)</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -8130,159 +8144,159 @@ Settings</source>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un appareil</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des canaux</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::NVRConfig</name>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du NVR</translation>
     </message>
     <message>
         <source>Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l&apos;appareil</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux analogiques :</translation>
     </message>
     <message>
         <source>IP Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux IP :</translation>
     </message>
     <message>
         <source>First IP Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier canal IP :</translation>
     </message>
     <message>
         <source>Channels in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux utilisés :</translation>
     </message>
     <message>
         <source>Disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques :</translation>
     </message>
     <message>
         <source>Alarm Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées d&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties d&apos;alarme :</translation>
     </message>
     <message>
         <source>IP Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux IP</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des canaux</translation>
     </message>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations du canal</translation>
     </message>
     <message>
         <source>Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du serveur de flux</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des ports</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port d&apos;écoute RTSP :</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port privé :</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite haute de la plage de ports :</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite basse de la plage de ports :</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des canaux</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleDaySelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>All</source>
@@ -8290,35 +8304,35 @@ Settings</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8326,38 +8340,38 @@ Settings</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ScheduleWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d&apos;événement</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8365,90 +8379,90 @@ Settings</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::StatusMoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de connexion :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::StreamCfgCopyDlg</name>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier :</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un super-utilisateur pour vous connecter.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification :</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion automatique</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::VardConnectLoginWidgetClass</name>
     <message>
         <source>VardConnectLoginWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>VardConnectLoginWidget</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -8459,25 +8473,25 @@ Settings</source>
     <name>KestrelUiForMac::ViewBorder</name>
     <message>
         <source>FishEyeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>FishEyeDialog</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::ViewWidget</name>
     <message>
         <source>ViewWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewWidget</translation>
     </message>
 </context>
 <context>
     <name>KestrelUiForMac::pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>© 2026 The Kestrel Project. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 The Kestrel Project. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -8485,23 +8499,23 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>v0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>v0.0.0</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de caméras gérées :</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8512,22 +8526,22 @@ Settings</source>
     <name>KestrelUiForMac::pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier journal</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier journal</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -8535,27 +8549,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;opération</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du serveur</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du canal</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -8563,27 +8577,27 @@ Settings</source>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;opération</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type principal</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-type</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur distant</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur local</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;hôte distant</translation>
     </message>
     <message>
         <source>Description</source>
@@ -8591,15 +8605,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal ne correspond pas !</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal distant</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal local</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
@@ -8607,31 +8621,31 @@ Settings</source>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Reading %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture %1%</translation>
     </message>
     <message>
         <source>The log file was cut: it ends in the middle. The rows before the cut are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal est tronqué : il s&apos;arrête en cours de ligne. Les lignes précédant la coupure sont affichées.</translation>
     </message>
     <message>
         <source>The log file is damaged at line %1. The rows before it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal est endommagé à la ligne %1. Les lignes précédentes sont affichées.</translation>
     </message>
     <message>
         <source>The log file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal est vide.</translation>
     </message>
     <message>
         <source>The file is not a log file: it holds no XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas un fichier journal : il ne contient aucun document XML.</translation>
     </message>
     <message>
         <source>The file declares entities, which log files never do; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier déclare des entités, ce que les fichiers journaux ne font jamais ; il n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
@@ -8684,7 +8698,7 @@ Settings</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la vue en direct</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
@@ -8700,7 +8714,7 @@ Settings</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande PTZ</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
@@ -8824,15 +8838,15 @@ Settings</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant le téléchargement de la caméra %1 : téléchargement arrêté !</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant la lecture de la caméra %1 : lecture arrêtée !</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : vue en direct.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
@@ -8852,7 +8866,7 @@ Settings</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : lecture à distance.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -8912,7 +8926,7 @@ Settings</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les alarmes</translation>
     </message>
     <message>
         <source>Go to map</source>
@@ -8920,7 +8934,7 @@ Settings</source>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture à distance</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -8932,7 +8946,7 @@ Settings</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8940,7 +8954,7 @@ Settings</source>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de fenêtres de lecture ne peut pas dépasser %1.</translation>
     </message>
     <message>
         <source>logins failed.</source>
@@ -9036,7 +9050,7 @@ Settings</source>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
@@ -9556,7 +9570,7 @@ Settings</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
@@ -10100,7 +10114,7 @@ Settings</source>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
@@ -10152,7 +10166,7 @@ Settings</source>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration caméra</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
@@ -10188,19 +10202,19 @@ Settings</source>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des appareils</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des groupes</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des serveurs de flux</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des NVR</translation>
     </message>
     <message>
         <source>Close Software</source>
@@ -10208,7 +10222,7 @@ Settings</source>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres locaux</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
@@ -10232,11 +10246,11 @@ Settings</source>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
 </context>
 <context>
@@ -10259,11 +10273,11 @@ Settings</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Non activé</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -10350,7 +10364,7 @@ Settings</source>
     </message>
     <message>
         <source>Safe Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de sécurité</translation>
     </message>
     <message>
         <source>IP</source>
@@ -10384,7 +10398,7 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié</translation>
     </message>
 </context>
 <context>
@@ -10415,7 +10429,7 @@ Settings</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -10463,11 +10477,11 @@ Settings</source>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers</translation>
     </message>
     <message>
         <source>Templates Edit</source>
@@ -10518,7 +10532,7 @@ Settings</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture du direct</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -10578,18 +10592,18 @@ Settings</source>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : vue en direct.</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Type</source>
