@@ -8649,15 +8649,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The log file is larger than %1 MB and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal dépasse %1 Mo et n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>A field of the log file is longer than %1 characters; the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ du fichier journal dépasse %1 caractères ; le fichier n&apos;est pas lu.</translation>
     </message>
     <message>
         <source>The log file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -8672,14 +8672,14 @@ d&apos;image</translation>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série du NVR</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
@@ -8690,11 +8690,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail envoyé.</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la vue en direct</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8702,7 +8702,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture du direct</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
@@ -8718,11 +8718,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;interphonie</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;interphonie</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -8738,23 +8738,23 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la lecture</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le téléchargement de la lecture</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement de la lecture</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en lecture</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -8766,63 +8766,63 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la carte</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point actif</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le point actif</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le point actif</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une zone active</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la zone active</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la zone active</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail envoyé</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la rotation auto</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la rotation auto</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération de préréglage PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération de parcours PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération de patrouille PTZ</translation>
     </message>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec du démarrage de la vue en direct.</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8834,7 +8834,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture en lecture à distance</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
@@ -8850,19 +8850,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : commande PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : capture.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : enregistrement.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : configuration des caméras.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -8874,39 +8874,39 @@ d&apos;image</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : lecture des fichiers vidéo.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : interphonie.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : synchronisation de l&apos;heure.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : sauvegarde des captures locales.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : sauvegarde des enregistrements locaux.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : diffusion audio.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant : configuration des cartes.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines caméras n&apos;ont pas le droit de vue en direct.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;a pas le droit de vue en direct.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8922,7 +8922,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des alarmes</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -8930,7 +8930,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la carte</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -8942,7 +8942,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche d&apos;enregistrements distants est limitée à une période d&apos;un jour.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8958,11 +8958,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la connexion.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation de l&apos;heure.</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -8974,7 +8974,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la commande PTZ.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -8982,71 +8982,71 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse ne peut pas être vide.</translation>
     </message>
     <message>
         <source>The database is in use or cannot be read, the client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est en cours d&apos;utilisation ou illisible, le client ne peut pas démarrer : %1</translation>
     </message>
     <message>
         <source>The database cannot be read and cannot be moved aside: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est illisible et ne peut pas être mise de côté : %1</translation>
     </message>
     <message>
         <source>The database cannot be read. It was moved to %1 and can be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est illisible. Elle a été déplacée vers %1 et peut être réparée.</translation>
     </message>
     <message>
         <source>The database file is missing or read-only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est absent ou en lecture seule : %1</translation>
     </message>
     <message>
         <source>The staged database was not used, its version does not match the benchmark database. It is kept at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données préparée n&apos;a pas été utilisée, sa version ne correspond pas à la base de référence. Elle est conservée ici : %1</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie de la base de référence : elle n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie de la base de référence : copie impossible.</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du remplacement de la base de données : copie impossible.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à niveau de la base de données : copie impossible.</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation de la base de données : sa version n&apos;est pas valide. Chemin de la base : </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation de la base de données : sa version est plus récente que la base de référence.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation de la base de données : copie impossible.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation de la base de données, code d&apos;erreur :</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application doit réparer une base de données.</translation>
     </message>
     <message>
         <source>Failed to repair the database, the damaged database cannot be rebuilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réparation de la base de données : la base endommagée ne peut pas être reconstruite.</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -9054,519 +9054,519 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Halden VMS for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Halden VMS for Mac</translation>
     </message>
     <message>
         <source>Vard-Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vard-Connect</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur logique de la base de données !</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de champ à l&apos;importation de la base de données !</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de champ à la comparaison des bases de données !</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de champ à l&apos;interrogation de la base de données !</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil non connecté.</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la résolution DNS de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion à l&apos;appareil.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil non valides.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;appareil doit être unique, de même que le couple adresse et port.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;appareil doit être unique, de même que son identifiant.</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de canal hors limites.</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index d&apos;appareil hors limites.</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas un encodeur.</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil existe déjà.</translation>
     </message>
     <message>
         <source>A device at this address is still being removed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil à cette adresse est encore en cours de suppression. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de canal non valide.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse PTZ non valide.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de préréglage hors limites.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal est vide.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la capture.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra existe déjà.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de groupe non valides.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les index de groupe doivent être différents.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de caméra hors limites.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de caméra non valides.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur non connecté.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la résolution DNS du décodeur.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au décodeur.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du décodeur non valides.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du décodeur doit être unique, de même que le couple adresse et port.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du décodeur doit être unique, de même que son identifiant.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de canal du décodeur hors limites.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de sortie du décodeur hors limites.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de décodeur hors limites.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas un décodeur.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décodeur existe déjà.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de sortie du décodeur non valides.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de la résolution.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de carte non valides.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de point actif non valides.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR non connecté.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la résolution DNS du NVR.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au NVR.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du NVR non valides.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du NVR doit être unique, de même que le couple adresse et port.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du NVR doit être unique, de même que son identifiant.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de NVR hors limites.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas un NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le NVR existe déjà.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du serveur de flux non valides.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le couple adresse et port du serveur de flux doit être unique.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur SMTP non valide.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du serveur SMTP non valide.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du serveur SMTP non valide.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du destinataire non valide.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;expéditeur non valide.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers vidéo non valide.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des captures non valide.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de configuration distante non valide.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du son de détection de mouvement non valide.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du son d&apos;alarme d&apos;anomalie vidéo non valide.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du son d&apos;alarme d&apos;entrée d&apos;alarme non valide.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du son d&apos;alarme d&apos;anomalie d&apos;appareil non valide.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur non valide.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe non valide.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits utilisateur saisis non valides.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de niveau d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;utilisateur ne donne pas ce droit.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Language mismatch between the device and client.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de l&apos;appareil ne correspond pas à celle du client.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du fichier de capture !</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du fichier téléchargé ou de l&apos;extrait !</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture doit être arrêtée.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra indisponible.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de fichiers sur le DVR.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de fichiers sur le NVR.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de fichiers sur le NAS.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à lire.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur n&apos;est pas initialisé.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de lecture non valides.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n&apos;a pas démarré.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;extrait.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention du flux.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable pour le moment.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation du lecteur.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra désactivée ou inexistante.</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ressource pour l&apos;analyse des données.</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée d&apos;alarme n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération annulée par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère d&apos;enregistrement introuvable.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;insertion du repère d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de la ressource de commande de lecture.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche des fichiers intelligents.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DVR est hors ligne.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le NVR est hors ligne.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de vue en direct n&apos;est pas initialisé.</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux n&apos;a été attribué au module de vue en direct.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le handle de la fenêtre est nul.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre est déjà en vue en direct.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal ou l&apos;appareil n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est pas connecté ou la connexion a échoué.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de l&apos;appareil est erronée.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête des données du flux est erroné.</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche des paramètres du flux.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue en direct est démarrée en mode canal.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue en direct est démarrée en mode flux.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention des données de l&apos;appareil média.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue en direct n&apos;a pas démarré.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le handle est erroné.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son est déjà en lecture.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du démarrage du son.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce flux ne diffuse pas de son.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;arrêt du son.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement est déjà démarré.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;a pas démarré.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération n&apos;est pas prise en charge par le serveur de flux.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal est indisponible.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux reçu.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne dispose pas de la capacité de capture d&apos;image.</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création de l&apos;e-mail.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout des pièces jointes.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -9574,43 +9574,43 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace du disque dur est insuffisant.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention des informations du disque dur.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un canal de décodage disponible !</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;erreur est %1.</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur ou mot de passe erroné. Vérifiez le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit insuffisant. L&apos;utilisateur connecté n&apos;a pas le droit d&apos;effectuer cette opération sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the NET_KX_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SDK n&apos;est pas initialisé. Appelez l&apos;interface NET_KX_Init() avant toute autre interface.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de canal erroné. L&apos;appareil n&apos;a pas ce canal, ou ce canal est désactivé.</translation>
     </message>
     <message>
         <source>The number of clients connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de clients connectés à l&apos;appareil dépasse le maximum.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions du SDK et de l&apos;appareil ne correspondent pas.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -9618,499 +9618,499 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des données à l&apos;appareil.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réception des données de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil ou réseau occupé : délai de réponse à la requête dépassé.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données transmises sont incorrectes : erreur dans les données envoyées à l&apos;appareil ou reçues de celui-ci.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;ordre des appels.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de la commande de l&apos;appareil dépassé.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port série erroné. Le port série indiqué pour l&apos;envoi des données n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port d&apos;alarme erroné.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de paramètre.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal est en erreur.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque dur.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de disque dur erroné. Le disque dur à formater n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque dur de l&apos;appareil est plein.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du disque dur de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne prend pas en charge cette fonction.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est occupé (dédié au multi-décodage).</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format du mot de passe saisi est incorrect.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatage du disque dur en cours, opération impossible.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;allocation des ressources. La mémoire de l&apos;appareil est peut-être insuffisante.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel n&apos;a pas pu capter la voix ou ouvrir la sortie audio pendant l&apos;interphonie ou la diffusion vocale.</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est en interphonie avec un autre logiciel client.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure saisie est incorrecte.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier désigné pour la lecture.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création d&apos;un fichier.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture d&apos;un fichier.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération précédente n&apos;est pas terminée.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de l&apos;heure de lecture actuelle.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format du fichier saisi est incorrect.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est erroné.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;allocation des ressources. La mémoire du PC est peut-être insuffisante.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mode de la carte son. Le mode de lecture audio utilisé ne correspond pas à celui de la configuration.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire tampon insuffisante.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du socket.</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage du socket.</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de connexions d&apos;enregistrement ou de vue en direct dépasse le maximum pris en charge par le SDK.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur n&apos;existe pas. L&apos;ID utilisateur enregistré a été supprimé ou n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture dans la mémoire flash de l&apos;appareil pendant la mise à niveau.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à niveau de l&apos;appareil.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte de décodage est déjà initialisée.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;utilisateurs connectés a atteint le maximum.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de l&apos;IP ou de l&apos;adresse MAC du PC local.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal de l&apos;appareil n&apos;a pas démarré l&apos;encodage.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP ne correspond pas.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse MAC ne correspond pas.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue incompatible. La langue du firmware ne correspond pas à celle de l&apos;appareil.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de canaux de lecture a atteint le maximum.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant pour sauvegarder le fichier.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sauvegarde.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>La profondeur de couleur de l&apos;image ne correspond pas.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dimensions dépassent 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de l&apos;image dépasse 100K.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement du SDK du lecteur depuis le dossier courant.</translation>
     </message>
     <message>
         <source>Failed to load Vemrid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de Vemrid.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte son est utilisée en exclusivité par une autre application.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;adhésion au groupe multicast.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du fichier journal.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la liaison du socket.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le socket est fermé.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID utilisateur est en cours d&apos;opération.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écoute.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du programme SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture du fichier.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le formatage d&apos;un disque dur en lecture seule est interdit.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur du même nom existe déjà dans la configuration des utilisateurs distants.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;appareil ne correspond pas lors de l&apos;importation des paramètres.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue ne correspond pas lors de l&apos;importation des paramètres.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du logiciel ne correspond pas lors de l&apos;importation des paramètres.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal IP n&apos;est pas en ligne pour la vue en direct.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier d&apos;enregistrement a atteint la limite de repères.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de grappes a atteint sa limite.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de disques virtuels a atteint sa limite.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements de disques virtuels sont pleins.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque physique destiné à la reconstruction de la grappe est en erreur.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque physique destiné à la reconstruction de la grappe est défini comme disque de secours.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque physique destiné à la reconstruction de la grappe n&apos;est pas libre.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de migrer du type de grappe actuel vers le nouveau type.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migration a été suspendue.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migration a été annulée.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération ! Supprimez d&apos;abord le disque virtuel de la grappe.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque physique cible fait partie du disque virtuel et fonctionne.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque physique indiqué est attribué à un disque virtuel.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de disques physiques ne convient pas au niveau RAID indiqué.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque virtuel indiqué fonctionne.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation en arrière-plan (BGA) en cours.</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un disque virtuel avec un lecteur ATAPI.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migration n&apos;est pas nécessaire.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les disques physiques ne sont pas du même type.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque virtuel dans la grappe indiquée.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace du disque est trop petit pour servir de disque de secours.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est déjà disque de secours d&apos;une grappe.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque manque dans une grappe.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations insuffisantes.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre saisi non valide.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;allocation mémoire.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du thread ou de l&apos;événement.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du fichier sont inconnues.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention des informations du fichier.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier correspondant.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;atteindre la position indiquée.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de la taille du flux.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de l&apos;en-tête du flux.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de dossier de fichier.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version non prise en charge.</translation>
     </message>
     <message>
         <source>Connect the Media failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au média.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement à l&apos;initialisation du serveur de flux.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du serveur de flux.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session est terminée.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête SQL est erronée.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est verrouillée.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du redémarrage du serveur de flux.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;obtention de l&apos;état du serveur de flux.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont incorrects.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;opération sur le fichier vidéo.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal vidéo dans la vidéo.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la bibliothèque d&apos;analyse d&apos;images.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non initialisé.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -10118,43 +10118,43 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de création du thread de détection des disques.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index doit être réparé.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;initialisation de l&apos;objet de gestion d&apos;index.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de création de l&apos;objet de gestion d&apos;index.</translation>
     </message>
     <message>
         <source>The parameter is empty or incorrect format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre est vide ou son format est incorrect.</translation>
     </message>
     <message>
         <source>Access token exception or expired, and get access token again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton d&apos;accès erroné ou expiré : obtenez un nouveau jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>Device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Illegal deviceSerial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série de l&apos;appareil non valide.</translation>
     </message>
     <message>
         <source>API call exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;appel de l&apos;API.</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources système insuffisantes, toutes les vues en direct vont être arrêtées.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -10170,27 +10170,27 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le planning d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les fichiers distants</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les fichiers distants</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement à distance</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les captures locales</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder les enregistrements locaux</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -10198,7 +10198,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres des appareils</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -10218,7 +10218,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le logiciel</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -10226,23 +10226,23 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des paramètres des cartes</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer | exporter le fichier de configuration</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer tous les journaux</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer tous les utilisateurs</translation>
     </message>
     <message>
         <source>SuperUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-utilisateur</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -10257,11 +10257,11 @@ d&apos;image</translation>
     <name>QtLddp</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de l&apos;appareil doit être compris entre 2000 et 65535.</translation>
     </message>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>retour</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -10281,31 +10281,31 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un appareil.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP ne peut pas être vide.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP incorrecte.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque de sous-réseau ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau incorrect.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la modification des paramètres réseau !</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres réseau modifiés.</translation>
     </message>
     <message>
         <source>Activate</source>
@@ -10333,15 +10333,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces appareils existent déjà.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment ajouter cet appareil ?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment ajouter ces appareils ?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10356,11 +10356,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>Safe Status</source>
@@ -10372,11 +10372,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -10405,7 +10405,7 @@ d&apos;image</translation>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du modèle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10413,19 +10413,19 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture planifiée</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture sur événement</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle journalier</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours ouvrés</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -10433,43 +10433,43 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;alarme</translation>
     </message>
     <message>
         <source>Template01</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle01</translation>
     </message>
     <message>
         <source>Template02</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle02</translation>
     </message>
     <message>
         <source>Template03</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle03</translation>
     </message>
     <message>
         <source>Template04</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle04</translation>
     </message>
     <message>
         <source>Template05</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle05</translation>
     </message>
     <message>
         <source>Template06</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle06</translation>
     </message>
     <message>
         <source>Template07</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle07</translation>
     </message>
     <message>
         <source>Template08</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle08</translation>
     </message>
     <message>
         <source>Template09</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle09</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10485,7 +10485,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les modèles</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10493,11 +10493,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du modèle ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de modèle existe déjà.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -10505,15 +10505,15 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du modèle de planning.</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de planning a été modifié. Voulez-vous l&apos;enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous changer de modèle ?</translation>
     </message>
 </context>
 <context>
@@ -10524,11 +10524,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -10536,42 +10536,42 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The picture file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est vide.</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image dépasse %1 Mio.</translation>
     </message>
     <message>
         <source>The file is not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une image.</translation>
     </message>
     <message>
         <source>The file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une image PNG, JPEG ou BMP.</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image dépasse %1 x %1 pixels.</translation>
     </message>
     <message>
         <source>The picture file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est tronqué : son image est incomplète.</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
 </context>
 <context>
@@ -10585,7 +10585,7 @@ d&apos;image</translation>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les caméras</translation>
     </message>
 </context>
 <context>
@@ -10611,7 +10611,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
 </context>
 </TS>
