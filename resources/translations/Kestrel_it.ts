@@ -5,2620 +5,2621 @@
     <name>AdvancedRecordCfg</name>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1m</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2m</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5m</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10m</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata deve essere compresa tra 0 e 60.</translation>
     </message>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pre-registrazione</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20s</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25s</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite</translation>
     </message>
     <message>
         <source>Duration ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata deve essere compresa tra %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate max:</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrammi completi</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video e audio</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Costante</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>VARD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>VARD_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bitrate max deve essere compreso tra %1 e %2.</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo fotogrammi I non può essere vuoto.</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo fotogrammi I deve essere compreso tra 1 e 400.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bitrate max non può essere vuoto.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bitrate max deve essere compreso tra 32 e 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1s</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5s</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo deve essere compreso tra %1 e %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero deve essere compreso tra %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>CActiveDeviceDialog</name>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password inserite non corrispondono.</translation>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere da 8 a 16 caratteri e combinare almeno due tipi tra: cifre, minuscole, maiuscole e caratteri speciali.</translation>
     </message>
     <message>
         <source>Use printable ASCII characters only: letters, digits, spaces and the symbols of an English keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare solo caratteri ASCII stampabili: lettere, cifre, spazi e simboli di una tastiera inglese.</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
 </context>
 <context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa telecamere</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del gruppo non riuscita!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi online</translation>
     </message>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedere all&apos;account %1.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Getting the region list failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;elenco delle regioni.</translation>
     </message>
     <message>
         <source>Please Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una regione</translation>
     </message>
     <message>
         <source>%1 login failed: the account&apos;s area is not served by this client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a %1 non riuscito: la regione dell&apos;account non è servita da questo client.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Log in to %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedere prima a %1.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente non può essere vuoto.</translation>
     </message>
     <message>
         <source>The password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non può essere vuota.</translation>
     </message>
     <message>
         <source>Select at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare almeno un dispositivo.</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n. di porta deve essere compreso tra 2000 e 65535.</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dispositivo / N. di serie</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispositivo:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo server:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di dominio del dispositivo:</translation>
     </message>
     <message>
         <source>Modify device failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del dispositivo non riuscita!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta in corso...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta riuscita!</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione riuscita!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi non importati:</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta non riuscita!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di dispositivi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi non riusciti:</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale di questo dispositivo è in live o in registrazione. Arrestarlo prima di procedere!</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo sta eseguendo una trasmissione vocale. Arrestarla prima.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome esiste già.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo non può essere vuoto.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo non può contenere il simbolo (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo esiste già.</translation>
     </message>
     <message>
         <source>Device ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID dispositivo non può essere vuoto.</translation>
     </message>
     <message>
         <source>Device domain name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di dominio del dispositivo non può essere vuoto.</translation>
     </message>
     <message>
         <source>This Device ID already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ID dispositivo esiste già.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente non può contenere il simbolo (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non può contenere il simbolo (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi online</translation>
     </message>
     <message>
         <source>Port No. ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n. di porta deve essere compreso tra 2000 e 65535.</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio privato</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo DNS:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo:</translation>
     </message>
     <message>
         <source>Modify NVR failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dell&apos;NVR non riuscita!</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta in corso...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta riuscita!</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo NVR esiste già.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identificativo del dispositivo non può essere vuoto.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del server di streaming non riuscita!</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva live automatico</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella info</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi automaticamente</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva live automatico</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare le informazioni di allarme?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare le informazioni sugli eventi?</translation>
     </message>
     <message>
         <source>Alarm preview: this feature comes in a later version of the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live su allarme: questa funzione arriverà in una versione successiva del client.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: e-mail.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare l&apos;e-mail?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <source>The notation was not stored in the alarm log: the alarm was logged for another user or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota non è stata salvata nel registro allarmi: l&apos;allarme è stato registrato per un altro utente o non è stato registrato.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventPlaceholder</name>
     <message>
         <source>Show as Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come scheda</translation>
     </message>
     <message>
         <source>Alarms and events are not shown yet: this panel comes in a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi ed eventi non sono ancora mostrati: questo pannello arriverà in una versione successiva.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora allarme</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine allarme</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio allarme</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto allarme</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota allarme</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CBaseDragFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione arresterà tutte le sequenze live. Continuare?</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della riproduzione non riuscito!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file video</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita!</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione locale</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta riproduzione locale</translation>
     </message>
     <message>
         <source>The pictures of the video file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini del file video non possono essere decodificate.</translation>
     </message>
 </context>
 <context>
     <name>CBasePreviewPlayFrame</name>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione live</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione live</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione avviata.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione arrestata.</translation>
     </message>
     <message>
         <source>Broadcasting to %1 device(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione verso %1 dispositivi.</translation>
     </message>
     <message>
         <source>No broadcast is running. Tick the devices to broadcast to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna trasmissione in corso. Spuntare i dispositivi a cui trasmettere.</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero totale di ronde ha già raggiunto il massimo.</translation>
     </message>
 </context>
 <context>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
 </context>
 <context>
     <name>CConfigTransfer</name>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: importazione del file di configurazione.</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un file di database</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione nel database</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita: l&apos;importazione di questo file non è consentita. </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione nel database in corso.</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Database importato. Riavviare il software.</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file di configurazione del client</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: esportazione del file di configurazione.</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file di database</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Database esportato.</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file di configurazione del client</translation>
     </message>
     <message>
         <source>%1 is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è testo.</translation>
     </message>
     <message>
         <source>%1 is longer than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera %2 byte.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n. di porta non è un numero compreso tra 1 e 65535.</translation>
     </message>
     <message>
         <source>The login type is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di accesso non è un numero.</translation>
     </message>
     <message>
         <source>The login type is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di accesso è sconosciuto.</translation>
     </message>
     <message>
         <source>Nick name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo server</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispositivo</translation>
     </message>
     <message>
         <source>Multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo multicast</translation>
     </message>
     <message>
         <source>NVR &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The devices of the database cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I dispositivi del database non possono essere letti: %1</translation>
     </message>
     <message>
         <source>Failed to import database, these rows hold values that cannot be used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita, queste righe contengono valori non utilizzabili:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>e altri %1.</translation>
     </message>
     <message>
         <source>Port No. is not a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n. di porta non è un numero compreso tra 0 e 65535.</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione arresterà tutte le sequenze live. Continuare?</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Vista principale: live e riproduzione; operazioni video </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(cattura immagini, registrazione, controllo PTZ, ecc.).</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mappa: gestione e visualizzazione di mappe e punti attivi; operazioni sulle mappe </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(zoom avanti/indietro, visualizzazione di punti attivi e allarmi, ecc.).</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca eventi: ricerca e riproduzione delle registrazioni di eventi.</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione: ricerca e riproduzione delle registrazioni remote.</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione telecamere: aggiunta, modifica ed eliminazione di gruppi; importazione/esportazione di telecamere.</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca registro locale: ricerca, consultazione e backup dei registri locali (allarmi, operazioni, sistema).</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user. Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione utenti: aggiunta, modifica ed eliminazione degli utenti; assegnazione dei permessi a ciascun utente.</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione DVR: aggiunta, modifica ed eliminazione degli encoder; configurazione dei parametri </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(rete, ingressi/uscite allarme, disco rigido, ecc.) dei dispositivi aggiunti.</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione NVR: aggiunta, modifica ed eliminazione dei server di archiviazione; configurazione dei parametri </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(programmazione registrazione, rete, disco rigido, ecc.) dei server aggiunti.</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Server di streaming: aggiunta, modifica ed eliminazione dei server di streaming; configurazione dei parametri </translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione telecamere: configurazione dei parametri delle telecamere </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(qualità immagine, programmazione registrazione, rilevamento movimento, ecc.).</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione dei parametri generali </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(cartelle di salvataggio dei file, audio allarme, e-mail, ecc.).</translation>
     </message>
 </context>
 <context>
     <name>CCustomLayoutEdit</name>
     <message>
         <source>3 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 3</translation>
     </message>
     <message>
         <source>4 x 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 4</translation>
     </message>
     <message>
         <source>5 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 5</translation>
     </message>
     <message>
         <source>6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6</translation>
     </message>
     <message>
         <source>Edit Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica layout personalizzato</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome layout</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome di layout esiste già.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>The custom layout file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file del layout personalizzato.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato.</translation>
     </message>
     <message>
         <source>Do you want to save the modified layout settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche al layout?</translation>
     </message>
     <message>
         <source>Are you sure to delete the selected custom layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il layout personalizzato selezionato?</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database non riuscita: impossibile accedere al file. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database non riuscita: impossibile accedere alla cartella. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database non riuscita: il file di database non esiste. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database non riuscita: i file di database non sono stati elaborati. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del database non riuscita: compressione dei file non riuscita. Codice di errore: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>Invalid parameters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri non validi: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to decompress database files. Error Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del database non riuscita: decompressione dei file non riuscita. Codice di errore: </translation>
     </message>
     <message>
         <source>No imported database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database importato. </translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation type="unfinished"></translation>
+        <translation>Database non riconosciuto: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file può essere importato.</translation>
     </message>
 </context>
 <context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: aggiunta dispositivi.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di dispositivi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dispositivo</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: rimozione dispositivi.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale di questo dispositivo è in live o in riproduzione. Eliminarlo comunque?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il dispositivo selezionato?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dispositivo</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: configurazione remota.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione remota</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi online</translation>
     </message>
     <message>
         <source>%1 Login expired. Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sessione scaduta. Accedere di nuovo.</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: modifica dispositivi.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è attivato.</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa telecamere</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione riuscita!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali non riusciti:</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del gruppo non riuscita!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Select one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un solo dispositivo.</translation>
     </message>
     <message>
         <source>Select a device first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un dispositivo.</translation>
     </message>
     <message>
         <source>Only inactive devices can be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i dispositivi non attivi possono essere attivati.</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato inserimento</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento dispositivo</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserito</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinserito</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinserisci</translation>
     </message>
 </context>
 <context>
     <name>CDeviceTitleClass</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa nel gruppo</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere le informazioni del dispositivo.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacità totale disco (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero totale (GB):</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere la capacità del disco.</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonding:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio: %1 kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione: %1 kbps</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanee locali</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricerca di istantanee è limitata a un periodo di un mese.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione (KB):</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un&apos;immagine.</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: backup delle istantanee.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file esistono già. Sovrascriverli?</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura...</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito.</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito!</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina file</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i file selezionati?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione del file non riuscita!</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dei file deve essere inferiore a 5 MB.</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip locali</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione (MB):</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una clip.</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: backup delle registrazioni.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>clip</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dei file deve essere inferiore a 5 MB.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera associata</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome punto attivo</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore punto attivo</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni mappa</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file immagine</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non esiste.</translation>
     </message>
     <message>
         <source>The file path is longer than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del file supera %1 byte.</translation>
     </message>
     <message>
         <source>The map file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della mappa supera %1 MiB.</translation>
     </message>
     <message>
         <source>The map picture is larger than %1 x %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della mappa supera %1 x %1 pixel.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del file della mappa non riuscito.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del file non può essere vuoto.</translation>
     </message>
     <message>
         <source>The map file is not a PNG, JPEG or BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della mappa non è un&apos;immagine PNG, JPEG o BMP.</translation>
     </message>
     <message>
         <source>The map file is cut: its picture is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della mappa è troncato: l&apos;immagine è incompleta.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa associata</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome area attiva</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore area attiva</translation>
     </message>
 </context>
 <context>
     <name>CEMapPickDialog</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>The name is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non è valido.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione riuscita.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere il flusso, riconnessione in corso.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore dell&apos;interfono.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separare le parole chiave con spazi.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca punto attivo...</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappa</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati i punti attivi e le aree attive di questa mappa. Eliminare la mappa?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo punto attivo?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare le aree attive?</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna mappa.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi area attiva</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna mappa, oppure tutte le mappe sono già collegate ad aree attive.</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi punto attivo</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna telecamera, oppure tutte le telecamere sono già collegate a punti attivi.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica punto attivo</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica area attiva</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> : ora sincronizzata.</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> : sincronizzazione dell&apos;ora non riuscita.</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia canale</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un canale</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: istantanea remota.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita.</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: registrazione remota.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della registrazione non riuscito.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione audio non riuscita.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da schermo intero</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione remota</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione remota</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione completata.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete durante la riproduzione remota: la riproduzione è stata interrotta.</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout nell&apos;ottenere il flusso.</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare la riproduzione?</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta riproduzione remota</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare la riproduzione e continuare?</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale zero non supporta questa funzione.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca registrazioni remote</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file trovato.</translation>
     </message>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale disponibile.</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale ha il permesso di riproduzione remota.</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione remota</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della riproduzione remota non riuscito!</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto manuale</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di download</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download file</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il file da scaricare.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del download remoto non riuscito!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia download file remoti</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta download file remoti</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento movimento</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso allarme</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella testo</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
 </context>
 <context>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome di gruppo esiste già.</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri procedura guidata</translation>
     </message>
     <message>
         <source>Welcome to the </source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in </translation>
     </message>
     <message>
         <source> monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> : procedura guidata di aggiunta telecamere</translation>
     </message>
     <message>
         <source>This wizard helps you configure needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa procedura guidata aiuta ad aggiungere le telecamere e a configurare quanto serve perché funzionino correttamente.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
 </context>
 <context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito!</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidget</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina telecamera</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: aggiunta gruppi.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di gruppi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del gruppo non riuscita!</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: modifica gruppi.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica gruppo</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: modifica telecamere.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica telecamera</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: rimozione telecamere.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa telecamera è in live o in riproduzione. Eliminarla comunque?</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: rimozione gruppi.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una telecamera di questo gruppo è in live o in riproduzione. Eliminarlo comunque?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi telecamera</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi gruppo</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina della telecamera non riuscita!</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: gestione telecamere.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una telecamera di questo gruppo è in live o in riproduzione.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento delle telecamere non riuscito!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere non riuscite:</translation>
     </message>
 </context>
 <context>
     <name>CImportStream</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa telecamere</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione riuscita!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo contiene già il numero massimo di telecamere.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di telecamere è già stato raggiunto.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali non riusciti:</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo è in sequenza live. Arrestarla?</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali di questo dispositivo sono già presenti nel gruppo.</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un gruppo.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un solo gruppo.</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: aggiunta gruppi.</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una telecamera.</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una telecamera di questo gruppo è in live. Arrestarla?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>I canali selezionati sono già presenti nel gruppo.</translation>
     </message>
     <message>
         <source>No add device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: aggiunta dispositivi.</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero massimo di dispositivi è già stato raggiunto.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: modifica dispositivi.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dispositivo</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: rimozione dispositivi.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canale di questo dispositivo è in live o in riproduzione. Eliminarlo comunque?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il dispositivo selezionato?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dispositivo</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: configurazione remota.</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito!</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione remota</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
 </context>
 <context>
     <name>CInstantPlayback</name>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare prima il download.</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta del marcatore non riuscita!</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi marcatore personalizzato</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download file</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Permesso mancante: registrazione remota.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della registrazione non riuscito.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione normale</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione terminata.</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la riproduzione della telecamera %1: riproduzione arrestata!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il download della telecamera %1: download arrestato!</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera è in modalità cambio finestra.</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera è in modalità controllo PTZ.</translation>
     </message>
 </context>
 <context>
     <name>CKestrelApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione utente</translation>
     </message>
     <message>
         <source>Not the same table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella diversa:</translation>
     </message>
     <message>
         <source>No table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella assente:</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera IP</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera zero</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme sensore</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme disco rigido pieno</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme perdita video</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme rilevamento movimento</translation>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme VCA attraversamento linea</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme VCA intrusione</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme sfocatura</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme rilevamento volti</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme cambio scena</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme anomalia audio</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme variazione improvvisa audio</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme disco rigido non formattato</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme errore lettura/scrittura disco rigido</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme manomissione video</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme standard video non corrispondente</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme accesso non autorizzato</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia segnale video</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme errore di registrazione</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia array RAID</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di ingresso/registrazione non corrispondente</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento non riuscito, dispositivo: %s, codice di errore: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento non riuscito, NVR: %s, codice di errore: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento non riuscito, decoder: %s, codice di errore: %d.</translation>
     </message>
     <message>
         <source>Switch Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi digitali</translation>
     </message>
     <message>
         <source>Analog Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi analogici</translation>
     </message>
     <message>
         <source>Fault Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi di guasto</translation>
     </message>
     <message>
         <source>Pull Out Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda secondaria estratta</translation>
     </message>
     <message>
         <source>Insert Sub Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda secondaria inserita</translation>
     </message>
     <message>
         <source>Over temperature Max limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura sopra il limite massimo</translation>
     </message>
     <message>
         <source>Over Temperature Min Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura sotto il limite minimo</translation>
     </message>
     <message>
         <source>Fan State Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia ventola</translation>
     </message>
     <message>
         <source>Sub System Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia sottosistema</translation>
     </message>
     <message>
         <source>Optical Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia ottica</translation>
     </message>
     <message>
         <source>Front Panel Excption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia pannello frontale</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database, reinstallare il database. Codice:</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del database in corso.</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine disco del database è danneggiata, tentativo di riparazione.</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effettivo dopo il riavvio.</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione dei parametri, attendere...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del client...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino dello stato...</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client è già in esecuzione.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione dello schermo è inferiore a 1024*768. Avviare comunque il programma?</translation>
     </message>
     <message>
         <source>The client cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client non può avviarsi: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allocazione della memoria non riuscita, riavviare il programma.</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un errore del database, riavviare il programma. Codice di errore: %1.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato un errore sconosciuto, riavviare il programma. Codice di errore di primo livello: %1. Codice di errore di secondo livello: %2.</translation>
     </message>
 </context>
 <context>
     <name>CLayoutNameEdit</name>
     <message>
         <source>LayoutName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome layout</translation>
     </message>
     <message>
         <source>Add Custom Layout</source>
@@ -2626,11 +2627,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>Layout name is exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome di layout esiste già.</translation>
     </message>
 </context>
 <context>
@@ -2653,7 +2654,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password inserite non corrispondono.</translation>
     </message>
     <message>
         <source>The password is reset.</source>
@@ -2661,7 +2662,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita!</translation>
     </message>
     <message>
         <source>Export failed.</source>
@@ -2711,7 +2712,7 @@ Do you want to replace it?</source>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
@@ -2731,7 +2732,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio allarme</translation>
     </message>
     <message>
         <source>Action</source>
@@ -2739,7 +2740,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota allarme</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -2747,7 +2748,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
@@ -2767,7 +2768,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura...</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
@@ -2809,22 +2810,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del file non può essere vuoto.</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme sensore</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme disco rigido pieno</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
@@ -2832,7 +2833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme rilevamento movimento</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
@@ -2848,11 +2849,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme standard video non corrispondente</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme accesso non autorizzato</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
@@ -2864,31 +2865,31 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>VCA traverse plane Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme VCA attraversamento linea</translation>
     </message>
     <message>
         <source>VCA intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme VCA intrusione</translation>
     </message>
     <message>
         <source>Face Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme rilevamento volti</translation>
     </message>
     <message>
         <source>Defocus Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme sfocatura</translation>
     </message>
     <message>
         <source>Scence Change Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme cambio scena</translation>
     </message>
     <message>
         <source>Audio Exception Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme anomalia audio</translation>
     </message>
     <message>
         <source>Audio Mutation Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme variazione improvvisa audio</translation>
     </message>
     <message>
         <source>Device Manage</source>
@@ -2948,7 +2949,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -2960,7 +2961,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento dispositivo</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -2968,11 +2969,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione utente</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>UnLock</source>
@@ -3014,23 +3015,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: e-mail.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare l&apos;e-mail?</translation>
     </message>
 </context>
 <context>
@@ -3048,7 +3049,7 @@ Do you want to replace it?</source>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
@@ -3085,7 +3086,7 @@ Do you want to replace it?</source>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip locali</translation>
     </message>
     <message>
         <source>SnapShots</source>
@@ -3104,7 +3105,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>Main Stream</source>
@@ -3116,11 +3117,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <source>All Main Stream</source>
@@ -3154,7 +3155,7 @@ Do you want to replace it?</source>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
@@ -3172,7 +3173,7 @@ Do you want to replace it?</source>
     <name>CNVRConfig</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3192,11 +3193,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3236,14 +3237,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito!</translation>
     </message>
 </context>
 <context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
@@ -3251,23 +3252,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi NVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
@@ -3275,7 +3276,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito!</translation>
     </message>
 </context>
 <context>
@@ -3354,11 +3355,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare?</translation>
     </message>
     <message>
         <source>Delete preset success.</source>
@@ -3397,11 +3398,11 @@ Do you want to replace it?</source>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
@@ -3446,27 +3447,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutto</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutto</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare la riproduzione?</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
@@ -3474,11 +3475,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
@@ -3486,7 +3487,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione audio non riuscita.</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
@@ -3501,11 +3502,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3513,7 +3514,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -3525,11 +3526,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download file</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -3545,7 +3546,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>The segment</source>
@@ -3561,7 +3562,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del download remoto non riuscito!</translation>
     </message>
     <message>
         <source>Duration 1 download failed, there is not videos to download.</source>
@@ -3581,19 +3582,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia download file remoti</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta download file remoti</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato.</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto manuale</translation>
     </message>
     <message>
         <source>Download Exception.</source>
@@ -3601,15 +3602,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di download</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
 </context>
 <context>
@@ -3632,7 +3633,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Location</source>
@@ -3640,7 +3641,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -3655,7 +3656,7 @@ Do you want to replace it?</source>
     <name>CPlaybackSearch</name>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca registrazioni remote</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -3667,7 +3668,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
 </context>
 <context>
@@ -3697,7 +3698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare prima il download.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -3705,15 +3706,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -3741,27 +3742,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Fisheye Expansion</source>
@@ -3769,19 +3770,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>Playback complete.</source>
@@ -3789,15 +3790,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete durante la riproduzione remota: la riproduzione è stata interrotta.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
@@ -3805,7 +3806,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi marcatore personalizzato</translation>
     </message>
     <message>
         <source>Tag files edit</source>
@@ -3813,11 +3814,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: istantanea remota.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
@@ -3825,15 +3826,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: registrazione remota.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della registrazione non riuscito.</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da schermo intero</translation>
     </message>
 </context>
 <context>
@@ -3852,11 +3853,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -3880,7 +3881,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
@@ -3892,11 +3893,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -3920,30 +3921,30 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione normale</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Preview failed!</source>
@@ -3958,7 +3959,7 @@ Do you want to replace it?</source>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
@@ -3966,7 +3967,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere il flusso, riconnessione in corso.</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
@@ -3974,19 +3975,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione riuscita.</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Start Record</source>
@@ -3998,11 +3999,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della registrazione non riuscito.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione audio non riuscita.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
@@ -4026,11 +4027,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -4046,7 +4047,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -4062,15 +4063,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da schermo intero</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -4098,15 +4099,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione</translation>
     </message>
 </context>
 <context>
@@ -4120,15 +4121,15 @@ Do you want to replace it?</source>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -4139,11 +4140,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento movimento</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
@@ -4191,37 +4192,37 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della riproduzione remota non riuscito!</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione remota</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta riproduzione remota</translation>
     </message>
 </context>
 <context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download file</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -4233,7 +4234,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -4245,11 +4246,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4257,35 +4258,35 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il file da scaricare.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del download remoto non riuscito!</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto manuale</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di download</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
@@ -4304,7 +4305,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -4319,7 +4320,7 @@ Do you want to replace it?</source>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
@@ -4331,7 +4332,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
@@ -4339,11 +4340,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
@@ -4351,7 +4352,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
@@ -4374,7 +4375,7 @@ Do you want to replace it?</source>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
 </context>
 <context>
@@ -4396,11 +4397,11 @@ Do you want to replace it?</source>
     <name>CSmallPlayerControls</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -4416,19 +4417,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva audio</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
@@ -4459,7 +4460,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Previous Event</source>
@@ -4581,7 +4582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Save failed!</source>
@@ -4601,7 +4602,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione remota</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -4657,7 +4658,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>IP Camera</source>
@@ -4872,18 +4873,18 @@ Do you want to replace it?</source>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere il flusso, riconnessione in corso.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione riuscita.</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Record Status</source>
@@ -4915,7 +4916,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>No Record</source>
@@ -4954,7 +4955,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo non può contenere il simbolo (&apos;).</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -5050,27 +5051,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1m</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2m</translation>
     </message>
     <message>
         <source>3m</source>
@@ -5078,11 +5079,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5m</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10m</translation>
     </message>
     <message>
         <source>A Week</source>
@@ -5098,7 +5099,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Open Audio File</source>
@@ -5122,7 +5123,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -5244,7 +5245,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -5255,11 +5256,11 @@ Do you want to replace it?</source>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5281,7 +5282,7 @@ Do you want to replace it?</source>
     <name>CUserConfig</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente non può essere vuoto.</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
@@ -5297,7 +5298,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password inserite non corrispondono.</translation>
     </message>
     <message>
         <source>Register failed!</source>
@@ -5384,7 +5385,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
@@ -5392,7 +5393,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente non può essere vuoto.</translation>
     </message>
     <message>
         <source>User does not exist.</source>
@@ -5412,7 +5413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione utente</translation>
     </message>
 </context>
 <context>
@@ -5438,7 +5439,7 @@ Do you want to replace it?</source>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
@@ -5459,7 +5460,7 @@ Do you want to replace it?</source>
     <name>CVardConnectLoginWidget</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Loading...(%1/100)</source>
@@ -5506,7 +5507,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Switch User</source>
@@ -5518,11 +5519,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file di configurazione del client</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file di configurazione del client</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -5590,7 +5591,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento dispositivo</translation>
     </message>
     <message>
         <source>Voice Broadcast</source>
@@ -5788,7 +5789,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Tick to broadcast to every device, clear to stop</source>
@@ -5803,11 +5804,11 @@ Do you want to replace it?</source>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
@@ -5827,15 +5828,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Debole</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Active</source>
@@ -5915,11 +5916,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>0000-00-00 00-00-00</source>
@@ -6092,15 +6093,15 @@ Event</source>
     <name>KestrelSMS</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome esiste già.</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -6167,7 +6168,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -6187,7 +6188,7 @@ Event</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa nel gruppo</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -6195,7 +6196,7 @@ Event</source>
     </message>
     <message>
         <source>Please login %1 account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedere all&apos;account %1.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -6219,7 +6220,7 @@ Event</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>New group by name</source>
@@ -6242,7 +6243,7 @@ Event</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
 </context>
 <context>
@@ -6296,7 +6297,7 @@ Event</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate max:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -6382,7 +6383,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere da 8 a 16 caratteri e combinare almeno due tipi tra: cifre, minuscole, maiuscole e caratteri speciali.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6397,7 +6398,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <source>Event</source>
@@ -6417,7 +6418,7 @@ Event</source>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso allarme</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
@@ -6444,7 +6445,7 @@ Event</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -6500,11 +6501,11 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>LayoutName:</source>
@@ -6527,19 +6528,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -6547,7 +6548,7 @@ Event</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
 </context>
 <context>
@@ -6655,19 +6656,19 @@ Event</source>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica telecamera</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi telecamera</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi area attiva</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica area attiva</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
@@ -6682,11 +6683,11 @@ Event</source>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento movimento</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso allarme</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -6718,15 +6719,15 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
@@ -6734,7 +6735,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -6749,11 +6750,11 @@ Event</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6764,15 +6765,15 @@ Event</source>
     <name>KestrelUiForMac::CGuideDialogClass</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6807,15 +6808,15 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -6830,7 +6831,7 @@ Event</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <source>Import Select</source>
@@ -6853,7 +6854,7 @@ Event</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
 </context>
 <context>
@@ -6899,7 +6900,7 @@ Event</source>
     </message>
     <message>
         <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere da 8 a 16 caratteri e combinare almeno due tipi tra: cifre, minuscole, maiuscole e caratteri speciali.</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -6972,11 +6973,11 @@ Event</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
@@ -6984,7 +6985,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -6996,19 +6997,19 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Start Cycling</source>
@@ -7148,11 +7149,11 @@ Event</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Time Period 1</source>
@@ -7200,11 +7201,11 @@ Event</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7231,7 +7232,7 @@ Event</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Previous Event</source>
@@ -7305,11 +7306,11 @@ Event</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -7333,7 +7334,7 @@ Event</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -7366,19 +7367,19 @@ Event</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
 </context>
 <context>
@@ -7492,11 +7493,11 @@ Event</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Use DVR</source>
@@ -7516,7 +7517,7 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
@@ -7672,7 +7673,7 @@ Event</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7887,7 +7888,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -7940,7 +7941,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Permissions</source>
@@ -7959,15 +7960,15 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -8027,7 +8028,7 @@ Settings</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20s</translation>
     </message>
     <message>
         <source>40s</source>
@@ -8035,7 +8036,7 @@ Settings</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1m</translation>
     </message>
     <message>
         <source>3m</source>
@@ -8043,7 +8044,7 @@ Settings</source>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5m</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -8101,7 +8102,7 @@ Settings</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
@@ -8109,7 +8110,7 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Comeback Default Password:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8125,7 +8126,7 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Select Device</source>
@@ -8285,7 +8286,7 @@ Settings</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8321,7 +8322,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8360,7 +8361,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8451,7 +8452,7 @@ Settings</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 <context>
@@ -8480,7 +8481,7 @@ Settings</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -8504,7 +8505,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8530,7 +8531,7 @@ Settings</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
@@ -8558,7 +8559,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota allarme</translation>
     </message>
     <message>
         <source>Operation time</source>
@@ -8586,7 +8587,7 @@ Settings</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
@@ -8602,7 +8603,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio allarme</translation>
     </message>
     <message>
         <source> is not exist.</source>
@@ -8649,11 +8650,11 @@ Settings</source>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
@@ -8671,7 +8672,7 @@ Settings</source>
     <name>QObject</name>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: e-mail.</translation>
     </message>
     <message>
         <source>Email send successful.</source>
@@ -8691,11 +8692,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione live</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione live</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8711,15 +8712,15 @@ Settings</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia riproduzione remota</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta riproduzione remota</translation>
     </message>
     <message>
         <source>Start Playback</source>
@@ -8743,11 +8744,11 @@ Settings</source>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappa</translation>
     </message>
     <message>
         <source>Remove Map</source>
@@ -8811,11 +8812,11 @@ Settings</source>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della riproduzione remota non riuscito!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea non riuscita.</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
@@ -8823,11 +8824,11 @@ Settings</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il download della telecamera %1: download arrestato!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la riproduzione della telecamera %1: riproduzione arrestata!</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
@@ -8855,7 +8856,7 @@ Settings</source>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso mancante: download remoto.</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
@@ -8895,15 +8896,15 @@ Settings</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
@@ -8923,7 +8924,7 @@ Settings</source>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
@@ -8935,7 +8936,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Playback window count cannot more than %1.</source>
@@ -8951,11 +8952,11 @@ Settings</source>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione remota</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione remota</translation>
     </message>
     <message>
         <source>controls PTZ failed.</source>
@@ -8963,7 +8964,7 @@ Settings</source>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero totale di ronde ha già raggiunto il massimo.</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
@@ -9599,7 +9600,7 @@ Settings</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo non riuscita.</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
@@ -10143,11 +10144,11 @@ Settings</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -10179,7 +10180,7 @@ Settings</source>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -10250,11 +10251,11 @@ Settings</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Inactive</source>
@@ -10294,27 +10295,27 @@ Settings</source>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Activating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione...</translation>
     </message>
     <message>
         <source>Operate failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita!</translation>
     </message>
     <message>
         <source>The device is activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è attivato.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo esiste già.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
@@ -10330,14 +10331,14 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>QtLddpItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Be Added</source>
@@ -10353,7 +10354,7 @@ Settings</source>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
@@ -10365,18 +10366,18 @@ Settings</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10394,7 +10395,7 @@ Settings</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
@@ -10458,7 +10459,7 @@ Settings</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -10474,7 +10475,7 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
@@ -10486,7 +10487,7 @@ Settings</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Schedule template save failed.</source>
@@ -10505,7 +10506,7 @@ Settings</source>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -10563,7 +10564,7 @@ Settings</source>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>
@@ -10592,7 +10593,7 @@ Settings</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>All User</source>
